@@ -1,0 +1,82 @@
+# Helpers shared by every target: one per target type.
+
+# Faster links and compiler caching where the machine has them.
+function(app_setup_toolchain)
+    find_program(APP_CCACHE ccache)
+    if(APP_CCACHE)
+        set(CMAKE_CXX_COMPILER_LAUNCHER ${APP_CCACHE} PARENT_SCOPE)
+    endif()
+    find_program(APP_LLD ld.lld)
+    if(APP_LLD)
+        add_link_options(-fuse-ld=lld)
+    endif()
+    add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+    if(TRVO_WARNINGS_AS_ERRORS)
+        add_compile_options(-Werror)
+    endif()
+    add_compile_definitions(QT_NO_CAST_FROM_BYTEARRAY QT_NO_URL_CAST_FROM_STRING
+                            QT_DISABLE_DEPRECATED_BEFORE=0x050F00)
+endfunction()
+
+# Qt modules that every library and program of the project sees, so that
+# they all compile with the same flags and can share one precompiled header.
+if(NOT TARGET app_qt)
+    add_library(app_qt INTERFACE)
+endif()
+
+function(app_link_qt target)
+    target_link_libraries(${target} PUBLIC Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Xml Qt5::Network)
+endfunction()
+
+# add_app_library(name DIR dir [DEPENDS libs...] [PUBLIC_DEPENDS libs...])
+# A static library from every .cpp under dir; headers are found from dir.
+function(add_app_library name)
+    cmake_parse_arguments(ARG "" "DIR" "DEPENDS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp ${ARG_DIR}/*.h ${ARG_DIR}/*.qrc)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${ARG_DIR})
+    app_link_qt(${name})
+    target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
+    app_use_pch(${name})
+endfunction()
+
+# One precompiled header of Qt for every library and program.
+function(app_use_pch target)
+    if(NOT TARGET app_pch)
+        add_library(app_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
+        app_link_qt(app_pch)
+        target_precompile_headers(app_pch PRIVATE
+            <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtXml/QtXml>)
+    endif()
+    if(NOT "${target}" STREQUAL "app_pch")
+        target_precompile_headers(${target} REUSE_FROM app_pch)
+    endif()
+endfunction()
+
+# add_app_test(name SOURCES files... [LABEL unit|gui|e2e] [DEPENDS libs...])
+# A QtTest executable registered in CTest, run offscreen.
+function(add_app_test name)
+    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
+    if(NOT ARG_LABEL)
+        set(ARG_LABEL unit)
+    endif()
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 300)
+    endif()
+    add_executable(${name} ${ARG_SOURCES})
+    app_link_qt(${name})
+    target_link_libraries(${name} PRIVATE app_testsupport ${ARG_DEPENDS})
+    app_use_pch(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TRVO_DATA_DIR=${PROJECT_BINARY_DIR}/data")
+endfunction()
+
+# add_app_bench(name SOURCES files... [DEPENDS libs...])
+function(add_app_bench name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    app_link_qt(${name})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_DEPENDS})
+    app_use_pch(${name})
+endfunction()

@@ -1,0 +1,397 @@
+#include "SContext.h"
+
+#include "Serializable.h"
+
+namespace {
+
+const QString kBase64 = QStringLiteral("base64");
+const QString kEnc = QStringLiteral("enc");
+const QString kItem = QStringLiteral("ITEM");
+const QChar kSeparator = QLatin1Char(';');
+
+// Characters that XML text cannot carry as they are: control characters
+// (a carriage return would come back as a line feed) and non-characters.
+bool needsEncoding(const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if ((u < 0x20 && u != '\t' && u != '\n') || u == 0xFFFE || u == 0xFFFF)
+            return true;
+    }
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate()) {
+            if (i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate())
+                return true;
+            ++i;
+        } else if (c.isLowSurrogate()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString numberText(double v)
+{
+    if (qIsNaN(v))
+        return QStringLiteral("nan");
+    if (qIsInf(v))
+        return v > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+}
+
+// Qt 5's QByteArray overload stops at the first NUL: decode the whole array.
+QString decodeBase64Text(const QString &text)
+{
+    const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
+    return QString::fromUtf8(bytes.constData(), bytes.size());
+}
+
+bool parseDouble(const QString &text, double *v)
+{
+    bool ok = false;
+    const double d = text.trimmed().toDouble(&ok);
+    if (ok)
+        *v = d;
+    return ok;
+}
+
+// Splits "a;b;c" into numbers; false when a part is not a number.
+bool parseNumbers(const QString &text, int expected, QList<double> *out)
+{
+    const QStringList parts = text.split(kSeparator, Qt::SkipEmptyParts);
+    if (expected >= 0 && parts.size() != expected)
+        return false;
+    for (const QString &p : parts) {
+        double d = 0;
+        if (!parseDouble(p, &d))
+            return false;
+        out->append(d);
+    }
+    return true;
+}
+
+void logBadValue(const QString &key, const QString &text)
+{
+    LOG_RECORD(LogRecord::Failure) << "Unreadable value for \"" << key << "\": \"" << text.left(80) << "\"";
+}
+
+} // namespace
+
+SContext::SContext(SXmlSink *sink)
+    : mMode(WriteMode)
+    , mSink(sink)
+{
+}
+
+SContext::SContext(SXmlElement *current)
+    : mMode(ReadMode)
+    , mCurrent(current)
+{
+}
+
+SContext::SContext()
+    : mMode(VisitMode)
+{
+}
+
+SContext::~SContext() = default;
+
+void SContext::visitObject(Serializable *) {}
+
+void SContext::writeScalar(const QString &key, const QString &text)
+{
+    mSink->startElement(key);
+    if (needsEncoding(text)) {
+        mSink->attribute(kEnc, kBase64);
+        mSink->characters(QString::fromLatin1(text.toUtf8().toBase64()));
+    } else if (!text.isEmpty()) {
+        mSink->characters(text);
+    }
+    mSink->endElement();
+    mAttributesOpen = false;
+}
+
+bool SContext::readScalar(const QString &key, QString *text) const
+{
+    const SXmlElement *e = mCurrent ? mCurrent->child(key) : nullptr;
+    if (!e)
+        return false;
+    if (e->attribute(kEnc) == kBase64)
+        *text = decodeBase64Text(e->text);
+    else
+        *text = e->text;
+    return true;
+}
+
+void SContext::startContainer(const QString &key, const QString &typeName)
+{
+    mSink->startElement(key);
+    mSink->attribute(QStringLiteral("type"), typeName);
+}
+
+void SContext::endContainer()
+{
+    mSink->endElement();
+    mAttributesOpen = false;
+}
+
+void SContext::sync(const QString &key, int &value)
+{
+    qint64 v = value;
+    sync(key, v);
+    if (mMode == ReadMode)
+        value = int(qBound<qint64>(std::numeric_limits<int>::min(), v, std::numeric_limits<int>::max()));
+}
+
+void SContext::sync(const QString &key, qint64 &value)
+{
+    if (mMode == WriteMode) {
+        writeScalar(key, QString::number(value));
+    } else if (mMode == ReadMode) {
+        QString text;
+        if (!readScalar(key, &text))
+            return;
+        bool ok = false;
+        const qint64 v = text.trimmed().toLongLong(&ok);
+        if (ok)
+            value = v;
+        else if (!text.trimmed().isEmpty())
+            logBadValue(key, text);
+    }
+}
+
+void SContext::sync(const QString &key, bool &value)
+{
+    if (mMode == WriteMode) {
+        writeScalar(key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    } else if (mMode == ReadMode) {
+        QString text;
+        if (!readScalar(key, &text))
+            return;
+        const QString t = text.trimmed().toLower();
+        value = (t == QLatin1String("1") || t == QLatin1String("true"));
+    }
+}
+
+void SContext::sync(const QString &key, double &value)
+{
+    if (mMode == WriteMode) {
+        writeScalar(key, numberText(value));
+    } else if (mMode == ReadMode) {
+        QString text;
+        if (readScalar(key, &text) && !parseDouble(text, &value) && !text.trimmed().isEmpty())
+            logBadValue(key, text);
+    }
+}
+
+void SContext::sync(const QString &key, QString &value)
+{
+    if (mMode == WriteMode)
+        writeScalar(key, value);
+    else if (mMode == ReadMode)
+        readScalar(key, &value);
+}
+
+void SContext::sync(const QString &key, QByteArray &value)
+{
+    if (mMode == WriteMode) {
+        writeScalar(key, QString::fromLatin1(value.toBase64()));
+    } else if (mMode == ReadMode) {
+        QString text;
+        if (readScalar(key, &text))
+            value = QByteArray::fromBase64(text.trimmed().toLatin1());
+    }
+}
+
+void SContext::sync(const QString &key, QColor &value)
+{
+    if (mMode == WriteMode) {
+        writeScalar(key, value.isValid() ? value.name(QColor::HexArgb) : QString());
+    } else if (mMode == ReadMode) {
+        QString text;
+        if (!readScalar(key, &text))
+            return;
+        value = text.trimmed().isEmpty() ? QColor() : QColor(text.trimmed());
+        if (!value.isValid() && !text.trimmed().isEmpty())
+            logBadValue(key, text);
+    }
+}
+
+void SContext::sync(const QString &key, QDateTime &value)
+{
+    if (mMode == WriteMode) {
+        writeScalar(key, value.isValid() ? value.toString(Qt::ISODateWithMs) : QString());
+    } else if (mMode == ReadMode) {
+        QString text;
+        if (readScalar(key, &text))
+            value = QDateTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+    }
+}
+
+void SContext::sync(const QString &key, QPointF &value)
+{
+    if (mMode == WriteMode) {
+        writeScalar(key, numberText(value.x()) + kSeparator + numberText(value.y()));
+    } else if (mMode == ReadMode) {
+        QString text;
+        if (!readScalar(key, &text))
+            return;
+        QList<double> n;
+        if (parseNumbers(text, 2, &n))
+            value = QPointF(n[0], n[1]);
+        else
+            logBadValue(key, text);
+    }
+}
+
+void SContext::sync(const QString &key, QRect &value)
+{
+    if (mMode == WriteMode) {
+        writeScalar(key, QStringLiteral("%1;%2;%3;%4")
+                             .arg(value.x())
+                             .arg(value.y())
+                             .arg(value.width())
+                             .arg(value.height()));
+    } else if (mMode == ReadMode) {
+        QString text;
+        if (!readScalar(key, &text))
+            return;
+        QList<double> n;
+        if (parseNumbers(text, 4, &n))
+            value = QRect(int(n[0]), int(n[1]), int(n[2]), int(n[3]));
+        else
+            logBadValue(key, text);
+    }
+}
+
+void SContext::sync(const QString &key, QSize &value)
+{
+    if (mMode == WriteMode) {
+        writeScalar(key, QString::number(value.width()) + kSeparator + QString::number(value.height()));
+    } else if (mMode == ReadMode) {
+        QString text;
+        if (!readScalar(key, &text))
+            return;
+        QList<double> n;
+        if (parseNumbers(text, 2, &n))
+            value = QSize(int(n[0]), int(n[1]));
+        else
+            logBadValue(key, text);
+    }
+}
+
+void SContext::sync(const QString &key, QList<int> &value)
+{
+    if (mMode == WriteMode) {
+        QStringList parts;
+        parts.reserve(value.size());
+        for (int v : qAsConst(value))
+            parts.append(QString::number(v));
+        writeScalar(key, parts.join(kSeparator));
+    } else if (mMode == ReadMode) {
+        QString text;
+        if (!readScalar(key, &text))
+            return;
+        QList<double> n;
+        if (!parseNumbers(text, -1, &n)) {
+            logBadValue(key, text);
+            return;
+        }
+        value.clear();
+        for (double d : qAsConst(n))
+            value.append(int(d));
+    }
+}
+
+void SContext::sync(const QString &key, QList<QString> &value)
+{
+    if (mMode == WriteMode) {
+        startContainer(key, QStringLiteral("QList<QString>"));
+        for (const QString &s : qAsConst(value))
+            writeScalar(kItem, s);
+        endContainer();
+    } else if (mMode == ReadMode) {
+        const SXmlElement *container = mCurrent ? mCurrent->child(key) : nullptr;
+        if (!container)
+            return;
+        value.clear();
+        for (SXmlElement *element : container->children) {
+            CurrentScope scope(this, element);
+            QString text = element->text;
+            if (element->attribute(kEnc) == kBase64)
+                text = decodeBase64Text(element->text);
+            value.append(text);
+        }
+    }
+}
+
+void SContext::sync(const QString &key, Serializable &object)
+{
+    if (mMode == WriteMode) {
+        if (key.isEmpty()) {
+            syncObjectIn(object);
+            return;
+        }
+        mSink->startElement(key);
+        mAttributesOpen = true;
+        syncObjectIn(object);
+        mSink->endElement();
+        mAttributesOpen = false;
+    } else if (mMode == ReadMode) {
+        SXmlElement *element = key.isEmpty() ? mCurrent : (mCurrent ? mCurrent->child(key) : nullptr);
+        if (!element)
+            return;
+        CurrentScope scope(this, element);
+        syncObjectIn(object);
+    } else {
+        syncObjectIn(object);
+    }
+}
+
+void SContext::syncObjectIn(Serializable &object)
+{
+    if (mMode == WriteMode) {
+        if (object.mUidEnabled) {
+            if (mAttributesOpen)
+                mSink->attribute(QStringLiteral("uid"), object.mUid);
+            else
+                LOG_RECORD(LogRecord::Invariant) << "uid of " << object.className() << " not written";
+        }
+        mAttributesOpen = false;
+    } else if (mMode == ReadMode) {
+        if (object.mUidEnabled) {
+            const QString uid = mCurrent->attribute(QStringLiteral("uid"));
+            if (!uid.isEmpty())
+                object.mUid = uid;
+        }
+    } else {
+        visitObject(&object);
+    }
+    object.runSync(this);
+}
+
+bool SContext::hasMember(const QString &key) const
+{
+    return mMode == ReadMode && mCurrent && mCurrent->child(key);
+}
+
+void SContext::memberFromToString(Serializable &object, const QString &text)
+{
+    if (mMode == ReadMode && !text.isEmpty()) {
+        SXmlDocument document;
+        QString error;
+        if (!document.parse(text, object.className(), &error)) {
+            LOG_RECORD(LogRecord::Failure) << error;
+            return;
+        }
+        CurrentScope scope(this, document.root());
+        syncObjectIn(object);
+        return;
+    }
+    if (mMode == WriteMode) {
+        sync(kItem, object);
+        return;
+    }
+    syncObjectIn(object);
+}

@@ -1,0 +1,222 @@
+#pragma once
+
+#include "LogRecord.h"
+#include "SXmlElement.h"
+#include "SXmlSink.h"
+#include "Serializable.h"
+#include "SmartList.h"
+#include "TypeUtils.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <type_traits>
+
+// The context through which an object's sync() lists its members. One body
+// of sync() serves the three modes: writing XML, reading XML, visiting.
+// See Serializable.h for the XML shapes.
+class SContext
+{
+public:
+    enum Mode { WriteMode = 1, ReadMode = 2, VisitMode = 3 };
+
+    // A writing context sending elements to the sink.
+    explicit SContext(SXmlSink *sink);
+    // A reading context whose current element is the given one.
+    explicit SContext(SXmlElement *current);
+    virtual ~SContext();
+    SContext(const SContext &) = delete;
+    SContext &operator=(const SContext &) = delete;
+
+    int mode() const { return mMode; }
+    bool isWriting() const { return mMode == WriteMode; }
+    bool isReading() const { return mMode == ReadMode; }
+    bool isVisiting() const { return mMode == VisitMode; }
+    QXmlStreamWriter *xmlWriter() const { return mSink ? mSink->xmlWriter() : nullptr; }
+    SXmlElement *currentElement() const { return mCurrent; }
+
+    // Scalar members. Reading a member absent from the element leaves the value as it is.
+    void sync(const QString &key, int &value);
+    void sync(const QString &key, qint64 &value);
+    void sync(const QString &key, bool &value);
+    void sync(const QString &key, double &value);
+    void sync(const QString &key, QString &value);
+    void sync(const QString &key, QByteArray &value);
+    void sync(const QString &key, QColor &value);
+    void sync(const QString &key, QDateTime &value);
+    void sync(const QString &key, QPointF &value);
+    void sync(const QString &key, QRect &value);
+    void sync(const QString &key, QSize &value);
+    void sync(const QString &key, QList<int> &value);
+    void sync(const QString &key, QList<QString> &value);
+
+    // A nested object; with an empty key its members go into the current element.
+    void sync(const QString &key, Serializable &object);
+
+    template<class K, class V> void sync(const QString &key, QMap<K, V> &map);
+    template<class T> void sync(const QString &key, QList<T> &list);
+    template<class T> void sync(const QString &key, SmartList<T> &list);
+
+    // In read mode, whether the current element has the member; false otherwise.
+    bool hasMember(const QString &key) const;
+    // Reads a nested object from its text form, or from the current element
+    // when the text is empty. Visits it in visit mode.
+    void memberFromToString(Serializable &object, const QString &text);
+
+    static Serializable *newInstance(const QString &classId) { return Serializable::newInstance(classId); }
+
+protected:
+    // A visiting context (explorers).
+    SContext();
+    // Called for every object met while visiting, before its members.
+    virtual void visitObject(Serializable *object);
+
+private:
+    friend class Serializable;
+
+    void writeScalar(const QString &key, const QString &text);
+    // The text of a scalar member, or false when the member is absent.
+    bool readScalar(const QString &key, QString *text) const;
+    void startContainer(const QString &key, const QString &typeName);
+    void endContainer();
+    // Writes, reads or visits the object's members in the given element.
+    void syncObjectIn(Serializable &object);
+    template<class T> void syncValue(const QString &key, T &value);
+    template<class T> void syncListItem(T &item);
+
+    struct CurrentScope
+    {
+        CurrentScope(SContext *c, SXmlElement *e)
+            : context(c)
+            , saved(c->mCurrent)
+        {
+            c->mCurrent = e;
+        }
+        ~CurrentScope() { context->mCurrent = saved; }
+        SContext *context;
+        SXmlElement *saved;
+    };
+
+    int mMode;
+    SXmlSink *mSink = nullptr;
+    SXmlElement *mCurrent = nullptr;
+    // Whether attributes may still be added to the element being written.
+    bool mAttributesOpen = false;
+};
+
+template<class T> void SContext::syncValue(const QString &key, T &value)
+{
+    sync(key, value);
+}
+
+template<class K, class V> void SContext::sync(const QString &key, QMap<K, V> &map)
+{
+    const QString keyTag = QStringLiteral("KEY");
+    const QString valueTag = QStringLiteral("VAL");
+    if (mMode == WriteMode) {
+        startContainer(key, QStringLiteral("Map[") + TypeUtils::name<K>() + QStringLiteral("]=") +
+                                TypeUtils::name<V>());
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            mSink->startElement(QStringLiteral("ITEM"));
+            mAttributesOpen = true;
+            K k = it.key();
+            syncValue(keyTag, k);
+            syncValue(valueTag, it.value());
+            mSink->endElement();
+            mAttributesOpen = false;
+        }
+        endContainer();
+    } else if (mMode == ReadMode) {
+        map.clear();
+        SXmlElement *container = mCurrent ? mCurrent->child(key) : nullptr;
+        if (!container)
+            return;
+        for (SXmlElement *item : container->children) {
+            CurrentScope scope(this, item);
+            K k{};
+            V v{};
+            syncValue(keyTag, k);
+            syncValue(valueTag, v);
+            map.insert(k, v);
+        }
+    } else {
+        for (auto it = map.begin(); it != map.end(); ++it) {
+            K k = it.key();
+            syncValue(QString(), k);
+            syncValue(QString(), it.value());
+        }
+    }
+}
+
+template<class T> void SContext::sync(const QString &key, QList<T> &list)
+{
+    static_assert(std::is_base_of<Serializable, T>::value, "List members hold persistent objects");
+    if (mMode == WriteMode) {
+        startContainer(key, QStringLiteral("List[") + TypeUtils::name<T>() + QLatin1Char(']'));
+        for (T &item : list)
+            sync(QStringLiteral("ITEM"), item);
+        endContainer();
+    } else if (mMode == ReadMode) {
+        list.clear();
+        SXmlElement *container = mCurrent ? mCurrent->child(key) : nullptr;
+        if (!container)
+            return;
+        for (SXmlElement *element : container->children) {
+            CurrentScope scope(this, element);
+            T item;
+            memberFromToString(item, element->attribute(QStringLiteral("val")));
+            list.append(item);
+        }
+    } else {
+        for (T &item : list)
+            memberFromToString(item, QString());
+    }
+}
+
+template<class T> void SContext::sync(const QString &key, SmartList<T> &list)
+{
+    if (mMode == WriteMode) {
+        startContainer(key, QStringLiteral("SmartList[") + TypeUtils::name<T *>() + QLatin1Char(']'));
+        for (T *item : list) {
+            if (!item->isPolyUse()) {
+                LOG_RECORD(LogRecord::Invariant) << " " << item->className() << " is not POLY_USE";
+                continue;
+            }
+            mSink->startElement(QStringLiteral("ITEM"));
+            mSink->attribute(QStringLiteral("class"), item->classNameForInstMap());
+            mAttributesOpen = true;
+            syncObjectIn(*item);
+            mSink->endElement();
+            mAttributesOpen = false;
+        }
+        endContainer();
+    } else if (mMode == ReadMode) {
+        list.clear();
+        SXmlElement *container = mCurrent ? mCurrent->child(key) : nullptr;
+        if (!container)
+            return;
+        for (SXmlElement *element : container->children) {
+            const QString classId = element->attribute(QStringLiteral("class"));
+            Serializable *created = Serializable::newInstance(classId);
+            T *item = dynamic_cast<T *>(created);
+            if (!item) {
+                delete created;
+                LOG_RECORD(LogRecord::Invariant) << " " << classId << " is not POLY_USE";
+                continue;
+            }
+            CurrentScope scope(this, element);
+            syncObjectIn(*item);
+            list.append(item);
+        }
+    } else {
+        for (T *item : list)
+            sync(QString(), *item);
+    }
+}

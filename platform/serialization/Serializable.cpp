@@ -1,0 +1,326 @@
+#include "Serializable.h"
+
+#include "LogRecord.h"
+#include "SContext.h"
+#include "SExplorer.h"
+#include "SXmlElement.h"
+#include "SXmlSink.h"
+#include "SmartListBase.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QUuid>
+#include <QXmlStreamWriter>
+
+#include <typeinfo>
+
+namespace {
+
+struct ClassRegistry
+{
+    QHash<QString, Serializable::Factory> factories; // class id -> factory
+    QHash<QString, QString> idOfClass;               // class name -> class id, when they differ
+};
+
+ClassRegistry &registry()
+{
+    static ClassRegistry r;
+    return r;
+}
+
+// Gives fresh uids to every nested object that has one.
+class UidRenewer : public SExplorer
+{
+public:
+    void handle(Serializable *object) override
+    {
+        if (object->hasUID())
+            object->renewUID();
+    }
+};
+
+} // namespace
+
+Serializable::Serializable(bool withUid)
+    : mUidEnabled(withUid)
+{
+    if (withUid)
+        mUid = generateUniqueId();
+}
+
+Serializable::Serializable(const Serializable &other)
+    : mUid(other.mUid)
+    , mUidEnabled(other.mUidEnabled)
+    , mFilepath(other.mFilepath)
+{
+}
+
+Serializable &Serializable::operator=(const Serializable &other)
+{
+    mUid = other.mUid;
+    mUidEnabled = other.mUidEnabled;
+    mFilepath = other.mFilepath;
+    return *this;
+}
+
+Serializable::~Serializable()
+{
+    SmartListBase::detachFromParent(this);
+}
+
+bool Serializable::save(const QString &path, QString *error)
+{
+    const QString target = path.isEmpty() ? mFilepath : path;
+    if (target.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("%1 has no file to be saved to").arg(className());
+        LOG_RECORD(LogRecord::Failure) << className() << " has no file to be saved to";
+        return false;
+    }
+    return write(target, QString(), error);
+}
+
+QString Serializable::classNameForInstMap() const
+{
+    const QString name = className();
+    return registry().idOfClass.value(name, name);
+}
+
+bool Serializable::isPolyUse() const
+{
+    return isRegisteredClass(classNameForInstMap());
+}
+
+QString Serializable::classNameLowLevel() const
+{
+    return QString::fromLatin1(typeid(*this).name());
+}
+
+void Serializable::copy(const Serializable &other)
+{
+    if (other.className() != className()) {
+        LOG_RECORD(LogRecord::Invariant) << "Cannot copy a " << other.className() << " into a " << className();
+        return;
+    }
+    SXmlDocument document;
+    SXmlTreeSink sink(&document);
+    SContext writer(&sink);
+    const_cast<Serializable &>(other).writeRoot(writer, QString());
+    readRoot(document.root());
+}
+
+void Serializable::setEnabledUID(bool enabled)
+{
+    mUidEnabled = enabled;
+    if (enabled && mUid.isEmpty())
+        mUid = generateUniqueId();
+}
+
+void Serializable::forceUID(const QString &uid)
+{
+    mUidEnabled = true;
+    mUid = uid;
+}
+
+void Serializable::renewUID()
+{
+    mUidEnabled = true;
+    mUid = generateUniqueId();
+}
+
+void Serializable::renewRecursiveUID()
+{
+    UidRenewer renewer;
+    explore(&renewer);
+}
+
+QString Serializable::generateUniqueId()
+{
+    return QUuid::createUuid().toString(QUuid::Id128);
+}
+
+bool Serializable::isValidUid(const QString &uid)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    return pattern.match(uid).hasMatch();
+}
+
+void Serializable::initClassId(const QString &id, const Factory &factory, const QString &className)
+{
+    ClassRegistry &r = registry();
+    r.factories.insert(id, factory);
+    if (!className.isEmpty() && className != id)
+        r.idOfClass.insert(className, id);
+}
+
+Serializable *Serializable::newInstance(const QString &id)
+{
+    const auto it = registry().factories.constFind(id);
+    if (it == registry().factories.constEnd())
+        return nullptr;
+    return (*it)();
+}
+
+bool Serializable::isRegisteredClass(const QString &id)
+{
+    return registry().factories.contains(id);
+}
+
+void Serializable::runSync(SContext *context)
+{
+    SContext *previous = mContext;
+    mContext = context;
+    sync();
+    mContext = previous;
+}
+
+SContext &Serializable::context() const
+{
+    Q_ASSERT_X(mContext, "Serializable::context", "sync() called outside a context");
+    return *mContext;
+}
+
+void Serializable::readRoot(SXmlElement *root)
+{
+    SContext reader(root);
+    reader.sync(QString(), *this);
+}
+
+void Serializable::writeRoot(SContext &context, const QString &rootName)
+{
+    context.mSink->startElement(rootName.isEmpty() ? classNameForInstMap() : rootName);
+    context.mAttributesOpen = true;
+    context.syncObjectIn(*this);
+    context.mSink->endElement();
+}
+
+bool Serializable::read(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString message = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+        if (error)
+            *error = message;
+        LOG_RECORD(LogRecord::Failure) << message;
+        return false;
+    }
+    SXmlDocument document;
+    QString parseError;
+    if (!document.parse(&file, path, &parseError)) {
+        if (error)
+            *error = parseError;
+        LOG_RECORD(LogRecord::Failure) << parseError;
+        return false;
+    }
+    readRoot(document.root());
+    mFilepath = path;
+    return true;
+}
+
+bool Serializable::readForcingCreation(const QString &path, QString *error)
+{
+    if (!QFileInfo::exists(path))
+        return write(path, QString(), error);
+    return read(path, error);
+}
+
+bool Serializable::write(const QString &path, const QString &rootName, QString *error)
+{
+    QSaveFile file(path);
+    QString message;
+    if (!file.open(QIODevice::WriteOnly)) {
+        message = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    } else {
+        SXmlStreamSink sink(&file);
+        SContext writer(&sink);
+        sink.xmlWriter()->writeStartDocument();
+        writeRoot(writer, rootName);
+        sink.xmlWriter()->writeEndDocument();
+        if (sink.xmlWriter()->hasError() || !file.commit())
+            message = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    }
+    if (!message.isEmpty()) {
+        if (error)
+            *error = message;
+        LOG_RECORD(LogRecord::Failure) << message;
+        return false;
+    }
+    mFilepath = path;
+    return true;
+}
+
+QString Serializable::toString(const QString &rootName)
+{
+    QString text;
+    {
+        SXmlStreamSink sink(&text);
+        SContext writer(&sink);
+        writeRoot(writer, rootName);
+    }
+    // The writer starts its first element on a new line when there is no declaration.
+    if (text.startsWith(QLatin1Char('\n')))
+        text.remove(0, 1);
+    return text;
+}
+
+bool Serializable::fromString(const QString &text, QString *error)
+{
+    SXmlDocument document;
+    if (!document.parse(text, className(), error))
+        return false;
+    readRoot(document.root());
+    return true;
+}
+
+Serializable *Serializable::newInstanceFromString(const QString &text, QString *error)
+{
+    SXmlDocument document;
+    if (!document.parse(text, QStringLiteral("text"), error))
+        return nullptr;
+    Serializable *object = newInstance(document.root()->name);
+    if (!object) {
+        if (error)
+            *error = QStringLiteral("Unknown class %1").arg(document.root()->name);
+        return nullptr;
+    }
+    object->readRoot(document.root());
+    return object;
+}
+
+Serializable *Serializable::slowClone()
+{
+    return newInstanceFromString(toString());
+}
+
+void Serializable::slowCopy(Serializable &other)
+{
+    fromString(other.toString());
+}
+
+bool Serializable::equals(Serializable &other)
+{
+    return className() == other.className() && toString() == other.toString();
+}
+
+void Serializable::explore(SExplorer *explorer)
+{
+    explorer->sync(QString(), *this);
+}
+
+bool Serializable::isReadingMode() const
+{
+    return mContext && mContext->isReading();
+}
+
+bool Serializable::isWritingMode() const
+{
+    return mContext && mContext->isWriting();
+}
+
+bool Serializable::isVisitingMode() const
+{
+    return mContext && mContext->isVisiting();
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class SContext;
+class SExplorer;
+class SmartListBase;
+struct SXmlElement;
+
+// Base of every persistent object.
+//
+// XML shapes (this library's own; containers follow the project's fixed shapes):
+// - A document or text form has one root element named by the object's class id
+//   (or by the root name given to write()/toString()); files start with an XML
+//   declaration, UTF-8.
+// - Every member is one element named by its key. An object with a uid carries
+//   it in the attribute "uid" of its element; uids are 32 lowercase hex digits.
+// - Scalars are the element's text: int and qint64 in decimal; bool "1"/"0"
+//   ("true"/"false" also read); double in the shortest text that reads back
+//   exactly ("nan", "inf", "-inf"); QByteArray in base64; QColor "#aarrggbb"
+//   (empty when invalid); QDateTime ISO 8601 with milliseconds (empty when
+//   invalid); QPointF "x;y"; QRect "x;y;w;h"; QSize "w;h"; QList<int> "1;2;3";
+//   QList<QString> one "ITEM" element per string. A string holding characters
+//   that XML text cannot carry (control characters, carriage return) is written
+//   in base64 with the attribute enc="base64".
+// - Nested objects: an element named by the key holding the object's members;
+//   an empty key puts the members into the current element.
+// - Map: <key type="Map[K]=V"><ITEM><KEY>..</KEY><VAL>..</VAL></ITEM>...</key>
+// - List: <key type="List[T]"><ITEM>members</ITEM>...</key>; an ITEM may carry
+//   the object's text form in "val" instead of members.
+// - SmartList: <key type="SmartList[T*]"><ITEM class="id">members</ITEM>...</key>
+// Reading a member absent from the file leaves it as it is; a container
+// absent from the file reads as empty.
+//
+// Each class declares S_OBJECT(ClassName) and lists its members in sync(),
+// base class first, through context().
+class Serializable
+{
+public:
+    using Factory = std::function<Serializable *()>;
+
+    explicit Serializable(bool withUid = false);
+    // Copies the uid and the file path; the copy belongs to no list.
+    Serializable(const Serializable &other);
+    Serializable &operator=(const Serializable &other);
+    virtual ~Serializable();
+
+    // Writes the object to the path, or back to its own file when the path is empty.
+    virtual bool save(const QString &path = QString(), QString *error = nullptr);
+    virtual QString className() const { return staticClassName(); }
+    // The id under which the class is registered (differs from the class name for aliases).
+    virtual QString classNameForInstMap() const;
+    // Whether the class can be created from its id (it is registered).
+    virtual bool isPolyUse() const;
+    virtual void sync() {}
+    virtual QString classNameLowLevel() const;
+    // Deep copy from an object of the same class, uid included.
+    virtual void copy(const Serializable &other);
+
+    static QString staticClassName() { return QStringLiteral("Serializable"); }
+
+    // Unique ids.
+    QString getUID() const { return mUid; }
+    bool hasUID() const { return mUidEnabled; }
+    void setEnabledUID(bool enabled);
+    void forceUID(const QString &uid);
+    void renewUID();
+    // Fresh ids for this object and every nested object that has one.
+    void renewRecursiveUID();
+    static QString generateUniqueId();
+    static bool isValidUid(const QString &uid);
+
+    // Class registry.
+    static void initClassId(const QString &id, const Factory &factory, const QString &className = QString());
+    template<class T> static void initClassIdOf(const QString &id)
+    {
+        initClassId(id, [] { return new T(); }, T::staticClassName());
+    }
+    static Serializable *newInstance(const QString &id);
+    static bool isRegisteredClass(const QString &id);
+
+    // Files and text forms.
+    bool read(const QString &path, QString *error = nullptr);
+    // Reads the file, or writes the current (default) state when it does not exist yet.
+    bool readForcingCreation(const QString &path, QString *error = nullptr);
+    // Writes atomically: on failure the previous file is left untouched.
+    bool write(const QString &path, const QString &rootName = QString(), QString *error = nullptr);
+    QString toString(const QString &rootName = QString());
+    bool fromString(const QString &text, QString *error = nullptr);
+    static Serializable *newInstanceFromString(const QString &text, QString *error = nullptr);
+    Serializable *slowClone();
+    void slowCopy(Serializable &other);
+    bool equals(Serializable &other);
+    QString getFilepath() const { return mFilepath; }
+    void setFilepath(const QString &path) { mFilepath = path; }
+
+    // Visits this object and every nested object with the explorer.
+    void explore(SExplorer *explorer);
+
+    bool isReadingMode() const;
+    bool isWritingMode() const;
+    bool isVisitingMode() const;
+
+    bool hasValidSmartListParent() const { return mSmartListParent != nullptr; }
+    void clearSmartListParent() { mSmartListParent = nullptr; }
+
+protected:
+    // The context of the sync() running on this object.
+    SContext &context() const;
+
+private:
+    friend class SContext;
+    friend class SmartListBase;
+
+    // Runs sync() against the context, then restores the previous one.
+    void runSync(SContext *context);
+    void readRoot(SXmlElement *root);
+    void writeRoot(SContext &context, const QString &rootName);
+
+    QString mUid;
+    bool mUidEnabled = false;
+    QString mFilepath;
+    SContext *mContext = nullptr;
+    SmartListBase *mSmartListParent = nullptr;
+};
+
+// Declares the class name of a persistent class. Every persistent class uses it.
+#define S_OBJECT(ClassName)                                                                                  \
+public:                                                                                                      \
+    static QString staticClassName() { return QStringLiteral(#ClassName); }                                  \
+    QString className() const override { return staticClassName(); }                                         \
+                                                                                                             \
+private:

@@ -1,0 +1,443 @@
+#include "AppTestMain.h"
+#include "LogCapture.h"
+#include "TestRecords.h"
+
+#include <QTemporaryDir>
+
+#include <functional>
+#include <limits>
+
+using RecordSetter = std::function<void(ScalarRecord &)>;
+Q_DECLARE_METATYPE(RecordSetter)
+
+class TestSerializable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerTestRecords(); }
+
+    void scalarRoundTrip_data();
+    void scalarRoundTrip();
+    void exactContainerXml();
+    void smartListOwnership();
+    void smartListWriteLeavesOutNonPolyUse();
+    void smartListReadSkipsUnknownClasses();
+    void aliasIdCreatesAliasedClass();
+    void appendNewListCopiesDeeply();
+    void mapWithEqualKeysKeepsTheSecond();
+    void typeAttributeIsIgnored();
+    void readForcingCreation();
+    void renewRecursiveUid();
+    void visitorMeetsNestedObjects();
+    void malformedInputFailsCleanly_data();
+    void malformedInputFailsCleanly();
+    void failedWriteKeepsPreviousFile();
+    void textFormsAndClones();
+};
+
+void TestSerializable::scalarRoundTrip_data()
+{
+    QTest::addColumn<RecordSetter>("setter");
+    auto row = [](const char *name, RecordSetter s) { QTest::newRow(name) << s; };
+    row("defaults", [](ScalarRecord &) {});
+    row("int extremes", [](ScalarRecord &r) { r.i = std::numeric_limits<int>::min(); });
+    row("int max", [](ScalarRecord &r) { r.i = std::numeric_limits<int>::max(); });
+    row("qint64 beyond int", [](ScalarRecord &r) { r.big = Q_INT64_C(-9007199254740993); });
+    row("bool true", [](ScalarRecord &r) { r.flag = true; });
+    row("double one tenth", [](ScalarRecord &r) { r.d = 0.1; });
+    row("double tiny and huge", [](ScalarRecord &r) { r.d = 1e-300; });
+    row("double third", [](ScalarRecord &r) { r.d = 1.0 / 3.0; });
+    row("double nan", [](ScalarRecord &r) { r.d = qQNaN(); });
+    row("double -inf", [](ScalarRecord &r) { r.d = -qInf(); });
+    row("empty string over a default", [](ScalarRecord &r) { r.s.clear(); });
+    row("xml specials", [](ScalarRecord &r) { r.s = QStringLiteral("<a href=\"x\">&amp; 'q'</a>]]>"); });
+    row("surrounding spaces and lines", [](ScalarRecord &r) { r.s = QStringLiteral("  two\n lines\t "); });
+    row("carriage return", [](ScalarRecord &r) { r.s = QStringLiteral("a\r\nb\rc"); });
+    row("control character", [](ScalarRecord &r) { r.s = QStringLiteral("bell") + QChar(7) + QChar(0); });
+    row("unicode", [](ScalarRecord &r) { r.s = QStringLiteral("é漢字 \U0001F600"); });
+    row("bytes with zeros", [](ScalarRecord &r) { r.bytes = QByteArray("\0\1\2xyz", 6); });
+    row("colour with alpha", [](ScalarRecord &r) { r.color = QColor(10, 20, 30, 40); });
+    row("opaque colour", [](ScalarRecord &r) { r.color = QColor(Qt::red); });
+    row("utc date with ms", [](ScalarRecord &r) {
+        r.when = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 89), Qt::UTC);
+    });
+    row("offset date", [](ScalarRecord &r) {
+        r.when = QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59), Qt::OffsetFromUTC, 3600);
+    });
+    row("fractional negative point", [](ScalarRecord &r) { r.point = QPointF(-156.25, 62.5); });
+    row("rect", [](ScalarRecord &r) { r.rect = QRect(-5, 6, 700, 80); });
+    row("valid size", [](ScalarRecord &r) { r.size = QSize(300, 100); });
+    row("int list", [](ScalarRecord &r) { r.ints = {3, -1, 0, 42}; });
+    row("string list with empty and specials", [](ScalarRecord &r) {
+        r.strings = {QString(), QStringLiteral("a;b"), QStringLiteral("<x/>"), QStringLiteral("\r")};
+    });
+}
+
+void TestSerializable::scalarRoundTrip()
+{
+    QFETCH(RecordSetter, setter);
+    ScalarRecord original;
+    setter(original);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("record.xml"));
+    QString error;
+    QVERIFY2(original.write(path, QString(), &error), qPrintable(error));
+    ScalarRecord fromFile;
+    QVERIFY2(fromFile.read(path, &error), qPrintable(error));
+    QVERIFY(fromFile.sameAs(original));
+
+    ScalarRecord fromText;
+    QVERIFY(fromText.fromString(original.toString()));
+    QVERIFY(fromText.sameAs(original));
+
+    ScalarRecord copied;
+    copied.copy(original);
+    QVERIFY(copied.sameAs(original));
+}
+
+void TestSerializable::exactContainerXml()
+{
+    Holder holder;
+    holder.counts.insert(QStringLiteral("b"), 2);
+    holder.counts.insert(QStringLiteral("a"), 1);
+    holder.moves.insert(Point(1, 2), Point(3, 4));
+    holder.points = {Point(5, 6)};
+    auto *circle = new Circle;
+    circle->forceUID(QStringLiteral("c1"));
+    circle->label = QStringLiteral("round");
+    holder.shapes.append(circle);
+
+    const QString expected = QStringLiteral(R"(<Holder>
+ <counts type="Map[QString]=int">
+  <ITEM>
+   <KEY>a</KEY>
+   <VAL>1</VAL>
+  </ITEM>
+  <ITEM>
+   <KEY>b</KEY>
+   <VAL>2</VAL>
+  </ITEM>
+ </counts>
+ <moves type="Map[Point]=Point">
+  <ITEM>
+   <KEY>
+    <x>1</x>
+    <y>2</y>
+   </KEY>
+   <VAL>
+    <x>3</x>
+    <y>4</y>
+   </VAL>
+  </ITEM>
+ </moves>
+ <flags type="Map[QString]=bool"/>
+ <points type="List[Point]">
+  <ITEM>
+   <x>5</x>
+   <y>6</y>
+  </ITEM>
+ </points>
+ <shapes type="SmartList[Shape*]">
+  <ITEM class="Circle" uid="c1">
+   <label>round</label>
+   <radius>1</radius>
+   <centre>
+    <x>0</x>
+    <y>0</y>
+   </centre>
+  </ITEM>
+ </shapes>
+</Holder>)");
+    QCOMPARE(holder.toString(), expected);
+
+    Holder back;
+    QVERIFY(back.fromString(expected));
+    QCOMPARE(back.counts, holder.counts);
+    QCOMPARE(back.moves.value(Point(1, 2)), Point(3, 4));
+    QCOMPARE(back.points.size(), 1);
+    QCOMPARE(back.points.first(), Point(5, 6));
+    QCOMPARE(back.shapes.size(), 1);
+    QCOMPARE(back.shapes.first()->getUID(), QStringLiteral("c1"));
+    QCOMPARE(back.shapes.first()->className(), QStringLiteral("Circle"));
+    QCOMPARE(back.toString(), expected);
+}
+
+void TestSerializable::smartListOwnership()
+{
+    LogCapture log;
+    SmartList<Shape> a;
+    auto *shape = new Shape;
+    a.append(shape);
+    a.append(shape);
+    QCOMPARE(a.size(), 1);
+    QCOMPARE(log.count(LogRecord::Invariant, QStringLiteral("Tentative d ajout d un doublon dans une smartlist")), 1);
+
+    SmartList<Shape> b;
+    b.append(shape);
+    QCOMPARE(a.size(), 0);
+    QCOMPARE(b.size(), 1);
+    QVERIFY(shape->hasValidSmartListParent());
+
+    auto *second = new Shape;
+    b.append(second);
+    delete shape; // leaves its list
+    QCOMPARE(b.size(), 1);
+    QCOMPARE(b.first(), second);
+
+    Shape *taken = b.takeAt(0);
+    QVERIFY(!taken->hasValidSmartListParent());
+    QVERIFY(b.isEmpty());
+    delete taken;
+}
+
+void TestSerializable::smartListWriteLeavesOutNonPolyUse()
+{
+    LogCapture log;
+    Holder holder;
+    holder.shapes.append(new Unregistered);
+    holder.shapes.append(new Circle);
+    const QString text = holder.toString();
+    QVERIFY(!text.contains(QStringLiteral("Unregistered")));
+    QCOMPARE(text.count(QStringLiteral("<ITEM class=")), 1);
+    QCOMPARE(log.count(LogRecord::Invariant, QStringLiteral(" Unregistered is not POLY_USE")), 1);
+}
+
+void TestSerializable::smartListReadSkipsUnknownClasses()
+{
+    LogCapture log;
+    const QString text = QStringLiteral(
+        "<Holder><shapes><ITEM class=\"Nowhere\"><label>x</label></ITEM><ITEM><label>no class</label></ITEM>"
+        "<ITEM class=\"Circle\"><radius>4</radius></ITEM><ITEM class=\"Point\"/></shapes></Holder>");
+    Holder holder;
+    holder.shapes.append(new Shape); // replaced by what is read
+    QVERIFY(holder.fromString(text));
+    QCOMPARE(holder.shapes.size(), 1);
+    auto *circle = dynamic_cast<Circle *>(holder.shapes.first());
+    QVERIFY(circle);
+    QCOMPARE(circle->radius, 4);
+    QCOMPARE(log.count(LogRecord::Invariant, QStringLiteral(" Nowhere is not POLY_USE")), 1);
+    QCOMPARE(log.count(LogRecord::Invariant, QStringLiteral(" Point is not POLY_USE")), 1);
+    QCOMPARE(log.count(LogRecord::Invariant, QStringLiteral("is not POLY_USE")), 3);
+}
+
+void TestSerializable::aliasIdCreatesAliasedClass()
+{
+    Holder holder;
+    holder.shapes.append(new SwitchLang);
+    QCOMPARE(holder.shapes.first()->classNameForInstMap(), QStringLiteral("SwitchLng"));
+    const QString text = holder.toString();
+    QVERIFY(text.contains(QStringLiteral("class=\"SwitchLng\"")));
+    Holder back;
+    QVERIFY(back.fromString(text));
+    QCOMPARE(back.shapes.size(), 1);
+    QVERIFY(dynamic_cast<SwitchLang *>(back.shapes.first()));
+}
+
+void TestSerializable::appendNewListCopiesDeeply()
+{
+    SmartList<Shape> source;
+    auto *group = new Group;
+    auto *inner = new Circle;
+    inner->radius = 9;
+    group->children.append(inner);
+    source.append(group);
+
+    SmartList<Shape> target;
+    target.appendNewList(source);
+    QCOMPARE(target.size(), 1);
+    auto *copy = dynamic_cast<Group *>(target.first());
+    QVERIFY(copy && copy != group);
+    QCOMPARE(copy->getUID(), group->getUID());
+    QCOMPARE(copy->children.size(), 1);
+    QVERIFY(copy->children.first() != inner);
+    QCOMPARE(static_cast<Circle *>(copy->children.first())->radius, 9);
+    QCOMPARE(source.size(), 1);
+}
+
+void TestSerializable::mapWithEqualKeysKeepsTheSecond()
+{
+    Holder holder;
+    QVERIFY(holder.fromString(QStringLiteral(
+        "<Holder><counts type=\"Map[QString]=int\"><ITEM><KEY>k</KEY><VAL>1</VAL></ITEM>"
+        "<ITEM><KEY>k</KEY><VAL>2</VAL></ITEM><other><KEY>z</KEY><VAL>3</VAL></other></counts></Holder>")));
+    QCOMPARE(holder.counts.size(), 2);
+    QCOMPARE(holder.counts.value(QStringLiteral("k")), 2);
+    QCOMPARE(holder.counts.value(QStringLiteral("z")), 3);
+}
+
+void TestSerializable::typeAttributeIsIgnored()
+{
+    Holder holder;
+    holder.counts.insert(QStringLiteral("a"), 1);
+    holder.points = {Point(1, 1), Point(2, 2)};
+    holder.shapes.append(new Circle);
+    QString text = holder.toString();
+    const QString expected = text;
+    text.replace(QRegularExpression(QStringLiteral("type=\"[^\"]*\"")), QStringLiteral("type=\"anything at all\""));
+    QVERIFY(text != expected);
+    Holder back;
+    QVERIFY(back.fromString(text));
+    QCOMPARE(back.toString(), expected);
+}
+
+void TestSerializable::readForcingCreation()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("partial.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<ScalarRecord><flag>1</flag><d>2.5</d></ScalarRecord>");
+    file.close();
+
+    ScalarRecord record;
+    QVERIFY(record.readForcingCreation(path));
+    QCOMPARE(record.flag, true);
+    QCOMPARE(record.d, 2.5);
+    QCOMPARE(record.i, 7);
+    QCOMPARE(record.s, QStringLiteral("default"));
+    QCOMPARE(record.size, QSize(-1, -1));
+
+    const QString missing = dir.filePath(QStringLiteral("missing.xml"));
+    ScalarRecord created;
+    created.i = 11;
+    QVERIFY(created.readForcingCreation(missing));
+    QVERIFY(QFile::exists(missing));
+    ScalarRecord reread;
+    QVERIFY(reread.read(missing));
+    QCOMPARE(reread.i, 11);
+}
+
+void TestSerializable::renewRecursiveUid()
+{
+    Group group;
+    auto *a = new Circle;
+    auto *nested = new Group;
+    auto *b = new Circle;
+    nested->children.append(b);
+    group.children.append(a);
+    group.children.append(nested);
+    const QStringList before = {group.getUID(), a->getUID(), nested->getUID(), b->getUID()};
+
+    group.renewRecursiveUID();
+    const QStringList after = {group.getUID(), a->getUID(), nested->getUID(), b->getUID()};
+    for (int i = 0; i < before.size(); ++i) {
+        QVERIFY(before.at(i) != after.at(i));
+        QVERIFY(Serializable::isValidUid(after.at(i)));
+    }
+    QCOMPARE(QSet<QString>(after.begin(), after.end()).size(), 4);
+    Point noUid;
+    QVERIFY(!noUid.hasUID());
+}
+
+void TestSerializable::visitorMeetsNestedObjects()
+{
+    Holder holder;
+    holder.moves.insert(Point(1, 1), Point(2, 2));
+    holder.points = {Point(3, 3)};
+    auto *group = new Group;
+    group->children.append(new Circle);
+    holder.shapes.append(group);
+
+    RecordingExplorer explorer;
+    holder.explore(&explorer);
+    const QStringList expected = {QStringLiteral("Holder"), QStringLiteral("Point"), QStringLiteral("Point"),
+                                  QStringLiteral("Point"),  QStringLiteral("Group"), QStringLiteral("Circle"),
+                                  QStringLiteral("Point")};
+    QCOMPARE(explorer.met, expected);
+}
+
+void TestSerializable::malformedInputFailsCleanly_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("line");
+    QTest::newRow("empty file") << QByteArray() << 1;
+    QTest::newRow("truncated") << QByteArray("<ScalarRecord>\n<i>5</i>\n<s>ab") << 3;
+    QTest::newRow("not xml") << QByteArray("i = 5\n") << 1;
+    QTest::newRow("mismatched tags") << QByteArray("<ScalarRecord>\n<i>5</s>\n</ScalarRecord>") << 2;
+    QTest::newRow("two roots") << QByteArray("<ScalarRecord/>\n<ScalarRecord/>") << 2;
+}
+
+void TestSerializable::malformedInputFailsCleanly()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, line);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("broken.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    LogCapture log;
+    ScalarRecord record;
+    record.i = 99;
+    QString error;
+    QVERIFY(!record.read(path, &error));
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("line %1").arg(line)), qPrintable(error));
+    QCOMPARE(record.i, 99);
+    QCOMPARE(log.count(LogRecord::Failure), 1);
+
+    QVERIFY(!record.fromString(QString::fromUtf8(content)));
+    QVERIFY(!Serializable::newInstanceFromString(QString::fromUtf8(content)));
+}
+
+void TestSerializable::failedWriteKeepsPreviousFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("good.xml"));
+    ScalarRecord good;
+    good.i = 1;
+    QVERIFY(good.write(path));
+    const QByteArray before = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+
+    // A folder in place of the file cannot be replaced.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.xml")));
+    QString error;
+    ScalarRecord other;
+    QVERIFY(!other.write(dir.filePath(QStringLiteral("taken.xml")), QString(), &error));
+    QVERIFY(error.contains(QStringLiteral("taken.xml")));
+
+    // A path below a file cannot be written either; the good file is untouched.
+    QVERIFY(!other.write(path + QStringLiteral("/child.xml"), QString(), &error));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+
+    QVERIFY(!ScalarRecord().save());
+}
+
+void TestSerializable::textFormsAndClones()
+{
+    Circle circle;
+    circle.label = QStringLiteral("c");
+    circle.radius = 3;
+    std::unique_ptr<Serializable> created(Serializable::newInstanceFromString(circle.toString()));
+    QVERIFY(dynamic_cast<Circle *>(created.get()));
+    QCOMPARE(created->getUID(), circle.getUID());
+    QVERIFY(created->equals(circle));
+
+    std::unique_ptr<Serializable> clone(circle.slowClone());
+    QVERIFY(clone->equals(circle));
+    static_cast<Circle *>(clone.get())->radius = 4;
+    QVERIFY(!clone->equals(circle));
+
+    Circle copy;
+    copy.slowCopy(circle);
+    QCOMPARE(copy.radius, 3);
+
+    LogCapture log;
+    Shape shape;
+    shape.copy(circle);
+    QCOMPARE(log.count(LogRecord::Invariant, QStringLiteral("Cannot copy")), 1);
+    QVERIFY(!Serializable::newInstanceFromString(QStringLiteral("<NoSuchClass/>")));
+}
+
+APP_TEST_MAIN(TestSerializable)
+#include "tst_serializable.moc"
