@@ -3,11 +3,7 @@
 #include "LogSink.h"
 
 LogRecord::LogRecord(int type, const char *file, const char *function, int line)
-    : mType(type)
-    , mFile(file)
-    , mFunction(function)
-    , mLine(line)
-    , mStream(&mText)
+    : mType(type), mFile(file), mFunction(function), mLine(line), mStream(&mText)
 {
     mStream.noquote().nospace();
 }

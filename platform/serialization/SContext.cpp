@@ -78,22 +78,11 @@ void logBadValue(const QString &key, const QString &text)
 
 } // namespace
 
-SContext::SContext(SXmlSink *sink)
-    : mMode(WriteMode)
-    , mSink(sink)
-{
-}
+SContext::SContext(SXmlSink *sink) : mMode(WriteMode), mSink(sink) {}
 
-SContext::SContext(SXmlElement *current)
-    : mMode(ReadMode)
-    , mCurrent(current)
-{
-}
+SContext::SContext(SXmlElement *current) : mMode(ReadMode), mCurrent(current) {}
 
-SContext::SContext()
-    : mMode(VisitMode)
-{
-}
+SContext::SContext() : mMode(VisitMode) {}
 
 SContext::~SContext() = default;
 

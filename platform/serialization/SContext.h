@@ -39,7 +39,7 @@ public:
     bool isWriting() const { return mMode == WriteMode; }
     bool isReading() const { return mMode == ReadMode; }
     bool isVisiting() const { return mMode == VisitMode; }
-    QXmlStreamWriter *xmlWriter() const { return mSink ? mSink->xmlWriter() : nullptr; }
+    SXmlSink *xmlSink() const { return mSink; }
     SXmlElement *currentElement() const { return mCurrent; }
 
     // Scalar members. Reading a member absent from the element leaves the value as it is.
@@ -93,12 +93,7 @@ private:
 
     struct CurrentScope
     {
-        CurrentScope(SContext *c, SXmlElement *e)
-            : context(c)
-            , saved(c->mCurrent)
-        {
-            c->mCurrent = e;
-        }
+        CurrentScope(SContext *c, SXmlElement *e) : context(c), saved(c->mCurrent) { c->mCurrent = e; }
         ~CurrentScope() { context->mCurrent = saved; }
         SContext *context;
         SXmlElement *saved;

@@ -8,7 +8,6 @@
 #include <vector>
 
 class QIODevice;
-class QXmlStreamWriter;
 
 // An element of an XML document read into memory: what a reading context walks.
 struct SXmlElement

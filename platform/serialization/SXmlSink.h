@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include <memory>
+#include <QByteArray>
 
-class QIODevice;
-class QXmlStreamWriter;
+#include <vector>
+
 class SXmlDocument;
 struct SXmlElement;
 
@@ -19,25 +19,33 @@ public:
     virtual void attribute(const QString &name, const QString &value) = 0;
     virtual void characters(const QString &text) = 0;
     virtual void endElement() = 0;
-    // The writer of a text sink, null for a tree sink.
-    virtual QXmlStreamWriter *xmlWriter() { return nullptr; }
 };
 
-class SXmlStreamSink : public SXmlSink
+// Writes indented UTF-8 XML text into a byte buffer (one space per level;
+// an element with only text stays on one line, an empty one is "<name/>").
+class SXmlTextSink : public SXmlSink
 {
 public:
-    explicit SXmlStreamSink(QIODevice *device);
-    explicit SXmlStreamSink(QString *text);
-    ~SXmlStreamSink() override;
+    explicit SXmlTextSink(QByteArray *buffer);
 
+    void writeDeclaration();
     void startElement(const QString &name) override;
     void attribute(const QString &name, const QString &value) override;
     void characters(const QString &text) override;
     void endElement() override;
-    QXmlStreamWriter *xmlWriter() override { return mWriter.get(); }
 
 private:
-    std::unique_ptr<QXmlStreamWriter> mWriter;
+    void closeStartTag();
+    void newLine(int depth);
+
+    struct Open
+    {
+        QString name;
+        bool hasChildren = false;
+    };
+    QByteArray *mBuffer;
+    std::vector<Open> mStack;
+    bool mStartTagOpen = false;
 };
 
 class SXmlTreeSink : public SXmlSink

@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUuid>
-#include <QXmlStreamWriter>
 
 #include <typeinfo>
 
@@ -44,19 +43,15 @@ public:
 
 } // namespace
 
-Serializable::Serializable(bool withUid)
-    : mUidEnabled(withUid)
+Serializable::Serializable(bool withUid) : mUidEnabled(withUid)
 {
     if (withUid)
         mUid = generateUniqueId();
 }
 
 Serializable::Serializable(const Serializable &other)
-    : mUid(other.mUid)
-    , mUidEnabled(other.mUidEnabled)
-    , mFilepath(other.mFilepath)
-{
-}
+    : mUid(other.mUid), mUidEnabled(other.mUidEnabled), mFilepath(other.mFilepath)
+{}
 
 Serializable &Serializable::operator=(const Serializable &other)
 {
@@ -102,7 +97,8 @@ QString Serializable::classNameLowLevel() const
 void Serializable::copy(const Serializable &other)
 {
     if (other.className() != className()) {
-        LOG_RECORD(LogRecord::Invariant) << "Cannot copy a " << other.className() << " into a " << className();
+        LOG_RECORD(LogRecord::Invariant)
+            << "Cannot copy a " << other.className() << " into a " << className();
         return;
     }
     SXmlDocument document;
@@ -229,19 +225,18 @@ bool Serializable::readForcingCreation(const QString &path, QString *error)
 
 bool Serializable::write(const QString &path, const QString &rootName, QString *error)
 {
+    QByteArray bytes;
+    {
+        SXmlTextSink sink(&bytes);
+        SContext writer(&sink);
+        sink.writeDeclaration();
+        writeRoot(writer, rootName);
+        bytes += '\n';
+    }
     QSaveFile file(path);
     QString message;
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         message = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
-    } else {
-        SXmlStreamSink sink(&file);
-        SContext writer(&sink);
-        sink.xmlWriter()->writeStartDocument();
-        writeRoot(writer, rootName);
-        sink.xmlWriter()->writeEndDocument();
-        if (sink.xmlWriter()->hasError() || !file.commit())
-            message = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
-    }
     if (!message.isEmpty()) {
         if (error)
             *error = message;
@@ -254,16 +249,11 @@ bool Serializable::write(const QString &path, const QString &rootName, QString *
 
 QString Serializable::toString(const QString &rootName)
 {
-    QString text;
-    {
-        SXmlStreamSink sink(&text);
-        SContext writer(&sink);
-        writeRoot(writer, rootName);
-    }
-    // The writer starts its first element on a new line when there is no declaration.
-    if (text.startsWith(QLatin1Char('\n')))
-        text.remove(0, 1);
-    return text;
+    QByteArray bytes;
+    SXmlTextSink sink(&bytes);
+    SContext writer(&sink);
+    writeRoot(writer, rootName);
+    return QString::fromUtf8(bytes);
 }
 
 bool Serializable::fromString(const QString &text, QString *error)

@@ -76,7 +76,8 @@ public:
     static void initClassId(const QString &id, const Factory &factory, const QString &className = QString());
     template<class T> static void initClassIdOf(const QString &id)
     {
-        initClassId(id, [] { return new T(); }, T::staticClassName());
+        initClassId(
+            id, [] { return new T(); }, T::staticClassName());
     }
     static Serializable *newInstance(const QString &id);
     static bool isRegisteredClass(const QString &id);
@@ -129,7 +130,13 @@ private:
 // Declares the class name of a persistent class. Every persistent class uses it.
 #define S_OBJECT(ClassName)                                                                                  \
 public:                                                                                                      \
-    static QString staticClassName() { return QStringLiteral(#ClassName); }                                  \
-    QString className() const override { return staticClassName(); }                                         \
+    static QString staticClassName()                                                                         \
+    {                                                                                                        \
+        return QStringLiteral(#ClassName);                                                                   \
+    }                                                                                                        \
+    QString className() const override                                                                       \
+    {                                                                                                        \
+        return staticClassName();                                                                            \
+    }                                                                                                        \
                                                                                                              \
 private:

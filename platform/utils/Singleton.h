@@ -18,7 +18,8 @@ public:
             return sInstance;
         QCoreApplication *app = QCoreApplication::instance();
         if (!app) {
-            LOG_RECORD(LogRecord::Invariant) << "Impossible to instantiate singleton before QApplication creation!";
+            LOG_RECORD(LogRecord::Invariant)
+                << "Impossible to instantiate singleton before QApplication creation!";
             return nullptr;
         }
         sInstance = new T();

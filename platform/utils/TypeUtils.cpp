@@ -1,7 +1,7 @@
 #include "TypeUtils.h"
 
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 
 QString TypeUtils::demangle(const char *mangled)
 {

@@ -19,8 +19,7 @@ QString demangle(const char *mangled);
 
 template<class T, class = void> struct HasStaticClassName : std::false_type
 {};
-template<class T>
-struct HasStaticClassName<T, std::void_t<decltype(T::staticClassName())>> : std::true_type
+template<class T> struct HasStaticClassName<T, std::void_t<decltype(T::staticClassName())>> : std::true_type
 {};
 
 template<class T> struct ScalarName

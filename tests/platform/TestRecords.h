@@ -61,11 +61,7 @@ class Point : public Serializable
     S_OBJECT(Point)
 public:
     Point() = default;
-    Point(int x, int y)
-        : x(x)
-        , y(y)
-    {
-    }
+    Point(int x, int y) : x(x), y(y) {}
     int x = 0;
     int y = 0;
     bool operator<(const Point &o) const { return x < o.x || (x == o.x && y < o.y); }
@@ -83,10 +79,7 @@ class Shape : public Serializable
 {
     S_OBJECT(Shape)
 public:
-    Shape()
-        : Serializable(true)
-    {
-    }
+    Shape() : Serializable(true) {}
     QString label;
     void sync() override
     {

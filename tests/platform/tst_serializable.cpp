@@ -39,7 +39,9 @@ private slots:
 void TestSerializable::scalarRoundTrip_data()
 {
     QTest::addColumn<RecordSetter>("setter");
-    auto row = [](const char *name, RecordSetter s) { QTest::newRow(name) << s; };
+    auto row = [](const char *name, RecordSetter s) {
+        QTest::newRow(name) << s;
+    };
     row("defaults", [](ScalarRecord &) {});
     row("int extremes", [](ScalarRecord &r) { r.i = std::numeric_limits<int>::min(); });
     row("int max", [](ScalarRecord &r) { r.i = std::numeric_limits<int>::max(); });
@@ -59,9 +61,8 @@ void TestSerializable::scalarRoundTrip_data()
     row("bytes with zeros", [](ScalarRecord &r) { r.bytes = QByteArray("\0\1\2xyz", 6); });
     row("colour with alpha", [](ScalarRecord &r) { r.color = QColor(10, 20, 30, 40); });
     row("opaque colour", [](ScalarRecord &r) { r.color = QColor(Qt::red); });
-    row("utc date with ms", [](ScalarRecord &r) {
-        r.when = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 89), Qt::UTC);
-    });
+    row("utc date with ms",
+        [](ScalarRecord &r) { r.when = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7, 89), Qt::UTC); });
     row("offset date", [](ScalarRecord &r) {
         r.when = QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59), Qt::OffsetFromUTC, 3600);
     });
@@ -172,7 +173,9 @@ void TestSerializable::smartListOwnership()
     a.append(shape);
     a.append(shape);
     QCOMPARE(a.size(), 1);
-    QCOMPARE(log.count(LogRecord::Invariant, QStringLiteral("Tentative d ajout d un doublon dans une smartlist")), 1);
+    QCOMPARE(
+        log.count(LogRecord::Invariant, QStringLiteral("Tentative d ajout d un doublon dans une smartlist")),
+        1);
 
     SmartList<Shape> b;
     b.append(shape);
@@ -275,7 +278,8 @@ void TestSerializable::typeAttributeIsIgnored()
     holder.shapes.append(new Circle);
     QString text = holder.toString();
     const QString expected = text;
-    text.replace(QRegularExpression(QStringLiteral("type=\"[^\"]*\"")), QStringLiteral("type=\"anything at all\""));
+    text.replace(QRegularExpression(QStringLiteral("type=\"[^\"]*\"")),
+                 QStringLiteral("type=\"anything at all\""));
     QVERIFY(text != expected);
     Holder back;
     QVERIFY(back.fromString(text));

@@ -38,8 +38,9 @@ int main(int argc, char *argv[])
     {
         LogCapture capture;
         if (Counter::instance() || Counter::alive != 0 ||
-            capture.count(LogRecord::Invariant,
-                          QStringLiteral("Impossible to instantiate singleton before QApplication creation!")) != 1) {
+            capture.count(
+                LogRecord::Invariant,
+                QStringLiteral("Impossible to instantiate singleton before QApplication creation!")) != 1) {
             fprintf(stderr, "FAIL: singleton made before the application\n");
             return 1;
         }
