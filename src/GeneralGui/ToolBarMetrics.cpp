@@ -1,0 +1,6 @@
+#include "ToolBarMetrics.h"
+
+int toolBarComboMinimumWidth()
+{
+    return 100;
+}

@@ -1,0 +1,10 @@
+#include "Project.h"
+
+Project::Project(QObject *parent, const QString &folderPath) : QObject(parent), mFolderPath(folderPath) {}
+
+Project::~Project() = default;
+
+void Project::setMarkedAsModified()
+{
+    mModified = true;
+}

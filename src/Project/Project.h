@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Project/ProjectData.h"
+
+#include <QObject>
+#include <QString>
+
+// The open project: its folder and its project document.
+class Project : public QObject
+{
+    Q_OBJECT
+public:
+    Project(QObject *parent, const QString &folderPath);
+    ~Project() override;
+
+    QString folderPath() const { return mFolderPath; }
+    ProjectData &projectData() { return mData; }
+    ProjectLangSettings &langSettings() { return mData.langSettings(); }
+    bool isMarkedAsModified() const { return mModified; }
+
+public slots:
+    void setMarkedAsModified();
+
+signals:
+    void loaded();
+    void screenSettingsChanged();
+    void langSettingsChanged();
+
+private:
+    QString mFolderPath;
+    ProjectData mData;
+    bool mModified = false;
+};

@@ -1,0 +1,34 @@
+#include "GenerationScreenPair.h"
+
+#include "Project/Screens/CssNumberFormat.h"
+
+GenerationScreenPair::GenerationScreenPair(const ScreenResponsive &target, const ScreenResponsive &source)
+    : mTarget(target), mSource(source)
+{}
+
+double GenerationScreenPair::scaleFactor() const
+{
+    if (!mSource.isValid())
+        return 1.0;
+    return mSource.ratioTo(mTarget);
+}
+
+bool GenerationScreenPair::isScaled() const
+{
+    return mSource.isValid() && mSource.width() != mTarget.width();
+}
+
+QString GenerationScreenPair::scaledPixels(double x) const
+{
+    return formatCssPixels(x * scaleFactor());
+}
+
+QString GenerationScreenPair::targetPixels() const
+{
+    return formatCssPixels(mTarget.width());
+}
+
+QString GenerationScreenPair::sourcePixels() const
+{
+    return formatCssPixels(mSource.width());
+}

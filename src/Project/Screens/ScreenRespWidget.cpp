@@ -1,0 +1,10 @@
+#include "ScreenRespWidget.h"
+
+#include "Project/Screens/ScreenRespManager.h"
+
+ScreenRespWidget::ScreenRespWidget(QWidget *parent) : ScreenRespGenericWidget(parent) {}
+
+void ScreenRespWidget::selectScreen(const ScreenResponsive &screen)
+{
+    ScreenRespManager::instance()->changeScreen(screen);
+}
