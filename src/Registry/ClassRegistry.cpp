@@ -2,6 +2,8 @@
 
 #include "Serializable.h"
 
+#include <QtGlobal>
+
 void registerPersistentClasses()
 {
     // Project model: pages, templates and their per-screen records.
@@ -21,4 +23,7 @@ void registerPersistentClasses()
     // Further components.
 
     // Grid layout.
+
+    // The compiled-in resources (icons, templates) of the application core.
+    Q_INIT_RESOURCE(resources);
 }

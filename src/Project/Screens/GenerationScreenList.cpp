@@ -20,11 +20,13 @@ void GenerationScreenList::build(Project *project)
     if (project) {
         for (const VirtualScreenSettings &virtualScreen :
              project->projectData().respScreenSettings().virtualScreens()) {
+            // A key outside the table has width 0: nothing can be generated
+            // for it, nor scaled from it.
             const ScreenResponsive target = virtualScreen.screenTarget();
-            if (workSet.contains(target))
+            if (target.width() <= 0 || workSet.contains(target))
                 continue;
             ScreenResponsive source = virtualScreen.screenSource();
-            if (!source.isValid())
+            if (source.width() <= 0)
                 source = ScreenResponsive::nearestScreen(target, ascendingWork);
             mPairs.append(GenerationScreenPair(target, source));
         }

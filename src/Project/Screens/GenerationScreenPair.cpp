@@ -15,7 +15,9 @@ double GenerationScreenPair::scaleFactor() const
 
 bool GenerationScreenPair::isScaled() const
 {
-    return mSource.isValid() && mSource.width() != mTarget.width();
+    // Integer widths: the factor is exactly 1.0 when they are equal, and a
+    // width-0 screen, which cannot be scaled, gives 1.0 too.
+    return scaleFactor() != 1.0;
 }
 
 QString GenerationScreenPair::scaledPixels(double x) const

@@ -10,6 +10,8 @@ QPixmap screenIcon(const ScreenResponsive &screen, const QString &iconName)
     if (!iconName.isEmpty())
         return QPixmap(QStringLiteral(":/screen/bs_icons/%1.png").arg(iconName));
     QPixmap pixmap(QStringLiteral(":/screen/bs_icons/lg.png"));
+    if (pixmap.isNull())
+        return pixmap;
     QPainter painter(&pixmap);
     QFont font = painter.font();
     font.setPixelSize(25);

@@ -1,0 +1,278 @@
+#include "AppTestMain.h"
+#include "OpenTestProject.h"
+#include "Project/Screens/CssNumberFormat.h"
+#include "Project/Screens/GenerationScreenList.h"
+#include "Project/Screens/ProjectResponsiveSettings.h"
+#include "Project/Screens/ScreenRespManager.h"
+
+namespace {
+
+QStringList keysOf(const QList<ScreenResponsive> &screens)
+{
+    QStringList keys;
+    for (const ScreenResponsive &screen : screens)
+        keys.append(screen.key());
+    return keys;
+}
+
+QList<ScreenResponsive> screensOf(const QStringList &keys)
+{
+    QList<ScreenResponsive> screens;
+    for (const QString &key : keys)
+        screens.append(ScreenResponsive(key));
+    return screens;
+}
+
+// "target<source" per pair, e.g. "768<1024".
+QStringList pairTexts(const GenerationScreenList &list)
+{
+    QStringList texts;
+    for (const GenerationScreenPair &pair : list.pairs())
+        texts.append(pair.target().key() + QLatin1Char('<') + pair.source().key());
+    return texts;
+}
+
+// Stands for the three-state CSS blocks of the generation.
+struct FakeBlocks
+{
+    int blocks[3] = {0, 0, 0};
+    int *block(int state) { return state >= 0 && state < 3 ? &blocks[state] : nullptr; }
+};
+
+} // namespace
+
+class TestResponsiveSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void workScreens_data()
+    {
+        QTest::addColumn<QStringList>("formats");
+        QTest::addColumn<QStringList>("custom");
+        QTest::addColumn<QStringList>("screens");
+        QTest::newRow("standard formats, widest first")
+            << QStringList{"lg", "sm", "xs"} << QStringList{} << QStringList{"1024", "768", "320"};
+        QTest::newRow("custom list in its order")
+            << QStringList{"custom"} << QStringList{"1440", "768"} << QStringList{"1440", "768"};
+        QTest::newRow("custom without screens")
+            << QStringList{"custom"} << QStringList{} << QStringList{"1152"};
+        QTest::newRow("marker must come first")
+            << QStringList{"sm", "custom"} << QStringList{"1440"} << QStringList{"768"};
+        QTest::newRow("unknown names skipped")
+            << QStringList{"lg", "xl"} << QStringList{} << QStringList{"1024"};
+        QTest::newRow("names are case-sensitive") << QStringList{"LG"} << QStringList{} << QStringList{};
+    }
+    void workScreens()
+    {
+        QFETCH(QStringList, formats);
+        QFETCH(QStringList, custom);
+        QFETCH(QStringList, screens);
+        ProjectResponsiveSettings settings;
+        settings.mix().setFormats(formats);
+        settings.mix().setCustomScreens(screensOf(custom));
+        QCOMPARE(keysOf(settings.workScreens()), screens);
+    }
+
+    void formatNumbers_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("1 xs") << 1 << "xs"
+                              << "320";
+        QTest::newRow("2 sm") << 2 << "sm"
+                              << "768";
+        QTest::newRow("3 md") << 3 << "md"
+                              << "960";
+        QTest::newRow("4 lg") << 4 << "lg"
+                              << "1024";
+        QTest::newRow("outside the table") << 7 << ""
+                                           << "1024";
+    }
+    void formatNumbers()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        QFETCH(QString, screen);
+        QCOMPARE(WorkScreensSettings::formatName(number), name);
+        QCOMPARE(WorkScreensSettings::screenOfFormatNumber(number).key(), screen);
+    }
+
+    void readingFillsMissingFormats_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QStringList>("formats");
+        QTest::newRow("no mix at all") << "<ProjectResponsiveSettings/>" << QStringList{"lg"};
+        QTest::newRow("empty formats")
+            << "<ProjectResponsiveSettings><mix_screens_settings><formats/></mix_screens_settings>"
+               "</ProjectResponsiveSettings>"
+            << QStringList{"lg"};
+        QTest::newRow("formats kept") << "<ProjectResponsiveSettings><mix_screens_settings><formats><ITEM>sm<"
+                                         "/ITEM><ITEM>xs</ITEM></formats>"
+                                         "</mix_screens_settings></ProjectResponsiveSettings>"
+                                      << QStringList{"sm", "xs"};
+    }
+    void readingFillsMissingFormats()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QStringList, formats);
+        ProjectResponsiveSettings settings;
+        QVERIFY(settings.fromString(xml));
+        QCOMPARE(settings.mix().formats(), formats);
+    }
+
+    void settingsRoundTrip()
+    {
+        ProjectResponsiveSettings settings;
+        settings.mix().setFormats({"custom"});
+        settings.mix().setCustomScreens(screensOf({"1440", "375"}));
+        settings.setVirtualScreens(
+            {VirtualScreenSettings(ScreenResponsive("1920"), ScreenResponsive()),
+             VirtualScreenSettings(ScreenResponsive("768"), ScreenResponsive("1440"))});
+        const QString text = settings.toString();
+        QVERIFY(text.indexOf("mix_screens_settings") < text.indexOf("virtual_screens"));
+        QVERIFY(QString(text)
+                    .remove(QRegularExpression("\\s"))
+                    .contains("<screen_target><index>1920</index></screen_target>"));
+
+        ProjectResponsiveSettings read;
+        QVERIFY(read.fromString(text));
+        QCOMPARE(keysOf(read.workScreens()), (QStringList{"1440", "375"}));
+        QCOMPARE(keysOf(read.virtualTargetScreens()), (QStringList{"1920", "768"}));
+        QCOMPARE(read.virtualScreens().at(1).screenSource().key(), QStringLiteral("1440"));
+        QVERIFY(!read.virtualScreens().at(0).screenSource().isValid());
+    }
+
+    void generationPairs_data()
+    {
+        QTest::addColumn<QStringList>("work");
+        // Virtual screens as "target" or "target<source".
+        QTest::addColumn<QStringList>("virtuals");
+        QTest::addColumn<QStringList>("pairs");
+        QTest::newRow("virtual screens around two work screens")
+            << QStringList{"1024", "320"} << QStringList{"1920", "768<1024", "320"}
+            << QStringList{"320<320", "768<1024", "1024<1024", "1920<1024"};
+        QTest::newRow("tie between work screens: narrower wins")
+            << QStringList{"768", "1152"} << QStringList{"960"}
+            << QStringList{"768<768", "960<768", "1152<1152"};
+        QTest::newRow("work screens only")
+            << QStringList{"1440", "375"} << QStringList{} << QStringList{"375<375", "1440<1440"};
+        QTest::newRow("width-0 target left out, width-0 source replaced")
+            << QStringList{"1024", "320"} << QStringList{"800", "1920<800"}
+            << QStringList{"320<320", "1024<1024", "1920<1024"};
+        QTest::newRow("stored source kept") << QStringList{"1024", "320"} << QStringList{"425<1024"}
+                                            << QStringList{"320<320", "425<1024", "1024<1024"};
+    }
+    void generationPairs()
+    {
+        QFETCH(QStringList, work);
+        QFETCH(QStringList, virtuals);
+        QFETCH(QStringList, pairs);
+        OpenTestProject open;
+        ProjectResponsiveSettings &settings = open.data().respScreenSettings();
+        settings.mix().setFormats({"custom"});
+        settings.mix().setCustomScreens(screensOf(work));
+        for (const QString &text : virtuals) {
+            const QStringList parts = text.split(QLatin1Char('<'));
+            settings.virtualScreens().append(
+                VirtualScreenSettings(ScreenResponsive(parts.at(0)), ScreenResponsive(parts.value(1))));
+        }
+        GenerationScreenList list;
+        list.build(open.project.get());
+        QCOMPARE(pairTexts(list), pairs);
+        QCOMPARE(list.project(), open.project.get());
+        QCOMPARE(keysOf(list.workScreens()), work);
+    }
+
+    void editingListIsTheCurrentScreen()
+    {
+        OpenTestProject open;
+        open.setWorkFormats({"lg", "xs"});
+        ScreenRespManager::instance()->changeScreen(ScreenResponsive("320"));
+        GenerationScreenList list;
+        list.initForEditing();
+        QCOMPARE(pairTexts(list), QStringList{"320<320"});
+        QCOMPARE(list.project(), open.project.get());
+    }
+
+    void pairScaling_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<bool>("scaled");
+        QTest::addColumn<QString>("scaled100");
+        QTest::addColumn<QString>("sourcePixels");
+        QTest::newRow("virtual wider than its source") << "1920"
+                                                       << "1024" << 1.875 << true << "187.5px"
+                                                       << "1024px";
+        QTest::newRow("work screen paired with itself") << "1024"
+                                                        << "1024" << 1.0 << false << "100px"
+                                                        << "1024px";
+        QTest::newRow("no source") << "1920"
+                                   << "" << 1.0 << false << "100px"
+                                   << "0px";
+        QTest::newRow("width-0 source does not divide") << "1920"
+                                                        << "800" << 1.0 << false << "100px"
+                                                        << "0px";
+    }
+    void pairScaling()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, source);
+        QFETCH(double, factor);
+        QFETCH(bool, scaled);
+        QFETCH(QString, scaled100);
+        QFETCH(QString, sourcePixels);
+        const GenerationScreenPair pair{ScreenResponsive(target), ScreenResponsive(source)};
+        QCOMPARE(pair.scaleFactor(), factor);
+        QCOMPARE(pair.isScaled(), scaled);
+        QCOMPARE(pair.scaledPixels(100), scaled100);
+        QCOMPARE(pair.sourcePixels(), sourcePixels);
+        QCOMPARE(pair.targetPixels(), QStringLiteral("%1px").arg(ScreenResponsive(target).width()));
+        QVERIFY(!formatCssNumber(pair.scaleFactor()).contains(QLatin1String("inf")));
+    }
+
+    void defaultPairIsEmpty()
+    {
+        const GenerationScreenPair pair;
+        QVERIFY(!pair.target().isValid());
+        QVERIFY(!pair.source().isValid());
+        QCOMPARE(pair.scaleFactor(), 1.0);
+        QVERIFY(!pair.isScaled());
+    }
+
+    void cssNumbers_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("pixels");
+        QTest::newRow("one decimal") << 12.5 << "12.5px";
+        QTest::newRow("integer") << 300.0 << "300px";
+        QTest::newRow("six significant digits") << 1.0 / 3.0 << "0.333333px";
+        QTest::newRow("rounded to six digits") << 1234.5678 << "1234.57px";
+        QTest::newRow("negative") << -20.25 << "-20.25px";
+        QTest::newRow("zero") << 0.0 << "0px";
+    }
+    void cssNumbers()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, pixels);
+        QCOMPARE(formatCssPixels(value), pixels);
+        QCOMPARE(formatCssNumber(value) + QLatin1String("px"), pixels);
+    }
+
+    void blocksOfTheTargetScreen()
+    {
+        QMap<ScreenResponsive, FakeBlocks> map;
+        const GenerationScreenPair pair(ScreenResponsive("1920"), ScreenResponsive("1024"));
+        *blockForScreen(map, pair, 1) = 5;
+        QCOMPARE(map.keys(), QList<ScreenResponsive>{ScreenResponsive("1920")});
+        QCOMPARE(blocksForScreen(map, pair).blocks[1], 5);
+        QVERIFY(!blockForScreen(map, pair, 3));
+        QCOMPARE(map.size(), 1);
+    }
+};
+
+APP_TEST_MAIN(TestResponsiveSettings)
+#include "tst_responsivesettings.moc"
