@@ -4,24 +4,9 @@
 #include "Project/Screens/GenerationScreenList.h"
 #include "Project/Screens/ProjectResponsiveSettings.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "ScreenLists.h"
 
 namespace {
-
-QStringList keysOf(const QList<ScreenResponsive> &screens)
-{
-    QStringList keys;
-    for (const ScreenResponsive &screen : screens)
-        keys.append(screen.key());
-    return keys;
-}
-
-QList<ScreenResponsive> screensOf(const QStringList &keys)
-{
-    QList<ScreenResponsive> screens;
-    for (const QString &key : keys)
-        screens.append(ScreenResponsive(key));
-    return screens;
-}
 
 // "target<source" per pair, e.g. "768<1024".
 QStringList pairTexts(const GenerationScreenList &list)

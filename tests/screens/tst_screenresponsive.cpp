@@ -1,18 +1,11 @@
 #include "AppTestMain.h"
 #include "Project/Screens/ScreenResponsive.h"
 #include "SContext.h"
+#include "ScreenLists.h"
 
 #include <QMap>
 
 namespace {
-
-QList<ScreenResponsive> screensOf(const QStringList &keys)
-{
-    QList<ScreenResponsive> screens;
-    for (const QString &key : keys)
-        screens.append(ScreenResponsive(key));
-    return screens;
-}
 
 // A record holding a per-screen map, as the component records do.
 class PerScreenHeights : public Serializable

@@ -1,6 +1,7 @@
 #include "AppTestMain.h"
 #include "Project/Screens/ListScreenMix.h"
 #include "Project/Screens/ListWidgetVirtualScreens.h"
+#include "ScreenLists.h"
 
 namespace {
 
@@ -10,14 +11,6 @@ QStringList rowTexts(const QListWidget &list)
     for (int i = 0; i < list.count(); ++i)
         texts.append(list.item(i)->text());
     return texts;
-}
-
-QStringList keysOf(const QList<ScreenResponsive> &screens)
-{
-    QStringList keys;
-    for (const ScreenResponsive &screen : screens)
-        keys.append(screen.key());
-    return keys;
 }
 
 // "target<source" per record.
@@ -42,10 +35,7 @@ WorkScreensSettings settingsOf(const QStringList &formats, const QStringList &cu
 {
     WorkScreensSettings settings;
     settings.setFormats(formats);
-    QList<ScreenResponsive> screens;
-    for (const QString &key : custom)
-        screens.append(ScreenResponsive(key));
-    settings.setCustomScreens(screens);
+    settings.setCustomScreens(screensOf(custom));
     return settings;
 }
 
