@@ -3,8 +3,3 @@
 Project::Project(QObject *parent, const QString &folderPath) : QObject(parent), mFolderPath(folderPath) {}
 
 Project::~Project() = default;
-
-void Project::setMarkedAsModified()
-{
-    mModified = true;
-}

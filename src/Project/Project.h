@@ -16,10 +16,6 @@ public:
     QString folderPath() const { return mFolderPath; }
     ProjectData &projectData() { return mData; }
     ProjectLangSettings &langSettings() { return mData.langSettings(); }
-    bool isMarkedAsModified() const { return mModified; }
-
-public slots:
-    void setMarkedAsModified();
 
 signals:
     void loaded();
@@ -29,5 +25,4 @@ signals:
 private:
     QString mFolderPath;
     ProjectData mData;
-    bool mModified = false;
 };

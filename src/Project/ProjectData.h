@@ -4,7 +4,7 @@
 #include "Project/Screens/ProjectResponsiveSettings.h"
 
 // The project document: every project-wide setting, written to the project
-// file. Holds, so far, the language and screen settings.
+// file: the language and screen settings.
 class ProjectData : public Serializable
 {
     S_OBJECT(ProjectData)
