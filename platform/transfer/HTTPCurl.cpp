@@ -1,0 +1,141 @@
+#include "HTTPCurl.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("HTTPCurl", text);
+}
+
+struct CurlDeleter
+{
+    void operator()(CURL *handle) const { curl_easy_cleanup(handle); }
+};
+
+bool isWebUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+void restrictToWeb(CURL *handle)
+{
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+#else
+    curl_easy_setopt(handle, CURLOPT_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS, long(CURLPROTO_HTTP | CURLPROTO_HTTPS));
+#endif
+}
+
+} // namespace
+
+// libcurl's callbacks, with the exact signatures it calls.
+struct HTTPCurlCallbacks
+{
+    static size_t onWrite(char *bytes, size_t size, size_t count, void *client)
+    {
+        auto *self = static_cast<HTTPCurl *>(client);
+        const qint64 length = qint64(size * count);
+        if (self->mTarget->size() + length > self->mMaxBytes) {
+            self->mOverLimit = true;
+            return 0;
+        }
+        self->mTarget->append(bytes, int(length));
+        return size * count;
+    }
+
+    // Called at least once a second, also while waiting: the cancel point.
+    static int onProgress(void *client, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        return static_cast<HTTPCurl *>(client)->isCancelled() ? 1 : 0;
+    }
+};
+
+HTTPCurl::HTTPCurl(qint64 maxBytes) : mMaxBytes(maxBytes) {}
+
+void HTTPCurl::setTimeoutMs(int milliseconds)
+{
+    mTimeoutMs = milliseconds;
+}
+
+void HTTPCurl::cancel()
+{
+    mCancelled = true;
+}
+
+bool HTTPCurl::isCancelled() const
+{
+    return mCancelled;
+}
+
+bool HTTPCurl::fail(const QString &message, QByteArray &data)
+{
+    data.clear();
+    setError(message);
+    return false;
+}
+
+bool HTTPCurl::getData(const QString &url, QByteArray &data)
+{
+    data.clear();
+    clearError();
+    mHttpStatus = 0;
+    mOverLimit = false;
+    const QUrl parsed(url);
+    if (!isWebUrl(parsed))
+        return fail(tr("Only http and https addresses can be downloaded: %1").arg(url), data);
+    if (isCancelled())
+        return fail(tr("The download of %1 was cancelled.").arg(url), data);
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl)
+        return fail(tr("The download of %1 could not start.").arg(url), data);
+    CURL *handle = curl.get();
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    const QByteArray address = parsed.toEncoded();
+    const QByteArray agent =
+        (QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion())
+            .toUtf8();
+    curl_easy_setopt(handle, CURLOPT_URL, address.constData());
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(handle, CURLOPT_USERAGENT, agent.constData());
+    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
+    restrictToWeb(handle);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(mTimeoutMs));
+    // Refuses at once when the announced length is over the limit; onWrite
+    // stops bodies that announce none.
+    curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(mMaxBytes));
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &HTTPCurlCallbacks::onWrite);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &HTTPCurlCallbacks::onProgress);
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
+
+    mTarget = &data;
+    const CURLcode code = curl_easy_perform(handle);
+    mTarget = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &mHttpStatus);
+
+    if (mOverLimit || code == CURLE_FILESIZE_EXCEEDED)
+        return fail(tr("%1 is larger than the limit of %2 bytes.").arg(url).arg(mMaxBytes), data);
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        return fail(tr("The download of %1 was cancelled.").arg(url), data);
+    if (code != CURLE_OK) {
+        const QString reason = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
+        return fail(tr("The download of %1 failed: %2").arg(url, reason), data);
+    }
+    if (mHttpStatus >= 400)
+        return fail(tr("The server answered %1 for %2.").arg(mHttpStatus).arg(url), data);
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Errorable.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+
+// HTTP and HTTPS GET on libcurl, refusing bodies larger than a byte limit.
+// getData blocks: run it on a worker thread. cancel() may be called from any
+// other thread; it stops the running download and every later one. The error
+// text of a failure is the Errorable's.
+class HTTPCurl : public Errorable
+{
+public:
+    static constexpr qint64 DEFAULT_MAX_BYTES = 10485760;
+    static constexpr int DEFAULT_TIMEOUT_MS = 60000;
+
+    explicit HTTPCurl(qint64 maxBytes = DEFAULT_MAX_BYTES);
+
+    // Time allowed for the whole download.
+    void setTimeoutMs(int milliseconds);
+    // Downloads url into data (emptied on failure). Only http and https
+    // addresses are fetched, redirections included.
+    bool getData(const QString &url, QByteArray &data);
+    void cancel();
+    bool isCancelled() const;
+    // The status of the last answer, 0 when none arrived.
+    long httpStatus() const { return mHttpStatus; }
+
+private:
+    friend struct HTTPCurlCallbacks;
+    bool fail(const QString &message, QByteArray &data);
+
+    qint64 mMaxBytes;
+    int mTimeoutMs = DEFAULT_TIMEOUT_MS;
+    long mHttpStatus = 0;
+    bool mOverLimit = false;
+    QByteArray *mTarget = nullptr;
+    std::atomic<bool> mCancelled{false};
+};

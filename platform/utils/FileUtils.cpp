@@ -1,0 +1,272 @@
+#include "FileUtils.h"
+
+#include "LogRecord.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+namespace {
+
+const qint64 COPY_CHUNK = 1 << 20;
+const QDir::Filters ALL_ENTRIES = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("FileUtils", text);
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool fail(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+bool isRealDir(const QFileInfo &info)
+{
+    return info.isDir() && !info.isSymLink();
+}
+
+// Absolute path with every existing part resolved (links, ".."), so that two
+// spellings of one place compare equal even before the place exists.
+QString resolvedPath(const QString &path)
+{
+    QString existing = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString rest;
+    while (!QFileInfo::exists(existing)) {
+        const int slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0)
+            return QDir::cleanPath(path);
+        rest.prepend(existing.mid(slash));
+        existing.truncate(slash);
+    }
+    return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + rest);
+}
+
+// The deepest folder on the way to path that exists (path itself when it does).
+QString deepestExisting(const QString &path)
+{
+    QString current = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (!QFileInfo::exists(current) && current.contains(QLatin1Char('/'))) {
+        const int slash = current.lastIndexOf(QLatin1Char('/'));
+        current = slash == 0 ? QStringLiteral("/") : current.left(slash);
+    }
+    return current;
+}
+
+bool copyTree(const QString &from, const QString &to, bool recursive, QString *error)
+{
+    if (!QDir().mkpath(to))
+        return fail(error, tr("Cannot create the folder %1.").arg(native(to)));
+    const QDir::Filters filters =
+        QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | (recursive ? QDir::Dirs : QDir::Filters());
+    const QFileInfoList entries = QDir(from).entryInfoList(filters, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString target = to + QLatin1Char('/') + entry.fileName();
+        // A link to a folder could lead back into the tree being copied.
+        if (entry.isDir()) {
+            if (isRealDir(entry) && !copyTree(entry.filePath(), target, recursive, error))
+                return false;
+        } else if (!FileUtils::forceCopy(entry.filePath(), target, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool removeEmptyTree(const QString &path, bool removeSelf)
+{
+    QDir dir(path);
+    const QFileInfoList subFolders = dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &sub : subFolders) {
+        if (isRealDir(sub))
+            removeEmptyTree(sub.filePath(), true);
+    }
+    return removeSelf && dir.isEmpty(ALL_ENTRIES) && QDir().rmdir(path);
+}
+
+QString joinTail(const QStringList &parts, int count)
+{
+    return parts.mid(parts.size() - count).join(QLatin1Char('/'));
+}
+
+} // namespace
+
+namespace FileUtils {
+
+QByteArray readFileContent(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(error, tr("Cannot read %1: %2").arg(native(path), file.errorString()));
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+bool writeFileContent(const QString &path, const QByteArray &content, QString *error)
+{
+    if (!fileMkPath(path))
+        return fail(error, tr("Cannot create the folder of %1.").arg(native(path)));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        return fail(error, tr("Cannot write %1: %2").arg(native(path), file.errorString()));
+    return true;
+}
+
+bool forceCopy(const QString &source, const QString &target, QString *error)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return fail(error, tr("Cannot read %1: %2").arg(native(source), in.errorString()));
+    if (QFileInfo::exists(target) && resolvedPath(source) == resolvedPath(target))
+        return true;
+    if (!fileMkPath(target))
+        return fail(error, tr("Cannot create the folder of %1.").arg(native(target)));
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(error, tr("Cannot write %1: %2").arg(native(target), out.errorString()));
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(COPY_CHUNK);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return fail(error, tr("Cannot copy %1 to %2.").arg(native(source), native(target)));
+        }
+    }
+    if (!out.commit())
+        return fail(error, tr("Cannot write %1: %2").arg(native(target), out.errorString()));
+    return true;
+}
+
+bool fileMkPath(const QString &path)
+{
+    const QString folder = path.endsWith(QLatin1Char('/')) ? path : QFileInfo(path).absolutePath();
+    return QDir().mkpath(folder);
+}
+
+bool folderExists(const QString &path)
+{
+    return QFileInfo(path).isDir();
+}
+
+bool directoryIsEmpty(const QString &path)
+{
+    return folderExists(path) && QDir(path).isEmpty(ALL_ENTRIES);
+}
+
+QStringList listFilesInFileSystem(const QString &folder, bool recursive, const QStringList &nameFilters)
+{
+    const QDir root(folder);
+    QDirIterator it(folder, nameFilters, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    QStringList files;
+    while (it.hasNext())
+        files << root.relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+bool removeContentDirectory(const QString &folder, bool recursive)
+{
+    if (folder.isEmpty()) {
+        LOG_RECORD(LogRecord::Invariant) << "removeContentDirectory without a folder";
+        return false;
+    }
+    QDir dir(folder);
+    bool ok = true;
+    const QFileInfoList entries = dir.entryInfoList(ALL_ENTRIES);
+    for (const QFileInfo &entry : entries) {
+        if (isRealDir(entry)) {
+            if (recursive)
+                ok = QDir(entry.filePath()).removeRecursively() && ok;
+        } else {
+            ok = dir.remove(entry.fileName()) && ok;
+        }
+    }
+    return ok;
+}
+
+void removeEmptyDirs(const QString &folder, bool keepRoot)
+{
+    if (folderExists(folder))
+        removeEmptyTree(folder, !keepRoot);
+}
+
+bool copyDir(const QString &source, const QString &target, bool recursive, QString *error)
+{
+    if (!folderExists(source))
+        return fail(error, tr("The folder %1 does not exist.").arg(native(source)));
+    const QString from = resolvedPath(source);
+    const QString to = resolvedPath(target);
+    if (to == from || (recursive && to.startsWith(from + QLatin1Char('/'))))
+        return fail(error, tr("The folder %1 cannot be copied into itself.").arg(native(source)));
+    return copyTree(from, to, recursive, error);
+}
+
+QString md5(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!hash.addData(&file))
+        return QString();
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+QString fileSizeToString(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+bool checkWritingRightInFolder(const QString &folder, const QString &name, QString *error)
+{
+    if (!name.isEmpty() && (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+                            name == QLatin1String(".") || name == QLatin1String("..")))
+        return fail(error, tr("%1 is not a valid folder name.").arg(name));
+    const QString target = name.isEmpty() ? folder : QDir(folder).filePath(name);
+    const QString existing = deepestExisting(target);
+    if (!QFileInfo(existing).isDir())
+        return fail(error, tr("%1 is not a folder.").arg(native(existing)));
+    // Permission bits do not tell about read-only mounts or access lists:
+    // writing a file does.
+    QTemporaryFile probe(QDir(existing).filePath(QStringLiteral(".write_probe_XXXXXX")));
+    if (!probe.open())
+        return fail(error,
+                    tr("The folder %1 is not writable: %2").arg(native(existing), probe.errorString()));
+    return true;
+}
+
+QString elidedFolder(const QString &path, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(path) <= width)
+        return path;
+    const bool trailingSlash = path.endsWith(QLatin1Char('/'));
+    QStringList parts = (trailingSlash ? path.chopped(1) : path).split(QLatin1Char('/'));
+    const int headCount = parts.value(0).isEmpty() ? 2 : 1;
+    const QString head = parts.mid(0, headCount).join(QLatin1Char('/'));
+    const QString ellipsis = QStringLiteral("/") + QChar(0x2026) + QStringLiteral("/");
+    for (int tail = parts.size() - headCount - 1; tail >= 1; --tail) {
+        QString text = head + ellipsis + joinTail(parts, tail);
+        if (trailingSlash)
+            text += QLatin1Char('/');
+        if (metrics.horizontalAdvance(text) <= width)
+            return text;
+    }
+    return metrics.elidedText(path, Qt::ElideMiddle, width);
+}
+
+} // namespace FileUtils

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+class QFontMetrics;
+
+// File and folder helpers. Failures are values: false or an empty result, with
+// the reason in the optional error text. Files are written atomically: a
+// failed write leaves the former file in place.
+namespace FileUtils {
+
+// The whole content; empty on failure (resource paths ":/..." work too).
+QByteArray readFileContent(const QString &path, QString *error = nullptr);
+// Replaces the file with content, creating the folders on the way.
+bool writeFileContent(const QString &path, const QByteArray &content, QString *error = nullptr);
+// Copies source onto target, replacing target, creating its folders.
+bool forceCopy(const QString &source, const QString &target, QString *error = nullptr);
+// Creates the folders of path: path itself when it ends with "/", else the
+// folder of the file it names.
+bool fileMkPath(const QString &path);
+bool folderExists(const QString &path);
+// True for an existing folder without any entry (hidden ones count).
+bool directoryIsEmpty(const QString &path);
+
+// Paths of the files under folder relative to it, with "/", sorted; hidden
+// files included, links to folders not followed. nameFilters as QDir's.
+QStringList listFilesInFileSystem(const QString &folder, bool recursive,
+                                  const QStringList &nameFilters = QStringList());
+// Removes every entry of folder; with recursive false only its files. Links
+// are removed, never followed. The folder itself stays.
+bool removeContentDirectory(const QString &folder, bool recursive);
+// Removes the empty folders under folder, deepest first; folder itself too
+// when it ends up empty and keepRoot is false.
+void removeEmptyDirs(const QString &folder, bool keepRoot);
+// Copies the files of source into target (created), and with recursive its
+// sub-folders too. Refuses a target inside the source. Stops at the first
+// failure.
+bool copyDir(const QString &source, const QString &target, bool recursive = true, QString *error = nullptr);
+
+// MD5 of the content as lower-case hexadecimal; empty when unreadable.
+QString md5(const QString &path);
+// "1.5 KB"-style text of a size in bytes.
+QString fileSizeToString(qint64 bytes);
+// Whether a folder name (one path component; none when empty) can be created
+// or written in folder: the deepest existing folder on the way must be a
+// writable folder.
+bool checkWritingRightInFolder(const QString &folder, const QString &name, QString *error = nullptr);
+// The path shortened to width by replacing middle folders with "…", keeping
+// its first and last components as long as they fit.
+QString elidedFolder(const QString &path, const QFontMetrics &metrics, int width);
+
+} // namespace FileUtils

@@ -1,0 +1,88 @@
+#include "ImageUtils.h"
+
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+
+namespace {
+
+QImage premultiplied(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+namespace ImageUtils {
+
+QSize imageSize(const QString &path)
+{
+    return QImageReader(path).size();
+}
+
+QPixmap scaledPixmapFromFilepath(const QString &path, const QSize &size)
+{
+    QImageReader reader(path);
+    const QSize natural = reader.size();
+    if (natural.isValid())
+        reader.setScaledSize(natural.scaled(size, Qt::KeepAspectRatio));
+    return QPixmap::fromImage(reader.read());
+}
+
+QImage colorize(const QImage &image, const QColor &color)
+{
+    QImage result = premultiplied(image);
+    QPainter painter(&result);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(result.rect(), color);
+    return result;
+}
+
+QPixmap colorize(const QPixmap &pixmap, const QColor &color)
+{
+    return QPixmap::fromImage(colorize(pixmap.toImage(), color));
+}
+
+QImage applyOpacity(const QImage &image, qreal opacity)
+{
+    QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
+    result.setDevicePixelRatio(image.devicePixelRatio());
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.setOpacity(opacity);
+    painter.drawImage(0, 0, image);
+    return result;
+}
+
+QPixmap applyOpacity(const QPixmap &pixmap, qreal opacity)
+{
+    return QPixmap::fromImage(applyOpacity(pixmap.toImage(), opacity));
+}
+
+QImage toGray(const QImage &image)
+{
+    QImage result = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const int grey = qGray(line[x]);
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]));
+        }
+    }
+    return result;
+}
+
+QPixmap toGray(const QPixmap &pixmap)
+{
+    return QPixmap::fromImage(toGray(pixmap.toImage()));
+}
+
+bool writeProgressiveImage(const QImage &image, const QString &path, const QByteArray &format, int quality)
+{
+    QImageWriter writer(path, format);
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(true);
+    return writer.write(image);
+}
+
+} // namespace ImageUtils

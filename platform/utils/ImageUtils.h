@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+// Picture helpers. The tinting and opacity helpers return a new picture and
+// keep the size; every pixel keeps its own transparency.
+namespace ImageUtils {
+
+// The size read from the file header (the picture is not decoded); invalid
+// when the file is not a readable picture.
+QSize imageSize(const QString &path);
+// The picture read from path at the largest size fitting in size, keeping
+// its aspect ratio (vector pictures are rendered at that size); null when
+// unreadable.
+QPixmap scaledPixmapFromFilepath(const QString &path, const QSize &size);
+
+// Every pixel painted in color, its alpha multiplied by the colour's.
+QImage colorize(const QImage &image, const QColor &color);
+QPixmap colorize(const QPixmap &pixmap, const QColor &color);
+// Alpha multiplied by opacity (0 to 1).
+QImage applyOpacity(const QImage &image, qreal opacity);
+QPixmap applyOpacity(const QPixmap &pixmap, qreal opacity);
+// Grey levels, alpha kept.
+QImage toGray(const QImage &image);
+QPixmap toGray(const QPixmap &pixmap);
+
+// Writes the picture as a progressive JPEG (other formats as usual) with the
+// given quality (0 to 100, -1 the default).
+bool writeProgressiveImage(const QImage &image, const QString &path, const QByteArray &format, int quality);
+
+} // namespace ImageUtils

@@ -1,0 +1,41 @@
+#include "NetUtils.h"
+
+#include <QNetworkInterface>
+
+namespace {
+
+bool isPrivate(const QHostAddress &address)
+{
+    return address.isInSubnet(QHostAddress(QStringLiteral("10.0.0.0")), 8) ||
+           address.isInSubnet(QHostAddress(QStringLiteral("172.16.0.0")), 12) ||
+           address.isInSubnet(QHostAddress(QStringLiteral("192.168.0.0")), 16);
+}
+
+} // namespace
+
+namespace NetUtils {
+
+QString mainIpAddress()
+{
+    QString firstPublic;
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &interface : interfaces) {
+        const auto flags = interface.flags();
+        if (!flags.testFlag(QNetworkInterface::IsUp) || !flags.testFlag(QNetworkInterface::IsRunning) ||
+            flags.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        const QList<QNetworkAddressEntry> entries = interface.addressEntries();
+        for (const QNetworkAddressEntry &entry : entries) {
+            const QHostAddress address = entry.ip();
+            if (address.protocol() != QAbstractSocket::IPv4Protocol || address.isLoopback())
+                continue;
+            if (isPrivate(address))
+                return address.toString();
+            if (firstPublic.isEmpty())
+                firstPublic = address.toString();
+        }
+    }
+    return firstPublic.isEmpty() ? QStringLiteral("127.0.0.1") : firstPublic;
+}
+
+} // namespace NetUtils

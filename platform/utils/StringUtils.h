@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Text helpers: fresh names and identifiers, search words, digests as text.
+namespace StringUtils {
+
+// A name not in names: base + suffix when free, else base + pattern (holding
+// "%1") filled with the first number from 1 that gives a free name, + suffix.
+// findNoExistantName({"a", "a (1)"}, "a", " (%1)") gives "a (2)".
+QString findNoExistantName(const QStringList &names, const QString &base, const QString &pattern,
+                           const QString &suffix = QString());
+// A fresh identifier: lower-case hexadecimal groups joined by "-", no braces.
+QString generateUUID();
+
+// The words of a text for the site search: lower case, accents and other
+// non-Latin characters dropped, split at white space, punctuation and
+// hyphens; no empty word.
+QStringList splitTextForSearch(const QString &text);
+// The text as the search compares it: decomposed, only ASCII letters, digits,
+// white space, "-" and "_" kept, white space collapsed, lower case.
+QString normalizeTextForSearch(const QString &text);
+// The text without its combining accents ("Équipe" gives "Equipe").
+QString removeAccents(const QString &text);
+// The text with its first character in upper case.
+QString capitalize(const QString &text);
+
+// The bytes as digits of base 2, 4, 8, 16 or 32, most significant bits first,
+// alphabet "0-9a-v" (base 16 is plain lower-case hexadecimal). The same bytes
+// always give the same text.
+QString byteArrayToString(const QByteArray &bytes, int base);
+
+} // namespace StringUtils

@@ -1,0 +1,167 @@
+#include "AppTestMain.h"
+#include "ProjectFileLocker.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+const char HOLD_ARGUMENT[] = "--hold-lock";
+
+// Child mode: holds the lock of a folder until its standard input closes.
+int holdLock(const QString &folder)
+{
+    ProjectFileLocker locker;
+    QString error;
+    if (!locker.openNewProjectFolder(folder, QStringLiteral("held"), &error)) {
+        std::printf("refused %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("locked\n");
+    std::fflush(stdout);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+    return 0;
+}
+
+} // namespace
+
+class TestProjectFileLocker : public QObject
+{
+    Q_OBJECT
+
+    // Starts a second process of this program holding the folder's lock.
+    void startHolder(QProcess &holder, const QString &folder)
+    {
+        holder.start(QCoreApplication::applicationFilePath(), {QLatin1String(HOLD_ARGUMENT), folder});
+        QVERIFY(holder.waitForStarted());
+        QTRY_VERIFY(holder.canReadLine() || holder.state() != QProcess::Running);
+        QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+    }
+
+private slots:
+    void lockHeldByAnotherProcessIsRefusedUntilReleased()
+    {
+        QTemporaryDir dir;
+        QProcess holder;
+        startHolder(holder, dir.path());
+
+        ProjectFileLocker locker;
+        QString error;
+        QVERIFY(!locker.openNewProjectFolder(dir.path(), QStringLiteral("My site"), &error));
+        QVERIFY(!locker.isLocked());
+        QVERIFY2(error.contains(QStringLiteral("My site")), qPrintable(error));
+        QVERIFY2(error.contains(QString::number(holder.processId())), qPrintable(error));
+
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished());
+        QCOMPARE(holder.exitCode(), 0);
+        QVERIFY2(locker.openNewProjectFolder(dir.path(), QStringLiteral("My site"), &error),
+                 qPrintable(error));
+    }
+
+    void lockOfAKilledProcessIsTakenOver()
+    {
+        QTemporaryDir dir;
+        QProcess holder;
+        startHolder(holder, dir.path());
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+
+        ProjectFileLocker locker;
+        QString error;
+        QVERIFY2(locker.openNewProjectFolder(dir.path(), QStringLiteral("site"), &error), qPrintable(error));
+    }
+
+    void secondLockerOfThisProcessIsRefused()
+    {
+        QTemporaryDir dir;
+        ProjectFileLocker first;
+        ProjectFileLocker second;
+        QString error;
+        QVERIFY(first.openNewProjectFolder(dir.path(), QStringLiteral("site"), &error));
+        QVERIFY(!second.openNewProjectFolder(dir.path(), QStringLiteral("site"), &error));
+        QVERIFY2(error.contains(QStringLiteral("this instance")), qPrintable(error));
+        first.unlock();
+        QVERIFY(!QFile::exists(QDir(dir.path()).filePath(ProjectFileLocker::lockFileName())));
+        QVERIFY(second.openNewProjectFolder(dir.path(), QStringLiteral("site"), &error));
+    }
+
+    void destroyingTheLockerReleasesTheFolder()
+    {
+        QTemporaryDir dir;
+        QString error;
+        {
+            ProjectFileLocker locker;
+            QVERIFY(locker.openNewProjectFolder(dir.path(), QStringLiteral("site"), &error));
+            QVERIFY(QFile::exists(QDir(dir.path()).filePath(ProjectFileLocker::lockFileName())));
+        }
+        ProjectFileLocker again;
+        QVERIFY(again.openNewProjectFolder(dir.path(), QStringLiteral("site"), &error));
+    }
+
+    void switchingFolderReleasesTheFormerOnlyOnSuccess()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a"));
+        const QString b = dir.filePath(QStringLiteral("b"));
+        QVERIFY(QDir().mkpath(a) && QDir().mkpath(b));
+        ProjectFileLocker locker;
+        ProjectFileLocker other;
+        QString error;
+        QVERIFY(locker.openNewProjectFolder(a, QStringLiteral("a"), &error));
+        QVERIFY(other.openNewProjectFolder(b, QStringLiteral("b"), &error));
+
+        QVERIFY(!locker.openNewProjectFolder(b, QStringLiteral("b"), &error));
+        QCOMPARE(locker.lockedFolder(), QDir::cleanPath(a));
+        other.unlock();
+        QVERIFY(locker.openNewProjectFolder(b, QStringLiteral("b"), &error));
+        QVERIFY(other.openNewProjectFolder(a, QStringLiteral("a"), &error));
+    }
+
+    void missingFolderIsRefused()
+    {
+        QTemporaryDir dir;
+        ProjectFileLocker locker;
+        QString error;
+        QVERIFY(!locker.openNewProjectFolder(dir.filePath(QStringLiteral("gone")), QStringLiteral("gone"),
+                                             &error));
+        QVERIFY2(error.contains(QStringLiteral("does not exist")), qPrintable(error));
+    }
+
+    void unreadableOldLockFileIsTakenOver()
+    {
+        QTemporaryDir dir;
+        const QString lockPath = QDir(dir.path()).filePath(ProjectFileLocker::lockFileName());
+        QFile empty(lockPath);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        ProjectFileLocker locker;
+        QString error;
+        QVERIFY(!locker.openNewProjectFolder(dir.path(), QStringLiteral("site"), &error));
+
+        QVERIFY(empty.open(QIODevice::ReadWrite));
+        QVERIFY(
+            empty.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        empty.close();
+        QVERIFY2(locker.openNewProjectFolder(dir.path(), QStringLiteral("site"), &error), qPrintable(error));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    prepareTestEnvironment();
+    QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], HOLD_ARGUMENT) == 0)
+        return holdLock(QString::fromLocal8Bit(argv[2]));
+    TestProjectFileLocker tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_projectfilelocker.moc"
