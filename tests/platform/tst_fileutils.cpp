@@ -1,0 +1,437 @@
+#include "AppTestMain.h"
+#include "FileUtils.h"
+#include "LogCapture.h"
+#include "LogRecord.h"
+
+#include <QCryptographicHash>
+#include <QFontMetrics>
+#include <QTemporaryDir>
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Every entry under root, folders with a trailing "/", sorted.
+QStringList tree(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        entries << QDir(root).relativeFilePath(path) +
+                       (it.fileInfo().isDir() ? QStringLiteral("/") : QString());
+    }
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+class TestFileUtils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writeCreatesFoldersAndReadsBack()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a/b/c.txt"));
+        QString error;
+        QVERIFY2(FileUtils::writeFileContent(path, "héllo", &error), qPrintable(error));
+        QCOMPARE(FileUtils::readFileContent(path), QByteArray("héllo"));
+    }
+
+    void failedWriteKeepsTheFormerFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("keep.txt"));
+        writeFile(path, "former");
+        // A folder stands where the temporary file would be renamed to: the
+        // write must fail and leave nothing half-written.
+        const QString blocked = dir.filePath(QStringLiteral("blocked"));
+        QVERIFY(QDir().mkpath(blocked + QStringLiteral("/inside")));
+        QString error;
+        QVERIFY(!FileUtils::writeFileContent(blocked, "new", &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!FileUtils::writeFileContent(dir.filePath(QStringLiteral("keep.txt/under")), "x", &error));
+        QCOMPARE(readFile(path), QByteArray("former"));
+    }
+
+    void readOfMissingFileReportsIt()
+    {
+        QString error;
+        QVERIFY(FileUtils::readFileContent(QStringLiteral("/nonexistent/file"), &error).isEmpty());
+        QVERIFY(error.contains(QStringLiteral("/nonexistent/file")));
+    }
+
+    void forceCopyReplacesAndCreatesFolders()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("src.bin"));
+        const QString target = dir.filePath(QStringLiteral("deep/er/dst.bin"));
+        QByteArray big(3 * 1024 * 1024 + 17, 'x');
+        big[12345] = 'y';
+        writeFile(source, big);
+        writeFile(target, "old content");
+        QString error;
+        QVERIFY2(FileUtils::forceCopy(source, target, &error), qPrintable(error));
+        QCOMPARE(readFile(target), big);
+    }
+
+    void forceCopyOntoItselfKeepsTheFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("same.txt"));
+        writeFile(path, "content");
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("sub"))));
+        QVERIFY(QFile::link(path, dir.filePath(QStringLiteral("link.txt"))));
+        QVERIFY(FileUtils::forceCopy(path, dir.filePath(QStringLiteral("./sub/../same.txt"))));
+        QVERIFY(FileUtils::forceCopy(dir.filePath(QStringLiteral("link.txt")), path));
+        QCOMPARE(readFile(path), QByteArray("content"));
+    }
+
+    void forceCopyOfMissingSourceFails()
+    {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!FileUtils::forceCopy(dir.filePath(QStringLiteral("none")), dir.filePath(QStringLiteral("t")),
+                                      &error));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("t"))));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void fileMkPath_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("created");
+        QTest::addColumn<QString>("notCreated");
+        QTest::newRow("a trailing slash names the folder") << "x/y/"
+                                                           << "x/y"
+                                                           << "";
+        QTest::newRow("otherwise the folder of the file") << "x/y/file.xml"
+                                                          << "x/y"
+                                                          << "x/y/file.xml";
+    }
+
+    void fileMkPath()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, created);
+        QFETCH(QString, notCreated);
+        QTemporaryDir dir;
+        QVERIFY(FileUtils::fileMkPath(dir.filePath(argument)));
+        QVERIFY(QFileInfo(dir.filePath(created)).isDir());
+        if (!notCreated.isEmpty())
+            QVERIFY(!QFileInfo::exists(dir.filePath(notCreated)));
+    }
+
+    void directoryIsEmpty()
+    {
+        QTemporaryDir dir;
+        QVERIFY(FileUtils::directoryIsEmpty(dir.path()));
+        QVERIFY(!FileUtils::directoryIsEmpty(dir.filePath(QStringLiteral("missing"))));
+        writeFile(dir.filePath(QStringLiteral(".hidden")), "x");
+        QVERIFY(!FileUtils::directoryIsEmpty(dir.path()));
+    }
+
+    void listFiles_data()
+    {
+        QTest::addColumn<bool>("recursive");
+        QTest::addColumn<QStringList>("filters");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("recursive, sorted, hidden files included")
+            << true << QStringList() << QStringList{".htaccess", "a.css", "sub/b.js", "sub/deeper/c.css"};
+        QTest::newRow("top level only") << false << QStringList() << QStringList{".htaccess", "a.css"};
+        QTest::newRow("filter applies in sub-folders")
+            << true << QStringList{"*.css"} << QStringList{"a.css", "sub/deeper/c.css"};
+    }
+
+    void listFiles()
+    {
+        QFETCH(bool, recursive);
+        QFETCH(QStringList, filters);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        for (const char *name : {"sub/deeper/c.css", "a.css", "sub/b.js", ".htaccess"})
+            writeFile(dir.filePath(QLatin1String(name)), "x");
+        QDir().mkpath(dir.filePath(QStringLiteral("empty")));
+        QCOMPARE(FileUtils::listFilesInFileSystem(dir.path(), recursive, filters), expected);
+    }
+
+    void listFilesDoesNotFollowFolderLinks()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("a.txt")), "x");
+        QVERIFY(QFile::link(dir.path(), dir.filePath(QStringLiteral("loop"))));
+        QCOMPARE(FileUtils::listFilesInFileSystem(dir.path(), true), QStringList{"a.txt"});
+    }
+
+    void removeContentDirectory_data()
+    {
+        QTest::addColumn<bool>("recursive");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("recursive empties the folder") << true << QStringList();
+        QTest::newRow("otherwise only its files go") << false << QStringList{"sub/", "sub/f.txt"};
+    }
+
+    void removeContentDirectory()
+    {
+        QFETCH(bool, recursive);
+        QFETCH(QStringList, left);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("sync"));
+        writeFile(folder + QStringLiteral("/f.txt"), "x");
+        writeFile(folder + QStringLiteral("/.hidden"), "x");
+        writeFile(folder + QStringLiteral("/sub/f.txt"), "x");
+        QVERIFY(FileUtils::removeContentDirectory(folder, recursive));
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(tree(folder), left);
+    }
+
+    void removeContentDirectoryRemovesLinksNotTheirTargets()
+    {
+        QTemporaryDir dir;
+        const QString outside = dir.filePath(QStringLiteral("outside"));
+        writeFile(outside + QStringLiteral("/precious.txt"), "keep");
+        const QString folder = dir.filePath(QStringLiteral("sync"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(outside, folder + QStringLiteral("/linkdir")));
+        QVERIFY(QFile::link(outside + QStringLiteral("/precious.txt"), folder + QStringLiteral("/linkfile")));
+        QVERIFY(FileUtils::removeContentDirectory(folder, true));
+        QCOMPARE(tree(folder), QStringList());
+        QCOMPARE(readFile(outside + QStringLiteral("/precious.txt")), QByteArray("keep"));
+    }
+
+    void removeContentDirectoryRefusesAnEmptyPath()
+    {
+        LogCapture capture;
+        QVERIFY(!FileUtils::removeContentDirectory(QString(), true));
+        QCOMPARE(capture.count(LogRecord::Invariant, QStringLiteral("without a folder")), 1);
+    }
+
+    void removeEmptyDirs_data()
+    {
+        QTest::addColumn<bool>("keepRoot");
+        QTest::addColumn<bool>("rootLeft");
+        QTest::newRow("keeping the root") << true << true;
+        QTest::newRow("the emptied root goes too") << false << false;
+    }
+
+    void removeEmptyDirs()
+    {
+        QFETCH(bool, keepRoot);
+        QFETCH(bool, rootLeft);
+        QTemporaryDir dir;
+        const QString root = dir.filePath(QStringLiteral("gen"));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/a/b/c")));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/d")));
+        FileUtils::removeEmptyDirs(root, keepRoot);
+        QCOMPARE(QFileInfo(root).isDir(), rootLeft);
+        QCOMPARE(tree(root), QStringList());
+    }
+
+    void removeEmptyDirsKeepsFoldersWithFiles()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.filePath(QStringLiteral("gen"));
+        writeFile(root + QStringLiteral("/a/b/page.html"), "x");
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/a/empty/deeper")));
+        FileUtils::removeEmptyDirs(root, false);
+        QCOMPARE(tree(root), (QStringList{"a/", "a/b/", "a/b/page.html"}));
+    }
+
+    void copyDirCopiesTheTree()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("demo"));
+        writeFile(source + QStringLiteral("/trvoproject.xml"), "p");
+        writeFile(source + QStringLiteral("/pages/1.xml"), "1");
+        writeFile(source + QStringLiteral("/.hidden"), "h");
+        QVERIFY(QDir().mkpath(source + QStringLiteral("/photos")));
+        const QString target = dir.filePath(QStringLiteral("copy/of/demo"));
+        QString error;
+        QVERIFY2(FileUtils::copyDir(source, target, true, &error), qPrintable(error));
+        QCOMPARE(tree(target), tree(source));
+        QCOMPARE(readFile(target + QStringLiteral("/pages/1.xml")), QByteArray("1"));
+    }
+
+    void copyDirWithoutRecursionCopiesFilesOnly()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("s"));
+        writeFile(source + QStringLiteral("/a.png"), "a");
+        writeFile(source + QStringLiteral("/sub/b.png"), "b");
+        QVERIFY(FileUtils::copyDir(source, dir.filePath(QStringLiteral("t")), false));
+        QCOMPARE(tree(dir.filePath(QStringLiteral("t"))), QStringList{"a.png"});
+    }
+
+    void copyDirIntoItselfIsRefused_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("the folder itself") << "s";
+        QTest::newRow("a sub-folder") << "s/sub/copy";
+        QTest::newRow("a sub-folder through ..") << "t/../s/new";
+        QTest::newRow("a sub-folder through a link") << "link/inside";
+    }
+
+    void copyDirIntoItselfIsRefused()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("s"));
+        writeFile(source + QStringLiteral("/sub/a.txt"), "a");
+        QVERIFY(QFile::link(source, dir.filePath(QStringLiteral("link"))));
+        const QStringList before = tree(source);
+        QString error;
+        QVERIFY(!FileUtils::copyDir(source, dir.filePath(target), true, &error));
+        QVERIFY2(error.contains(QStringLiteral("itself")), qPrintable(error));
+        QCOMPARE(tree(source), before);
+    }
+
+    void copyDirDoesNotFollowFolderLinks()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("s"));
+        writeFile(source + QStringLiteral("/a.txt"), "a");
+        QVERIFY(QFile::link(source, source + QStringLiteral("/loop")));
+        QVERIFY(FileUtils::copyDir(source, dir.filePath(QStringLiteral("t"))));
+        QCOMPARE(tree(dir.filePath(QStringLiteral("t"))), QStringList{"a.txt"});
+    }
+
+    void copyDirOfMissingSourceFails()
+    {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!FileUtils::copyDir(dir.filePath(QStringLiteral("none")), dir.filePath(QStringLiteral("t")),
+                                    true, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void md5_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("text") << QByteArray("The quick brown fox");
+        QTest::newRow("larger than a read buffer") << QByteArray(100000, '\x7f');
+    }
+
+    void md5()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("f"));
+        writeFile(path, content);
+        QCOMPARE(FileUtils::md5(path),
+                 QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()));
+    }
+
+    void md5OfUnreadableFileIsEmpty() { QVERIFY(FileUtils::md5(QStringLiteral("/nonexistent/f")).isEmpty()); }
+
+    void fileSizeToString_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bytes") << qint64(512) << "512 bytes";
+        QTest::newRow("kilobytes") << qint64(1536) << "1.5 kB";
+        QTest::newRow("megabytes") << qint64(10485760) << "10.0 MB";
+    }
+
+    void fileSizeToString()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(FileUtils::fileSizeToString(bytes), text);
+    }
+
+    void checkWritingRight_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("existing folder") << ""
+                                         << "" << true;
+        QTest::newRow("new name in an existing folder") << ""
+                                                        << "New site" << true;
+        QTest::newRow("folders still to be made") << "not/yet"
+                                                  << "site" << true;
+        QTest::newRow("under a file") << "file.txt"
+                                      << "site" << false;
+        QTest::newRow("under a file, deeper") << "file.txt/x"
+                                              << "" << false;
+        QTest::newRow("name with a separator") << ""
+                                               << "a/b" << false;
+        QTest::newRow("name going up") << ""
+                                       << ".." << false;
+    }
+
+    void checkWritingRight()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(bool, allowed);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("file.txt")), "x");
+        const QStringList before = tree(dir.path());
+        QString error;
+        QCOMPARE(FileUtils::checkWritingRightInFolder(dir.filePath(folder), name, &error), allowed);
+        QCOMPARE(error.isEmpty(), allowed);
+        QCOMPARE(tree(dir.path()), before);
+    }
+
+    void elidedFolder_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("widthInChars");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("fits") << "/home/me/sites" << 40 << "/home/me/sites";
+        QTest::newRow("middle folders dropped first")
+            << "/home/me/Documents/Websites/Trevandi/Client" << 32 << "/home/…/Websites/Trevandi/Client";
+        QTest::newRow("keeps only the last when narrow")
+            << "/home/me/Documents/Websites/Client" << 16 << "/home/…/Client";
+        QTest::newRow("relative path") << "projects/a/b/c/last" << 18 << "projects/…/c/last";
+        QTest::newRow("trailing slash kept") << "/home/me/Documents/Websites/" << 22 << "/home/…/Websites/";
+    }
+
+    void elidedFolder()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, widthInChars);
+        QFETCH(QString, expected);
+        QFont font(QStringLiteral("Monospace"));
+        font.setStyleHint(QFont::TypeWriter);
+        if (!QFontInfo(font).fixedPitch())
+            QSKIP("no fixed-pitch font on this machine");
+        const QFontMetrics metrics(font);
+        const int width = metrics.horizontalAdvance(QString(widthInChars, QLatin1Char('W')));
+        const QString elided = FileUtils::elidedFolder(path, metrics, width);
+        QCOMPARE(elided, expected);
+        QVERIFY(metrics.horizontalAdvance(elided) <= width);
+    }
+
+    void elidedFolderNeverExceedsTheWidth()
+    {
+        const QFontMetrics metrics(QApplication::font());
+        const QString path = QStringLiteral("/averyveryverylongfirstfolder/x/averyveryverylonglastfolder");
+        for (int width : {10, 50, 120, 400}) {
+            const QString elided = FileUtils::elidedFolder(path, metrics, width);
+            QVERIFY2(metrics.horizontalAdvance(elided) <= width, qPrintable(elided));
+        }
+    }
+};
+
+APP_TEST_MAIN(TestFileUtils)
+
+#include "tst_fileutils.moc"

@@ -1,0 +1,174 @@
+#include "AppTestMain.h"
+#include "ImageUtils.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+QImage onePixel(const QColor &color)
+{
+    QImage image(1, 1, QImage::Format_ARGB32);
+    image.setPixelColor(0, 0, color);
+    return image;
+}
+
+QColor pixel(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32).pixelColor(0, 0);
+}
+
+bool hasMarker(const QByteArray &jpeg, char marker)
+{
+    return jpeg.contains(QByteArray(1, '\xff') + marker);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestImageUtils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void imageSizeFromTheHeader_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("PNG") << QByteArray("PNG");
+        QTest::newRow("JPEG") << QByteArray("JPEG");
+    }
+
+    void imageSizeFromTheHeader()
+    {
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture"));
+        QImage image(37, 21, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        if (!image.save(path, format.constData()))
+            QSKIP("no writer for this format");
+        QCOMPARE(ImageUtils::imageSize(path), QSize(37, 21));
+    }
+
+    void imageSizeOfANonPictureIsInvalid()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("text.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+        file.close();
+        QVERIFY(!ImageUtils::imageSize(path).isValid());
+        QVERIFY(!ImageUtils::imageSize(dir.filePath(QStringLiteral("missing.png"))).isValid());
+    }
+
+    void colorize_data()
+    {
+        QTest::addColumn<QColor>("source");
+        QTest::addColumn<QColor>("tint");
+        QTest::addColumn<QColor>("expected");
+        QTest::newRow("opaque takes the colour") << QColor(Qt::red) << QColor(Qt::white) << QColor(Qt::white);
+        QTest::newRow("alpha kept") << QColor(255, 0, 0, 102) << QColor(0, 0, 255) << QColor(0, 0, 255, 102);
+        QTest::newRow("transparent stays transparent")
+            << QColor(0, 0, 0, 0) << QColor(Qt::blue) << QColor(0, 0, 0, 0);
+        QTest::newRow("tint alpha multiplies")
+            << QColor(Qt::red) << QColor(0, 255, 0, 128) << QColor(0, 255, 0, 128);
+    }
+
+    void colorize()
+    {
+        QFETCH(QColor, source);
+        QFETCH(QColor, tint);
+        QFETCH(QColor, expected);
+        QCOMPARE(pixel(ImageUtils::colorize(onePixel(source), tint)), expected);
+        const QPixmap tinted = ImageUtils::colorize(QPixmap::fromImage(onePixel(source)), tint);
+        QCOMPARE(pixel(tinted.toImage()), expected);
+    }
+
+    void applyOpacity_data()
+    {
+        QTest::addColumn<QColor>("source");
+        QTest::addColumn<qreal>("opacity");
+        QTest::addColumn<int>("alpha");
+        QTest::newRow("40 %") << QColor(Qt::red) << 0.4 << 102;
+        QTest::newRow("fully transparent") << QColor(Qt::red) << 0.0 << 0;
+        QTest::newRow("multiplies an existing alpha") << QColor(255, 0, 0, 128) << 0.5 << 64;
+        QTest::newRow("unchanged at 1") << QColor(255, 0, 0, 200) << 1.0 << 200;
+    }
+
+    void applyOpacity()
+    {
+        QFETCH(QColor, source);
+        QFETCH(qreal, opacity);
+        QFETCH(int, alpha);
+        const QColor result = pixel(ImageUtils::applyOpacity(onePixel(source), opacity));
+        QVERIFY2(qAbs(result.alpha() - alpha) <= 1, qPrintable(QString::number(result.alpha())));
+        if (alpha > 50)
+            QVERIFY(qAbs(result.red() - source.red()) <= 2);
+    }
+
+    void applyOpacityKeepsSize()
+    {
+        const QPixmap pixmap = ImageUtils::applyOpacity(QPixmap(17, 9), 0.5);
+        QCOMPARE(pixmap.size(), QSize(17, 9));
+    }
+
+    void toGrayKeepsAlpha()
+    {
+        const QColor result = pixel(ImageUtils::toGray(onePixel(QColor(200, 40, 10, 77))));
+        QCOMPARE(result.red(), result.green());
+        QCOMPARE(result.green(), result.blue());
+        QCOMPARE(result.alpha(), 77);
+        QCOMPARE(result.red(), qGray(200, 40, 10));
+    }
+
+    void scaledPixmapKeepsTheAspectRatio()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("wide.png"));
+        QImage image(200, 100, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(path));
+        QCOMPARE(ImageUtils::scaledPixmapFromFilepath(path, QSize(50, 50)).size(), QSize(50, 25));
+        QVERIFY(ImageUtils::scaledPixmapFromFilepath(dir.filePath(QStringLiteral("none.png")), QSize(5, 5))
+                    .isNull());
+    }
+
+    void scaledPixmapRendersVectorPicturesAtTheSize()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("icon.svg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                   "<rect width='10' height='10' fill='red'/></svg>");
+        file.close();
+        const QPixmap pixmap = ImageUtils::scaledPixmapFromFilepath(path, QSize(80, 80));
+        QCOMPARE(pixmap.size(), QSize(80, 80));
+        QCOMPARE(pixmap.toImage().pixelColor(79, 79), QColor(Qt::red));
+    }
+
+    void progressiveJpeg()
+    {
+        QTemporaryDir dir;
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString progressive = dir.filePath(QStringLiteral("p.jpg"));
+        const QString baseline = dir.filePath(QStringLiteral("b.jpg"));
+        QVERIFY(ImageUtils::writeProgressiveImage(image, progressive, "jpeg", 85));
+        QVERIFY(image.save(baseline, "jpeg", 85));
+        QVERIFY(hasMarker(readAll(progressive), '\xc2'));
+        QVERIFY(!hasMarker(readAll(baseline), '\xc2'));
+        QCOMPARE(QImage(progressive).size(), QSize(64, 48));
+        QVERIFY(!ImageUtils::writeProgressiveImage(image, dir.filePath(QStringLiteral("no/folder.jpg")),
+                                                   "jpeg", 85));
+    }
+};
+
+APP_TEST_MAIN(TestImageUtils)
+
+#include "tst_imageutils.moc"
