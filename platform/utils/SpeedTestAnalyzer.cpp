@@ -10,11 +10,11 @@ SpeedTestAnalyzer::SpeedTestAnalyzer(const QString &label) : mLabel(label)
 
 SpeedTestAnalyzer::~SpeedTestAnalyzer()
 {
-    LOG_RECORD(LogRecord::Trace) << "timing " << mLabel << " total: " << mTotal.elapsed() << " ms";
+    LOG_RECORD(LogRecord::Trace) << mLabel << " total: " << mTotal.elapsed() << " ms";
 }
 
 SpeedTestAnalyzer &SpeedTestAnalyzer::operator<<(const QString &mark)
 {
-    LOG_RECORD(LogRecord::Trace) << "timing " << mLabel << " " << mark << ": " << mStep.restart() << " ms";
+    LOG_RECORD(LogRecord::Trace) << mLabel << " " << mark << ": " << mStep.restart() << " ms";
     return *this;
 }
