@@ -140,15 +140,27 @@ private slots:
                      qPrintable(client.errorMessage()));
     }
 
-    void notFoundIsAnError()
+    void refusedAnswers_data()
     {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<long>("status");
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("not found") << "/nothing" << 404L << "404";
+        QTest::newRow("redirection to another scheme") << "/redirect/file:!!!etc!hostname" << 302L << "file";
+    }
+
+    void refusedAnswers()
+    {
+        QFETCH(QString, path);
+        QFETCH(long, status);
+        QFETCH(QString, fragment);
         HTTPCurl client;
         Download result;
-        download(client, mServer.url(QStringLiteral("/nothing")), result);
+        download(client, mServer.url(path), result);
         QVERIFY(!result.ok);
         QVERIFY(result.data.isEmpty());
-        QCOMPARE(client.httpStatus(), 404L);
-        QVERIFY2(client.errorMessage().contains(QStringLiteral("404")), qPrintable(client.errorMessage()));
+        QCOMPARE(client.httpStatus(), status);
+        QVERIFY2(client.errorMessage().contains(fragment), qPrintable(client.errorMessage()));
     }
 
     void unreachablePortIsAnError()
@@ -187,16 +199,6 @@ private slots:
                  qPrintable(client.errorMessage()));
         QTest::qWait(0);
         QVERIFY(mServer.requests.isEmpty());
-    }
-
-    void redirectionToAnotherSchemeIsRefused()
-    {
-        HTTPCurl client;
-        Download result;
-        download(client, mServer.url(QStringLiteral("/redirect/file:!!!etc!hostname")), result);
-        QVERIFY(!result.ok);
-        QVERIFY(result.data.isEmpty());
-        QVERIFY(client.hasError());
     }
 
     void cancelFromAnotherThread()
