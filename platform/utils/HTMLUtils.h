@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// HTML and CSS naming helpers.
+class HTMLUtils
+{
+public:
+    // A fresh identifier, unique across runs and machines.
+    static QString generateUUID();
+    // The text made usable as a CSS class name: characters other than ASCII
+    // letters, digits, "-" and "_" become "_", and a name that would start
+    // with a digit or "-" (or be empty) gets a leading "_".
+    static QString formatCompliantcssClassName(const QString &text);
+    // The same rule for an element id used in CSS selectors.
+    static QString formatCompliantcssId(const QString &text);
+};

@@ -1,0 +1,49 @@
+#include "AppTestMain.h"
+#include "HTMLUtils.h"
+
+#include <QRegularExpression>
+
+class TestHtmlUtils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void compliantNames_data();
+    void compliantNames();
+    void uuidsAreFreshAndCompliantAfterAPrefix();
+};
+
+void TestHtmlUtils::compliantNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letters kept") << QStringLiteral("abcDEF") << QStringLiteral("abcDEF");
+    QTest::newRow("hex uid starting with a letter") << QStringLiteral("f3a9") << QStringLiteral("f3a9");
+    QTest::newRow("leading digit gets an underscore") << QStringLiteral("3f9a") << QStringLiteral("_3f9a");
+    QTest::newRow("leading hyphen gets an underscore") << QStringLiteral("-a") << QStringLiteral("_-a");
+    QTest::newRow("hyphens and underscores inside kept")
+        << QStringLiteral("a-b_c") << QStringLiteral("a-b_c");
+    QTest::newRow("braces, dots, blanks and accents replaced")
+        << QStringLiteral("{a.b c}é") << QStringLiteral("_a_b_c__");
+    QTest::newRow("empty") << QString() << QStringLiteral("_");
+}
+
+void TestHtmlUtils::compliantNames()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(HTMLUtils::formatCompliantcssClassName(text), expected);
+    QCOMPARE(HTMLUtils::formatCompliantcssId(text), expected);
+}
+
+void TestHtmlUtils::uuidsAreFreshAndCompliantAfterAPrefix()
+{
+    const QString a = HTMLUtils::generateUUID();
+    const QString b = HTMLUtils::generateUUID();
+    QVERIFY(a != b);
+    const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_-]*$"));
+    QVERIFY2(identifier.match(QStringLiteral("zqis-") + a).hasMatch(), qPrintable(a));
+}
+
+APP_TEST_MAIN(TestHtmlUtils)
+#include "tst_htmlutils.moc"
