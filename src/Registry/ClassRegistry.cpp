@@ -1,6 +1,7 @@
 #include "ClassRegistry.h"
 
 #include "Serializable.h"
+#include "WebFont_GFont_Datas.h"
 
 #include <QtGlobal>
 
@@ -23,6 +24,9 @@ void registerPersistentClasses()
     // Further components.
 
     // Grid layout.
+
+    // Rich-text framework: the kinds of web fonts a project holds.
+    Serializable::initClassIdOf<WebFont_GFont_Datas>(QStringLiteral("WebFont_GFont_Datas"));
 
     // The compiled-in resources (icons, templates) of the application core.
     Q_INIT_RESOURCE(resources);

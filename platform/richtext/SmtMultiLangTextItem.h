@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Serializable.h"
+#include "SmtTextTranslatableItem.h"
+
+#include <QMap>
+#include <QStringList>
+
+// A text held once per site language, keyed by language code, with the
+// automatic-translation option of the text (0 follow the project, 1 always,
+// any other value never).
+class SmtMultiLangTextItem : public Serializable
+{
+    S_OBJECT(SmtMultiLangTextItem)
+public:
+    explicit SmtMultiLangTextItem(int autoTranslateOption = 0);
+
+    int autoTranslateOption() const { return mAutoTranslateOption; }
+    void setAutoTranslateOption(int option) { mAutoTranslateOption = option; }
+
+    // The language codes that hold a text, in code order.
+    QStringList keys() const { return mTexts.keys(); }
+    bool contains(const QString &lang) const { return mTexts.contains(lang); }
+    // The text of a language; empty when the language holds none.
+    QString toPlainText(const QString &lang) const;
+    void setPlainText(const QString &lang, const QString &text);
+    // The record of a language, created empty when missing.
+    SmtTextTranslatableItem &operator[](const QString &lang) { return mTexts[lang]; }
+
+    void sync() override;
+
+private:
+    QMap<QString, SmtTextTranslatableItem> mTexts;
+    int mAutoTranslateOption;
+};

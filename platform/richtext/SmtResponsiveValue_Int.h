@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Serializable.h"
+
+#include <QMap>
+
+// An integer setting that is either one value for every screen or one value
+// per screen. Screens are named by their key, the screen width as text
+// ("320", "960"...).
+class SmtResponsiveValue_Int : public Serializable
+{
+    S_OBJECT(SmtResponsiveValue_Int)
+public:
+    explicit SmtResponsiveValue_Int(bool responsive = false);
+
+    bool isResponsive() const { return mResponsive; }
+    void setResponsive(bool responsive) { mResponsive = responsive; }
+
+    // The value that applies to the screen, or the default when none does.
+    // Per screen, a screen without a value of its own takes that of the
+    // nearest wider screen holding one, else of the nearest narrower one,
+    // else the common value.
+    int computedValue(const QString &screenKey, int defaultValue) const;
+    // Stores the value for the screen, or the common value when not per screen.
+    void setComputedValue(int value, const QString &screenKey);
+    // Makes the setting one value for every screen.
+    void setNoRespValue(int value);
+
+    void sync() override;
+
+private:
+    bool nearestScreenValue(const QString &screenKey, int *value) const;
+
+    bool mResponsive;
+    bool mHasValue = false;
+    int mValue = 0;
+    QMap<QString, int> mValues;
+};

@@ -1,0 +1,9 @@
+#include "SmtTextTranslatableItem.h"
+
+#include "SContext.h"
+
+void SmtTextTranslatableItem::sync()
+{
+    Serializable::sync();
+    context().sync(QStringLiteral("plain"), mPlainText);
+}
