@@ -1,0 +1,57 @@
+#include "CssBlock.h"
+
+#include <QTextStream>
+
+void CssBlock::setProperty(const QString &name, const QString &value, bool important)
+{
+    mProperties.insert(name, CssProperty(name, value, important));
+}
+
+int CssBlock::removeProperty(const QString &name)
+{
+    return mProperties.remove(name);
+}
+
+void CssBlock::addFilter(const QString &function)
+{
+    mFilters.append(function);
+}
+
+void CssBlock::setNestedBlock(const QString &subSelector, const CssBlock &block)
+{
+    mNested.insert(subSelector, block);
+}
+
+QString CssBlock::declarations() const
+{
+    QStringList pieces;
+    for (const CssProperty &property : mProperties)
+        pieces.append(property.text());
+    if (!mFilters.isEmpty()) {
+        // Every filter but the first that is not a drop shadow moves to the
+        // front in turn, so the drop shadows stay last in their order.
+        QStringList filters = mFilters;
+        for (int i = 1; i < filters.size(); ++i) {
+            if (!filters.at(i).startsWith(QLatin1String("drop-shadow")))
+                filters.move(i, 0);
+        }
+        pieces.append(QLatin1String("filter:") + filters.join(QLatin1Char(' ')));
+    }
+    if (pieces.isEmpty())
+        return QString();
+    return pieces.join(QLatin1Char(';')) + QLatin1Char(';');
+}
+
+void CssBlock::write(QTextStream &stream, const QString &selector) const
+{
+    const QString text = declarations();
+    if (!text.isEmpty())
+        stream << selector << '{' << text << "}\n";
+    writeNested(stream, selector, QString());
+}
+
+void CssBlock::writeNested(QTextStream &stream, const QString &selector, const QString &suffix) const
+{
+    for (auto it = mNested.cbegin(); it != mNested.cend(); ++it)
+        it.value().write(stream, selector + QLatin1Char(' ') + it.key() + suffix);
+}
