@@ -1,0 +1,35 @@
+#include "HtmlCode.h"
+
+#include "SContext.h"
+
+HtmlCode::HtmlCode(bool enabled) : mEnabled(enabled) {}
+
+QString HtmlCode::code(const QString &lang) const
+{
+    return mLangDependant ? mCodeByLang.value(lang) : mCodeHtml;
+}
+
+bool HtmlCode::hasCode(const QString &lang) const
+{
+    return mEnabled && !code(lang).isEmpty();
+}
+
+void HtmlCode::setCode(const QString &lang, const QString &code)
+{
+    if (mLangDependant)
+        mCodeByLang.insert(lang, code);
+    else
+        mCodeHtml = code;
+}
+
+void HtmlCode::sync()
+{
+    Serializable::sync();
+    SContext &c = context();
+    c.sync(QStringLiteral("enabled"), mEnabled);
+    c.sync(QStringLiteral("code_html"), mCodeHtml);
+    c.sync(QStringLiteral("files"), mFiles);
+    c.sync(QStringLiteral("syntax"), mSyntax);
+    c.sync(QStringLiteral("IsLangDependant"), mLangDependant);
+    c.sync(QStringLiteral("HtmlCodeByLang"), mCodeByLang);
+}

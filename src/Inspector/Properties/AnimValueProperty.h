@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Serializable.h"
+
+// One named parameter value of an entrance animation.
+class AnimValueProperty : public Serializable
+{
+    S_OBJECT(AnimValueProperty)
+public:
+    QString key() const { return mKey; }
+    QString value() const { return mValue; }
+
+    void sync() override;
+
+private:
+    QString mKey;
+    QString mValue;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "WebSynchronization/BaseSynchronizableObject.h"
+
+// The publication record of the site's "sitemap.xml".
+class SitemapSyncInstance : public BaseSynchronizableObject
+{
+    S_OBJECT(SitemapSyncInstance)
+};

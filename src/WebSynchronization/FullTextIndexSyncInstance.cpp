@@ -1,0 +1,19 @@
+#include "FullTextIndexSyncInstance.h"
+
+#include "SContext.h"
+
+QString FullTextIndexSyncInstance::indexFilePath() const
+{
+    return QStringLiteral("trvo_res/") + QStringLiteral("generated/trvoSearchFullText_%1.js").arg(mLang);
+}
+
+QString FullTextIndexSyncInstance::indexFilePathFromLanguageFolder() const
+{
+    return QStringLiteral("../") + indexFilePath();
+}
+
+void FullTextIndexSyncInstance::sync()
+{
+    BaseSynchronizableObject::sync();
+    context().sync(QStringLiteral("lng"), mLang);
+}

@@ -1,0 +1,13 @@
+#include "SExplorerImagePage.h"
+
+#include "InterfaceImageContenair.h"
+
+SExplorerImagePage::SExplorerImagePage(const QString &pageUid, QObject *project)
+    : mPageUid(pageUid), mProject(project)
+{}
+
+void SExplorerImagePage::handle(Serializable *object)
+{
+    if (auto *container = dynamic_cast<InterfaceImageContenair *>(object))
+        container->updateImageUsages(this);
+}

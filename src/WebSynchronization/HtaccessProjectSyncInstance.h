@@ -1,0 +1,13 @@
+#pragma once
+
+#include "BaseSynchronizableObject.h"
+
+// The publication record of the site's ".htaccess" file.
+class HtaccessProjectSyncInstance : public BaseSynchronizableObject
+{
+    S_OBJECT(HtaccessProjectSyncInstance)
+public:
+    static const int GENERATION_VERSION = 1;
+
+    QString syncKey() const override { return versionedSyncKey(GENERATION_VERSION); }
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "BaseSynchronizableObject.h"
+
+// The publication record of the site's root language index page.
+class PageSyncInstanceMultilangIndex : public BaseSynchronizableObject
+{
+    S_OBJECT(PageSyncInstanceMultilangIndex)
+};
