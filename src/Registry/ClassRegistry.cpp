@@ -1,5 +1,6 @@
 #include "ClassRegistry.h"
 
+#include "ComponentItems/SocialToolbar/SocialToolbarItemData.h"
 #include "Serializable.h"
 #include "WebFont_GFont_Datas.h"
 
@@ -22,6 +23,7 @@ void registerPersistentClasses()
     // Code component.
 
     // Further components.
+    Serializable::initClassIdOf<SocialToolbarItemData>(QStringLiteral("SocialToolbarItemData"));
 
     // Grid layout.
 

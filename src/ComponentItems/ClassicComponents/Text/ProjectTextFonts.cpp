@@ -1,0 +1,51 @@
+#include "ProjectTextFonts.h"
+
+#include "SContext.h"
+#include "SmtWebfontContainer.h"
+#include "WebFont_GFont_Datas.h"
+
+namespace {
+
+// Filled once per process, on the GUI thread, when the first project loads.
+QList<EditorTextFont> &defaultFonts()
+{
+    static QList<EditorTextFont> fonts;
+    return fonts;
+}
+
+} // namespace
+
+void ProjectTextFonts::initDefaultEditorFonts()
+{
+    QList<EditorTextFont> &fonts = defaultFonts();
+    if (!fonts.isEmpty())
+        return;
+    const char *const families[] = {"Arial",  "Trebuchet MS", "Lucida Sans", "Tahoma",          "Verdana",
+                                    "Impact", "Courier New",  "Monaco",      "Times New Roman", "Georgia"};
+    for (const char *family : families)
+        fonts.append(EditorTextFont(EditorTextFont::FONT_STANDARD, QString::fromLatin1(family)));
+}
+
+const QList<EditorTextFont> &ProjectTextFonts::defaultEditorFonts()
+{
+    return defaultFonts();
+}
+
+void ProjectTextFonts::addWebFonts(const SmtWebfontContainer &container)
+{
+    for (const SmtBaseWebFontDatas *font : container.fonts()) {
+        if (const auto *webFont = dynamic_cast<const WebFont_GFont_Datas *>(font))
+            mFonts.append(EditorTextFont(EditorTextFont::FONT_WEB, webFont->name(), webFont->variantFonts()));
+    }
+}
+
+QList<EditorTextFont> ProjectTextFonts::editorFonts() const
+{
+    return mFonts + defaultFonts();
+}
+
+void ProjectTextFonts::sync()
+{
+    Serializable::sync();
+    context().sync(QStringLiteral("google_fonts"), mFonts);
+}

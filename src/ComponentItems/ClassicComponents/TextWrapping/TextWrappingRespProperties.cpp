@@ -1,0 +1,9 @@
+#include "TextWrappingRespProperties.h"
+
+#include "SContext.h"
+
+void TextWrappingRespProperties::sync()
+{
+    Serializable::sync();
+    context().sync(QStringLiteral("margin"), mMargin);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Serializable.h"
+
+// Text wrapping of a component on one screen: the room left around it.
+class TextWrappingRespProperties : public Serializable
+{
+    S_OBJECT(TextWrappingRespProperties)
+public:
+    // Pixels added on every side of the box or of the picture outline.
+    int margin() const { return mMargin; }
+    void setMargin(int margin) { mMargin = margin; }
+
+    void sync() override;
+
+private:
+    int mMargin = 5;
+};

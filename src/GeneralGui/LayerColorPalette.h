@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+
+// The twelve colours offered to template layers, in the order new layers take them.
+QList<QColor> layerColorPalette();
