@@ -4,7 +4,7 @@
 
 CssBlock *CssSelectorBlocks::block(int state)
 {
-    return state >= 0 && state < int(mBlocks.size()) ? &mBlocks[size_t(state)] : nullptr;
+    return const_cast<CssBlock *>(static_cast<const CssSelectorBlocks *>(this)->block(state));
 }
 
 const CssBlock *CssSelectorBlocks::block(int state) const
