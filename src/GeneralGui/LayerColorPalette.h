@@ -3,5 +3,6 @@
 #include <QColor>
 #include <QList>
 
-// The twelve colours offered to template layers, in the order new layers take them.
+// The twelve colours offered to template layers, in the order new layers take
+// them: the editor's standard colours.
 QList<QColor> layerColorPalette();
