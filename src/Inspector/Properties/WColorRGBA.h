@@ -19,6 +19,8 @@ public:
     const QColor &color() const { return mColor; }
     void setColor(const QColor &color) { mColor = color; }
     bool isValid() const { return mColor.isValid(); }
+    // The colour's CSS text, alpha included.
+    QString toCss() const;
 
     bool operator==(const WColorRGBA &other) const { return mColor.rgba() == other.mColor.rgba(); }
     bool operator!=(const WColorRGBA &other) const { return !(*this == other); }

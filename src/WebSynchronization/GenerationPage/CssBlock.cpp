@@ -1,10 +1,17 @@
 #include "CssBlock.h"
 
+#include "Inspector/Properties/WColorRGBA.h"
+
 #include <QTextStream>
 
 void CssBlock::setProperty(const QString &name, const QString &value, bool important)
 {
     mProperties.insert(name, CssProperty(name, value, important));
+}
+
+void CssBlock::setColorProperty(const QString &name, const WColorRGBA &color, bool important)
+{
+    setProperty(name, color.toCss(), important);
 }
 
 int CssBlock::removeProperty(const QString &name)

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class QTextStream;
+class WColorRGBA;
 
 // The body of one CSS rule: properties kept sorted by name, filter functions
 // in the order added, and nested rules under sub-selectors. A value type.
@@ -14,6 +15,8 @@ class CssBlock
 public:
     // Replaces the property by one with the single value.
     void setProperty(const QString &name, const QString &value, bool important = false);
+    // Sets the property to the colour's CSS text.
+    void setColorProperty(const QString &name, const WColorRGBA &color, bool important = false);
     // Removes the property; returns how many were removed (0 or 1).
     int removeProperty(const QString &name);
     // Appends a filter function (such as blur(3px)) to the filter list.
