@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <functional>
+
+// The program's modal message boxes: warnings with OK, questions with Yes and
+// No (No by default). Each returns the button chosen.
+//
+// Tests answer the boxes through an answer hook: while it is set no box is
+// shown, the hook receives the request and returns the button "chosen".
+class MessageBoxKalve
+{
+public:
+    enum Kind { Warning, Question };
+
+    struct Request
+    {
+        Kind kind;
+        QString title;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+    };
+    using AnswerHook = std::function<QMessageBox::StandardButton(const Request &)>;
+
+    static QMessageBox::StandardButton
+    warning(QWidget *parent, const QString &title, const QString &text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text);
+
+    // Replaces the boxes by the hook (an empty hook shows real boxes again).
+    static void setAnswerHook(AnswerHook hook);
+    static bool hasAnswerHook();
+
+private:
+    static QMessageBox::StandardButton run(QWidget *parent, const Request &request);
+};

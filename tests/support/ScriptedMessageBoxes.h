@@ -1,0 +1,30 @@
+#pragma once
+
+#include "MessageBoxKalve.h"
+
+#include <QList>
+
+// Answers the program's message boxes while it lives, so that a test never
+// waits on a modal box: each box takes the next scripted answer (or the
+// default answer when none is left) and is recorded.
+class ScriptedMessageBoxes
+{
+public:
+    explicit ScriptedMessageBoxes(QMessageBox::StandardButton defaultAnswer = QMessageBox::Ok)
+        : mDefaultAnswer(defaultAnswer)
+    {
+        MessageBoxKalve::setAnswerHook([this](const MessageBoxKalve::Request &request) {
+            requests.append(request);
+            return answers.isEmpty() ? mDefaultAnswer : answers.takeFirst();
+        });
+    }
+    ~ScriptedMessageBoxes() { MessageBoxKalve::setAnswerHook({}); }
+    ScriptedMessageBoxes(const ScriptedMessageBoxes &) = delete;
+    ScriptedMessageBoxes &operator=(const ScriptedMessageBoxes &) = delete;
+
+    QList<QMessageBox::StandardButton> answers;
+    QList<MessageBoxKalve::Request> requests;
+
+private:
+    QMessageBox::StandardButton mDefaultAnswer;
+};
