@@ -1,6 +1,6 @@
 #include "Button.h"
 
-#include <QIcon>
+#include <QPainter>
 #include <QStringList>
 
 namespace {
@@ -20,11 +20,32 @@ void addColor(QStringList &declarations, const char *property, const QColor &col
         declarations.append(QLatin1String(property) + QLatin1Char(':') + cssColor(color) + QLatin1Char(';'));
 }
 
+void addPixels(QStringList &declarations, const char *property, int pixels)
+{
+    if (pixels >= 0)
+        declarations.append(QLatin1String(property) + QStringLiteral(":%1px;").arg(pixels));
+}
+
 QString rule(const char *selector, const QStringList &declarations)
 {
     if (declarations.isEmpty())
         return QString();
     return QLatin1String(selector) + QLatin1Char('{') + declarations.join(QString()) + QLatin1Char('}');
+}
+
+// The picture in one colour, its transparency kept.
+QPixmap tinted(const QPixmap &source, const QColor &color)
+{
+    if (source.isNull() || !color.isValid())
+        return source;
+    QPixmap result(source.size());
+    result.setDevicePixelRatio(source.devicePixelRatio());
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.drawPixmap(0, 0, source);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(result.rect(), color);
+    return result;
 }
 
 } // namespace
@@ -34,27 +55,58 @@ Button::Button(QWidget *parent) : QPushButton(parent)
     setFlat(true);
 }
 
-void Button::applyStyle(const ButtonStyle &style)
+Button::Button(const QString &text, QWidget *parent) : QPushButton(text, parent)
 {
-    mStyle = style;
-    if (!style.pixmap().isNull())
-        setIcon(QIcon(style.pixmap()));
-    else if (!style.iconPath().isEmpty())
-        setIcon(QIcon(style.iconPath()));
+    setFlat(true);
+}
 
+QString Button::styleSheetOf(const ButtonStyle &style)
+{
     QStringList plain;
     addColor(plain, "color", style.textColor);
     addColor(plain, "background-color", style.backgroundColor);
     plain.append(style.borderColor.isValid()
                      ? QStringLiteral("border:1px solid %1;").arg(cssColor(style.borderColor))
                      : QStringLiteral("border:none;"));
-    if (style.padding() >= 0)
-        plain.append(QStringLiteral("padding:%1px;").arg(style.padding()));
+    addPixels(plain, "padding", style.padding());
+    addPixels(plain, "padding-left", style.horizontalPadding);
+    addPixels(plain, "padding-right", style.horizontalPadding);
+    addPixels(plain, "border-radius", style.borderRadius);
+    addPixels(plain, "font-size", style.textPixelSize);
     QStringList hover;
     addColor(hover, "color", style.textHoverColor);
     addColor(hover, "background-color", style.backgroundHoverColor);
     QStringList pressed;
     addColor(pressed, "background-color", style.backgroundPressedColor);
-    setStyleSheet(rule("QPushButton", plain) + rule("QPushButton:hover", hover) +
-                  rule("QPushButton:pressed", pressed));
+    return rule("QAbstractButton", plain) + rule("QAbstractButton:hover", hover) +
+           rule("QAbstractButton:pressed", pressed) + style.styleSheet;
+}
+
+void Button::applyStyle(const ButtonStyle &style)
+{
+    mStyle = style;
+    setStyleSheet(styleSheetOf(style));
+    const QPixmap picture = style.pixmap().isNull() ? QPixmap(style.iconPath()) : style.pixmap();
+    // Without a picture the button keeps the icon its owner gave it.
+    mNormalIcon = mHoverIcon = QIcon();
+    if (picture.isNull())
+        return;
+    mNormalIcon = QIcon(tinted(picture, style.textColor));
+    const QColor hoverColor = style.textHoverColor.isValid() ? style.textHoverColor : style.textColor;
+    mHoverIcon = QIcon(tinted(picture, hoverColor));
+    setIcon(underMouse() ? mHoverIcon : mNormalIcon);
+}
+
+void Button::enterEvent(QEvent *event)
+{
+    if (!mHoverIcon.isNull())
+        setIcon(mHoverIcon);
+    QPushButton::enterEvent(event);
+}
+
+void Button::leaveEvent(QEvent *event)
+{
+    if (!mNormalIcon.isNull())
+        setIcon(mNormalIcon);
+    QPushButton::leaveEvent(event);
 }

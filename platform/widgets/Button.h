@@ -2,6 +2,7 @@
 
 #include "ButtonStyle.h"
 
+#include <QIcon>
 #include <QPushButton>
 #include <QVariant>
 
@@ -9,15 +10,26 @@
 class Button : public QPushButton
 {
     Q_OBJECT
+
 public:
     explicit Button(QWidget *parent = nullptr);
+    explicit Button(const QString &text, QWidget *parent = nullptr);
 
     void applyStyle(const ButtonStyle &style);
     ButtonStyle buttonStyle() const { return mStyle; }
     QVariant data() const { return mData; }
     void setData(const QVariant &data) { mData = data; }
 
+    // The style sheet that a style gives a button.
+    static QString styleSheetOf(const ButtonStyle &style);
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
 private:
     ButtonStyle mStyle;
     QVariant mData;
+    QIcon mNormalIcon;
+    QIcon mHoverIcon;
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+class QColor;
+class QWidget;
+
+// Small changes of a widget's font and colours.
+namespace DrawUtils {
+
+void setWidgetTextBold(QWidget *widget, bool bold = true);
+void setWidgetTextPixelSize(QWidget *widget, int pixelSize);
+// The text colours of every colour group.
+void setWidgetColorText(QWidget *widget, const QColor &color);
+// The background of every colour group, filled by the widget itself.
+void setWidgetColorBackground(QWidget *widget, const QColor &color);
+// Text and background in the colours of a notification kind:
+// 0 information, 1 success, 2 warning, 3 danger.
+void setBootstrapColor(QWidget *widget, int kind);
+
+} // namespace DrawUtils

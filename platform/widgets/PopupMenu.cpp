@@ -1,0 +1,48 @@
+#include "PopupMenu.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+
+PopupMenu::PopupMenu(QWidget *parent, bool deleteOnClose)
+    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint), mMainLayout(new QVBoxLayout(this))
+{
+    setFrameShape(QFrame::StyledPanel);
+    setAttribute(Qt::WA_DeleteOnClose, deleteOnClose);
+}
+
+void PopupMenu::show()
+{
+    if (!mInitialized) {
+        mInitialized = true;
+        initializeContent();
+    }
+    adjustSize();
+    placeUnderParent();
+    QFrame::show();
+    raise();
+    activateWindow();
+}
+
+void PopupMenu::hide()
+{
+    // close() rather than hide(): a panel built to be deleted goes away.
+    close();
+}
+
+void PopupMenu::placeUnderParent()
+{
+    QWidget *opener = parentWidget();
+    if (!opener)
+        return;
+    QPoint position = opener->mapToGlobal(QPoint(0, opener->height()));
+    const QScreen *screen = opener->screen() ? opener->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        const QRect available = screen->availableGeometry();
+        position.setX(
+            qBound(available.left(), position.x(), qMax(available.left(), available.right() - width())));
+        position.setY(
+            qBound(available.top(), position.y(), qMax(available.top(), available.bottom() - height())));
+    }
+    move(position);
+}
