@@ -1,6 +1,5 @@
 #include "Button.h"
 
-#include <QPainter>
 #include <QStringList>
 
 namespace {
@@ -31,21 +30,6 @@ QString rule(const char *selector, const QStringList &declarations)
     if (declarations.isEmpty())
         return QString();
     return QLatin1String(selector) + QLatin1Char('{') + declarations.join(QString()) + QLatin1Char('}');
-}
-
-// The picture in one colour, its transparency kept.
-QPixmap tinted(const QPixmap &source, const QColor &color)
-{
-    if (source.isNull() || !color.isValid())
-        return source;
-    QPixmap result(source.size());
-    result.setDevicePixelRatio(source.devicePixelRatio());
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    painter.drawPixmap(0, 0, source);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(result.rect(), color);
-    return result;
 }
 
 } // namespace
@@ -86,27 +70,9 @@ void Button::applyStyle(const ButtonStyle &style)
 {
     mStyle = style;
     setStyleSheet(styleSheetOf(style));
-    const QPixmap picture = style.pixmap().isNull() ? QPixmap(style.iconPath()) : style.pixmap();
     // Without a picture the button keeps the icon its owner gave it.
-    mNormalIcon = mHoverIcon = QIcon();
-    if (picture.isNull())
-        return;
-    mNormalIcon = QIcon(tinted(picture, style.textColor));
-    const QColor hoverColor = style.textHoverColor.isValid() ? style.textHoverColor : style.textColor;
-    mHoverIcon = QIcon(tinted(picture, hoverColor));
-    setIcon(underMouse() ? mHoverIcon : mNormalIcon);
-}
-
-void Button::enterEvent(QEvent *event)
-{
-    if (!mHoverIcon.isNull())
-        setIcon(mHoverIcon);
-    QPushButton::enterEvent(event);
-}
-
-void Button::leaveEvent(QEvent *event)
-{
-    if (!mNormalIcon.isNull())
-        setIcon(mNormalIcon);
-    QPushButton::leaveEvent(event);
+    if (!style.pixmap().isNull())
+        setIcon(QIcon(style.pixmap()));
+    else if (!style.iconPath().isEmpty())
+        setIcon(QIcon(style.iconPath()));
 }

@@ -2,7 +2,6 @@
 
 #include "ButtonStyle.h"
 
-#include <QIcon>
 #include <QPushButton>
 #include <QVariant>
 
@@ -23,13 +22,7 @@ public:
     // The style sheet that a style gives a button.
     static QString styleSheetOf(const ButtonStyle &style);
 
-protected:
-    void enterEvent(QEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-
 private:
     ButtonStyle mStyle;
     QVariant mData;
-    QIcon mNormalIcon;
-    QIcon mHoverIcon;
 };

@@ -6,8 +6,8 @@
 
 // The look of a Button: its picture (an icon path or a pixmap), its sizes
 // and the colours of its states. An invalid colour or a size of -1 leaves
-// that part of the look to the platform style. The picture is tinted with
-// textColor (textHoverColor while hovered) when that colour is valid.
+// that part of the look to the platform style. The picture is shown as it
+// is: callers tint it themselves when they want it in one colour.
 class ButtonStyle
 {
 public:

@@ -54,7 +54,7 @@ private slots:
     void lineEditModifiedOnlyOnUserEdits();
     void plainTextEditCutsToMaxLength();
     void labelReportsClicks();
-    void buttonStyleSheetAndTintedIcon();
+    void buttonStyleSheetAndPicture();
     void viewButtonBoxFollowsSelection();
     void searchFieldKeepsReturnFromTheDialog();
     void popupBuiltToBeDeletedGoesAwayWhenHidden();
@@ -327,7 +327,7 @@ void TestWidgetControls::labelReportsClicks()
     QCOMPARE(spy.count(), 1);
 }
 
-void TestWidgetControls::buttonStyleSheetAndTintedIcon()
+void TestWidgetControls::buttonStyleSheetAndPicture()
 {
     QPixmap picture(8, 8);
     picture.fill(Qt::black);
@@ -341,8 +341,7 @@ void TestWidgetControls::buttonStyleSheetAndTintedIcon()
     QVERIFY(sheet.startsWith(QStringLiteral("QAbstractButton{color:rgba(255,0,0,1);")));
     QVERIFY(sheet.contains(QStringLiteral("padding:6px")));
     QVERIFY(sheet.contains(QStringLiteral("QAbstractButton:hover{background-color:rgba(192,192,192,1);}")));
-    const QImage icon = button.icon().pixmap(8, 8).toImage();
-    QCOMPARE(icon.pixelColor(4, 4), QColor(Qt::red));
+    QCOMPARE(button.icon().pixmap(8, 8).toImage().pixelColor(4, 4), QColor(Qt::black));
 }
 
 void TestWidgetControls::viewButtonBoxFollowsSelection()
