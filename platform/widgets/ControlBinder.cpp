@@ -21,11 +21,19 @@ QObject *newLink(QObject *control)
     return link;
 }
 
-template<class Control, class Show> void showMuted(Control *control, Show show)
+// Shows the value without signals, then writes every change of the control
+// into it (write receives the value and the signal's arguments).
+template<class Control, class Value, class Show, class Signal, class Write>
+void bindControl(Control *control, Value *value, Show show, Signal changed, Write write)
 {
+    QObject *link = newLink(control);
+    if (!value)
+        return;
     const bool wasBlocked = control->blockSignals(true);
-    show();
+    show(*value);
     control->blockSignals(wasBlocked);
+    QObject::connect(control, changed, link,
+                     [value, write](auto... arguments) { write(*value, arguments...); });
 }
 
 int comboValue(const QComboBox *box, int index)
@@ -48,64 +56,53 @@ namespace ControlBinder {
 
 void bind(QAbstractButton *button, bool *value)
 {
-    QObject *link = newLink(button);
-    if (!value)
-        return;
-    showMuted(button, [&] { button->setChecked(*value); });
-    QObject::connect(button, &QAbstractButton::toggled, link, [value](bool checked) { *value = checked; });
+    bindControl(
+        button, value, [button](bool v) { button->setChecked(v); }, &QAbstractButton::toggled,
+        [](bool &v, bool checked) { v = checked; });
 }
 
 void bind(QGroupBox *box, bool *value)
 {
-    QObject *link = newLink(box);
-    if (!value)
-        return;
-    showMuted(box, [&] { box->setChecked(*value); });
-    QObject::connect(box, &QGroupBox::toggled, link, [value](bool checked) { *value = checked; });
+    bindControl(
+        box, value, [box](bool v) { box->setChecked(v); }, &QGroupBox::toggled,
+        [](bool &v, bool checked) { v = checked; });
 }
 
 void bind(QLineEdit *edit, QString *value)
 {
-    QObject *link = newLink(edit);
-    if (!value)
-        return;
-    showMuted(edit, [&] { edit->setText(*value); });
-    QObject::connect(edit, &QLineEdit::textChanged, link, [value](const QString &text) { *value = text; });
+    bindControl(
+        edit, value, [edit](const QString &v) { edit->setText(v); }, &QLineEdit::textChanged,
+        [](QString &v, const QString &text) { v = text; });
 }
 
 void bind(QLineEdit *edit, double *value)
 {
-    QObject *link = newLink(edit);
-    if (!value)
-        return;
-    showMuted(edit, [&] { edit->setText(QLocale().toString(*value)); });
-    QObject::connect(edit, &QLineEdit::textChanged, link, [value](const QString &text) {
-        bool ok = false;
-        const double number = QLocale().toDouble(text, &ok);
-        if (ok)
-            *value = number;
-    });
+    bindControl(
+        edit, value, [edit](double v) { edit->setText(QLocale().toString(v)); }, &QLineEdit::textChanged,
+        [](double &v, const QString &text) {
+            bool ok = false;
+            const double number = QLocale().toDouble(text, &ok);
+            if (ok)
+                v = number;
+        });
 }
 
 void bind(QSpinBox *box, int *value)
 {
-    QObject *link = newLink(box);
-    if (!value)
-        return;
-    showMuted(box, [&] { box->setValue(*value); });
-    QObject::connect(box, QOverload<int>::of(&QSpinBox::valueChanged), link, [value](int v) { *value = v; });
+    bindControl(
+        box, value, [box](int v) { box->setValue(v); }, QOverload<int>::of(&QSpinBox::valueChanged),
+        [](int &v, int changed) { v = changed; });
 }
 
 void bind(QComboBox *box, int *value)
 {
-    QObject *link = newLink(box);
-    if (!value)
-        return;
-    showMuted(box, [&] { box->setCurrentIndex(comboIndexOf(box, *value)); });
-    QObject::connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), link, [box, value](int index) {
-        if (index >= 0)
-            *value = comboValue(box, index);
-    });
+    bindControl(
+        box, value, [box](int v) { box->setCurrentIndex(comboIndexOf(box, v)); },
+        QOverload<int>::of(&QComboBox::currentIndexChanged),
+        [box](int &v, int index) {
+            if (index >= 0)
+                v = comboValue(box, index);
+        });
 }
 
 } // namespace ControlBinder
