@@ -3,7 +3,6 @@
 #include "LogRecord.h"
 #include "ThreadWorker.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,6 +77,7 @@ int ThreadWorkerDialog::exec(QVariantMap &map, const Job &job)
         return QDialog::Rejected;
     }
     mCancelRequested = false;
+    mJobEnded = false;
     mCancelButton->setEnabled(true);
     mProgressBar->setRange(0, 0);
     ThreadWorker worker(&map, job);
@@ -98,25 +98,15 @@ int ThreadWorkerDialog::exec(QVariantMap &map, const Job &job)
     return result;
 }
 
-void ThreadWorkerDialog::reject()
+void ThreadWorkerDialog::done(int result)
 {
-    // The dialog closes only when the job has ended; a close request while it
-    // runs is a request to stop.
-    if (mWorker) {
+    // The dialog closes only when the job has ended (onWorkerFinished); any
+    // other way of closing it while the job runs is a request to stop.
+    if (mWorker && !mJobEnded) {
         requestCancel();
         return;
     }
-    QDialog::reject();
-}
-
-void ThreadWorkerDialog::closeEvent(QCloseEvent *event)
-{
-    if (mWorker) {
-        requestCancel();
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 void ThreadWorkerDialog::onWorkingProgressChanged(int done, int total)
@@ -135,7 +125,8 @@ void ThreadWorkerDialog::onWorkerFinished()
 {
     if (!mWorker)
         return;
-    QDialog::done(mCancelRequested ? QDialog::Rejected : QDialog::Accepted);
+    mJobEnded = true;
+    done(mCancelRequested ? QDialog::Rejected : QDialog::Accepted);
 }
 
 void ThreadWorkerDialog::requestCancel()

@@ -51,10 +51,9 @@ public:
     int exec(QVariantMap &map, const SimpleJob &job);
     int exec(QVariantMap &map, const Job &job);
 
-    void reject() override;
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
+    // While the job runs, closing the dialog (Cancel, Escape, the window's
+    // close button, accept) only asks the job to stop.
+    void done(int result) override;
 
 private:
     void onWorkingProgressChanged(int done, int total);
@@ -64,6 +63,7 @@ private:
 
     int mWorkerOptions;
     bool mCancelRequested = false;
+    bool mJobEnded = false;
     ThreadWorker *mWorker = nullptr;
     QLabel *mTitleLabel;
     QProgressBar *mProgressBar;

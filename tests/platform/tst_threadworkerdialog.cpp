@@ -17,6 +17,7 @@ private slots:
     void progressAndTitleReachTheDialog();
     void cancelStopsBetweenSteps();
     void cancelIsIgnoredWithoutCancelOption();
+    void closingWhileRunningDoesNotCloseTheDialog_data();
     void closingWhileRunningDoesNotCloseTheDialog();
     void dialogCanRunTwice();
 };
@@ -152,8 +153,21 @@ void TestThreadWorkerDialog::cancelIsIgnoredWithoutCancelOption()
     QCOMPARE(map.value("is_interrupted"), QVariant(false));
 }
 
+using CloseWay = std::function<void(QDialog *)>;
+Q_DECLARE_METATYPE(CloseWay)
+
+void TestThreadWorkerDialog::closingWhileRunningDoesNotCloseTheDialog_data()
+{
+    QTest::addColumn<CloseWay>("closeWay");
+    QTest::newRow("window close button") << CloseWay([](QDialog *d) { d->close(); });
+    QTest::newRow("reject") << CloseWay([](QDialog *d) { d->reject(); });
+    QTest::newRow("accept") << CloseWay([](QDialog *d) { d->accept(); });
+    QTest::newRow("Escape key") << CloseWay([](QDialog *d) { QTest::keyClick(d, Qt::Key_Escape); });
+}
+
 void TestThreadWorkerDialog::closingWhileRunningDoesNotCloseTheDialog()
 {
+    QFETCH(CloseWay, closeWay);
     ThreadWorkerDialog dialog(nullptr, QString(), ThreadWorkerDialog::CancelButton);
     bool visibleAfterClose = false;
     bool interrupted = false;
@@ -162,7 +176,7 @@ void TestThreadWorkerDialog::closingWhileRunningDoesNotCloseTheDialog()
         QMetaObject::invokeMethod(
             &dialog,
             [&] {
-                dialog.close();
+                closeWay(&dialog);
                 visibleAfterClose = dialog.isVisible();
             },
             Qt::BlockingQueuedConnection);
