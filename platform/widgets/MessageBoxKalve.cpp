@@ -1,7 +1,7 @@
 #include "MessageBoxKalve.h"
 
 namespace {
-MessageBoxKalve::AnswerHook &answerHook()
+MessageBoxKalve::AnswerHook &installedHook()
 {
     static MessageBoxKalve::AnswerHook hook;
     return hook;
@@ -24,18 +24,23 @@ QMessageBox::StandardButton MessageBoxKalve::question(QWidget *parent, const QSt
 
 void MessageBoxKalve::setAnswerHook(AnswerHook hook)
 {
-    answerHook() = std::move(hook);
+    installedHook() = std::move(hook);
+}
+
+MessageBoxKalve::AnswerHook MessageBoxKalve::answerHook()
+{
+    return installedHook();
 }
 
 bool MessageBoxKalve::hasAnswerHook()
 {
-    return bool(answerHook());
+    return bool(installedHook());
 }
 
 QMessageBox::StandardButton MessageBoxKalve::run(QWidget *parent, const Request &request)
 {
-    if (answerHook())
-        return answerHook()(request);
+    if (installedHook())
+        return installedHook()(request);
     QMessageBox box(request.kind == Question ? QMessageBox::Question : QMessageBox::Warning, request.title,
                     request.text, request.buttons, parent);
     box.setDefaultButton(request.defaultButton);

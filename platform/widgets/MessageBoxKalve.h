@@ -33,6 +33,7 @@ public:
 
     // Replaces the boxes by the hook (an empty hook shows real boxes again).
     static void setAnswerHook(AnswerHook hook);
+    static AnswerHook answerHook();
     static bool hasAnswerHook();
 
 private:

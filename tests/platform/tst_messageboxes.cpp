@@ -25,7 +25,7 @@ private slots:
 
 void TestMessageBoxes::hookAnswersAndRecords()
 {
-    QVERIFY(!MessageBoxKalve::hasAnswerHook());
+    QVERIFY(MessageBoxKalve::hasAnswerHook()); // the test main's safety net
     {
         ScriptedMessageBoxes boxes;
         boxes.answers = {QMessageBox::Yes};
@@ -46,7 +46,8 @@ void TestMessageBoxes::hookAnswersAndRecords()
         QCOMPARE(warning.text, QStringLiteral("Error with local publication"));
         QCOMPARE(warning.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
-    QVERIFY(!MessageBoxKalve::hasAnswerHook());
+    // The safety net is back: an unscripted question gets No.
+    QCOMPARE(MessageBoxKalve::question(nullptr, QString(), QStringLiteral("unscripted")), QMessageBox::No);
 }
 
 void TestMessageBoxes::confirmDeleteElement_data()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessageBoxKalve.h"
 #include "Registry/ClassRegistry.h"
 
 #include <QApplication>
@@ -7,10 +8,23 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+// A message box that a test did not script (ScriptedMessageBoxes) is not
+// shown, so it cannot block the test: it is reported and answered with its
+// default button (No for questions, OK for warnings).
+inline QMessageBox::StandardButton answerUnexpectedMessageBox(const MessageBoxKalve::Request &request)
+{
+    qWarning("Unexpected message box: %s", qUtf8Printable(request.text));
+    if (request.defaultButton != QMessageBox::NoButton)
+        return request.defaultButton;
+    return request.kind == MessageBoxKalve::Question ? QMessageBox::No : QMessageBox::Ok;
+}
+
 // Pins what varies between machines before a test runs: test-mode standard
-// paths, the C locale, the offscreen platform and the persistent classes.
+// paths, the C locale, the offscreen platform and the persistent classes;
+// message boxes never wait for a user.
 inline void prepareTestEnvironment()
 {
+    MessageBoxKalve::setAnswerHook(answerUnexpectedMessageBox);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale::c());

@@ -12,13 +12,14 @@ class ScriptedMessageBoxes
 public:
     explicit ScriptedMessageBoxes(QMessageBox::StandardButton defaultAnswer = QMessageBox::Ok)
         : mDefaultAnswer(defaultAnswer)
+        , mPreviousHook(MessageBoxKalve::answerHook())
     {
         MessageBoxKalve::setAnswerHook([this](const MessageBoxKalve::Request &request) {
             requests.append(request);
             return answers.isEmpty() ? mDefaultAnswer : answers.takeFirst();
         });
     }
-    ~ScriptedMessageBoxes() { MessageBoxKalve::setAnswerHook({}); }
+    ~ScriptedMessageBoxes() { MessageBoxKalve::setAnswerHook(mPreviousHook); }
     ScriptedMessageBoxes(const ScriptedMessageBoxes &) = delete;
     ScriptedMessageBoxes &operator=(const ScriptedMessageBoxes &) = delete;
 
@@ -27,4 +28,5 @@ public:
 
 private:
     QMessageBox::StandardButton mDefaultAnswer;
+    MessageBoxKalve::AnswerHook mPreviousHook;
 };
