@@ -18,13 +18,6 @@ QString &settingsFolderOverride()
     return folder;
 }
 
-QString settingsFolder()
-{
-    if (!settingsFolderOverride().isEmpty())
-        return settingsFolderOverride();
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-}
-
 } // namespace
 
 UserApplicationSettings::UserApplicationSettings(QObject *parent) : QObject(parent)
@@ -48,6 +41,13 @@ QString UserApplicationSettings::settingsFilePath()
 void UserApplicationSettings::setSettingsFolder(const QString &folder)
 {
     settingsFolderOverride() = folder;
+}
+
+QString UserApplicationSettings::settingsFolder()
+{
+    if (!settingsFolderOverride().isEmpty())
+        return settingsFolderOverride();
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
 bool UserApplicationSettings::load(QString *error)

@@ -39,6 +39,7 @@ public:
     // Another settings folder than the user's configuration folder (tests);
     // empty restores the default.
     static void setSettingsFolder(const QString &folder);
+    static QString settingsFolder();
 
     // Reads the stored settings over the current values. True when there is
     // nothing stored yet or the file was read.

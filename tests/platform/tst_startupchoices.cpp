@@ -11,13 +11,16 @@
 class TestSettings : public UserApplicationSettings
 {
 public:
-    explicit TestSettings(const QString &folder)
+    explicit TestSettings(const QString &folder) : mFormerFolder(settingsFolder())
     {
         setSettingsFolder(folder);
         load();
         mSettings = this;
     }
-    ~TestSettings() override { setSettingsFolder(QString()); }
+    ~TestSettings() override { setSettingsFolder(mFormerFolder); }
+
+private:
+    QString mFormerFolder;
 };
 
 class TestStartupChoices : public QObject
@@ -45,12 +48,14 @@ private:
     std::unique_ptr<QTemporaryDir> mDir;
     std::unique_ptr<TestSettings> mSettings;
     QStringList mAsked;
+    QString mFormerDefaultFolder;
 };
 
 void TestStartupChoices::init()
 {
     mDir = std::make_unique<QTemporaryDir>();
     mSettings = std::make_unique<TestSettings>(mDir->filePath("config"));
+    mFormerDefaultFolder = WorkingProjectFolderHelper::defaultFolder();
     WorkingProjectFolderHelper::setDefaultFolder(mDir->filePath("Documents/Trevandi/"));
     WorkingProjectFolderHelper::updatePathProjectAccordingRegistry();
     AppLanguageInitializerDialog::setLanguagesFolder(QStringLiteral(TEST_LANGUAGES_DIR));
@@ -66,7 +71,7 @@ void TestStartupChoices::cleanup()
     AppLanguageInitializerDialog::setChoiceHook({});
     AppLanguageInitializerDialog::setLanguagesFolder(QString());
     AppLanguageInitializerDialog::displayLanguageDialog(nullptr); // back to English
-    WorkingProjectFolderHelper::setDefaultFolder(QString());
+    WorkingProjectFolderHelper::setDefaultFolder(mFormerDefaultFolder);
     mSettings.reset();
     mDir.reset();
 }

@@ -54,17 +54,19 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> mDir;
+    QString mFormerFolder;
 };
 
 void TestUserSettings::init()
 {
     mDir = std::make_unique<QTemporaryDir>();
+    mFormerFolder = UserApplicationSettings::settingsFolder();
     UserApplicationSettings::setSettingsFolder(mDir->filePath(QStringLiteral("config")));
 }
 
 void TestUserSettings::cleanup()
 {
-    UserApplicationSettings::setSettingsFolder(QString());
+    UserApplicationSettings::setSettingsFolder(mFormerFolder);
     mDir.reset();
 }
 

@@ -2,10 +2,13 @@
 
 #include "MessageBoxKalve.h"
 #include "Registry/ClassRegistry.h"
+#include "UserApplicationSettings.h"
+#include "WorkingProjectFolderHelper.h"
 
 #include <QApplication>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // A message box that a test did not script (ScriptedMessageBoxes) is not
@@ -21,10 +24,14 @@ inline QMessageBox::StandardButton answerUnexpectedMessageBox(const MessageBoxKa
 
 // Pins what varies between machines before a test runs: test-mode standard
 // paths, the C locale, the offscreen platform and the persistent classes;
-// message boxes never wait for a user.
+// message boxes never wait for a user; the user settings and the default
+// working folder lie in a temporary folder of the test run.
 inline void prepareTestEnvironment()
 {
     MessageBoxKalve::setAnswerHook(answerUnexpectedMessageBox);
+    static QTemporaryDir userFolder;
+    UserApplicationSettings::setSettingsFolder(userFolder.filePath(QStringLiteral("config")));
+    WorkingProjectFolderHelper::setDefaultFolder(userFolder.filePath(QStringLiteral("Documents/Projects/")));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale::c());
