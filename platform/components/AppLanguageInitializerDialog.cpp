@@ -1,5 +1,7 @@
 #include "AppLanguageInitializerDialog.h"
 
+#include "ApplicationUtils.h"
+#include "LocalisationTools.h"
 #include "LogRecord.h"
 #include "UserApplicationSettings.h"
 
@@ -104,23 +106,14 @@ void AppLanguageInitializerDialog::setLanguagesFolder(const QString &folder)
 
 QString AppLanguageInitializerDialog::languagesFolder()
 {
-    return state().folder;
+    return state().folder.isEmpty() ? ApplicationUtils::pathLanguages() : state().folder;
 }
 
 QStringList AppLanguageInitializerDialog::availableLanguages()
 {
-    QStringList codes;
-    if (!state().folder.isEmpty()) {
-        const QStringList files = QDir(state().folder)
-                                      .entryList({CATALOGUE_PREFIX + QStringLiteral("*") + CATALOGUE_SUFFIX},
-                                                 QDir::Files, QDir::Name);
-        for (const QString &file : files) {
-            const QString code = file.mid(CATALOGUE_PREFIX.size(),
-                                          file.size() - CATALOGUE_PREFIX.size() - CATALOGUE_SUFFIX.size());
-            if (!code.isEmpty() && code != ENGLISH)
-                codes.append(code);
-        }
-    }
+    QStringList codes =
+        LocalisationTools::findLanguagesFromTranslationMask(languagesFolder(), CATALOGUE_PREFIX);
+    codes.removeAll(ENGLISH);
     codes.prepend(ENGLISH);
     return codes;
 }

@@ -32,6 +32,8 @@ public:
     // then ends. The chosen language is stored and its catalogue installed.
     static bool displayLanguageDialog(QWidget *parent);
 
+    // The folder of the interface catalogues: the data folder's languages
+    // folder (ApplicationUtils::pathLanguages) unless another is set.
     static void setLanguagesFolder(const QString &folder);
     static QString languagesFolder();
     // "en" first, then the codes of the catalogues found, sorted.

@@ -1,13 +1,14 @@
 #include "WorkingProjectFolderHelper.h"
 
+#include "ApplicationUtils.h"
+#include "CoreApplicationUtils.h"
+#include "FileUtils.h"
 #include "LogRecord.h"
 #include "MessageBoxKalve.h"
 #include "UserApplicationSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStandardPaths>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -81,8 +82,8 @@ QString WorkingProjectFolderHelper::defaultFolder()
 {
     if (!defaultFolderOverride().isEmpty())
         return defaultFolderOverride();
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') +
-           QCoreApplication::applicationName() + QLatin1Char('/');
+    return ApplicationUtils::pathDocuments() + CoreApplicationUtils::applicationShortName() +
+           QLatin1Char('/');
 }
 
 void WorkingProjectFolderHelper::setDefaultFolder(const QString &folder)
@@ -92,8 +93,5 @@ void WorkingProjectFolderHelper::setDefaultFolder(const QString &folder)
 
 bool WorkingProjectFolderHelper::canWriteInFolder(const QString &folder)
 {
-    if (!QDir().mkpath(folder))
-        return false;
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("write_probe_XXXXXX")));
-    return probe.open();
+    return QDir().mkpath(folder) && FileUtils::checkWritingRightInFolder(folder, QString());
 }

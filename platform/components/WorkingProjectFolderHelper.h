@@ -6,7 +6,7 @@ class QWidget;
 
 // The working folder: where the user keeps projects. The user's choice is
 // stored in the user settings; without a choice it is the default folder
-// (the documents folder + the application name + "/", unless the
+// (the documents folder + the application's short name + "/", unless the
 // application sets another).
 class WorkingProjectFolderHelper
 {

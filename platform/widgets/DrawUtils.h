@@ -12,8 +12,7 @@ void setWidgetTextPixelSize(QWidget *widget, int pixelSize);
 void setWidgetColorText(QWidget *widget, const QColor &color);
 // The background of every colour group, filled by the widget itself.
 void setWidgetColorBackground(QWidget *widget, const QColor &color);
-// Text and background in the colours of a notification kind:
-// 0 information, 1 success, 2 warning, 3 danger.
+// Text and background in the colours of a notification kind (ColorUtils).
 void setBootstrapColor(QWidget *widget, int kind);
 
 } // namespace DrawUtils

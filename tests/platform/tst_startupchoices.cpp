@@ -68,9 +68,10 @@ void TestStartupChoices::init()
 
 void TestStartupChoices::cleanup()
 {
+    AppLanguageInitializerDialog::setLanguagesFolder(mDir->filePath("none"));
+    AppLanguageInitializerDialog::displayLanguageDialog(nullptr); // back to English
     AppLanguageInitializerDialog::setChoiceHook({});
     AppLanguageInitializerDialog::setLanguagesFolder(QString());
-    AppLanguageInitializerDialog::displayLanguageDialog(nullptr); // back to English
     WorkingProjectFolderHelper::setDefaultFolder(mFormerDefaultFolder);
     mSettings.reset();
     mDir.reset();
