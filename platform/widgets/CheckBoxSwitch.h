@@ -14,6 +14,8 @@ public:
 
     // The texts shown when the switch is on and when it is off.
     void setText(const QString &checkedText, const QString &uncheckedText);
+    // One text for both states.
+    void setText(const QString &text) { setText(text, text); }
     QString checkedText() const { return mCheckedText; }
     QString uncheckedText() const { return mUncheckedText; }
     void setCheckedMuted(bool checked);

@@ -278,6 +278,9 @@ void TestWidgetControls::checkBoxSwitchTextFollowsState()
     QCOMPARE(spy.count(), 1);
     QVERIFY(!sw.isChecked());
     QCOMPARE(sw.text(), QStringLiteral("Same with all languages"));
+    sw.setText(QStringLiteral("Filter Modified items"));
+    sw.setChecked(true);
+    QCOMPARE(sw.text(), QStringLiteral("Filter Modified items"));
 }
 
 void TestWidgetControls::groupBoxContentFollowsHeader()
