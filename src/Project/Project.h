@@ -15,6 +15,7 @@ public:
 
     QString folderPath() const { return mFolderPath; }
     ProjectData &projectData() { return mData; }
+    const ProjectData &projectData() const { return mData; }
     ProjectLangSettings &langSettings() { return mData.langSettings(); }
 
 signals:

@@ -1,6 +1,11 @@
 #include "ClassRegistry.h"
 
+#include "ComponentItems/ClassicComponents/Text/DataResponsiveText.h"
+#include "ComponentItems/Image/DataResponsiveImage.h"
 #include "ComponentItems/SocialToolbar/SocialToolbarItemData.h"
+#include "ComponentItems/WebAnchor/DataWebAnchor.h"
+#include "DatasMultiPart/PageData.h"
+#include "DatasMultiPart/PageTemplateData.h"
 #include "Serializable.h"
 #include "WebFont_GFont_Datas.h"
 
@@ -9,6 +14,11 @@
 void registerPersistentClasses()
 {
     // Project model: pages, templates and their per-screen records.
+    Serializable::initClassIdOf<PageData>(QStringLiteral("PageData"));
+    Serializable::initClassIdOf<PageTemplateData>(QStringLiteral("PageTemplateData"));
+    Serializable::initClassIdOf<DataResponsiveComp>(QStringLiteral("DataResponsiveComp"));
+    Serializable::initClassIdOf<DataResponsiveImage>(QStringLiteral("DataResponsiveImage"));
+    Serializable::initClassIdOf<DataResponsiveText>(QStringLiteral("DataResponsiveText"));
 
     // Editing scene: clipboard container and magnetic guides.
 
@@ -17,6 +27,7 @@ void registerPersistentClasses()
     // Image and media components.
 
     // Menus, buttons, links and anchors (the id "EntitySwitchLng" creates an EntitySwitchLang).
+    Serializable::initClassIdOf<DataWebAnchor>(QStringLiteral("DataWebAnchor"));
 
     // Forms.
 

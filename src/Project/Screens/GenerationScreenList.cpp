@@ -43,6 +43,11 @@ void GenerationScreenList::initForEditing()
     mPairs = {GenerationScreenPair(current, current)};
 }
 
+Project *GenerationScreenList::project() const
+{
+    return mProject;
+}
+
 QList<ScreenResponsive> GenerationScreenList::workScreens() const
 {
     if (!mProject)

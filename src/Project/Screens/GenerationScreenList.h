@@ -20,7 +20,7 @@ public:
 
     const QList<GenerationScreenPair> &pairs() const { return mPairs; }
     QList<ScreenResponsive> workScreens() const;
-    Project *project() const { return mProject; }
+    Project *project() const;
 
 private:
     QList<GenerationScreenPair> mPairs;

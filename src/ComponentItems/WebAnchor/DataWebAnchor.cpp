@@ -1,0 +1,85 @@
+#include "DataWebAnchor.h"
+
+#include "EditorPixel/InsertionContext.h"
+#include "HTMLUtils.h"
+#include "SContext.h"
+#include "StringUtils.h"
+#include "WebSynchronization/GenerationPage/CssBlock.h"
+#include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+QString DataWebAnchor::labelOrUnnamed() const
+{
+    return mAnchorLabel.isEmpty() ? QCoreApplication::translate("DataWebAnchor", "Unnamed anchor")
+                                  : mAnchorLabel;
+}
+
+QString DataWebAnchor::htmlId() const
+{
+    QString id = mAnchorLabel.simplified().toLower();
+    id.replace(QLatin1Char(' '), QLatin1Char('_'));
+    id = StringUtils::removeAccents(id).normalized(QString::NormalizationForm_D);
+    id.remove(QRegularExpression(QStringLiteral("[^a-zA-Z0-9\\s\\_]")));
+    return id;
+}
+
+void DataWebAnchor::prepareInsertion(InsertionContext &context)
+{
+    DataResponsiveVerticalComp *record = mResp.get(context.screenKey());
+    if (!record)
+        return;
+    if (context.mode() == InsertionContext::MODE_CLICK)
+        record->setVerticalPos(context.visibleArea().top() + 30);
+    else if (context.mode() == InsertionContext::MODE_DROP)
+        record->setVerticalPos(context.cursorPos().y());
+}
+
+void DataWebAnchor::generateHtml(ItemGenerationContext *context)
+{
+    CssBlock *all = context->globalBlocks().block(0);
+    all->setProperty(QStringLiteral("position"), QStringLiteral("absolute"));
+    all->setProperty(QStringLiteral("width"), QStringLiteral("1px"));
+    all->setProperty(QStringLiteral("min-width"), QStringLiteral("1px"));
+    all->setProperty(QStringLiteral("min-height"), QStringLiteral("1px"));
+    for (const GenerationScreenPair &pair : context->screenList()) {
+        DataResponsiveVerticalComp *record = mResp.get(ScreenKey(pair.source()));
+        const double offset = context->bottomOffsets().value(pair.source());
+        const int top = int(int(record->verticalPos()) + offset);
+        blockForScreen(context->screenCss(), pair, 0)
+            ->setProperty(QStringLiteral("top"), QStringLiteral("%1px").arg(top));
+    }
+    QString id = htmlId();
+    if (id.isEmpty())
+        id = HTMLUtils::formatCompliantcssId(QStringLiteral("anchor_unamed_") + getUID());
+    context->html() += QStringLiteral("<a id=\"%1\" class='%2'></a>").arg(id, context->compId());
+}
+
+GraphicsItemEditor *DataWebAnchor::createEditorItem()
+{
+    // The anchor's marker is built by the editing scene.
+    return nullptr;
+}
+
+ComponentDescriptor DataWebAnchor::descriptor() const
+{
+    ComponentDescriptor descriptor;
+    descriptor.icon = QStringLiteral(":/components/web_anchor.png");
+    descriptor.name = QCoreApplication::translate("DataWebAnchor", "Anchor");
+    SheetDescriptor anchorTab;
+    anchorTab.icon = QStringLiteral(":/components/web_anchor.png");
+    SheetDescriptor positionTab;
+    positionTab.icon = QStringLiteral(":/components/sheets/geometry.png");
+    positionTab.label = QCoreApplication::translate("SheetVerticalPosition", "Geometry tab label");
+    descriptor.sheets = {anchorTab, positionTab};
+    return descriptor;
+}
+
+void DataWebAnchor::sync()
+{
+    DataSerializableItem::sync();
+    SContext &c = context();
+    c.sync(QStringLiteral("resp"), mResp);
+    c.sync(QStringLiteral("anchor_label"), mAnchorLabel);
+}

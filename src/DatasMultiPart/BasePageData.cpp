@@ -1,0 +1,151 @@
+#include "BasePageData.h"
+
+#include "ComponentItems/WebAnchor/DataWebAnchor.h"
+#include "DataItemBase.h"
+#include "GeneralGui/LayerColorPalette.h"
+#include "Project/Project.h"
+#include "SContext.h"
+#include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
+#include "WebSynchronization/SExplorerProject.h"
+
+#include <QCoreApplication>
+#include <QMap>
+
+BasePageData::BasePageData() : mCreation(QDateTime::currentDateTime())
+{
+    setEnabledUID(true);
+}
+
+BasePageData::~BasePageData() = default;
+
+void BasePageData::copy(const Serializable &other)
+{
+    // Reading a copy of itself would first delete the items it copies from.
+    if (&other == this)
+        return;
+    Serializable::copy(other);
+}
+
+void BasePageData::exploreItems(SExplorerProject *explorer)
+{
+    explorer->beginExplore(SExplorerProject::ELEM_PAGE_BODY);
+    explorer->setModified(false);
+    for (DataSerializableItem *item : mItems) {
+        explorer->setCurrentItemUid(item->getUID());
+        item->explore(explorer);
+    }
+    explorer->endExplore();
+    if (explorer->isModified())
+        save();
+}
+
+void BasePageData::visitItems(SExplorerProject *explorer)
+{
+    explorer->setModified(false);
+    for (DataSerializableItem *item : mItems) {
+        explorer->setCurrentItemUid(item->getUID());
+        item->exploreChildren(explorer);
+    }
+    if (explorer->isModified())
+        save();
+}
+
+void BasePageData::exploreLinks(SExplorer *explorer)
+{
+    auto *projectExplorer = dynamic_cast<SExplorerProject *>(explorer);
+    if (projectExplorer)
+        projectExplorer->setModified(false);
+    for (DataSerializableItem *item : mItems) {
+        if (projectExplorer)
+            projectExplorer->setCurrentItemUid(item->getUID());
+        item->exploreChildren(explorer);
+    }
+    if (projectExplorer && projectExplorer->isModified())
+        save();
+}
+
+void BasePageData::collectResources(ResourceUsageCollector *collector)
+{
+    for (DataSerializableItem *item : mItems)
+        item->collectResources(collector);
+}
+
+void BasePageData::beforeSaveItems(Project *project)
+{
+    for (DataSerializableItem *item : mItems) {
+        if (auto *component = dynamic_cast<DataItemBase *>(item))
+            component->completeMissingScreens(project, this);
+    }
+    SExplorerImagePage explorer(getUID(), project);
+    explore(&explorer);
+}
+
+DataSerializableItem *BasePageData::itemByUid(const QString &uid) const
+{
+    for (DataSerializableItem *item : mItems) {
+        if (item->getUID() == uid)
+            return item;
+    }
+    return nullptr;
+}
+
+QList<DataWebAnchor *> BasePageData::anchors() const
+{
+    QList<DataWebAnchor *> anchors;
+    for (DataSerializableItem *item : mItems) {
+        if (auto *anchor = dynamic_cast<DataWebAnchor *>(item))
+            anchors.append(anchor);
+    }
+    return anchors;
+}
+
+bool BasePageData::hasOnlineShop() const
+{
+    for (DataSerializableItem *item : mItems) {
+        if (item->className() == QLatin1String("DataItemEcwid"))
+            return true;
+    }
+    return false;
+}
+
+void BasePageData::notifyItemsChange(int kind)
+{
+    for (DataSerializableItem *item : mItems)
+        item->notifyEditorChange(kind);
+}
+
+QColor BasePageData::leastUsedLayerColor(const QList<QColor> &colors)
+{
+    QMap<QString, int> counts;
+    for (const QColor &color : colors)
+        ++counts[color.name()];
+    QColor least;
+    int leastCount = 100000;
+    for (const QColor &color : layerColorPalette()) {
+        const int count = counts.value(color.name());
+        if (count < leastCount) {
+            least = color;
+            leastCount = count;
+        }
+    }
+    return least;
+}
+
+QString BasePageData::firstTemplateLabel()
+{
+    return QCoreApplication::translate("BasePageData", "My first template");
+}
+
+void BasePageData::sync()
+{
+    Serializable::sync();
+    SContext &c = context();
+    c.sync(QStringLiteral("PageTypeLayout"), mPageTypeLayout);
+    c.sync(QStringLiteral("sync_inst"), mSyncInst);
+    c.sync(QStringLiteral("resp"), mResp);
+    c.sync(QStringLiteral("item_objects"), mItems);
+    c.sync(QStringLiteral("edit_page_infos"), mEditPageInfos);
+    c.sync(QStringLiteral("ft_datas"), mFtDatas);
+    c.sync(QStringLiteral("creation"), mCreation);
+    c.sync(QStringLiteral("modification"), mModification);
+}

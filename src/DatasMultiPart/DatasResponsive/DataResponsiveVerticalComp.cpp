@@ -1,0 +1,9 @@
+#include "DataResponsiveVerticalComp.h"
+
+#include "SContext.h"
+
+void DataResponsiveVerticalComp::sync()
+{
+    DataResponsiveVisibilityComp::sync();
+    context().sync(QStringLiteral("v_pos"), mVPos);
+}

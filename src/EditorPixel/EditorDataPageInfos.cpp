@@ -1,0 +1,11 @@
+#include "EditorDataPageInfos.h"
+
+#include "SContext.h"
+
+void EditorDataPageInfos::sync()
+{
+    Serializable::sync();
+    SContext &c = context();
+    c.sync(QStringLiteral("label"), mLabel);
+    c.sync(QStringLiteral("color_code"), mColorCode);
+}

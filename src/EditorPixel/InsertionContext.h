@@ -1,0 +1,68 @@
+#pragma once
+
+#include "DatasMultiPart/LangKey.h"
+#include "DatasMultiPart/ScreenKey.h"
+
+#include <QPointF>
+#include <QRectF>
+
+class BasePageData;
+class Project;
+class Scene;
+
+// What an object being added to the page is told to fit itself: how it is
+// added (1 paste, duplicate or conversion; 2 click on a palette button;
+// 3 drop), the current screen and language, and where the editor view
+// stands. The scene fills the view values; nothing is owned.
+class InsertionContext
+{
+public:
+    enum Mode { MODE_PASTE = 1, MODE_CLICK = 2, MODE_DROP = 3 };
+
+    // Takes the current screen and language.
+    InsertionContext(int mode, Project *project, Scene *scene);
+
+    int mode() const { return mMode; }
+    Project *project() const { return mProject; }
+    Scene *scene() const { return mScene; }
+    ScreenResponsive screen() const { return mScreenKey.screen(); }
+    const ScreenKey &screenKey() const { return mScreenKey; }
+    void setScreen(const ScreenResponsive &screen) { mScreenKey.setScreen(screen); }
+    const LangKey &langKey() const { return mLangKey; }
+    void setLangCode(const QString &code) { mLangKey.setCode(code); }
+
+    // The mouse position on the page.
+    QPointF cursorPos() const { return mCursorPos; }
+    void setCursorPos(const QPointF &pos) { mCursorPos = pos; }
+    // The part of the page the editor view shows.
+    QRectF visibleArea() const { return mVisibleArea; }
+    void setVisibleArea(const QRectF &area) { mVisibleArea = area; }
+    // The page x of the view's left edge.
+    double viewLeft() const { return mViewLeft; }
+    void setViewLeft(double x) { mViewLeft = x; }
+    // The height of the scene's page.
+    int pageHeight() const { return mPageHeight; }
+    void setPageHeight(int height) { mPageHeight = height; }
+    int itemCount() const { return mItemCount; }
+    void setItemCount(int count) { mItemCount = count; }
+    // The union of the added objects' rectangles on the current screen.
+    QRectF itemsRect() const { return mItemsRect; }
+    void setItemsRect(const QRectF &rect) { mItemsRect = rect; }
+    // The document of the page shown; null when none is.
+    BasePageData *currentPageData() const { return mCurrentPageData; }
+    void setCurrentPageData(BasePageData *page) { mCurrentPageData = page; }
+
+private:
+    ScreenKey mScreenKey;
+    QPointF mCursorPos;
+    QRectF mVisibleArea;
+    double mViewLeft = 0;
+    int mPageHeight = 0;
+    int mItemCount = 1;
+    QRectF mItemsRect;
+    int mMode;
+    Scene *mScene;
+    Project *mProject;
+    LangKey mLangKey;
+    BasePageData *mCurrentPageData = nullptr;
+};

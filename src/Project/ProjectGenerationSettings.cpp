@@ -1,0 +1,9 @@
+#include "ProjectGenerationSettings.h"
+
+#include "SContext.h"
+
+void ProjectGenerationSettings::sync()
+{
+    Serializable::sync();
+    context().sync(QStringLiteral("HightDensityForImages"), mHightDensityForImages);
+}

@@ -1,0 +1,11 @@
+#include "FullTextSearchMultiLangAtomicDB.h"
+
+#include "SContext.h"
+
+void FullTextSearchMultiLangAtomicDB::sync()
+{
+    Serializable::sync();
+    SContext &c = context();
+    c.sync(QStringLiteral("MapTextModification"), mMapTextModification);
+    c.sync(QStringLiteral("datas"), mDatas);
+}

@@ -1,0 +1,34 @@
+#include "ComponentGenerationContext.h"
+
+#include "Project/Project.h"
+#include "WebSynchronization/SynchronizationProjectContext.h"
+
+ComponentGenerationContext::ComponentGenerationContext(SynchronizationProjectContext *syncContext,
+                                                       BasePage *page,
+                                                       const GenerationPageLangContext &langContext)
+    : mSyncContext(syncContext), mLangContext(langContext), mPage(page)
+{
+    mLangKey.setCode(langContext.lang());
+    mLangKey.setIsoCode(langContext.isoCode());
+}
+
+Project *ComponentGenerationContext::project() const
+{
+    return mSyncContext ? mSyncContext->project() : nullptr;
+}
+
+int ComponentGenerationContext::generationType() const
+{
+    return mSyncContext ? mSyncContext->generationType() : 0;
+}
+
+QList<GenerationScreenPair> ComponentGenerationContext::screenPairs() const
+{
+    return mSyncContext ? mSyncContext->screenList().pairs() : QList<GenerationScreenPair>();
+}
+
+QString ComponentGenerationContext::relativeRootPrefix() const
+{
+    Project *p = project();
+    return p ? p->projectData().relativeRootPrefix(mLangContext) : QStringLiteral("./");
+}

@@ -1,0 +1,56 @@
+#include "ItemGenerationContext.h"
+
+#include "ComponentGenerationContext.h"
+#include "Registry/GlobalConstants.h"
+
+ItemGenerationContext::ItemGenerationContext(ComponentGenerationContext *componentContext)
+    : mComponentContext(componentContext)
+{
+    setItemId(QString::number(componentContext->takeItemNumber()));
+}
+
+SynchronizationProjectContext *ItemGenerationContext::syncContext() const
+{
+    return mComponentContext->syncContext();
+}
+
+Project *ItemGenerationContext::project() const
+{
+    return mComponentContext->project();
+}
+
+const LangKey &ItemGenerationContext::langKey() const
+{
+    return mComponentContext->langKey();
+}
+
+QList<GenerationScreenPair> ItemGenerationContext::screenList() const
+{
+    return mComponentContext->screenPairs();
+}
+
+int ItemGenerationContext::generationType() const
+{
+    return mComponentContext->generationType();
+}
+
+void ItemGenerationContext::setItemId(const QString &id)
+{
+    mCompId = QStringLiteral("comp_") + id;
+    mCompVisId = QStringLiteral("compVis_") + id;
+}
+
+CssSelectorBlocks &ItemGenerationContext::globalBlocks()
+{
+    return mComponentContext->css().globalBlocks(GlobalConstants::CSS_CLASS_SELECTOR + mCompId);
+}
+
+ScreenCssMap &ItemGenerationContext::screenCss()
+{
+    return mComponentContext->css().screenBlocks(GlobalConstants::CSS_CLASS_SELECTOR + mCompId);
+}
+
+ScreenCssMap &ItemGenerationContext::visibilityCss()
+{
+    return mComponentContext->css().screenBlocks(GlobalConstants::CSS_CLASS_SELECTOR + mCompVisId);
+}
