@@ -1,0 +1,45 @@
+#include "ApplicationVersionChecker.h"
+
+#include "CoreApplicationUtils.h"
+#include "LogRecord.h"
+
+#include <QUrl>
+
+namespace {
+
+QString acceptedAddress(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QString();
+    return address;
+}
+
+QString &checkupAddress()
+{
+    static QString address = acceptedAddress(QStringLiteral(TRVO_VERSION_CHECK_URL));
+    return address;
+}
+
+} // namespace
+
+void ApplicationVersionChecker::setCheckupAddress(const QString &address)
+{
+    checkupAddress() = acceptedAddress(address);
+}
+
+QString ApplicationVersionChecker::urlCheckup()
+{
+    return checkupAddress();
+}
+
+void ApplicationVersionChecker::applicationStartCheck()
+{
+    LOG_RECORD(LogRecord::Trace) << "Start of " << CoreApplicationUtils::applicationName() << " "
+                                 << CoreApplicationUtils::applicationVersion() << " ("
+                                 << CoreApplicationUtils::applicationRevision() << "), version check-up "
+                                 << (checkupAddress().isEmpty() ? QStringLiteral("not configured")
+                                                                : checkupAddress());
+}
