@@ -150,10 +150,11 @@ bool AppLanguageInitializerDialog::installLanguage(const QString &code)
         return true;
     auto translator = std::make_unique<QTranslator>();
     const QString file = CATALOGUE_PREFIX + code + CATALOGUE_SUFFIX;
-    if (!translator->load(file, s.folder, QString(), QString())) {
+    const QString folder = languagesFolder();
+    if (!translator->load(file, folder, QString(), QString())) {
         // The program still works, in English.
         LOG_RECORD(LogRecord::Failure)
-            << "Cannot load the interface catalogue " << QDir(s.folder).filePath(file);
+            << "Cannot load the interface catalogue " << QDir(folder).filePath(file);
         return true;
     }
     QCoreApplication::installTranslator(translator.get());

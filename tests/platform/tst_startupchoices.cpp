@@ -1,27 +1,11 @@
 #include "AppLanguageInitializerDialog.h"
 #include "AppTestMain.h"
 #include "ScriptedMessageBoxes.h"
-#include "UserApplicationSettings.h"
+#include "TestSettings.h"
 #include "WorkingProjectFolderHelper.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
-
-// The settings object of the process during a test, stored in a temporary folder.
-class TestSettings : public UserApplicationSettings
-{
-public:
-    explicit TestSettings(const QString &folder) : mFormerFolder(settingsFolder())
-    {
-        setSettingsFolder(folder);
-        load();
-        mSettings = this;
-    }
-    ~TestSettings() override { setSettingsFolder(mFormerFolder); }
-
-private:
-    QString mFormerFolder;
-};
 
 class TestStartupChoices : public QObject
 {
@@ -38,6 +22,7 @@ private slots:
     void singleLanguageIsNotAsked();
     void refusingTheLanguageChangesNothing();
     void chosenLanguageIsStoredAndInstalled();
+    void catalogueOfTheDataFolderIsInstalled();
     void storedLanguageIsAppliedWithoutAsking();
     void vanishedStoredLanguageIsAskedAgain();
     void dialogOffersTheLanguages();
@@ -155,6 +140,25 @@ void TestStartupChoices::chosenLanguageIsStoredAndInstalled()
     QCOMPARE(QCoreApplication::translate("LanguageTest", "Hello"), QStringLiteral("Bonjour"));
     TestSettings reread(mDir->filePath("config"));
     QCOMPARE(reread.interfaceLanguage(), QStringLiteral("fr"));
+}
+
+void TestStartupChoices::catalogueOfTheDataFolderIsInstalled()
+{
+    // Without a folder of its own, the dialog finds and loads the catalogues
+    // in the data folder's languages folder.
+    const QString languages = mDir->filePath("data/languages");
+    QVERIFY(QDir().mkpath(languages));
+    QVERIFY(QFile::copy(QStringLiteral(TEST_LANGUAGES_DIR "/app_fr.qm"), languages + "/app_fr.qm"));
+    const QByteArray formerDataDir = qgetenv("TRVO_DATA_DIR");
+    qputenv("TRVO_DATA_DIR", QFile::encodeName(mDir->filePath("data")));
+    AppLanguageInitializerDialog::setLanguagesFolder(QString());
+    AppLanguageInitializerDialog::setChoiceHook([](const QStringList &, const QString &) { return "fr"; });
+    const bool shown = AppLanguageInitializerDialog::displayLanguageDialog(nullptr);
+    const QString hello = QCoreApplication::translate("LanguageTest", "Hello");
+    qputenv("TRVO_DATA_DIR", formerDataDir);
+    QVERIFY(shown);
+    QCOMPARE(AppLanguageInitializerDialog::currentLanguage(), QStringLiteral("fr"));
+    QCOMPARE(hello, QStringLiteral("Bonjour"));
 }
 
 void TestStartupChoices::storedLanguageIsAppliedWithoutAsking()
