@@ -1,0 +1,5 @@
+#include "CentralEditorWidget.h"
+
+#include "GeneralGui/EditorMainWindow.h"
+
+CentralEditorWidget::CentralEditorWidget(EditorMainWindow *parent) : QWidget(parent) {}

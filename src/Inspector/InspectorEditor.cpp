@@ -1,0 +1,3 @@
+#include "InspectorEditor.h"
+
+InspectorEditor::InspectorEditor(QWidget *parent) : QWidget(parent) {}

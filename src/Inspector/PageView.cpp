@@ -1,0 +1,3 @@
+#include "PageView.h"
+
+PageView::PageView(QWidget *parent) : QWidget(parent) {}

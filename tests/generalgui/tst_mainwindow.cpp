@@ -1,0 +1,123 @@
+#include "AppTestMain.h"
+#include "GeneralGui/CentralEditorWidget.h"
+#include "GeneralGui/DockInspector.h"
+#include "GeneralGui/EditorMainWindow.h"
+#include "GeneralGui/MainWindow.h"
+#include "Inspector/InspectorEditor.h"
+#include "Inspector/PageView.h"
+#include "MainToolBarAndMenu/QuorMainMenuBar.h"
+#include "MainToolBarAndMenu/QuorMainToolbar.h"
+#include "MainWindowTitleManager.h"
+#include "TestSettings.h"
+
+#include <QHBoxLayout>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        mDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(mDir->isValid());
+    }
+    void cleanup() { mDir.reset(); }
+
+    void firstRunOpensMaximised_data()
+    {
+        QTest::addColumn<bool>("withSettings");
+        QTest::newRow("settings without a stored geometry") << true;
+        QTest::newRow("no settings object") << false;
+    }
+    void firstRunOpensMaximised()
+    {
+        QFETCH(bool, withSettings);
+        std::unique_ptr<TestSettings> settings;
+        if (withSettings)
+            settings = std::make_unique<TestSettings>(mDir->filePath("config"));
+        QCOMPARE(UserApplicationSettings::settings() != nullptr, withSettings);
+        MainWindow window;
+        QVERIFY(window.windowState().testFlag(Qt::WindowMaximized));
+        // Shown by the start-up, not by its constructor.
+        QVERIFY(!window.isVisible());
+        window.show();
+        QVERIFY(window.isMaximized());
+    }
+
+    void closingStoresTheGeometryForTheNextRun()
+    {
+        const QRect geometry(40, 50, 640, 420);
+        {
+            TestSettings settings(mDir->filePath("config"));
+            MainWindow window;
+            window.showNormal();
+            window.setGeometry(geometry);
+            QVERIFY(window.close());
+            QVERIFY(QFileInfo::exists(UserApplicationSettings::settingsFilePath()));
+        }
+        TestSettings settings(mDir->filePath("config"));
+        MainWindow window;
+        QVERIFY(!window.windowState().testFlag(Qt::WindowMaximized));
+        QCOMPARE(window.geometry().size(), geometry.size());
+    }
+
+    void inspectorDockOnTheRightWithoutTitleBar()
+    {
+        MainWindow window;
+        window.show();
+        auto *editor = qobject_cast<EditorMainWindow *>(window.centralWidget());
+        QVERIFY(editor);
+        auto *dock = editor->findChild<DockInspector *>();
+        QVERIFY(dock);
+        QCOMPARE(editor->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+        QCOMPARE(dock->allowedAreas(), Qt::RightDockWidgetArea);
+        QCOMPARE(dock->features(), QDockWidget::NoDockWidgetFeatures);
+        QVERIFY(dock->isVisible());
+        QVERIFY(qobject_cast<InspectorEditor *>(dock->widget()));
+        QWidget *titleBar = dock->titleBarWidget();
+        QVERIFY(titleBar);
+        QCOMPARE(titleBar->height(), 0);
+        QCOMPARE(dock->widget()->geometry().top(), 0);
+    }
+
+    void editorArrangement()
+    {
+        MainWindow window;
+        auto *editor = qobject_cast<EditorMainWindow *>(window.centralWidget());
+        QVERIFY(editor);
+        QVERIFY(!editor->isWindow());
+        auto *layout = qobject_cast<QHBoxLayout *>(editor->centralWidget()->layout());
+        QVERIFY(layout);
+        QCOMPARE(layout->contentsMargins(), QMargins());
+        QCOMPARE(layout->spacing(), 0);
+        QCOMPARE(layout->count(), 2);
+        auto *pageView = qobject_cast<PageView *>(layout->itemAt(0)->widget());
+        QVERIFY(pageView);
+        QCOMPARE(pageView->sizePolicy(), QWidget().sizePolicy());
+        QCOMPARE(layout->itemAt(1)->widget(), editor->centralEditorWidget());
+        QVERIFY(qobject_cast<CentralEditorWidget *>(editor->centralEditorWidget()));
+        QCOMPARE(editor->centralEditorWidget()->sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
+    }
+
+    void toolBarMenuBarAndTitle()
+    {
+        MainWindow window;
+        window.show();
+        auto *toolbar = window.findChild<QuorMainToolbar *>();
+        QVERIFY(toolbar);
+        QCOMPARE(window.toolBarArea(toolbar), Qt::TopToolBarArea);
+        QVERIFY(toolbar->isVisible());
+        QVERIFY(qobject_cast<QuorMainMenuBar *>(window.menuBar()));
+        QCOMPARE(MainWindowTitleManager::instance()->mainWindow(), &window);
+        MainWindowTitleManager::instance()->setSubTitle(QStringLiteral("Site"));
+        QVERIFY(window.windowTitle().startsWith(QStringLiteral("Site")));
+        MainWindowTitleManager::instance()->setSubTitle(QString());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> mDir;
+};
+
+APP_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
