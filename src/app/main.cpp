@@ -1,14 +1,32 @@
+#include "GeneralGui/ApplicationStartup.h"
+#include "GeneralGui/StartupArguments.h"
+#include "QtCurlInitializer.h"
 #include "Registry/ClassRegistry.h"
 
 #include <QApplication>
-#include <QMainWindow>
+
+namespace {
+
+void initStartupRoutine()
+{
+    ApplicationStartup::initStartupRoutine();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(initStartupRoutine)
 
 int main(int argc, char *argv[])
 {
     registerPersistentClasses();
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.resize(1280, 800);
-    window.show();
-    return app.exec();
+    ApplicationStartup::initApplicationIdentity();
+    const QtCurlInitializer curl;
+    ApplicationStartup::initProductAddresses();
+    StartupArguments arguments(argc, argv);
+    int exitCode = 0;
+    {
+        QApplication application(arguments.count(), arguments.vector());
+        exitCode = ApplicationStartup::run();
+    }
+    return exitCode;
 }

@@ -1,0 +1,101 @@
+#include "ApplicationStartup.h"
+
+#include "AppLanguageInitializerDialog.h"
+#include "ApplicationUtils.h"
+#include "ApplicationVersionChecker.h"
+#include "ConnexionWalletDialog.h"
+#include "CoreAppUrlUtils.h"
+#include "CoreApplicationUtils.h"
+#include "GeneralGui/MainWindow.h"
+#include "WindowSwitcherDialog.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QUrl>
+#include <QWebFrame>
+#include <QWebPage>
+
+namespace {
+
+// The product's web site; "{{lang}}" becomes one of PRODUCT_SITE_LANGUAGES.
+const QString PRODUCT_SITE_ADDRESS = QStringLiteral("https://www.example.com/{{lang}}/");
+const QStringList PRODUCT_SITE_LANGUAGES = {
+    QStringLiteral("fr"),    QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("it"),
+    QStringLiteral("pt_BR"), QStringLiteral("pl"), QStringLiteral("nl")};
+
+} // namespace
+
+void ApplicationStartup::initApplicationIdentity()
+{
+    CoreApplicationUtils::setApplicationCode(3);
+    CoreApplicationUtils::setApplicationCompanyName(QStringLiteral("Kalvenor"));
+    CoreApplicationUtils::setApplicationName(QStringLiteral("Trevandi"));
+    CoreApplicationUtils::setApplicationVersion(QStringLiteral("1.4.52"));
+    CoreApplicationUtils::setApplicationRevision(QStringLiteral("521abe3") + QLatin1Char('#') +
+                                                 QStringLiteral("af926f02"));
+    CoreApplicationUtils::setIconApplicationPath(QStringLiteral(":/icons/app_icon.svg"));
+    ApplicationUtils::enableHightDPIMode();
+}
+
+void ApplicationStartup::initProductAddresses()
+{
+    CoreAppUrlUtils::initApplicationWebSite(PRODUCT_SITE_ADDRESS, PRODUCT_SITE_LANGUAGES);
+    CoreAppUrlUtils::initDocumentation(PRODUCT_SITE_ADDRESS + QStringLiteral("DOCUMENTATION/TRVO/"),
+                                       PRODUCT_SITE_LANGUAGES);
+    CoreAppUrlUtils::initContactUs(PRODUCT_SITE_ADDRESS + QStringLiteral("contact.html"),
+                                   PRODUCT_SITE_LANGUAGES);
+}
+
+void ApplicationStartup::initStartupRoutine()
+{
+    CoreApplicationUtils::initStartupVars();
+}
+
+int ApplicationStartup::run()
+{
+    QApplication::setWindowIcon(QIcon(CoreApplicationUtils::iconApplication()));
+    if (!AppLanguageInitializerDialog::displayLanguageDialog(nullptr))
+        return 0;
+    ConnexionWalletDialog::setDefaultServerTesterConfig(serverTesterConfig());
+    ApplicationVersionChecker::applicationStartCheck();
+    registerInterfaceFonts();
+
+    MainWindow window(nullptr);
+    loadCheckupPage(&window);
+    if (WindowSwitcherDialog::forceQuitApp())
+        return 0;
+    window.show();
+    window.activateWindow();
+    window.raise();
+    return QApplication::exec();
+}
+
+ServerTesterConfig ApplicationStartup::serverTesterConfig()
+{
+    ServerTesterConfig config = ServerTesterConfig::testInOrderUpTo(2, 8);
+    config.setMinPhpVersion(QStringLiteral("7.0.0"));
+    config.addCustomErrorMessage(
+        2, QCoreApplication::translate("PublicationSettings", "#TestServer : error 401 unauthorized"));
+    config.addCustomErrorMessage(
+        10, QCoreApplication::translate("PublicationSettings", "#TestServer : error php upload"));
+    return config;
+}
+
+void ApplicationStartup::registerInterfaceFonts()
+{
+    // A font that cannot be registered leaves the system's font in its place.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-Regular.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-Light.ttf"));
+    QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/OpenSans-Bold.ttf"));
+}
+
+QWebPage *ApplicationStartup::loadCheckupPage(QWidget *window)
+{
+    const QString address = ApplicationVersionChecker::urlCheckup();
+    if (address.isEmpty())
+        return nullptr;
+    auto *page = new QWebPage(window);
+    page->mainFrame()->load(QUrl(address, QUrl::TolerantMode));
+    return page;
+}

@@ -1,0 +1,214 @@
+#include "AppLanguageInitializerDialog.h"
+#include "AppTestMain.h"
+#include "ApplicationVersionChecker.h"
+#include "ConnexionWalletDialog.h"
+#include "CoreAppUrlUtils.h"
+#include "GeneralGui/ApplicationStartup.h"
+#include "GeneralGui/MainWindow.h"
+#include "GeneralGui/StartupArguments.h"
+#include "TestSettings.h"
+#include "WindowSwitcherDialog.h"
+
+#include <QFontDatabase>
+#include <QWebFrame>
+#include <QWebPage>
+
+namespace {
+
+// Records what happens to main windows while the start-up runs.
+class MainWindowWatcher : public QObject
+{
+public:
+    MainWindowWatcher() { qApp->installEventFilter(this); }
+    ~MainWindowWatcher() override { qApp->removeEventFilter(this); }
+
+    bool built = false;
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (qobject_cast<MainWindow *>(watched)) {
+            built = true;
+            shown = shown || event->type() == QEvent::Show;
+        }
+        return false;
+    }
+};
+
+void setForceQuitApp(bool quit)
+{
+    WindowSwitcherDialog dialog;
+    if (quit)
+        QTimer::singleShot(0, &dialog, &QDialog::reject);
+    else
+        QTimer::singleShot(0, &dialog, &QDialog::accept);
+    dialog.execFromContructor();
+}
+
+bool hasMainWindow()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](QWidget *w) { return qobject_cast<MainWindow *>(w) != nullptr; });
+}
+
+} // namespace
+
+class TestApplicationStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        mDir = std::make_unique<QTemporaryDir>();
+        QVERIFY(mDir->isValid());
+        mSettings = std::make_unique<TestSettings>(mDir->filePath("config"));
+        AppLanguageInitializerDialog::setLanguagesFolder(mDir->filePath("languages"));
+        mAsked = 0;
+        AppLanguageInitializerDialog::setChoiceHook([this](const QStringList &, const QString &) {
+            ++mAsked;
+            return QString();
+        });
+        ConnexionWalletDialog::setDefaultServerTesterConfig(ServerTesterConfig());
+    }
+    void cleanup()
+    {
+        setForceQuitApp(false);
+        AppLanguageInitializerDialog::setChoiceHook({});
+        AppLanguageInitializerDialog::setLanguagesFolder(QString());
+        mSettings.reset();
+        mDir.reset();
+    }
+
+    void argumentVector_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("program name alone") << QStringList{"trvo"};
+        QTest::newRow("a project folder") << QStringList{"trvo", "/home/me/Site"};
+        QTest::newRow("Qt's own option") << QStringList{"trvo", "-style", "fusion"};
+    }
+    void argumentVector()
+    {
+        QFETCH(QStringList, arguments);
+        QList<QByteArray> storage;
+        QVector<char *> argv;
+        for (const QString &argument : arguments)
+            storage.append(argument.toLocal8Bit());
+        for (QByteArray &argument : storage)
+            argv.append(argument.data());
+        argv.append(nullptr);
+        StartupArguments startup(arguments.size(), argv.data());
+        storage.clear(); // the vector keeps its own copies
+
+        QCOMPARE(startup.count(), arguments.size() + 1);
+        QStringList received;
+        for (int i = 0; i < startup.count(); ++i)
+            received << QString::fromLocal8Bit(startup.vector()[i]);
+        QCOMPARE(received, arguments + QStringList{"--disable-web-security"});
+        QCOMPARE(startup.vector()[startup.count()], nullptr);
+    }
+
+    void refusingTheLanguageEndsWithoutWindow()
+    {
+        // Two catalogues, so the language is asked.
+        QVERIFY(QDir().mkpath(mDir->filePath("languages")));
+        for (const char *name : {"app_fr.qm", "app_de.qm"}) {
+            QFile file(mDir->filePath(QStringLiteral("languages/") + QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        MainWindowWatcher watcher;
+        QCOMPARE(ApplicationStartup::run(), 0);
+        QCOMPARE(mAsked, 1);
+        QVERIFY(!watcher.built);
+        QVERIFY(!hasMainWindow());
+        QVERIFY(!QFileInfo::exists(UserApplicationSettings::settingsFilePath()));
+        QCOMPARE(mSettings->interfaceLanguage(), QString());
+        // The sequence stopped before the server tests.
+        QVERIFY(ConnexionWalletDialog::defaultServerTesterConfig().tests().isEmpty());
+    }
+
+    void quitRequestedByTheWindowSwitcher()
+    {
+        setForceQuitApp(true);
+        QVERIFY(WindowSwitcherDialog::forceQuitApp());
+        MainWindowWatcher watcher;
+        QCOMPARE(ApplicationStartup::run(), 0);
+        QCOMPARE(mAsked, 0);
+        QVERIFY(watcher.built);
+        QVERIFY(!watcher.shown);
+        QVERIFY(!hasMainWindow());
+
+        const ServerTesterConfig tests = ConnexionWalletDialog::defaultServerTesterConfig();
+        QCOMPARE(tests.tests(), QList<int>({2, 4, 8}));
+        QCOMPARE(tests.minPhpVersion(), QStringLiteral("7.0.0"));
+        QCOMPARE(tests.customErrorMessage(2), QStringLiteral("#TestServer : error 401 unauthorized"));
+        QCOMPARE(tests.customErrorMessage(10), QStringLiteral("#TestServer : error php upload"));
+        QVERIFY(QFontDatabase().families().contains(QStringLiteral("Open Sans")));
+    }
+
+    void interfaceFonts_data()
+    {
+        QTest::addColumn<QString>("style");
+        QTest::newRow("regular") << QStringLiteral("Regular");
+        QTest::newRow("light") << QStringLiteral("Light");
+        QTest::newRow("bold") << QStringLiteral("Bold");
+    }
+    void interfaceFonts()
+    {
+        QFETCH(QString, style);
+        ApplicationStartup::registerInterfaceFonts();
+        QVERIFY(QFontDatabase().styles(QStringLiteral("Open Sans")).contains(style));
+    }
+
+    void applicationIconRenders() { QVERIFY(!QPixmap(QStringLiteral(":/icons/app_icon.svg")).isNull()); }
+
+    void productAddresses()
+    {
+        ApplicationStartup::initProductAddresses();
+        const QString formerLanguage = CoreAppUrlUtils::currentLanguage();
+        CoreAppUrlUtils::setCurrentLanguage(QStringLiteral("pt_BR"));
+        const QString documentation = CoreAppUrlUtils::urlDocumentation();
+        const QString contact = CoreAppUrlUtils::urlContactUs();
+        CoreAppUrlUtils::setCurrentLanguage(QStringLiteral("es"));
+        const QString otherLanguage = CoreAppUrlUtils::urlApplicationWebSite();
+        CoreAppUrlUtils::setCurrentLanguage(formerLanguage);
+        QVERIFY(documentation.endsWith(QStringLiteral("/pt_BR/DOCUMENTATION/TRVO/")));
+        QVERIFY(contact.endsWith(QStringLiteral("/pt_BR/contact.html")));
+        QVERIFY(otherLanguage.endsWith(QStringLiteral("/en/")));
+    }
+
+    void noCheckupAddressByDefault() { QCOMPARE(ApplicationVersionChecker::urlCheckup(), QString()); }
+
+    void checkupPage_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("none configured") << QString() << false;
+        QTest::newRow("local file refused") << QStringLiteral("file:///etc/hostname") << false;
+        QTest::newRow("script address refused") << QStringLiteral("javascript:alert(1)") << false;
+        QTest::newRow("web address") << QStringLiteral("http://127.0.0.1:9/checkup") << true;
+    }
+    void checkupPage()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, loaded);
+        ApplicationVersionChecker::setCheckupAddress(address);
+        QWidget window;
+        QWebPage *page = ApplicationStartup::loadCheckupPage(&window);
+        ApplicationVersionChecker::setCheckupAddress(QString());
+        QCOMPARE(page != nullptr, loaded);
+        QCOMPARE(window.findChildren<QWebPage *>().size(), loaded ? 1 : 0);
+        if (page)
+            QCOMPARE(page->mainFrame()->requestedUrl(), QUrl(address));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> mDir;
+    std::unique_ptr<TestSettings> mSettings;
+    int mAsked = 0;
+};
+
+APP_TEST_MAIN(TestApplicationStartup)
+#include "tst_applicationstartup.moc"
