@@ -1,19 +1,10 @@
 #include "AppTestMain.h"
 #include "GeneralGui/ButtonTvo.h"
 #include "GeneralGui/EditorUiStyle.h"
+#include "Inspector/InspectorEditor.h"
 
 #include <QDialog>
 #include <QSpinBox>
-
-namespace {
-
-// Stands for the property inspector, known to the style by its class name.
-class InspectorEditor : public QWidget
-{
-    Q_OBJECT
-};
-
-} // namespace
 
 class TestEditorUiStyle : public QObject
 {
@@ -156,7 +147,7 @@ private slots:
     {
         QFETCH(bool, inDialog);
         QFETCH(bool, inside);
-        InspectorEditor inspector;
+        InspectorEditor inspector(nullptr);
         QDialog *dialog = new QDialog(&inspector);
         QWidget *holder = inDialog ? static_cast<QWidget *>(dialog) : new QWidget(&inspector);
         auto *control = new QSpinBox(new QWidget(holder));
