@@ -1,0 +1,50 @@
+/*
+ * Trvo standard script of the media components.
+ *
+ * TrvoPlyrAudio.init() dresses every audio player of the page ("audio" elements
+ * of the class "trvo-audio") with the Plyr player when the page loaded the Plyr
+ * library; otherwise the browser's own controls stay. Calling it again dresses
+ * only the players added since.
+ */
+var TrvoPlyrAudio = (function () {
+    'use strict';
+
+    var DRESSED_ATTRIBUTE = 'data-trvo-dressed';
+
+    function playerFactory() {
+        if (typeof window.Plyr === 'function') {
+            return function (element) {
+                return new window.Plyr(element);
+            };
+        }
+        if (window.plyr && typeof window.plyr.setup === 'function') {
+            return function (element) {
+                return window.plyr.setup(element);
+            };
+        }
+        return null;
+    }
+
+    function init() {
+        var create = playerFactory();
+        if (!create || !document.querySelectorAll) {
+            return 0;
+        }
+        var players = document.querySelectorAll('audio.trvo-audio');
+        var count = 0;
+        for (var i = 0; i < players.length; ++i) {
+            var player = players[i];
+            if (player.getAttribute(DRESSED_ATTRIBUTE)) {
+                continue;
+            }
+            player.setAttribute(DRESSED_ATTRIBUTE, '1');
+            create(player);
+            ++count;
+        }
+        return count;
+    }
+
+    return {
+        init: init
+    };
+}());
