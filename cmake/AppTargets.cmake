@@ -38,19 +38,40 @@ function(add_app_library name)
     app_link_qt(${name})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
     app_use_pch(${name})
+    app_use_unity_build(${name})
 endfunction()
 
-# One precompiled header of Qt for every library and program.
+# One precompiled header for the libraries and programs, one for the tests.
 function(app_use_pch target)
     if(NOT TARGET app_pch)
         add_library(app_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
         app_link_qt(app_pch)
-        target_precompile_headers(app_pch PRIVATE
-            <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtXml/QtXml>)
+        target_precompile_headers(app_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/app_pch.h)
     endif()
     if(NOT "${target}" STREQUAL "app_pch")
         target_precompile_headers(${target} REUSE_FROM app_pch)
     endif()
+endfunction()
+
+function(app_use_test_pch target)
+    if(NOT TARGET app_test_pch)
+        add_library(app_test_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
+        app_link_qt(app_test_pch)
+        target_link_libraries(app_test_pch PUBLIC Qt5::Test)
+        target_include_directories(app_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+        target_precompile_headers(app_test_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/test_pch.h)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM app_test_pch)
+    # The moc file of a test is empty (its moc output is included by the test
+    # itself): loading a precompiled header for it would cost more than it saves.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# Libraries compile in batches of sources: far fewer compiler runs. Helpers
+# local to a .cpp must therefore have names unique in their library.
+function(app_use_unity_build target)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
 endfunction()
 
 # add_app_test(name SOURCES files... [LABEL unit|gui|e2e] [DEPENDS libs...])
@@ -66,7 +87,7 @@ function(add_app_test name)
     add_executable(${name} ${ARG_SOURCES})
     app_link_qt(${name})
     target_link_libraries(${name} PRIVATE app_testsupport ${ARG_DEPENDS})
-    app_use_pch(${name})
+    app_use_test_pch(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TRVO_DATA_DIR=${PROJECT_BINARY_DIR}/data")

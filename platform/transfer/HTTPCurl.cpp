@@ -9,7 +9,7 @@
 
 namespace {
 
-QString tr(const char *text)
+QString httpTr(const char *text)
 {
     return QCoreApplication::translate("HTTPCurl", text);
 }
@@ -93,12 +93,12 @@ bool HTTPCurl::getData(const QString &url, QByteArray &data)
     mOverLimit = false;
     const QUrl parsed(url);
     if (!isWebUrl(parsed))
-        return fail(tr("Only http and https addresses can be downloaded: %1").arg(url), data);
+        return fail(httpTr("Only http and https addresses can be downloaded: %1").arg(url), data);
     if (isCancelled())
-        return fail(tr("The download of %1 was cancelled.").arg(url), data);
+        return fail(httpTr("The download of %1 was cancelled.").arg(url), data);
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl)
-        return fail(tr("The download of %1 could not start.").arg(url), data);
+        return fail(httpTr("The download of %1 could not start.").arg(url), data);
     CURL *handle = curl.get();
     char errorBuffer[CURL_ERROR_SIZE] = {};
     const QByteArray address = parsed.toEncoded();
@@ -128,14 +128,14 @@ bool HTTPCurl::getData(const QString &url, QByteArray &data)
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &mHttpStatus);
 
     if (mOverLimit || code == CURLE_FILESIZE_EXCEEDED)
-        return fail(tr("%1 is larger than the limit of %2 bytes.").arg(url).arg(mMaxBytes), data);
+        return fail(httpTr("%1 is larger than the limit of %2 bytes.").arg(url).arg(mMaxBytes), data);
     if (code == CURLE_ABORTED_BY_CALLBACK)
-        return fail(tr("The download of %1 was cancelled.").arg(url), data);
+        return fail(httpTr("The download of %1 was cancelled.").arg(url), data);
     if (code != CURLE_OK) {
         const QString reason = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code));
-        return fail(tr("The download of %1 failed: %2").arg(url, reason), data);
+        return fail(httpTr("The download of %1 failed: %2").arg(url, reason), data);
     }
     if (mHttpStatus >= 400)
-        return fail(tr("The server answered %1 for %2.").arg(mHttpStatus).arg(url), data);
+        return fail(httpTr("The server answered %1 for %2.").arg(mHttpStatus).arg(url), data);
     return true;
 }

@@ -18,7 +18,7 @@ namespace {
 const qint64 COPY_CHUNK = 1 << 20;
 const QDir::Filters ALL_ENTRIES = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
-QString tr(const char *text)
+QString fileTr(const char *text)
 {
     return QCoreApplication::translate("FileUtils", text);
 }
@@ -70,7 +70,7 @@ QString deepestExisting(const QString &path)
 bool copyTree(const QString &from, const QString &to, bool recursive, QString *error)
 {
     if (!QDir().mkpath(to))
-        return fail(error, tr("Cannot create the folder %1.").arg(native(to)));
+        return fail(error, fileTr("Cannot create the folder %1.").arg(native(to)));
     const QDir::Filters filters =
         QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | (recursive ? QDir::Dirs : QDir::Filters());
     const QFileInfoList entries = QDir(from).entryInfoList(filters, QDir::Name);
@@ -111,7 +111,7 @@ QByteArray readFileContent(const QString &path, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail(error, tr("Cannot read %1: %2").arg(native(path), file.errorString()));
+        fail(error, fileTr("Cannot read %1: %2").arg(native(path), file.errorString()));
         return QByteArray();
     }
     return file.readAll();
@@ -120,10 +120,10 @@ QByteArray readFileContent(const QString &path, QString *error)
 bool writeFileContent(const QString &path, const QByteArray &content, QString *error)
 {
     if (!fileMkPath(path))
-        return fail(error, tr("Cannot create the folder of %1.").arg(native(path)));
+        return fail(error, fileTr("Cannot create the folder of %1.").arg(native(path)));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        return fail(error, tr("Cannot write %1: %2").arg(native(path), file.errorString()));
+        return fail(error, fileTr("Cannot write %1: %2").arg(native(path), file.errorString()));
     return true;
 }
 
@@ -131,23 +131,23 @@ bool forceCopy(const QString &source, const QString &target, QString *error)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return fail(error, tr("Cannot read %1: %2").arg(native(source), in.errorString()));
+        return fail(error, fileTr("Cannot read %1: %2").arg(native(source), in.errorString()));
     if (QFileInfo::exists(target) && resolvedPath(source) == resolvedPath(target))
         return true;
     if (!fileMkPath(target))
-        return fail(error, tr("Cannot create the folder of %1.").arg(native(target)));
+        return fail(error, fileTr("Cannot create the folder of %1.").arg(native(target)));
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
-        return fail(error, tr("Cannot write %1: %2").arg(native(target), out.errorString()));
+        return fail(error, fileTr("Cannot write %1: %2").arg(native(target), out.errorString()));
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(COPY_CHUNK);
         if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
             out.cancelWriting();
-            return fail(error, tr("Cannot copy %1 to %2.").arg(native(source), native(target)));
+            return fail(error, fileTr("Cannot copy %1 to %2.").arg(native(source), native(target)));
         }
     }
     if (!out.commit())
-        return fail(error, tr("Cannot write %1: %2").arg(native(target), out.errorString()));
+        return fail(error, fileTr("Cannot write %1: %2").arg(native(target), out.errorString()));
     return true;
 }
 
@@ -208,11 +208,11 @@ void removeEmptyDirs(const QString &folder, bool keepRoot)
 bool copyDir(const QString &source, const QString &target, bool recursive, QString *error)
 {
     if (!folderExists(source))
-        return fail(error, tr("The folder %1 does not exist.").arg(native(source)));
+        return fail(error, fileTr("The folder %1 does not exist.").arg(native(source)));
     const QString from = resolvedPath(source);
     const QString to = resolvedPath(target);
     if (to == from || (recursive && to.startsWith(from + QLatin1Char('/'))))
-        return fail(error, tr("The folder %1 cannot be copied into itself.").arg(native(source)));
+        return fail(error, fileTr("The folder %1 cannot be copied into itself.").arg(native(source)));
     return copyTree(from, to, recursive, error);
 }
 
@@ -236,17 +236,17 @@ bool checkWritingRightInFolder(const QString &folder, const QString &name, QStri
 {
     if (!name.isEmpty() && (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
                             name == QLatin1String(".") || name == QLatin1String("..")))
-        return fail(error, tr("%1 is not a valid folder name.").arg(name));
+        return fail(error, fileTr("%1 is not a valid folder name.").arg(name));
     const QString target = name.isEmpty() ? folder : QDir(folder).filePath(name);
     const QString existing = deepestExisting(target);
     if (!QFileInfo(existing).isDir())
-        return fail(error, tr("%1 is not a folder.").arg(native(existing)));
+        return fail(error, fileTr("%1 is not a folder.").arg(native(existing)));
     // Permission bits do not tell about read-only mounts or access lists:
     // writing a file does.
     QTemporaryFile probe(QDir(existing).filePath(QStringLiteral(".write_probe_XXXXXX")));
     if (!probe.open())
         return fail(error,
-                    tr("The folder %1 is not writable: %2").arg(native(existing), probe.errorString()));
+                    fileTr("The folder %1 is not writable: %2").arg(native(existing), probe.errorString()));
     return true;
 }
 

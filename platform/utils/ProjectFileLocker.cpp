@@ -13,7 +13,7 @@ namespace {
 // is taken for abandoned instead of blocking the project for ever.
 const qint64 UNREADABLE_LOCK_AGE_MS = 10000;
 
-QString tr(const char *text)
+QString lockTr(const char *text)
 {
     return QCoreApplication::translate("ProjectFileLocker", text);
 }
@@ -24,10 +24,10 @@ QString holderText(const QLockFile &lock, const QString &folderName, const QStri
     QString hostname;
     QString appname;
     if (!lock.getLockInfo(&pid, &hostname, &appname))
-        return tr("The project %1 is already open in another instance of the program.").arg(folderName);
+        return lockTr("The project %1 is already open in another instance of the program.").arg(folderName);
     if (pid == QCoreApplication::applicationPid() && hostname == QSysInfo::machineHostName())
-        return tr("The project %1 is already open in this instance of the program.").arg(folderName);
-    return tr("The project %1 is already open in %2 (process %3 on %4). If that program no longer runs, "
+        return lockTr("The project %1 is already open in this instance of the program.").arg(folderName);
+    return lockTr("The project %1 is already open in %2 (process %3 on %4). If that program no longer runs, "
               "remove the file %5.")
         .arg(folderName, appname, QString::number(pid), hostname, QDir::toNativeSeparators(lockPath));
 }
@@ -62,7 +62,7 @@ bool ProjectFileLocker::openNewProjectFolder(const QString &folderPath, const QS
         return true;
     if (!QFileInfo(folder).isDir()) {
         if (error)
-            *error = tr("The project folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+            *error = lockTr("The project folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
         return false;
     }
     const QString lockPath = QDir(folder).filePath(lockFileName());
@@ -80,7 +80,7 @@ bool ProjectFileLocker::openNewProjectFolder(const QString &folderPath, const QS
             if (lock->error() == QLockFile::LockFailedError)
                 *error = holderText(*lock, folderName, lockPath);
             else
-                *error = tr("The project %1 cannot be locked: the folder %2 is not writable.")
+                *error = lockTr("The project %1 cannot be locked: the folder %2 is not writable.")
                              .arg(folderName, QDir::toNativeSeparators(folder));
         }
         return false;

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString tr(const char *text)
+QString validatorTr(const char *text)
 {
     return QCoreApplication::translate("InputValidatorUtils", text);
 }
@@ -29,7 +29,7 @@ bool validateNoEmpty(QLineEdit *edit, const QString &message)
 {
     if (!edit->text().simplified().isEmpty())
         return true;
-    return refuse(edit, message.isEmpty() ? tr("This field cannot be empty.") : message);
+    return refuse(edit, message.isEmpty() ? validatorTr("This field cannot be empty.") : message);
 }
 
 bool validateRangeLength(QLineEdit *edit, int minimum, int maximum, const QString &message)
@@ -39,7 +39,7 @@ bool validateRangeLength(QLineEdit *edit, int minimum, int maximum, const QStrin
         return true;
     return refuse(edit,
                   message.isEmpty()
-                      ? tr("This field must hold between %1 and %2 characters.").arg(minimum).arg(maximum)
+                      ? validatorTr("This field must hold between %1 and %2 characters.").arg(minimum).arg(maximum)
                       : message);
 }
 
@@ -49,7 +49,7 @@ bool validateNoExists(QLineEdit *edit, const QStringList &existing, Qt::CaseSens
     if (!existing.contains(edit->text().simplified(), sensitivity))
         return true;
     return refuse(edit,
-                  message.isEmpty() ? tr("\"%1\" already exists.").arg(edit->text().simplified()) : message);
+                  message.isEmpty() ? validatorTr("\"%1\" already exists.").arg(edit->text().simplified()) : message);
 }
 
 QValidator *classicPasswordValidator(QObject *parent)
@@ -59,7 +59,7 @@ QValidator *classicPasswordValidator(QObject *parent)
 
 bool confirmDeleteElement(QWidget *parent, const QString &question, const QString &details)
 {
-    QString text = question.isEmpty() ? tr("Are you sure you want to delete this element?") : question;
+    QString text = question.isEmpty() ? validatorTr("Are you sure you want to delete this element?") : question;
     if (!details.isEmpty())
         text += QStringLiteral("\n\n") + details;
     return MessageBoxKalve::question(parent, QString(), text) == QMessageBox::Yes;
