@@ -71,6 +71,15 @@ bool parseNumbers(const QString &text, int expected, QList<double> *out)
     return true;
 }
 
+QString joinInts(const QList<int> &values)
+{
+    QStringList parts;
+    parts.reserve(values.size());
+    for (int v : values)
+        parts.append(QString::number(v));
+    return parts.join(kSeparator);
+}
+
 void logBadValue(const QString &key, const QString &text)
 {
     LOG_RECORD(LogRecord::Failure) << "Unreadable value for \"" << key << "\": \"" << text.left(80) << "\"";
@@ -101,9 +110,14 @@ void SContext::writeScalar(const QString &key, const QString &text)
     mAttributesOpen = false;
 }
 
+SXmlElement *SContext::memberElement(const QString &key) const
+{
+    return mCurrent ? mCurrent->child(key) : nullptr;
+}
+
 bool SContext::readScalar(const QString &key, QString *text) const
 {
-    const SXmlElement *e = mCurrent ? mCurrent->child(key) : nullptr;
+    const SXmlElement *e = memberElement(key);
     if (!e)
         return false;
     if (e->attribute(kEnc) == kBase64)
@@ -218,75 +232,50 @@ void SContext::sync(const QString &key, QDateTime &value)
     }
 }
 
+bool SContext::readNumbers(const QString &key, int count, QList<double> *numbers) const
+{
+    QString text;
+    if (!readScalar(key, &text))
+        return false;
+    if (parseNumbers(text, count, numbers))
+        return true;
+    logBadValue(key, text);
+    return false;
+}
+
 void SContext::sync(const QString &key, QPointF &value)
 {
-    if (mMode == WriteMode) {
+    QList<double> n;
+    if (mMode == WriteMode)
         writeScalar(key, numberText(value.x()) + kSeparator + numberText(value.y()));
-    } else if (mMode == ReadMode) {
-        QString text;
-        if (!readScalar(key, &text))
-            return;
-        QList<double> n;
-        if (parseNumbers(text, 2, &n))
-            value = QPointF(n[0], n[1]);
-        else
-            logBadValue(key, text);
-    }
+    else if (mMode == ReadMode && readNumbers(key, 2, &n))
+        value = QPointF(n[0], n[1]);
 }
 
 void SContext::sync(const QString &key, QRect &value)
 {
-    if (mMode == WriteMode) {
-        writeScalar(key, QStringLiteral("%1;%2;%3;%4")
-                             .arg(value.x())
-                             .arg(value.y())
-                             .arg(value.width())
-                             .arg(value.height()));
-    } else if (mMode == ReadMode) {
-        QString text;
-        if (!readScalar(key, &text))
-            return;
-        QList<double> n;
-        if (parseNumbers(text, 4, &n))
-            value = QRect(int(n[0]), int(n[1]), int(n[2]), int(n[3]));
-        else
-            logBadValue(key, text);
-    }
+    QList<double> n;
+    if (mMode == WriteMode)
+        writeScalar(key, joinInts({value.x(), value.y(), value.width(), value.height()}));
+    else if (mMode == ReadMode && readNumbers(key, 4, &n))
+        value = QRect(int(n[0]), int(n[1]), int(n[2]), int(n[3]));
 }
 
 void SContext::sync(const QString &key, QSize &value)
 {
-    if (mMode == WriteMode) {
-        writeScalar(key, QString::number(value.width()) + kSeparator + QString::number(value.height()));
-    } else if (mMode == ReadMode) {
-        QString text;
-        if (!readScalar(key, &text))
-            return;
-        QList<double> n;
-        if (parseNumbers(text, 2, &n))
-            value = QSize(int(n[0]), int(n[1]));
-        else
-            logBadValue(key, text);
-    }
+    QList<double> n;
+    if (mMode == WriteMode)
+        writeScalar(key, joinInts({value.width(), value.height()}));
+    else if (mMode == ReadMode && readNumbers(key, 2, &n))
+        value = QSize(int(n[0]), int(n[1]));
 }
 
 void SContext::sync(const QString &key, QList<int> &value)
 {
+    QList<double> n;
     if (mMode == WriteMode) {
-        QStringList parts;
-        parts.reserve(value.size());
-        for (int v : qAsConst(value))
-            parts.append(QString::number(v));
-        writeScalar(key, parts.join(kSeparator));
-    } else if (mMode == ReadMode) {
-        QString text;
-        if (!readScalar(key, &text))
-            return;
-        QList<double> n;
-        if (!parseNumbers(text, -1, &n)) {
-            logBadValue(key, text);
-            return;
-        }
+        writeScalar(key, joinInts(value));
+    } else if (mMode == ReadMode && readNumbers(key, -1, &n)) {
         value.clear();
         for (double d : qAsConst(n))
             value.append(int(d));
@@ -301,7 +290,7 @@ void SContext::sync(const QString &key, QList<QString> &value)
             writeScalar(kItem, s);
         endContainer();
     } else if (mMode == ReadMode) {
-        const SXmlElement *container = mCurrent ? mCurrent->child(key) : nullptr;
+        const SXmlElement *container = memberElement(key);
         if (!container)
             return;
         value.clear();
@@ -328,7 +317,7 @@ void SContext::sync(const QString &key, Serializable &object)
         mSink->endElement();
         mAttributesOpen = false;
     } else if (mMode == ReadMode) {
-        SXmlElement *element = key.isEmpty() ? mCurrent : (mCurrent ? mCurrent->child(key) : nullptr);
+        SXmlElement *element = key.isEmpty() ? mCurrent : memberElement(key);
         if (!element)
             return;
         CurrentScope scope(this, element);
@@ -362,7 +351,7 @@ void SContext::syncObjectIn(Serializable &object)
 
 bool SContext::hasMember(const QString &key) const
 {
-    return mMode == ReadMode && mCurrent && mCurrent->child(key);
+    return mMode == ReadMode && memberElement(key);
 }
 
 void SContext::memberFromToString(Serializable &object, const QString &text)

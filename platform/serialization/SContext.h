@@ -82,8 +82,12 @@ private:
     friend class Serializable;
 
     void writeScalar(const QString &key, const QString &text);
+    // The element of a member of the current element, or null.
+    SXmlElement *memberElement(const QString &key) const;
     // The text of a scalar member, or false when the member is absent.
     bool readScalar(const QString &key, QString *text) const;
+    // The numbers of a "a;b;c" member (count -1: any count); false when absent or unreadable.
+    bool readNumbers(const QString &key, int count, QList<double> *numbers) const;
     void startContainer(const QString &key, const QString &typeName);
     void endContainer();
     // Writes, reads or visits the object's members in the given element.
@@ -130,7 +134,7 @@ template<class K, class V> void SContext::sync(const QString &key, QMap<K, V> &m
         endContainer();
     } else if (mMode == ReadMode) {
         map.clear();
-        SXmlElement *container = mCurrent ? mCurrent->child(key) : nullptr;
+        SXmlElement *container = memberElement(key);
         if (!container)
             return;
         for (SXmlElement *item : container->children) {
@@ -160,7 +164,7 @@ template<class T> void SContext::sync(const QString &key, QList<T> &list)
         endContainer();
     } else if (mMode == ReadMode) {
         list.clear();
-        SXmlElement *container = mCurrent ? mCurrent->child(key) : nullptr;
+        SXmlElement *container = memberElement(key);
         if (!container)
             return;
         for (SXmlElement *element : container->children) {
@@ -194,7 +198,7 @@ template<class T> void SContext::sync(const QString &key, SmartList<T> &list)
         endContainer();
     } else if (mMode == ReadMode) {
         list.clear();
-        SXmlElement *container = mCurrent ? mCurrent->child(key) : nullptr;
+        SXmlElement *container = memberElement(key);
         if (!container)
             return;
         for (SXmlElement *element : container->children) {
