@@ -1,5 +1,542 @@
 #include "Project.h"
 
-Project::Project(QObject *parent, const QString &folderPath) : QObject(parent), mFolderPath(folderPath) {}
+#include "ApplicationUtils.h"
+#include "ComponentItems/ClassicComponents/Text/ProjectTextFonts.h"
+#include "ComponentItems/ImageCollection/ReferentielImageCollectionHandler.h"
+#include "DatasMultiPart/PageData.h"
+#include "DatasMultiPart/PageTemplateData.h"
+#include "FileUtils.h"
+#include "LogRecord.h"
+#include "Project/Page.h"
+#include "Project/PageTemplate.h"
+#include "Project/ProjectCache.h"
+#include "Registry/GlobalConstants.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
+#include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
+#include "StringUtils.h"
+#include "ThreadWorker.h"
+#include "WebSynchronization/Logger/LoggerSynchronization.h"
+#include "WebSynchronization/SExplorerProject.h"
 
-Project::~Project() = default;
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <memory>
+
+namespace {
+
+BasePageData *newDocument(int kind)
+{
+    if (kind == BasePageData::TYPE_PAGE)
+        return new PageData();
+    if (kind == BasePageData::TYPE_TEMPLATE)
+        return new PageTemplateData();
+    return nullptr;
+}
+
+} // namespace
+
+Project::Project(QObject *parent, const QString &folderPath) : QObject(parent), mFolderPath(folderPath)
+{
+    mResourcesHandler = new ReferentielResourcesHandler(this);
+    mImageCollectionHandler = new ReferentielImageCollectionHandler(this);
+    mPreviewLogger = new LoggerSynchronization(this, LoggerSynchronization::MODE_PREVIEW);
+    mPublicationLogger = new LoggerSynchronization(this, LoggerSynchronization::MODE_PUBLICATION);
+    mStaticResourcesHandler = new StaticWebResourcesHandler(this);
+    mCache = new ProjectCache(this);
+}
+
+Project::~Project()
+{
+    clearPages();
+}
+
+bool Project::load(QString *error, ThreadWorker *worker)
+{
+    QString reason;
+    if (!mData.readForcingCreation(projectFilePath(), &reason)) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    mLoadedVersion = mData.usageInformation().version();
+    loadPages(worker);
+    ProjectTextFonts::initDefaultEditorFonts();
+    const bool homeRepaired = repairHomePage();
+    const bool mastersRepaired = repairMasterTemplates();
+    mRepairSaveError.clear();
+    if (homeRepaired || mastersRepaired)
+        save(&mRepairSaveError);
+    mLoaded = true;
+    return true;
+}
+
+bool Project::checkProjectDocument(QString *error) const
+{
+    if (!QFileInfo::exists(projectFilePath()))
+        return true;
+    ProjectData probe;
+    return probe.read(projectFilePath(), error);
+}
+
+void Project::loadPages(ThreadWorker *worker)
+{
+    clearPages();
+    mUnreadFiles.clear();
+    const QStringList filter{QStringLiteral("*.") + GlobalConstants::PAGE_FILE_SUFFIX};
+    const QList<int> kinds{BasePageData::TYPE_PAGE, BasePageData::TYPE_TEMPLATE};
+    QMap<int, QFileInfoList> files;
+    int total = 0;
+    for (int kind : kinds) {
+        files[kind] = QDir(pageFolderPath(kind)).entryInfoList(filter, QDir::Files, QDir::Name);
+        total += files[kind].size();
+    }
+    int index = 0;
+    for (int kind : kinds) {
+        for (const QFileInfo &file : files[kind]) {
+            readPageFile(kind, file.filePath());
+            if (worker)
+                worker->emitWorkingProgress(index, total);
+            ++index;
+        }
+    }
+    if (mPageDatas.isEmpty())
+        insertPageFromXml(PageData().toString());
+    if (files[BasePageData::TYPE_TEMPLATE].isEmpty())
+        insertNewTemplate(BasePageData::firstTemplateLabel(), PageTemplateData::LAYER_TOP);
+    createMissingPageObjects();
+}
+
+bool Project::readPageFile(int kind, const QString &path)
+{
+    std::unique_ptr<BasePageData> document(newDocument(kind));
+    QString reason;
+    if (!document->read(path, &reason)) {
+        mUnreadFiles.insert(path, reason);
+        return false;
+    }
+    const QString uid = document->getUID();
+    if (mPageDatas.contains(uid)) {
+        const QString duplicate =
+            tr("%1: the document %2 is also in %3").arg(path, uid, mPageDatas[uid]->getFilepath());
+        LOG_RECORD(LogRecord::Failure) << duplicate;
+        mUnreadFiles.insert(path, duplicate);
+        return false;
+    }
+    mPageDatas.insert(uid, document.release());
+    return true;
+}
+
+void Project::createMissingPageObjects()
+{
+    runOnProjectThread([this] {
+        for (auto it = mPageDatas.cbegin(); it != mPageDatas.cend(); ++it) {
+            if (mPages.contains(it.key()))
+                continue;
+            BasePage *page = newPageObject(it.value()->kind());
+            if (!page)
+                continue;
+            page->setPageData(it.value());
+            mPages.insert(it.key(), page);
+        }
+    });
+}
+
+BasePage *Project::newPageObject(int kind)
+{
+    BasePage *page = nullptr;
+    runOnProjectThread([this, kind, &page] {
+        if (kind == BasePageData::TYPE_PAGE)
+            page = new Page(this);
+        else if (kind == BasePageData::TYPE_TEMPLATE)
+            page = new PageTemplate(this);
+    });
+    return page;
+}
+
+void Project::runOnProjectThread(const std::function<void()> &function)
+{
+    if (QThread::currentThread() == thread())
+        function();
+    else
+        QMetaObject::invokeMethod(this, function, Qt::BlockingQueuedConnection);
+}
+
+QString Project::insertNewTemplate(const QString &label, int layerKind)
+{
+    PageTemplateData document;
+    document.setLabel(label);
+    document.setLayerKind(layerKind);
+    BasePage *page = insertPageFromXml(document.toString());
+    return page ? page->uid() : QString();
+}
+
+bool Project::repairHomePage()
+{
+    if (homePage())
+        return false;
+    const QList<Page *> allPages = pages();
+    if (allPages.isEmpty())
+        return false;
+    Page *first = allPages.first();
+    mData.setHomepage(first->uid());
+    // A page that lost its homepage role through a dangling uid keeps its name.
+    if (first->pageData()->label().isEmpty())
+        first->setLabel(QCoreApplication::translate("Page", "Homepage"));
+    return true;
+}
+
+bool Project::repairMasterTemplates()
+{
+    bool repaired = false;
+    if (!masterTemplate()) {
+        mData.setMaster(insertNewTemplate(QString(), PageTemplateData::LAYER_TOP));
+        repaired = true;
+    }
+    if (!masterBottomTemplate()) {
+        mData.setMasterBottom(insertNewTemplate(QString(), PageTemplateData::LAYER_BOTTOM));
+        repaired = true;
+    }
+    return repaired;
+}
+
+QString Project::loadWarnings() const
+{
+    QStringList lines;
+    if (!mUnreadFiles.isEmpty()) {
+        lines << tr("These page files could not be read; they stay on disk but are not part of the open "
+                    "project:");
+        lines += mUnreadFiles.values();
+    }
+    if (!mRepairSaveError.isEmpty())
+        lines << tr("The repaired project could not be saved:") << mRepairSaveError;
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool Project::save(QString *error)
+{
+    if (!mData.save(projectFilePath(), error))
+        return false;
+    if (!saveModifiedPages(error))
+        return false;
+    mModified = false;
+    return true;
+}
+
+bool Project::saveModifiedPages(QString *error)
+{
+    bool saved = false;
+    bool failed = false;
+    for (BasePage *page : basePages()) {
+        if (!page->isModified())
+            continue;
+        QString pageError;
+        if (page->save(&pageError)) {
+            saved = true;
+        } else if (!failed) {
+            failed = true;
+            if (error)
+                *error = pageError;
+        }
+    }
+    if (saved)
+        mModified = true;
+    return !failed;
+}
+
+bool Project::close(QString *error)
+{
+    if (mModified && !save(error))
+        return false;
+    if (mLoaded) {
+        if (mUnreadFiles.isEmpty()) {
+            mResourcesHandler->removeUnusedResources();
+            mImageCollectionHandler->removeUnusedCollections();
+        } else {
+            LOG_RECORD(LogRecord::Trace) << "Unused resources kept: " << mUnreadFiles.size()
+                                         << " page files of " << mFolderPath << " could not be read";
+        }
+    }
+    mFileLocker.unlock();
+    mLoaded = false;
+    return true;
+}
+
+bool Project::lockFolder(QString *error)
+{
+    return mFileLocker.openNewProjectFolder(mFolderPath, folderName(), error);
+}
+
+BasePage *Project::insertPageFromXml(const QString &xml, const QString &uid)
+{
+    std::unique_ptr<Serializable> object(Serializable::newInstanceFromString(xml));
+    auto *document = dynamic_cast<BasePageData *>(object.get());
+    if (!document)
+        return nullptr;
+    document->renewRecursiveUID();
+    if (!uid.isEmpty())
+        document->forceUID(uid);
+    const QString key = document->getUID();
+    if (mPageDatas.contains(key)) {
+        LOG_RECORD(LogRecord::Invariant) << "insertPageFromXml: the uid " << key << " is taken";
+        return nullptr;
+    }
+    const int kind = document->kind();
+    BasePage *page = newPageObject(kind);
+    if (!page)
+        return nullptr;
+    object.release();
+    page->setPageData(document);
+    mPageDatas.insert(key, document);
+    const QString path = pageFolderPath(kind) + key + QLatin1Char('.') + GlobalConstants::PAGE_FILE_SUFFIX;
+    FileUtils::fileMkPath(path);
+    document->setFilepath(path);
+    // A page that could not be written stays modified: the next save tries
+    // again and reports the failure.
+    if (!document->save())
+        page->setModified();
+    mPages.insert(key, page);
+    emit pageCreated(page);
+    mData.renewSitemapSyncKey();
+    mModified = true;
+    return page;
+}
+
+bool Project::removePage(const QString &uid)
+{
+    BasePage *page = mPages.value(uid);
+    if (!page)
+        return false;
+    BasePageData *document = mPageDatas.take(uid);
+    mPages.remove(uid);
+    if (document)
+        QFile::remove(document->getFilepath());
+    emit pageRemoved(uid);
+    // The document lives as long as its page object, which listeners may
+    // still hold until the event loop deletes it.
+    connect(page, &QObject::destroyed, [document] { delete document; });
+    page->deleteLater();
+    mData.renewSitemapSyncKey();
+    mModified = true;
+    return true;
+}
+
+void Project::clearPages()
+{
+    for (BasePage *page : qAsConst(mPages))
+        page->setPageData(nullptr);
+    qDeleteAll(mPageDatas);
+    mPageDatas.clear();
+    mPages.clear();
+}
+
+QString Project::folderName() const
+{
+    const QString clean = QDir::cleanPath(mFolderPath);
+    const int slash = clean.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : clean.mid(slash + 1);
+}
+
+QString Project::subFolderPath(int folder) const
+{
+    switch (folder) {
+    case FOLDER_RESOURCES:
+        return mFolderPath + QStringLiteral("resources/");
+    case FOLDER_PHOTOS:
+        return mFolderPath + QStringLiteral("photos/");
+    case FOLDER_PAGES:
+        return mFolderPath + QStringLiteral("pages/");
+    case FOLDER_TEMPLATES:
+        return mFolderPath + QStringLiteral("templates/");
+    default:
+        return QString();
+    }
+}
+
+QString Project::pageFolderPath(int kind) const
+{
+    if (kind == BasePageData::TYPE_PAGE)
+        return subFolderPath(FOLDER_PAGES);
+    if (kind == BasePageData::TYPE_TEMPLATE)
+        return subFolderPath(FOLDER_TEMPLATES);
+    return QString();
+}
+
+QString Project::syncRootPath()
+{
+    if (ApplicationUtils::detectDeveloperMode())
+        return ApplicationUtils::pathDocuments() + QStringLiteral("Trevandi Synchro developper/");
+    const QStringList locations = QStandardPaths::standardLocations(QStandardPaths::DataLocation);
+    if (locations.isEmpty())
+        return QString();
+    return locations.first() + QStringLiteral("/Sync/");
+}
+
+QString Project::syncFolderPath() const
+{
+    const QByteArray digest = QCryptographicHash::hash(mFolderPath.toUtf8(), QCryptographicHash::Md5);
+    return syncRootPath() + folderName().left(15) + QLatin1Char('_') +
+           StringUtils::byteArrayToString(digest, 16) + QLatin1Char('/');
+}
+
+QString Project::generationFolderPath(int type) const
+{
+    switch (type) {
+    case GENERATION_PREVIEW:
+        return syncFolderPath() + QStringLiteral("preview/");
+    case GENERATION_FTP:
+        return syncFolderPath() + GlobalConstants::WWW_FOLDER;
+    case GENERATION_LOCAL:
+        return mData.publicationSettings().localSettings().generationFolder();
+    default:
+        return syncFolderPath();
+    }
+}
+
+void Project::clearGeneratedFiles()
+{
+    FileUtils::removeContentDirectory(syncFolderPath(), true);
+    const ProjectPublicationSettings &publication = mData.publicationSettings();
+    const QString localFolder = publication.localSettings().generationFolder();
+    if (publication.typePublication() == 2 && !localFolder.isEmpty())
+        FileUtils::removeContentDirectory(localFolder, true);
+    mPublicationLogger->clear();
+    mPreviewLogger->clear();
+}
+
+QList<BasePage *> Project::basePagesOfKind(int kind) const
+{
+    QList<BasePage *> found;
+    for (BasePage *page : mPages) {
+        if (page->kind() == kind)
+            found.append(page);
+    }
+    return found;
+}
+
+QList<Page *> Project::pages() const
+{
+    QList<Page *> found;
+    for (BasePage *page : basePagesOfKind(BasePageData::TYPE_PAGE))
+        found.append(static_cast<Page *>(page));
+    return found;
+}
+
+QList<PageTemplate *> Project::templates() const
+{
+    QList<PageTemplate *> found;
+    for (BasePage *page : basePagesOfKind(BasePageData::TYPE_TEMPLATE))
+        found.append(static_cast<PageTemplate *>(page));
+    return found;
+}
+
+PageTemplate *Project::findTemplate(const QString &uid) const
+{
+    return qobject_cast<PageTemplate *>(mPages.value(uid));
+}
+
+Page *Project::homePage() const
+{
+    return qobject_cast<Page *>(mPages.value(mData.homepage()));
+}
+
+PageTemplate *Project::masterTemplate() const
+{
+    return findTemplate(mData.master());
+}
+
+PageTemplate *Project::masterBottomTemplate() const
+{
+    return findTemplate(mData.masterBottom());
+}
+
+void Project::setHomePage(BasePage *page)
+{
+    if (page)
+        mData.setHomepage(page->uid());
+}
+
+void Project::markAllPagesModified()
+{
+    for (BasePage *page : qAsConst(mPages))
+        page->setModified();
+}
+
+void Project::explore(SExplorerProject *explorer)
+{
+    mData.explore(explorer);
+    for (BasePage *page : basePages()) {
+        explorer->setCurrentPage(page);
+        page->pageData()->explore(explorer);
+    }
+}
+
+void Project::exploreItems(SExplorerProject *explorer)
+{
+    explorer->beginExplore(SExplorerProject::ELEM_PROJECT_PROPERTY);
+    mData.explore(explorer);
+    explorer->endExplore();
+    for (BasePage *page : basePages()) {
+        explorer->setCurrentPage(page);
+        page->exploreItems(explorer);
+    }
+}
+
+void Project::visitItems(SExplorerProject *explorer)
+{
+    mData.explore(explorer);
+    for (BasePage *page : basePages()) {
+        explorer->setCurrentPage(page);
+        page->visitItems(explorer);
+    }
+}
+
+void Project::visitResourceUsages(ResourceUsageCollector *collector)
+{
+    mData.socialToolbarSettings().collectResources(collector);
+    collector->visitResource(&mData.favicon().favicon());
+    for (BasePage *page : basePages()) {
+        collector->setCurrentPage(page);
+        page->pageData()->collectResources(collector);
+    }
+}
+
+void Project::resetFullText()
+{
+    clearFullTextData();
+    for (BasePage *page : qAsConst(mPages)) {
+        page->pageData()->fullTextDatas().clear();
+        page->setModified();
+    }
+}
+
+void Project::clearFullTextData()
+{
+    mData.fullTextDatas().clear();
+    mModified = true;
+}
+
+void Project::clearFullTextSyncInstances()
+{
+    mData.clearFullTextSyncInstances();
+    mModified = true;
+}
+
+LoggerSynchronization *Project::syncLogger(int type) const
+{
+    switch (type) {
+    case GENERATION_PREVIEW:
+        return mPreviewLogger;
+    case GENERATION_FTP:
+    case GENERATION_LOCAL:
+        return mPublicationLogger;
+    default:
+        return nullptr;
+    }
+}

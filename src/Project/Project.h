@@ -1,29 +1,198 @@
 #pragma once
 
+#include "Project/BasePage.h"
 #include "Project/ProjectData.h"
+#include "ProjectFileLocker.h"
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 
-// The open project: its folder and its project document.
+#include <functional>
+
+class BasePageData;
+class LoggerSynchronization;
+class Page;
+class PageTemplate;
+class ProjectCache;
+class ReferentielImageCollectionHandler;
+class ReferentielResourcesHandler;
+class ResourceUsageCollector;
+class SExplorerProject;
+class StaticWebResourcesHandler;
+class ThreadWorker;
+
+// The open project: a folder holding one web site. Owns the project document,
+// every page and template document (by uid), and one live page object per
+// document (its QObject children); owns the project's handlers (resources,
+// image collections, static packs, the two change logs, the editor's picture
+// cache). Loads and repairs the folder, saves it, closes it, creates and
+// removes pages and knows where the site is generated.
+//
+// Everything runs on the project's thread, except load(), which the loading
+// job runs on a worker thread while the project's thread waits in the job's
+// dialog (its event loop keeps running): the live page objects are still
+// created on the project's thread.
 class Project : public QObject
 {
     Q_OBJECT
 public:
+    // Sub-folders of the project folder (subFolderPath).
+    enum SubFolder { FOLDER_RESOURCES = 0, FOLDER_PHOTOS = 1, FOLDER_PAGES = 2, FOLDER_TEMPLATES = 3 };
+    // Generation types (generationFolderPath, syncLogger).
+    enum GenerationType { GENERATION_PREVIEW = 1, GENERATION_FTP = 2, GENERATION_LOCAL = 3 };
+
+    // folderPath ends with "/".
     Project(QObject *parent, const QString &folderPath);
     ~Project() override;
 
+    // Reads the project document (written with its defaults when missing) and
+    // every page and template file, then repairs what is missing: a homepage,
+    // a first template, the master and master bottom templates, saving when
+    // it repaired something. False when the project document cannot be read
+    // or written; error then names the file and the reason. Page files that
+    // cannot be read are left out and remembered (unreadFiles).
+    bool load(QString *error = nullptr, ThreadWorker *worker = nullptr);
+    // Whether the project document can be read, without reading it into the
+    // project (true when there is none yet).
+    bool checkProjectDocument(QString *error = nullptr) const;
+    // Writes the project document, then every modified page. The modified
+    // flags are cleared only for what was written; false with the first
+    // failure's file and reason.
+    bool save(QString *error = nullptr);
+    // Saves every modified page (uid order); marks the project modified when
+    // one was saved. False with the first failure.
+    bool saveModifiedPages(QString *error = nullptr);
+    // Writes what is modified, purges the resources and image collections
+    // nothing uses any more (not when page files could not be read: what they
+    // use is unknown) and unlocks the folder. When the write fails nothing is
+    // closed and error tells why.
+    bool close(QString *error = nullptr);
+    bool lockFolder(QString *error);
+    bool isLoaded() const { return mLoaded; }
+    // The version of the program that had last written the project, as read
+    // by load() (saving the project stamps this program's version).
+    QString loadedVersion() const { return mLoadedVersion; }
+    bool isModified() const { return mModified; }
+
+    // Page and template files that could not be read at load: path -> reason.
+    QMap<QString, QString> unreadFiles() const { return mUnreadFiles; }
+    // Text telling the user what the load left out or could not write; empty
+    // when the load went through without trouble.
+    QString loadWarnings() const;
+
+    // Creates a page or template from the XML text of its document, with fresh
+    // uids (the given uid for the document when not empty), writes its file
+    // and returns its live object; null when the text is not such a document
+    // or the uid is taken.
+    BasePage *insertPageFromXml(const QString &xml, const QString &uid = QString());
+    // Removes the page, its file and (later) its live object.
+    bool removePage(const QString &uid);
+    // Deletes every document; the live objects stay without document.
+    void clearPages();
+
     QString folderPath() const { return mFolderPath; }
+    // The last component of the folder path; empty when it has no "/".
+    QString folderName() const;
+    static QString projectFileName() { return QStringLiteral("trvoproject.xml"); }
+    QString projectFilePath() const { return mFolderPath + projectFileName(); }
+    // The folder path followed by "resources/", "photos/", "pages/" or
+    // "templates/"; empty for another number.
+    QString subFolderPath(int folder) const;
+    // The folder of the documents of a kind (1 "pages/", 2 "templates/").
+    QString pageFolderPath(int kind) const;
+
+    // Where the generated sites of all projects lie.
+    static QString syncRootPath();
+    // The project's own folder under the sync root: the first 15 characters
+    // of the folder name, "_" and the MD5 of the folder path.
+    QString syncFolderPath() const;
+    // 1 preview, 2 FTP site, 3 local publication folder; the sync folder otherwise.
+    QString generationFolderPath(int type) const;
+    // Empties the generated sites and the change logs, so that the next
+    // generation writes everything again.
+    void clearGeneratedFiles();
+
+    // The live objects, in uid order.
+    QList<BasePage *> basePages() const { return mPages.values(); }
+    QList<BasePage *> basePagesOfKind(int kind) const;
+    QList<Page *> pages() const;
+    QList<PageTemplate *> templates() const;
+    BasePage *findBasePage(const QString &uid) const { return mPages.value(uid); }
+    PageTemplate *findTemplate(const QString &uid) const;
+    Page *homePage() const;
+    PageTemplate *masterTemplate() const;
+    PageTemplate *masterBottomTemplate() const;
+    void setHomePage(BasePage *page);
+    void markAllPagesModified();
+
+    // Walks the project document, then every page document.
+    void explore(SExplorerProject *explorer);
+    void exploreItems(SExplorerProject *explorer);
+    void visitItems(SExplorerProject *explorer);
+    // Feeds the collector with what the project document and every page use.
+    void visitResourceUsages(ResourceUsageCollector *collector);
+
+    void resetFullText();
+    void clearFullTextData();
+    void clearFullTextSyncInstances();
+
+    // The change log of a generation type: 1 the preview's, 2 and 3 the
+    // publication's; null otherwise.
+    LoggerSynchronization *syncLogger(int type) const;
+    // The document's "ProjectTypeLayout": 0 classic, 1 pixel, 2 grid.
+    int typeLayout() const { return mData.projectTypeLayout(); }
+
     ProjectData &projectData() { return mData; }
     const ProjectData &projectData() const { return mData; }
+    ReferentielResourcesHandler *resourcesHandler() const { return mResourcesHandler; }
+    ReferentielImageCollectionHandler *imageCollectionHandler() const { return mImageCollectionHandler; }
+    StaticWebResourcesHandler *staticResourcesHandler() const { return mStaticResourcesHandler; }
+    ProjectCache *cache() const { return mCache; }
+    ProjectTextStyles &textStyles() { return mData.textStyles(); }
     ProjectLangSettings &langSettings() { return mData.langSettings(); }
 
 signals:
     void loaded();
+    void aboutToBeLoaded();
+    void pageCreated(BasePage *page);
+    void pageRemoved(const QString &uid);
     void screenSettingsChanged();
     void langSettingsChanged();
 
+public slots:
+    void setMarkedAsModified() { mModified = true; }
+
 private:
+    void loadPages(ThreadWorker *worker);
+    // Reads one page or template file into the documents; false (and the
+    // file remembered as unread) when it cannot be read.
+    bool readPageFile(int kind, const QString &path);
+    // Gives every document without live object its page object.
+    void createMissingPageObjects();
+    BasePage *newPageObject(int kind);
+    // Runs the function on the project's thread, waiting for it.
+    void runOnProjectThread(const std::function<void()> &function);
+    // Inserts a new template with the label and layer kind; its uid.
+    QString insertNewTemplate(const QString &label, int layerKind);
+    // The repairs of a loaded project; true when something was repaired.
+    bool repairHomePage();
+    bool repairMasterTemplates();
+
+    QMap<QString, BasePageData *> mPageDatas;
+    QMap<QString, BasePage *> mPages;
+    ReferentielResourcesHandler *mResourcesHandler = nullptr;
+    ReferentielImageCollectionHandler *mImageCollectionHandler = nullptr;
     QString mFolderPath;
     ProjectData mData;
+    ProjectFileLocker mFileLocker;
+    StaticWebResourcesHandler *mStaticResourcesHandler = nullptr;
+    LoggerSynchronization *mPreviewLogger = nullptr;
+    LoggerSynchronization *mPublicationLogger = nullptr;
+    ProjectCache *mCache = nullptr;
+    bool mLoaded = false;
+    bool mModified = false;
+    QMap<QString, QString> mUnreadFiles;
+    QString mRepairSaveError;
+    QString mLoadedVersion;
 };

@@ -61,6 +61,7 @@ public:
 
     ProjectGenerationSettings &generationSettings() { return mGenerationSettings; }
     ProjectPublicationSettings &publicationSettings() { return mPublicationSettings; }
+    const ProjectPublicationSettings &publicationSettings() const { return mPublicationSettings; }
     HtmlCode &htmlHead() { return mHtmlHead; }
     HtmlCode &htmlBodyEnd() { return mHtmlBodyEnd; }
     HtmlCode &phpPageBeginning() { return mPhpPageBeginning; }

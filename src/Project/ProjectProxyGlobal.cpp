@@ -1,8 +1,13 @@
 #include "ProjectProxyGlobal.h"
 
+#include "MainWindowTitleManager.h"
+#include "MessageBoxKalve.h"
 #include "Project/Project.h"
+#include "Project/ProjectInitWorkerDialog.h"
+#include "UserApplicationSettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 ProjectProxyGlobal::ProjectProxyGlobal(QObject *parent) : QObject(parent) {}
 
@@ -19,12 +24,70 @@ Project *ProjectProxyGlobal::currentProject()
     return instance()->mProject;
 }
 
+bool ProjectProxyGlobal::openProject(QWidget *parent, const InfoProcessingProjectInit &infos,
+                                     const QString &folderPath, QString *error)
+{
+    // The open project holds the lock of its own folder: reopening it means
+    // closing it first.
+    if (mProject && QDir(mProject->folderPath()).absolutePath() == QDir(folderPath).absolutePath() &&
+        !closeProject(error))
+        return false;
+
+    auto *project = new Project(QCoreApplication::instance(), folderPath);
+    if (!project->lockFolder(error) || !project->checkProjectDocument(error) || !closeProject(error)) {
+        delete project;
+        return false;
+    }
+    setCurrentProject(project);
+    if (UserApplicationSettings *settings = UserApplicationSettings::settings())
+        settings->openProject(folderPath);
+    if (MainWindowTitleManager *title = MainWindowTitleManager::instance())
+        title->setSubTitle(project->folderName());
+    emit project->aboutToBeLoaded();
+
+    ProjectInitWorkerDialog dialog(parent);
+    dialog.setInfos(infos);
+    dialog.exec();
+    if (!dialog.isSuccess()) {
+        mProject = nullptr;
+        delete project;
+        if (error)
+            *error = dialog.errorMessage();
+        return false;
+    }
+    if (!dialog.warningMessage().isEmpty())
+        MessageBoxKalve::warning(parent, QString(), dialog.warningMessage(), QMessageBox::Ok);
+    emit project->loaded();
+    return true;
+}
+
+bool ProjectProxyGlobal::closeProject(QString *error)
+{
+    Project *project = mProject;
+    if (!project)
+        return true;
+    // Written before anyone hears of the closing, so that a failure leaves
+    // everything as it was.
+    if (project->isModified() && !project->save(error))
+        return false;
+    emit closed();
+    if (!project->close(error))
+        return false;
+    mProject = nullptr;
+    project->deleteLater();
+    return true;
+}
+
 void ProjectProxyGlobal::setCurrentProject(Project *project)
 {
     mProject = project;
     if (!project)
         return;
+    connect(project, &Project::aboutToBeLoaded, this, &ProjectProxyGlobal::aboutToBeLoaded,
+            Qt::UniqueConnection);
     connect(project, &Project::loaded, this, &ProjectProxyGlobal::loaded, Qt::UniqueConnection);
+    connect(project, &Project::pageCreated, this, &ProjectProxyGlobal::pageCreated, Qt::UniqueConnection);
+    connect(project, &Project::pageRemoved, this, &ProjectProxyGlobal::pageRemoved, Qt::UniqueConnection);
     connect(project, &Project::screenSettingsChanged, this, &ProjectProxyGlobal::screenSettingsChanged,
             Qt::UniqueConnection);
     connect(project, &Project::langSettingsChanged, this, &ProjectProxyGlobal::langSettingsChanged,

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "Project/BasePage.h"
+#include "Project/InfoProcessingProjectInit.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 class Project;
+class QWidget;
 
 // Process-wide holder of the open project. Everything reaches the open project
 // through it and listens to its signals rather than to the project's, so that
@@ -17,11 +21,26 @@ public:
     static ProjectProxyGlobal *instance();
     static Project *currentProject();
 
+    // Opens the project folder in place of the open project: locks the new
+    // folder and checks its project document first, so that the open project
+    // stays open when the new one cannot be opened; then closes the open
+    // project, loads the new one behind the modal loading dialog (parent:
+    // the widget) and shows the load's warnings. False with the reason
+    // (file and cause) in error when the new project could not be opened.
+    bool openProject(QWidget *parent, const InfoProcessingProjectInit &infos, const QString &folderPath,
+                     QString *error);
+    // Writes and closes the open project (closed() is emitted first). When
+    // it cannot be written the project stays open and error tells why.
+    bool closeProject(QString *error = nullptr);
     // Stores the project and relays its signals through the proxy's own.
     void setCurrentProject(Project *project);
 
 signals:
+    void aboutToBeLoaded();
     void loaded();
+    void closed();
+    void pageCreated(BasePage *page);
+    void pageRemoved(const QString &uid);
     void screenSettingsChanged();
     void langSettingsChanged();
 

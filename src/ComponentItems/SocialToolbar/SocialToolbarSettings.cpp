@@ -1,5 +1,6 @@
 #include "SocialToolbarSettings.h"
 
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
 
 SocialToolbarSettings::SocialToolbarSettings(const SocialToolbarSettings &other)
@@ -18,6 +19,12 @@ SocialToolbarSettings &SocialToolbarSettings::operator=(const SocialToolbarSetti
     mEnabled = other.mEnabled;
     mDisposition = other.mDisposition;
     return *this;
+}
+
+void SocialToolbarSettings::collectResources(ResourceUsageCollector *collector)
+{
+    for (SocialToolbarItemData *item : mItems)
+        collector->visitResource(&item->picture().picto());
 }
 
 void SocialToolbarSettings::sync()

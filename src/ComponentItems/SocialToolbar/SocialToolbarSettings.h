@@ -5,6 +5,8 @@
 #include "SmtResponsiveValue_Int.h"
 #include "SocialToolbarItemData.h"
 
+class ResourceUsageCollector;
+
 // The project's floating social bar: its items, and per screen whether it
 // shows and where. Owns its items; copies are deep.
 class SocialToolbarSettings : public Serializable
@@ -23,6 +25,9 @@ public:
     SmtResponsiveValue_Int &enabledByScreen() { return mEnabled; }
     // Per screen: a Disposition (read with the default 3).
     SmtResponsiveValue_Int &dispositionByScreen() { return mDisposition; }
+
+    // Hands the picture of every item to the collector.
+    void collectResources(ResourceUsageCollector *collector);
 
     void sync() override;
 

@@ -2,6 +2,12 @@
 
 #include "SContext.h"
 
+void FullTextSearchMultiLangAtomicDB::clear()
+{
+    mMapTextModification.clear();
+    mDatas = DatasMultilingual<FullTextSearchAtomicDB>();
+}
+
 void FullTextSearchMultiLangAtomicDB::sync()
 {
     Serializable::sync();

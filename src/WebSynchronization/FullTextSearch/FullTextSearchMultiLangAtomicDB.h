@@ -14,6 +14,8 @@ class FullTextSearchMultiLangAtomicDB : public Serializable
 public:
     QMap<QString, bool> &textModifications() { return mMapTextModification; }
     DatasMultilingual<FullTextSearchAtomicDB> &datas() { return mDatas; }
+    // Forgets the words and the change marks of every language.
+    void clear();
 
     void sync() override;
 

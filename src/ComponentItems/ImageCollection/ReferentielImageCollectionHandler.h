@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class Project;
+
+// The image-collection folders of the project: one sub-folder of "photos/"
+// per gallery or slideshow collection, named by its key. Child of the project.
+class ReferentielImageCollectionHandler : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ReferentielImageCollectionHandler(Project *project);
+
+    // The names of the sub-folders of "photos/", in no particular order.
+    QStringList collectionFolders() const;
+    // Deletes the collection folders that no component of the project uses.
+    void removeUnusedCollections();
+
+private:
+    Project *mProject;
+};
