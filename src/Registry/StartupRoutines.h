@@ -1,0 +1,7 @@
+#pragma once
+
+// Registers the routines that run while the application object is built:
+// the application identity handed to Qt (which names the settings folder),
+// then the creation of the application settings object. Call once before
+// the QApplication is constructed.
+void registerStartupRoutines();
