@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QPair>
+#include <QString>
+
+class ProjectFolderCheckStatus;
+class QWidget;
+
+// What a folder holds before the project manager opens it: a project of this
+// program, a Mosslat project (which can be migrated), or nothing usable. The
+// checks report through the status and never log.
+class CheckingTrvoProjectManager
+{
+    Q_DECLARE_TR_FUNCTIONS(CheckingTrvoProjectManager)
+public:
+    using FolderPair = QPair<QString, QString>; // {source folder, destination folder}
+
+    // The folder exists and holds a project file of this program.
+    static bool checkProjectFolder(ProjectFolderCheckStatus &status);
+    static bool checkProjectFile(ProjectFolderCheckStatus &status);
+    // The folder exists and holds a Mosslat project file.
+    static bool checkMosslatProjectFolder(ProjectFolderCheckStatus &status);
+    static bool checkMosslatProjectFile(ProjectFolderCheckStatus &status);
+    // Runs the migration of the Mosslat project of request.first into
+    // request.second; result receives the request.
+    static void runMosslatMigration(FolderPair &result, QWidget *parent, const FolderPair &request);
+
+private:
+    // Sets the project folder and name when the cleaned input folder holds
+    // the file.
+    static bool findProjectFile(ProjectFolderCheckStatus &status, const QString &fileName);
+};
