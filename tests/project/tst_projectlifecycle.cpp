@@ -1,0 +1,446 @@
+#include "AppTestMain.h"
+#include "LogCapture.h"
+#include "Project/Page.h"
+#include "Project/PageTemplate.h"
+#include "ProjectTestHelpers.h"
+#include "StringUtils.h"
+#include "WebSynchronization/Logger/LoggerSynchronization.h"
+
+#include <QCryptographicHash>
+#include <QSignalSpy>
+
+#include <unistd.h>
+
+// The project folder: load with its repairs, save, close, pages added and
+// removed, and the folders the site is generated into.
+class TestProjectLifecycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyFolderOpensIntoAFirstPageAndItsTemplates();
+    void projectWithTemplatesButNoPageGetsNoPage();
+    void masterNamingAPageIsRepaired();
+    void danglingHomepage_data();
+    void danglingHomepage();
+    void pageObjectsAreChildrenOfTheProjectWithoutLimit();
+    void saveCloseReopenKeepsThePages();
+    void writeFailureIsReportedAndLosesNothing_data();
+    void writeFailureIsReportedAndLosesNothing();
+    void unreadableProjectDocumentFailsWithFileAndReason();
+    void unreadablePageIsReportedAndPreventsThePurge_data();
+    void unreadablePageIsReportedAndPreventsThePurge();
+    void secondLockOfTheFolderIsRefused();
+    void insertAndRemovePages();
+    void syncFolderName_data();
+    void syncFolderName();
+    void folders_data();
+    void folders();
+    void clearGeneratedFilesEmptiesTheSitesAndTheLogs();
+};
+
+void TestProjectLifecycle::emptyFolderOpensIntoAFirstPageAndItsTemplates()
+{
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    auto project = loadProject(folder);
+    QVERIFY(project);
+
+    const QList<Page *> pages = project->pages();
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(project->homePage(), pages.first());
+    QCOMPARE(pages.first()->pageData()->label(), QStringLiteral("Homepage"));
+
+    PageTemplate *master = project->masterTemplate();
+    PageTemplate *masterBottom = project->masterBottomTemplate();
+    QVERIFY(master && masterBottom && master != masterBottom);
+    QCOMPARE(master->layerKind(), int(PageTemplateData::LAYER_TOP));
+    QCOMPARE(masterBottom->layerKind(), int(PageTemplateData::LAYER_BOTTOM));
+    QStringList layers;
+    for (PageTemplate *layer : project->templates()) {
+        if (!layer->isMasterOrMasterBottom())
+            layers << layer->pageData()->label();
+    }
+    QCOMPARE(layers, QStringList{QStringLiteral("My first template")});
+
+    // Everything is on disk and nothing is left to save.
+    QVERIFY(!project->isModified());
+    for (BasePage *page : project->basePages()) {
+        QVERIFY(!page->isModified());
+        QVERIFY2(QFile::exists(project->pageFolderPath(page->kind()) + page->uid() + ".xml"),
+                 qPrintable(page->uid()));
+    }
+    ProjectData stored;
+    QVERIFY(stored.read(folder + "trvoproject.xml"));
+    QCOMPARE(stored.homepage(), pages.first()->uid());
+    QCOMPARE(stored.master(), master->uid());
+    QCOMPARE(stored.masterBottom(), masterBottom->uid());
+}
+
+void TestProjectLifecycle::projectWithTemplatesButNoPageGetsNoPage()
+{
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    PageTemplateData layer;
+    QDir().mkpath(folder + "templates");
+    QVERIFY(layer.write(folder + "templates/" + layer.getUID() + ".xml"));
+
+    auto project = loadProject(folder);
+    QVERIFY(project);
+    QVERIFY(project->pages().isEmpty());
+    QVERIFY(!project->homePage());
+    // The layer found, the master and the master bottom.
+    QCOMPARE(project->templates().size(), 3);
+}
+
+void TestProjectLifecycle::masterNamingAPageIsRepaired()
+{
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    const QString pageUid = writePageFile(folder, "Home");
+    ProjectData document;
+    document.setHomepage(pageUid);
+    document.setMaster(pageUid);
+    QVERIFY(document.write(folder + "trvoproject.xml"));
+
+    auto project = loadProject(folder);
+    QVERIFY(project);
+    PageTemplate *master = project->masterTemplate();
+    QVERIFY(master);
+    QVERIFY(master->uid() != pageUid);
+    QVERIFY(project->findBasePage(pageUid));
+    ProjectData stored;
+    QVERIFY(stored.read(folder + "trvoproject.xml"));
+    QCOMPARE(stored.master(), master->uid());
+}
+
+void TestProjectLifecycle::danglingHomepage_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("a named page keeps its name") << "About us"
+                                                 << "About us";
+    QTest::newRow("an unnamed page is named Homepage") << ""
+                                                       << "Homepage";
+}
+
+void TestProjectLifecycle::danglingHomepage()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    const QString uid = writePageFile(folder, label);
+    ProjectData document;
+    document.setHomepage(Serializable::generateUniqueId());
+    QVERIFY(document.write(folder + "trvoproject.xml"));
+
+    auto project = loadProject(folder);
+    QVERIFY(project);
+    QCOMPARE(project->homePage()->uid(), uid);
+    QCOMPARE(project->homePage()->pageData()->label(), expected);
+    PageData stored;
+    QVERIFY(stored.read(folder + "pages/" + uid + ".xml"));
+    QCOMPARE(stored.label(), expected);
+    ProjectData storedProject;
+    QVERIFY(storedProject.read(folder + "trvoproject.xml"));
+    QCOMPARE(storedProject.homepage(), uid);
+}
+
+void TestProjectLifecycle::pageObjectsAreChildrenOfTheProjectWithoutLimit()
+{
+    QTemporaryDir dir;
+    auto project = loadProject(projectFolder(dir));
+    QVERIFY(project);
+    // Only the objects of the documents exist: no stock of spare objects.
+    QCOMPARE(project->findChildren<BasePage *>().size(), project->basePages().size());
+    for (int i = 0; i < 50; ++i)
+        QVERIFY(project->insertPageFromXml(PageData().toString()));
+    const QList<BasePage *> children = project->findChildren<BasePage *>();
+    QCOMPARE(children.size(), project->basePages().size());
+    for (BasePage *page : children)
+        QCOMPARE(page->parent(), project.get());
+}
+
+void TestProjectLifecycle::saveCloseReopenKeepsThePages()
+{
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    QStringList labels;
+    QString homeUid;
+    {
+        auto project = loadProject(folder);
+        QVERIFY(project);
+        for (const char *label : {"Products", "Contact", "Legal notice"}) {
+            BasePage *page = project->insertPageFromXml(PageData().toString());
+            page->setLabel(label);
+        }
+        project->homePage()->setLabel("Welcome");
+        homeUid = project->homePage()->uid();
+        labels = labelsOf(project->pages());
+        QVERIFY(project->save());
+        QVERIFY(!project->isModified());
+        QVERIFY(project->close());
+    }
+    auto reopened = loadProject(folder);
+    QVERIFY(reopened);
+    QCOMPARE(labelsOf(reopened->pages()), labels);
+    QCOMPARE(reopened->homePage()->uid(), homeUid);
+    QCOMPARE(reopened->templates().size(), 3);
+}
+
+void TestProjectLifecycle::writeFailureIsReportedAndLosesNothing_data()
+{
+    QTest::addColumn<QString>("blocked");
+    QTest::newRow("page file taken by a folder") << "page";
+    QTest::newRow("project file taken by a folder") << "project";
+    QTest::newRow("read-only pages folder") << "read-only";
+}
+
+void TestProjectLifecycle::writeFailureIsReportedAndLosesNothing()
+{
+    QFETCH(QString, blocked);
+    if (blocked == "read-only" && geteuid() == 0)
+        QSKIP("folder permissions do not bind the super-user");
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    auto project = loadProject(folder);
+    QVERIFY(project);
+    Page *page = project->homePage();
+    const QString pagePath = folder + "pages/" + page->uid() + ".xml";
+    const QByteArray pageBefore = fileContent(pagePath);
+    page->setLabel("Changed");
+    project->setMarkedAsModified();
+
+    QString blockedPath;
+    if (blocked == "page") {
+        QVERIFY(QFile::remove(pagePath));
+        QVERIFY(QDir().mkpath(pagePath));
+        blockedPath = pagePath;
+    } else if (blocked == "project") {
+        QVERIFY(QFile::remove(project->projectFilePath()));
+        QVERIFY(QDir().mkpath(project->projectFilePath()));
+        blockedPath = project->projectFilePath();
+    } else {
+        QVERIFY(QFile::setPermissions(folder + "pages", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        blockedPath = pagePath;
+    }
+
+    QString error;
+    QVERIFY(!project->save(&error));
+    QVERIFY2(error.contains(blockedPath), qPrintable(error));
+    QVERIFY(project->isModified());
+    QVERIFY(page->isModified());
+    QVERIFY(!project->close(&error));
+    QVERIFY(project->isLoaded());
+
+    // Once the way is clear again, the changes are still there to be saved.
+    if (blocked == "read-only") {
+        QCOMPARE(fileContent(pagePath), pageBefore);
+        QVERIFY(QFile::setPermissions(folder + "pages", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                            QFileDevice::ExeOwner));
+    } else {
+        QVERIFY(QDir(blockedPath).removeRecursively());
+    }
+    QVERIFY2(project->save(&error), qPrintable(error));
+    QVERIFY(!page->isModified());
+    PageData stored;
+    QVERIFY(stored.read(pagePath));
+    QCOMPARE(stored.label(), QStringLiteral("Changed"));
+}
+
+void TestProjectLifecycle::unreadableProjectDocumentFailsWithFileAndReason()
+{
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    QVERIFY(writeFile(folder + "trvoproject.xml", "<ProjectData><homepage>"));
+    Project project(nullptr, folder);
+    QString error;
+    QVERIFY(!project.load(&error));
+    QVERIFY2(error.contains(folder + "trvoproject.xml") && error.contains("line"), qPrintable(error));
+    QVERIFY(!project.isLoaded());
+    QVERIFY(!project.checkProjectDocument(&error));
+}
+
+void TestProjectLifecycle::unreadablePageIsReportedAndPreventsThePurge_data()
+{
+    QTest::addColumn<bool>("brokenPage");
+    QTest::newRow("all pages read: unused collection removed") << false;
+    QTest::newRow("a page unreadable: nothing removed") << true;
+}
+
+void TestProjectLifecycle::unreadablePageIsReportedAndPreventsThePurge()
+{
+    QFETCH(bool, brokenPage);
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    writePageFile(folder, "Home");
+    const QString brokenPath = folder + "pages/broken.xml";
+    if (brokenPage)
+        QVERIFY(writeFile(brokenPath, "<PageData><item_objects type=\"SmartList[DataSerializableItem*]\">"));
+    const QString collection = folder + "photos/gallery-of-the-unread-page/";
+    QVERIFY(QDir().mkpath(collection));
+    QVERIFY(writeFile(collection + "photo.jpg", "picture"));
+
+    auto project = loadProject(folder);
+    QVERIFY(project);
+    QCOMPARE(project->pages().size(), 1);
+    QCOMPARE(project->unreadFiles().keys(), brokenPage ? QStringList{brokenPath} : QStringList());
+    if (brokenPage) {
+        QVERIFY2(project->loadWarnings().contains(brokenPath) && project->loadWarnings().contains("line"),
+                 qPrintable(project->loadWarnings()));
+    } else {
+        QVERIFY(project->loadWarnings().isEmpty());
+    }
+
+    QVERIFY(project->close());
+    QCOMPARE(QFile::exists(collection + "photo.jpg"), brokenPage);
+    QCOMPARE(QFile::exists(brokenPath), brokenPage);
+}
+
+void TestProjectLifecycle::secondLockOfTheFolderIsRefused()
+{
+    QTemporaryDir dir;
+    Project first(nullptr, projectFolder(dir));
+    Project second(nullptr, projectFolder(dir));
+    QString error;
+    QVERIFY(first.lockFolder(&error));
+    QVERIFY(!second.lockFolder(&error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(first.close());
+    QVERIFY2(second.lockFolder(&error), qPrintable(error));
+}
+
+void TestProjectLifecycle::insertAndRemovePages()
+{
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    auto project = loadProject(folder);
+    QVERIFY(project);
+    const int count = project->basePages().size();
+    QSignalSpy created(project.get(), &Project::pageCreated);
+    QSignalSpy removed(project.get(), &Project::pageRemoved);
+
+    QVERIFY(!project->insertPageFromXml("<ProjectData/>"));
+    QVERIFY(!project->insertPageFromXml("not xml"));
+    QVERIFY(!project->removePage(Serializable::generateUniqueId()));
+    QCOMPARE(project->basePages().size(), count);
+    QVERIFY(!project->isModified());
+
+    const QString sitemapKey = project->projectData().sitemapSyncInstance().uuidUpdate();
+    PageData source;
+    const QString wanted = Serializable::generateUniqueId();
+    BasePage *page = project->insertPageFromXml(source.toString(), wanted);
+    QVERIFY(page);
+    QCOMPARE(page->uid(), wanted);
+    QCOMPARE(created.count(), 1);
+    QVERIFY(QFile::exists(folder + "pages/" + wanted + ".xml"));
+    QVERIFY(project->isModified());
+    QVERIFY(project->projectData().sitemapSyncInstance().uuidUpdate() != sitemapKey);
+    QVERIFY(!project->insertPageFromXml(source.toString(), wanted));
+
+    QPointer<BasePage> removedPage(page);
+    QVERIFY(project->removePage(wanted));
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed.first().first().toString(), wanted);
+    QVERIFY(!project->findBasePage(wanted));
+    QVERIFY(!QFile::exists(folder + "pages/" + wanted + ".xml"));
+    QVERIFY(removedPage);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!removedPage);
+}
+
+void TestProjectLifecycle::syncFolderName_data()
+{
+    QTest::addColumn<QString>("folderPath");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("short name used whole") << "/sites/Bakery/"
+                                           << "Bakery";
+    QTest::newRow("long name cut to 15 characters") << "/sites/The Corner Bakery Shop/"
+                                                    << "The Corner Bake";
+    QTest::newRow("no slash gives an empty name") << "Bakery"
+                                                  << "";
+}
+
+void TestProjectLifecycle::syncFolderName()
+{
+    QFETCH(QString, folderPath);
+    QFETCH(QString, name);
+    Project project(nullptr, folderPath);
+    const QString digest = StringUtils::byteArrayToString(
+        QCryptographicHash::hash(folderPath.toUtf8(), QCryptographicHash::Md5), 16);
+    QCOMPARE(project.syncFolderPath(), Project::syncRootPath() + name + "_" + digest + "/");
+    QVERIFY(Project::syncRootPath().endsWith("/Sync/"));
+
+    // Two folders sharing their first 15 characters still get their own folder.
+    Project sibling(nullptr, folderPath + "2/");
+    QVERIFY(sibling.syncFolderPath() != project.syncFolderPath());
+}
+
+void TestProjectLifecycle::folders_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("resources") << "sub" << 0 << "/p/resources/";
+    QTest::newRow("photos") << "sub" << 1 << "/p/photos/";
+    QTest::newRow("pages") << "sub" << 2 << "/p/pages/";
+    QTest::newRow("templates") << "sub" << 3 << "/p/templates/";
+    QTest::newRow("other sub-folder") << "sub" << 4 << "";
+    QTest::newRow("page documents") << "kind" << 1 << "/p/pages/";
+    QTest::newRow("template documents") << "kind" << 2 << "/p/templates/";
+    QTest::newRow("other kind") << "kind" << 0 << "";
+    QTest::newRow("preview") << "generation" << 1 << "SYNC/preview/";
+    QTest::newRow("FTP site") << "generation" << 2 << "SYNC/www/";
+    QTest::newRow("local publication") << "generation" << 3 << "/out/trvo_local/";
+    QTest::newRow("other generation: the sync folder") << "generation" << 0 << "SYNC/";
+}
+
+void TestProjectLifecycle::folders()
+{
+    QFETCH(QString, what);
+    QFETCH(int, number);
+    QFETCH(QString, expected);
+    Project project(nullptr, "/p/");
+    project.projectData().publicationSettings().localSettings().setLocalFolder("/out/");
+    expected.replace("SYNC/", project.syncFolderPath());
+    const QString actual = what == "sub"    ? project.subFolderPath(number)
+                           : what == "kind" ? project.pageFolderPath(number)
+                                            : project.generationFolderPath(number);
+    QCOMPARE(actual, expected);
+}
+
+void TestProjectLifecycle::clearGeneratedFilesEmptiesTheSitesAndTheLogs()
+{
+    QTemporaryDir dir;
+    QTemporaryDir local;
+    ScopedHome home;
+    Project project(nullptr, projectFolder(dir));
+    ProjectPublicationSettings &publication = project.projectData().publicationSettings();
+    publication.setTypePublication(2);
+    publication.localSettings().setLocalFolder(local.path());
+    const QString preview = project.generationFolderPath(1) + "index.html";
+    const QString published = project.generationFolderPath(3) + "index.html";
+    QVERIFY(QDir().mkpath(project.generationFolderPath(1)) && QDir().mkpath(project.generationFolderPath(3)));
+    QVERIFY(writeFile(preview, "<html>") && writeFile(published, "<html>"));
+    for (int type : {1, 2}) {
+        project.syncLogger(type)->setGeneratedFiles("key", {"index.html"});
+        project.syncLogger(type)->markKeyMet("key");
+    }
+    QCOMPARE(project.syncLogger(3), project.syncLogger(2));
+    QVERIFY(project.syncLogger(1) != project.syncLogger(2));
+    QVERIFY(!project.syncLogger(4));
+
+    project.clearGeneratedFiles();
+    QVERIFY(!QFile::exists(preview));
+    QVERIFY(!QFile::exists(published));
+    QVERIFY(QFileInfo(project.syncFolderPath()).isDir());
+    for (int type : {1, 2}) {
+        QVERIFY(!project.syncLogger(type)->hasKey("key"));
+        QVERIFY(!project.syncLogger(type)->isKeyMet("key"));
+    }
+    QVERIFY(project.syncFolderPath().startsWith(home.path()));
+}
+
+APP_TEST_MAIN(TestProjectLifecycle)
+#include "tst_projectlifecycle.moc"

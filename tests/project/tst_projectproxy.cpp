@@ -1,0 +1,303 @@
+#include "AppTestMain.h"
+#include "CoreApplicationUtils.h"
+#include "MainWindowTitleManager.h"
+#include "Project/AppSettings.h"
+#include "Project/Page.h"
+#include "Project/ProjectInitWorkerDialog.h"
+#include "Project/ProjectProxyGlobal.h"
+#include "ProjectTestHelpers.h"
+#include "ScriptedMessageBoxes.h"
+
+#include <QThread>
+
+namespace {
+
+// Records the proxy's signals, in order, with the uid of the project that
+// is current when each arrives.
+class ProxyRecorder : public QObject
+{
+public:
+    ProxyRecorder()
+    {
+        ProjectProxyGlobal *proxy = ProjectProxyGlobal::instance();
+        connect(proxy, &ProjectProxyGlobal::aboutToBeLoaded, this, [this] { record("aboutToBeLoaded"); });
+        connect(proxy, &ProjectProxyGlobal::loaded, this, [this] { record("loaded"); });
+        connect(proxy, &ProjectProxyGlobal::closed, this, [this] { record("closed"); });
+        connect(proxy, &ProjectProxyGlobal::pageCreated, this, [this](BasePage *page) {
+            record("pageCreated");
+            createdPages << page;
+        });
+    }
+
+    void record(const QString &name)
+    {
+        const Project *project = ProjectProxyGlobal::currentProject();
+        events << name + " " + (project ? project->folderName() : QStringLiteral("-"));
+    }
+
+    QStringList events;
+    QList<QPointer<BasePage>> createdPages;
+};
+
+// Writes a project document as a program of the given version would have.
+void writeProjectOfVersion(const QString &folder, const QString &version)
+{
+    const QString current = CoreApplicationUtils::applicationVersion();
+    CoreApplicationUtils::setApplicationVersion(version);
+    ProjectData document;
+    document.write(folder + "trvoproject.xml");
+    CoreApplicationUtils::setApplicationVersion(current);
+}
+
+} // namespace
+
+// Opening and closing projects through the proxy, and the loading job.
+class TestProjectProxy : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> mDir;
+
+private slots:
+    void initTestCase();
+    void init() { mDir = std::make_unique<QTemporaryDir>(); }
+    void cleanup();
+    void openEmptyFolder();
+    void openingAnotherProjectClosesTheFirst();
+    void openingTheSameFolderAgain();
+    void failedOpenKeepsTheOpenProject_data();
+    void failedOpenKeepsTheOpenProject();
+    void versionWarning_data();
+    void versionWarning();
+    void unreadablePagesAreShown();
+    void forcedTypeLayout();
+    void closeFailureKeepsTheProjectOpen();
+    void loadingJobReportsTheFailedFile();
+
+private:
+    // A folder of the test's temporary folder, which outlives the project
+    // opened in it (closed by cleanup()).
+    QString folderIn(const QString &name)
+    {
+        const QString folder = mDir->path() + "/" + name + "/";
+        QDir().mkpath(folder);
+        return folder;
+    }
+    bool open(const QString &folder, QString *error = nullptr,
+              const InfoProcessingProjectInit &infos = InfoProcessingProjectInit())
+    {
+        QString reason;
+        const bool opened = ProjectProxyGlobal::instance()->openProject(nullptr, infos, folder, &reason);
+        if (error)
+            *error = reason;
+        return opened;
+    }
+};
+
+void TestProjectProxy::initTestCase()
+{
+    CoreApplicationUtils::setApplicationVersion("1.2.0");
+    QVERIFY(AppSettings::instance());
+}
+
+void TestProjectProxy::cleanup()
+{
+    QVERIFY(ProjectProxyGlobal::instance()->closeProject());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mDir.reset();
+}
+
+void TestProjectProxy::openEmptyFolder()
+{
+    const QString folder = folderIn("Bakery");
+    ProxyRecorder recorder;
+    ScriptedMessageBoxes boxes;
+    QString error;
+    QVERIFY2(open(folder, &error), qPrintable(error));
+
+    // The load ran on a worker thread; the four documents it created were
+    // announced, and their page objects belong to the project's thread.
+    QCOMPARE(recorder.events,
+             (QStringList{"aboutToBeLoaded Bakery", "pageCreated Bakery", "pageCreated Bakery",
+                          "pageCreated Bakery", "pageCreated Bakery", "loaded Bakery"}));
+    Project *project = ProjectProxyGlobal::currentProject();
+    for (BasePage *page : project->basePages()) {
+        QCOMPARE(page->thread(), QThread::currentThread());
+        QCOMPARE(page->parent(), project);
+    }
+    QVERIFY(boxes.requests.isEmpty());
+    QVERIFY(project->isLoaded());
+    QCOMPARE(MainWindowTitleManager::instance()->subTitle(), QStringLiteral("Bakery"));
+    QCOMPARE(AppSettings::instance()->lastOpenedProject(), folder);
+}
+
+void TestProjectProxy::openingAnotherProjectClosesTheFirst()
+{
+    const QString first = folderIn("First");
+    const QString second = folderIn("Second");
+    QVERIFY(open(first));
+    QPointer<Project> former = ProjectProxyGlobal::currentProject();
+    former->homePage()->setLabel("Changed in first");
+    former->setMarkedAsModified();
+    ProxyRecorder recorder;
+
+    QVERIFY(open(second));
+    QCOMPARE(recorder.events.first(), QStringLiteral("closed First"));
+    QCOMPARE(recorder.events.at(1), QStringLiteral("aboutToBeLoaded Second"));
+    QCOMPARE(recorder.events.last(), QStringLiteral("loaded Second"));
+    // The first project was written and unlocked before it went away.
+    QCOMPARE(ProjectProxyGlobal::currentProject()->folderName(), QStringLiteral("Second"));
+    Project check(nullptr, first);
+    QString error;
+    QVERIFY2(check.lockFolder(&error), qPrintable(error));
+    QVERIFY(check.load());
+    QCOMPARE(check.homePage()->pageData()->label(), QStringLiteral("Changed in first"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!former);
+}
+
+void TestProjectProxy::openingTheSameFolderAgain()
+{
+    const QString folder = folderIn("Same");
+    QVERIFY(open(folder));
+    Project *first = ProjectProxyGlobal::currentProject();
+    ProxyRecorder recorder;
+    QString error;
+    QVERIFY2(open(folder, &error), qPrintable(error));
+    QVERIFY(ProjectProxyGlobal::currentProject() != first);
+    QCOMPARE(recorder.events.first(), QStringLiteral("closed Same"));
+    QCOMPARE(recorder.events.last(), QStringLiteral("loaded Same"));
+}
+
+void TestProjectProxy::failedOpenKeepsTheOpenProject_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("folder locked elsewhere") << "locked";
+    QTest::newRow("project document unreadable") << "unreadable";
+}
+
+void TestProjectProxy::failedOpenKeepsTheOpenProject()
+{
+    QFETCH(QString, failure);
+    const QString first = folderIn("First");
+    const QString second = folderIn("Second");
+    QVERIFY(open(first));
+    Project *open_ = ProjectProxyGlobal::currentProject();
+    Project holder(nullptr, second);
+    if (failure == "locked")
+        QVERIFY(holder.lockFolder(nullptr));
+    else
+        QVERIFY(writeFile(second + "trvoproject.xml", "<ProjectData><homepage>x</ProjectData>"));
+    ProxyRecorder recorder;
+
+    QString error;
+    QVERIFY(!open(second, &error));
+    QVERIFY(!error.isEmpty());
+    if (failure == "unreadable")
+        QVERIFY2(error.contains(second + "trvoproject.xml") && error.contains("line"), qPrintable(error));
+    QCOMPARE(ProjectProxyGlobal::currentProject(), open_);
+    QVERIFY(open_->isLoaded());
+    QVERIFY(recorder.events.isEmpty());
+    QCOMPARE(MainWindowTitleManager::instance()->subTitle(), QStringLiteral("First"));
+    // The first project still holds its folder; the second is free again.
+    Project other(nullptr, first);
+    QVERIFY(!other.lockFolder(nullptr));
+    if (failure == "unreadable") {
+        Project again(nullptr, second);
+        QVERIFY(again.lockFolder(nullptr));
+    }
+}
+
+void TestProjectProxy::versionWarning_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("newer program") << "1.10.0" << true;
+    QTest::newRow("same program") << "1.2.0" << false;
+    QTest::newRow("older program") << "1.1.9" << false;
+    QTest::newRow("no version") << "" << false;
+    QTest::newRow("not a version") << "beta" << false;
+}
+
+void TestProjectProxy::versionWarning()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, warned);
+    const QString folder = folderIn("Versioned");
+    writeProjectOfVersion(folder, version);
+    ProxyRecorder recorder;
+    ScriptedMessageBoxes boxes;
+    QVERIFY(open(folder));
+    QCOMPARE(boxes.requests.size(), warned ? 1 : 0);
+    if (warned) {
+        QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
+        QCOMPARE(boxes.requests.first().text, QStringLiteral("not recommended use old ZQ version !\n"
+                                                             "Project saved with : 1.10.0\n"
+                                                             "Current application : 1.2.0"));
+    }
+    QCOMPARE(recorder.events.last(), QStringLiteral("loaded Versioned"));
+}
+
+void TestProjectProxy::unreadablePagesAreShown()
+{
+    const QString folder = folderIn("Broken");
+    writePageFile(folder, "Home");
+    QVERIFY(writeFile(folder + "pages/lost.xml", "<PageData>"));
+    ScriptedMessageBoxes boxes;
+    QVERIFY(open(folder));
+    QCOMPARE(boxes.requests.size(), 1);
+    QVERIFY2(boxes.requests.first().text.contains(folder + "pages/lost.xml"),
+             qPrintable(boxes.requests.first().text));
+    QCOMPARE(ProjectProxyGlobal::currentProject()->pages().size(), 1);
+}
+
+void TestProjectProxy::forcedTypeLayout()
+{
+    const QString folder = folderIn("Grid");
+    InfoProcessingProjectInit infos;
+    infos.forceTypeLayout = true;
+    infos.typeLayout = 2;
+    QVERIFY(open(folder, nullptr, infos));
+    Project *project = ProjectProxyGlobal::currentProject();
+    QCOMPARE(project->typeLayout(), 2);
+    QVERIFY(project->isModified());
+}
+
+void TestProjectProxy::closeFailureKeepsTheProjectOpen()
+{
+    const QString folder = folderIn("Blocked");
+    QVERIFY(open(folder));
+    Project *project = ProjectProxyGlobal::currentProject();
+    project->setMarkedAsModified();
+    QVERIFY(QFile::remove(project->projectFilePath()) && QDir().mkpath(project->projectFilePath()));
+    ProxyRecorder recorder;
+
+    QString error;
+    QVERIFY(!ProjectProxyGlobal::instance()->closeProject(&error));
+    QVERIFY2(error.contains(project->projectFilePath()), qPrintable(error));
+    QCOMPARE(ProjectProxyGlobal::currentProject(), project);
+    QVERIFY(project->isLoaded());
+    QVERIFY(recorder.events.isEmpty());
+
+    QVERIFY(QDir(project->projectFilePath()).removeRecursively());
+    QVERIFY(ProjectProxyGlobal::instance()->closeProject(&error));
+    QCOMPARE(recorder.events, QStringList{"closed Blocked"});
+    QVERIFY(!ProjectProxyGlobal::currentProject());
+    QVERIFY(QFile::exists(folder + "trvoproject.xml"));
+}
+
+void TestProjectProxy::loadingJobReportsTheFailedFile()
+{
+    const QString folder = folderIn("Job");
+    QVERIFY(writeFile(folder + "trvoproject.xml", "no xml at all"));
+    Project project(nullptr, folder);
+    QVariantMap map{{"project", QVariant::fromValue<void *>(&project)}};
+    ProjectInitWorkerDialog::loadingJob(map, nullptr);
+    QCOMPARE(map.value("success").toBool(), false);
+    QVERIFY2(map.value("error_message").toString().contains(folder + "trvoproject.xml"),
+             qPrintable(map.value("error_message").toString()));
+    QCOMPARE(map.value("warning_message").toString(), QString());
+}
+
+APP_TEST_MAIN(TestProjectProxy)
+#include "tst_projectproxy.moc"
