@@ -3,6 +3,7 @@
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
 #include "ProjectTestHelpers.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "StringUtils.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 
@@ -30,6 +31,9 @@ private slots:
     void unreadableProjectDocumentFailsWithFileAndReason();
     void unreadablePageIsReportedAndPreventsThePurge_data();
     void unreadablePageIsReportedAndPreventsThePurge();
+    void samePageInTwoFilesIsReported();
+    void pageThatCannotBeWrittenStaysModified();
+    void resourceUsagesOfTheProjectAndItsPages();
     void secondLockOfTheFolderIsRefused();
     void insertAndRemovePages();
     void syncFolderName_data();
@@ -296,6 +300,63 @@ void TestProjectLifecycle::unreadablePageIsReportedAndPreventsThePurge()
     QVERIFY(project->close());
     QCOMPARE(QFile::exists(collection + "photo.jpg"), brokenPage);
     QCOMPARE(QFile::exists(brokenPath), brokenPage);
+}
+
+void TestProjectLifecycle::samePageInTwoFilesIsReported()
+{
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    const QString uid = writePageFile(folder, "Home");
+    const QString copy = folder + "pages/copy.xml";
+    QVERIFY(QFile::copy(folder + "pages/" + uid + ".xml", copy));
+    QVERIFY(QDir().mkpath(folder + "photos/unused"));
+
+    auto project = loadProject(folder);
+    QVERIFY(project);
+    QCOMPARE(project->pages().size(), 1);
+    QCOMPARE(project->unreadFiles().keys(), QStringList{copy});
+    QVERIFY2(project->unreadFiles().value(copy).contains(uid),
+             qPrintable(project->unreadFiles().value(copy)));
+    QVERIFY(project->close());
+    QVERIFY(QFileInfo(folder + "photos/unused").isDir());
+}
+
+void TestProjectLifecycle::pageThatCannotBeWrittenStaysModified()
+{
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    auto project = loadProject(folder);
+    QVERIFY(project);
+    const QString uid = Serializable::generateUniqueId();
+    const QString path = folder + "pages/" + uid + ".xml";
+    QVERIFY(QDir().mkpath(path));
+
+    BasePage *page = project->insertPageFromXml(PageData().toString(), uid);
+    QVERIFY(page);
+    QVERIFY(page->isModified());
+    QString error;
+    QVERIFY(!project->save(&error));
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY(QDir(path).removeRecursively());
+    QVERIFY(project->save(&error));
+    QVERIFY(!page->isModified());
+    QVERIFY(QFileInfo(path).isFile());
+}
+
+void TestProjectLifecycle::resourceUsagesOfTheProjectAndItsPages()
+{
+    QTemporaryDir dir;
+    auto project = loadProject(projectFolder(dir));
+    QVERIFY(project);
+    auto *item = new SocialToolbarItemData();
+    item->picture().picto().setUuidRes("social");
+    project->projectData().socialToolbarSettings().items().append(item);
+    project->projectData().favicon().favicon().setUuidRes("favicon");
+
+    ResourceUsageCollector collector(project.get());
+    project->visitResourceUsages(&collector);
+    QCOMPARE(collector.usedUuids(), (QStringList{"social", "favicon"}));
+    QCOMPARE(collector.currentPage(), project->basePages().last());
 }
 
 void TestProjectLifecycle::secondLockOfTheFolderIsRefused()
