@@ -1,18 +1,13 @@
 // Loading and saving a project of 500 pages of 40 components (3 work screens,
 // 2 languages), beside their floors: parsing the same files with
 // QXmlStreamReader alone, and writing the same bytes.
-#include "DatasMultiPart/DataItemBase.h"
-#include "DatasMultiPart/DatasMultilingual/DatasMultilingual.h"
+#include "../../tests/documents/TestComponent.h"
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingualComp.h"
-#include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
-#include "DatasMultiPart/DatasResponsive/DatasResponsive.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
-#include "DatasMultiPart/ScreenKey.h"
 #include "Project/BasePage.h"
 #include "Project/Project.h"
 #include "Registry/ClassRegistry.h"
-#include "SContext.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,42 +25,21 @@ const int COMPONENTS = 40;
 const QStringList SCREENS = {"1024", "768", "320"};
 const QStringList LANGUAGES = {"en", "fr"};
 
-// A component kind of this benchmark: a placed box with per-screen and
-// per-language records and a text of its own, as the content kinds have.
-class BenchComponent : public DataItemBase
+// A component of the benchmark: the tests' component kind (per-screen and
+// per-language records and a text of its own, as the content kinds have),
+// placed on every screen and marked in every language.
+TestComponent *newComponent(int index)
 {
-    S_OBJECT(BenchComponent)
-public:
-    DatasResponsiveObject *responsiveData(const ScreenKey &key) override { return mResp.get(key); }
-    void removeScreen(const ScreenResponsive &screen) override { mResp.remove(screen); }
-    DatasMultilingualObject *multilingualData(const LangKey &key) override { return mMlng.get(key); }
-
-    void fill(int index)
-    {
-        for (int s = 0; s < SCREENS.size(); ++s) {
-            DataResponsiveComp *record = mResp.get(ScreenKey(ScreenResponsive(SCREENS.at(s))));
-            record->geometry().setPos(QPointF(100 + index * 3, 50 + index * 40));
-            record->geometry().setSize(QSize(300 >> s, 120));
-        }
-        for (const QString &code : LANGUAGES)
-            mMlng.get(code, true)->setVisibleInLanguage(index % 3 != 0);
-        mText = QStringLiteral("Component %1 of the benchmark page, with some text").arg(index);
+    auto *component = new TestComponent();
+    for (int s = 0; s < SCREENS.size(); ++s)
+        component->place(SCREENS.at(s), QSize(300 >> s, 120), QPointF(100 + index * 3, 50 + index * 40));
+    for (const QString &code : LANGUAGES) {
+        auto *record = static_cast<DatasMultilingualComp *>(component->multilingualData(LangKey(code)));
+        record->setVisibleInLanguage(index % 3 != 0);
     }
-
-    void sync() override
-    {
-        DataItemBase::sync();
-        SContext &c = context();
-        c.sync(QStringLiteral("resp"), mResp);
-        c.sync(QStringLiteral("mlng"), mMlng);
-        c.sync(QStringLiteral("text"), mText);
-    }
-
-private:
-    DatasResponsive<DataResponsiveComp> mResp;
-    DatasMultilingual<DatasMultilingualComp> mMlng;
-    QString mText;
-};
+    component->mText = QStringLiteral("Component %1 of the benchmark page, with some text").arg(index);
+    return component;
+}
 
 // The synthetic project, built once: its folder, and the bytes of every
 // page and template file.
@@ -85,9 +59,7 @@ struct SyntheticProject
             PageData page;
             page.setLabel(QStringLiteral("Page %1").arg(p));
             for (int c = 0; c < COMPONENTS; ++c) {
-                auto *component = new BenchComponent();
-                component->fill(c);
-                page.items().append(component);
+                page.items().append(newComponent(c));
             }
             page.write(folder + QStringLiteral("pages/") + page.getUID() + QStringLiteral(".xml"));
         }
@@ -150,11 +122,13 @@ void BM_ParseFloor(benchmark::State &state)
     perPage(state);
 }
 
-// The documents alone, read by the serialization layer without the project
-// around them: tells the project's own share of the load.
+// The documents alone, read by the serialization layer and kept as the
+// project keeps them, without the project around them: tells the project's
+// own share of the load.
 void BM_ReadDocuments(benchmark::State &state)
 {
     for (auto _ : state) {
+        std::vector<std::unique_ptr<BasePageData>> kept;
         for (const auto &file : synthetic().files) {
             std::unique_ptr<BasePageData> document;
             if (file.first.contains(QLatin1String("/templates/")))
@@ -163,6 +137,7 @@ void BM_ReadDocuments(benchmark::State &state)
                 document = std::make_unique<PageData>();
             if (!document->read(file.first))
                 state.SkipWithError("read failed");
+            kept.push_back(std::move(document));
         }
     }
     perPage(state);
@@ -232,7 +207,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     registerPersistentClasses();
-    Serializable::initClassIdOf<BenchComponent>(QStringLiteral("BenchComponent"));
+    registerTestComponents();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     synthetic();
