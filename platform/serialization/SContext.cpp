@@ -2,6 +2,52 @@
 
 #include "Serializable.h"
 
+#include <QVarLengthArray>
+
+#include <charconv>
+
+// The ASCII text of numbers separated by ";": integers in decimal, doubles
+// in the shortest text that reads back exactly ("nan", "inf", "-inf").
+class NumberText
+{
+public:
+    NumberText &add(qint64 v)
+    {
+        separate();
+        char digits[24];
+        const auto result = std::to_chars(digits, digits + sizeof digits, v);
+        mText.append(digits, int(result.ptr - digits));
+        return *this;
+    }
+    NumberText &add(double v)
+    {
+        separate();
+        if (qIsNaN(v)) {
+            mText.append("nan", 3);
+        } else if (qIsInf(v)) {
+            mText.append(v > 0 ? "inf" : "-inf", v > 0 ? 3 : 4);
+        } else {
+            char digits[32];
+            const auto result = std::to_chars(digits, digits + sizeof digits, v);
+            mText.append(digits, int(result.ptr - digits));
+        }
+        return *this;
+    }
+    const char *data() const { return mText.constData(); }
+    int size() const { return mText.size(); }
+
+private:
+    void separate()
+    {
+        if (mStarted)
+            mText.append(';');
+        mStarted = true;
+    }
+    QVarLengthArray<char, 64> mText;
+    bool mStarted = false;
+};
+
+
 namespace {
 
 const QString kBase64 = QStringLiteral("base64");
@@ -31,15 +77,6 @@ bool needsEncoding(const QString &text)
     return false;
 }
 
-QString numberText(double v)
-{
-    if (qIsNaN(v))
-        return QStringLiteral("nan");
-    if (qIsInf(v))
-        return v > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
-    return QString::number(v, 'g', QLocale::FloatingPointShortest);
-}
-
 // Qt 5's QByteArray overload stops at the first NUL: decode the whole array.
 QString decodeBase64Text(const QString &text)
 {
@@ -47,7 +84,7 @@ QString decodeBase64Text(const QString &text)
     return QString::fromUtf8(bytes.constData(), bytes.size());
 }
 
-bool parseDouble(const QString &text, double *v)
+bool parseDouble(const QStringRef &text, double *v)
 {
     bool ok = false;
     const double d = text.trimmed().toDouble(&ok);
@@ -57,12 +94,12 @@ bool parseDouble(const QString &text, double *v)
 }
 
 // Splits "a;b;c" into numbers; false when a part is not a number.
-bool parseNumbers(const QString &text, int expected, QList<double> *out)
+bool parseNumbers(const QStringRef &text, int expected, QList<double> *out)
 {
-    const QStringList parts = text.split(kSeparator, Qt::SkipEmptyParts);
+    const QVector<QStringRef> parts = text.split(kSeparator, Qt::SkipEmptyParts);
     if (expected >= 0 && parts.size() != expected)
         return false;
-    for (const QString &p : parts) {
+    for (const QStringRef &p : parts) {
         double d = 0;
         if (!parseDouble(p, &d))
             return false;
@@ -71,18 +108,10 @@ bool parseNumbers(const QString &text, int expected, QList<double> *out)
     return true;
 }
 
-QString joinInts(const QList<int> &values)
+void logBadValue(const QString &key, const QStringRef &text)
 {
-    QStringList parts;
-    parts.reserve(values.size());
-    for (int v : values)
-        parts.append(QString::number(v));
-    return parts.join(kSeparator);
-}
-
-void logBadValue(const QString &key, const QString &text)
-{
-    LOG_RECORD(LogRecord::Failure) << "Unreadable value for \"" << key << "\": \"" << text.left(80) << "\"";
+    LOG_RECORD(LogRecord::Failure) << "Unreadable value for \"" << key << "\": \"" << text.left(80).toString()
+                                   << "\"";
 }
 
 } // namespace
@@ -110,6 +139,15 @@ void SContext::writeScalar(const QString &key, const QString &text)
     mAttributesOpen = false;
 }
 
+void SContext::writeNumbers(const QString &key, const NumberText &numbers)
+{
+    mSink->startElement(key);
+    if (numbers.size() > 0)
+        mSink->asciiCharacters(numbers.data(), numbers.size());
+    mSink->endElement();
+    mAttributesOpen = false;
+}
+
 SXmlElement *SContext::memberElement(const QString &key) const
 {
     return mCurrent ? mCurrent->child(key) : nullptr;
@@ -121,9 +159,18 @@ bool SContext::readScalar(const QString &key, QString *text) const
     if (!e)
         return false;
     if (e->attribute(kEnc) == kBase64)
-        *text = decodeBase64Text(e->text);
+        *text = decodeBase64Text(e->text());
     else
-        *text = e->text;
+        *text = e->text();
+    return true;
+}
+
+bool SContext::readScalarRef(const QString &key, QStringRef *text) const
+{
+    const SXmlElement *e = memberElement(key);
+    if (!e)
+        return false;
+    *text = e->textRef();
     return true;
 }
 
@@ -150,10 +197,10 @@ void SContext::sync(const QString &key, int &value)
 void SContext::sync(const QString &key, qint64 &value)
 {
     if (mMode == WriteMode) {
-        writeScalar(key, QString::number(value));
+        writeNumbers(key, NumberText().add(value));
     } else if (mMode == ReadMode) {
-        QString text;
-        if (!readScalar(key, &text))
+        QStringRef text;
+        if (!readScalarRef(key, &text))
             return;
         bool ok = false;
         const qint64 v = text.trimmed().toLongLong(&ok);
@@ -167,23 +214,23 @@ void SContext::sync(const QString &key, qint64 &value)
 void SContext::sync(const QString &key, bool &value)
 {
     if (mMode == WriteMode) {
-        writeScalar(key, value ? QStringLiteral("1") : QStringLiteral("0"));
+        writeNumbers(key, NumberText().add(qint64(value ? 1 : 0)));
     } else if (mMode == ReadMode) {
-        QString text;
-        if (!readScalar(key, &text))
+        QStringRef text;
+        if (!readScalarRef(key, &text))
             return;
-        const QString t = text.trimmed().toLower();
-        value = (t == QLatin1String("1") || t == QLatin1String("true"));
+        const QStringRef t = text.trimmed();
+        value = t == QLatin1String("1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     }
 }
 
 void SContext::sync(const QString &key, double &value)
 {
     if (mMode == WriteMode) {
-        writeScalar(key, numberText(value));
+        writeNumbers(key, NumberText().add(value));
     } else if (mMode == ReadMode) {
-        QString text;
-        if (readScalar(key, &text) && !parseDouble(text, &value) && !text.trimmed().isEmpty())
+        QStringRef text;
+        if (readScalarRef(key, &text) && !parseDouble(text, &value) && !text.trimmed().isEmpty())
             logBadValue(key, text);
     }
 }
@@ -212,11 +259,12 @@ void SContext::sync(const QString &key, QColor &value)
     if (mMode == WriteMode) {
         writeScalar(key, value.isValid() ? value.name(QColor::HexArgb) : QString());
     } else if (mMode == ReadMode) {
-        QString text;
-        if (!readScalar(key, &text))
+        QStringRef text;
+        if (!readScalarRef(key, &text))
             return;
-        value = text.trimmed().isEmpty() ? QColor() : QColor(text.trimmed());
-        if (!value.isValid() && !text.trimmed().isEmpty())
+        const QStringRef name = text.trimmed();
+        value = name.isEmpty() ? QColor() : QColor(QStringView(name));
+        if (!value.isValid() && !name.isEmpty())
             logBadValue(key, text);
     }
 }
@@ -234,8 +282,8 @@ void SContext::sync(const QString &key, QDateTime &value)
 
 bool SContext::readNumbers(const QString &key, int count, QList<double> *numbers) const
 {
-    QString text;
-    if (!readScalar(key, &text))
+    QStringRef text;
+    if (!readScalarRef(key, &text))
         return false;
     if (parseNumbers(text, count, numbers))
         return true;
@@ -247,7 +295,7 @@ void SContext::sync(const QString &key, QPointF &value)
 {
     QList<double> n;
     if (mMode == WriteMode)
-        writeScalar(key, numberText(value.x()) + kSeparator + numberText(value.y()));
+        writeNumbers(key, NumberText().add(value.x()).add(value.y()));
     else if (mMode == ReadMode && readNumbers(key, 2, &n))
         value = QPointF(n[0], n[1]);
 }
@@ -256,7 +304,11 @@ void SContext::sync(const QString &key, QRect &value)
 {
     QList<double> n;
     if (mMode == WriteMode)
-        writeScalar(key, joinInts({value.x(), value.y(), value.width(), value.height()}));
+        writeNumbers(key, NumberText()
+                              .add(qint64(value.x()))
+                              .add(qint64(value.y()))
+                              .add(qint64(value.width()))
+                              .add(qint64(value.height())));
     else if (mMode == ReadMode && readNumbers(key, 4, &n))
         value = QRect(int(n[0]), int(n[1]), int(n[2]), int(n[3]));
 }
@@ -265,7 +317,7 @@ void SContext::sync(const QString &key, QSize &value)
 {
     QList<double> n;
     if (mMode == WriteMode)
-        writeScalar(key, joinInts({value.width(), value.height()}));
+        writeNumbers(key, NumberText().add(qint64(value.width())).add(qint64(value.height())));
     else if (mMode == ReadMode && readNumbers(key, 2, &n))
         value = QSize(int(n[0]), int(n[1]));
 }
@@ -274,7 +326,10 @@ void SContext::sync(const QString &key, QList<int> &value)
 {
     QList<double> n;
     if (mMode == WriteMode) {
-        writeScalar(key, joinInts(value));
+        NumberText numbers;
+        for (int v : qAsConst(value))
+            numbers.add(qint64(v));
+        writeNumbers(key, numbers);
     } else if (mMode == ReadMode && readNumbers(key, -1, &n)) {
         value.clear();
         for (double d : qAsConst(n))
@@ -294,11 +349,11 @@ void SContext::sync(const QString &key, QList<QString> &value)
         if (!container)
             return;
         value.clear();
-        for (SXmlElement *element : container->children) {
+        for (SXmlElement *element : container->children()) {
             CurrentScope scope(this, element);
-            QString text = element->text;
+            QString text = element->text();
             if (element->attribute(kEnc) == kBase64)
-                text = decodeBase64Text(element->text);
+                text = decodeBase64Text(text);
             value.append(text);
         }
     }

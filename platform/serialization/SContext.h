@@ -22,6 +22,8 @@
 // The context through which an object's sync() lists its members. One body
 // of sync() serves the three modes: writing XML, reading XML, visiting.
 // See Serializable.h for the XML shapes.
+class NumberText;
+
 class SContext
 {
 public:
@@ -82,10 +84,13 @@ private:
     friend class Serializable;
 
     void writeScalar(const QString &key, const QString &text);
+    void writeNumbers(const QString &key, const NumberText &numbers);
     // The element of a member of the current element, or null.
     SXmlElement *memberElement(const QString &key) const;
     // The text of a scalar member, or false when the member is absent.
     bool readScalar(const QString &key, QString *text) const;
+    // The raw text of a scalar member, without copying it (numbers).
+    bool readScalarRef(const QString &key, QStringRef *text) const;
     // The numbers of a "a;b;c" member (count -1: any count); false when absent or unreadable.
     bool readNumbers(const QString &key, int count, QList<double> *numbers) const;
     void startContainer(const QString &key, const QString &typeName);
@@ -137,7 +142,7 @@ template<class K, class V> void SContext::sync(const QString &key, QMap<K, V> &m
         SXmlElement *container = memberElement(key);
         if (!container)
             return;
-        for (SXmlElement *item : container->children) {
+        for (SXmlElement *item : container->children()) {
             CurrentScope scope(this, item);
             K k{};
             V v{};
@@ -167,7 +172,7 @@ template<class T> void SContext::sync(const QString &key, QList<T> &list)
         SXmlElement *container = memberElement(key);
         if (!container)
             return;
-        for (SXmlElement *element : container->children) {
+        for (SXmlElement *element : container->children()) {
             CurrentScope scope(this, element);
             T item;
             memberFromToString(item, element->attribute(QStringLiteral("val")));
@@ -201,7 +206,7 @@ template<class T> void SContext::sync(const QString &key, SmartList<T> &list)
         SXmlElement *container = memberElement(key);
         if (!container)
             return;
-        for (SXmlElement *element : container->children) {
+        for (SXmlElement *element : container->children()) {
             const QString classId = element->attribute(QStringLiteral("class"));
             Serializable *created = Serializable::newInstance(classId);
             T *item = dynamic_cast<T *>(created);

@@ -20,28 +20,92 @@ bool SXmlElement::hasAttribute(const QString &attributeName) const
 
 SXmlElement *SXmlElement::child(const QString &childName) const
 {
-    for (SXmlElement *c : children)
+    for (SXmlElement *c = firstChild; c; c = c->nextSibling)
         if (c->name == childName)
             return c;
     return nullptr;
 }
 
-SXmlElement *SXmlDocument::createElement(const QString &name, SXmlElement *parent)
+QStringRef SXmlElement::textRef() const
 {
-    mElements.emplace_back();
-    SXmlElement *element = &mElements.back();
-    element->name = name;
-    if (parent)
-        parent->children.push_back(element);
-    else if (!mRoot)
+    if (!document || textLength == 0)
+        return QStringRef();
+    return QStringRef(&document->mText, textOffset, textLength);
+}
+
+SXmlDocument::SXmlDocument() = default;
+
+SXmlDocument::~SXmlDocument() = default;
+
+SXmlElement *SXmlDocument::newElement()
+{
+    if (mUsedInLastChunk == CHUNK) {
+        mChunks.emplace_back(new SXmlElement[CHUNK]);
+        mUsedInLastChunk = 0;
+    }
+    return &mChunks.back()[mUsedInLastChunk++];
+}
+
+SXmlElement *SXmlDocument::createElement(QStringView name, SXmlElement *parent)
+{
+    SXmlElement *element = newElement();
+    element->name = intern(name);
+    element->document = this;
+    if (parent) {
+        if (parent->lastChild)
+            parent->lastChild->nextSibling = element;
+        else
+            parent->firstChild = element;
+        parent->lastChild = element;
+        // Whitespace before the first child element is layout, not data.
+        parent->textLength = 0;
+    } else if (!mRoot) {
         mRoot = element;
+    }
     return element;
+}
+
+void SXmlDocument::appendText(SXmlElement *element, QStringView text)
+{
+    if (element->textLength == 0)
+        element->textOffset = mText.size();
+    mText.append(text.data(), int(text.size()));
+    element->textLength += int(text.size());
 }
 
 void SXmlDocument::clear()
 {
-    mElements.clear();
+    mChunks.clear();
+    mUsedInLastChunk = CHUNK;
     mRoot = nullptr;
+    mText.clear();
+}
+
+QString SXmlDocument::intern(QStringView text)
+{
+    if (mSlots.empty())
+        mSlots.assign(64, -1);
+    size_t mask = mSlots.size() - 1;
+    size_t i = qHash(text) & mask;
+    while (mSlots[i] >= 0) {
+        const QString &known = mNames[size_t(mSlots[i])];
+        if (known == text)
+            return known;
+        i = (i + 1) & mask;
+    }
+    mNames.push_back(text.toString());
+    mSlots[i] = int(mNames.size() - 1);
+    if (mNames.size() * 2 > mSlots.size()) {
+        mSlots.assign(mSlots.size() * 2, -1);
+        mask = mSlots.size() - 1;
+        for (size_t n = 0; n < mNames.size(); ++n) {
+            size_t j = qHash(QStringView(mNames[n])) & mask;
+            while (mSlots[j] >= 0)
+                j = (j + 1) & mask;
+            mSlots[j] = int(n);
+        }
+    }
+    return mNames.back();
 }
 
 bool SXmlDocument::parse(QIODevice *device, const QString &sourceName, QString *error)
@@ -60,6 +124,7 @@ template<class Reader> bool SXmlDocument::parseWith(Reader &reader, const QStrin
 {
     clear();
     std::vector<SXmlElement *> stack;
+    const QString uidName = QStringLiteral("uid");
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
@@ -67,25 +132,25 @@ template<class Reader> bool SXmlDocument::parseWith(Reader &reader, const QStrin
                 reader.raiseError(QStringLiteral("more than one root element"));
                 break;
             }
-            SXmlElement *e = createElement(reader.name().toString(), stack.empty() ? nullptr : stack.back());
+            SXmlElement *e = createElement(reader.name(), stack.empty() ? nullptr : stack.back());
             const QXmlStreamAttributes attrs = reader.attributes();
-            e->attributes.reserve(attrs.size());
-            for (const QXmlStreamAttribute &a : attrs)
-                e->attributes.append({a.name().toString(), a.value().toString()});
+            if (!attrs.isEmpty()) {
+                e->attributes.reserve(attrs.size());
+                for (const QXmlStreamAttribute &a : attrs) {
+                    const QString name = intern(a.name());
+                    // uids are all different: sharing them would only grow the table.
+                    e->attributes.append({name, name == uidName ? a.value().toString() : intern(a.value())});
+                }
+            }
             stack.push_back(e);
             break;
         }
-        case QXmlStreamReader::EndElement: {
-            SXmlElement *e = stack.back();
-            // Whitespace between child elements is layout, not data.
-            if (!e->children.empty())
-                e->text.clear();
+        case QXmlStreamReader::EndElement:
             stack.pop_back();
             break;
-        }
         case QXmlStreamReader::Characters:
-            if (!stack.empty() && stack.back()->children.empty())
-                stack.back()->text += reader.text();
+            if (!stack.empty() && !stack.back()->firstChild)
+                appendText(stack.back(), reader.text());
             break;
         default:
             break;

@@ -4,58 +4,69 @@
 
 namespace {
 
+// Which ASCII characters need a replacement in text, and in attribute values.
+struct EscapeTable
+{
+    bool text[128] = {};
+    bool attribute[128] = {};
+    EscapeTable()
+    {
+        for (char c : {'&', '<', '>', '\r'})
+            text[int(c)] = attribute[int(c)] = true;
+        for (char c : {'"', '\n', '\t'})
+            attribute[int(c)] = true;
+    }
+};
+const EscapeTable escapeTable;
+
+// The replacement of an ASCII character that XML text (or an attribute
+// value) cannot carry as it is, or null.
+const char *escapeOf(ushort c, bool attribute)
+{
+    switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '\r': return "&#13;";
+    case '"': return attribute ? "&quot;" : nullptr;
+    case '\n': return attribute ? "&#10;" : nullptr;
+    case '\t': return attribute ? "&#9;" : nullptr;
+    default: return nullptr;
+    }
+}
+
 // Appends the text as UTF-8, escaping what XML requires; attribute values
-// also keep their line breaks and tabs as character references. ASCII goes
-// byte by byte; runs of other characters are encoded together.
+// also keep their line breaks and tabs as character references. Runs of
+// plain ASCII are copied in one go, runs of other characters encoded together.
 void appendEscaped(QByteArray *out, const QString &text, bool attribute)
 {
     const QChar *data = text.constData();
     const int size = text.size();
-    for (int i = 0; i < size; ++i) {
-        const ushort c = data[i].unicode();
-        if (c >= 0x80) {
-            int end = i + 1;
-            while (end < size && data[end].unicode() >= 0x80)
-                ++end;
-            *out += QStringView(data + i, end - i).toUtf8();
-            i = end - 1;
+    int i = 0;
+    while (i < size) {
+        int end = i;
+        const bool *special = attribute ? escapeTable.attribute : escapeTable.text;
+        while (end < size && data[end].unicode() < 0x80 && !special[data[end].unicode()])
+            ++end;
+        if (end > i) {
+            const int at = out->size();
+            out->resize(at + end - i);
+            char *dst = out->data() + at;
+            for (int k = i; k < end; ++k)
+                *dst++ = char(data[k].unicode());
+            i = end;
             continue;
         }
-        switch (c) {
-        case '&':
-            *out += "&amp;";
-            break;
-        case '<':
-            *out += "&lt;";
-            break;
-        case '>':
-            *out += "&gt;";
-            break;
-        case '\r':
-            *out += "&#13;";
-            break;
-        case '"':
-            if (attribute)
-                *out += "&quot;";
-            else
-                *out += char(c);
-            break;
-        case '\n':
-            if (attribute)
-                *out += "&#10;";
-            else
-                *out += char(c);
-            break;
-        case '\t':
-            if (attribute)
-                *out += "&#9;";
-            else
-                *out += char(c);
-            break;
-        default:
-            *out += char(c);
-            break;
+        const ushort c = data[i].unicode();
+        if (c < 0x80) {
+            out->append(escapeOf(c, attribute));
+            ++i;
+            continue;
         }
+        while (end < size && data[end].unicode() >= 0x80)
+            ++end;
+        out->append(QStringView(data + i, end - i).toUtf8());
+        i = end;
     }
 }
 
@@ -66,6 +77,11 @@ void appendName(QByteArray *out, const QString &name)
 }
 
 } // namespace
+
+void SXmlSink::asciiCharacters(const char *text, int length)
+{
+    characters(QString::fromLatin1(text, length));
+}
 
 SXmlTextSink::SXmlTextSink(QByteArray *buffer) : mBuffer(buffer) {}
 
@@ -116,20 +132,27 @@ void SXmlTextSink::characters(const QString &text)
     appendEscaped(mBuffer, text, false);
 }
 
+void SXmlTextSink::asciiCharacters(const char *text, int length)
+{
+    closeStartTag();
+    mBuffer->append(text, length);
+}
+
 void SXmlTextSink::endElement()
 {
-    const Open open = mStack.back();
-    mStack.pop_back();
     if (mStartTagOpen) {
         *mBuffer += "/>";
         mStartTagOpen = false;
+        mStack.pop_back();
         return;
     }
+    const Open &open = mStack.back();
     if (open.hasChildren)
-        newLine(int(mStack.size()));
+        newLine(int(mStack.size()) - 1);
     *mBuffer += "</";
     appendName(mBuffer, open.name);
     *mBuffer += '>';
+    mStack.pop_back();
 }
 
 SXmlTreeSink::SXmlTreeSink(SXmlDocument *document) : mDocument(document) {}
@@ -146,7 +169,7 @@ void SXmlTreeSink::attribute(const QString &name, const QString &value)
 
 void SXmlTreeSink::characters(const QString &text)
 {
-    mStack.back()->text += text;
+    mDocument->appendText(mStack.back(), text);
 }
 
 void SXmlTreeSink::endElement()

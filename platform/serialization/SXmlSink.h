@@ -18,6 +18,8 @@ public:
     virtual void startElement(const QString &name) = 0;
     virtual void attribute(const QString &name, const QString &value) = 0;
     virtual void characters(const QString &text) = 0;
+    // Characters known to be plain ASCII that XML carries as they are (numbers).
+    virtual void asciiCharacters(const char *text, int length);
     virtual void endElement() = 0;
 };
 
@@ -32,6 +34,7 @@ public:
     void startElement(const QString &name) override;
     void attribute(const QString &name, const QString &value) override;
     void characters(const QString &text) override;
+    void asciiCharacters(const char *text, int length) override;
     void endElement() override;
 
 private:

@@ -10,9 +10,9 @@ template<class Node> void copyElement(const SXmlElement &element, Node *node)
 {
     node->name = element.name;
     node->attributes = element.attributes;
-    node->text = element.text;
+    node->text = element.text();
     node->children.clear();
-    for (const SXmlElement *child : element.children) {
+    for (const SXmlElement *child : element.children()) {
         Node copy;
         copyElement(*child, &copy);
         node->children.append(copy);
