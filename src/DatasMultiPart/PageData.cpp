@@ -1,5 +1,6 @@
 #include "PageData.h"
 
+#include "ComponentItems/WebAnchor/SExplorerLinksAndAnchors.h"
 #include "DataMultiLingualPage.h"
 #include "DatasMultilingual/DatasMultilingual.h"
 #include "Project/Project.h"
@@ -18,6 +19,14 @@ void PageData::exploreItems(SExplorerProject *explorer)
     // alone must still be written.
     if (propertiesChanged && !explorer->isModified())
         save();
+}
+
+void PageData::exploreLinks(SExplorer *explorer)
+{
+    auto *links = dynamic_cast<SExplorerLinksAndAnchors *>(explorer);
+    if (links && links->isTemplateLayer() && templateUuids().contains(links->pageUid()))
+        links->addLinkingPage();
+    BasePageData::exploreLinks(explorer);
 }
 
 bool PageData::isHomePage(const Project *project) const

@@ -16,6 +16,9 @@ public:
 
     // Explores the page properties first, then the items.
     void exploreItems(SExplorerProject *explorer) override;
+    // A search for the pages linking to a template layer counts this page
+    // when it uses the layer; then the items' links.
+    void exploreLinks(SExplorer *explorer) override;
     int kind() const override { return TYPE_PAGE; }
 
     bool isHomePage(const Project *project) const;

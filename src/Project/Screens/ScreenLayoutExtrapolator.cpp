@@ -1,9 +1,16 @@
 #include "ScreenLayoutExtrapolator.h"
 
+#include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "ImageProcessor/ScaledSize.h"
+#include "Project/BasePage.h"
+#include "Project/Page.h"
+#include "Project/PageTemplate.h"
+#include "Project/Project.h"
 #include "Project/Screens/ScreenScaleRequest.h"
+
+#include <functional>
 
 #include <QRectF>
 #include <QtMath>
@@ -35,6 +42,42 @@ QRectF targetRect(DataItemBase *component, const DataItemGeometry &src, double f
     if (rect.bottom() > limit)
         rect.setHeight(limit);
     return rect;
+}
+
+// The components of the document, anchors and guides left out.
+QList<DataItemBase *> componentsOf(BasePageData *document)
+{
+    QList<DataItemBase *> components;
+    for (DataSerializableItem *item : document->items()) {
+        if (auto *component = dynamic_cast<DataItemBase *>(item))
+            components.append(component);
+    }
+    return components;
+}
+
+// A derived page is at least this high.
+const int MINIMUM_DERIVED_PAGE_HEIGHT = 2000;
+
+// Runs the change on every page and template, then writes its document. A
+// document that cannot be written is marked modified so that the project's
+// next save writes it; the first failure's reason goes to error.
+bool changeAndWriteEveryDocument(Project *project, const std::function<void(BasePage *)> &change,
+                                 QString *error)
+{
+    bool written = true;
+    for (BasePage *page : project->basePages()) {
+        if (!page->pageData())
+            continue;
+        change(page);
+        QString reason;
+        if (page->pageData()->save(QString(), &reason))
+            continue;
+        page->setModified();
+        if (written && error)
+            *error = reason;
+        written = false;
+    }
+    return written;
 }
 
 } // namespace
@@ -72,6 +115,100 @@ bool extrapolateComponent(DataItemBase *component, const QStringList &languageCo
         changed = true;
     }
     return changed;
+}
+
+bool extrapolatePage(Project *project, BasePage *page, const QStringList &languageCodes,
+                     const ScreenResponsive &source, const ScreenResponsive &target)
+{
+    Q_UNUSED(project)
+    BasePageData *document = page ? page->pageData() : nullptr;
+    if (!document)
+        return false;
+    bool changed = false;
+    const QList<DataItemBase *> components = componentsOf(document);
+    const PageResponsiveData *limitRecord = document->pageResponsiveData(ScreenKey(target, false));
+    const int limit = limitRecord ? limitRecord->pageHeight() : -1;
+    for (DataItemBase *component : components)
+        changed |= extrapolateComponent(component, languageCodes, source, target, limit);
+
+    if (!document->hasPageResponsiveData(target)) {
+        PageResponsiveData *created = document->pageResponsiveData(ScreenKey(target, true));
+        if (const PageResponsiveData *sourceRecord = document->pageResponsiveData(ScreenKey(source, false))) {
+            const int height = roundHalfUp(sourceRecord->pageHeight() * source.ratioTo(target));
+            created->setPageHeight(qMax(height, MINIMUM_DERIVED_PAGE_HEIGHT));
+        }
+    }
+
+    QRectF bounds;
+    for (DataItemBase *component : components) {
+        if (const DataResponsiveComp *record = component->responsiveComp(ScreenKey(target, false)))
+            bounds = bounds.united(record->geometry().boundingRect());
+    }
+    // The bottom rather than the height of the components' union: a page
+    // must reach down to its lowest component, wherever the highest starts.
+    PageResponsiveData *record = document->pageResponsiveData(ScreenKey(target, true));
+    if (!bounds.isNull() && bounds.bottom() > record->pageHeight()) {
+        record->setPageHeight(int(bounds.bottom()));
+        changed = true;
+    }
+    return changed;
+}
+
+void extrapolatePageAndTemplates(Project *project, BasePage *page, const QStringList &languageCodes,
+                                 const ScreenResponsive &source, const ScreenResponsive &target)
+{
+    if (auto *sitePage = qobject_cast<Page *>(page)) {
+        for (PageTemplate *layer : sitePage->allTemplates()) {
+            if (extrapolatePage(project, layer, languageCodes, source, target))
+                layer->save();
+        }
+    }
+    if (extrapolatePage(project, page, languageCodes, source, target))
+        page->save();
+}
+
+void extrapolateToWorkScreens(Project *project, BasePage *page, const QStringList &languageCodes,
+                              const ScreenResponsive &screen)
+{
+    bool stylesChanged = false;
+    const QList<ScreenResponsive> workScreens = project->projectData().respScreenSettings().workScreens();
+    for (const ScreenResponsive &workScreen : workScreens) {
+        if (workScreen == screen)
+            continue;
+        stylesChanged |= project->textStyles().completeScreenFormats(screen, workScreen);
+        extrapolatePageAndTemplates(project, page, languageCodes, screen, workScreen);
+    }
+    if (stylesChanged)
+        project->save();
+}
+
+bool addScreenToProject(Project *project, const ScreenResponsive &source, const ScreenResponsive &target,
+                        QString *error)
+{
+    project->textStyles().completeScreenFormats(source, target);
+    const QStringList languageCodes = project->langSettings().activeLanguageCodes();
+    return changeAndWriteEveryDocument(
+        project,
+        [&](BasePage *page) { extrapolatePage(project, page, languageCodes, source, target); },
+        error);
+}
+
+bool removeScreenFromProject(Project *project, const ScreenResponsive &screen, QString *error)
+{
+    project->textStyles().removeScreen(screen);
+    return changeAndWriteEveryDocument(
+        project, [&](BasePage *page) { removeScreenFromPage(project, page, screen); }, error);
+}
+
+void removeScreenFromPage(Project *project, BasePage *page, const ScreenResponsive &screen)
+{
+    Q_UNUSED(project)
+    BasePageData *document = page->pageData();
+    if (!document)
+        return;
+    document->removeScreen(screen);
+    for (DataSerializableItem *item : document->items())
+        item->removeScreen(screen);
 }
 
 } // namespace ScreenLayoutExtrapolator

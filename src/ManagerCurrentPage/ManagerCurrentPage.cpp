@@ -1,0 +1,206 @@
+#include "ManagerCurrentPage.h"
+
+#include "ComponentItems/WebAnchor/SExplorerLinksAndAnchors.h"
+#include "DatasMultiPart/PageData.h"
+#include "DatasMultiPart/PageTemplateData.h"
+#include "EditorPixel/GuiEditorSignalConnector.h"
+#include "GeneralGui/MainWindow.h"
+#include "LogRecord.h"
+#include "ManagerCurrentPage/GuiObjectHandler.h"
+#include "MessageBoxKalve.h"
+#include "Project/Languages/LanguageManager.h"
+#include "Project/PageTemplate.h"
+#include "Project/Project.h"
+#include "Project/ProjectProxyGlobal.h"
+#include "Project/Screens/ScreenLayoutExtrapolator.h"
+#include "Project/Screens/ScreenRespManager.h"
+#include "SettingsProject/SettingsPageDialog.h"
+#include "SettingsProject/SettingsTemplateDialog.h"
+#include "SpeedTestAnalyzer.h"
+
+#include <QDialog>
+
+#include <algorithm>
+
+ManagerCurrentPage::ManagerCurrentPage()
+{
+    ProjectProxyGlobal *proxy = ProjectProxyGlobal::instance();
+    connect(proxy, &ProjectProxyGlobal::pageRemoved, this, &ManagerCurrentPage::onPageRemoved);
+    connect(proxy, &ProjectProxyGlobal::closed, this, &ManagerCurrentPage::onProjectClose);
+}
+
+BasePage *ManagerCurrentPage::currentPage() const
+{
+    return mCurrentPage;
+}
+
+void ManagerCurrentPage::setCurrentPagePointer(BasePage *page)
+{
+    mCurrentPage = page;
+}
+
+void ManagerCurrentPage::setCurrentPage(BasePage *page)
+{
+    mCurrentPage = page;
+    if (!page)
+        return;
+    const SpeedTestAnalyzer timer;
+    Project *project = page->project();
+    SExplorerLinksAndAnchors explorer(page);
+    for (const QString &code : project->langSettings().activeLanguageCodes())
+        explorer.addLangKey(LangKey(code, false));
+    explorer.setTemplateLayer(qobject_cast<PageTemplate *>(page) != nullptr);
+    for (BasePage *other : project->basePages()) {
+        if (other == page || !other->pageData())
+            continue;
+        explorer.setExploredPageUid(other->uid());
+        other->pageData()->exploreLinks(&explorer);
+    }
+
+    mLinkingPages.clear();
+    mAnchorLinkingPages.clear();
+    // Uids whose page no longer exists are skipped.
+    for (const QString &uid : explorer.linkingPages()) {
+        if (BasePage *linking = project->findBasePage(uid))
+            mLinkingPages.append(linking);
+    }
+    const QMap<QString, QSet<QString>> anchorLinks = explorer.anchorLinkingPages();
+    for (auto it = anchorLinks.begin(); it != anchorLinks.end(); ++it) {
+        PageList &pages = mAnchorLinkingPages[it.key()];
+        for (const QString &uid : it.value()) {
+            if (BasePage *linking = project->findBasePage(uid))
+                pages.append(linking);
+        }
+    }
+    emit loaded();
+}
+
+void ManagerCurrentPage::changeCurrentPage(BasePage *page)
+{
+    if (!page) {
+        LOG_RECORD(LogRecord::Invariant) << "changeCurrentPage(BasePage *page) page==null";
+        return;
+    }
+    emit selectionPageChanged(page->uid());
+    PageOpeningContext context;
+    context.page = page;
+    emit GuiEditorSignalConnector::instance()->requestViewPage(context);
+}
+
+void ManagerCurrentPage::saveCurrentPage()
+{
+    // Until the editing scene holds the page's edits, the page's own flag
+    // tells whether it has changes to write.
+    QPointer<BasePage> page = mCurrentPage;
+    if (!page || !page->pageData() || !page->isModified())
+        return;
+    Project *project = page->project();
+    const QString lang = LanguageManager::instance()->currentLang();
+    emit currentPageAboutToBeSaved();
+    if (!page)
+        return;
+
+    // Marks the language's texts for the site search without marking the page modified.
+    page->pageData()->fullTextDatas().textModifications().insert(lang, true);
+    ScreenLayoutExtrapolator::extrapolateToWorkScreens(project, page, {lang},
+                                                       ScreenRespManager::instance()->current());
+    QString pageError;
+    page->save(&pageError);
+    if (page == project->masterTemplate() || page == project->masterBottomTemplate()) {
+        for (BasePage *sitePage : project->basePagesOfKind(BasePageData::TYPE_PAGE))
+            sitePage->setModified();
+    }
+    markLinkingPagesModified();
+    // A page that could not be written is still modified: this tries it again.
+    QString pagesError;
+    const bool pagesWritten = project->saveModifiedPages(&pagesError);
+    project->setMarkedAsModified();
+    if (page->isModified() || !pagesWritten) {
+        MessageBoxKalve::warning(GuiObjectHandler::instance()->mainWindow(), QString(),
+                                 tr("The page \"%1\" could not be saved.\n%2")
+                                     .arg(page->displayName(), page->isModified() ? pageError : pagesError));
+    }
+}
+
+void ManagerCurrentPage::openPageSettings(QWidget *parent)
+{
+    if (!mCurrentPage || !mCurrentPage->pageData())
+        return;
+    emit GuiEditorSignalConnector::instance()->importantDialogAboutToRaise();
+    BasePageData *document = mCurrentPage->pageData();
+    PageResponsiveData *record = mCurrentPage->responsiveData(ScreenRespManager::instance()->current());
+    if (auto *pageData = dynamic_cast<PageData *>(document)) {
+        SettingsPageDialog dialog(parent, pageData->properties(), *record, *pageData);
+        if (dialog.exec() == QDialog::Accepted) {
+            Project *project = mCurrentPage->project();
+            project->projectData().renewSitemapSyncKey();
+            project->setMarkedAsModified();
+            applyPageSettings();
+        }
+    }
+    if (auto *templateData = dynamic_cast<PageTemplateData *>(document)) {
+        SettingsTemplateDialog dialog(parent, templateData->properties(), *record);
+        if (dialog.exec() == QDialog::Accepted)
+            applyPageSettings();
+    }
+}
+
+void ManagerCurrentPage::applyPageSettings()
+{
+    // No editing scene shows the page yet: the page itself is marked
+    // modified, so that the next save writes the new settings.
+    if (mCurrentPage)
+        mCurrentPage->setModified();
+}
+
+QList<BasePage *> ManagerCurrentPage::linkingPages() const
+{
+    return livePages(mLinkingPages);
+}
+
+QList<BasePage *> ManagerCurrentPage::pagesLinkingToAnchor(const QString &anchorUid) const
+{
+    return livePages(mAnchorLinkingPages.value(anchorUid));
+}
+
+void ManagerCurrentPage::markLinkingPagesModified()
+{
+    for (BasePage *page : linkingPages())
+        page->setModified();
+}
+
+void ManagerCurrentPage::markAnchorLinkingPagesModified(const QString &anchorUid)
+{
+    for (BasePage *page : pagesLinkingToAnchor(anchorUid))
+        page->setModified();
+}
+
+void ManagerCurrentPage::onPageRemoved(QString id)
+{
+    // The removed page's object lives on until the event loop deletes it:
+    // it leaves the lists now, so that nothing marks or writes it.
+    const auto removed = [&id](const QPointer<BasePage> &page) { return !page || page->uid() == id; };
+    mLinkingPages.erase(std::remove_if(mLinkingPages.begin(), mLinkingPages.end(), removed),
+                        mLinkingPages.end());
+    for (PageList &pages : mAnchorLinkingPages)
+        pages.erase(std::remove_if(pages.begin(), pages.end(), removed), pages.end());
+    if (mCurrentPage && mCurrentPage->uid() == id)
+        setCurrentPage(nullptr);
+}
+
+void ManagerCurrentPage::onProjectClose()
+{
+    setCurrentPage(nullptr);
+    mLinkingPages.clear();
+    mAnchorLinkingPages.clear();
+}
+
+QList<BasePage *> ManagerCurrentPage::livePages(const PageList &pages)
+{
+    QList<BasePage *> live;
+    for (const QPointer<BasePage> &page : pages) {
+        if (page)
+            live.append(page);
+    }
+    return live;
+}

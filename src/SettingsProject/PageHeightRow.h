@@ -1,0 +1,10 @@
+#pragma once
+
+class PageResponsiveData;
+class QFormLayout;
+class QSpinBox;
+
+// Adds to the form the row editing a page's height on the screen of the
+// record: "Page height (<screen>)", 100 to 30000 pixels, showing the
+// record's height. The spin box belongs to the form's widget.
+QSpinBox *addPageHeightRow(QFormLayout *form, const PageResponsiveData &record);
