@@ -7,13 +7,7 @@ class GraphicsItemEditor;
 // The scene's selection as it announces it. The item is not owned.
 struct SelectionChangeObject
 {
-    enum Kind {
-        KIND_NOTHING = 1,
-        KIND_ONE = 2,
-        KIND_SEVERAL = 3,
-        KIND_REFRESH = 4,
-        KIND_DOUBLE_CLICK = 5
-    };
+    enum Kind { KIND_NOTHING = 1, KIND_ONE = 2, KIND_SEVERAL = 3, KIND_REFRESH = 4, KIND_DOUBLE_CLICK = 5 };
 
     bool operator==(const SelectionChangeObject &other) const
     {

@@ -1,5 +1,6 @@
 #include "GuiObjectHandler.h"
 
+#include "EditorPixel/View.h"
 #include "GeneralGui/MainWindow.h"
 #include "Inspector/InspectorEditor.h"
 
@@ -13,6 +14,21 @@ GuiObjectHandler *GuiObjectHandler::instance()
     if (!handler)
         handler = new GuiObjectHandler(QCoreApplication::instance());
     return handler;
+}
+
+View *GuiObjectHandler::view() const
+{
+    return mView;
+}
+
+void GuiObjectHandler::setView(View *view)
+{
+    mView = view;
+}
+
+Scene *GuiObjectHandler::editorScene() const
+{
+    return mView ? mView->editorScene() : nullptr;
 }
 
 InspectorEditor *GuiObjectHandler::inspector() const

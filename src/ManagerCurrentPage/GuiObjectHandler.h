@@ -5,12 +5,12 @@
 
 class InspectorEditor;
 class MainWindow;
+class Scene;
 class View;
 
 // Registry of the editor's main widgets: the editing view, the inspector and
 // the main window, each registered by whoever builds it and null until then
-// (the inspector and the main window also once they are destroyed). Owns none
-// of them.
+// and once it is destroyed. Owns none of them.
 class GuiObjectHandler : public QObject
 {
     Q_OBJECT
@@ -18,10 +18,11 @@ public:
     // Created on the first call, with the application object as parent.
     static GuiObjectHandler *instance();
 
-    View *view() const { return mView; }
-    // The view is registered by the central editor area that creates it and
-    // lives as long as the main window.
-    void setView(View *view) { mView = view; }
+    View *view() const;
+    // Registered by the central editor area that creates it.
+    void setView(View *view);
+    // The View's scene; null without a View.
+    Scene *editorScene() const;
     InspectorEditor *inspector() const;
     void setInspector(InspectorEditor *inspector);
     MainWindow *mainWindow() const;
@@ -30,7 +31,7 @@ public:
 private:
     explicit GuiObjectHandler(QObject *parent);
 
-    View *mView = nullptr;
+    QPointer<View> mView;
     QPointer<InspectorEditor> mInspector;
     QPointer<MainWindow> mMainWindow;
 };

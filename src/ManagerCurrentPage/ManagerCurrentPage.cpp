@@ -4,6 +4,7 @@
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorPixel/Scene.h"
 #include "GeneralGui/MainWindow.h"
 #include "LogRecord.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
@@ -89,36 +90,42 @@ void ManagerCurrentPage::changeCurrentPage(BasePage *page)
 
 void ManagerCurrentPage::saveCurrentPage()
 {
-    // Until the editing scene holds the page's edits, the page's own flag
-    // tells whether it has changes to write.
+    Scene *scene = GuiObjectHandler::instance()->editorScene();
     QPointer<BasePage> page = mCurrentPage;
-    if (!page || !page->pageData() || !page->isModified())
+    if (!scene || !scene->isModified() || !page || !page->pageData())
         return;
     Project *project = page->project();
     const QString lang = LanguageManager::instance()->currentLang();
     emit currentPageAboutToBeSaved();
+    // A listener may have removed the page.
     if (!page)
         return;
 
+    page->storeSceneState(scene);
     // Marks the language's texts for the site search without marking the page modified.
     page->pageData()->fullTextDatas().textModifications().insert(lang, true);
     ScreenLayoutExtrapolator::extrapolateToWorkScreens(project, page, {lang},
                                                        ScreenRespManager::instance()->current());
     QString pageError;
-    page->save(&pageError);
+    const bool pageWritten = page->save(&pageError);
+    // A page that could not be written keeps its changes pending, in the
+    // scene and in the page, which the project's saves then try again.
+    if (pageWritten)
+        scene->markSaved();
+    else
+        page->setModified();
     if (page == project->masterTemplate() || page == project->masterBottomTemplate()) {
         for (BasePage *sitePage : project->basePagesOfKind(BasePageData::TYPE_PAGE))
             sitePage->setModified();
     }
     markLinkingPagesModified();
-    // A page that could not be written is still modified: this tries it again.
     QString pagesError;
     const bool pagesWritten = project->saveModifiedPages(&pagesError);
     project->setMarkedAsModified();
-    if (page->isModified() || !pagesWritten) {
+    if (!pageWritten || !pagesWritten) {
         MessageBoxKalve::warning(GuiObjectHandler::instance()->mainWindow(), QString(),
                                  tr("The page \"%1\" could not be saved.\n%2")
-                                     .arg(page->displayName(), page->isModified() ? pageError : pagesError));
+                                     .arg(page->displayName(), pageWritten ? pagesError : pageError));
     }
 }
 
@@ -147,9 +154,12 @@ void ManagerCurrentPage::openPageSettings(QWidget *parent)
 
 void ManagerCurrentPage::applyPageSettings()
 {
-    // No editing scene shows the page yet: the page itself is marked
-    // modified, so that the next save writes the new settings.
-    if (mCurrentPage)
+    // The editing scene holds the change until the page is saved; without
+    // one the page itself is marked modified, so that the project's next
+    // save writes it.
+    if (Scene *scene = GuiObjectHandler::instance()->editorScene())
+        scene->setFlagModified(true);
+    else if (mCurrentPage)
         mCurrentPage->setModified();
 }
 
@@ -179,7 +189,9 @@ void ManagerCurrentPage::onPageRemoved(QString id)
 {
     // The removed page's object lives on until the event loop deletes it:
     // it leaves the lists now, so that nothing marks or writes it.
-    const auto removed = [&id](const QPointer<BasePage> &page) { return !page || page->uid() == id; };
+    const auto removed = [&id](const QPointer<BasePage> &page) {
+        return !page || page->uid() == id;
+    };
     mLinkingPages.erase(std::remove_if(mLinkingPages.begin(), mLinkingPages.end(), removed),
                         mLinkingPages.end());
     for (PageList &pages : mAnchorLinkingPages)

@@ -51,10 +51,11 @@ signals:
     void pageTemplateChanged();
 
 public slots:
-    // Writes the current page when it holds unsaved changes, with what
-    // depends on it: its layout on the other work screens, the pages using
-    // it when it is a master template, the pages linking to it. A page that
-    // cannot be written stays modified and the user is told why.
+    // Writes the current page when the editing scene holds unsaved changes,
+    // with what depends on it: its layout on the other work screens, the
+    // pages using it when it is a master template, the pages linking to it.
+    // The scene stays modified when the page cannot be written, and the
+    // user is told why.
     void saveCurrentPage();
 
 private slots:

@@ -1,5 +1,9 @@
 #include "ManagerFilterVisibility.h"
 
+#include "EditorPixel/PageItem.h"
+#include "EditorPixel/Scene.h"
+#include "ManagerCurrentPage/GuiObjectHandler.h"
+
 void ManagerFilterVisibility::setOptions(int options)
 {
     mSettings.setOptions(options);
@@ -8,8 +12,14 @@ void ManagerFilterVisibility::setOptions(int options)
 
 void ManagerFilterVisibility::isolateElements(const QStringList &uids)
 {
-    // The isolation group is made of scene items; without a scene it stays empty.
-    Q_UNUSED(uids)
+    if (Scene *scene = GuiObjectHandler::instance()->editorScene()) {
+        leaveIsolationGroup(scene);
+        for (const QString &uid : uids) {
+            if (auto *item = dynamic_cast<PageItem *>(scene->findItemByUid(uid)))
+                item->setInIsolationGroup(true);
+        }
+        scene->clearSelection();
+    }
     mIsolationActive = true;
     emit isolationGroupStateChanged();
 }
@@ -18,6 +28,10 @@ void ManagerFilterVisibility::closeIsolation()
 {
     if (!mIsolationActive)
         return;
+    if (Scene *scene = GuiObjectHandler::instance()->editorScene()) {
+        leaveIsolationGroup(scene);
+        scene->clearSelection();
+    }
     mIsolationActive = false;
     emit isolationGroupStateChanged();
 }
@@ -27,4 +41,10 @@ void ManagerFilterVisibility::clear()
     mSettings.setOptions(FilterDisplaySettings::DEFAULT_OPTIONS);
     closeIsolation();
     emit visibilityFilteringChanged();
+}
+
+void ManagerFilterVisibility::leaveIsolationGroup(Scene *scene)
+{
+    for (GraphicsItemEditor *item : scene->editorItems())
+        item->setInIsolationGroup(false);
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+class Scene;
+
 // Holds the editor's visibility filter and the isolation mode, in which a
 // group of components is worked on while the others are dimmed. Each scene
 // item carries its own isolation-group flag. Neither is persisted; the
@@ -31,6 +33,8 @@ public slots:
     void clear();
 
 private:
+    static void leaveIsolationGroup(Scene *scene);
+
     FilterDisplaySettings mSettings;
     bool mIsolationActive = false;
 };

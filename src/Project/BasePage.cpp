@@ -5,6 +5,8 @@
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "DatasMultiPart/ScreenKey.h"
+#include "EditorPixel/GraphicsItemEditor.h"
+#include "EditorPixel/Scene.h"
 #include "Project/PageTemplate.h"
 #include "Project/Project.h"
 #include "WebSynchronization/SExplorerProject.h"
@@ -146,6 +148,16 @@ void BasePage::markFullTextLanguage(const QString &code)
 {
     mPageData->fullTextDatas().textModifications().insert(code, true);
     mModified = true;
+}
+
+void BasePage::storeSceneState(Scene *scene)
+{
+    if (!scene)
+        return;
+    for (GraphicsItemEditor *item : scene->editorItems()) {
+        if (item->belongsToCurrentPage())
+            item->storeGeometry();
+    }
 }
 
 QString BasePage::categoryTitle(int kind)

@@ -14,6 +14,7 @@ class PageResponsiveData;
 class PageTemplate;
 class Project;
 class SExplorerProject;
+class Scene;
 class ScreenResponsive;
 
 // The live object of one page or template-layer document of the open project:
@@ -71,6 +72,10 @@ public:
     void prepareItemsForSave();
     // Marks the language's texts of the page as changed for the site search.
     void markFullTextLanguage(const QString &code);
+    // Copies the editing scene's state back into the document: each item
+    // of this page writes its geometry into its component. Nothing for a
+    // null scene.
+    void storeSceneState(Scene *scene);
 
     // The title of the page tree's category of a document kind.
     static QString categoryTitle(int kind);

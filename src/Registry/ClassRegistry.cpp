@@ -6,6 +6,8 @@
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
+#include "LinkModel/EntityRefAnchor.h"
+#include "LinkModel/EntityRefPage.h"
 #include "Serializable.h"
 #include "WebFont_GFont_Datas.h"
 
@@ -28,6 +30,8 @@ void registerPersistentClasses()
 
     // Menus, buttons, links and anchors (the id "EntitySwitchLng" creates an EntitySwitchLang).
     Serializable::initClassIdOf<DataWebAnchor>(QStringLiteral("DataWebAnchor"));
+    Serializable::initClassIdOf<EntityRefPage>(QStringLiteral("EntityRefPage"));
+    Serializable::initClassIdOf<EntityRefAnchor>(QStringLiteral("EntityRefAnchor"));
 
     // Forms.
 

@@ -9,9 +9,7 @@
 
 SettingsPageDialog::SettingsPageDialog(QWidget *parent, PagePropertiesDatas &properties,
                                        PageResponsiveData &screenRecord, PageData &page)
-    : Dialog(parent)
-    , mScreenRecord(screenRecord)
-    , mPage(page)
+    : Dialog(parent), mScreenRecord(screenRecord), mPage(page)
 {
     // The page's other properties have no editor here yet.
     Q_UNUSED(properties)

@@ -8,8 +8,7 @@
 
 SettingsTemplateDialog::SettingsTemplateDialog(QWidget *parent, TemplatePropertiesDatas &properties,
                                                PageResponsiveData &screenRecord)
-    : Dialog(parent)
-    , mScreenRecord(screenRecord)
+    : Dialog(parent), mScreenRecord(screenRecord)
 {
     // The layer's colour and code have no editor here yet.
     Q_UNUSED(properties)

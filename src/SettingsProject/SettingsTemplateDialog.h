@@ -13,7 +13,8 @@ class SettingsTemplateDialog : public Dialog
 {
     Q_OBJECT
 public:
-    SettingsTemplateDialog(QWidget *parent, TemplatePropertiesDatas &properties, PageResponsiveData &screenRecord);
+    SettingsTemplateDialog(QWidget *parent, TemplatePropertiesDatas &properties,
+                           PageResponsiveData &screenRecord);
 
     void accept() override;
 

@@ -3,8 +3,11 @@
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
+#include "EditorPixel/GraphicsItemEditor.h"
+#include "EditorPixel/Scene.h"
 #include "ImageProcessor/ScaledSize.h"
 #include "Project/BasePage.h"
+#include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
 #include "Project/Project.h"
@@ -84,6 +87,20 @@ bool changeAndWriteEveryDocument(Project *project, const std::function<void(Base
 
 namespace ScreenLayoutExtrapolator {
 
+// Extrapolates the templates of a page (none for a template) and writes
+// each one that changed.
+static void extrapolateTemplates(Project *project, BasePage *page, const QStringList &languageCodes,
+                                 const ScreenResponsive &source, const ScreenResponsive &target)
+{
+    auto *sitePage = qobject_cast<Page *>(page);
+    if (!sitePage)
+        return;
+    for (PageTemplate *layer : sitePage->allTemplates()) {
+        if (extrapolatePage(project, layer, languageCodes, source, target))
+            layer->save();
+    }
+}
+
 bool extrapolateComponent(DataItemBase *component, const QStringList &languageCodes,
                           const ScreenResponsive &source, const ScreenResponsive &target, int pageHeightLimit)
 {
@@ -157,14 +174,27 @@ bool extrapolatePage(Project *project, BasePage *page, const QStringList &langua
 void extrapolatePageAndTemplates(Project *project, BasePage *page, const QStringList &languageCodes,
                                  const ScreenResponsive &source, const ScreenResponsive &target)
 {
-    if (auto *sitePage = qobject_cast<Page *>(page)) {
-        for (PageTemplate *layer : sitePage->allTemplates()) {
-            if (extrapolatePage(project, layer, languageCodes, source, target))
-                layer->save();
-        }
-    }
+    extrapolateTemplates(project, page, languageCodes, source, target);
     if (extrapolatePage(project, page, languageCodes, source, target))
         page->save();
+}
+
+void onScreenChangeProcessing(Project *project, Scene *scene, const ScreenResponsive &before,
+                              const ScreenResponsive &after)
+{
+    const QStringList languageCodes{LanguageManager::instance()->currentLang()};
+    const bool stylesChanged = project->textStyles().completeScreenFormats(before, after);
+    BasePage *page = scene->currentPage();
+    extrapolateTemplates(project, page, languageCodes, before, after);
+    // The scene still shows the screen before: its geometry belongs there.
+    for (GraphicsItemEditor *item : scene->editorItems()) {
+        if (item->belongsToCurrentPage())
+            item->storeGeometry();
+    }
+    // The page itself is written by its next save.
+    extrapolatePage(project, page, languageCodes, before, after);
+    if (stylesChanged)
+        project->save();
 }
 
 void extrapolateToWorkScreens(Project *project, BasePage *page, const QStringList &languageCodes,

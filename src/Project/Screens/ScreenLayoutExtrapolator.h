@@ -7,6 +7,7 @@
 class BasePage;
 class DataItemBase;
 class Project;
+class Scene;
 
 // Derives what a screen (the target) lacks from another screen (the source)
 // by the ratio of their widths: the components' records and the page
@@ -35,6 +36,12 @@ void extrapolatePageAndTemplates(Project *project, BasePage *page, const QString
 // project, text styles included (the project is saved when they changed).
 void extrapolateToWorkScreens(Project *project, BasePage *page, const QStringList &languageCodes,
                               const ScreenResponsive &screen);
+// While the scene still shows the screen before a switch: derives the
+// screen after for the current page's templates (writing each one that
+// changed) and, once the scene's geometry is stored, for the page itself,
+// which is written by its next save.
+void onScreenChangeProcessing(Project *project, Scene *scene, const ScreenResponsive &before,
+                              const ScreenResponsive &after);
 
 // Derives the new work screen's records in every page and template from
 // the source screen and writes every document. A document that cannot be
