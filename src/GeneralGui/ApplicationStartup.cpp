@@ -47,11 +47,6 @@ void ApplicationStartup::initProductAddresses()
                                    PRODUCT_SITE_LANGUAGES);
 }
 
-void ApplicationStartup::initStartupRoutine()
-{
-    CoreApplicationUtils::initStartupVars();
-}
-
 int ApplicationStartup::run()
 {
     QApplication::setWindowIcon(QIcon(CoreApplicationUtils::iconApplication()));

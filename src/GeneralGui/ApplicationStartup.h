@@ -7,8 +7,8 @@ class QWidget;
 
 // The program's start-up, step by step. main() runs, in this order:
 // initApplicationIdentity(), a QtCurlInitializer kept for the whole run,
-// initProductAddresses(), the QApplication built on StartupArguments (its
-// pre-routine is initStartupRoutine()), then run().
+// initProductAddresses(), registerStartupRoutines(), the QApplication built
+// on StartupArguments, then run().
 class ApplicationStartup
 {
 public:
@@ -16,8 +16,6 @@ public:
     static void initApplicationIdentity();
     // The product's web site, documentation and contact addresses.
     static void initProductAddresses();
-    // Runs while the QApplication is constructed: hands the identity to Qt.
-    static void initStartupRoutine();
 
     // On the constructed QApplication: the window icon, the interface
     // language (refused: returns 0 at once, no window is built), the server

@@ -2,6 +2,7 @@
 
 #include "GeneralGui/EditorMainWindow.h"
 #include "Inspector/InspectorEditor.h"
+#include "ManagerCurrentPage/GuiObjectHandler.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -18,7 +19,9 @@ DockInspector::DockInspector(EditorMainWindow *parent) : QDockWidget(parent)
     titleLayout->setContentsMargins(0, 0, 0, 0);
     titleBar->resize(0, 0);
     setTitleBarWidget(titleBar);
-    setWidget(new InspectorEditor(this));
+    auto *inspector = new InspectorEditor(this);
+    setWidget(inspector);
+    GuiObjectHandler::instance()->setInspector(inspector);
     setAllowedAreas(Qt::RightDockWidgetArea);
     setFeatures(QDockWidget::NoDockWidgetFeatures);
 }

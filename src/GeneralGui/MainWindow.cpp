@@ -5,12 +5,18 @@
 #include "MainToolBarAndMenu/QuorMainMenuBar.h"
 #include "MainToolBarAndMenu/QuorMainToolbar.h"
 #include "MainWindowTitleManager.h"
+#include "ManagerCurrentPage/GuiObjectHandler.h"
+#include "ManagerCurrentPage/ManagerCurrentPage.h"
+#include "MessageBoxKalve.h"
+#include "Project/BasePage.h"
+#include "Project/ProjectProxyGlobal.h"
 #include "UserApplicationSettings.h"
 
 #include <QCloseEvent>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent, Qt::WindowFlags())
 {
+    GuiObjectHandler::instance()->setMainWindow(this);
     MainWindowTitleManager::instance()->setMainWindow(this);
     auto *toolbar = new QuorMainToolbar(this);
     setCentralWidget(new EditorMainWindow(this));
@@ -27,8 +33,21 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent, Qt::WindowFlags())
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    ManagerCurrentPage *pages = ManagerCurrentPage::instance();
+    const QPointer<BasePage> page = pages->currentPage();
+    pages->saveCurrentPage();
+    pages->setCurrentPagePointer(nullptr);
     if (UserApplicationSettings *settings = UserApplicationSettings::settings())
         settings->saveSettings();
+    QString error;
+    if (!ProjectProxyGlobal::instance()->closeProject(&error)) {
+        // The project stays open with its changes: the window too, and the
+        // page being edited stays current.
+        pages->setCurrentPagePointer(page);
+        MessageBoxKalve::warning(this, QString(), tr("The project could not be closed.\n%1").arg(error));
+        event->ignore();
+        return;
+    }
     event->accept();
     QWidget::closeEvent(event);
 }

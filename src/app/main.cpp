@@ -2,19 +2,9 @@
 #include "GeneralGui/StartupArguments.h"
 #include "QtCurlInitializer.h"
 #include "Registry/ClassRegistry.h"
+#include "Registry/StartupRoutines.h"
 
 #include <QApplication>
-
-namespace {
-
-void initStartupRoutine()
-{
-    ApplicationStartup::initStartupRoutine();
-}
-
-} // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(initStartupRoutine)
 
 int main(int argc, char *argv[])
 {
@@ -23,6 +13,7 @@ int main(int argc, char *argv[])
     const QtCurlInitializer curl;
     ApplicationStartup::initProductAddresses();
     StartupArguments arguments(argc, argv);
+    registerStartupRoutines();
     int exitCode = 0;
     {
         QApplication application(arguments.count(), arguments.vector());

@@ -1,4 +1,7 @@
+#include "../project/ProjectTestHelpers.h"
 #include "AppTestMain.h"
+#include "EditorPixel/Scene.h"
+#include "EditorPixel/View.h"
 #include "GeneralGui/CentralEditorWidget.h"
 #include "GeneralGui/DockInspector.h"
 #include "GeneralGui/EditorMainWindow.h"
@@ -8,6 +11,11 @@
 #include "MainToolBarAndMenu/QuorMainMenuBar.h"
 #include "MainToolBarAndMenu/QuorMainToolbar.h"
 #include "MainWindowTitleManager.h"
+#include "ManagerCurrentPage/GuiObjectHandler.h"
+#include "ManagerCurrentPage/ManagerCurrentPage.h"
+#include "Project/Page.h"
+#include "Project/ProjectProxyGlobal.h"
+#include "ScriptedMessageBoxes.h"
 #include "TestSettings.h"
 
 #include <QHBoxLayout>
@@ -75,6 +83,7 @@ private slots:
         QCOMPARE(dock->features(), QDockWidget::NoDockWidgetFeatures);
         QVERIFY(dock->isVisible());
         QVERIFY(qobject_cast<InspectorEditor *>(dock->widget()));
+        QCOMPARE(GuiObjectHandler::instance()->inspector(), dock->widget());
         QWidget *titleBar = dock->titleBarWidget();
         QVERIFY(titleBar);
         QCOMPARE(titleBar->height(), 0);
@@ -110,9 +119,68 @@ private slots:
         QVERIFY(toolbar->isVisible());
         QVERIFY(qobject_cast<QuorMainMenuBar *>(window.menuBar()));
         QCOMPARE(MainWindowTitleManager::instance()->mainWindow(), &window);
+        QCOMPARE(GuiObjectHandler::instance()->mainWindow(), &window);
         MainWindowTitleManager::instance()->setSubTitle(QStringLiteral("Site"));
         QVERIFY(window.windowTitle().startsWith(QStringLiteral("Site")));
         MainWindowTitleManager::instance()->setSubTitle(QString());
+    }
+
+    void closingSavesPageThenClosesProject_data()
+    {
+        QTest::addColumn<bool>("projectWritable");
+        QTest::newRow("the page is saved, then the project closed") << true;
+        QTest::newRow("a project that cannot be written keeps the window open") << false;
+    }
+    void closingSavesPageThenClosesProject()
+    {
+        QFETCH(bool, projectWritable);
+        TestSettings settings(mDir->filePath("config"));
+        QTemporaryDir projectDir;
+        Project *project = loadProject(projectFolder(projectDir)).release();
+        QVERIFY(project);
+        ProjectProxyGlobal::instance()->setCurrentProject(project);
+        Page *page = project->homePage();
+        const QString pagePath = page->pageData()->getFilepath();
+        const QByteArray pageBefore = fileContent(pagePath);
+        if (!projectWritable) {
+            QVERIFY(QFile::remove(project->projectFilePath()));
+            QVERIFY(QDir().mkpath(project->projectFilePath()));
+        }
+        MainWindow window;
+        window.show();
+        View view(nullptr);
+        GuiObjectHandler::instance()->setView(&view);
+        ManagerCurrentPage *pages = ManagerCurrentPage::instance();
+        pages->setCurrentPage(page);
+        view.editorScene()->setFlagModified(true);
+        bool pageSavedWhileOpen = false;
+        connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::closed, this,
+                [&] { pageSavedWhileOpen = fileContent(pagePath) != pageBefore && !pages->currentPage(); });
+        ScriptedMessageBoxes boxes;
+
+        QCOMPARE(window.close(), projectWritable);
+        disconnect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::closed, this, nullptr);
+        GuiObjectHandler::instance()->setView(nullptr);
+        QVERIFY(fileContent(pagePath) != pageBefore);
+        QVERIFY(!view.editorScene()->isModified());
+        QCOMPARE(window.isVisible(), !projectWritable);
+        QCOMPARE(boxes.requests.size(), projectWritable ? 0 : 1);
+        if (projectWritable) {
+            QVERIFY(pageSavedWhileOpen);
+            QVERIFY(!pages->currentPage());
+            QVERIFY(!ProjectProxyGlobal::currentProject());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return;
+        }
+        // Nothing is lost: the project and its page stay open and current.
+        QVERIFY2(boxes.requests.first().text.contains(project->projectFilePath()),
+                 qPrintable(boxes.requests.first().text));
+        QCOMPARE(ProjectProxyGlobal::currentProject(), project);
+        QVERIFY(project->isModified());
+        QCOMPARE(pages->currentPage(), page);
+        pages->setCurrentPagePointer(nullptr);
+        ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
+        delete project;
     }
 
 private:
