@@ -123,11 +123,19 @@ bool Project::readPageFile(int kind, const QString &path)
     }
     const QString uid = document->getUID();
     if (mPageDatas.contains(uid)) {
-        const QString duplicate =
-            tr("%1: the document %2 is also in %3").arg(path, uid, mPageDatas[uid]->getFilepath());
+        // The file named after the document wins over a copy of it, whatever
+        // the order the folder lists them in.
+        BasePageData *kept = mPageDatas[uid];
+        const bool newIsOwnFile = QFileInfo(path).completeBaseName() == uid
+            && QFileInfo(kept->getFilepath()).completeBaseName() != uid;
+        const QString unread = newIsOwnFile ? kept->getFilepath() : path;
+        const QString other = newIsOwnFile ? path : kept->getFilepath();
+        const QString duplicate = tr("%1: the document %2 is also in %3").arg(unread, uid, other);
         LOG_RECORD(LogRecord::Failure) << duplicate;
-        mUnreadFiles.insert(path, duplicate);
-        return false;
+        mUnreadFiles.insert(unread, duplicate);
+        if (!newIsOwnFile)
+            return false;
+        delete kept;
     }
     mPageDatas.insert(uid, document.release());
     return true;

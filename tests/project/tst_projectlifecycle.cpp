@@ -31,6 +31,7 @@ private slots:
     void unreadableProjectDocumentFailsWithFileAndReason();
     void unreadablePageIsReportedAndPreventsThePurge_data();
     void unreadablePageIsReportedAndPreventsThePurge();
+    void samePageInTwoFilesIsReported_data();
     void samePageInTwoFilesIsReported();
     void pageThatCannotBeWrittenStaysModified();
     void resourceUsagesOfTheProjectAndItsPages();
@@ -302,18 +303,27 @@ void TestProjectLifecycle::unreadablePageIsReportedAndPreventsThePurge()
     QCOMPARE(QFile::exists(brokenPath), brokenPage);
 }
 
+void TestProjectLifecycle::samePageInTwoFilesIsReported_data()
+{
+    QTest::addColumn<QString>("copyName");
+    QTest::newRow("the copy is listed first") << QStringLiteral("-copy.xml");
+    QTest::newRow("the copy is listed last") << QStringLiteral("~copy.xml");
+}
+
 void TestProjectLifecycle::samePageInTwoFilesIsReported()
 {
+    QFETCH(QString, copyName);
     QTemporaryDir dir;
     const QString folder = projectFolder(dir);
     const QString uid = writePageFile(folder, "Home");
-    const QString copy = folder + "pages/copy.xml";
+    const QString copy = folder + "pages/" + copyName;
     QVERIFY(QFile::copy(folder + "pages/" + uid + ".xml", copy));
     QVERIFY(QDir().mkpath(folder + "photos/unused"));
 
     auto project = loadProject(folder);
     QVERIFY(project);
     QCOMPARE(project->pages().size(), 1);
+    QCOMPARE(project->pages().first()->pageData()->getFilepath(), folder + "pages/" + uid + ".xml");
     QCOMPARE(project->unreadFiles().keys(), QStringList{copy});
     QVERIFY2(project->unreadFiles().value(copy).contains(uid),
              qPrintable(project->unreadFiles().value(copy)));
