@@ -250,6 +250,28 @@ bool checkWritingRightInFolder(const QString &folder, const QString &name, QStri
     return true;
 }
 
+bool checkFileName(const QString &name, QString *error)
+{
+    if (name.trimmed().isEmpty())
+        return fail(error, fileTr("The name cannot be empty."));
+    if (name != name.trimmed())
+        return fail(error, fileTr("The name \"%1\" cannot begin or end with a blank.").arg(name));
+    if (name.size() > MAX_FILE_NAME_LENGTH)
+        return fail(error, fileTr("The name cannot be longer than %1 characters.").arg(MAX_FILE_NAME_LENGTH));
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return fail(error, fileTr("\"%1\" is not a valid name.").arg(name));
+    static const QString reserved = QStringLiteral("/\\<>:\"|?*");
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control)
+            return fail(error, fileTr("The name cannot hold control characters."));
+        if (reserved.contains(c))
+            return fail(error,
+                        fileTr("The name \"%1\" cannot hold \"%2\": names cannot hold / \\ < > : \" | ? *.")
+                            .arg(name, c));
+    }
+    return true;
+}
+
 QString elidedFolder(const QString &path, const QFontMetrics &metrics, int width)
 {
     if (metrics.horizontalAdvance(path) <= width)

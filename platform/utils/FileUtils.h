@@ -47,6 +47,12 @@ QString fileSizeToString(qint64 bytes);
 // or written in folder: the deepest existing folder on the way must be a
 // writable folder.
 bool checkWritingRightInFolder(const QString &folder, const QString &name, QString *error = nullptr);
+// Whether a name typed by the user can be one file or folder name, the same
+// on every system: not empty, no blank at either end, at most
+// MAX_FILE_NAME_LENGTH characters, not "." nor "..", no separator, control
+// character nor one of < > : " | ? *. The reason in error otherwise.
+bool checkFileName(const QString &name, QString *error = nullptr);
+const int MAX_FILE_NAME_LENGTH = 100;
 // The path shortened to width by replacing middle folders with "…", keeping
 // its first and last components as long as they fit.
 QString elidedFolder(const QString &path, const QFontMetrics &metrics, int width);

@@ -1,5 +1,6 @@
 #include "InputValidatorUtils.h"
 
+#include "FileUtils.h"
 #include "MessageBoxKalve.h"
 
 #include <QCoreApplication>
@@ -37,10 +38,11 @@ bool validateRangeLength(QLineEdit *edit, int minimum, int maximum, const QStrin
     const int length = edit->text().simplified().length();
     if (length >= minimum && length <= maximum)
         return true;
-    return refuse(edit,
-                  message.isEmpty()
-                      ? validatorTr("This field must hold between %1 and %2 characters.").arg(minimum).arg(maximum)
-                      : message);
+    return refuse(
+        edit,
+        message.isEmpty()
+            ? validatorTr("This field must hold between %1 and %2 characters.").arg(minimum).arg(maximum)
+            : message);
 }
 
 bool validateNoExists(QLineEdit *edit, const QStringList &existing, Qt::CaseSensitivity sensitivity,
@@ -48,8 +50,17 @@ bool validateNoExists(QLineEdit *edit, const QStringList &existing, Qt::CaseSens
 {
     if (!existing.contains(edit->text().simplified(), sensitivity))
         return true;
-    return refuse(edit,
-                  message.isEmpty() ? validatorTr("\"%1\" already exists.").arg(edit->text().simplified()) : message);
+    return refuse(edit, message.isEmpty()
+                            ? validatorTr("\"%1\" already exists.").arg(edit->text().simplified())
+                            : message);
+}
+
+bool validateFileName(QLineEdit *edit)
+{
+    QString reason;
+    if (FileUtils::checkFileName(edit->text().trimmed(), &reason))
+        return true;
+    return refuse(edit, reason);
 }
 
 QValidator *classicPasswordValidator(QObject *parent)
@@ -59,7 +70,8 @@ QValidator *classicPasswordValidator(QObject *parent)
 
 bool confirmDeleteElement(QWidget *parent, const QString &question, const QString &details)
 {
-    QString text = question.isEmpty() ? validatorTr("Are you sure you want to delete this element?") : question;
+    QString text =
+        question.isEmpty() ? validatorTr("Are you sure you want to delete this element?") : question;
     if (!details.isEmpty())
         text += QStringLiteral("\n\n") + details;
     return MessageBoxKalve::question(parent, QString(), text) == QMessageBox::Yes;

@@ -21,6 +21,9 @@ bool validateRangeLength(QLineEdit *edit, int minimum, int maximum, const QStrin
 bool validateNoExists(QLineEdit *edit, const QStringList &existing,
                       Qt::CaseSensitivity sensitivity = Qt::CaseSensitive,
                       const QString &message = QString());
+// One file or folder name (FileUtils::checkFileName), the text trimmed at
+// both ends; the check's reason is the message.
+bool validateFileName(QLineEdit *edit);
 // A validator for password fields: no blanks nor control characters.
 // Owned by the parent.
 QValidator *classicPasswordValidator(QObject *parent);

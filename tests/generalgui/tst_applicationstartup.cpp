@@ -6,6 +6,7 @@
 #include "GeneralGui/ApplicationStartup.h"
 #include "GeneralGui/MainWindow.h"
 #include "GeneralGui/StartupArguments.h"
+#include "ScriptedWindowSwitcher.h"
 #include "TestSettings.h"
 #include "WindowSwitcherDialog.h"
 
@@ -38,11 +39,11 @@ protected:
 
 void setForceQuitApp(bool quit)
 {
+    const ScriptedWindowSwitcher answer([quit](WindowSwitcherDialog *dialog) {
+        quit ? dialog->reject() : dialog->accept();
+        return dialog->result();
+    });
     WindowSwitcherDialog dialog;
-    if (quit)
-        QTimer::singleShot(0, &dialog, &QDialog::reject);
-    else
-        QTimer::singleShot(0, &dialog, &QDialog::accept);
     dialog.execFromContructor();
 }
 

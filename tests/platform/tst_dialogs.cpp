@@ -2,6 +2,7 @@
 #include "Dialog.h"
 #include "DialogGeometryStore.h"
 #include "MainWindowTitleManager.h"
+#include "ScriptedWindowSwitcher.h"
 #include "WindowSwitcherDialog.h"
 
 #include <QDialogButtonBox>
@@ -106,6 +107,7 @@ void TestDialogs::windowSwitcherTellsWhetherToQuit()
 {
     QFETCH(bool, accept);
     QFETCH(bool, quit);
+    const ScriptedWindowSwitcher modalRuns({});
     WindowSwitcherDialog dialog;
     QTimer::singleShot(0, &dialog, [&] { accept ? dialog.accept() : dialog.reject(); });
     dialog.execFromContructor();

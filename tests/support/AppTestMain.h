@@ -3,6 +3,7 @@
 #include "MessageBoxKalve.h"
 #include "Registry/ClassRegistry.h"
 #include "UserApplicationSettings.h"
+#include "WindowSwitcherDialog.h"
 #include "WorkingProjectFolderHelper.h"
 
 #include <QApplication>
@@ -22,13 +23,24 @@ inline QMessageBox::StandardButton answerUnexpectedMessageBox(const MessageBoxKa
     return request.kind == MessageBoxKalve::Question ? QMessageBox::No : QMessageBox::Ok;
 }
 
+// The project manager that a test did not run itself (ScriptedWindowSwitcher),
+// such as the one a main window shows while it is built, is closed at once
+// without opening a project.
+inline int closeWindowSwitcherDialog(WindowSwitcherDialog *dialog)
+{
+    dialog->reject();
+    return dialog->result();
+}
+
 // Pins what varies between machines before a test runs: test-mode standard
 // paths, the C locale, the offscreen platform and the persistent classes;
-// message boxes never wait for a user; the user settings and the default
-// working folder lie in a temporary folder of the test run.
+// message boxes and the project manager never wait for a user; the user
+// settings and the default working folder lie in a temporary folder of the
+// test run.
 inline void prepareTestEnvironment()
 {
     MessageBoxKalve::setAnswerHook(answerUnexpectedMessageBox);
+    WindowSwitcherDialog::setRunHook(closeWindowSwitcherDialog);
     static QTemporaryDir userFolder;
     UserApplicationSettings::setSettingsFolder(userFolder.filePath(QStringLiteral("config")));
     WorkingProjectFolderHelper::setDefaultFolder(userFolder.filePath(QStringLiteral("Documents/Projects/")));
