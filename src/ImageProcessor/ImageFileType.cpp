@@ -1,5 +1,7 @@
 #include "ImageFileType.h"
 
+#include "ImageUtils.h"
+
 #include <QFile>
 #include <QImageReader>
 
@@ -33,4 +35,9 @@ int imageTypeOfFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return IMAGE_TYPE_OTHER;
     return imagePictureType(&file);
+}
+
+QSize getImageSize(const QString &path)
+{
+    return ImageUtils::imageSize(path);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QIODevice;
@@ -18,3 +19,6 @@ enum ImageFileType {
 int imagePictureType(QIODevice *device);
 // The same for a file.
 int imageTypeOfFile(const QString &path);
+// The pixel size of a picture file, read from its header; invalid when the
+// file is not a readable picture.
+QSize getImageSize(const QString &path);

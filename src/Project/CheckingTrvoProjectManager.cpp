@@ -12,6 +12,7 @@
 namespace {
 
 const QString MOSSLAT_PROJECT_FILE = QStringLiteral("project.xml");
+const QString ZQ4_PROJECT_FILE = QStringLiteral("web_project.xml");
 
 } // namespace
 
@@ -66,6 +67,25 @@ bool CheckingTrvoProjectManager::checkMosslatProjectFile(ProjectFolderCheckStatu
     if (findProjectFile(status, MOSSLAT_PROJECT_FILE))
         return true;
     status.setErrorMessage(QStringLiteral("Can't found project.xml !"));
+    return false;
+}
+
+bool CheckingTrvoProjectManager::checkZq4ProjectFolder(ProjectFolderCheckStatus &status)
+{
+    const QString folder = QDir::cleanPath(status.inputPath());
+    if (!FileUtils::folderExists(folder))
+        return false;
+    status.setFolderExists(true);
+    const QString base = folder.isEmpty() ? folder : folder + QLatin1Char('/');
+    for (const QString &subFolder : {QString(), QStringLiteral("site_1/"), QStringLiteral("web_sites/site_1/")}) {
+        if (!QFileInfo(base + subFolder + ZQ4_PROJECT_FILE).isFile())
+            continue;
+        status.setProjectName(QFileInfo(folder).fileName());
+        status.setProjectFolder(base + subFolder);
+        status.setProjectKind(GlobalConstants::PROJECT_KIND_ZQ4);
+        return true;
+    }
+    status.setErrorMessage(QStringLiteral("Can't found web_project.xml !"));
     return false;
 }
 

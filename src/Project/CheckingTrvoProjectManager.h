@@ -8,8 +8,9 @@ class ProjectFolderCheckStatus;
 class QWidget;
 
 // What a folder holds before the project manager opens it: a project of this
-// program, a Mosslat project (which can be migrated), or nothing usable. The
-// checks report through the status and never log.
+// program, a Mosslat project (which can be migrated), a site of the earlier
+// major version ZQ4, or nothing usable. The checks report through the status
+// and never log.
 class CheckingTrvoProjectManager
 {
     Q_DECLARE_TR_FUNCTIONS(CheckingTrvoProjectManager)
@@ -22,6 +23,11 @@ public:
     // The folder exists and holds a Mosslat project file.
     static bool checkMosslatProjectFolder(ProjectFolderCheckStatus &status);
     static bool checkMosslatProjectFile(ProjectFolderCheckStatus &status);
+    // The folder exists and holds a ZQ4 site: "web_project.xml" in the folder,
+    // in "site_1/" or in "web_sites/site_1/" (the first found); the project
+    // folder is the one holding the file, the project name the folder's own.
+    // A missing folder leaves the status untouched.
+    static bool checkZq4ProjectFolder(ProjectFolderCheckStatus &status);
     // Runs the migration of the Mosslat project of request.first into
     // request.second; result receives the request.
     static void runMosslatMigration(FolderPair &result, QWidget *parent, const FolderPair &request);

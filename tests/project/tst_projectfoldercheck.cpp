@@ -30,6 +30,8 @@ private slots:
     void checkFolder();
     void mosslatFolder_data();
     void mosslatFolder();
+    void zq4Folder_data();
+    void zq4Folder();
     void layoutMode_data();
     void layoutMode();
     void chooseProjectModeDialog();
@@ -44,6 +46,11 @@ void TestProjectFolderCheck::initTestCase()
     touch(mDir.path() + "/Both/project.xml");
     touch(mDir.path() + "/Old site/project.xml");
     QDir().mkpath(mDir.path() + "/Empty");
+    touch(mDir.path() + "/Site/web_project.xml");
+    touch(mDir.path() + "/Nested/site_1/web_project.xml");
+    touch(mDir.path() + "/Deep/web_sites/site_1/web_project.xml");
+    touch(mDir.path() + "/Twice/web_project.xml");
+    touch(mDir.path() + "/Twice/site_1/web_project.xml");
 }
 
 void TestProjectFolderCheck::checkFolder_data()
@@ -120,6 +127,44 @@ void TestProjectFolderCheck::mosslatFolder()
     QCOMPARE(status.projectKind(), valid ? QStringLiteral("quor") : QString());
     if (valid)
         QCOMPARE(status.projectName(), QDir(mDir.path() + "/" + input).dirName());
+}
+
+void TestProjectFolderCheck::zq4Folder_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("file in the folder") << "Site" << true << "Site/"
+                                        << "";
+    QTest::newRow("file in site_1") << "Nested/" << true << "Nested/site_1/"
+                                    << "";
+    QTest::newRow("file in web_sites/site_1") << "Deep" << true << "Deep/web_sites/site_1/"
+                                              << "";
+    QTest::newRow("the outer file first") << "Twice" << true << "Twice/"
+                                          << "";
+    QTest::newRow("project of this program") << "Bakery" << true << ""
+                                             << "Can't found web_project.xml !";
+    QTest::newRow("missing folder: no message") << "Nowhere" << false << ""
+                                                << "";
+}
+
+void TestProjectFolderCheck::zq4Folder()
+{
+    QFETCH(QString, input);
+    QFETCH(bool, exists);
+    QFETCH(QString, folder);
+    QFETCH(QString, error);
+    const bool valid = !folder.isEmpty();
+    ProjectFolderCheckStatus status(mDir.path() + "/" + input);
+    QCOMPARE(CheckingTrvoProjectManager::checkZq4ProjectFolder(status), valid);
+    QCOMPARE(status.isValid(), valid);
+    QCOMPARE(status.folderExists(), exists);
+    QCOMPARE(status.projectFolder(), valid ? mDir.path() + "/" + folder : QString());
+    // The chosen folder's own name, not the site sub-folder's.
+    QCOMPARE(status.projectName(), valid ? QDir(mDir.path() + "/" + input).dirName() : QString());
+    QCOMPARE(status.errorMessage(), error);
+    QCOMPARE(status.projectKind(), valid ? QStringLiteral("zq4") : QString());
 }
 
 void TestProjectFolderCheck::layoutMode_data()
