@@ -11,6 +11,7 @@
 #include "Project/BasePage.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "UserApplicationSettings.h"
+#include "WelcomeDialog/ProjectManagerDialog.h"
 
 #include <QCloseEvent>
 
@@ -21,6 +22,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent, Qt::WindowFlags())
     auto *toolbar = new QuorMainToolbar(this);
     setCentralWidget(new EditorMainWindow(this));
     setMenuBar(new QuorMainMenuBar(this));
+    ProjectManagerDialog::openProjectmanagerIfNeeded(this);
 
     UserApplicationSettings *settings = UserApplicationSettings::settings();
     // The maximised state alone, not a show: the start-up shows the window,

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Project/InfoProcessingProjectInit.h"
+#include "WindowSwitcherDialog.h"
+
+#include <QDateTime>
+#include <QString>
+
+class Button;
+class ImageDisplayWidget;
+class ListProjectWidget;
+class ProjectFolderCheckStatus;
+class QDialogButtonBox;
+class QPushButton;
+class QWidget;
+
+// The welcome window through which projects are created and opened: the
+// recent projects, a new project, a project folder. Run at start-up when no
+// project was reopened (openProjectmanagerIfNeeded), and again from the
+// main window. Every way of opening a project ends in openProjectDir, which
+// accepts (closes) the dialog once the project is open; Cancel or closing
+// it rejects it.
+class ProjectManagerDialog : public WindowSwitcherDialog
+{
+    Q_OBJECT
+public:
+    explicit ProjectManagerDialog(QWidget *parent);
+
+    // Called once by the main window's constructor: reopens the last project
+    // when the user asked for it ("open_projects_dialog" false), else (or
+    // when it cannot be reopened, which is then explained) runs the dialog.
+    // Returns when a project is open or the dialog was closed.
+    static void openProjectmanagerIfNeeded(QWidget *parent);
+
+    // Runs the three folder checks (this program, Mosslat, ZQ4) and copies the
+    // status out: true for a project of this program, false for a Mosslat
+    // project (the status says valid, kind "quor"), the ZQ4 check's answer
+    // otherwise.
+    static bool detectProjectKind(const QString &folder, ProjectFolderCheckStatus &status);
+    // The folder a migrated project is written to: the default projects
+    // folder + "<name> migration (<dd_MM_yyyy hh_mm_ss zzz>)/".
+    static QString migrationFolder(const QString &projectName, const QDateTime &when);
+    // Splits a project folder path into its last component (name) and the
+    // part before it (parent, ending with "/"); false when there is no parent.
+    static bool splitProjectPath(const QString &path, QString &name, QString &parent);
+    // Whether the user settings list a recently opened project.
+    static bool hasRecentProjects();
+
+    // The role-257 path of the recent list's current item; empty when none.
+    QString selectedProjectPath() const;
+    ListProjectWidget *recentList() const { return mRecentList; }
+    QWidget *recentPanel() const { return mRecentPanel; }
+    ImageDisplayWidget *logoView() const { return mLogoView; }
+    QPushButton *okButton() const;
+    bool isNoticePending() const { return mNoticePending; }
+
+public slots:
+    // Opens the folder: a project of this program, or an empty folder (which
+    // becomes a new project); a Mosslat or ZQ4 project, or an unusable
+    // folder, is refused with a warning. Accepts the dialog once the project
+    // is open; stays open after a warning.
+    void openProjectDir(const QString &folder, const InfoProcessingProjectInit &options);
+    void createNewProject();
+    void openMenuActionOnProject();
+    void getProjectFolderToOpen();
+    void getProjectArchiveToOpen();
+    void importFromOlderVersion();
+    void exportProjectZipArchive();
+    void onPreferences();
+    void refreshPanelListingProjects();
+    void delayedWarningMessage();
+    // Opens the current recent project, unless the start-up notice is still due.
+    void accept() override;
+
+private:
+    // Warns that a feature reached from this dialog is not in this version.
+    void showNotAvailableYet(const QString &feature);
+    void warn(const QString &text);
+    QString fileDialogStartFolder() const;
+    Button *addBandButton(QWidget *parent, const QString &text, const QString &iconPath);
+    QWidget *buildTopBand();
+    QWidget *buildMiddle();
+    QWidget *buildRecentPanel(QWidget *parent);
+    QWidget *buildBottom();
+
+    ListProjectWidget *mRecentList = nullptr;
+    Button *mCreateButton = nullptr;
+    Button *mImportButton = nullptr;
+    ImageDisplayWidget *mLogoView = nullptr;
+    QWidget *mRecentPanel = nullptr;
+    QDialogButtonBox *mButtonBox = nullptr;
+    bool mNoticePending = false;
+};
