@@ -81,7 +81,12 @@ void ListWithRemovableItemWidget::onItemDoubleClicked(QListWidgetItem *item)
 void ListWithRemovableItemWidget::keyPressEvent(QKeyEvent *event)
 {
     // Return only: the Enter key of the number pad does not open.
-    if (event->key() == Qt::Key_Return)
+    const bool open = event->key() == Qt::Key_Return;
+    if (open)
         emit itemSelected(currentPath());
     QListWidget::keyPressEvent(event);
+    // The base passes Return on to the dialog, whose default button would
+    // open the row a second time.
+    if (open)
+        event->accept();
 }
