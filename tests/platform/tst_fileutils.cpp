@@ -391,6 +391,36 @@ private slots:
         QCOMPARE(tree(dir.path()), before);
     }
 
+    void checkFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain name") << "My site" << true;
+        QTest::newRow("accents and dots inside") << "Caf\u00e9 v1.2" << true;
+        QTest::newRow("longest name") << QString(FileUtils::MAX_FILE_NAME_LENGTH, QLatin1Char('a')) << true;
+        QTest::newRow("one character too long")
+            << QString(FileUtils::MAX_FILE_NAME_LENGTH + 1, QLatin1Char('a')) << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks only") << "   " << false;
+        QTest::newRow("blank at the end") << "site " << false;
+        QTest::newRow("going up and down") << "../x" << false;
+        QTest::newRow("separator") << "a/b" << false;
+        QTest::newRow("other separator") << "a\\b" << false;
+        QTest::newRow("current folder") << "." << false;
+        QTest::newRow("parent folder") << ".." << false;
+        QTest::newRow("control character") << "a\tb" << false;
+        QTest::newRow("reserved character") << "what?" << false;
+    }
+
+    void checkFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        QString error;
+        QCOMPARE(FileUtils::checkFileName(name, &error), accepted);
+        QCOMPARE(error.isEmpty(), accepted);
+    }
+
     void elidedFolder_data()
     {
         QTest::addColumn<QString>("path");

@@ -1,0 +1,408 @@
+#include "AppTestMain.h"
+#include "Controls/ImageDisplayWidget.h"
+#include "GeneralGui/GlobalMessageWarningDialog.h"
+#include "ImageProcessor/ImageFileType.h"
+#include "LogCapture.h"
+#include "NextModalDialog.h"
+#include "Project/ProjectFolderCheckStatus.h"
+#include "ScriptedMessageBoxes.h"
+#include "ScriptedWindowSwitcher.h"
+#include "WelcomeDialog/ListProjectWidget.h"
+#include "WelcomeDialog/NewProjectDialog.h"
+#include "WelcomeDialog/ProjectManagerDialog.h"
+#include "WelcomeTestHelpers.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+// The start-up choice of a project, the opening of folders of every kind and
+// the project manager dialog's own behaviour.
+class TestProjectManagerDialog : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mNativeSettings;
+    std::unique_ptr<QTemporaryDir> mDir;
+
+    QString folderOf(const QString &name) const { return mDir->path() + "/" + name + "/"; }
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startup_data();
+    void startup();
+    void openProjectDir_data();
+    void openProjectDir();
+    void detectProjectKind_data();
+    void detectProjectKind();
+    void recentPanel_data();
+    void recentPanel();
+    void noOpeningWhileTheNoticeIsDue();
+    void returnOnARowThatCannotOpenWarnsOnce();
+    void createNewProject_data();
+    void createNewProject();
+    void splitProjectPath_data();
+    void splitProjectPath();
+    void migrationFolder();
+};
+
+void TestProjectManagerDialog::initTestCase()
+{
+    isolateNativeSettings(mNativeSettings);
+    QVERIFY(AppSettings::instance());
+}
+
+void TestProjectManagerDialog::init()
+{
+    mDir = std::make_unique<QTemporaryDir>();
+    AppSettings *settings = AppSettings::instance();
+    settings->setDisplayWarningMessage(false);
+    settings->setOpenProjectsDialog(true);
+}
+
+void TestProjectManagerDialog::cleanup()
+{
+    resetProjectsState();
+    mDir.reset();
+}
+
+void TestProjectManagerDialog::startup_data()
+{
+    QTest::addColumn<bool>("openDialog");
+    // Opened in this order: the last one is the last opened project.
+    QTest::addColumn<QStringList>("recent");
+    QTest::addColumn<QStringList>("deleted");
+    QTest::addColumn<QString>("locked");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<int>("warnings");
+
+    QTest::newRow("dialog asked for: shown although the last project exists")
+        << true << QStringList{"Bakery"} << QStringList() << ""
+        << "" << 0;
+    QTest::newRow("no recent project: the dialog") << false << QStringList() << QStringList() << ""
+                                                   << "" << 0;
+    QTest::newRow("the last project reopens silently")
+        << false << QStringList{"Older", "Bakery"} << QStringList() << ""
+        << "Bakery" << 0;
+    QTest::newRow("last project deleted: the first existing recent one opens")
+        << false << QStringList{"Oldest", "Older", "Bakery"} << QStringList{"Bakery"} << ""
+        << "Older" << 0;
+    QTest::newRow("no recent folder left: told, then the dialog")
+        << false << QStringList{"Older", "Bakery"} << QStringList{"Older", "Bakery"} << ""
+        << "" << 1;
+    QTest::newRow("last project locked: told why, then the dialog")
+        << false << QStringList{"Bakery"} << QStringList() << "Bakery"
+        << "" << 1;
+}
+
+void TestProjectManagerDialog::startup()
+{
+    QFETCH(bool, openDialog);
+    QFETCH(QStringList, recent);
+    QFETCH(QStringList, deleted);
+    QFETCH(QString, locked);
+    QFETCH(QString, opened);
+    QFETCH(int, warnings);
+    AppSettings *settings = AppSettings::instance();
+    settings->setOpenProjectsDialog(openDialog);
+    for (const QString &name : recent)
+        settings->openProject(makeProjectFolder(folderOf(name)));
+    for (const QString &name : deleted)
+        QVERIFY(QDir(folderOf(name)).removeRecursively());
+    Project holder(nullptr, folderOf(locked));
+    if (!locked.isEmpty())
+        QVERIFY(holder.lockFolder(nullptr));
+
+    int runs = 0;
+    bool managerRun = true;
+    const ScriptedWindowSwitcher switcher([&](WindowSwitcherDialog *dialog) {
+        ++runs;
+        managerRun = managerRun && qobject_cast<ProjectManagerDialog *>(dialog);
+        dialog->reject();
+        return dialog->result();
+    });
+    ScriptedMessageBoxes boxes;
+    LogCapture log;
+    ProjectManagerDialog::openProjectmanagerIfNeeded(nullptr);
+
+    QCOMPARE(openProjectName(), opened);
+    QCOMPARE(runs, opened.isEmpty() ? 1 : 0);
+    QVERIFY(managerRun);
+    // Closed without a project, the start-up dialog asks the application to quit.
+    if (runs)
+        QVERIFY(WindowSwitcherDialog::forceQuitApp());
+    QCOMPARE(boxes.requests.size(), warnings);
+    if (warnings) {
+        const QString text = boxes.requests.first().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(folderOf(recent.last()))), qPrintable(text));
+        if (!locked.isEmpty())
+            QVERIFY2(text.contains("already open"), qPrintable(text));
+    }
+    const bool noneLeft = !recent.isEmpty() && deleted.size() == recent.size();
+    QCOMPARE(log.count(2, " invalid project folder !"), noneLeft ? 1 : 0);
+}
+
+void TestProjectManagerDialog::openProjectDir_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("project of this program") << "trvo" << true << "";
+    QTest::newRow("empty folder becomes a project") << "empty" << true << "";
+    QTest::newRow("both project files: this program's first") << "trvo+zq4" << true << "";
+    QTest::newRow("Mosslat project is refused")
+        << "quor" << false << "the project is a QUOR project, not yet compatible !";
+    QTest::newRow("ZQ4 site: migration not available yet")
+        << "zq4" << false << "Import project from Older Zq4: this feature is not available yet.";
+    QTest::newRow("folder without project file")
+        << "other" << false << "the project is not valid ! Can't found web_project.xml !";
+    QTest::newRow("missing folder") << "missing" << false << "the project is not valid ! Folder no exists !";
+    QTest::newRow("locked project: the opening's reason") << "locked" << false << "already open";
+    QTest::newRow("unreadable project document: the opening's reason") << "broken" << false << "line";
+}
+
+void TestProjectManagerDialog::openProjectDir()
+{
+    QFETCH(QString, setup);
+    QFETCH(bool, opens);
+    QFETCH(QString, warning);
+    const QString folder = folderOf("Site");
+    if (setup.startsWith("trvo") || setup == "locked")
+        makeProjectFolder(folder);
+    if (setup.endsWith("zq4"))
+        QVERIFY(touchFile(folder + "web_project.xml"));
+    if (setup == "quor")
+        QVERIFY(touchFile(folder + "project.xml"));
+    if (setup == "other")
+        QVERIFY(touchFile(folder + "notes.txt"));
+    if (setup == "empty")
+        QVERIFY(QDir().mkpath(folder));
+    if (setup == "broken")
+        QVERIFY(touchFile(folder + "trvoproject.xml", "<ProjectData><homepage>"));
+    Project holder(nullptr, folder);
+    if (setup == "locked")
+        QVERIFY(holder.lockFolder(nullptr));
+
+    ProjectManagerDialog dialog(nullptr);
+    ScriptedMessageBoxes boxes;
+    dialog.openProjectDir(folder, InfoProcessingProjectInit());
+
+    QCOMPARE(openProjectName(), opens ? QStringLiteral("Site") : QString());
+    QCOMPARE(dialog.result(), opens ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    if (opens) {
+        QVERIFY(boxes.requests.isEmpty());
+        QVERIFY(QFileInfo::exists(folder + "trvoproject.xml"));
+        QCOMPARE(AppSettings::instance()->lastOpenedProject(), folder);
+        return;
+    }
+    QCOMPARE(boxes.requests.size(), 1);
+    const MessageBoxKalve::Request box = boxes.requests.first();
+    QCOMPARE(box.kind, MessageBoxKalve::Warning);
+    QVERIFY(box.title.isEmpty());
+    if (setup == "locked" || setup == "broken")
+        QVERIFY2(box.text.contains(warning, Qt::CaseInsensitive), qPrintable(box.text));
+    else
+        QCOMPARE(box.text, warning);
+}
+
+void TestProjectManagerDialog::detectProjectKind_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("projectFolder");
+
+    QTest::newRow("this program") << QStringList{"trvoproject.xml"} << true << true << "trvo"
+                                  << "";
+    QTest::newRow("Mosslat: false though valid") << QStringList{"project.xml"} << false << true << "quor"
+                                                 << "";
+    QTest::newRow("ZQ4 site in site_1") << QStringList{"site_1/web_project.xml"} << true << true << "zq4"
+                                        << "site_1/";
+    QTest::newRow("nothing usable") << QStringList{"readme.txt"} << false << false << ""
+                                    << "";
+}
+
+void TestProjectManagerDialog::detectProjectKind()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, result);
+    QFETCH(bool, valid);
+    QFETCH(QString, kind);
+    QFETCH(QString, projectFolder);
+    const QString folder = folderOf("Site");
+    for (const QString &file : files)
+        QVERIFY(touchFile(folder + file));
+    ProjectFolderCheckStatus status;
+    QCOMPARE(ProjectManagerDialog::detectProjectKind(folder, status), result);
+    QCOMPARE(status.isValid(), valid);
+    QCOMPARE(status.projectKind(), kind);
+    if (valid)
+        QCOMPARE(status.projectFolder(), folder + projectFolder);
+}
+
+void TestProjectManagerDialog::recentPanel_data()
+{
+    QTest::addColumn<int>("projects");
+    QTest::addColumn<QSize>("logoBox");
+    QTest::newRow("no recent project: larger logo, no list nor OK") << 0 << QSize(340, 170);
+    QTest::newRow("recent projects: the list and OK") << 2 << QSize(200, 100);
+}
+
+void TestProjectManagerDialog::recentPanel()
+{
+    QFETCH(int, projects);
+    QFETCH(QSize, logoBox);
+    for (int i = 0; i < projects; ++i)
+        AppSettings::instance()->openProject(makeProjectFolder(folderOf(QString("P%1").arg(i))));
+    ProjectManagerDialog dialog(nullptr);
+    dialog.show();
+    QCOMPARE(dialog.recentPanel()->isVisible(), projects > 0);
+    QCOMPARE(dialog.okButton()->isVisible(), projects > 0);
+    QCOMPARE(dialog.recentList()->count(), projects);
+    const QSize logo = getImageSize(":/welcome_dialog/tvo_logo.png");
+    QVERIFY(logo.isValid());
+    QCOMPARE(dialog.logoView()->size(), logo.scaled(logoBox, Qt::KeepAspectRatio));
+    if (projects)
+        QCOMPARE(dialog.selectedProjectPath(), folderOf(QString("P%1").arg(projects - 1)));
+
+    // Removing the last entries hides the panel again.
+    ScriptedMessageBoxes boxes(QMessageBox::Yes);
+    while (dialog.recentList()->count()) {
+        dialog.recentList()->setCurrentRow(0);
+        dialog.recentList()->onRemoveCurrent();
+    }
+    QVERIFY(!dialog.recentPanel()->isVisible());
+    QVERIFY(!dialog.okButton()->isVisible());
+    QVERIFY(AppSettings::instance()->listOpenedProjects().isEmpty());
+}
+
+void TestProjectManagerDialog::noOpeningWhileTheNoticeIsDue()
+{
+    AppSettings::instance()->openProject(makeProjectFolder(folderOf("Bakery")));
+    AppSettings::instance()->setDisplayWarningMessage(true);
+    ProjectManagerDialog dialog(nullptr);
+    QVERIFY(dialog.isNoticePending());
+    dialog.okButton()->click();
+    QCOMPARE(openProjectName(), QString());
+
+    // The notice's check box is the setting; once closed, OK opens.
+    onNextModalDialog<GlobalMessageWarningDialog>([](GlobalMessageWarningDialog *notice) {
+        notice->displayCheckBox()->setChecked(false);
+        notice->reject();
+    });
+    dialog.delayedWarningMessage();
+    QVERIFY(!dialog.isNoticePending());
+    QVERIFY(!AppSettings::instance()->displayWarningMessage());
+    dialog.okButton()->click();
+    QCOMPARE(openProjectName(), QStringLiteral("Bakery"));
+}
+
+void TestProjectManagerDialog::returnOnARowThatCannotOpenWarnsOnce()
+{
+    const QString folder = makeProjectFolder(folderOf("Bakery"));
+    AppSettings::instance()->openProject(folder);
+    Project holder(nullptr, folder);
+    QVERIFY(holder.lockFolder(nullptr));
+    ProjectManagerDialog dialog(nullptr);
+    dialog.show();
+    ScriptedMessageBoxes boxes;
+    dialog.recentList()->setFocus();
+    QTest::keyClick(dialog.recentList(), Qt::Key_Return);
+    QCOMPARE(boxes.requests.size(), 1);
+    QVERIFY(dialog.isVisible());
+}
+
+void TestProjectManagerDialog::createNewProject_data()
+{
+    QTest::addColumn<bool>("fromDemo");
+    QTest::newRow("blank project") << false;
+    QTest::newRow("from the first demo project") << true;
+}
+
+void TestProjectManagerDialog::createNewProject()
+{
+    QFETCH(bool, fromDemo);
+    const QString location = mDir->path() + "/Sites/";
+    QVERIFY(QDir().mkpath(location));
+    ProjectManagerDialog dialog(nullptr);
+    QString demoName;
+    onNextModalDialog<NewProjectDialog>([&](NewProjectDialog *newProject) {
+        newProject->setLocation(location);
+        newProject->projectNameEdit()->setText("Shop");
+        if (fromDemo) {
+            newProject->templateList()->setCurrentRow(1);
+            demoName = newProject->templateList()->currentItem()->text();
+        }
+        newProject->accept();
+    });
+    ScriptedMessageBoxes boxes;
+    dialog.createNewProject();
+
+    QCOMPARE(openProjectName(), QStringLiteral("Shop"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(boxes.requests.isEmpty());
+    const Project *project = ProjectProxyGlobal::currentProject();
+    QCOMPARE(project->folderPath(), location + "Shop/");
+    // New projects are classic ones, whatever the demo was made in.
+    QCOMPARE(project->typeLayout(), 0);
+    if (fromDemo) {
+        QVERIFY(!demoName.isEmpty());
+        QVERIFY(QFileInfo::exists(location + "Shop/screen.jpg"));
+        QVERIFY(project->pages().size() > 1);
+    } else {
+        QCOMPARE(project->pages().size(), 1);
+    }
+}
+
+void TestProjectManagerDialog::splitProjectPath_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::newRow("folder path") << "/home/me/Site/" << true << "Site"
+                                 << "/home/me/";
+    QTest::newRow("without the final slash") << "/home/me/Site" << true << "Site"
+                                             << "/home/me/";
+    QTest::newRow("at the root") << "/Site/" << true << "Site"
+                                 << "/";
+    QTest::newRow("no parent") << "Site/" << false << ""
+                               << "";
+    QTest::newRow("empty") << "" << false << ""
+                           << "";
+}
+
+void TestProjectManagerDialog::splitProjectPath()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, result);
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QString gotName;
+    QString gotParent = "stale";
+    QCOMPARE(ProjectManagerDialog::splitProjectPath(path, gotName, gotParent), result);
+    QCOMPARE(gotParent, parent);
+    if (result)
+        QCOMPARE(gotName, name);
+}
+
+void TestProjectManagerDialog::migrationFolder()
+{
+    const QDateTime when(QDate(2021, 3, 3), QTime(14, 5, 9, 123));
+    QCOMPARE(ProjectManagerDialog::migrationFolder("Site", when),
+             AppSettings::defaultProjectsFolder() + "Site migration (03_03_2021 14_05_09 123)/");
+    // A placeholder in the name is not filled.
+    QCOMPARE(ProjectManagerDialog::migrationFolder("Site %2", when),
+             AppSettings::defaultProjectsFolder() + "Site %2 migration (03_03_2021 14_05_09 123)/");
+}
+
+APP_TEST_MAIN(TestProjectManagerDialog)
+#include "tst_projectmanagerdialog.moc"
