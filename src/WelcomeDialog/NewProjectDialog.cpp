@@ -23,7 +23,7 @@
 
 namespace {
 
-QString withEndSlash(const QString &folder)
+QString newProjectFolderWithSlash(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
@@ -54,7 +54,7 @@ NewProjectDialog::NewProjectDialog(QWidget *parent) : Dialog(parent)
 
     const AppSettings *settings = AppSettings::instance();
     const QString stored = settings ? settings->newProjectFolder() : QString();
-    mLocation = !stored.isEmpty() && QFileInfo(stored).isDir() ? withEndSlash(stored)
+    mLocation = !stored.isEmpty() && QFileInfo(stored).isDir() ? newProjectFolderWithSlash(stored)
                                                                : AppSettings::defaultProjectsFolder();
     mEditProjectName->setText(tr("Untitled project"));
     makeProjectNameUnique();
@@ -130,7 +130,7 @@ void NewProjectDialog::fillTemplates()
 
 void NewProjectDialog::setLocation(const QString &folder)
 {
-    mLocation = withEndSlash(folder);
+    mLocation = newProjectFolderWithSlash(folder);
     makeProjectNameUnique();
     updateEditLocation();
 }
@@ -165,7 +165,7 @@ void NewProjectDialog::openLocation()
     if (folder.isEmpty())
         return;
     if (AppSettings *settings = AppSettings::instance())
-        settings->setNewProjectFolder(withEndSlash(folder));
+        settings->setNewProjectFolder(newProjectFolderWithSlash(folder));
     setLocation(folder);
 }
 

@@ -69,11 +69,6 @@ ButtonStyle welcomeButtonStyle(const QString &iconPath)
     return style;
 }
 
-QString nativePath(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 } // namespace
 
 ProjectManagerDialog::ProjectManagerDialog(QWidget *parent) : WindowSwitcherDialog(parent)
@@ -129,14 +124,15 @@ void ProjectManagerDialog::openProjectmanagerIfNeeded(QWidget *parent)
         QString refusal;
         if (path.isEmpty()) {
             LOG_RECORD(LogRecord::Failure) << settings->lastOpenedProject() << " invalid project folder !";
-            refusal =
-                tr("The project folder %1 no longer exists.").arg(nativePath(settings->lastOpenedProject()));
+            refusal = tr("The project folder %1 no longer exists.")
+                          .arg(QDir::toNativeSeparators(settings->lastOpenedProject()));
         } else {
             QString error;
             if (ProjectProxyGlobal::instance()->openProject(parent, InfoProcessingProjectInit(), path,
                                                             &error))
                 return;
-            refusal = tr("The project %1 could not be reopened:\n%2").arg(nativePath(path), error);
+            refusal =
+                tr("The project %1 could not be reopened:\n%2").arg(QDir::toNativeSeparators(path), error);
         }
         MessageBoxKalve::warning(parent, QString(), refusal);
     }

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -43,6 +44,8 @@ private slots:
     void detectProjectKind();
     void recentPanel_data();
     void recentPanel();
+    void imageDisplay_data();
+    void imageDisplay();
     void noOpeningWhileTheNoticeIsDue();
     void returnOnARowThatCannotOpenWarnsOnce();
     void createNewProject_data();
@@ -282,6 +285,33 @@ void TestProjectManagerDialog::recentPanel()
     QVERIFY(!dialog.recentPanel()->isVisible());
     QVERIFY(!dialog.okButton()->isVisible());
     QVERIFY(AppSettings::instance()->listOpenedProjects().isEmpty());
+}
+
+void TestProjectManagerDialog::imageDisplay_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("widget");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("logo fitted to a wide widget")
+        << ":/welcome_dialog/tvo_logo.png" << QSize(300, 100) << true;
+    QTest::newRow("logo fitted to a tall widget")
+        << ":/welcome_dialog/tvo_logo.png" << QSize(90, 300) << true;
+    QTest::newRow("missing picture: nothing") << "/nonexistent/logo.png" << QSize(200, 200) << false;
+}
+
+void TestProjectManagerDialog::imageDisplay()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, widget);
+    QFETCH(bool, readable);
+    ImageDisplayWidget view;
+    view.setFixedSize(widget);
+    QSignalSpy loaded(&view, &ImageDisplayWidget::imageLoaded);
+    view.setImagePath(path);
+    QVERIFY(loaded.wait());
+    QCOMPARE(view.pixmap().isNull(), !readable);
+    if (readable)
+        QCOMPARE(view.pixmap().size(), getImageSize(path).scaled(widget, Qt::KeepAspectRatio));
 }
 
 void TestProjectManagerDialog::noOpeningWhileTheNoticeIsDue()

@@ -104,6 +104,8 @@ void TestRecentProjects::rows()
     QCOMPARE(item->toolTip(), folder);
     QCOMPARE(list->item(1)->data(257).toString(), other);
     QCOMPARE(list->visualItemRect(item).height(), 60);
+    // Painted with the delegate, pictogram included.
+    QVERIFY(!list->grab().isNull());
 }
 
 void TestRecentProjects::rowTitle_data()
