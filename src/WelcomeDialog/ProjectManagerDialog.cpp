@@ -4,6 +4,7 @@
 #include "Button.h"
 #include "Controls/ImageDisplayWidget.h"
 #include "CoreApplicationUtils.h"
+#include "EditorPixel/GuiEditorSignalConnector.h"
 #include "FileUtils.h"
 #include "GeneralGui/EditorUiStyle.h"
 #include "GeneralGui/GlobalMessageWarningDialog.h"
@@ -137,6 +138,8 @@ void ProjectManagerDialog::openProjectmanagerIfNeeded(QWidget *parent)
         MessageBoxKalve::warning(parent, QString(), refusal);
     }
 
+    if (GuiEditorSignalConnector *connector = GuiEditorSignalConnector::instance())
+        emit connector->importantDialogAboutToRaise();
     ProjectManagerDialog dialog(parent);
     dialog.execFromContructor();
 }

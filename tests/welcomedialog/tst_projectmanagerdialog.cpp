@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
 #include "Controls/ImageDisplayWidget.h"
+#include "EditorPixel/GuiEditorSignalConnector.h"
 #include "GeneralGui/GlobalMessageWarningDialog.h"
 #include "ImageProcessor/ImageFileType.h"
 #include "LogCapture.h"
@@ -132,10 +133,13 @@ void TestProjectManagerDialog::startup()
     });
     ScriptedMessageBoxes boxes;
     LogCapture log;
+    QSignalSpy raising(GuiEditorSignalConnector::instance(),
+                       &GuiEditorSignalConnector::importantDialogAboutToRaise);
     ProjectManagerDialog::openProjectmanagerIfNeeded(nullptr);
 
     QCOMPARE(openProjectName(), opened);
     QCOMPARE(runs, opened.isEmpty() ? 1 : 0);
+    QCOMPARE(raising.count(), runs);
     QVERIFY(managerRun);
     // Closed without a project, the start-up dialog asks the application to quit.
     if (runs)
