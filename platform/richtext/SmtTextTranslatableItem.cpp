@@ -2,8 +2,15 @@
 
 #include "SContext.h"
 
+void SmtTextTranslatableItem::renewTextIdentifier()
+{
+    mTextIdentifier = generateUniqueId();
+}
+
 void SmtTextTranslatableItem::sync()
 {
     Serializable::sync();
-    context().sync(QStringLiteral("plain"), mPlainText);
+    SContext &c = context();
+    c.sync(QStringLiteral("plain"), mPlainText);
+    c.sync(QStringLiteral("text_id"), mTextIdentifier);
 }

@@ -10,14 +10,20 @@ bool isIdentifierChar(QChar c)
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_';
 }
 
+QString replaceNonIdentifierChars(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text)
+        result.append(isIdentifierChar(c) ? c : QLatin1Char('_'));
+    return result;
+}
+
 // CSS identifiers may not begin with a digit or a hyphen followed by anything
 // but a letter; a leading underscore keeps every such text valid.
 QString compliantIdentifier(const QString &text)
 {
-    QString result;
-    result.reserve(text.size() + 1);
-    for (const QChar c : text)
-        result.append(isIdentifierChar(c) ? c : QLatin1Char('_'));
+    QString result = replaceNonIdentifierChars(text);
     if (result.isEmpty() || result.at(0).isDigit() || result.at(0) == QLatin1Char('-'))
         result.prepend(QLatin1Char('_'));
     return result;
@@ -38,4 +44,45 @@ QString HTMLUtils::formatCompliantcssClassName(const QString &text)
 QString HTMLUtils::formatCompliantcssId(const QString &text)
 {
     return compliantIdentifier(text);
+}
+
+QString HTMLUtils::encodeToJavascriptText(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        switch (u) {
+        case '\\':
+            result += QStringLiteral("\\\\");
+            break;
+        case '"':
+            result += QStringLiteral("\\\"");
+            break;
+        case '\'':
+            result += QStringLiteral("\\'");
+            break;
+        case '\n':
+            result += QStringLiteral("\\n");
+            break;
+        case '\r':
+            result += QStringLiteral("\\r");
+            break;
+        case '\t':
+            result += QStringLiteral("\\t");
+            break;
+        default:
+            // "<" and ">" could close the script element, "&" start an entity.
+            if (u < 0x20 || u == '<' || u == '>' || u == '&' || u == 0x2028 || u == 0x2029)
+                result += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+            else
+                result += c;
+        }
+    }
+    return result;
+}
+
+QString HTMLUtils::formatCompliantFolder(const QString &text)
+{
+    return replaceNonIdentifierChars(text);
 }

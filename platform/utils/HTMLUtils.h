@@ -14,4 +14,12 @@ public:
     static QString formatCompliantcssClassName(const QString &text);
     // The same rule for an element id used in CSS selectors.
     static QString formatCompliantcssId(const QString &text);
+    // The text made usable as one folder name: characters other than ASCII
+    // letters, digits, "-" and "_" become "_" (so no separator and no dot);
+    // an empty text stays empty.
+    static QString formatCompliantFolder(const QString &text);
+    // The text made safe inside a quoted JavaScript string of an HTML page:
+    // backslashes, both quotes, line breaks, control characters, "<", ">",
+    // "&" and the line separators U+2028 and U+2029 are escaped.
+    static QString encodeToJavascriptText(const QString &text);
 };

@@ -4,6 +4,7 @@
 #include "DataItemBase.h"
 #include "GeneralGui/LayerColorPalette.h"
 #include "Project/Project.h"
+#include "Project/SExplorerLinksFormForInitInstance.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
 #include "WebSynchronization/SExplorerProject.h"
@@ -78,6 +79,12 @@ void BasePageData::beforeSaveItems(Project *project)
     }
     SExplorerImagePage explorer(getUID(), project);
     explore(&explorer);
+}
+
+void BasePageData::beforeSaveExplore()
+{
+    SExplorerLinksFormForInitInstance explorer(SExplorerLinksFormForInitInstance::MODE_NAME_SCRIPTS);
+    exploreLinks(&explorer);
 }
 
 DataSerializableItem *BasePageData::itemByUid(const QString &uid) const

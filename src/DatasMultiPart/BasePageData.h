@@ -43,6 +43,9 @@ public:
     virtual int kind() const = 0;
     // Completes the components' missing screens and recomputes the picture usages.
     virtual void beforeSaveItems(Project *project);
+    // Names the form script of every classic send link of the items after
+    // the component that carries it.
+    virtual void beforeSaveExplore();
 
     int pageTypeLayout() const { return mPageTypeLayout; }
     void setPageTypeLayout(int type) { mPageTypeLayout = type; }

@@ -1,9 +1,12 @@
 #include "PagePropertiesDatas.h"
 
 #include "PhpCodeHelpers.h"
+#include "Project/Project.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
+#include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
 #include "WebSynchronization/GenerationPage/PageFileLocation.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
@@ -62,11 +65,13 @@ void PagePropertiesDatas::writeBackgroundRepeatCss(CssBlock *block) const
     block->setProperty(QStringLiteral("background-repeat"), repeat);
 }
 
-void PagePropertiesDatas::updateImageUsages(SExplorerImagePage *)
+void PagePropertiesDatas::updateImageUsages(SExplorerImagePage *explorer)
 {
     mImgBgUsage.clear();
-    if (!mImgBg.isUuidResEmpty())
-        mImgBgUsage.setSrc(mImgBg.uuidRes());
+    auto *project = explorer ? qobject_cast<Project *>(explorer->project()) : nullptr;
+    if (!project || mImgBg.isUuidResEmpty() || !project->resourcesHandler()->findFile(mImgBg.uuidRes()))
+        return;
+    mImgBgUsage.setSrc(mImgBg.uuidRes());
 }
 
 QString PagePropertiesDatas::phpPrologue(ComponentGenerationContext *context,

@@ -7,6 +7,7 @@
 #include "CoreAppUrlUtils.h"
 #include "CoreApplicationUtils.h"
 #include "GeneralGui/MainWindow.h"
+#include "WebMessages/TrVoWebMessagesMgr.h"
 #include "WindowSwitcherDialog.h"
 
 #include <QApplication>
@@ -53,6 +54,7 @@ int ApplicationStartup::run()
     if (!AppLanguageInitializerDialog::displayLanguageDialog(nullptr))
         return 0;
     ConnexionWalletDialog::setDefaultServerTesterConfig(serverTesterConfig());
+    TrVoWebMessagesMgr::load();
     ApplicationVersionChecker::applicationStartCheck();
     registerInterfaceFonts();
 

@@ -41,3 +41,8 @@ QSize getImageSize(const QString &path)
 {
     return ImageUtils::imageSize(path);
 }
+
+bool isSvgFile(const QString &path)
+{
+    return imageTypeOfFile(path) == IMAGE_TYPE_SVG;
+}

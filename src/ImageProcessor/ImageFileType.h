@@ -22,3 +22,5 @@ int imageTypeOfFile(const QString &path);
 // The pixel size of a picture file, read from its header; invalid when the
 // file is not a readable picture.
 QSize getImageSize(const QString &path);
+// Whether the file holds an SVG picture.
+bool isSvgFile(const QString &path);

@@ -9,6 +9,7 @@
 #include "EditorPixel/Scene.h"
 #include "Project/PageTemplate.h"
 #include "Project/Project.h"
+#include "Project/SExplorerLinksFormForInitInstance.h"
 #include "WebSynchronization/SExplorerProject.h"
 
 #include <QCoreApplication>
@@ -19,13 +20,24 @@ BasePage::BasePage(Project *project) : QObject(project), mProject(project) {}
 bool BasePage::save(QString *error)
 {
     mPageData->beforeSaveItems(mProject);
+    mPageData->beforeSaveExplore();
     mPageData->setModification(QDateTime::currentDateTime());
+    renewFormScripts();
     // A new update uid makes the next generation write the page again.
     setNewUpdateUuid(&mPageData->syncInstance());
     if (!mPageData->save(QString(), error))
         return false;
     mModified = false;
     return true;
+}
+
+void BasePage::renewFormScripts()
+{
+    SExplorerLinksFormForInitInstance renewer(SExplorerLinksFormForInitInstance::MODE_RENEW_SCRIPTS);
+    for (DataSerializableItem *item : mPageData->items()) {
+        if (item->className() == QLatin1String("DataItemButton"))
+            item->explore(&renewer);
+    }
 }
 
 QList<DataItemBase *> BasePage::itemsOfClasses(const QStringList &classNames) const

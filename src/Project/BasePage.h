@@ -86,6 +86,10 @@ protected:
     virtual QList<PageTemplate *> appliedTemplates() const { return {}; }
 
 private:
+    // Gives the form script of the send link of every classic button a new
+    // update uid, so that the next generation writes it again.
+    void renewFormScripts();
+
     BasePageData *mPageData = nullptr;
     Project *mProject;
     bool mModified = false;

@@ -10,6 +10,7 @@
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
 #include "Project/ProjectCache.h"
+#include "Project/SExplorerSmtText.h"
 #include "Registry/GlobalConstants.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
@@ -288,6 +289,10 @@ BasePage *Project::insertPageFromXml(const QString &xml, const QString &uid)
     if (!document)
         return nullptr;
     document->renewRecursiveUID();
+    // The texts of the new document must not share identifiers with those
+    // of the document it was copied from.
+    SExplorerSmtText texts;
+    document->explore(&texts);
     if (!uid.isEmpty())
         document->forceUID(uid);
     const QString key = document->getUID();

@@ -13,6 +13,13 @@ public:
     void setRetrieveImagesFolder(const QString &folder) { mRetrieveImages = folder; }
     void setRetrieveFilesFolder(const QString &folder) { mRetrieveFiles = folder; }
 
+    // The folders, ending with "/" unless empty.
+    QString imagesFolder() const;
+    QString filesFolder() const;
+    // Where a picture taken back from a component is saved: the system's
+    // pictures folder when none was chosen.
+    QString retrieveImagesFolder() const;
+
     void sync() override;
 
 private:

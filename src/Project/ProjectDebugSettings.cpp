@@ -2,6 +2,18 @@
 
 #include "SContext.h"
 
+#include <QCoreApplication>
+
+QString ProjectDebugSettings::activeMessage()
+{
+    return QCoreApplication::translate("ProjectDebugSettings", "Debug mode is activated");
+}
+
+QString ProjectDebugSettings::bigActiveMessage()
+{
+    return QCoreApplication::translate("ProjectDebugSettings", "BIG message : Debug mode is activated");
+}
+
 void ProjectDebugSettings::sync()
 {
     Serializable::sync();

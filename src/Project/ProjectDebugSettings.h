@@ -10,6 +10,11 @@ public:
     bool isEnabled() const { return mEnabled; }
     void setEnabled(bool on) { mEnabled = on; }
 
+    // Written instead of the code of code components while debug mode is on.
+    static QString activeMessage();
+    // Written by the page generator while debug mode is on.
+    static QString bigActiveMessage();
+
     void sync() override;
 
 private:

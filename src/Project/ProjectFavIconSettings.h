@@ -3,6 +3,8 @@
 #include "ComponentItems/Image/WebImageSource.h"
 #include "WebSynchronization/GenerationImages/WebImageUsage.h"
 
+class Project;
+
 // The project picture used as the site's favicon, and how it is published.
 class ProjectFavIconSettings : public Serializable
 {
@@ -10,6 +12,10 @@ class ProjectFavIconSettings : public Serializable
 public:
     WebImageSource &favicon() { return mFavicon; }
     WebImageUsage &faviconUsage() { return mFaviconUsage; }
+
+    // Recomputes the usage from the favicon: none when the picture is not in
+    // the project's resources, no size for an SVG picture, else 180 x 180.
+    void prepareUsage(Project *project);
 
     void sync() override;
 

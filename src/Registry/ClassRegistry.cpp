@@ -6,6 +6,7 @@
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
+#include "LinkModel/EntityLinkSendForm.h"
 #include "LinkModel/EntityRefAnchor.h"
 #include "LinkModel/EntityRefPage.h"
 #include "Serializable.h"
@@ -31,6 +32,7 @@ void registerPersistentClasses()
     // Menus, buttons, links and anchors (the id "EntitySwitchLng" creates an EntitySwitchLang).
     Serializable::initClassIdOf<DataWebAnchor>(QStringLiteral("DataWebAnchor"));
     Serializable::initClassIdOf<EntityRefPage>(QStringLiteral("EntityRefPage"));
+    Serializable::initClassIdOf<EntityLinkSendForm>(QStringLiteral("EntityLinkSendForm"));
     Serializable::initClassIdOf<EntityRefAnchor>(QStringLiteral("EntityRefAnchor"));
 
     // Forms.

@@ -11,6 +11,8 @@ private slots:
     void compliantNames_data();
     void compliantNames();
     void uuidsAreFreshAndCompliantAfterAPrefix();
+    void compliantFolders_data();
+    void compliantFolders();
 };
 
 void TestHtmlUtils::compliantNames_data()
@@ -43,6 +45,24 @@ void TestHtmlUtils::uuidsAreFreshAndCompliantAfterAPrefix()
     QVERIFY(a != b);
     const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_-]*$"));
     QVERIFY2(identifier.match(QStringLiteral("zqis-") + a).hasMatch(), qPrintable(a));
+}
+
+void TestHtmlUtils::compliantFolders_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("uid kept as it is") << QStringLiteral("3f9a-b2_c") << QStringLiteral("3f9a-b2_c");
+    QTest::newRow("separators and parent folder replaced")
+        << QStringLiteral("../a/b\\c") << QStringLiteral("___a_b_c");
+    QTest::newRow("braces, blanks and accents replaced") << QStringLiteral("{a b}é") << QStringLiteral("_a_b__");
+    QTest::newRow("empty stays empty") << QString() << QString();
+}
+
+void TestHtmlUtils::compliantFolders()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(HTMLUtils::formatCompliantFolder(text), expected);
 }
 
 APP_TEST_MAIN(TestHtmlUtils)

@@ -1,18 +1,199 @@
 #include "ReferentielResourcesHandler.h"
 
+#include "FileUtils.h"
+#include "ImageProcessor/ImageFileType.h"
+#include "ImageProcessor/ImageProcessor.h"
+#include "ImageUtils.h"
+#include "LogRecord.h"
 #include "Project/Project.h"
+#include "ResourceUsageCollector.h"
+#include "SettingsProject/ImageParametersAppSettings.h"
+#include "WebSynchronization/GenerationImages/WebResourceSource.h"
 
-ReferentielResourcesHandler::ReferentielResourcesHandler(Project *project)
-    : QObject(project), mProject(project)
-{}
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+// JPEG quality of imported pictures when the user chose none.
+const int IMPORT_DEFAULT_JPEG_QUALITY = 95;
+
+} // namespace
+
+ReferentielResourcesHandler::ReferentielResourcesHandler(Project *project) : QObject(project), mProject(project)
+{
+    connect(project, &Project::loaded, this, &ReferentielResourcesHandler::onProjectLoad);
+}
 
 QString ReferentielResourcesHandler::resourcesXmlPath() const
 {
     return mProject->subFolderPath(Project::FOLDER_RESOURCES) + QStringLiteral("resources.xml");
 }
 
+void ReferentielResourcesHandler::onProjectLoad()
+{
+    mIndex.clear();
+    const QString path = resourcesXmlPath();
+    if (!QFileInfo::exists(path))
+        return;
+    QString reason;
+    if (!mIndex.read(path, &reason))
+        LOG_RECORD(LogRecord::Failure) << "cant read image referential ! " << reason;
+}
+
+bool ReferentielResourcesHandler::save()
+{
+    const QString path = resourcesXmlPath();
+    FileUtils::fileMkPath(path);
+    QString reason;
+    if (mIndex.write(path, QString(), &reason))
+        return true;
+    LOG_RECORD(LogRecord::Failure) << "cant write image referential ! " << reason;
+    return false;
+}
+
+ResourceAddedStatus ReferentielResourcesHandler::add(int type, const QString &source,
+                                                     const ImageParametersAppSettings &parameters)
+{
+    ResourceAddedStatus result(source);
+    if (type != RefResourceFileEntry::TYPE_IMAGE && type != RefResourceFileEntry::TYPE_FILE) {
+        LOG_RECORD(LogRecord::Invariant) << "unknown resource type " << type;
+        result.setError(QStringLiteral("Cant read res file !"));
+        return result;
+    }
+    if (type == RefResourceFileEntry::TYPE_IMAGE &&
+        (imageTypeOfFile(source) == IMAGE_TYPE_OTHER || !ImageUtils::imageSize(source).isValid())) {
+        QImageReader reader(source);
+        reader.read();
+        result.setError(QStringLiteral("Image is invalid ! (%1) ").arg(reader.errorString()) + source);
+        return result;
+    }
+
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.setError(QStringLiteral("Cant read res file !"));
+        return result;
+    }
+    // A picture is stored reduced to the maximum size: the same picture
+    // imported under another maximum is another resource.
+    const int maxSize = parameters.imageImportMaxSize();
+    FileSignature signature;
+    const bool signed_ =
+        signature.compute(&file, type == RefResourceFileEntry::TYPE_IMAGE ? QString::number(maxSize) : QString());
+    file.close();
+    if (!signed_) {
+        result.setError(QStringLiteral("Cant read res file !"));
+        return result;
+    }
+
+    QString error;
+    const QString known = mIndex.findUidBySignature(signature);
+    if (!known.isEmpty()) {
+        // An entry whose stored copy went missing gets it back, so that a
+        // returned uid always has its file.
+        const RefResourceFileEntry *entry = mIndex.findFile(known);
+        if (QFileInfo::exists(storedFilePath(known)) || storeFile(*entry, source, parameters, &error))
+            result.setSuccess(known);
+        else
+            result.setError(error);
+        return result;
+    }
+
+    RefResourceFileEntry entry;
+    entry.setType(type);
+    entry.setLastLocalFilePath(source);
+    entry.setSignature(signature);
+    entry.setPublicationName(QFileInfo(source).fileName());
+    if (type == RefResourceFileEntry::TYPE_FILE)
+        entry.renewUpdateUid();
+    const RefResourceFileEntry *stored = mIndex.insertWithUniquePublicationName(entry);
+    const QString uid = stored->getUID();
+    if (!storeFile(*stored, source, parameters, &error)) {
+        // A failed import leaves neither an entry nor a partial copy behind.
+        QFile::remove(storedFilePath(uid));
+        mIndex.removeEntries({uid});
+        result.setError(error);
+        return result;
+    }
+    result.setSuccess(uid);
+    return result;
+}
+
+bool ReferentielResourcesHandler::storeFile(const RefResourceFileEntry &entry, const QString &source,
+                                            const ImageParametersAppSettings &parameters, QString *error) const
+{
+    const QString target = storedFilePath(entry.getUID());
+    if (target.isEmpty()) {
+        *error = QStringLiteral("cant copy file in folder referential !");
+        return false;
+    }
+    if (entry.type() == RefResourceFileEntry::TYPE_FILE) {
+        if (FileUtils::forceCopy(source, target))
+            return true;
+        *error = QStringLiteral("cant copy file in folder referential !");
+        return false;
+    }
+    const int maxSize = parameters.imageImportMaxSize();
+    ImageProcessorParams params;
+    params.sourcePath = source;
+    params.destinationPath = target;
+    params.flags = ImageProcessorParams::ApplyExifRotation;
+    params.maxSize = QSize(maxSize, maxSize);
+    params.quality = parameters.jpegCompressionImport() == ImageParametersAppSettings::UNSET
+                         ? IMPORT_DEFAULT_JPEG_QUALITY
+                         : parameters.jpegCompressionImport();
+    return ImageProcessor::processFile(params, error);
+}
+
+QString ReferentielResourcesHandler::storedFilePath(const QString &uid) const
+{
+    if (!Serializable::isValidUid(uid))
+        return QString();
+    const QString folder = QDir::cleanPath(mProject->subFolderPath(Project::FOLDER_RESOURCES));
+    const QString path = QDir::cleanPath(folder + QLatin1Char('/') + uid);
+    if (QFileInfo(path).path() != folder)
+        return QString();
+    return path;
+}
+
+ResourceRef ReferentielResourcesHandler::resourceRef(const QString &uid)
+{
+    return ResourceRef(mProject, mIndex.findFile(uid));
+}
+
+ResourceRef ReferentielResourcesHandler::resourceRefOf(const WebResourceSource &source)
+{
+    return resourceRef(source.uuidRes());
+}
+
+QStringList ReferentielResourcesHandler::fileUids() const
+{
+    QStringList uids;
+    for (const RefResourceFileEntry &entry : mIndex.entries()) {
+        if (entry.type() == RefResourceFileEntry::TYPE_FILE)
+            uids.append(entry.getUID());
+    }
+    return uids;
+}
+
+void ReferentielResourcesHandler::removeFiles(const QStringList &uids)
+{
+    if (uids.isEmpty())
+        return;
+    for (const QString &uid : uids) {
+        const QString path = storedFilePath(uid);
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
+    mIndex.removeEntries(uids);
+    save();
+}
+
 void ReferentielResourcesHandler::removeUnusedResources()
 {
-    // The index of imported resources, and with it the purge, comes with the
-    // resource import; until then no resource is ever removed.
+    ResourceUsageCollector collector(mProject);
+    mProject->visitResourceUsages(&collector);
+    removeFiles(mIndex.removeUnused(collector.usedUuids()));
 }

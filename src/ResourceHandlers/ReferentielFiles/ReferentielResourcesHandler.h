@@ -1,11 +1,23 @@
 #pragma once
 
+#include "ReferentielProjectResources.h"
+#include "ResourceAddedStatus.h"
+#include "ResourceRef.h"
+
 #include <QObject>
 
+class ImageParametersAppSettings;
 class Project;
+class WebResourceSource;
 
-// The project's referential of imported pictures and files, kept in the
-// "resources/" folder and indexed by "resources.xml". Child of the project.
+// The project's referential of imported pictures and files: each is copied
+// once into the project's "resources/" folder under its uid and described in
+// "resources.xml" there. Recognises a file imported before by its content,
+// keeps publication names unique, and purges what nothing uses any more.
+// Child of the project; owns the index.
+//
+// add() runs on the import job's worker thread while the GUI thread waits;
+// everything else runs on the project's thread.
 class ReferentielResourcesHandler : public QObject
 {
     Q_OBJECT
@@ -14,9 +26,36 @@ public:
 
     // The index file: the project's "resources/" folder + "resources.xml".
     QString resourcesXmlPath() const;
+    // Writes the index; false (and logged) when it cannot be written.
+    bool save();
+    // Imports one file (type 1 picture, 2 file); does not save the index.
+    ResourceAddedStatus add(int type, const QString &source, const ImageParametersAppSettings &parameters);
+
+    RefResourceFileEntry *findFile(const QString &uid) { return mIndex.findFile(uid); }
+    ResourceRef resourceRef(const QString &uid);
+    ResourceRef resourceRefOf(const WebResourceSource &source);
+    // The uids of the files (type 2), in uid order.
+    QStringList fileUids() const;
+    // Deletes the stored copies and the entries, then saves; nothing for an
+    // empty list.
+    void removeFiles(const QStringList &uids);
     // Removes the resources that nothing in the project uses any more.
     void removeUnusedResources();
 
+    ReferentielProjectResources &index() { return mIndex; }
+
+public slots:
+    // Reads the index; a project without "resources.xml" has none.
+    void onProjectLoad();
+
 private:
+    // The stored copy of a uid, or empty when the uid would lead out of the
+    // project's "resources/" folder.
+    QString storedFilePath(const QString &uid) const;
+    // Writes the stored copy of the entry from the source.
+    bool storeFile(const RefResourceFileEntry &entry, const QString &source,
+                   const ImageParametersAppSettings &parameters, QString *error) const;
+
     Project *mProject;
+    ReferentielProjectResources mIndex;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QStringList>
 
 class BasePage;
@@ -8,29 +9,47 @@ class Project;
 
 // Collects what the project's documents still use: the uids of the imported
 // resources their references name, and the image collections of their
-// galleries. Components feed it in collectResources.
+// galleries. Components feed it in collectResources. With renaming on, it
+// also gives the references it meets the uids of a renaming table (a paste
+// from another project).
 class ResourceUsageCollector
 {
 public:
+    // Which references count: every resource kind, or files only.
+    enum Mode { MODE_ALL = 0, MODE_FILES = 2 };
+
     explicit ResourceUsageCollector(Project *project);
 
     Project *project() const { return mProject; }
     // The page whose documents are being visited; null for the project document.
     BasePage *currentPage() const { return mCurrentPage; }
     void setCurrentPage(BasePage *page) { mCurrentPage = page; }
+    int mode() const { return mMode; }
+    void setMode(int mode) { mMode = mode; }
+    bool isRenaming() const { return mRenaming; }
+    // Old uid -> new uid (possibly empty) given to the references met.
+    void setRenaming(bool on, const QMap<QString, QString> &table = {});
 
-    // Notes the resource uid of the reference, when it has one.
-    void visitResource(BaseSynchronizableObject *reference);
+    // Notes the resource uid of the reference, when it has one and the mode
+    // takes its kind; with renaming on, a uid of the table is replaced. True
+    // when the reference was changed.
+    bool visitResource(BaseSynchronizableObject *reference);
     // Notes an image collection in use, by its folder key.
     void addImageCollection(const QString &key);
 
     // The resource uids in report order (a uid reported twice appears twice).
     QStringList usedUuids() const { return mUsedUuids; }
     QStringList imageCollections() const { return mImageCollections; }
+    // Whether a reference was renamed.
+    bool hasChanged() const { return mChanged; }
 
 private:
     Project *mProject;
     BasePage *mCurrentPage = nullptr;
+    int mMode = MODE_ALL;
+    bool mRenaming = false;
+    QMap<QString, QString> mRenamingTable;
     QStringList mUsedUuids;
     QStringList mImageCollections;
+    bool mChanged = false;
 };

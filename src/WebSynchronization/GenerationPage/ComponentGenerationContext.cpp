@@ -1,6 +1,7 @@
 #include "ComponentGenerationContext.h"
 
 #include "Project/Project.h"
+#include "WebMessages/TrVoWebMessagesMgr.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
 ComponentGenerationContext::ComponentGenerationContext(SynchronizationProjectContext *syncContext,
@@ -31,4 +32,9 @@ QString ComponentGenerationContext::relativeRootPrefix() const
 {
     Project *p = project();
     return p ? p->projectData().relativeRootPrefix(mLangContext) : QStringLiteral("./");
+}
+
+QString ComponentGenerationContext::webMessage(int id) const
+{
+    return TrVoWebMessagesMgr::text(id, mLangContext.messagesLangOrLang());
 }

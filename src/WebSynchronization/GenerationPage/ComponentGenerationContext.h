@@ -32,6 +32,8 @@ public:
     const LangKey &langKey() const { return mLangKey; }
     // "./", or "../" when the page lies in a language folder.
     QString relativeRootPrefix() const;
+    // The site's fixed text in the messages language of the page.
+    QString webMessage(int id) const;
 
     CssRuleMaps &css() { return mCss; }
     // The number of the next component; counts it.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+// The parameters of one run of the image processor.
+class ImageProcessorParams
+{
+public:
+    enum Flag {
+        ApplyExifRotation = 0x01, // JPEG sources are turned upright by their EXIF orientation
+        ProgressiveJpeg = 0x02,   // written as progressive JPEG; no plain copy unless CopyWhenProgressive
+        ExpandToFill = 0x04,      // resized with Qt::KeepAspectRatioByExpanding
+        NoResize = 0x10,          // never resized
+        CopyWhenProgressive = 0x40
+    };
+
+    // The file to read; a leading "file://" is ignored.
+    QString sourcePath;
+    QString destinationPath;
+    // Resize keeping the aspect ratio, else stretch to the maximum size.
+    bool keepAspectRatio = true;
+    // The largest size; a size with a zero or invalid side stands for 800 x 800.
+    QSize maxSize;
+    // Encoder quality 0 to 100; negative stands for 80.
+    int quality = -1;
+    int flags = 0;
+
+    bool hasFlag(Flag flag) const { return (flags & flag) != 0; }
+};

@@ -1,0 +1,29 @@
+#include "ProjectCommands.h"
+
+#include "Project/Project.h"
+#include "Project/SExplorerLinksFormForInitInstance.h"
+#include "Project/SExplorerProjectRefresher.h"
+
+namespace ProjectCommands {
+
+void forceRebuildWebsite(Project *project)
+{
+    SExplorerProjectRefresher refresher;
+    project->visitItems(&refresher);
+    project->clearGeneratedFiles();
+}
+
+void forceTextIndexationRebuild(Project *project)
+{
+    project->resetFullText();
+    project->clearFullTextSyncInstances();
+    project->saveModifiedPages();
+}
+
+void initFormLinks(Project *project)
+{
+    SExplorerLinksFormForInitInstance explorer(SExplorerLinksFormForInitInstance::MODE_RENEW_SCRIPTS);
+    project->visitItems(&explorer);
+}
+
+} // namespace ProjectCommands

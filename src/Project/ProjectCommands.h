@@ -1,0 +1,18 @@
+#pragma once
+
+class Project;
+
+// Project-wide commands over the open project.
+namespace ProjectCommands {
+
+// Gives every generated object a new update uid and empties the generated
+// sites and the change logs: the next generation writes everything again.
+void forceRebuildWebsite(Project *project);
+// Empties the search data of the project and of every page and writes the
+// pages: the next generation rebuilds the search index.
+void forceTextIndexationRebuild(Project *project);
+// Gives every form script a new update uid, so that the next generation
+// writes it again (after the project's mail settings changed).
+void initFormLinks(Project *project);
+
+} // namespace ProjectCommands

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "DatasMultiPart/LangKey.h"
+#include "SExplorer.h"
+
+#include <QJsonObject>
+
+class ComponentGenerationContext;
+
+// Collects, while a page is generated, the settings of the classic forms
+// its send links post: per send-button uid, the script's address, the
+// fields the mail carries and the success message in the page's language.
+// The page generator hands the object to the page script.
+class SExplorerLinksFormForPageGeneration : public SExplorer
+{
+public:
+    // The context is not owned.
+    explicit SExplorerLinksFormForPageGeneration(ComponentGenerationContext *context) : mContext(context) {}
+
+    // The language of the page being generated.
+    void setLangKey(const LangKey &key) { mLangKey = key; }
+    const QJsonObject &forms() const { return mForms; }
+
+    void handle(Serializable *object) override;
+
+private:
+    LangKey mLangKey;
+    QJsonObject mForms;
+    ComponentGenerationContext *mContext;
+};

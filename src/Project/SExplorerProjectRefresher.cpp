@@ -1,0 +1,12 @@
+#include "SExplorerProjectRefresher.h"
+
+#include "WebSynchronization/GenerationImages/WebResourceSource.h"
+
+void SExplorerProjectRefresher::handle(Serializable *object)
+{
+    auto *record = dynamic_cast<BaseSynchronizableObject *>(object);
+    if (!record || dynamic_cast<WebResourceSource *>(object))
+        return;
+    setNewUpdateUuid(record);
+    setModified(true);
+}

@@ -1,0 +1,92 @@
+#include "RefResourceFileEntry.h"
+
+#include "HTMLUtils.h"
+#include "Project/Project.h"
+#include "Project/ProjectCache.h"
+#include "SContext.h"
+
+#include <QUrl>
+
+namespace {
+
+const QByteArray FILE_URL_KEPT_CHARS(":/-{}");
+
+} // namespace
+
+RefResourceFileEntry::RefResourceFileEntry() : Serializable(true) {}
+
+void RefResourceFileEntry::setPublicationName(const QString &name)
+{
+    mPubName = safePublicationName(name);
+}
+
+QString RefResourceFileEntry::localFilePath(const Project *project) const
+{
+    return project->subFolderPath(Project::FOLDER_RESOURCES) + getUID();
+}
+
+QString RefResourceFileEntry::localFileUrl(Project *project) const
+{
+    QString path = localFilePath(project);
+    if (ProjectCache *cache = project->cache())
+        path = cache->reducedImagePath(path);
+    // Absolute paths already start with the root's "/".
+    if (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    return QStringLiteral("file:///") + QString::fromLatin1(QUrl::toPercentEncoding(path, FILE_URL_KEPT_CHARS));
+}
+
+QString RefResourceFileEntry::publicationSubFolder() const
+{
+    switch (mType) {
+    case TYPE_IMAGE:
+        return QStringLiteral("trvo_res/Images/");
+    case TYPE_FILE:
+        return QStringLiteral("trvo_res/Files/");
+    default:
+        return QString();
+    }
+}
+
+QString RefResourceFileEntry::publicationPath(const Project *project) const
+{
+    if (project->projectData().publicationSettings().options().isPublishNoUnicode())
+        return encodeNoUnicode(mPubName);
+    return mPubName;
+}
+
+void RefResourceFileEntry::renewUpdateUid()
+{
+    mUuidUpdate = HTMLUtils::generateUUID();
+}
+
+QString RefResourceFileEntry::safePublicationName(const QString &name)
+{
+    QString safe = name;
+    for (QChar &c : safe) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char('_');
+    }
+    if (safe.isEmpty() || safe == QLatin1String(".") || safe == QLatin1String(".."))
+        return QStringLiteral("file");
+    return safe;
+}
+
+QString RefResourceFileEntry::encodeNoUnicode(const QString &name)
+{
+    QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(name, ":/-{}_"));
+    encoded.replace(QLatin1Char('_'), QStringLiteral("__"));
+    encoded.replace(QLatin1Char('%'), QLatin1Char('_'));
+    return encoded;
+}
+
+void RefResourceFileEntry::sync()
+{
+    Serializable::sync();
+    SContext &c = context();
+    c.sync(QStringLiteral("type"), mType);
+    c.sync(QStringLiteral("last_loc_fp"), mLastLocFp);
+    c.sync(QStringLiteral("signature"), mSignature);
+    c.sync(QStringLiteral("pub_name"), mPubName);
+    c.sync(QStringLiteral("uuid_update"), mUuidUpdate);
+}

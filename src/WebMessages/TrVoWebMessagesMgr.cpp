@@ -1,0 +1,191 @@
+#include "TrVoWebMessagesMgr.h"
+
+#include "ApplicationUtils.h"
+#include "LocalisationTools.h"
+#include "LogRecord.h"
+#include "Project/Languages/LanguageManager.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMap>
+#include <QMutex>
+#include <QTranslator>
+
+namespace {
+
+struct WebMessageEntry
+{
+    int id;
+    int group;
+    const char *text;
+};
+
+// The source texts of the catalogues, in their translation contexts.
+const WebMessageEntry WEB_MESSAGES[] = {
+    {TrVoWebMessagesMgr::FORM_SENT, TrVoWebMessagesMgr::GROUP_FORMULARY,
+     QT_TRANSLATE_NOOP("WebMessage:Formulary", "form successfully sent !")},
+    {TrVoWebMessagesMgr::COOKIE_WARNING, TrVoWebMessagesMgr::GROUP_COOKIE_BANNER,
+     QT_TRANSLATE_NOOP("WebMessage:CookieBanner", "this website use cookie to ensure good experience on our website")},
+    {TrVoWebMessagesMgr::COOKIE_UNDERSTAND, TrVoWebMessagesMgr::GROUP_COOKIE_BANNER,
+     QT_TRANSLATE_NOOP("WebMessage:CookieBanner", "i understand")},
+    {TrVoWebMessagesMgr::COOKIE_LEARN_MORE, TrVoWebMessagesMgr::GROUP_COOKIE_BANNER,
+     QT_TRANSLATE_NOOP("WebMessage:CookieBanner", "learn more")},
+    {TrVoWebMessagesMgr::RESTRICT_WELCOME, TrVoWebMessagesMgr::GROUP_RESTRICT_AREA,
+     QT_TRANSLATE_NOOP("WebMessage:RestrictArea", "welcome message")},
+    {TrVoWebMessagesMgr::RESTRICT_LOGIN, TrVoWebMessagesMgr::GROUP_RESTRICT_AREA,
+     QT_TRANSLATE_NOOP("WebMessage:RestrictArea", "login placeholder")},
+    {TrVoWebMessagesMgr::RESTRICT_PASSWORD, TrVoWebMessagesMgr::GROUP_RESTRICT_AREA,
+     QT_TRANSLATE_NOOP("WebMessage:RestrictArea", "Password placeholder")},
+    {TrVoWebMessagesMgr::RESTRICT_AUTH_FAILED, TrVoWebMessagesMgr::GROUP_RESTRICT_AREA,
+     QT_TRANSLATE_NOOP("WebMessage:RestrictArea", "error authentication failed")},
+    {TrVoWebMessagesMgr::RESTRICT_BUTTON, TrVoWebMessagesMgr::GROUP_RESTRICT_AREA,
+     QT_TRANSLATE_NOOP("WebMessage:RestrictArea", "button label")},
+    {TrVoWebMessagesMgr::RESTRICT_NOT_AVAILABLE, TrVoWebMessagesMgr::GROUP_RESTRICT_AREA,
+     QT_TRANSLATE_NOOP("WebMessage:RestrictArea", "feature not avalaible")},
+    {TrVoWebMessagesMgr::DIALOG_CLOSE, TrVoWebMessagesMgr::GROUP_DIALOG,
+     QT_TRANSLATE_NOOP("WebMessage:Dialog", "Close")},
+    {TrVoWebMessagesMgr::SEARCH_PLACEHOLDER, TrVoWebMessagesMgr::GROUP_SEARCH,
+     QT_TRANSLATE_NOOP("WebMessage:Search", "Search placeholder")},
+    {TrVoWebMessagesMgr::SEARCH_NO_RESULT, TrVoWebMessagesMgr::GROUP_SEARCH,
+     QT_TRANSLATE_NOOP("WebMessage:Search", "No result found !")},
+    {TrVoWebMessagesMgr::SEARCH_FILL_CRITERIAS, TrVoWebMessagesMgr::GROUP_SEARCH,
+     QT_TRANSLATE_NOOP("WebMessage:Search", "Please fill criterias")},
+    {TrVoWebMessagesMgr::PAGE_UNTITLED, TrVoWebMessagesMgr::GROUP_PAGE,
+     QT_TRANSLATE_NOOP("WebMessage:Page", "Untitled page")},
+};
+
+const WebMessageEntry *findWebMessage(int id)
+{
+    for (const WebMessageEntry &entry : WEB_MESSAGES) {
+        if (entry.id == id)
+            return &entry;
+    }
+    return nullptr;
+}
+
+const QString WEB_MESSAGE_ENGLISH = QStringLiteral("en");
+
+struct WebMessageCatalogues
+{
+    QMutex mutex;
+    bool loaded = false;
+    bool postRoutineAdded = false;
+    // Language code as found on disk (letter case kept) -> catalogue.
+    QMap<QString, QTranslator *> translators;
+};
+
+WebMessageCatalogues &webMessageCatalogues()
+{
+    static WebMessageCatalogues catalogues;
+    return catalogues;
+}
+
+// The stored code for the language: the code itself, else the first stored
+// code with the same first two letters, else English; empty when none of
+// them has a catalogue.
+QString resolveWebMessageLanguage(const QMap<QString, QTranslator *> &translators, const QString &code)
+{
+    if (translators.contains(code))
+        return code;
+    const QString prefix = code.left(2);
+    for (auto it = translators.cbegin(); it != translators.cend(); ++it) {
+        if (it.key().left(2).compare(prefix, Qt::CaseInsensitive) == 0)
+            return it.key();
+    }
+    return translators.contains(WEB_MESSAGE_ENGLISH) ? WEB_MESSAGE_ENGLISH : QString();
+}
+
+} // namespace
+
+void TrVoWebMessagesMgr::load()
+{
+    WebMessageCatalogues &catalogues = webMessageCatalogues();
+    QMutexLocker lock(&catalogues.mutex);
+    if (catalogues.loaded)
+        return;
+    catalogues.loaded = true;
+    if (!catalogues.postRoutineAdded) {
+        catalogues.postRoutineAdded = true;
+        qAddPostRoutine(&TrVoWebMessagesMgr::unload);
+    }
+    const QString folder = ApplicationUtils::pathLanguages();
+    const QStringList codes = LocalisationTools::findLanguagesFromTranslationMask(folder, QStringLiteral("app_"));
+    for (const QString &code : codes) {
+        const QString fileName = QStringLiteral("web_message_") + code + QStringLiteral(".qm");
+        if (!QFileInfo::exists(folder + fileName))
+            continue;
+        auto *translator = new QTranslator();
+        if (translator->load(fileName, folder)) {
+            catalogues.translators.insert(code, translator);
+        } else {
+            delete translator;
+            LOG_RECORD(LogRecord::Trace) << "cant load " << fileName << " !";
+        }
+    }
+}
+
+void TrVoWebMessagesMgr::unload()
+{
+    WebMessageCatalogues &catalogues = webMessageCatalogues();
+    QMutexLocker lock(&catalogues.mutex);
+    qDeleteAll(catalogues.translators);
+    catalogues.translators.clear();
+    catalogues.loaded = false;
+}
+
+QString TrVoWebMessagesMgr::text(int id, const QString &code)
+{
+    const WebMessageEntry *entry = findWebMessage(id);
+    const QString context = groupContext(entry ? entry->group : GROUP_FORMULARY);
+    const QString defaultText = entry ? QString::fromLatin1(entry->text) : QString();
+    QString lang = code.toLower();
+    if (lang.isEmpty() && LanguageManager::instance())
+        lang = LanguageManager::instance()->currentIsoCode().toLower();
+
+    load();
+    const QMap<QString, QTranslator *> &translators = webMessageCatalogues().translators;
+    const QTranslator *translator = translators.value(resolveWebMessageLanguage(translators, lang));
+    // Without any catalogue the English default text is still a readable text.
+    if (!translator || !entry)
+        return defaultText;
+    const QString translation = translator->translate(context.toLatin1().constData(), entry->text);
+    return translation.isEmpty() ? defaultText : translation;
+}
+
+QString TrVoWebMessagesMgr::groupContext(int group)
+{
+    switch (group) {
+    case GROUP_FORMULARY:
+        return QStringLiteral("WebMessage:Formulary");
+    case GROUP_COOKIE_BANNER:
+        return QStringLiteral("WebMessage:CookieBanner");
+    case GROUP_RESTRICT_AREA:
+        return QStringLiteral("WebMessage:RestrictArea");
+    case GROUP_DIALOG:
+        return QStringLiteral("WebMessage:Dialog");
+    case GROUP_SEARCH:
+        return QStringLiteral("WebMessage:Search");
+    case GROUP_PAGE:
+        return QStringLiteral("WebMessage:Page");
+    default:
+        return QString();
+    }
+}
+
+QString TrVoWebMessagesMgr::messageKey(int id)
+{
+    const WebMessageEntry *entry = findWebMessage(id);
+    return groupContext(entry ? entry->group : GROUP_FORMULARY) + QLatin1Char(':') +
+           (entry ? QString::fromLatin1(entry->text) : QString());
+}
+
+void TrVoWebMessagesMgr::fillMessages(QVariantMap &map, const QString &code)
+{
+    for (const WebMessageEntry &entry : WEB_MESSAGES)
+        map.insert(messageKey(entry.id).toLower(), text(entry.id, code));
+}
+
+void TrVoWebMessagesMgr::setMessage(QVariantMap &map, int id, const QString &text)
+{
+    map.insert(messageKey(id).toLower(), text);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+// The fixed texts of the generated site (form confirmation, cookie banner,
+// restricted area, dialogs, search, untitled page), each with an id, a
+// group and an English default text, translated into the site's languages
+// by the "web_message_<code>.qm" catalogues installed beside the interface
+// catalogues. Process-wide; the catalogues are loaded once, at start-up,
+// and only read afterwards (also from the publication's worker thread).
+class TrVoWebMessagesMgr
+{
+public:
+    enum Group { GROUP_FORMULARY = 0, GROUP_COOKIE_BANNER, GROUP_RESTRICT_AREA, GROUP_DIALOG, GROUP_SEARCH, GROUP_PAGE };
+
+    enum Message {
+        FORM_SENT = 0,
+        COOKIE_WARNING = 1,
+        COOKIE_UNDERSTAND = 2,
+        COOKIE_LEARN_MORE = 3,
+        RESTRICT_WELCOME = 4,
+        RESTRICT_LOGIN = 5,
+        RESTRICT_PASSWORD = 6,
+        RESTRICT_AUTH_FAILED = 7,
+        RESTRICT_BUTTON = 8,
+        RESTRICT_NOT_AVAILABLE = 9,
+        DIALOG_CLOSE = 13,
+        SEARCH_PLACEHOLDER = 14,
+        SEARCH_NO_RESULT = 15,
+        SEARCH_FILL_CRITERIAS = 16,
+        PAGE_UNTITLED = 17
+    };
+
+    // Loads the catalogue of every language that has an interface catalogue;
+    // once per process (later calls do nothing).
+    static void load();
+    // Deletes the loaded catalogues; run when the application ends.
+    static void unload();
+
+    // The message in the language: its catalogue, else the catalogue of a
+    // language with the same first two letters ("pt" finds "pt_BR"), else
+    // the English one, else the English default text. An empty code stands
+    // for the editor's current language.
+    static QString text(int id, const QString &code);
+    // The translation context of a group; empty for an unknown group.
+    static QString groupContext(int group);
+    // The group's context, ":" and the default text.
+    static QString messageKey(int id);
+    // map[lower-cased key] = text(id, code) for every message.
+    static void fillMessages(QVariantMap &map, const QString &code);
+    // map[lower-cased key of the message] = text.
+    static void setMessage(QVariantMap &map, int id, const QString &text);
+};
