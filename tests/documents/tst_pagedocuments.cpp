@@ -3,6 +3,7 @@
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
 #include "OpenTestProject.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "TestComponent.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
@@ -372,11 +373,19 @@ void TestPageDocuments::beforeSave()
     auto *component = new TestComponent;
     component->place(QStringLiteral("1024"), QSize(300, 100), QPointF(500, 200));
     page.items().append(component);
+    RefResourceFileEntry resource;
+    resource.forceUID(QStringLiteral("res-1"));
+    open.project->resourcesHandler()->index().insertWithUniquePublicationName(resource);
     page.properties().backgroundImage().setUuidRes(QStringLiteral("res-1"));
     page.beforeSaveItems(open.project.get());
     QVERIFY(component->hasResponsiveData(ScreenResponsive(QStringLiteral("320"))));
     QCOMPARE(component->record(QStringLiteral("320"))->geometry().size(), QSize(94, 31));
     QCOMPARE(page.properties().backgroundImageUsage().src(), QStringLiteral("res-1"));
+
+    // A background whose resource left the referential is not published.
+    page.properties().backgroundImage().setUuidRes(QStringLiteral("gone"));
+    page.beforeSaveItems(open.project.get());
+    QVERIFY(page.properties().backgroundImageUsage().src().isEmpty());
 }
 
 void TestPageDocuments::fileLocation_data()
