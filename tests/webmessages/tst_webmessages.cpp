@@ -1,0 +1,188 @@
+#include "AppTestMain.h"
+#include "LogCapture.h"
+#include "OpenTestProject.h"
+#include "Project/Languages/LanguageManager.h"
+#include "Project/Languages/ProjectLangSettingsEntry.h"
+#include "WebMessages/TrVoWebMessagesMgr.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// An installation data folder whose languages folder holds the given
+// interface catalogues ("app_<code>.qm") and site-message catalogues (the
+// test catalogues, "web_message_<code>.qm"); made the program's data folder
+// and the messages reloaded from it while it lives.
+class CatalogueFolder
+{
+public:
+    CatalogueFolder(const QStringList &interfaceCodes, const QStringList &messageCodes)
+        : mFormer(qgetenv("TRVO_DATA_DIR"))
+    {
+        const QString languages = mDir.filePath(QStringLiteral("languages/"));
+        QDir().mkpath(languages);
+        const QString catalogues = QStringLiteral(TEST_WEB_MESSAGES_DIR "/");
+        for (const QString &code : interfaceCodes)
+            copied &= QFile::copy(catalogues + "web_message_en.qm", languages + "app_" + code + ".qm");
+        for (const QString &code : messageCodes) {
+            const QString name = "web_message_" + code + ".qm";
+            if (QFile::exists(catalogues + name)) {
+                copied &= QFile::copy(catalogues + name, languages + name);
+            } else {
+                // A catalogue that exists but is no catalogue.
+                QFile broken(languages + name);
+                copied &= broken.open(QIODevice::WriteOnly) && broken.write("not a catalogue") > 0;
+            }
+        }
+        qputenv("TRVO_DATA_DIR", mDir.path().toUtf8());
+        TrVoWebMessagesMgr::unload();
+    }
+    ~CatalogueFolder()
+    {
+        qputenv("TRVO_DATA_DIR", mFormer);
+        TrVoWebMessagesMgr::unload();
+    }
+    CatalogueFolder(const CatalogueFolder &) = delete;
+    CatalogueFolder &operator=(const CatalogueFolder &) = delete;
+
+    bool copied = true;
+
+private:
+    QTemporaryDir mDir;
+    QByteArray mFormer;
+};
+
+} // namespace
+
+// The site's fixed texts and their catalogues.
+class TestWebMessages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textInLanguage_data();
+    void textInLanguage();
+    void brokenCatalogueIsLoggedAndSkipped();
+    void emptyCodeMeansTheEditorLanguage();
+    void messageMaps();
+    void keysAndGroups_data();
+    void keysAndGroups();
+};
+
+void TestWebMessages::textInLanguage_data()
+{
+    QTest::addColumn<QStringList>("interfaces");
+    QTest::addColumn<QStringList>("catalogues");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    const QStringList all{"en", "fr", "pt_BR"};
+    QTest::newRow("upper-case code") << all << all << 15 << "FR"
+                                     << "Aucun résultat (fr)";
+    QTest::newRow("language without region finds a region") << all << all << 15 << "pt"
+                                                            << "Nenhum resultado (pt_BR)";
+    QTest::newRow("another region of the language") << all << all << 15 << "PT_PT"
+                                                    << "Nenhum resultado (pt_BR)";
+    QTest::newRow("unknown language falls back to English") << all << all << 15 << "zz"
+                                                            << "Nothing found (en)";
+    QTest::newRow("a text the catalogue lacks is the default text") << all << all << 16 << "fr"
+                                                                    << "Please fill criterias";
+    QTest::newRow("unknown message") << all << all << 99 << "fr"
+                                     << "";
+    QTest::newRow("no catalogue for the language nor for English: the default text")
+        << QStringList{"fr"} << QStringList{"fr"} << 15 << "zz"
+        << "No result found !";
+    QTest::newRow("no catalogue at all: the default text") << QStringList() << QStringList() << 17 << "fr"
+                                                           << "Untitled page";
+    QTest::newRow("a catalogue without interface catalogue is not loaded")
+        << QStringList{"en"} << all << 15 << "fr"
+        << "Nothing found (en)";
+}
+
+void TestWebMessages::textInLanguage()
+{
+    QFETCH(QStringList, interfaces);
+    QFETCH(QStringList, catalogues);
+    QFETCH(int, id);
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    CatalogueFolder folder(interfaces, catalogues);
+    QVERIFY(folder.copied);
+    QCOMPARE(TrVoWebMessagesMgr::text(id, code), expected);
+}
+
+void TestWebMessages::brokenCatalogueIsLoggedAndSkipped()
+{
+    CatalogueFolder folder({"en", "it"}, {"en", "it"});
+    QVERIFY(folder.copied);
+    LogCapture log;
+    TrVoWebMessagesMgr::load();
+    QCOMPARE(log.count(1, "cant load web_message_it.qm !"), 1);
+    QCOMPARE(TrVoWebMessagesMgr::text(15, "it"), QStringLiteral("Nothing found (en)"));
+    // Loaded once: a second load reads nothing.
+    log.clear();
+    TrVoWebMessagesMgr::load();
+    QCOMPARE(log.count(1), 0);
+}
+
+void TestWebMessages::emptyCodeMeansTheEditorLanguage()
+{
+    CatalogueFolder folder({"en", "fr"}, {"en", "fr"});
+    QVERIFY(folder.copied);
+    OpenTestProject open;
+    open.data().langSettings().addEntry(ProjectLangSettingsEntry(QStringLiteral("fr")));
+    LanguageManager::instance()->changeLanguage(QStringLiteral("fr"));
+    QCOMPARE(LanguageManager::instance()->currentIsoCode(), QStringLiteral("fr"));
+    QCOMPARE(TrVoWebMessagesMgr::text(0, QString()), QStringLiteral("Formulaire envoyé (fr)"));
+}
+
+void TestWebMessages::messageMaps()
+{
+    CatalogueFolder folder({"en", "fr"}, {"en", "fr"});
+    QVERIFY(folder.copied);
+    QVariantMap map;
+    TrVoWebMessagesMgr::fillMessages(map, QStringLiteral("fr"));
+    QCOMPARE(map.size(), 15);
+    QCOMPARE(map.value("webmessage:formulary:form successfully sent !").toString(),
+             QStringLiteral("Formulaire envoyé (fr)"));
+    QCOMPARE(map.value("webmessage:search:no result found !").toString(),
+             QStringLiteral("Aucun résultat (fr)"));
+    QCOMPARE(map.value("webmessage:restrictarea:password placeholder").toString(),
+             QStringLiteral("Password placeholder"));
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        QCOMPARE(it.key(), it.key().toLower());
+
+    TrVoWebMessagesMgr::setMessage(map, 6, QStringLiteral("Mot de passe"));
+    QCOMPARE(map.size(), 15);
+    QCOMPARE(map.value("webmessage:restrictarea:password placeholder").toString(),
+             QStringLiteral("Mot de passe"));
+}
+
+void TestWebMessages::keysAndGroups_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("form") << 0 << "WebMessage:Formulary:form successfully sent !";
+    QTest::newRow("cookie banner")
+        << 1
+        << "WebMessage:CookieBanner:this website use cookie to ensure good experience "
+           "on our website";
+    QTest::newRow("restricted area, case kept") << 6 << "WebMessage:RestrictArea:Password placeholder";
+    QTest::newRow("restricted area, last") << 9 << "WebMessage:RestrictArea:feature not avalaible";
+    QTest::newRow("dialog") << 13 << "WebMessage:Dialog:Close";
+    QTest::newRow("search") << 16 << "WebMessage:Search:Please fill criterias";
+    QTest::newRow("page") << 17 << "WebMessage:Page:Untitled page";
+    QTest::newRow("an id between the groups is unknown") << 10 << "WebMessage:Formulary:";
+}
+
+void TestWebMessages::keysAndGroups()
+{
+    QFETCH(int, id);
+    QFETCH(QString, key);
+    QCOMPARE(TrVoWebMessagesMgr::messageKey(id), key);
+    QVERIFY(TrVoWebMessagesMgr::groupContext(42).isEmpty());
+}
+
+APP_TEST_MAIN(TestWebMessages)
+#include "tst_webmessages.moc"
