@@ -3,6 +3,7 @@
 #include "OpenTestProject.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Languages/ProjectLangSettingsEntry.h"
+#include "Project/ProjectData.h"
 #include "WebMessages/TrVoWebMessagesMgr.h"
 
 #include <QDir>
@@ -68,6 +69,7 @@ private slots:
     void messageMaps();
     void keysAndGroups_data();
     void keysAndGroups();
+    void olderProjectTextsMoveToLocalizedMessages();
 };
 
 void TestWebMessages::textInLanguage_data()
@@ -182,6 +184,36 @@ void TestWebMessages::keysAndGroups()
     QFETCH(QString, key);
     QCOMPARE(TrVoWebMessagesMgr::messageKey(id), key);
     QVERIFY(TrVoWebMessagesMgr::groupContext(42).isEmpty());
+}
+
+void TestWebMessages::olderProjectTextsMoveToLocalizedMessages()
+{
+    ProjectData written;
+    QString xml = written.toString();
+    const QString legacy = QStringLiteral(
+        "<lng><objects type=\"Map[QString]=ProjectMultilingualData\">"
+        "<ITEM><KEY>fr</KEY><VAL><key>fr</key>"
+        "<CookieBanner><MainWarning>Cookies !</MainWarning><LabelButton>OK</LabelButton>"
+        "<mReadMore>Plus</mReadMore></CookieBanner>"
+        "<RestrictedArea><MessageWelcome>Bienvenue</MessageWelcome><login>Identifiant</login>"
+        "<password>Mot de passe</password><error_authentication>Refus</error_authentication></RestrictedArea>"
+        "</VAL></ITEM>"
+        "<ITEM><KEY>de</KEY><VAL><key>de</key><CookieBanner><MainWarning>Kekse</MainWarning></CookieBanner></"
+        "VAL></ITEM>"
+        "</objects></lng>");
+    const int end = xml.lastIndexOf(QStringLiteral("</"));
+    xml.insert(end, legacy);
+    ProjectData read;
+    QVERIFY(read.fromString(xml));
+
+    QStringList french;
+    for (SmtMultiLangTextItem *item : read.localizedMessages().items())
+        french << item->toPlainText(QStringLiteral("fr"));
+    QCOMPARE(french,
+             (QStringList{"Cookies !", "OK", "Plus", "Bienvenue", "Identifiant", "Mot de passe", "Refus"}));
+    QCOMPARE(read.localizedMessages().labelMainWarning().toPlainText(QStringLiteral("de")),
+             QStringLiteral("Kekse"));
+    QVERIFY(!read.toString().contains(QStringLiteral("<lng>")));
 }
 
 APP_TEST_MAIN(TestWebMessages)
