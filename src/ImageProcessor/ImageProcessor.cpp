@@ -17,7 +17,7 @@ const QSize IMAGE_PROCESSOR_DEFAULT_MAX_SIZE(800, 800);
 const int IMAGE_PROCESSOR_DEFAULT_QUALITY = 80;
 
 // Logs the failure and hands its text to the caller.
-bool failProcessing(QString *error, const QString &text)
+bool failImageProcessing(QString *error, const QString &text)
 {
     LOG_RECORD(LogRecord::Failure) << text;
     if (error)
@@ -25,19 +25,19 @@ bool failProcessing(QString *error, const QString &text)
     return false;
 }
 
-QString sizeText(const QSize &size)
+QString imageProcessorSizeText(const QSize &size)
 {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
 // The size limit compares areas, not sides: a long thin picture under the
 // limit's area keeps its size.
-bool exceedsArea(const QSize &size, const QSize &max)
+bool imageExceedsArea(const QSize &size, const QSize &max)
 {
     return quint64(size.width()) * quint64(size.height()) > quint64(max.width()) * quint64(max.height());
 }
 
-bool fitsWithin(const QSize &size, const QSize &max)
+bool imageFitsWithin(const QSize &size, const QSize &max)
 {
     return size.width() <= max.width() && size.height() <= max.height();
 }
@@ -52,7 +52,7 @@ bool internalImageFile(const ImageProcessorParams &params, QString *error)
     const QSize natural = ImageUtils::imageSize(path);
     const int type = imageTypeOfFile(path);
     if (type == IMAGE_TYPE_OTHER)
-        return failProcessing(error, QStringLiteral("importImageFile format null ") + path);
+        return failImageProcessing(error, QStringLiteral("importImageFile format null ") + path);
 
     QSize max = params.maxSize;
     if (!max.isValid() || max.isNull() || max.width() == 0 || max.height() == 0)
@@ -70,19 +70,20 @@ bool internalImageFile(const ImageProcessorParams &params, QString *error)
                              params.hasFlag(ImageProcessorParams::CopyWhenProgressive);
     const bool noResize = params.hasFlag(ImageProcessorParams::NoResize);
     if (rotation == 0 &&
-        (noResize || (copyAllowed && params.keepAspectRatio && fitsWithin(natural, max)))) {
+        (noResize || (copyAllowed && params.keepAspectRatio && imageFitsWithin(natural, max)))) {
         if (!FileUtils::forceCopy(path, params.destinationPath, error))
-            return failProcessing(error, QStringLiteral("FileUtils::forceCopy ") + path);
+            return failImageProcessing(error, QStringLiteral("FileUtils::forceCopy ") + path);
         return true;
     }
 
     QImage picture;
     if (!picture.load(path))
-        return failProcessing(error, QStringLiteral("importImageFile can't load ") + path);
+        return failImageProcessing(error, QStringLiteral("importImageFile can't load ") + path);
     if (picture.size().isNull())
-        return failProcessing(error, QStringLiteral("copyImageFile img.size() = ") + sizeText(picture.size()));
+        return failImageProcessing(error, QStringLiteral("copyImageFile img.size() = ") +
+                                              imageProcessorSizeText(picture.size()));
 
-    if (exceedsArea(picture.size(), max) && !noResize) {
+    if (imageExceedsArea(picture.size(), max) && !noResize) {
         Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio;
         if (params.hasFlag(ImageProcessorParams::ExpandToFill))
             mode = Qt::KeepAspectRatioByExpanding;
@@ -90,14 +91,15 @@ bool internalImageFile(const ImageProcessorParams &params, QString *error)
             mode = Qt::KeepAspectRatio;
         picture = picture.scaled(max, mode, Qt::SmoothTransformation);
         if (picture.size().isNull())
-            return failProcessing(error, QStringLiteral("copyImageFile #2 img.size() = ") +
-                                             sizeText(picture.size()) + QLatin1Char(' ') + sizeText(max));
+            return failImageProcessing(error, QStringLiteral("copyImageFile #2 img.size() = ") +
+                                                  imageProcessorSizeText(picture.size()) + QLatin1Char(' ') +
+                                                  imageProcessorSizeText(max));
     }
     if (rotation != 0) {
         picture = picture.transformed(QTransform().rotate(rotation), Qt::SmoothTransformation);
         if (picture.size().isNull())
-            return failProcessing(error,
-                                  QStringLiteral("copyImageFile #4 img.size() = ") + sizeText(picture.size()));
+            return failImageProcessing(error, QStringLiteral("copyImageFile #4 img.size() = ") +
+                                                  imageProcessorSizeText(picture.size()));
     }
     if (QFile::exists(params.destinationPath) && !QFile::remove(params.destinationPath)) {
         LOG_RECORD(LogRecord::Invariant) << "copyImageFile : can't remove " << params.destinationPath;
@@ -106,14 +108,16 @@ bool internalImageFile(const ImageProcessorParams &params, QString *error)
         return false;
     }
     const int quality = params.quality >= 0 ? params.quality : IMAGE_PROCESSOR_DEFAULT_QUALITY;
-    const bool written = params.hasFlag(ImageProcessorParams::ProgressiveJpeg)
-                             ? ImageUtils::writeProgressiveImage(picture, params.destinationPath, format, quality)
-                             : picture.save(params.destinationPath, format.constData(), quality);
+    const bool written =
+        params.hasFlag(ImageProcessorParams::ProgressiveJpeg)
+            ? ImageUtils::writeProgressiveImage(picture, params.destinationPath, format, quality)
+            : picture.save(params.destinationPath, format.constData(), quality);
     if (!written)
-        return failProcessing(error, QStringLiteral("importImageFile can't save ") + params.destinationPath +
-                                         QLatin1Char(' ') + QString::fromLatin1(format) + QLatin1Char(' ') +
-                                         sizeText(picture.size()) + QStringLiteral(" maxSizeImage=") +
-                                         sizeText(max));
+        return failImageProcessing(error, QStringLiteral("importImageFile can't save ") +
+                                              params.destinationPath + QLatin1Char(' ') +
+                                              QString::fromLatin1(format) + QLatin1Char(' ') +
+                                              imageProcessorSizeText(picture.size()) +
+                                              QStringLiteral(" maxSizeImage=") + imageProcessorSizeText(max));
     return true;
 }
 
