@@ -17,6 +17,10 @@ public:
     LinkSendFormProps &sendProperties() { return mSendProperties; }
     DatasMultilingual<DataMultilingualSendForm> &multilingual() { return mMultilingual; }
 
+    // The target of the object when it is a send-form link with a send-form
+    // target; null otherwise.
+    static EntityLinkSendForm *ofSendFormLink(Serializable *object);
+
     void sync() override;
 
 private:

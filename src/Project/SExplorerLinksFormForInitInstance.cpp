@@ -1,14 +1,10 @@
 #include "SExplorerLinksFormForInitInstance.h"
 
-#include "LinkModel/EntityLink.h"
 #include "LinkModel/EntityLinkSendForm.h"
 
 void SExplorerLinksFormForInitInstance::handle(Serializable *object)
 {
-    auto *link = dynamic_cast<EntityLink *>(object);
-    if (!link || link->type() != LINK_SEND_FORM)
-        return;
-    auto *target = dynamic_cast<EntityLinkSendForm *>(link->linkTarget());
+    EntityLinkSendForm *target = EntityLinkSendForm::ofSendFormLink(object);
     if (!target)
         return;
     if (mMode == MODE_NAME_SCRIPTS) {
