@@ -29,3 +29,9 @@ void ResourceUsageCollector::addImageCollection(const QString &key)
 {
     mImageCollections.append(key);
 }
+
+void ResourceUsageCollector::addImageCollection(const ImageCollectionReference &reference)
+{
+    mImageCollections.append(reference.key);
+    mImageCollectionReferences.append(reference);
+}

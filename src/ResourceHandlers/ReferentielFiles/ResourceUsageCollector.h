@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ImageCollectionReference.h"
+
+#include <QList>
 #include <QMap>
 #include <QStringList>
 
@@ -36,10 +39,14 @@ public:
     bool visitResource(BaseSynchronizableObject *reference);
     // Notes an image collection in use, by its folder key.
     void addImageCollection(const QString &key);
+    // Notes an image collection in use with the way to rename it.
+    void addImageCollection(const ImageCollectionReference &reference);
 
     // The resource uids in report order (a uid reported twice appears twice).
     QStringList usedUuids() const { return mUsedUuids; }
     QStringList imageCollections() const { return mImageCollections; }
+    // The collections noted with a reference, in report order.
+    QList<ImageCollectionReference> imageCollectionReferences() const { return mImageCollectionReferences; }
     // Whether a reference was renamed.
     bool hasChanged() const { return mChanged; }
 
@@ -51,5 +58,6 @@ private:
     QMap<QString, QString> mRenamingTable;
     QStringList mUsedUuids;
     QStringList mImageCollections;
+    QList<ImageCollectionReference> mImageCollectionReferences;
     bool mChanged = false;
 };
