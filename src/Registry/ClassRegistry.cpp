@@ -1,11 +1,14 @@
 #include "ClassRegistry.h"
 
+#include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/DataResponsiveText.h"
+#include "ComponentItems/Image/DataItemImage.h"
 #include "ComponentItems/Image/DataResponsiveImage.h"
 #include "ComponentItems/SocialToolbar/SocialToolbarItemData.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
+#include "DragDrop/DragContainerObject.h"
 #include "LinkModel/EntityLinkSendForm.h"
 #include "LinkModel/EntityRefAnchor.h"
 #include "LinkModel/EntityRefPage.h"
@@ -24,10 +27,14 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataResponsiveText>(QStringLiteral("DataResponsiveText"));
 
     // Editing scene: clipboard container and magnetic guides.
+    Serializable::initClassIdOf<DragContainerObject>(QStringLiteral("DragContainerObject"));
 
     // Text components.
+    Serializable::initClassIdOf<DataItemSmartText>(QStringLiteral("DataItemSmartText"));
+    Serializable::initClassIdOf<DataResponsiveSmartText>(QStringLiteral("DataResponsiveSmartText"));
 
     // Image and media components.
+    Serializable::initClassIdOf<DataItemImage>(QStringLiteral("DataItemImage"));
 
     // Menus, buttons, links and anchors (the id "EntitySwitchLng" creates an EntitySwitchLang).
     Serializable::initClassIdOf<DataWebAnchor>(QStringLiteral("DataWebAnchor"));

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Serializable.h"
+#include "SmtTextBlockData.h"
+
+#include <QList>
+
+// A multilingual rich text: its blocks, in order.
+class SmtTextContainerData : public Serializable
+{
+    S_OBJECT(SmtTextContainerData)
+public:
+    int blockCount() const { return mBlocks.size(); }
+    SmtTextBlockData &block(int index) { return mBlocks[index]; }
+    // Leaves exactly one block: the first, or a new empty one.
+    void forceOneBlock();
+    // Whether a block holds text of the language.
+    bool containsLangDatas(const QString &lang) const;
+
+    void sync() override;
+
+private:
+    QList<SmtTextBlockData> mBlocks;
+};
