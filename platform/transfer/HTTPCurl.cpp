@@ -75,7 +75,7 @@ void HTTPCurl::cancel()
 
 bool HTTPCurl::isCancelled() const
 {
-    return mCancelled;
+    return mCancelled || (mCancelCheck && mCancelCheck());
 }
 
 bool HTTPCurl::fail(const QString &message, QByteArray &data)

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 
 // HTTP and HTTPS GET on libcurl, refusing bodies larger than a byte limit.
 // getData blocks: run it on a worker thread. cancel() may be called from any
@@ -25,6 +26,9 @@ public:
     // addresses are fetched, redirections included.
     bool getData(const QString &url, QByteArray &data);
     void cancel();
+    // Also cancelled while check answers true (asked from the downloading
+    // thread, at least once a second).
+    void setCancelCheck(const std::function<bool()> &check) { mCancelCheck = check; }
     bool isCancelled() const;
     // The status of the last answer, 0 when none arrived.
     long httpStatus() const { return mHttpStatus; }
@@ -39,4 +43,5 @@ private:
     bool mOverLimit = false;
     QByteArray *mTarget = nullptr;
     std::atomic<bool> mCancelled{false};
+    std::function<bool()> mCancelCheck;
 };
