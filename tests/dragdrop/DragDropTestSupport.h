@@ -1,0 +1,67 @@
+#pragma once
+
+#include "../documents/TestComponent.h"
+#include "../project/ProjectTestHelpers.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
+#include "ThreadWorkerDialog.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QImage>
+
+// A component that shows one image collection, as galleries do.
+class TestGallery : public TestComponent
+{
+    S_OBJECT(TestGallery)
+public:
+    void collectResources(ResourceUsageCollector *collector) override
+    {
+        collector->addImageCollection(ImageCollectionReference{mCollection, [this](const QString &key) {
+                                                                   mCollection = key;
+                                                               }});
+    }
+    void sync() override
+    {
+        TestComponent::sync();
+        context().sync(QStringLiteral("coll"), mCollection);
+    }
+
+    QString mCollection;
+};
+
+inline void registerDragDropTestComponents()
+{
+    registerTestComponents();
+    Serializable::initClassIdOf<TestGallery>(QStringLiteral("TestGallery"));
+}
+
+// The bytes of a small PNG picture.
+inline QByteArray pngBytes(int side = 8)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Cancels the next worker dialog as soon as it shows: the request is queued
+// before the dialog starts its job, so it arrives while the job runs.
+inline void cancelNextWorkerDialog()
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            if (auto *dialog = qobject_cast<ThreadWorkerDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        },
+        Qt::QueuedConnection);
+}
+
+// The entries of a folder, without "." and "..".
+inline QStringList folderEntries(const QString &path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+}
