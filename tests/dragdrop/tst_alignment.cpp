@@ -1,6 +1,8 @@
 #include "AppTestMain.h"
 #include "EditorPixel/ChangeDispositionComponentHandler.h"
 
+#include <cmath>
+
 using Handler = ChangeDispositionComponentHandler;
 
 namespace {

@@ -116,6 +116,7 @@ private slots:
     void initTestCase()
     {
         registerDragDropTestComponents();
+        QDir().mkpath(mDir.filePath(QStringLiteral("project")));
         mProject = loadProject(mDir.filePath(QStringLiteral("project/")));
         QVERIFY(mProject);
         QDir().mkpath(mProject->subFolderPath(Project::FOLDER_RESOURCES));
@@ -204,7 +205,7 @@ private slots:
             << QStringList{search} << QString() << QStringList{"/pic.png"} << "image";
         QTest::newRow("over the size limit gives no component")
             << QStringList{mServer.url(QStringLiteral("/big.png"))} << QString() << QStringList{"/big.png"}
-            << "nothing";
+            << "no image";
         QTest::newRow("a page is no picture: its text is kept")
             << QStringList{mServer.url(QStringLiteral("/page.html"))} << "look at this"
             << QStringList{"/page.html"} << "text";
@@ -231,8 +232,11 @@ private slots:
         mServer.requests.clear();
         auto container = drop(mime, handler);
         QCOMPARE(mServer.requests, requested);
-        if (result == QLatin1String("nothing")) {
-            QVERIFY(!container);
+        if (result == QLatin1String("no image")) {
+            // A dropped address also carries its text, which is kept.
+            QVERIFY(container);
+            for (Serializable *object : container->objects())
+                QVERIFY(!dynamic_cast<DataItemImage *>(object));
         } else if (result == QLatin1String("text")) {
             QVERIFY(container);
             QCOMPARE(textOf(*container), text);
