@@ -3,6 +3,9 @@
 #include "ColorUtils.h"
 
 #include <QColor>
+#include <QPainter>
+#include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
 namespace DrawUtils {
@@ -50,6 +53,25 @@ void setBootstrapColor(QWidget *widget, int kind)
 {
     setWidgetColorText(widget, ColorUtils::bootstrapColorText(kind));
     setWidgetColorBackground(widget, ColorUtils::bootstrapColorBackground(kind));
+}
+
+void drawTiledPixmap(QPainter *painter, const QPixmap &pixmap, const QRect &exposed, const QRect &area,
+                     bool repeatHorizontal, bool repeatVertical)
+{
+    if (pixmap.isNull() || area.isEmpty())
+        return;
+    QRect tiles(area.topLeft(), pixmap.size());
+    if (repeatHorizontal)
+        tiles.setRight(area.right());
+    if (repeatVertical)
+        tiles.setBottom(area.bottom());
+    const QRect target = tiles.intersected(area).intersected(exposed);
+    if (target.isEmpty())
+        return;
+    painter->save();
+    painter->setClipRect(target);
+    painter->drawTiledPixmap(tiles, pixmap);
+    painter->restore();
 }
 
 } // namespace DrawUtils

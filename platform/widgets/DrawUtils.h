@@ -1,9 +1,12 @@
 #pragma once
 
 class QColor;
+class QPainter;
+class QPixmap;
+class QRect;
 class QWidget;
 
-// Small changes of a widget's font and colours.
+// Small changes of a widget's font and colours, and painting helpers.
 namespace DrawUtils {
 
 void setWidgetTextBold(QWidget *widget, bool bold = true);
@@ -14,5 +17,10 @@ void setWidgetColorText(QWidget *widget, const QColor &color);
 void setWidgetColorBackground(QWidget *widget, const QColor &color);
 // Text and background in the colours of a notification kind (ColorUtils).
 void setBootstrapColor(QWidget *widget, int kind);
+// Draws the pixmap from the area's top-left corner, repeated across the area
+// horizontally and/or vertically as asked (once when neither), clipped to
+// the area and to the exposed rectangle.
+void drawTiledPixmap(QPainter *painter, const QPixmap &pixmap, const QRect &exposed, const QRect &area,
+                     bool repeatHorizontal, bool repeatVertical);
 
 } // namespace DrawUtils

@@ -3,6 +3,7 @@
 #include "BasePageData.h"
 #include "DatasResponsive/DataResponsiveComp.h"
 #include "EditorPixel/InsertionContext.h"
+#include "EditorPixel/PageItem.h"
 #include "HTMLUtils.h"
 #include "Project/Project.h"
 #include "Project/Screens/CssNumberFormat.h"
@@ -46,8 +47,7 @@ bool DataItemBase::isOnlineShop() const
 
 GraphicsItemEditor *DataItemBase::createEditorItem()
 {
-    // The scene's page items are built by the editing scene.
-    return nullptr;
+    return new PageItem();
 }
 
 ComponentDescriptor DataItemBase::descriptor() const

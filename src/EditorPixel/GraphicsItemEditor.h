@@ -1,41 +1,76 @@
 #pragma once
 
+#include "EditorPixel/ItemPageContext.h"
+
 #include <QGraphicsRectItem>
-#include <QString>
+#include <QVariant>
 
-#include <memory>
-
-class BasePageData;
 class DataItemBase;
 class DataSerializableItem;
+class Scene;
+struct PageSceneContext;
 
-// An editable object of the editing scene: it shows one placed object (a
-// component, an anchor, a magnetic guide) of a page document and owns that
-// object's data. Carries the isolation-group flag of the isolation mode.
+// Base of every editable object on the editing scene (components, web
+// anchors, magnetic guides). Shows one object of a page document (the
+// document's item list owns it; releaseData deletes it) and knows the page document, layer, screen and
+// language it is shown in. Changes made by the program go through the silent setters, which raise
+// programmaticChange so that itemChange neither snaps nor records anything.
 class GraphicsItemEditor : public QGraphicsRectItem
 {
 public:
-    // Takes ownership of data (may be null); page is the document the object
-    // belongs to (not owned).
-    explicit GraphicsItemEditor(DataSerializableItem *data, BasePageData *page = nullptr);
-    ~GraphicsItemEditor() override;
+    GraphicsItemEditor() = default;
 
-    // The data's uid; empty without data.
-    QString uid() const;
-    // The data as a component, or null.
+    virtual void setItemSelected(bool selected);
+    virtual QVariant extraValue() const { return QVariant(); }
+    virtual void updateOnViewChange() {}
+    // Scene z value = value × 10 + 1.
+    virtual void setLayer(int value);
+    // The page position of the item; (0, 0) without a scene.
+    virtual QPointF pagePosition() const;
+    virtual bool isItemSelected() const = 0;
+    virtual void applyDisplayFilter() {}
+    virtual bool isEditable() const;
+    virtual bool isEditingBlocked() const = 0;
+    virtual bool isMagneticTarget() const = 0;
+    // The bounding rectangle the item would have centred at the page point.
+    virtual QRectF boundingRectAt(const QPointF &centre) const = 0;
+    virtual void releaseData();
+    virtual void addToScene(const PageSceneContext &context) = 0;
+    virtual void storeGeometry() = 0;
+    virtual void loadGeometry() = 0;
+
+    DataSerializableItem *data() const { return mData; }
+    void setData(DataSerializableItem *data) { mData = data; }
     DataItemBase *dataItemBase() const;
-    BasePageData *page() const { return mPage; }
-    // True without a scene, when the scene has no current page, or when the
-    // current page's document is the item's page.
-    bool belongsToCurrentPage() const;
-    // Writes the item's scene geometry back into its data.
-    virtual void storeGeometry() {}
+    ItemPageContext &pageContext() { return mContext; }
+    const ItemPageContext &pageContext() const { return mContext; }
+    Scene *editorScene() const;
 
+    QString uid() const;
+    QString htmlId() const;
+    // True without a scene, without a current page, or when the current
+    // page's document is the item's page.
+    bool belongsToCurrentPage() const;
+    QSizeF minimumSize() const;
+
+    bool isProgrammaticChange() const { return mProgrammaticChange; }
+    void setProgrammaticChange(bool on) { mProgrammaticChange = on; }
     bool isInIsolationGroup() const { return mInIsolationGroup; }
-    void setInIsolationGroup(bool inGroup) { mInIsolationGroup = inGroup; }
+    void setInIsolationGroup(bool in) { mInIsolationGroup = in; }
+
+    void setPosSilently(const QPointF &pos);
+    void setRectSilently(const QRectF &rect);
+    // A rectangle of the size centred on the item's origin.
+    void setCentredRectSilently(const QRectF &rect);
+    void setRotationSilently(double angle);
+    void setXSilently(double x);
+    void setYSilently(double y);
+    // Also raises the scene's selection guard around the change.
+    void setSelectedSilently(bool selected);
 
 private:
-    std::unique_ptr<DataSerializableItem> mData;
-    BasePageData *mPage;
+    DataSerializableItem *mData = nullptr;
+    ItemPageContext mContext;
+    bool mProgrammaticChange = false;
     bool mInIsolationGroup = false;
 };

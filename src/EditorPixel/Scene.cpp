@@ -1,12 +1,78 @@
 #include "Scene.h"
 
-#include "EditorPixel/GraphicsItemEditor.h"
+#include "Controls/ImageLoader.h"
+#include "DatasMultiPart/BasePageData.h"
+#include "DatasMultiPart/DataItemBase.h"
+#include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
+#include "DatasMultiPart/PageData.h"
+#include "DatasMultiPart/PageTemplateData.h"
+#include "DragDrop/DragContainerObject.h"
+#include "DrawUtils.h"
+#include "EditorPixel/EnsureVisibleItemHandler.h"
+#include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorPixel/InsertionContext.h"
+#include "EditorPixel/PageItem.h"
+#include "EditorPixel/PageSceneContext.h"
+#include "EditorPixel/View.h"
+#include "GeneralGui/EditorUiStyle.h"
 #include "MainWindowTitleManager.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
+#include "ManagerCurrentPage/ManagerFilterVisibility.h"
+#include "MessageBoxKalve.h"
+#include "Project/Page.h"
+#include "Project/PageTemplate.h"
+#include "Project/Project.h"
+#include "Project/ProjectPageLayoutMode.h"
+#include "Project/ProjectProxyGlobal.h"
+#include "Project/Screens/ScreenRespManager.h"
+#include "SpeedTestAnalyzer.h"
+
+#include <QFileInfo>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 Scene::Scene(QObject *parent) : QGraphicsScene(parent)
 {
     setItemIndexMethod(NoIndex);
+    setBackgroundBrush(EditorUiStyle::color(0));
+    mEnsureVisibleHandler = new EnsureVisibleItemHandler(this);
+
+    GuiEditorSignalConnector *hub = GuiEditorSignalConnector::instance();
+    connect(this, &QGraphicsScene::selectionChanged, this, &Scene::onSlotSelectionChangeFromSceneObject);
+    connect(hub, &GuiEditorSignalConnector::requestViewPage, this, &Scene::onLoadPage);
+
+    reset(true);
+
+    ScreenRespManager *screens = ScreenRespManager::instance();
+    connect(screens, &ScreenRespManager::screenChangeProcessing, this, &Scene::onScreenChangeProcessing);
+    connect(screens, &ScreenRespManager::screenChanged, this, &Scene::onScreenChange);
+    ManagerCurrentPage *pages = ManagerCurrentPage::instance();
+    connect(pages, &ManagerCurrentPage::backgroundPropertiesChanged, this,
+            &Scene::onBackgroundPropertiesChange);
+    ProjectProxyGlobal *proxy = ProjectProxyGlobal::instance();
+    connect(proxy, &ProjectProxyGlobal::pageRemoved, this, &Scene::onPageRemoved);
+    connect(proxy, &ProjectProxyGlobal::aboutToBeLoaded, this, &Scene::onProjectAboutToLoad);
+    connect(proxy, &ProjectProxyGlobal::closed, this, &Scene::onProjectClose);
+
+    mBackgroundLoader = new ImageLoader(this);
+    connect(mBackgroundLoader, &ImageLoader::imageLoaded, this, &Scene::onImageBgLoaded);
+    connect(ManagerFilterVisibility::instance(), &ManagerFilterVisibility::visibilityFilteringChanged, this,
+            &Scene::updateMagneticStaticLines);
+    connect(pages, &ManagerCurrentPage::currentPageTemplateChanged, this, &Scene::onTemplateChange);
+}
+
+Scene::~Scene()
+{
+    // The items go first: their destruction must not reach a half-destroyed scene.
+    disconnect(this, &QGraphicsScene::selectionChanged, this, &Scene::onSlotSelectionChangeFromSceneObject);
+    clear();
 }
 
 BasePage *Scene::currentPage() const
@@ -15,14 +81,91 @@ BasePage *Scene::currentPage() const
     return manager ? manager->currentPage() : nullptr;
 }
 
+QGraphicsView *Scene::firstView() const
+{
+    const QList<QGraphicsView *> list = views();
+    return list.isEmpty() ? nullptr : list.first();
+}
+
 QList<GraphicsItemEditor *> Scene::editorItems() const
 {
-    QList<GraphicsItemEditor *> found;
-    for (QGraphicsItem *item : items()) {
+    QList<GraphicsItemEditor *> result;
+    for (QGraphicsItem *item : items(Qt::AscendingOrder)) {
         if (auto *editorItem = dynamic_cast<GraphicsItemEditor *>(item))
-            found.append(editorItem);
+            result.append(editorItem);
     }
-    return found;
+    return result;
+}
+
+QList<PageItem *> Scene::pageItems() const
+{
+    QList<PageItem *> result;
+    for (QGraphicsItem *item : items(Qt::AscendingOrder)) {
+        if (auto *pageItem = dynamic_cast<PageItem *>(item))
+            result.append(pageItem);
+    }
+    return result;
+}
+
+QList<PageItem *> Scene::currentPageItems() const
+{
+    QList<PageItem *> result;
+    for (PageItem *item : pageItems()) {
+        if (item->belongsToCurrentPage())
+            result.append(item);
+    }
+    return result;
+}
+
+QList<GraphicsItemEditor *> Scene::selectedEditorItems() const
+{
+    QList<GraphicsItemEditor *> result;
+    for (QGraphicsItem *item : selectedItems()) {
+        auto *editorItem = dynamic_cast<GraphicsItemEditor *>(item);
+        if (editorItem && !result.contains(editorItem))
+            result.append(editorItem);
+    }
+    return result;
+}
+
+QList<GraphicsItemEditor *> Scene::selectedEditableItems() const
+{
+    QList<GraphicsItemEditor *> result;
+    for (GraphicsItemEditor *item : selectedEditorItems()) {
+        if (item->isEditable())
+            result.append(item);
+    }
+    return result;
+}
+
+QList<PageItem *> Scene::selectedPageItems() const
+{
+    QList<PageItem *> result;
+    for (GraphicsItemEditor *item : selectedEditorItems()) {
+        if (auto *pageItem = dynamic_cast<PageItem *>(item))
+            result.append(pageItem);
+    }
+    return result;
+}
+
+QList<PageItem *> Scene::selectedEditablePageItems() const
+{
+    QList<PageItem *> result;
+    for (PageItem *item : selectedPageItems()) {
+        if (item->isEditable())
+            result.append(item);
+    }
+    return result;
+}
+
+QStringList Scene::selectedUids() const
+{
+    QStringList uids;
+    for (GraphicsItemEditor *item : editorItems()) {
+        if (item->isItemSelected())
+            uids.append(item->uid());
+    }
+    return uids;
 }
 
 GraphicsItemEditor *Scene::findItemByUid(const QString &uid) const
@@ -34,15 +177,662 @@ GraphicsItemEditor *Scene::findItemByUid(const QString &uid) const
     return nullptr;
 }
 
-void Scene::setFlagModified(bool modified)
+QList<PageItem *> Scene::pageItemsOfGroup(const QString &groupUid) const
 {
-    mModified = modified;
-    if (MainWindowTitleManager *title = MainWindowTitleManager::instance())
-        title->setModificationPending(modified);
-    emit flagModifiedChanged(modified);
+    QList<PageItem *> result;
+    for (PageItem *item : pageItems()) {
+        if (item->groupUid() == groupUid)
+            result.append(item);
+    }
+    return result;
+}
+
+QPointF Scene::mapToPage(const QPointF &point) const
+{
+    return point - QPointF(HORIZONTAL_MARGIN, 0);
+}
+
+QPointF Scene::mapFromPage(const QPointF &point) const
+{
+    return point + QPointF(HORIZONTAL_MARGIN, 0);
+}
+
+QRectF Scene::mapRectToPage(const QRectF &rect) const
+{
+    return rect.translated(-HORIZONTAL_MARGIN, 0);
+}
+
+QRectF Scene::mapRectFromPage(const QRectF &rect) const
+{
+    return rect.translated(HORIZONTAL_MARGIN, 0);
+}
+
+QRectF Scene::itemsBoundingRect(const QList<GraphicsItemEditor *> &items) const
+{
+    QRectF result;
+    for (GraphicsItemEditor *item : items) {
+        const QRectF rect = item->boundingRectAt(mapToPage(item->pos()));
+        result = result.isNull() ? rect : result.united(rect);
+    }
+    return result;
+}
+
+int Scene::itemsBottom() const
+{
+    QList<GraphicsItemEditor *> items;
+    for (GraphicsItemEditor *item : editorItems()) {
+        const auto *pageItem = dynamic_cast<PageItem *>(item);
+        if (item->isEditable() && !(pageItem && pageItem->isAnchoredToPageBottom()))
+            items.append(item);
+    }
+    return int(itemsBoundingRect(items).bottom());
+}
+
+double Scene::zoomForCurrentScreen() const
+{
+    return mZoomPerScreen.value(ScreenRespManager::instance()->current(), 1.0);
+}
+
+void Scene::setZoomForScreen(const ScreenResponsive &screen, double zoom)
+{
+    mZoomPerScreen.insert(screen, zoom);
+}
+
+void Scene::placePageDocumentItems(const PageSceneContext &context, BasePageData *document)
+{
+    if (!document)
+        return;
+    QList<PageItem *> components;
+    QSet<int> seen;
+    bool repeated = false;
+    for (DataSerializableItem *object : document->items()) {
+        GraphicsItemEditor *item = createSceneItem(context, document, object);
+        auto *pageItem = dynamic_cast<PageItem *>(item);
+        if (!pageItem)
+            continue;
+        pageItem->responsiveRecord(ScreenResponsive());
+        const int z = pageItem->componentZ();
+        repeated = repeated || seen.contains(z);
+        seen.insert(z);
+        components.append(pageItem);
+    }
+    if (!repeated)
+        return;
+    // Spreads the values out in document order; saved with the page.
+    for (int i = 0; i < components.size(); ++i) {
+        DataItemBase *component = components.at(i)->dataItemBase();
+        component->setZ(component->z() + 5 * i);
+    }
+}
+
+GraphicsItemEditor *Scene::createSceneItem(const PageSceneContext &context, BasePageData *document,
+                                           DataSerializableItem *object)
+{
+    if (!currentPage())
+        return nullptr;
+    GraphicsItemEditor *item = object->createEditorItem();
+    if (!item)
+        return nullptr;
+    item->setData(object);
+    item->pageContext().setPage(document, layerOfDocument(document));
+    item->addToScene(context);
+    return item;
+}
+
+int Scene::layerOfDocument(BasePageData *document) const
+{
+    BasePage *page = currentPage();
+    if (page->pageData() == document)
+        return ItemPageContext::LAYER_PAGE;
+    auto *sitePage = qobject_cast<Page *>(page);
+    if (!sitePage)
+        return ItemPageContext::LAYER_NONE;
+    const auto documentOf = [](PageTemplate *layer) {
+        return layer ? layer->pageData() : nullptr;
+    };
+    if (documentOf(sitePage->layer()) == document)
+        return ItemPageContext::LAYER_TOP;
+    if (documentOf(sitePage->bottomLayer()) == document)
+        return ItemPageContext::LAYER_BOTTOM;
+    if (documentOf(sitePage->masterTemplate()) == document)
+        return ItemPageContext::LAYER_MASTER;
+    if (documentOf(sitePage->masterBottomTemplate()) == document)
+        return ItemPageContext::LAYER_MASTER_BOTTOM;
+    return ItemPageContext::LAYER_NONE;
+}
+
+QStringList Scene::addItemsFromData(const QByteArray &xml, InsertionContext &context)
+{
+    int maxZ = 0;
+    for (PageItem *item : currentPageItems())
+        maxZ = std::max(maxZ, item->componentZ());
+    DragContainerObject container;
+    if (!container.fromString(QString::fromUtf8(xml)))
+        return {};
+    context.setItemCount(container.count());
+
+    QRectF itemsRect;
+    for (Serializable *object : container.objects()) {
+        auto *component = dynamic_cast<DataItemBase *>(object);
+        DataResponsiveComp *record = component ? component->responsiveComp(context.screenKey()) : nullptr;
+        if (!record)
+            continue;
+        const QRectF rect = record->geometry().boundingRect();
+        itemsRect = itemsRect.isNull() ? rect : itemsRect.united(rect);
+    }
+    context.setItemsRect(itemsRect);
+
+    QStringList uids;
+    for (Serializable *object : container.objects()) {
+        auto *item = dynamic_cast<DataSerializableItem *>(object);
+        if (!item)
+            continue;
+        std::unique_ptr<Serializable> clone(item->slowClone());
+        auto *cloneItem = dynamic_cast<DataSerializableItem *>(clone.get());
+        if (!cloneItem)
+            continue;
+        cloneItem->renewRecursiveUID();
+        cloneItem->prepareInsertion(context);
+        if (auto *component = dynamic_cast<DataItemBase *>(cloneItem))
+            component->setZ(component->z() + maxZ + 5);
+        uids.append(cloneItem->getUID());
+        // Until adds are recorded as undo commands, the object is added at once.
+        DragContainerObject single;
+        single.objects().append(clone.release());
+        addItemFromXml(single.toString().toUtf8());
+    }
+    return uids;
+}
+
+void Scene::addComponentFromClick(const QByteArray &xml)
+{
+    InsertionContext context(InsertionContext::MODE_CLICK, ProjectProxyGlobal::currentProject(), this);
+    addItemsFromData(xml, context);
+}
+
+void Scene::addItemFromXml(const QByteArray &xml)
+{
+    BasePage *page = currentPage();
+    if (!page || !page->pageData())
+        return;
+    DragContainerObject container;
+    if (!container.fromString(QString::fromUtf8(xml)))
+        return;
+    auto *object = dynamic_cast<DataSerializableItem *>(container.first());
+    if (!object)
+        return;
+    std::unique_ptr<Serializable> clone(object->slowClone());
+    auto *cloneItem = dynamic_cast<DataSerializableItem *>(clone.get());
+    GraphicsItemEditor *item = cloneItem ? cloneItem->createEditorItem() : nullptr;
+    if (!item)
+        return;
+    page->pageData()->items().append(cloneItem);
+    clone.release();
+    item->setData(cloneItem);
+    item->pageContext().setPage(page->pageData(), ItemPageContext::LAYER_PAGE);
+    PageSceneContext context;
+    context.scene = this;
+    context.page = page;
+    context.layer = page;
+    item->addToScene(context);
+    unselectAll();
+    if (auto *pageItem = dynamic_cast<PageItem *>(item)) {
+        pageItem->setProgrammaticChange(true);
+        pageItem->setItemSelected(true);
+        pageItem->setProgrammaticChange(false);
+    }
+    setFlagModified(true);
+}
+
+void Scene::selectItemsWithIds(const QStringList &uids, bool ensureVisible)
+{
+    mSelectionGuard = true;
+    unselectAll();
+    mSelectionGuard = false;
+    for (const QString &uid : uids) {
+        if (GraphicsItemEditor *item = findItemByUid(uid))
+            item->setSelectedSilently(true);
+    }
+    onSelectionChange(QStringLiteral("selectItemsWithIds"));
+    if (!ensureVisible || uids.isEmpty())
+        return;
+    GraphicsItemEditor *first = findItemByUid(uids.first());
+    QGraphicsView *view = firstView();
+    if (first && view)
+        view->ensureVisible(first, 20, 20);
+}
+
+void Scene::unselectAll()
+{
+    clearSelection();
+    // Anchors keep their selection outside Qt's: they are deselected through their own flag.
+    for (GraphicsItemEditor *item : editorItems()) {
+        if (item->isItemSelected() && !dynamic_cast<PageItem *>(item) && !item->isSelected()) {
+            item->setItemSelected(false);
+            item->update();
+        }
+    }
+}
+
+void Scene::unselectAllSilently()
+{
+    const bool previous = mSelectionGuard;
+    mSelectionGuard = true;
+    unselectAll();
+    mSelectionGuard = previous;
+}
+
+void Scene::setPageHeight(int height)
+{
+    mPageSize.setHeight(height);
+    updateSceneRect();
 }
 
 void Scene::markSaved()
 {
     setFlagModified(false);
+}
+
+void Scene::setFlagModified(bool modified)
+{
+    applyModified(modified);
+    emit flagModifiedChanged(modified);
+}
+
+void Scene::applyModified(bool modified)
+{
+    mModified = modified;
+    if (MainWindowTitleManager *title = MainWindowTitleManager::instance())
+        title->setModificationPending(modified);
+}
+
+void Scene::reset(bool clearUndo)
+{
+    Q_UNUSED(clearUndo)
+    unselectAllSilently();
+    mLastPressedItem = nullptr;
+    mLastSelection.clear();
+    clear();
+    mPageSize.setWidth(ScreenRespManager::instance()->current());
+    applyModified(false);
+}
+
+void Scene::loadPage(const PageLoadOptions &options)
+{
+    const QStringList selection = options.keepSelection ? selectedUids() : QStringList();
+    // A reload of the page shown keeps its unsaved changes marked.
+    const bool keepModified = !options.clearUndo && mModified;
+    reset(options.clearUndo);
+    if (keepModified)
+        applyModified(true);
+    PageSceneContext context;
+    context.scene = this;
+    context.page = currentPage();
+    if (context.page) {
+        mLoadingPage = true;
+        context.page->putInScene(context);
+        mLoadingPage = false;
+    }
+    if (options.keepSelection)
+        selectItemsWithIds(selection, false);
+}
+
+void Scene::onSelectionChange(QString inf)
+{
+    Q_UNUSED(inf)
+    if (mSelectionGuard || mSelectionChangeRunning)
+        return;
+    mSelectionChangeRunning = true;
+    extendSelectionToGroups();
+    GuiEditorSignalConnector *hub = GuiEditorSignalConnector::instance();
+    emit hub->selectionSceneAboutToChange();
+    const QList<GraphicsItemEditor *> list = selectedEditableItems();
+    refreshStackingAndSelection();
+    SelectionChangeObject change;
+    change.kind = list.isEmpty() ? SelectionChangeObject::KIND_NOTHING
+                                 : (list.size() == 1 ? SelectionChangeObject::KIND_ONE
+                                                     : SelectionChangeObject::KIND_SEVERAL);
+    change.item = list.size() == 1 ? list.first() : nullptr;
+    emit hub->selectionChangeFromScene(change);
+    emit hub->selectionSceneChange();
+    mLastSelection = list;
+    mSelectionChangeRunning = false;
+}
+
+void Scene::onSelectionChange()
+{
+    onSelectionChange(QString());
+}
+
+void Scene::extendSelectionToGroups()
+{
+    if (ManagerFilterVisibility::instance()->isIsolationActive())
+        return;
+    QStringList groups;
+    for (PageItem *item : selectedPageItems()) {
+        if (item->hasGroup() && !groups.contains(item->groupUid()))
+            groups.append(item->groupUid());
+    }
+    for (const QString &group : groups) {
+        for (PageItem *item : pageItemsOfGroup(group))
+            item->setSelectedSilently(true);
+    }
+}
+
+void Scene::onSlotSelectionChangeFromSceneObject()
+{
+    int pageItemCount = 0;
+    int otherCount = 0;
+    const QList<QGraphicsItem *> selection = selectedItems();
+    for (QGraphicsItem *item : selection) {
+        if (dynamic_cast<PageItem *>(item))
+            ++pageItemCount;
+        else
+            ++otherCount;
+    }
+    if (pageItemCount > 0 && otherCount > 0) {
+        for (QGraphicsItem *item : selection) {
+            if (dynamic_cast<PageItem *>(item))
+                continue;
+            const bool blocked = blockSignals(true);
+            item->setSelected(false);
+            blockSignals(blocked);
+        }
+    }
+    onSelectionChange(QStringLiteral("onSlotSelectionChangeFromSceneObject"));
+}
+
+void Scene::refreshStackingAndSelection()
+{
+    const QList<PageItem *> selected = selectedPageItems();
+    const QList<PageItem *> editable = selectedEditablePageItems();
+    QList<PageItem *> movable;
+    for (PageItem *item : editable) {
+        if (!item->isEditingBlocked() && item->belongsToCurrentPage())
+            movable.append(item);
+    }
+    PageItem *leader = nullptr;
+    if (!movable.isEmpty())
+        leader = movable.contains(mLastPressedItem) ? mLastPressedItem : movable.first();
+
+    for (PageItem *item : pageItems()) {
+        if (item != leader && item->dragState().selected) {
+            item->dragState().reset();
+            item->update();
+        }
+    }
+    if (leader) {
+        leader->dragState().leader = true;
+        leader->dragState().followers = selected;
+        leader->dragState().followers.removeAll(leader);
+    }
+    for (PageItem *item : selected) {
+        PageItemDragState &state = item->dragState();
+        state.leaderItem = leader;
+        state.selected = true;
+        state.selectionCount = selected.size();
+        state.multipleSelection = editable.size() > 1;
+        item->rememberPosition();
+        item->update();
+    }
+    for (GraphicsItemEditor *item : editorItems()) {
+        if (auto *pageItem = dynamic_cast<PageItem *>(item))
+            item->setLayer(pageItem->stackingValue());
+        else
+            item->setLayer(1000000 + (item->isItemSelected() ? 100 : 0));
+    }
+}
+
+void Scene::onLoadPage(PageOpeningContext context)
+{
+    if (mModified)
+        ManagerCurrentPage::instance()->saveCurrentPage();
+    const SpeedTestAnalyzer timer(QStringLiteral("load page"));
+    ManagerCurrentPage::instance()->setCurrentPagePointer(context.page);
+    updatePageBrush();
+    loadPage({true, false});
+    ManagerCurrentPage::instance()->setCurrentPage(context.page);
+    emit loaded();
+    updateSceneRect();
+}
+
+void Scene::onTemplateChange()
+{
+    onBackgroundPropertiesChange();
+    updateSceneRect();
+}
+
+void Scene::onBackgroundPropertiesChange()
+{
+    if (BasePage *page = currentPage())
+        page->storeSceneState(this);
+    loadPage({false, true});
+}
+
+void Scene::onPageRemoved(QString id)
+{
+    BasePage *page = currentPage();
+    if (page && page->uid() == id)
+        reset(true);
+}
+
+void Scene::onProjectAboutToLoad()
+{
+    if (auto *view = qobject_cast<View *>(firstView())) {
+        view->setZoom(1);
+        connect(view, &View::zoomForcedToChange, this, &Scene::onZoomForcedToChangeFromView,
+                Qt::UniqueConnection);
+    }
+    mProjectOpen = true;
+}
+
+void Scene::onProjectClose()
+{
+    mProjectOpen = false;
+}
+
+void Scene::onZoomForcedToChangeFromView(double zoom)
+{
+    Q_UNUSED(zoom)
+    for (GraphicsItemEditor *item : editorItems())
+        item->updateOnViewChange();
+}
+
+void Scene::onScreenChangeProcessing(ScreenResponsive screen_before, ScreenResponsive screen_after)
+{
+    if (auto *view = qobject_cast<View *>(firstView()))
+        view->setZoom(mZoomPerScreen.value(screen_after, 1.0));
+    BasePage *page = currentPage();
+    if (!page)
+        return;
+    page->responsiveData(screen_before);
+    mPageSize.setWidth(screen_after);
+    if (PageResponsiveData *record = page->responsiveData(screen_after))
+        mPageSize.setHeight(record->pageHeight());
+    updateSceneRect();
+}
+
+void Scene::onScreenChange()
+{
+    selectItemsWithIds(selectedUids(), true);
+    updateSceneRect();
+    if (QGraphicsView *view = firstView())
+        view->viewport()->repaint();
+}
+
+void Scene::onPageModified()
+{
+    setFlagModified(true);
+}
+
+void Scene::updateSceneRect()
+{
+    QGraphicsView *view = firstView();
+    if (!view)
+        return;
+    view->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const int width = mPageSize.width() + 2 * HORIZONTAL_MARGIN;
+    int height = int(std::ceil((mPageSize.height() + BOTTOM_RESERVE) / 100.0) * 100);
+    if (height <= MINIMUM_HEIGHT)
+        height = MINIMUM_HEIGHT;
+    height = std::max(height, itemsBottom());
+    setSceneRect(QRectF(0, 0, width, height));
+    if (!isProjectGridMode())
+        update();
+}
+
+void Scene::updateMagneticStaticLines()
+{
+    if (!isProjectGridMode())
+        update();
+}
+
+void Scene::updatePageBrush()
+{
+    mPageBrush = QBrush(Qt::white);
+    mBackgroundPicture = QPixmap();
+    BasePage *page = currentPage();
+    BasePageData *document = page ? page->pageData() : nullptr;
+    if (auto *pageData = dynamic_cast<PageData *>(document)) {
+        PagePropertiesDatas &properties = pageData->properties();
+        mPageBrush = QBrush(properties.backgroundColor().color());
+        const QString picture = backgroundPicturePath(page->project(), properties);
+        if (!picture.isEmpty())
+            mBackgroundLoader->load(picture, QSize(), 0);
+    }
+    if (auto *layer = dynamic_cast<PageTemplateData *>(document))
+        mPageBrush = QBrush(layer->properties().editorColor().color());
+    update();
+}
+
+QString Scene::backgroundPicturePath(const Project *project, PagePropertiesDatas &properties)
+{
+    const WebImageSource &source = properties.backgroundImage();
+    if (!project || source.isUuidResEmpty())
+        return QString();
+    // The imported copy of a resource is named by its uid in the resources folder.
+    const QString path = project->subFolderPath(Project::FOLDER_RESOURCES) + source.uuidRes();
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+void Scene::onImageBgLoaded(QImage img)
+{
+    // Pixmaps are made here, on the GUI thread; the loader hands over an image.
+    mBackgroundPicture = QPixmap::fromImage(img);
+    update();
+}
+
+void Scene::delayedMessageForInputFomularyField()
+{
+    MessageBoxKalve::warning(
+        firstView(), QString(),
+        QCoreApplication::translate("DataItemForm",
+                                    "You should add a formulary button before add form input !"));
+}
+
+QRectF Scene::pageSceneRect() const
+{
+    return mapRectFromPage(mPageSize.rect());
+}
+
+void Scene::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsScene::drawBackground(painter, rect);
+    BasePage *page = currentPage();
+    if (!page || !mProjectOpen)
+        return;
+    const QRectF pageRect = pageSceneRect();
+    painter->fillRect(pageRect.intersected(rect), mPageBrush);
+    auto *pageData = dynamic_cast<PageData *>(page->pageData());
+    if (pageData && !mBackgroundPicture.isNull()) {
+        DrawUtils::drawTiledPixmap(painter, mBackgroundPicture, rect.toAlignedRect(), pageRect.toRect(),
+                                   pageData->properties().isRepeatHorizontal(),
+                                   pageData->properties().isRepeatVertical());
+    }
+}
+
+void Scene::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QColor outline(Qt::blue);
+    outline.setAlphaF(0.4);
+    painter->setPen(QPen(outline, 0));
+    painter->setBrush(Qt::NoBrush);
+    for (PageItem *item : selectedPageItems()) {
+        painter->setRenderHint(QPainter::Antialiasing, item->rotation() != 0);
+        painter->drawPolygon(item->polygonAt(item->pos()));
+    }
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    QGraphicsScene::drawForeground(painter, rect);
+    const QString caption = emptyPageCaption();
+    if (!caption.isEmpty())
+        drawCaption(painter, caption, 25);
+}
+
+int Scene::captionFontSize(double sceneWidth, int fontSize)
+{
+    return sceneWidth < 750 ? 14 : fontSize;
+}
+
+QString Scene::emptyPageCaption() const
+{
+    BasePage *page = currentPage();
+    if (!page || !pageItems().isEmpty())
+        return QString();
+    if (auto *layer = qobject_cast<PageTemplate *>(page)) {
+        if (layer->isMaster())
+            return tr("This is a MASTER template, description");
+        if (layer->isMasterBottom())
+            return tr("This is a MASTER Bottom template, description");
+        return tr("This is a template, description");
+    }
+    auto *sitePage = qobject_cast<Page *>(page);
+    if (sitePage && sitePage->isHomePage())
+        return tr("This is your home page, description");
+    return tr("This is a empty page, description");
+}
+
+void Scene::drawCaption(QPainter *painter, const QString &text, int fontSize)
+{
+    QColor color(QStringLiteral("#4285f4"));
+    color.setAlphaF(0.8);
+    QSizeF box(750, 600);
+    int margin = 50;
+    const QRectF scene = sceneRect();
+    fontSize = captionFontSize(scene.width(), fontSize);
+    if (scene.width() < 750) {
+        box.setWidth(scene.width() * 0.95);
+        margin = 20;
+    }
+    painter->save();
+    painter->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter->setPen(color);
+    QFont font(QStringLiteral("Open Sans"));
+    font.setPixelSize(fontSize);
+    font.setWeight(25);
+    painter->setFont(font);
+    const QRectF area(0, 0, box.width() - 4 * margin, box.height() - 4 * margin);
+    QRectF textRect = painter->boundingRect(area, 0, text);
+    textRect.moveCenter(scene.center());
+    textRect.moveTop(100);
+    const QRectF frame = textRect.adjusted(-margin, -margin, margin, margin);
+    painter->setPen(QPen(color, 3, Qt::DashLine, Qt::FlatCap));
+    painter->drawRoundedRect(frame, 9, 9);
+    painter->setPen(color);
+    painter->drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text);
+    painter->restore();
+}
+
+void Scene::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        mLeftButtonDown = true;
+    QGraphicsScene::mousePressEvent(event);
+}
+
+void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        mLeftButtonDown = false;
+    QGraphicsScene::mouseReleaseEvent(event);
 }

@@ -1,36 +1,179 @@
 #pragma once
 
+#include "EditorPixel/PageOpeningContext.h"
+#include "EditorPixel/ScenePageSize.h"
+#include "GuiDraggableItemFrameWork2/AutoScrollDraggableItemViewMgr.h"
+#include "Project/Screens/ScreenResponsive.h"
+
+#include <QBrush>
+#include <QByteArray>
 #include <QGraphicsScene>
-#include <QList>
+#include <QImage>
+#include <QMap>
+#include <QPixmap>
+#include <QStringList>
 
 class BasePage;
+class BasePageData;
+class DataSerializableItem;
+class EnsureVisibleItemHandler;
 class GraphicsItemEditor;
+class ImageLoader;
+class InsertionContext;
+class PageItem;
+class PagePropertiesDatas;
+class Project;
+class QGraphicsView;
+struct PageSceneContext;
 
-// The scene on which the current page is edited. The View creates the only
-// one; the rest of the program reaches it through View::editorScene.
+// The scene on which the current page is edited, with its template layers:
+// one scene item per placed object. Created by the View, which the rest of
+// the program reaches it through. Shows the current screen and language;
+// rebuilds itself when another page is shown, the screen changes or a
+// template changes. Page x = scene x − 20, page y = scene y.
 class Scene : public QGraphicsScene
 {
     Q_OBJECT
 public:
+    static constexpr int HORIZONTAL_MARGIN = 20;
+    static constexpr int BOTTOM_RESERVE = 100;
+    static constexpr int MINIMUM_HEIGHT = 1000;
+
+    struct PageLoadOptions
+    {
+        bool clearUndo = true;
+        bool keepSelection = false;
+    };
+
     explicit Scene(QObject *parent);
+    ~Scene() override;
 
-    // The current page of ManagerCurrentPage, or null.
     BasePage *currentPage() const;
-    // Every editor item of the scene, each once.
+    QGraphicsView *firstView() const;
     QList<GraphicsItemEditor *> editorItems() const;
+    QList<PageItem *> pageItems() const;
+    QList<PageItem *> currentPageItems() const;
+    QList<GraphicsItemEditor *> selectedEditorItems() const;
+    QList<GraphicsItemEditor *> selectedEditableItems() const;
+    QList<PageItem *> selectedPageItems() const;
+    QList<PageItem *> selectedEditablePageItems() const;
+    QStringList selectedUids() const;
     GraphicsItemEditor *findItemByUid(const QString &uid) const;
+    QList<PageItem *> pageItemsOfGroup(const QString &groupUid) const;
 
-    // The page shown has unsaved changes.
+    QPointF mapToPage(const QPointF &point) const;
+    QPointF mapFromPage(const QPointF &point) const;
+    QRectF mapRectToPage(const QRectF &rect) const;
+    QRectF mapRectFromPage(const QRectF &rect) const;
+    // The union of the items' rectangles at their page positions; null for none.
+    QRectF itemsBoundingRect(const QList<GraphicsItemEditor *> &items) const;
+    // The bottom of the editable items that do not stick to the page bottom.
+    int itemsBottom() const;
+    double zoomForCurrentScreen() const;
+    void setZoomForScreen(const ScreenResponsive &screen, double zoom);
+
+    bool isLoadingPage() const { return mLoadingPage; }
+    bool isProjectOpen() const { return mProjectOpen; }
     bool isModified() const { return mModified; }
-    // Sets the flag and the window title's modification mark.
-    void setFlagModified(bool modified);
-    // The page shown was written: not modified.
+    bool isLeftButtonDown() const { return mLeftButtonDown; }
+    bool isSelectionGuarded() const { return mSelectionGuard; }
+    void setSelectionGuard(bool on) { mSelectionGuard = on; }
+    const ScenePageSize &pageSize() const { return mPageSize; }
+    AutoScrollDraggableItemViewMgr &autoScroll() { return mAutoScroll; }
+    QPixmap backgroundPicture() const { return mBackgroundPicture; }
+    QBrush pageBrush() const { return mPageBrush; }
+
+    // Written by the page items on a left press.
+    PageItem *lastPressedItem() const { return mLastPressedItem; }
+    void setLastPressedItem(PageItem *item) { mLastPressedItem = item; }
+    // Incremented on every left press on a page item; returns the new value.
+    quint64 nextPressCount() { return ++mPressCounter; }
+
+    // Places the objects of one document of the page shown (the page itself
+    // or one of its template layers); repairs repeated z values.
+    void placePageDocumentItems(const PageSceneContext &context, BasePageData *document);
+    // Adds copies of the objects of a serialized DragContainerObject above
+    // the page's objects; returns their uids in container order.
+    QStringList addItemsFromData(const QByteArray &xml, InsertionContext &context);
+    void addComponentFromClick(const QByteArray &xml);
+    // Adds the first object of a serialized DragContainerObject to the page
+    // shown and selects it.
+    void addItemFromXml(const QByteArray &xml);
+    void selectItemsWithIds(const QStringList &uids, bool ensureVisible);
+    void unselectAll();
+    void unselectAllSilently();
+    void setPageHeight(int height);
     void markSaved();
+    void setFlagModified(bool modified);
+    // Empties the scene; keeps the undo history unless clearUndo.
+    void reset(bool clearUndo);
+    void loadPage(const PageLoadOptions &options);
+    // Sets the leader, the selection records and the z value of every item.
+    void refreshStackingAndSelection();
+    // Draws the dashed caption box of an empty page.
+    void drawCaption(QPainter *painter, const QString &text, int fontSize);
+    // The caption text of the page shown when it has no component.
+    QString emptyPageCaption() const;
+    // Captions of a scene narrower than their box use 14-pixel text.
+    static int captionFontSize(double sceneWidth, int fontSize);
 
 signals:
     void loaded();
     void flagModifiedChanged(bool b);
 
+public slots:
+    void onTemplateChange();
+    void updateSceneRect();
+    void onSelectionChange(QString inf);
+    void onSelectionChange();
+    void updatePageBrush();
+    void updateMagneticStaticLines();
+
+protected slots:
+    void delayedMessageForInputFomularyField();
+    void onZoomForcedToChangeFromView(double zoom);
+    void onProjectAboutToLoad();
+    void onProjectClose();
+    void onImageBgLoaded(QImage img);
+    void onPageRemoved(QString id);
+    void onSlotSelectionChangeFromSceneObject();
+    void onBackgroundPropertiesChange();
+    void onScreenChangeProcessing(ScreenResponsive screen_before, ScreenResponsive screen_after);
+    void onScreenChange();
+    void onLoadPage(PageOpeningContext context);
+    void onPageModified();
+
+protected:
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
 private:
+    GraphicsItemEditor *createSceneItem(const PageSceneContext &context, BasePageData *document,
+                                        DataSerializableItem *object);
+    int layerOfDocument(BasePageData *document) const;
+    void applyModified(bool modified);
+    void extendSelectionToGroups();
+    // The page rectangle in scene coordinates, down to the page bottom.
+    QRectF pageSceneRect() const;
+    // The page's background picture file; empty when it has none or it is missing.
+    static QString backgroundPicturePath(const Project *project, PagePropertiesDatas &properties);
+
+    bool mSelectionGuard = false;
+    ScenePageSize mPageSize;
+    AutoScrollDraggableItemViewMgr mAutoScroll;
+    QMap<ScreenResponsive, double> mZoomPerScreen;
+    PageItem *mLastPressedItem = nullptr;
+    quint64 mPressCounter = 0;
+    EnsureVisibleItemHandler *mEnsureVisibleHandler = nullptr;
+    bool mSelectionChangeRunning = false;
+    bool mLoadingPage = false;
+    bool mProjectOpen = true;
     bool mModified = false;
+    bool mLeftButtonDown = false;
+    QList<GraphicsItemEditor *> mLastSelection;
+    QBrush mPageBrush;
+    ImageLoader *mBackgroundLoader = nullptr;
+    QPixmap mBackgroundPicture;
 };

@@ -1,14 +1,129 @@
 #include "View.h"
 
+#include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/Scene.h"
+#include "Project/Screens/ScreenRespManager.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
 
 View::View(QWidget *parent) : QGraphicsView(parent)
 {
     setFrameStyle(0);
-    setScene(new Scene(this));
+    auto *scene = new Scene(this);
+    setScene(scene);
+    scene->autoScroll().setView(this, 2.0);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    GuiEditorSignalConnector *hub = GuiEditorSignalConnector::instance();
+    connect(hub, &GuiEditorSignalConnector::viewEditorZoomChange, this, &View::onViewEditorZoomChange);
+    connect(hub, &GuiEditorSignalConnector::requestViewPage, this, &View::onRequestViewPage);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &View::onScrollHorizontalChange);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &View::onScrollVerticalChange);
+    setCursor(Qt::ArrowCursor);
+
+    connect(horizontalScrollBar(), &QScrollBar::sliderReleased, this, &View::onScrollRelease);
+    connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, &View::onScrollRelease);
+    mScrollTimer.setSingleShot(true);
+    mScrollTimer.setInterval(SCROLL_GESTURE_MS);
+    connect(&mScrollTimer, &QTimer::timeout, this, &View::onScrollRelease);
 }
 
 Scene *View::editorScene() const
 {
     return qobject_cast<Scene *>(scene());
+}
+
+void View::setZoom(double zoom)
+{
+    mZoom = zoom;
+    if (zoom != 1)
+        setTransform(QTransform::fromScale(zoom, zoom));
+    else
+        resetTransform();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+    emit zoomForcedToChange(zoom);
+}
+
+QPoint View::scrollValues() const
+{
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+Qt::KeyboardModifiers View::swapShiftAndCtrl(Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers & Qt::ShiftModifier)
+        return Qt::ControlModifier;
+    if (modifiers & Qt::ControlModifier)
+        return Qt::ShiftModifier;
+    return modifiers;
+}
+
+void View::onViewEditorZoomChange(ViewEditorZoomChangeInfo infos)
+{
+    if (Scene *scene = editorScene())
+        scene->setZoomForScreen(ScreenRespManager::instance()->current(), infos.zoomFactor());
+    setZoom(infos.zoomFactor());
+}
+
+void View::onRequestViewPage(PageOpeningContext c)
+{
+    Q_UNUSED(c)
+    QTimer::singleShot(0, this, &View::onRequestViewPageDelayed);
+}
+
+void View::onRequestViewPageDelayed()
+{
+    verticalScrollBar()->setValue(0);
+}
+
+void View::announceScroll()
+{
+    emit GuiEditorSignalConnector::instance()->viewEditorScrollChange(scrollValues());
+    mScrollTimer.start();
+    mScrolling = true;
+}
+
+void View::onScrollHorizontalChange()
+{
+    announceScroll();
+}
+
+void View::onScrollVerticalChange()
+{
+    announceScroll();
+}
+
+void View::onScrollRelease()
+{
+    mScrolling = false;
+    if (QGraphicsScene *shown = scene())
+        shown->update();
+}
+
+void View::mousePressEvent(QMouseEvent *event)
+{
+    event->setModifiers(swapShiftAndCtrl(event->modifiers()));
+    QGraphicsView::mousePressEvent(event);
+}
+
+void View::mouseMoveEvent(QMouseEvent *event)
+{
+    event->setModifiers(swapShiftAndCtrl(event->modifiers()));
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void View::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->setModifiers(swapShiftAndCtrl(event->modifiers()));
+    QGraphicsView::mouseReleaseEvent(event);
+}
+
+void View::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (Scene *shown = editorScene())
+        shown->updateSceneRect();
 }

@@ -1,17 +1,58 @@
 #pragma once
 
+#include "EditorPixel/PageOpeningContext.h"
+#include "EditorPixel/ViewEditorZoomChangeInfo.h"
+
 #include <QGraphicsView>
+#include <QPoint>
+#include <QTimer>
 
 class Scene;
 
-// The view of the central editor area: it creates the editing scene and
-// shows it.
+// The view of the central editor area. Creates and shows the one editing
+// Scene, applies the zoom chosen per screen, swaps Shift and Ctrl in mouse
+// presses, moves and releases before the scene sees them (so the user's
+// Shift adds to the selection), announces its scrolling and shows a newly
+// opened page from its top.
 class View : public QGraphicsView
 {
     Q_OBJECT
 public:
+    static constexpr int SCROLL_GESTURE_MS = 400;
+
     explicit View(QWidget *parent);
 
-    // The shown scene as the editing scene, or null.
     Scene *editorScene() const;
+    double zoom() const { return mZoom; }
+    void setZoom(double zoom);
+    QPoint scrollValues() const;
+    bool isScrolling() const { return mScrolling; }
+
+    // Shift alone becomes Ctrl, otherwise Ctrl becomes Shift; other
+    // combinations are kept.
+    static Qt::KeyboardModifiers swapShiftAndCtrl(Qt::KeyboardModifiers modifiers);
+
+signals:
+    void zoomForcedToChange(double zoom);
+
+private slots:
+    void onViewEditorZoomChange(ViewEditorZoomChangeInfo infos);
+    void onRequestViewPage(PageOpeningContext c);
+    void onRequestViewPageDelayed();
+    void onScrollHorizontalChange();
+    void onScrollVerticalChange();
+    void onScrollRelease();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void announceScroll();
+
+    double mZoom = 1.0;
+    QTimer mScrollTimer;
+    bool mScrolling = false;
 };

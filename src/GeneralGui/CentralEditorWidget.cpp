@@ -1,5 +1,23 @@
 #include "CentralEditorWidget.h"
 
+#include "EditorPixel/View.h"
 #include "GeneralGui/EditorMainWindow.h"
+#include "ManagerCurrentPage/GuiObjectHandler.h"
 
-CentralEditorWidget::CentralEditorWidget(EditorMainWindow *parent) : QWidget(parent) {}
+#include <QVBoxLayout>
+
+CentralEditorWidget::CentralEditorWidget(EditorMainWindow *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    mView = new View(this);
+    layout->addWidget(mView);
+    GuiObjectHandler::instance()->setView(mView);
+}
+
+CentralEditorWidget::~CentralEditorWidget()
+{
+    if (GuiObjectHandler::instance()->view() == mView)
+        GuiObjectHandler::instance()->setView(nullptr);
+}

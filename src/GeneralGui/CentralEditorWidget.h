@@ -3,12 +3,20 @@
 #include <QWidget>
 
 class EditorMainWindow;
+class View;
 
-// The central editor area, where the page being edited is shown; it takes
-// the width the page panel leaves.
+// The central editor area, where the page being edited is shown in the
+// editing View (its child, registered with GuiObjectHandler); it takes the
+// width the page panel leaves.
 class CentralEditorWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit CentralEditorWidget(EditorMainWindow *parent);
+    ~CentralEditorWidget() override;
+
+    View *view() const { return mView; }
+
+private:
+    View *mView;
 };

@@ -6,10 +6,12 @@
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "DatasMultiPart/ScreenKey.h"
 #include "EditorPixel/GraphicsItemEditor.h"
+#include "EditorPixel/PageSceneContext.h"
 #include "EditorPixel/Scene.h"
 #include "Project/PageTemplate.h"
 #include "Project/Project.h"
 #include "Project/SExplorerLinksFormForInitInstance.h"
+#include "Project/Screens/ScreenRespManager.h"
 #include "WebSynchronization/SExplorerProject.h"
 
 #include <QCoreApplication>
@@ -141,6 +143,27 @@ void BasePage::setEditorColor(const QColor &color)
     mPageData->setLabelColor(color);
 }
 
+bool BasePage::putInScene(PageSceneContext &context)
+{
+    if (context.page == this && context.scene) {
+        if (PageResponsiveData *record = responsiveData(ScreenRespManager::instance()->current()))
+            context.scene->setPageHeight(record->pageHeight());
+    }
+    return true;
+}
+
+void BasePage::storeSceneState(Scene *scene)
+{
+    if (!scene)
+        return;
+    for (GraphicsItemEditor *item : scene->editorItems()) {
+        if (item->belongsToCurrentPage())
+            item->storeGeometry();
+    }
+    if (PageResponsiveData *record = responsiveData(ScreenRespManager::instance()->current()))
+        record->setPageHeight(scene->pageSize().height());
+}
+
 PageResponsiveData *BasePage::responsiveData(const ScreenResponsive &screen)
 {
     return mPageData ? mPageData->pageResponsiveData(ScreenKey(screen)) : nullptr;
@@ -160,16 +183,6 @@ void BasePage::markFullTextLanguage(const QString &code)
 {
     mPageData->fullTextDatas().textModifications().insert(code, true);
     mModified = true;
-}
-
-void BasePage::storeSceneState(Scene *scene)
-{
-    if (!scene)
-        return;
-    for (GraphicsItemEditor *item : scene->editorItems()) {
-        if (item->belongsToCurrentPage())
-            item->storeGeometry();
-    }
 }
 
 QString BasePage::categoryTitle(int kind)

@@ -15,6 +15,7 @@ class PageTemplate;
 class Project;
 class SExplorerProject;
 class Scene;
+struct PageSceneContext;
 class ScreenResponsive;
 
 // The live object of one page or template-layer document of the open project:
@@ -49,6 +50,12 @@ public:
     virtual void exploreProjectItems(SExplorerProject *explorer);
     // The editor label; the uid when the label is empty.
     virtual QString displayName() const;
+    // Puts the page's items into the scene (a page puts its templates'
+    // first); the page being edited also gives the scene its height.
+    virtual bool putInScene(PageSceneContext &context);
+    // Copies the scene's state back: the geometry of the items of the page
+    // shown and the page height of the current screen.
+    virtual void storeSceneState(Scene *scene);
 
     // Given once, by the project.
     void setPageData(BasePageData *data) { mPageData = data; }
@@ -72,10 +79,6 @@ public:
     void prepareItemsForSave();
     // Marks the language's texts of the page as changed for the site search.
     void markFullTextLanguage(const QString &code);
-    // Copies the editing scene's state back into the document: each item
-    // of this page writes its geometry into its component. Nothing for a
-    // null scene.
-    void storeSceneState(Scene *scene);
 
     // The title of the page tree's category of a document kind.
     static QString categoryTitle(int kind);

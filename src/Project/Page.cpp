@@ -2,6 +2,8 @@
 
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
+#include "EditorPixel/PageSceneContext.h"
+#include "EditorPixel/Scene.h"
 #include "Project/PageTemplate.h"
 #include "Project/Project.h"
 
@@ -80,4 +82,17 @@ void Page::setLayerOfKind(int layerKind, PageTemplate *layerTemplate)
         uids.append(layerTemplate->uid());
     if (uids != pageData()->templateUuids())
         pageData()->setTemplateUuids(uids);
+}
+
+bool Page::putInScene(PageSceneContext &context)
+{
+    for (PageTemplate *layerTemplate : allTemplates()) {
+        context.layer = layerTemplate;
+        layerTemplate->putInScene(context);
+    }
+    context.layer = this;
+    BasePage::putInScene(context);
+    if (context.scene)
+        context.scene->placePageDocumentItems(context, pageData());
+    return true;
 }

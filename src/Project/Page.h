@@ -26,6 +26,8 @@ public:
     PageTemplate *layer() const;
     PageTemplate *bottomLayer() const;
     bool isHomePage() const;
+    // The templates' items first, in allTemplates order, then the page's own.
+    bool putInScene(PageSceneContext &context) override;
     // Replaces the page's layers of the kind by the template (none when
     // null). Does not mark the page modified: the caller does.
     void setLayerOfKind(int layerKind, PageTemplate *layerTemplate);

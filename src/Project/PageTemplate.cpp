@@ -1,6 +1,8 @@
 #include "PageTemplate.h"
 
 #include "DatasMultiPart/PageTemplateData.h"
+#include "EditorPixel/PageSceneContext.h"
+#include "EditorPixel/Scene.h"
 #include "Project/Project.h"
 
 PageTemplateData *PageTemplate::templateData() const
@@ -35,4 +37,13 @@ QString PageTemplate::displayName() const
     if (isMasterBottom())
         return tr("[MASTER bottom]");
     return templateData()->label();
+}
+
+bool PageTemplate::putInScene(PageSceneContext &context)
+{
+    context.layer = this;
+    BasePage::putInScene(context);
+    if (context.scene)
+        context.scene->placePageDocumentItems(context, pageData());
+    return true;
 }

@@ -20,6 +20,8 @@ public:
     bool isMasterOrMasterBottom() const { return isMaster() || isMasterBottom(); }
     QColor editorColor() const;
 
+    bool putInScene(PageSceneContext &context) override;
+
     // "[MASTER]" and "[MASTER bottom]" for the two master templates,
     // otherwise the editor label, even when empty.
     QString displayName() const override;
