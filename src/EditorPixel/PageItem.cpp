@@ -531,6 +531,9 @@ QPointF PageItem::moveTo(const QPointF &proposed)
         item->mDragState.movedSinceRelease = true;
         item->mDragState.pendingPosition = position + offset;
         item->mDragState.hasPendingPosition = true;
+        // Until moves are recorded as undo commands, the followers are placed at once.
+        item->setPosSilently(item->mDragState.pendingPosition);
+        item->syncContent();
     }
     return position;
 }
@@ -570,6 +573,10 @@ void PageItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
     scene->setLastPressedItem(this);
     mPressSequence = scene->nextPressCount();
     mDeadZone.arm(this, pos());
+    // Pressing an item of the selection does not change the selection: it
+    // is made the leader here, so that the grabbed item leads the drag.
+    if (mDragState.selected && !mDragState.leader && isEditable())
+        scene->refreshStackingAndSelection();
     scene->update();
 }
 
