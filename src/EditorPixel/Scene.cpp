@@ -18,7 +18,6 @@
 #include "MainWindowTitleManager.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
-#include "MessageBoxKalve.h"
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
 #include "Project/Project.h"
@@ -720,14 +719,6 @@ void Scene::onImageBgLoaded(QImage img)
     // Pixmaps are made here, on the GUI thread; the loader hands over an image.
     mBackgroundPicture = QPixmap::fromImage(img);
     update();
-}
-
-void Scene::delayedMessageForInputFomularyField()
-{
-    MessageBoxKalve::warning(
-        firstView(), QString(),
-        QCoreApplication::translate("DataItemForm",
-                                    "You should add a formulary button before add form input !"));
 }
 
 QRectF Scene::pageSceneRect() const

@@ -130,7 +130,6 @@ public slots:
     void updateMagneticStaticLines();
 
 protected slots:
-    void delayedMessageForInputFomularyField();
     void onZoomForcedToChangeFromView(double zoom);
     void onProjectAboutToLoad();
     void onProjectClose();
