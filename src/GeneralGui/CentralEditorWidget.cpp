@@ -15,9 +15,3 @@ CentralEditorWidget::CentralEditorWidget(EditorMainWindow *parent) : QWidget(par
     layout->addWidget(mView);
     GuiObjectHandler::instance()->setView(mView);
 }
-
-CentralEditorWidget::~CentralEditorWidget()
-{
-    if (GuiObjectHandler::instance()->view() == mView)
-        GuiObjectHandler::instance()->setView(nullptr);
-}

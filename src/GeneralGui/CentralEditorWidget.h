@@ -13,7 +13,6 @@ class CentralEditorWidget : public QWidget
     Q_OBJECT
 public:
     explicit CentralEditorWidget(EditorMainWindow *parent);
-    ~CentralEditorWidget() override;
 
     View *view() const { return mView; }
 
