@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 Scene::Scene(QObject *parent) : QGraphicsScene(parent)
@@ -86,75 +87,62 @@ QGraphicsView *Scene::firstView() const
     return list.isEmpty() ? nullptr : list.first();
 }
 
-QList<GraphicsItemEditor *> Scene::editorItems() const
+namespace {
+
+// The items of the list that are of class T, in list order.
+template<class T, class Source> QList<T *> sceneItemsOfClass(const QList<Source *> &items)
 {
-    QList<GraphicsItemEditor *> result;
-    for (QGraphicsItem *item : items(Qt::AscendingOrder)) {
-        if (auto *editorItem = dynamic_cast<GraphicsItemEditor *>(item))
-            result.append(editorItem);
+    QList<T *> result;
+    for (Source *item : items) {
+        if (auto *found = dynamic_cast<T *>(item))
+            result.append(found);
     }
     return result;
+}
+
+template<class T, class Predicate> QList<T *> sceneItemsWhere(const QList<T *> &items, Predicate predicate)
+{
+    QList<T *> result;
+    std::copy_if(items.begin(), items.end(), std::back_inserter(result), predicate);
+    return result;
+}
+
+} // namespace
+
+QList<GraphicsItemEditor *> Scene::editorItems() const
+{
+    return sceneItemsOfClass<GraphicsItemEditor>(items(Qt::AscendingOrder));
 }
 
 QList<PageItem *> Scene::pageItems() const
 {
-    QList<PageItem *> result;
-    for (QGraphicsItem *item : items(Qt::AscendingOrder)) {
-        if (auto *pageItem = dynamic_cast<PageItem *>(item))
-            result.append(pageItem);
-    }
-    return result;
+    return sceneItemsOfClass<PageItem>(items(Qt::AscendingOrder));
 }
 
 QList<PageItem *> Scene::currentPageItems() const
 {
-    QList<PageItem *> result;
-    for (PageItem *item : pageItems()) {
-        if (item->belongsToCurrentPage())
-            result.append(item);
-    }
-    return result;
+    return sceneItemsWhere(pageItems(), [](PageItem *item) { return item->belongsToCurrentPage(); });
 }
 
 QList<GraphicsItemEditor *> Scene::selectedEditorItems() const
 {
-    QList<GraphicsItemEditor *> result;
-    for (QGraphicsItem *item : selectedItems()) {
-        auto *editorItem = dynamic_cast<GraphicsItemEditor *>(item);
-        if (editorItem && !result.contains(editorItem))
-            result.append(editorItem);
-    }
-    return result;
+    return sceneItemsOfClass<GraphicsItemEditor>(selectedItems());
 }
 
 QList<GraphicsItemEditor *> Scene::selectedEditableItems() const
 {
-    QList<GraphicsItemEditor *> result;
-    for (GraphicsItemEditor *item : selectedEditorItems()) {
-        if (item->isEditable())
-            result.append(item);
-    }
-    return result;
+    return sceneItemsWhere(selectedEditorItems(),
+                           [](GraphicsItemEditor *item) { return item->isEditable(); });
 }
 
 QList<PageItem *> Scene::selectedPageItems() const
 {
-    QList<PageItem *> result;
-    for (GraphicsItemEditor *item : selectedEditorItems()) {
-        if (auto *pageItem = dynamic_cast<PageItem *>(item))
-            result.append(pageItem);
-    }
-    return result;
+    return sceneItemsOfClass<PageItem>(selectedEditorItems());
 }
 
 QList<PageItem *> Scene::selectedEditablePageItems() const
 {
-    QList<PageItem *> result;
-    for (PageItem *item : selectedPageItems()) {
-        if (item->isEditable())
-            result.append(item);
-    }
-    return result;
+    return sceneItemsWhere(selectedPageItems(), [](PageItem *item) { return item->isEditable(); });
 }
 
 QStringList Scene::selectedUids() const
@@ -178,12 +166,7 @@ GraphicsItemEditor *Scene::findItemByUid(const QString &uid) const
 
 QList<PageItem *> Scene::pageItemsOfGroup(const QString &groupUid) const
 {
-    QList<PageItem *> result;
-    for (PageItem *item : pageItems()) {
-        if (item->groupUid() == groupUid)
-            result.append(item);
-    }
-    return result;
+    return sceneItemsWhere(pageItems(), [&groupUid](PageItem *item) { return item->groupUid() == groupUid; });
 }
 
 QPointF Scene::mapToPage(const QPointF &point) const
