@@ -5,6 +5,7 @@
 #include <QGraphicsRectItem>
 #include <QVariant>
 
+class BasePageData;
 class DataItemBase;
 class DataSerializableItem;
 class Scene;
@@ -42,6 +43,8 @@ public:
     DataSerializableItem *data() const { return mData; }
     void setData(DataSerializableItem *data) { mData = data; }
     DataItemBase *dataItemBase() const;
+    // The page document of the object; null until placed.
+    BasePageData *page() const { return mContext.page(); }
     ItemPageContext &pageContext() { return mContext; }
     const ItemPageContext &pageContext() const { return mContext; }
     Scene *editorScene() const;

@@ -431,7 +431,8 @@ void Scene::applyModified(bool modified)
 void Scene::reset(bool clearUndo)
 {
     Q_UNUSED(clearUndo)
-    unselectAllSilently();
+    // Announced, so that no listener keeps an item that is about to be deleted.
+    unselectAll();
     mLastPressedItem = nullptr;
     mLastSelection.clear();
     clear();

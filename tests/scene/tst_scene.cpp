@@ -56,6 +56,7 @@ private slots:
     void sceneHeight();
     void addedItemsGoAboveThePage();
     void showingAnotherPageSavesTheModifiedOne();
+    void showingAnotherPageAnnouncesAnEmptySelection();
     void reloadKeepsUnsavedChanges_data();
     void reloadKeepsUnsavedChanges();
     void zoomIsKeptPerScreen();
@@ -226,6 +227,24 @@ void TestScene::showingAnotherPageSavesTheModifiedOne()
     auto *saved = dynamic_cast<TestComponent *>(reread.itemByUid(component->getUID()));
     QVERIFY(saved);
     QCOMPARE(saved->record(QStringLiteral("1024"))->geometry().pos(), QPointF(300, 250));
+}
+
+void TestScene::showingAnotherPageAnnouncesAnEmptySelection()
+{
+    SceneFixture fixture;
+    TestComponent *component = addComponent(fixture.page, QPointF(200, 200));
+    BasePage *other = fixture.project->insertPageFromXml(PageData().toString());
+    fixture.show(fixture.page);
+    QList<SelectionChangeObject> announced;
+    connect(GuiEditorSignalConnector::instance(), &GuiEditorSignalConnector::selectionChangeFromScene,
+            fixture.scene, [&announced](const SelectionChangeObject &change) { announced << change; });
+    fixture.scene->selectItemsWithIds({component->getUID()}, false);
+    QCOMPARE(announced.last().kind, int(SelectionChangeObject::KIND_ONE));
+
+    fixture.show(other);
+
+    QCOMPARE(announced.last().kind, int(SelectionChangeObject::KIND_NOTHING));
+    QVERIFY(!announced.last().item);
 }
 
 void TestScene::reloadKeepsUnsavedChanges_data()
