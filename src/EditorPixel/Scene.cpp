@@ -24,9 +24,10 @@
 #include "Project/ProjectPageLayoutMode.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SpeedTestAnalyzer.h"
 
-#include <QFileInfo>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QPainter>
@@ -691,11 +692,10 @@ void Scene::updatePageBrush()
 QString Scene::backgroundPicturePath(const Project *project, PagePropertiesDatas &properties)
 {
     const WebImageSource &source = properties.backgroundImage();
-    if (!project || source.isUuidResEmpty())
+    if (!project || source.isUuidResEmpty() || !project->resourcesHandler())
         return QString();
-    // The imported copy of a resource is named by its uid in the resources folder.
-    const QString path = project->subFolderPath(Project::FOLDER_RESOURCES) + source.uuidRes();
-    return QFileInfo::exists(path) ? path : QString();
+    const RefResourceFileEntry *entry = project->resourcesHandler()->findFile(source.uuidRes());
+    return entry ? entry->localFilePath(project) : QString();
 }
 
 void Scene::onImageBgLoaded(QImage img)

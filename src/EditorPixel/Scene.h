@@ -156,7 +156,8 @@ private:
     void extendSelectionToGroups();
     // The page rectangle in scene coordinates, down to the page bottom.
     QRectF pageSceneRect() const;
-    // The page's background picture file; empty when it has none or it is missing.
+    // The stored copy of the page's background picture; empty when it has
+    // none or the project's referential does not know it.
     static QString backgroundPicturePath(const Project *project, PagePropertiesDatas &properties);
 
     bool mSelectionGuard = false;

@@ -5,7 +5,10 @@
 #include "EditorPixel/InsertionContext.h"
 #include "EditorPixel/ViewEditorZoomChangeInfo.h"
 #include "GuiDraggableItemFrameWork2/AutoScrollDraggableItemViewMgr.h"
+#include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SceneFixture.h"
+#include "SettingsProject/ImageParametersAppSettings.h"
 
 #include <QImage>
 #include <QPainter>
@@ -436,13 +439,15 @@ void TestScene::backgroundPictureIsTiled()
     QFETCH(QColor, rightTile);
     QFETCH(QColor, lowerTile);
     SceneFixture fixture;
+    const ResourceAddedStatus imported = fixture.project->resourcesHandler()->add(
+        RefResourceFileEntry::TYPE_IMAGE, writePicture(fixture.dir.filePath(QStringLiteral("tile.png"))),
+        ImageParametersAppSettings());
+    QVERIFY(imported.isSuccess());
     PagePropertiesDatas &properties = fixture.page->pageData()->properties();
     properties.backgroundColor().setColor(Qt::red);
-    properties.backgroundImage().setUuidRes(QStringLiteral("picture-uid"));
+    properties.backgroundImage().setUuidRes(imported.uid());
     properties.setRepeatHorizontal(horizontal);
     properties.setRepeatVertical(vertical);
-    QDir().mkpath(fixture.project->subFolderPath(Project::FOLDER_RESOURCES));
-    writePicture(fixture.project->subFolderPath(Project::FOLDER_RESOURCES) + QStringLiteral("picture-uid"));
     addComponent(fixture.page, QPointF(900, 900), QSize(10, 10));
 
     fixture.show(fixture.page);
