@@ -24,6 +24,8 @@ public:
     // The text of a language; empty when the language holds none.
     QString toPlainText(const QString &lang) const;
     void setPlainText(const QString &lang, const QString &text);
+    // Drops the texts of every language.
+    void clear() { mTexts.clear(); }
     // The record of a language, created empty when missing.
     SmtTextTranslatableItem &operator[](const QString &lang) { return mTexts[lang]; }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class BasePage;
+class BasePageTreeWidget;
+class PageData;
+
+// Carries out the page tree's actions on pages, template layers and folders:
+// delete, make a page the homepage, and copy, paste and duplicate through
+// the system clipboard (mime type MimeTypes::pages()). Works on the open
+// project and on the current page; a tree, when set, gives the item acted
+// on and receives pasted pages.
+class PageActionHandler : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PageActionHandler(QObject *parent = nullptr);
+
+    void setTree(BasePageTreeWidget *tree) { mTree = tree; }
+    // Refuses (with a warning) the homepage and the master templates, else
+    // asks the user; true when the page may be removed.
+    bool confirmPageRemoval(BasePage *page);
+
+    static QString insertPageText();
+    static QString insertLayerText();
+    static QString insertBottomLayerText();
+    static QString putAsHomePageText();
+
+public slots:
+    // The tree creates pages and layers itself.
+    void insertNewPage() {}
+    void insertNewTemplate() {}
+    void putCurrentPageAsHomePage();
+    void del();
+    void copy();
+    void paste();
+    void duplicate();
+
+private:
+    // The tree items' data in column 0: the page uid or folder id, the folder flag.
+    enum TreeItemRole { ROLE_ITEM_ID = Qt::UserRole + 1, ROLE_IS_FOLDER = Qt::UserRole + 3 };
+
+    void deleteTreeItem();
+    void warn(const QString &text);
+    // Empties the page names the site uses for the page's file.
+    static void clearPageNames(PageData *page);
+
+    QPointer<BasePageTreeWidget> mTree;
+};
