@@ -3,9 +3,10 @@
 #include "DatasMultiPart/PageData.h"
 #include "DragDrop/DragContainerObject.h"
 #include "GeneralGui/BasePageTreeWidget.h"
-#include "GeneralGui/MimeTypes.h"
 #include "InputValidatorUtils.h"
 #include "LogRecord.h"
+#include "MainToolBarAndMenu/MimeTypes.h"
+#include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "MessageBoxKalve.h"
 #include "Project/Page.h"
@@ -156,6 +157,7 @@ void PageActionHandler::copy()
     BasePage *page = ManagerCurrentPage::instance()->currentPage();
     if (!project || !page || !page->pageData())
         return;
+    page->storeSceneState(GuiObjectHandler::instance()->editorScene());
     DragContainerObject container;
     container.setOrigin(project);
     container.objects().append(page->pageData()->slowClone());
@@ -173,7 +175,8 @@ void PageActionHandler::paste()
     DragContainerObject container;
     if (!container.fromString(QString::fromUtf8(mime->data(MimeTypes::pages()))))
         return;
-    container.prepareImportMimeDatas(project);
+    if (!container.prepareImportMimeDatas(project))
+        return;
     for (Serializable *object : container.objects()) {
         if (auto *document = dynamic_cast<BasePageData *>(object)) {
             if (auto *pageDocument = dynamic_cast<PageData *>(document)) {

@@ -2,7 +2,7 @@
 #include "AppTestMain.h"
 #include "DragDrop/DragContainerObject.h"
 #include "GeneralGui/BasePageTreeWidget.h"
-#include "GeneralGui/MimeTypes.h"
+#include "MainToolBarAndMenu/MimeTypes.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Project/Page.h"
 #include "Project/PageActionHandler.h"
