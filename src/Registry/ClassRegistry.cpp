@@ -9,6 +9,7 @@
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
 #include "DragDrop/DragContainerObject.h"
+#include "EditorPixel/DataMagneticGuide.h"
 #include "LinkModel/EntityLinkSendForm.h"
 #include "LinkModel/EntityRefAnchor.h"
 #include "LinkModel/EntityRefPage.h"
@@ -28,6 +29,7 @@ void registerPersistentClasses()
 
     // Editing scene: clipboard container and magnetic guides.
     Serializable::initClassIdOf<DragContainerObject>(QStringLiteral("DragContainerObject"));
+    Serializable::initClassIdOf<DataMagneticGuide>(QStringLiteral("DataMagneticGuide"));
 
     // Text components.
     Serializable::initClassIdOf<DataItemSmartText>(QStringLiteral("DataItemSmartText"));
