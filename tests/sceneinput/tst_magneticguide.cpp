@@ -1,14 +1,10 @@
 #include "AppTestMain.h"
 #include "DatasMultiPart/PageData.h"
 #include "EditorPixel/DataMagneticGuide.h"
-#include "EditorPixel/FlashInfoHandler.h"
-#include "EditorPixel/FlashInfoItem.h"
 #include "EditorPixel/InsertionContext.h"
-#include "EditorPixel/View.h"
+#include "EditorPixel/MagneticGuideItem.h"
 
 #include <QDomDocument>
-#include <QGraphicsScene>
-#include <QScrollBar>
 
 namespace {
 
@@ -23,26 +19,14 @@ QStringList guideMemberNames(const QString &xml)
     return names;
 }
 
-QList<FlashInfoItem *> flashItems(QGraphicsScene *scene)
-{
-    QList<FlashInfoItem *> found;
-    for (QGraphicsItem *item : scene->items()) {
-        if (auto *flash = dynamic_cast<FlashInfoItem *>(item))
-            found << flash;
-    }
-    return found;
-}
-
 } // namespace
 
-// Magnetic guide records and the scene's transient notice.
+// Magnetic guide records and the arithmetic of their handles.
 class TestMagneticGuide : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void cleanup() { FlashInfoHandler::instance()->setView(nullptr); }
-
     void keysAndDefaults()
     {
         DataMagneticGuide guide;
@@ -135,41 +119,114 @@ private slots:
         QVERIFY(descriptor.sheets.first().label.isEmpty());
     }
 
-    void flashShowsOneNoticeAtTheTop()
+    // The guide is on the 960 screen; filter options 12 are the defaults.
+    void handleVisibility_data()
     {
-        View view(nullptr);
-        view.resize(400, 300);
-        QGraphicsScene *scene = view.scene();
-        QVERIFY(scene);
-        scene->setSceneRect(0, 0, 1000, 3000);
-        view.verticalScrollBar()->setValue(500);
-        FlashInfoHandler *handler = FlashInfoHandler::instance();
-        handler->setView(&view);
-
-        handler->flash(QStringLiteral("first"));
-        handler->flash(QStringLiteral("Clicked element is on [MASTER]"));
-        const QList<FlashInfoItem *> shown = flashItems(scene);
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown.first()->text(), QStringLiteral("Clicked element is on [MASTER]"));
-        QCOMPARE(shown.first()->pos(), QPointF(500, view.verticalScrollBar()->value() + 10));
-        QCOMPARE(shown.first()->rect(), QRectF(-175, 0, 350, 90));
-        QVERIFY(shown.first()->flags() & QGraphicsItem::ItemIgnoresTransformations);
-
-        // The notice goes by itself after 2 seconds.
-        QTRY_VERIFY_WITH_TIMEOUT(flashItems(scene).isEmpty(), 4000);
+        QTest::addColumn<QString>("itemScreen");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<bool>("ofCurrentPage");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("own screen, own page") << "960" << 12 << true << true;
+        QTest::newRow("another screen hides it") << "320" << 12 << true << false;
+        QTest::newRow("guides switched off (bit 32) hide it") << "960" << 12 + 32 << true << false;
+        QTest::newRow("template guide while layers are shown") << "960" << 12 << false << true;
+        QTest::newRow("template guide while layers are hidden") << "960" << 4 << false << false;
+    }
+    void handleVisibility()
+    {
+        QFETCH(QString, itemScreen);
+        QFETCH(int, options);
+        QFETCH(bool, ofCurrentPage);
+        QFETCH(bool, shown);
+        const ScreenResponsive guideScreen(QStringLiteral("960"));
+        QCOMPARE(
+            MagneticGuideItem::isShownWith(guideScreen, ScreenResponsive(itemScreen), options, ofCurrentPage),
+            shown);
     }
 
-    void flashWithoutViewShowsNothing()
+    void handleEditability_data()
     {
-        FlashInfoHandler::instance()->flash(QStringLiteral("nobody sees this"));
-        View view(nullptr);
-        FlashInfoHandler::instance()->setView(&view);
-        QVERIFY(flashItems(view.scene()).isEmpty());
-        FlashInfoHandler::instance()->flash(QStringLiteral("shown"));
-        QCOMPARE(flashItems(view.scene()).size(), 1);
-        // Setting the view again clears the notice.
-        FlashInfoHandler::instance()->setView(&view);
-        QVERIFY(flashItems(view.scene()).isEmpty());
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<bool>("editable");
+        QTest::newRow("on its screen") << "960" << 12 << true;
+        QTest::newRow("on another screen") << "320" << 12 << false;
+        QTest::newRow("guides switched off") << "960" << 12 + 32 << false;
+    }
+    void handleEditability()
+    {
+        QFETCH(QString, current);
+        QFETCH(int, options);
+        QFETCH(bool, editable);
+        QCOMPARE(MagneticGuideItem::isEditableWith(ScreenResponsive(QStringLiteral("960")),
+                                                   ScreenResponsive(current), options),
+                 editable);
+    }
+
+    void handlePlacement_data()
+    {
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("scroll");
+        QTest::addColumn<QPointF>("centre");
+        QTest::newRow("horizontal at zoom 1: 13 left of the page") << true << 1.0 << 0 << QPointF(-13, 200);
+        QTest::newRow("horizontal at zoom 2: truncated -6") << true << 2.0 << 0 << QPointF(-6, 200);
+        QTest::newRow("vertical: the visible top, halves upward") << false << 2.0 << 301 << QPointF(200, 151);
+        QTest::newRow("vertical without zoom counts as 1") << false << 0.0 << 40 << QPointF(200, 40);
+    }
+    void handlePlacement()
+    {
+        QFETCH(bool, horizontal);
+        QFETCH(double, zoom);
+        QFETCH(int, scroll);
+        QFETCH(QPointF, centre);
+        QCOMPARE(MagneticGuideItem::handleCentre(horizontal, 200, zoom, scroll), centre);
+    }
+
+    // A drag on a page 960 x 1000 at zoom 1, scrolled down by 100.
+    void handleDrag_data()
+    {
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<QPointF>("proposed");
+        QTest::addColumn<QPointF>("expected");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("horizontal below the page stops at its height")
+            << true << QPointF(300, 1250.5) << QPointF(-13, 1000) << 1000;
+        QTest::newRow("horizontal inside keeps its y")
+            << true << QPointF(300, 420.7) << QPointF(-13, 420.7) << 420;
+        QTest::newRow("vertical right of the page stops at its width")
+            << false << QPointF(2000, 5) << QPointF(960, 100) << 960;
+        QTest::newRow("vertical left of the page stops at 0")
+            << false << QPointF(-40, 5) << QPointF(0, 100) << 0;
+    }
+    void handleDrag()
+    {
+        QFETCH(bool, horizontal);
+        QFETCH(QPointF, proposed);
+        QFETCH(QPointF, expected);
+        QFETCH(int, shown);
+        int value = -1;
+        QCOMPARE(
+            MagneticGuideItem::constrainDrag(horizontal, proposed, QRectF(0, 0, 960, 1000), 1.0, 100, value),
+            expected);
+        QCOMPARE(value, shown);
+    }
+
+    void storedPosition_data()
+    {
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("horizontal takes y, half upward") << true << QPointF(-13, 12.5) << 13;
+        QTest::newRow("vertical takes x") << false << QPointF(299.4, 88) << 299;
+        QTest::newRow("negative half goes upward") << false << QPointF(-12.5, 0) << -12;
+    }
+    void storedPosition()
+    {
+        QFETCH(bool, horizontal);
+        QFETCH(QPointF, point);
+        QFETCH(int, expected);
+        QCOMPARE(MagneticGuideItem::storedPosition(horizontal, point), expected);
     }
 };
 
