@@ -1,6 +1,7 @@
 #include "DataMagneticGuide.h"
 
 #include "EditorPixel/InsertionContext.h"
+#include "EditorPixel/SheetMagneticGuideMainWidget.h"
 #include "SContext.h"
 
 #include <QCoreApplication>
@@ -37,6 +38,9 @@ ComponentDescriptor DataMagneticGuide::descriptor() const
     }
     SheetDescriptor positionTab;
     positionTab.icon = QStringLiteral(":/components/sheets/guide_rule.svg");
+    positionTab.factory = []() -> SheetWidget * {
+        return new SheetMagneticGuideMainWidget(nullptr);
+    };
     descriptor.sheets = {positionTab};
     return descriptor;
 }

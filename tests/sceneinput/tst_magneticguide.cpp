@@ -1,10 +1,16 @@
 #include "AppTestMain.h"
 #include "DatasMultiPart/PageData.h"
 #include "EditorPixel/DataMagneticGuide.h"
+#include "EditorPixel/GraphicsItemEditor.h"
+#include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/InsertionContext.h"
 #include "EditorPixel/MagneticGuideItem.h"
+#include "EditorPixel/SheetMagneticGuideMainWidget.h"
 
 #include <QDomDocument>
+#include <QGraphicsScene>
+#include <QSignalSpy>
+#include <QSpinBox>
 
 namespace {
 
@@ -117,6 +123,60 @@ private slots:
         QCOMPARE(descriptor.sheets.size(), 1);
         QCOMPARE(descriptor.sheets.first().icon, QStringLiteral(":/components/sheets/guide_rule.svg"));
         QVERIFY(descriptor.sheets.first().label.isEmpty());
+    }
+
+    // A guide's handle at page (300, 150): the tab shows the guide's own
+    // coordinate, sends typed values as positions on the guide's axis, and
+    // follows drags without sending them back.
+    void sheet_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("shownAtLoad");
+        QTest::addColumn<QPointF>("sent");
+        QTest::newRow("vertical guide: x") << 1 << 300 << QPointF(310, 0);
+        QTest::newRow("horizontal guide: y") << 2 << 150 << QPointF(0, 310);
+    }
+    void sheet()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, shownAtLoad);
+        QFETCH(QPointF, sent);
+        qRegisterMetaType<ItemGeometryChangeObject>();
+        auto *guide = new DataMagneticGuide();
+        guide->setOrientation(orientation);
+        QGraphicsScene scene;
+        auto *item = new GraphicsItemEditor(guide);
+        scene.addItem(item);
+        item->setPos(320, 150);
+        const ComponentDescriptor descriptor = guide->descriptor();
+        QVERIFY(descriptor.sheets.first().factory);
+        std::unique_ptr<SheetWidget> created(descriptor.sheets.first().factory());
+        auto *sheet = qobject_cast<SheetMagneticGuideMainWidget *>(created.get());
+        QVERIFY(sheet);
+        QSignalSpy typed(GuiEditorSignalConnector::instance(),
+                         &GuiEditorSignalConnector::geometryChangeFromInspector);
+
+        sheet->loadFromSelection(SelectionChangeObject{SelectionChangeObject::KIND_ONE, item});
+        QCOMPARE(sheet->shownPosition(), shownAtLoad);
+        QCOMPARE(typed.count(), 0);
+
+        sheet->findChild<QSpinBox *>()->setValue(310);
+        QCOMPARE(typed.count(), 1);
+        const auto change = typed.first().first().value<ItemGeometryChangeObject>();
+        QCOMPARE(change.changes, int(ItemGeometryChangeObject::CHANGE_POSITION));
+        QCOMPARE(change.position, sent);
+        QCOMPARE(change.centre, sent);
+
+        ItemGeometryChangeObject dragged;
+        dragged.changes = ItemGeometryChangeObject::CHANGE_POSITION;
+        dragged.position = QPointF(420.8, 640.2);
+        emit GuiEditorSignalConnector::instance()->geometryChangeFromScene(dragged);
+        QCOMPARE(sheet->shownPosition(), orientation == 1 ? 420 : 640);
+        dragged.changes = ItemGeometryChangeObject::CHANGE_SIZE;
+        dragged.position = QPointF(5, 5);
+        emit GuiEditorSignalConnector::instance()->geometryChangeFromScene(dragged);
+        QCOMPARE(sheet->shownPosition(), orientation == 1 ? 420 : 640);
+        QCOMPARE(typed.count(), 1);
     }
 
     // The guide is on the 960 screen; filter options 12 are the defaults.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "EditorPixel/ItemGeometryChangeObject.h"
+#include "Inspector/SheetWidget.h"
+
+class DataMagneticGuide;
+class QSpinBox;
+
+// The inspector tab of a magnetic guide: its position as a number, sent to
+// the scene as a typed position and refreshed when the guide is dragged.
+// The edited guide is not owned.
+class SheetMagneticGuideMainWidget : public SheetWidget
+{
+    Q_OBJECT
+public:
+    explicit SheetMagneticGuideMainWidget(QWidget *parent);
+
+    void loadFromSelection(const SelectionChangeObject &selection) override;
+    int shownPosition() const;
+
+public slots:
+    void onGeometryChangeFromScene(ItemGeometryChangeObject change);
+    void emitChangesPosition();
+
+private:
+    void showPosition(const QPointF &position);
+
+    QSpinBox *mPosition;
+    DataMagneticGuide *mGuide = nullptr;
+};
