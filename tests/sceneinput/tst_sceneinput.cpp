@@ -28,6 +28,12 @@ int clickTokens[2];
 GraphicsItemEditor *const firstItem = reinterpret_cast<GraphicsItemEditor *>(&clickTokens[0]);
 GraphicsItemEditor *const secondItem = reinterpret_cast<GraphicsItemEditor *>(&clickTokens[1]);
 
+// The first count of the two stand-in items.
+QList<GraphicsItemEditor *> firstItems(int count)
+{
+    return QList<GraphicsItemEditor *>({firstItem, secondItem}).mid(0, count);
+}
+
 } // namespace
 
 // The scene's click timing and its transient notice.
@@ -58,8 +64,7 @@ private slots:
         QFETCH(int, buttons);
         QFETCH(int, selectedCount);
         QFETCH(bool, pending);
-        const QList<GraphicsItemEditor *> selected =
-            QList<GraphicsItemEditor *>({firstItem, secondItem}).mid(0, selectedCount);
+        const QList<GraphicsItemEditor *> selected = firstItems(selectedCount);
         ClickTiming timing;
         timing.press(Qt::MouseButtons(buttons), selected);
         QCOMPARE(timing.isPending(), pending);
@@ -112,8 +117,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, selectedCount);
         QFETCH(bool, handled);
-        const QList<GraphicsItemEditor *> selected =
-            QList<GraphicsItemEditor *>({firstItem, secondItem}).mid(0, selectedCount);
+        const QList<GraphicsItemEditor *> selected = firstItems(selectedCount);
         QSignalSpy spy(GuiEditorSignalConnector::instance(),
                        &GuiEditorSignalConnector::selectionChangeFromScene);
         ClickTiming timing;
