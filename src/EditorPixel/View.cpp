@@ -1,5 +1,6 @@
 #include "View.h"
 
+#include "EditorPixel/FlashInfoHandler.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/Scene.h"
 #include "Project/Screens/ScreenRespManager.h"
@@ -13,6 +14,7 @@ View::View(QWidget *parent) : QGraphicsView(parent)
     auto *scene = new Scene(this);
     setScene(scene);
     scene->autoScroll().setView(this, 2.0);
+    FlashInfoHandler::instance()->setView(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 

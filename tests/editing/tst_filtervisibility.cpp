@@ -6,28 +6,9 @@
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "SignalRecorder.h"
+#include "TestEditorItems.h"
 
 namespace {
-
-// An editor item that is not a page item, as a guide or an anchor is.
-class PlainItem : public GraphicsItemEditor
-{
-public:
-    bool isItemSelected() const override { return isSelected(); }
-    bool isEditingBlocked() const override { return false; }
-    bool isMagneticTarget() const override { return false; }
-    QRectF boundingRectAt(const QPointF &centre) const override { return QRectF(centre, QSizeF()); }
-    void addToScene(const PageSceneContext &) override {}
-    void storeGeometry() override {}
-    void loadGeometry() override {}
-};
-
-// An item that owns the object it shows, which belongs to no page here.
-template<class Item> class OwningItem : public Item
-{
-public:
-    ~OwningItem() override { this->releaseData(); }
-};
 
 // Adds a selectable item showing a component with the uid; a page item
 // unless plain.

@@ -1,14 +1,14 @@
 #include "AppTestMain.h"
 #include "DatasMultiPart/PageData.h"
 #include "EditorPixel/DataMagneticGuide.h"
-#include "EditorPixel/GraphicsItemEditor.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/InsertionContext.h"
 #include "EditorPixel/MagneticGuideItem.h"
+#include "EditorPixel/Scene.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
+#include "TestEditorItems.h"
 
 #include <QDomDocument>
-#include <QGraphicsScene>
 #include <QSignalSpy>
 #include <QSpinBox>
 
@@ -144,8 +144,9 @@ private slots:
         qRegisterMetaType<ItemGeometryChangeObject>();
         auto *guide = new DataMagneticGuide();
         guide->setOrientation(orientation);
-        QGraphicsScene scene;
-        auto *item = new GraphicsItemEditor(guide);
+        Scene scene(nullptr);
+        auto *item = new OwningItem<PlainItem>;
+        item->setData(guide);
         scene.addItem(item);
         item->setPos(320, 150);
         const ComponentDescriptor descriptor = guide->descriptor();
