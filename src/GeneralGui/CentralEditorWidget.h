@@ -7,7 +7,8 @@ class View;
 
 // The central editor area, where the page being edited is shown in the
 // editing View (its child, registered with GuiObjectHandler); it takes the
-// width the page panel leaves.
+// width the page panel leaves. Until the page panel picks pages, a loaded
+// project opens on its homepage here.
 class CentralEditorWidget : public QWidget
 {
     Q_OBJECT
@@ -15,6 +16,9 @@ public:
     explicit CentralEditorWidget(EditorMainWindow *parent);
 
     View *view() const { return mView; }
+
+private slots:
+    void onProjectLoaded();
 
 private:
     View *mView;

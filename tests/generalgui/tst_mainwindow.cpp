@@ -125,6 +125,28 @@ private slots:
         MainWindowTitleManager::instance()->setSubTitle(QString());
     }
 
+    // Until the page panel picks pages, a loaded project shows its homepage
+    // with its components on the window's scene.
+    void loadedProjectOpensOnItsHomepage()
+    {
+        TestSettings settings(mDir->filePath("config"));
+        QTemporaryDir projectDir;
+        std::unique_ptr<Project> project = loadProject(projectFolder(projectDir));
+        QVERIFY(project);
+        MainWindow window;
+        Scene *scene = GuiObjectHandler::instance()->editorScene();
+        QVERIFY(scene);
+        QVERIFY(!scene->currentPage());
+
+        ProjectProxyGlobal::instance()->setCurrentProject(project.get());
+        emit project->loaded();
+        QCOMPARE(scene->currentPage(), static_cast<BasePage *>(project->homePage()));
+        QCOMPARE(ManagerCurrentPage::instance()->currentPage(), static_cast<BasePage *>(project->homePage()));
+
+        ManagerCurrentPage::instance()->setCurrentPagePointer(nullptr);
+        ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
+    }
+
     void closingSavesPageThenClosesProject_data()
     {
         QTest::addColumn<bool>("projectWritable");
