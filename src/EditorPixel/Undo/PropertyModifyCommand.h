@@ -1,0 +1,26 @@
+#pragma once
+
+#include "EditorUndoCommand.h"
+#include "Inspector/ComponentRefreshContext.h"
+#include "UndoStates.h"
+
+// A change of one component's properties from the inspector, kept as its
+// XML before and after. Successive changes of the same component are one
+// step, from the XML before the first to the XML after the last.
+class PropertyModifyCommand : public EditorUndoCommand
+{
+public:
+    PropertyModifyCommand(Scene *scene, const ElementXmlChange &change,
+                          const ComponentRefreshContext &context);
+    ~PropertyModifyCommand() override;
+
+    bool mergeWith(const QUndoCommand *other) override;
+    ElementXmlChange change() const { return mChange; }
+
+protected:
+    void apply(int argument) override;
+
+private:
+    ElementXmlChange mChange;
+    ComponentRefreshContext mContext;
+};

@@ -1,0 +1,200 @@
+#include "SceneUndoWrapper.h"
+
+#include "ComponentItems/WebAnchor/DataWebAnchor.h"
+#include "DatasMultiPart/DataItemBase.h"
+#include "DatasMultiPart/LangKey.h"
+#include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorPixel/PageItem.h"
+#include "EditorPixel/Scene.h"
+#include "ElementRecordWriter.h"
+#include "ManagerCurrentPage/ManagerFilterVisibility.h"
+#include "UndoStates.h"
+#include "WebView/WebViewCompProxyHandler.h"
+
+SceneUndoWrapper::SceneUndoWrapper(Scene *scene) : QObject(scene), mScene(scene) {}
+
+PageItem *SceneUndoWrapper::pageItem(const QString &uid) const
+{
+    return dynamic_cast<PageItem *>(mScene->findItemByUid(uid));
+}
+
+bool SceneUndoWrapper::showsScreen(const GraphicsItemEditor *item, const ScreenResponsive &screen) const
+{
+    return item->pageContext().screenKey().screen() == screen;
+}
+
+void SceneUndoWrapper::addElement(const QByteArray &xml)
+{
+    mScene->addItemFromXml(xml);
+}
+
+void SceneUndoWrapper::removeElement(const QString &uid)
+{
+    GraphicsItemEditor *item = mScene->findItemByUid(uid);
+    if (!item)
+        return;
+    item->releaseData();
+    mScene->removeItem(item);
+    delete item;
+}
+
+void SceneUndoWrapper::applyGeometry(const QString &uid, const GeometryState &state, int mode)
+{
+    GraphicsItemEditor *item = mScene->findItemByUid(uid);
+    if (!item)
+        return;
+    if (showsScreen(item, state.screen)) {
+        item->setRotationSilently(state.rotation);
+        item->setPosSilently(mScene->mapFromPage(state.rect.center()));
+        item->setCentredRectSilently(QRectF(QPointF(), state.rect.size()));
+    } else if (dynamic_cast<PageItem *>(item)) {
+        ElementRecordWriter::writeGeometry(item->data(), state);
+    }
+    PageItem *page = dynamic_cast<PageItem *>(item);
+    if (!page)
+        return;
+    const bool rotation = mode == 4;
+    if (!rotation)
+        page->syncContent();
+    refreshWebView(page, !rotation);
+}
+
+void SceneUndoWrapper::moveElement(const QString &uid, const ScreenResponsive &screen,
+                                   const QPointF &position)
+{
+    GraphicsItemEditor *item = mScene->findItemByUid(uid);
+    if (!item)
+        return;
+    if (showsScreen(item, screen)) {
+        if (moveShownItem(item, position))
+            announcePosition(item);
+    } else {
+        ElementRecordWriter::writePosition(item->data(), screen, position);
+    }
+    if (PageItem *page = dynamic_cast<PageItem *>(item))
+        page->syncContent();
+}
+
+bool SceneUndoWrapper::moveShownItem(GraphicsItemEditor *item, const QPointF &position)
+{
+    const QPointF scenePosition = mScene->mapFromPage(position);
+    if (PageItem *page = dynamic_cast<PageItem *>(item)) {
+        page->setPosSilently(scenePosition);
+        // Followers of a group move are announced through their leader.
+        return !page->dragState().multipleSelection;
+    }
+    if (dynamic_cast<DataWebAnchor *>(item->data())) {
+        item->setYSilently(scenePosition.y());
+        return true;
+    }
+    return false;
+}
+
+void SceneUndoWrapper::announcePosition(GraphicsItemEditor *item)
+{
+    ItemGeometryChangeObject change;
+    change.changes = ItemGeometryChangeObject::CHANGE_POSITION;
+    change.position = item->pagePosition();
+    change.centre = mScene->mapToPage(item->pos());
+    emit GuiEditorSignalConnector::instance()->geometryChangeFromScene(change);
+}
+
+void SceneUndoWrapper::refreshWebView(PageItem *item, bool stylesOnly)
+{
+    ComponentRefreshContext context;
+    context.stylesOnly = stylesOnly;
+    mScene->webViewProxy()->modifyComps(item, context);
+}
+
+void SceneUndoWrapper::changeSpecialProperties(const QString &uid,
+                                               const std::function<void(ItemSpecialProperties &)> &change,
+                                               bool refresh)
+{
+    PageItem *item = pageItem(uid);
+    if (!item)
+        return;
+    ItemSpecialProperties properties = item->specialProperties();
+    change(properties);
+    item->setSpecialProperties(properties, refresh);
+}
+
+void SceneUndoWrapper::setElementLocked(const QString &uid, bool locked)
+{
+    changeSpecialProperties(
+        uid, [locked](ItemSpecialProperties &p) { p.locked = locked; }, true);
+}
+
+void SceneUndoWrapper::setElementLockToBottomType(const QString &uid, int kind)
+{
+    changeSpecialProperties(
+        uid, [kind](ItemSpecialProperties &p) { p.lockToBottomKind = kind; }, true);
+}
+
+void SceneUndoWrapper::setElementBannerMode(const QString &uid, int mode)
+{
+    changeSpecialProperties(
+        uid, [mode](ItemSpecialProperties &p) { p.bannerMode = mode; }, false);
+}
+
+void SceneUndoWrapper::setElementGroup(const QString &uid, const QString &groupUid)
+{
+    changeSpecialProperties(
+        uid, [&groupUid](ItemSpecialProperties &p) { p.groupUid = groupUid; }, true);
+    emit ManagerFilterVisibility::instance()->isolationGroupStateChanged();
+}
+
+void SceneUndoWrapper::setElementDevOptions(const QString &uid, const ExtraHtmlProperty &extraHtml)
+{
+    changeSpecialProperties(
+        uid, [&extraHtml](ItemSpecialProperties &p) { p.dev = extraHtml; }, true);
+}
+
+void SceneUndoWrapper::setElementZ(const QString &uid, int z)
+{
+    PageItem *item = pageItem(uid);
+    if (!item || !item->dataItemBase())
+        return;
+    item->dataItemBase()->setZ(z);
+    item->setLayer(z);
+}
+
+void SceneUndoWrapper::setElementScreenVisibility(const QString &uid, const ScreenResponsive &screen,
+                                                  bool visible)
+{
+    PageItem *item = pageItem(uid);
+    if (!item)
+        return;
+    if (showsScreen(item, screen))
+        item->setVisibleOnScreen(visible, true);
+    else
+        ElementRecordWriter::writeScreenVisibility(item->data(), screen, visible);
+    item->syncContent();
+}
+
+void SceneUndoWrapper::setElementLangVisibility(const QString &uid, const QString &code, bool visible)
+{
+    PageItem *item = pageItem(uid);
+    if (!item)
+        return;
+    if (item->pageContext().langKey().code() == code)
+        item->setVisibleInLanguage(visible, true);
+    else
+        ElementRecordWriter::writeLangVisibility(item->data(), code, visible);
+    item->syncContent();
+}
+
+void SceneUndoWrapper::restoreElementData(const QString &uid, const QString &xml,
+                                          const ComponentRefreshContext &context)
+{
+    PageItem *item = pageItem(uid);
+    if (!item || !item->dataItemBase())
+        return;
+    item->dataItemBase()->fromString(xml);
+    mScene->webViewProxy()->modifyComps(item, context);
+    item->syncContent();
+}
+
+void SceneUndoWrapper::setPageHeight(int height)
+{
+    mScene->setPageHeight(height);
+}
