@@ -2,6 +2,7 @@
 #include "AppTestMain.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DragDrop/DragContainerObject.h"
+#include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/Undo/AddRemoveCommand.h"
 #include "EditorPixel/Undo/AttachDetachCommand.h"
@@ -19,8 +20,12 @@
 #include "EditorPixel/Undo/VisibilityCommand.h"
 #include "EditorPixel/Undo/VisibilityLangCommand.h"
 #include "EditorPixel/Undo/ZindexCommand.h"
+#include "ManagerCurrentPage/ManagerFilterVisibility.h"
+#include "OpenTestProject.h"
+#include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "Project/Screens/ScreenRespManager.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -91,6 +96,99 @@ QUndoCommand *commandFrom(Scene *scene, const QString &description)
     return nullptr;
 }
 
+// A scene showing one component on screen 1024 in language "en": records on
+// 1024 and 768, per-language records "en" and "fr", z 3 and text "before".
+struct OneComponentScene
+{
+    OneComponentScene()
+    {
+        ScreenRespManager::instance()->changeScreen(screenOf("1024"));
+        LanguageManager::instance()->changeLanguage(QStringLiteral("en"));
+        scene = std::make_unique<Scene>(nullptr);
+        component = new TestComponent;
+        component->place("1024", QSize(40, 20), QPointF(100, 100));
+        component->place("768", QSize(40, 20), QPointF(300, 300));
+        component->multilingualData(LangKey("en"));
+        component->multilingualData(LangKey("fr"));
+        component->setZ(3);
+        component->mText = QStringLiteral("before");
+        item = new PageItem;
+        item->setData(component);
+        item->pageContext().setPage(nullptr, 0);
+        scene->addItem(item);
+        item->setPosSilently(scene->mapFromPage(QPointF(100, 100)));
+        item->setCentredRectSilently(QRectF(0, 0, 40, 20));
+    }
+
+    QString uid() const { return component->getUID(); }
+
+    // Where the item stands and what the component holds.
+    QString state() const
+    {
+        const QPointF centre = scene->mapToPage(item->pos());
+        const DataItemGeometry &other = component->record("768")->geometry();
+        const auto *fr = static_cast<DatasMultilingualComp *>(component->multilingualData(LangKey("fr")));
+        return QStringLiteral(
+                   "item (%1,%2) %3x%4 shown %5 | 768 (%6,%7) %8x%9 visible %10 | fr %11 | locked %12 "
+                   "| z %13 | %14")
+            .arg(centre.x())
+            .arg(centre.y())
+            .arg(item->rect().width())
+            .arg(item->rect().height())
+            .arg(item->isVisibleOnScreen())
+            .arg(other.pos().x())
+            .arg(other.pos().y())
+            .arg(other.size().width())
+            .arg(other.size().height())
+            .arg(component->record("768")->isVisible())
+            .arg(fr->isVisibleInLanguage())
+            .arg(component->isLocked())
+            .arg(component->z())
+            .arg(component->mText);
+    }
+
+    QUndoCommand *command(const QString &kind) const
+    {
+        Scene *s = scene.get();
+        const QString id = uid();
+        if (kind == "move shown")
+            return new MoveCommand(s, {MoveState(screenOf("1024"), id, {100, 100}, {150, 120})});
+        if (kind == "move other")
+            return new MoveCommand(s, {MoveState(screenOf("768"), id, {300, 300}, {340, 310})});
+        if (kind == "resize shown")
+            return new ChangeGeometryCommand(0, s, id,
+                                             GeometryState(screenOf("1024"), QRectF(80, 90, 40, 20), 0),
+                                             GeometryState(screenOf("1024"), QRectF(60, 70, 80, 60), 0));
+        if (kind == "resize other")
+            return new ChangeGeometryCommand(0, s, id,
+                                             GeometryState(screenOf("768"), QRectF(280, 290, 40, 20), 0),
+                                             GeometryState(screenOf("768"), QRectF(260, 270, 80, 60), 0));
+        if (kind == "hide shown")
+            return new VisibilityCommand(s, {VisibilityState(screenOf("1024"), id, true, false)});
+        if (kind == "hide other")
+            return new VisibilityCommand(s, {VisibilityState(screenOf("768"), id, true, false)});
+        if (kind == "hide fr")
+            return new VisibilityLangCommand(s, {LangVisibilityState("fr", id, true, false)});
+        if (kind == "lock")
+            return new LockCommand(s, {LockState(id, false, true)});
+        if (kind == "z")
+            return new ZindexCommand(s, {id}, {ZIndexState(id, 3, 10)});
+        if (kind == "properties") {
+            TestComponent after;
+            after.copy(*component);
+            after.mText = QStringLiteral("after");
+            return new PropertyModifyCommand(s, {id, component->toString(), after.toString()},
+                                             ComponentRefreshContext());
+        }
+        return nullptr;
+    }
+
+    OpenTestProject project;
+    std::unique_ptr<Scene> scene;
+    TestComponent *component = nullptr;
+    PageItem *item = nullptr;
+};
+
 } // namespace
 
 class TestUndoCommands : public QObject
@@ -112,6 +210,9 @@ private slots:
     void recordOfUnshownScreenOrLanguage_data();
     void recordOfUnshownScreenOrLanguage();
     void textStyleChangeSavesProjectOnRedoAndUndo();
+    void undoAndRedoOnTheScene_data();
+    void undoAndRedoOnTheScene();
+    void groupChangeOfMissingItemStillAnnounced();
 };
 
 void TestUndoCommands::textsAndIds_data()
@@ -442,6 +543,88 @@ void TestUndoCommands::textStyleChangeSavesProjectOnRedoAndUndo()
     QCOMPARE(project->textStyles().styles().size(), before.styles().size());
     QVERIFY(!savedStyles().contains("Headline for the undo test"));
     ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
+}
+
+void TestUndoCommands::undoAndRedoOnTheScene_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("redone");
+    const QString initial =
+        "item (100,100) 40x20 shown 1 | 768 (300,300) 40x20 visible 1 | fr 1 | locked 0 | z 3 "
+        "| before";
+    QTest::addColumn<QString>("undone");
+    QTest::newRow("move on the screen shown moves the item")
+        << "move shown"
+        << "item (150,120) 40x20 shown 1 | 768 (300,300) 40x20 visible 1 | fr 1 | locked 0 | z 3 | before"
+        << initial;
+    QTest::newRow("move on another screen changes its record only")
+        << "move other"
+        << "item (100,100) 40x20 shown 1 | 768 (340,310) 40x20 visible 1 | fr 1 | locked 0 | z 3 | before"
+        << initial;
+    QTest::newRow("resize on the screen shown")
+        << "resize shown"
+        << "item (100,100) 80x60 shown 1 | 768 (300,300) 40x20 visible 1 | fr 1 | locked 0 | z 3 | before"
+        << initial;
+    QTest::newRow("resize on another screen changes its record only")
+        << "resize other"
+        << "item (100,100) 40x20 shown 1 | 768 (300,300) 80x60 visible 1 | fr 1 | locked 0 | z 3 | before"
+        << initial;
+    QTest::newRow("hidden on the screen shown")
+        << "hide shown"
+        << "item (100,100) 40x20 shown 0 | 768 (300,300) 40x20 visible 1 | fr 1 | locked 0 | z 3 | before"
+        << initial;
+    QTest::newRow("hidden on another screen changes its record only")
+        << "hide other"
+        << "item (100,100) 40x20 shown 1 | 768 (300,300) 40x20 visible 0 | fr 1 | locked 0 | z 3 | before"
+        << initial;
+    QTest::newRow("hidden in a language not shown changes its record only")
+        << "hide fr"
+        << "item (100,100) 40x20 shown 1 | 768 (300,300) 40x20 visible 1 | fr 0 | locked 0 | z 3 | before"
+        << initial;
+    QTest::newRow("lock")
+        << "lock"
+        << "item (100,100) 40x20 shown 1 | 768 (300,300) 40x20 visible 1 | fr 1 | locked 1 | z 3 "
+           "| before"
+        << initial;
+    QTest::newRow("stacking value")
+        << "z"
+        << "item (100,100) 40x20 shown 1 | 768 (300,300) 40x20 visible 1 | fr 1 | locked 0 "
+           "| z 10 | before"
+        << initial;
+    QTest::newRow("properties reloaded from XML")
+        << "properties"
+        << "item (100,100) 40x20 shown 1 | 768 (300,300) 40x20 visible 1 | fr 1 | locked 0 | z 3 | after"
+        << initial;
+}
+
+void TestUndoCommands::undoAndRedoOnTheScene()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, redone);
+    QFETCH(QString, undone);
+    OneComponentScene fixture;
+    QUndoStack *stack = fixture.scene->undoStack();
+    stack->push(fixture.command(kind));
+    QCOMPARE(fixture.state(), redone);
+    stack->undo();
+    QCOMPARE(fixture.state(), undone);
+    stack->redo();
+    QCOMPARE(fixture.state(), redone);
+}
+
+void TestUndoCommands::groupChangeOfMissingItemStillAnnounced()
+{
+    OneComponentScene fixture;
+    QSignalSpy announced(ManagerFilterVisibility::instance(),
+                         &ManagerFilterVisibility::isolationGroupStateChanged);
+    fixture.scene->undoStack()->push(
+        new AttachDetachCommand(fixture.scene.get(), {AttachState("gone", "", "g")}));
+    QCOMPARE(announced.count(), 1);
+    fixture.scene->undoStack()->push(
+        new AttachDetachCommand(fixture.scene.get(), {AttachState(fixture.uid(), "", "g")}));
+    QCOMPARE(fixture.component->groupUid(), QStringLiteral("g"));
+    fixture.scene->undoStack()->undo();
+    QCOMPARE(fixture.component->groupUid(), QString());
 }
 
 APP_TEST_MAIN(TestUndoCommands)
