@@ -1,8 +1,31 @@
+#include "../documents/TestComponent.h"
 #include "AppTestMain.h"
 #include "EditorPixel/PageHeightLimiterItem.h"
+#include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorPixel/Undo/HeightPageModifyCommand.h"
+#include "OpenTestProject.h"
+#include "Project/Screens/ScreenRespManager.h"
+
+namespace {
+
+// A component item shown on the scene, centred at the page point.
+PageItem *addComponentItem(Scene &scene, const QPointF &centre, const QSizeF &size, int lockToBottomKind)
+{
+    auto *item = new PageItem;
+    item->setData(new TestComponent);
+    item->pageContext().setPage(nullptr, 0);
+    scene.addItem(item);
+    item->setPosSilently(scene.mapFromPage(centre));
+    item->setCentredRectSilently(QRectF(QPointF(), size));
+    ItemSpecialProperties properties;
+    properties.lockToBottomKind = lockToBottomKind;
+    item->setSpecialProperties(properties, false);
+    return item;
+}
+
+} // namespace
 
 class TestPageHeightLimiter : public QObject
 {
@@ -15,6 +38,8 @@ private slots:
     void heightLabel_data();
     void heightLabel();
     void releaseWithoutComponentsPushesOneCommand();
+    void dragStopsAtLowestComponentAndCarriesAnchored_data();
+    void dragStopsAtLowestComponentAndCarriesAnchored();
 };
 
 void TestPageHeightLimiter::lowestAllowedY_data()
@@ -83,6 +108,41 @@ void TestPageHeightLimiter::releaseWithoutComponentsPushesOneCommand()
     QVERIFY(command);
     QCOMPARE(command->oldHeight(), 1000);
     QCOMPARE(command->newHeight(), 850);
+}
+
+void TestPageHeightLimiter::dragStopsAtLowestComponentAndCarriesAnchored_data()
+{
+    QTest::addColumn<double>("dragTo");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("anchoredY");
+    QTest::newRow("dragged above the lowest component stops at its bottom") << 650.0 << 800 << 550.0;
+    QTest::newRow("dragged down, the anchored component follows") << 1100.0 << 1100 << 850.0;
+}
+
+void TestPageHeightLimiter::dragStopsAtLowestComponentAndCarriesAnchored()
+{
+    QFETCH(double, dragTo);
+    QFETCH(int, height);
+    QFETCH(double, anchoredY);
+    OpenTestProject project;
+    ScreenRespManager::instance()->changeScreen(ScreenResponsive(QStringLiteral("1024")));
+    Scene scene(nullptr);
+    addComponentItem(scene, QPointF(100, 700), QSizeF(40, 200), 0);
+    PageItem *anchored = addComponentItem(scene, QPointF(300, 750), QSizeF(20, 20), 1);
+    PageHeightLimiterItem *limiter = scene.pageHeightLimiter();
+    limiter->setPos(0, 1000);
+    limiter->beginHeightChange();
+    QCOMPARE(limiter->minimumY(), 800.0);
+
+    limiter->setPos(0, dragTo);
+    limiter->commitHeight(false);
+    QCOMPARE(limiter->pageHeight(), height);
+    QCOMPARE(scene.mapToPage(anchored->pos()).y(), anchoredY);
+    QCOMPARE(scene.undoStack()->count(), 1);
+    const auto *command = dynamic_cast<const HeightPageModifyCommand *>(scene.undoStack()->command(0));
+    QVERIFY(command);
+    QCOMPARE(command->oldHeight(), 1000);
+    QCOMPARE(command->newHeight(), height);
 }
 
 APP_TEST_MAIN(TestPageHeightLimiter)
