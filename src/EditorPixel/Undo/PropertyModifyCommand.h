@@ -1,8 +1,8 @@
 #pragma once
 
+#include "EditorPixel/ElementXmlChange.h"
 #include "EditorUndoCommand.h"
 #include "Inspector/ComponentRefreshContext.h"
-#include "UndoStates.h"
 
 // A change of one component's properties from the inspector, kept as its
 // XML before and after. Successive changes of the same component are one

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorPixel/DevOptionsChange.h"
+#include "EditorPixel/ElementXmlChange.h"
 #include "Project/Screens/ScreenResponsive.h"
 
 #include <QPointF>
@@ -135,12 +136,4 @@ struct AttachState
     QString uid;
     QString oldGroup;
     QString newGroup;
-};
-
-// A component's serialized XML before and after a change of its properties.
-struct ElementXmlChange
-{
-    QString uid;
-    QString xmlBefore;
-    QString xmlAfter;
 };
