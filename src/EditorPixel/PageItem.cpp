@@ -9,6 +9,8 @@
 #include "EditorPixel/PageItemContent.h"
 #include "EditorPixel/PageSceneContext.h"
 #include "EditorPixel/Scene.h"
+#include "EditorPixel/Undo/EditorUndoRedoStack.h"
+#include "EditorPixel/Undo/MoveCommand.h"
 #include "ImageUtils.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "Project/BasePage.h"
@@ -523,6 +525,8 @@ QPointF PageItem::moveTo(const QPointF &proposed)
     if (!mDragState.leader)
         return proposed;
     const QPointF position = proposed;
+    const ScreenResponsive screen = pageContext().screenKey().screen();
+    QList<MoveState> step{MoveState(screen, uid(), scene->mapToPage(pos()), scene->mapToPage(position))};
     for (PageItem *item : scene->selectedEditablePageItems()) {
         if (item == this || !item->mDragState.leaderItem)
             continue;
@@ -531,10 +535,11 @@ QPointF PageItem::moveTo(const QPointF &proposed)
         item->mDragState.movedSinceRelease = true;
         item->mDragState.pendingPosition = position + offset;
         item->mDragState.hasPendingPosition = true;
-        // Until moves are recorded as undo commands, the followers are placed at once.
-        item->setPosSilently(item->mDragState.pendingPosition);
-        item->syncContent();
+        step.append(MoveState(screen, item->uid(), scene->mapToPage(pos() + offset),
+                              scene->mapToPage(item->mDragState.pendingPosition)));
     }
+    // Its first redo places the leader and the followers.
+    scene->undoStack()->push(new MoveCommand(scene, step));
     return position;
 }
 
@@ -586,8 +591,5 @@ void PageItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     QGraphicsRectItem::mouseReleaseEvent(event);
     if (!moved)
         return;
-    // Until moves are recorded as undo commands, a move marks the page modified itself.
-    if (Scene *scene = editorScene())
-        scene->setFlagModified(true);
     notifyEditorChange(1);
 }

@@ -11,8 +11,11 @@
 #include "EditorPixel/EnsureVisibleItemHandler.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/InsertionContext.h"
+#include "EditorPixel/PageHeightLimiterItem.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/PageSceneContext.h"
+#include "EditorPixel/Undo/AddRemoveCommand.h"
+#include "EditorPixel/Undo/SceneUndoWrapper.h"
 #include "EditorPixel/View.h"
 #include "GeneralGui/EditorUiStyle.h"
 #include "MainWindowTitleManager.h"
@@ -27,6 +30,7 @@
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SpeedTestAnalyzer.h"
+#include "WebView/WebViewCompProxyHandler.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -51,6 +55,8 @@ Scene::Scene(QObject *parent) : QGraphicsScene(parent)
 
     reset(true);
 
+    mUndoWrapper = new SceneUndoWrapper(this);
+    connect(&mUndoStack, &EditorUndoRedoStack::modified, this, &Scene::onPageModified);
     ScreenRespManager *screens = ScreenRespManager::instance();
     connect(screens, &ScreenRespManager::screenChangeProcessing, this, &Scene::onScreenChangeProcessing);
     connect(screens, &ScreenRespManager::screenChanged, this, &Scene::onScreenChange);
@@ -319,10 +325,8 @@ QStringList Scene::addItemsFromData(const QByteArray &xml, InsertionContext &con
         if (auto *component = dynamic_cast<DataItemBase *>(cloneItem))
             component->setZ(component->z() + maxZ + 5);
         uids.append(cloneItem->getUID());
-        // Until adds are recorded as undo commands, the object is added at once.
-        DragContainerObject single;
-        single.objects().append(clone.release());
-        addItemFromXml(single.toString().toUtf8());
+        // The command keeps its own copy; its first redo adds the object.
+        mUndoStack.push(new AddRemoveCommand(this, 0, 1, cloneItem));
     }
     return uids;
 }
@@ -364,7 +368,6 @@ void Scene::addItemFromXml(const QByteArray &xml)
         pageItem->setItemSelected(true);
         pageItem->setProgrammaticChange(false);
     }
-    setFlagModified(true);
 }
 
 void Scene::selectItemsWithIds(const QStringList &uids, bool ensureVisible)
@@ -407,8 +410,13 @@ void Scene::unselectAllSilently()
 
 void Scene::setPageHeight(int height)
 {
+    mLimiter->setPressY(mLimiter->y());
     mPageSize.setHeight(height);
     updateSceneRect();
+    // Items of a page being loaded are placed for its height already: the
+    // bottom-anchored ones of its layers must not move by the whole height.
+    if (!mLoadingPage)
+        mLimiter->moveAnchoredItems();
 }
 
 void Scene::markSaved()
@@ -431,12 +439,17 @@ void Scene::applyModified(bool modified)
 
 void Scene::reset(bool clearUndo)
 {
-    Q_UNUSED(clearUndo)
     // Announced, so that no listener keeps an item that is about to be deleted.
     unselectAll();
+    if (clearUndo)
+        mUndoStack.clear();
     mLastPressedItem = nullptr;
     mLastSelection.clear();
     clear();
+    if (!mWebViewProxy)
+        mWebViewProxy = new WebViewCompProxyHandler(this);
+    mLimiter = new PageHeightLimiterItem();
+    addItem(mLimiter);
     mPageSize.setWidth(ScreenRespManager::instance()->current());
     applyModified(false);
 }
@@ -457,6 +470,8 @@ void Scene::loadPage(const PageLoadOptions &options)
         context.page->putInScene(context);
         mLoadingPage = false;
     }
+    if (options.clearUndo)
+        mUndoStack.clear();
     if (options.keepSelection)
         selectItemsWithIds(selection, false);
 }
@@ -633,6 +648,7 @@ void Scene::onScreenChangeProcessing(ScreenResponsive screen_before, ScreenRespo
     mPageSize.setWidth(screen_after);
     if (PageResponsiveData *record = page->responsiveData(screen_after))
         mPageSize.setHeight(record->pageHeight());
+    mLimiter->setPressY(mPageSize.height());
     updateSceneRect();
 }
 
@@ -661,6 +677,7 @@ void Scene::updateSceneRect()
         height = MINIMUM_HEIGHT;
     height = std::max(height, itemsBottom());
     setSceneRect(QRectF(0, 0, width, height));
+    mLimiter->place(this);
     if (!isProjectGridMode())
         update();
 }

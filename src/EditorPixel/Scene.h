@@ -2,6 +2,7 @@
 
 #include "EditorPixel/PageOpeningContext.h"
 #include "EditorPixel/ScenePageSize.h"
+#include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "GuiDraggableItemFrameWork2/AutoScrollDraggableItemViewMgr.h"
 #include "Project/Screens/ScreenResponsive.h"
 
@@ -20,10 +21,13 @@ class EnsureVisibleItemHandler;
 class GraphicsItemEditor;
 class ImageLoader;
 class InsertionContext;
+class PageHeightLimiterItem;
 class PageItem;
 class PagePropertiesDatas;
 class Project;
 class QGraphicsView;
+class SceneUndoWrapper;
+class WebViewCompProxyHandler;
 struct PageSceneContext;
 
 // The scene on which the current page is edited, with its template layers:
@@ -82,6 +86,12 @@ public:
     AutoScrollDraggableItemViewMgr &autoScroll() { return mAutoScroll; }
     QPixmap backgroundPicture() const { return mBackgroundPicture; }
     QBrush pageBrush() const { return mPageBrush; }
+    EditorUndoRedoStack *undoStack() { return &mUndoStack; }
+    // Children of the scene, kept for its whole life.
+    SceneUndoWrapper *undoWrapper() const { return mUndoWrapper; }
+    WebViewCompProxyHandler *webViewProxy() const { return mWebViewProxy; }
+    // Recreated by every reset.
+    PageHeightLimiterItem *pageHeightLimiter() const { return mLimiter; }
 
     // Written by the page items on a left press.
     PageItem *lastPressedItem() const { return mLastPressedItem; }
@@ -102,6 +112,8 @@ public:
     void selectItemsWithIds(const QStringList &uids, bool ensureVisible);
     void unselectAll();
     void unselectAllSilently();
+    // The limiter follows; outside a page load the bottom-anchored items
+    // move by the difference.
     void setPageHeight(int height);
     void markSaved();
     void setFlagModified(bool modified);
@@ -162,6 +174,10 @@ private:
 
     bool mSelectionGuard = false;
     ScenePageSize mPageSize;
+    EditorUndoRedoStack mUndoStack;
+    SceneUndoWrapper *mUndoWrapper = nullptr;
+    WebViewCompProxyHandler *mWebViewProxy = nullptr;
+    PageHeightLimiterItem *mLimiter = nullptr;
     AutoScrollDraggableItemViewMgr mAutoScroll;
     QMap<ScreenResponsive, double> mZoomPerScreen;
     PageItem *mLastPressedItem = nullptr;

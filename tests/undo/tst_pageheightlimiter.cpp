@@ -8,6 +8,8 @@
 #include "OpenTestProject.h"
 #include "Project/Screens/ScreenRespManager.h"
 
+#include <QGraphicsView>
+
 namespace {
 
 // A component item shown on the scene, centred at the page point.
@@ -127,6 +129,8 @@ void TestPageHeightLimiter::dragStopsAtLowestComponentAndCarriesAnchored()
     OpenTestProject project;
     ScreenRespManager::instance()->changeScreen(ScreenResponsive(QStringLiteral("1024")));
     Scene scene(nullptr);
+    // The scene places its bar only when it is shown.
+    QGraphicsView view(&scene);
     addComponentItem(scene, QPointF(100, 700), QSizeF(40, 200), 0);
     PageItem *anchored = addComponentItem(scene, QPointF(300, 750), QSizeF(20, 20), 1);
     PageHeightLimiterItem *limiter = scene.pageHeightLimiter();

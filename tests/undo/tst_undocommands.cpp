@@ -119,6 +119,8 @@ struct OneComponentScene
         item->setPosSilently(scene->mapFromPage(QPointF(100, 100)));
         item->setCentredRectSilently(QRectF(0, 0, 40, 20));
     }
+    // The item shows the component without a page document to own it.
+    ~OneComponentScene() { item->releaseData(); }
 
     QString uid() const { return component->getUID(); }
 
