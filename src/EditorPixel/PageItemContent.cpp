@@ -4,6 +4,8 @@
 #include "EditorPixel/PageItem.h"
 #include "Project/ProjectProxyGlobal.h"
 
+#include <QPen>
+
 PageItemContent::PageItemContent(PageItem *owner) : mOwner(owner)
 {
     setAcceptedMouseButtons(Qt::NoButton);

@@ -4,6 +4,7 @@
 #include "ApplicationUtils.h"
 #include "ApplicationVersionChecker.h"
 #include "ConnexionWalletDialog.h"
+#include "Controls/ColorPickerButton.h"
 #include "CoreAppUrlUtils.h"
 #include "CoreApplicationUtils.h"
 #include "GeneralGui/MainWindow.h"
@@ -54,6 +55,7 @@ int ApplicationStartup::run()
     if (!AppLanguageInitializerDialog::displayLanguageDialog(nullptr))
         return 0;
     ConnexionWalletDialog::setDefaultServerTesterConfig(serverTesterConfig());
+    installColorPickerPalette();
     TrVoWebMessagesMgr::load();
     ApplicationVersionChecker::applicationStartCheck();
     registerInterfaceFonts();

@@ -2,10 +2,12 @@
 #include "AppTestMain.h"
 #include "ApplicationVersionChecker.h"
 #include "ConnexionWalletDialog.h"
+#include "Controls/ColorPickerButton.h"
 #include "CoreAppUrlUtils.h"
 #include "GeneralGui/ApplicationStartup.h"
 #include "GeneralGui/MainWindow.h"
 #include "GeneralGui/StartupArguments.h"
+#include "OpenTestProject.h"
 #include "ScriptedWindowSwitcher.h"
 #include "TestSettings.h"
 #include "WindowSwitcherDialog.h"
@@ -178,6 +180,25 @@ private slots:
         QVERIFY(documentation.endsWith(QStringLiteral("/pt_BR/DOCUMENTATION/TRVO/")));
         QVERIFY(contact.endsWith(QStringLiteral("/pt_BR/contact.html")));
         QVERIFY(otherLanguage.endsWith(QStringLiteral("/en/")));
+    }
+
+    // The pickers' palette is the open project's, looked up at each use.
+    void colorPickerPaletteFollowsTheOpenProject()
+    {
+        installColorPickerPalette();
+        const ColorPickerButton::GlobalOptions &options = ColorPickerButton::mColorPickerGlobalOptions;
+        QVERIFY(options.useCustomPalette);
+        CustomPaletteDatas palette;
+        palette.setColors({QColor("#123456"), QColor("#abcdef")});
+        options.paletteSetter(palette);
+        QVERIFY(options.paletteGetter().colors().isEmpty());
+
+        OpenTestProject open;
+        QVERIFY(!open.project->isModified());
+        options.paletteSetter(palette);
+        QCOMPARE(open.data().customPalette().colors(), palette.colors());
+        QVERIFY(open.project->isModified());
+        QCOMPARE(options.paletteGetter().colors(), palette.colors());
     }
 
     void noCheckupAddressByDefault() { QCOMPARE(ApplicationVersionChecker::urlCheckup(), QString()); }
