@@ -1,5 +1,14 @@
 #include "ChangeDispositionComponentHandler.h"
 
+#include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingSceneManager.h"
+#include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
+#include "EditorPixel/PageItem.h"
+#include "EditorPixel/Scene.h"
+#include "EditorPixel/SceneEditorActionsHandler.h"
+#include "EditorPixel/Undo/MoveCommand.h"
+
+#include <QMap>
+#include <QMenu>
 #include <algorithm>
 #include <cmath>
 
@@ -58,4 +67,84 @@ bool ChangeDispositionComponentHandler::computeAlignment(QList<AlignedItem> item
             sortedUids->append(item.uid);
     }
     return true;
+}
+
+ChangeDispositionComponentHandler::ChangeDispositionComponentHandler(
+    SceneEditorActionsHandler *actionsHandler)
+    : mActionsHandler(actionsHandler), mScene(actionsHandler->scene())
+{}
+
+QMenu *ChangeDispositionComponentHandler::addMenu(QMenu *menu)
+{
+    menu->addSeparator();
+    QMenu *subMenu = menu->addMenu(tr("Disposition components"));
+    const auto add = [this, subMenu](const QString &text, void (ChangeDispositionComponentHandler::*slot)()) {
+        QAction *action = subMenu->addAction(text);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    add(tr("Align to top"), &ChangeDispositionComponentHandler::dispose_AlignTop);
+    add(tr("Align to Bottom"), &ChangeDispositionComponentHandler::dispose_AlignBottom);
+    add(tr("Align to Right"), &ChangeDispositionComponentHandler::dispose_AlignRight);
+    add(tr("Align to Left"), &ChangeDispositionComponentHandler::dispose_AlignLeft);
+    subMenu->addSeparator();
+    add(tr("Align vertically centered"), &ChangeDispositionComponentHandler::dispose_AlignVertCentered);
+    add(tr("Align horizontally centered"), &ChangeDispositionComponentHandler::dispose_AlignHorzCentered);
+    return subMenu;
+}
+
+void ChangeDispositionComponentHandler::alignSelection(Scene *scene, int mode)
+{
+    QList<AlignedItem> items;
+    QMap<QString, ScreenResponsive> screens;
+    for (PageItem *item : scene->selectedEditablePageItems()) {
+        item->storeGeometry();
+        DataResponsiveComp *record = item->responsiveRecord(ScreenResponsive());
+        if (!record)
+            continue;
+        items.append({item->uid(), item->pressSequence(), record->geometry()});
+        screens.insert(item->uid(), item->pageContext().screenKey().screen());
+    }
+    QList<AlignmentMove> moves;
+    QStringList sortedUids;
+    if (!computeAlignment(items, mode, scene->pageSize().rect(), &moves, &sortedUids) || moves.isEmpty())
+        return;
+    const ScreenResponsive screen = screens.value(sortedUids.first());
+    QList<MoveState> states;
+    for (const AlignmentMove &move : moves)
+        states.append(MoveState(screen, move.uid, move.oldPos, move.newPos));
+    scene->setSelectionGuard(true);
+    scene->undoStack()->push(new MoveCommand(scene, states));
+    TextWrappingSceneManager::instance()->refreshAll();
+    scene->setSelectionGuard(false);
+    scene->selectItemsWithIds(sortedUids, false);
+}
+
+void ChangeDispositionComponentHandler::dispose_AlignTop()
+{
+    alignSelection(mScene, ALIGN_TOP);
+}
+
+void ChangeDispositionComponentHandler::dispose_AlignBottom()
+{
+    alignSelection(mScene, ALIGN_BOTTOM);
+}
+
+void ChangeDispositionComponentHandler::dispose_AlignLeft()
+{
+    alignSelection(mScene, ALIGN_LEFT);
+}
+
+void ChangeDispositionComponentHandler::dispose_AlignRight()
+{
+    alignSelection(mScene, ALIGN_RIGHT);
+}
+
+void ChangeDispositionComponentHandler::dispose_AlignVertCentered()
+{
+    alignSelection(mScene, ALIGN_VERT_CENTERED);
+}
+
+void ChangeDispositionComponentHandler::dispose_AlignHorzCentered()
+{
+    alignSelection(mScene, ALIGN_HORZ_CENTERED);
 }

@@ -14,6 +14,7 @@
 #include "EditorPixel/PageHeightLimiterItem.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/PageSceneContext.h"
+#include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/Undo/AddRemoveCommand.h"
 #include "EditorPixel/Undo/SceneUndoWrapper.h"
 #include "EditorPixel/View.h"
@@ -34,6 +35,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
@@ -56,6 +58,7 @@ Scene::Scene(QObject *parent) : QGraphicsScene(parent)
     reset(true);
 
     mUndoWrapper = new SceneUndoWrapper(this);
+    mActionsHandler = new SceneEditorActionsHandler(this);
     connect(&mUndoStack, &EditorUndoRedoStack::modified, this, &Scene::onPageModified);
     ScreenRespManager *screens = ScreenRespManager::instance();
     connect(screens, &ScreenRespManager::screenChangeProcessing, this, &Scene::onScreenChangeProcessing);
@@ -827,4 +830,15 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         mLeftButtonDown = false;
     QGraphicsScene::mouseReleaseEvent(event);
+}
+
+void Scene::keyPressEvent(QKeyEvent *event)
+{
+    if (handleSceneKeyPress(event, mActionsHandler)) {
+        update();
+        return;
+    }
+    // Not handled: the event is left unaccepted for the base handling.
+    event->ignore();
+    QGraphicsScene::keyPressEvent(event);
 }

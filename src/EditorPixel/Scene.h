@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorPixel/DragDropEditorSceneHandler.h"
 #include "EditorPixel/PageOpeningContext.h"
 #include "EditorPixel/ScenePageSize.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
@@ -26,6 +27,7 @@ class PageItem;
 class PagePropertiesDatas;
 class Project;
 class QGraphicsView;
+class SceneEditorActionsHandler;
 class SceneUndoWrapper;
 class WebViewCompProxyHandler;
 struct PageSceneContext;
@@ -89,6 +91,8 @@ public:
     EditorUndoRedoStack *undoStack() { return &mUndoStack; }
     // Children of the scene, kept for its whole life.
     SceneUndoWrapper *undoWrapper() const { return mUndoWrapper; }
+    SceneEditorActionsHandler *actionsHandler() const { return mActionsHandler; }
+    DragDropEditorSceneHandler *dropHandler() { return &mDropHandler; }
     WebViewCompProxyHandler *webViewProxy() const { return mWebViewProxy; }
     // Recreated by every reset.
     PageHeightLimiterItem *pageHeightLimiter() const { return mLimiter; }
@@ -159,6 +163,7 @@ protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     GraphicsItemEditor *createSceneItem(const PageSceneContext &context, BasePageData *document,
@@ -176,6 +181,8 @@ private:
     ScenePageSize mPageSize;
     EditorUndoRedoStack mUndoStack;
     SceneUndoWrapper *mUndoWrapper = nullptr;
+    SceneEditorActionsHandler *mActionsHandler = nullptr;
+    DragDropEditorSceneHandler mDropHandler;
     WebViewCompProxyHandler *mWebViewProxy = nullptr;
     PageHeightLimiterItem *mLimiter = nullptr;
     AutoScrollDraggableItemViewMgr mAutoScroll;
