@@ -39,15 +39,6 @@ void pressKey(SceneFixture &fixture, Qt::Key key)
     QTest::keyClick(fixture.view.get(), key);
 }
 
-// Selects the components as the user does, one click after the other with
-// the key that adds to the selection: each click raises the press sequence.
-void clickInOrder(SceneFixture &fixture, const QList<QPointF> &centres)
-{
-    fixture.scene->unselectAll();
-    for (const QPointF &centre : centres)
-        fixture.drag(centre, {}, Qt::ShiftModifier);
-}
-
 } // namespace
 
 // The edit actions on the scene's selection and the alignment of components:
@@ -354,62 +345,76 @@ void TestSceneActions::selectAll()
 
 void TestSceneActions::alignment_data()
 {
-    // A (100x50 at 200,200) is clicked first: the reference. B is 60x40
-    // at (500,400), C 40x100 at (700,300).
+    // A is 100x50, B 60x40 at (500,400), C 40x100 at (700,300); clicks name
+    // them by index in the order the user presses them. An empty result:
+    // refused.
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QPointF>("b");
-    QTest::addColumn<QPointF>("c");
-    QTest::newRow("top edges") << int(ChangeDispositionComponentHandler::ALIGN_TOP) << QPointF(500, 195)
-                               << QPointF(700, 225);
-    QTest::newRow("bottom edges") << int(ChangeDispositionComponentHandler::ALIGN_BOTTOM) << QPointF(500, 205)
-                                  << QPointF(700, 175);
-    QTest::newRow("left edges") << int(ChangeDispositionComponentHandler::ALIGN_LEFT) << QPointF(180, 400)
-                                << QPointF(170, 300);
-    QTest::newRow("right edges") << int(ChangeDispositionComponentHandler::ALIGN_RIGHT) << QPointF(220, 400)
-                                 << QPointF(230, 300);
-    QTest::newRow("horizontal centres") << int(ChangeDispositionComponentHandler::ALIGN_HORZ_CENTERED)
-                                        << QPointF(200, 400) << QPointF(200, 300);
-    QTest::newRow("vertical centres") << int(ChangeDispositionComponentHandler::ALIGN_VERT_CENTERED)
-                                      << QPointF(500, 200) << QPointF(700, 200);
-    QTest::newRow("an item leaving the page top refuses the whole alignment")
-        << int(ChangeDispositionComponentHandler::ALIGN_BOTTOM) << QPointF() << QPointF();
+    QTest::addColumn<QPointF>("aCentre");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QList<QPointF>>("expected");
+    const QPointF a(200, 200);
+    const QList<int> abc{0, 1, 2};
+    QTest::newRow("top edges") << int(ChangeDispositionComponentHandler::ALIGN_TOP) << a << abc
+                               << QList<QPointF>{a, {500, 195}, {700, 225}};
+    QTest::newRow("bottom edges") << int(ChangeDispositionComponentHandler::ALIGN_BOTTOM) << a << abc
+                                  << QList<QPointF>{a, {500, 205}, {700, 175}};
+    QTest::newRow("left edges") << int(ChangeDispositionComponentHandler::ALIGN_LEFT) << a << abc
+                                << QList<QPointF>{a, {180, 400}, {170, 300}};
+    QTest::newRow("right edges") << int(ChangeDispositionComponentHandler::ALIGN_RIGHT) << a << abc
+                                 << QList<QPointF>{a, {220, 400}, {230, 300}};
+    QTest::newRow("horizontal centres") << int(ChangeDispositionComponentHandler::ALIGN_HORZ_CENTERED) << a
+                                        << abc << QList<QPointF>{a, {200, 400}, {200, 300}};
+    QTest::newRow("vertical centres") << int(ChangeDispositionComponentHandler::ALIGN_VERT_CENTERED) << a
+                                      << abc << QList<QPointF>{a, {500, 200}, {700, 200}};
+    QTest::newRow("C pressed first is the reference")
+        << int(ChangeDispositionComponentHandler::ALIGN_LEFT) << a << QList<int>{2, 0, 1}
+        << QList<QPointF>{{730, 200}, {710, 400}, {700, 300}};
+    QTest::newRow("A pressed again hands the reference to B")
+        << int(ChangeDispositionComponentHandler::ALIGN_LEFT) << a << QList<int>{0, 1, 2, 0}
+        << QList<QPointF>{{520, 200}, {500, 400}, {490, 300}};
+    QTest::newRow("C leaving the page top refuses the whole alignment")
+        << int(ChangeDispositionComponentHandler::ALIGN_BOTTOM) << QPointF(200, 30) << abc
+        << QList<QPointF>();
 }
 
 void TestSceneActions::alignment()
 {
     QFETCH(int, mode);
-    QFETCH(QPointF, b);
-    QFETCH(QPointF, c);
-    const bool refused = b.isNull();
+    QFETCH(QPointF, aCentre);
+    QFETCH(QList<int>, clicks);
+    QFETCH(QList<QPointF>, expected);
     SceneFixture fixture;
     fixture.setPageHeight(fixture.page, 1000);
-    // Refused: the reference sits high and C, 100 high, would go above the page.
-    const QPointF aCentre = refused ? QPointF(200, 30) : QPointF(200, 200);
-    TestComponent *a = addComponent(fixture.page, aCentre, QSize(100, 50));
-    TestComponent *bComponent = addComponent(fixture.page, QPointF(500, 400), QSize(60, 40));
-    TestComponent *cComponent = addComponent(fixture.page, QPointF(700, 300), QSize(40, 100));
+    const QList<QPointF> centres{aCentre, {500, 400}, {700, 300}};
+    const QList<TestComponent *> components{addComponent(fixture.page, centres[0], QSize(100, 50)),
+                                            addComponent(fixture.page, centres[1], QSize(60, 40)),
+                                            addComponent(fixture.page, centres[2], QSize(40, 100))};
     fixture.show(fixture.page);
-    clickInOrder(fixture, {aCentre, QPointF(500, 400), QPointF(700, 300)});
+    QList<int> pressed;
+    for (int index : clicks) {
+        // A selected one is pressed again by a drag too short to move it.
+        if (pressed.contains(index))
+            fixture.drag(centres.at(index), {centres.at(index) + QPointF(2, 0)});
+        else
+            fixture.drag(centres.at(index), {}, Qt::ShiftModifier);
+        pressed << index;
+    }
     QCOMPARE(fixture.scene->selectedEditablePageItems().size(), 3);
     EditorUndoRedoStack *stack = fixture.scene->undoStack();
     const int before = stack->count();
 
     ChangeDispositionComponentHandler::alignSelection(fixture.scene, mode);
 
-    if (refused) {
-        QCOMPARE(stack->count(), before);
-        QCOMPARE(centreOf(fixture, bComponent), QPointF(500, 400));
-        QCOMPARE(centreOf(fixture, cComponent), QPointF(700, 300));
-        return;
-    }
-    QCOMPARE(stack->count(), before + 1);
-    QCOMPARE(centreOf(fixture, a), aCentre);
-    QCOMPARE(centreOf(fixture, bComponent), b);
-    QCOMPARE(centreOf(fixture, cComponent), c);
+    const bool refused = expected.isEmpty();
+    QCOMPARE(stack->count(), before + (refused ? 0 : 1));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(centreOf(fixture, components.at(i)), refused ? centres.at(i) : expected.at(i));
     QCOMPARE(fixture.scene->selectedEditablePageItems().size(), 3);
+    if (refused)
+        return;
     stack->undo();
-    QCOMPARE(centreOf(fixture, bComponent), QPointF(500, 400));
-    QCOMPARE(centreOf(fixture, cComponent), QPointF(700, 300));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(centreOf(fixture, components.at(i)), centres.at(i));
 }
 
 void TestSceneActions::alignmentMenu()
