@@ -30,15 +30,6 @@
 #include <QSet>
 #include <cmath>
 
-namespace {
-
-ScreenResponsive actionsItemScreen(const GraphicsItemEditor *item)
-{
-    return item->pageContext().screenKey().screen();
-}
-
-} // namespace
-
 SceneEditorActionsHandler::SceneEditorActionsHandler(Scene *scene)
     : QObject(scene)
     , mScene(scene)
@@ -60,6 +51,19 @@ SceneEditorActionsHandler::pageItemsWhere(const QList<GraphicsItemEditor *> &ite
     for (GraphicsItemEditor *item : items) {
         const auto *pageItem = dynamic_cast<const PageItem *>(item);
         if (pageItem && test(pageItem))
+            result.append(item);
+    }
+    return result;
+}
+
+QList<GraphicsItemEditor *>
+SceneEditorActionsHandler::currentPageItemsWith(const QList<GraphicsItemEditor *> &items,
+                                                bool (PageItem::*flag)() const, bool wanted)
+{
+    QList<GraphicsItemEditor *> result;
+    for (GraphicsItemEditor *item : items) {
+        const auto *pageItem = dynamic_cast<const PageItem *>(item);
+        if (pageItem && pageItem->belongsToCurrentPage() && (pageItem->*flag)() == wanted)
             result.append(item);
     }
     return result;
@@ -127,16 +131,13 @@ SceneEditorActionsHandler::isolatableItems(const QList<GraphicsItemEditor *> &it
 
 QList<GraphicsItemEditor *> SceneEditorActionsHandler::lockableItems(const QList<GraphicsItemEditor *> &items)
 {
-    return pageItemsWhere(items, [](const PageItem *item) {
-        return item->belongsToCurrentPage() && !item->isEditingBlocked();
-    });
+    return currentPageItemsWith(items, &PageItem::isEditingBlocked, false);
 }
 
 QList<GraphicsItemEditor *>
 SceneEditorActionsHandler::unlockableItems(const QList<GraphicsItemEditor *> &items)
 {
-    return pageItemsWhere(
-        items, [](const PageItem *item) { return item->belongsToCurrentPage() && item->isEditingBlocked(); });
+    return currentPageItemsWith(items, &PageItem::isEditingBlocked, true);
 }
 
 QList<GraphicsItemEditor *>
@@ -164,33 +165,25 @@ SceneEditorActionsHandler::duplicableItems(const QList<GraphicsItemEditor *> &it
 QList<GraphicsItemEditor *>
 SceneEditorActionsHandler::itemsVisibleOnScreen(const QList<GraphicsItemEditor *> &items)
 {
-    return pageItemsWhere(items, [](const PageItem *item) {
-        return item->belongsToCurrentPage() && item->isVisibleOnScreen();
-    });
+    return currentPageItemsWith(items, &PageItem::isVisibleOnScreen, true);
 }
 
 QList<GraphicsItemEditor *>
 SceneEditorActionsHandler::itemsHiddenOnScreen(const QList<GraphicsItemEditor *> &items)
 {
-    return pageItemsWhere(items, [](const PageItem *item) {
-        return item->belongsToCurrentPage() && !item->isVisibleOnScreen();
-    });
+    return currentPageItemsWith(items, &PageItem::isVisibleOnScreen, false);
 }
 
 QList<GraphicsItemEditor *>
 SceneEditorActionsHandler::itemsVisibleInLanguage(const QList<GraphicsItemEditor *> &items)
 {
-    return pageItemsWhere(items, [](const PageItem *item) {
-        return item->belongsToCurrentPage() && item->isVisibleInLanguage();
-    });
+    return currentPageItemsWith(items, &PageItem::isVisibleInLanguage, true);
 }
 
 QList<GraphicsItemEditor *>
 SceneEditorActionsHandler::itemsHiddenInLanguage(const QList<GraphicsItemEditor *> &items)
 {
-    return pageItemsWhere(items, [](const PageItem *item) {
-        return item->belongsToCurrentPage() && !item->isVisibleInLanguage();
-    });
+    return currentPageItemsWith(items, &PageItem::isVisibleInLanguage, false);
 }
 
 QList<GraphicsItemEditor *>
@@ -299,18 +292,19 @@ void SceneEditorActionsHandler::detachSelectedElements()
 
 void SceneEditorActionsHandler::attachToPageBottomSelectedElements()
 {
-    QList<LockToBottomState> states;
-    for (GraphicsItemEditor *item : bottomAnchorableItems(selection()))
-        states.append(LockToBottomState(item->uid(), 0, 1));
-    if (!states.isEmpty())
-        mScene->undoStack()->push(new LockToPageCommand(mScene, states, true));
+    pushBottomAnchoring(bottomAnchorableItems(selection()), true);
 }
 
 void SceneEditorActionsHandler::detachFromPageBottomSelectedElements()
 {
+    pushBottomAnchoring(bottomDetachableItems(selection()), false);
+}
+
+void SceneEditorActionsHandler::pushBottomAnchoring(const QList<GraphicsItemEditor *> &items, bool anchored)
+{
     QList<LockToBottomState> states;
-    for (GraphicsItemEditor *item : bottomDetachableItems(selection()))
-        states.append(LockToBottomState(item->uid(), 1, 0));
+    for (GraphicsItemEditor *item : items)
+        states.append(LockToBottomState(item->uid(), anchored ? 0 : 1, anchored ? 1 : 0));
     if (!states.isEmpty())
         mScene->undoStack()->push(new LockToPageCommand(mScene, states, true));
 }
@@ -331,54 +325,59 @@ void SceneEditorActionsHandler::closeIsolation()
 
 void SceneEditorActionsHandler::lockElements()
 {
-    QList<LockState> states;
-    for (GraphicsItemEditor *item : lockableItems(selection()))
-        states.append(LockState(item->uid(), false, true));
-    if (!states.isEmpty())
-        mScene->undoStack()->push(new LockCommand(mScene, states));
+    pushLock(lockableItems(selection()), true);
 }
 
 void SceneEditorActionsHandler::unlockElements()
 {
+    pushLock(unlockableItems(selection()), false);
+}
+
+void SceneEditorActionsHandler::pushLock(const QList<GraphicsItemEditor *> &items, bool locked)
+{
     QList<LockState> states;
-    for (GraphicsItemEditor *item : unlockableItems(selection()))
-        states.append(LockState(item->uid(), true, false));
+    for (GraphicsItemEditor *item : items)
+        states.append(LockState(item->uid(), !locked, locked));
     if (!states.isEmpty())
         mScene->undoStack()->push(new LockCommand(mScene, states));
 }
 
 void SceneEditorActionsHandler::hideElements()
 {
-    QList<VisibilityState> states;
-    for (GraphicsItemEditor *item : itemsVisibleOnScreen(selection()))
-        states.append(VisibilityState(actionsItemScreen(item), item->uid(), true, false));
-    if (!states.isEmpty())
-        mScene->undoStack()->push(new VisibilityCommand(mScene, states));
+    pushScreenVisibility(itemsVisibleOnScreen(selection()), false);
 }
 
 void SceneEditorActionsHandler::showElements()
 {
+    pushScreenVisibility(itemsHiddenOnScreen(selection()), true);
+}
+
+void SceneEditorActionsHandler::pushScreenVisibility(const QList<GraphicsItemEditor *> &items, bool visible)
+{
     QList<VisibilityState> states;
-    for (GraphicsItemEditor *item : itemsHiddenOnScreen(selection()))
-        states.append(VisibilityState(actionsItemScreen(item), item->uid(), false, true));
+    for (GraphicsItemEditor *item : items)
+        states.append(
+            VisibilityState(item->pageContext().screenKey().screen(), item->uid(), !visible, visible));
     if (!states.isEmpty())
         mScene->undoStack()->push(new VisibilityCommand(mScene, states));
 }
 
 void SceneEditorActionsHandler::hideElementsInCurrentLang()
 {
-    QList<LangVisibilityState> states;
-    for (GraphicsItemEditor *item : itemsVisibleInLanguage(selection()))
-        states.append(LangVisibilityState(item->pageContext().langKey().code(), item->uid(), true, false));
-    if (!states.isEmpty())
-        mScene->undoStack()->push(new VisibilityLangCommand(mScene, states));
+    pushLangVisibility(itemsVisibleInLanguage(selection()), false);
 }
 
 void SceneEditorActionsHandler::showElementsInCurrentLang()
 {
+    pushLangVisibility(itemsHiddenInLanguage(selection()), true);
+}
+
+void SceneEditorActionsHandler::pushLangVisibility(const QList<GraphicsItemEditor *> &items, bool visible)
+{
     QList<LangVisibilityState> states;
-    for (GraphicsItemEditor *item : itemsHiddenInLanguage(selection()))
-        states.append(LangVisibilityState(item->pageContext().langKey().code(), item->uid(), false, true));
+    for (GraphicsItemEditor *item : items)
+        states.append(
+            LangVisibilityState(item->pageContext().langKey().code(), item->uid(), !visible, visible));
     if (!states.isEmpty())
         mScene->undoStack()->push(new VisibilityLangCommand(mScene, states));
 }
@@ -525,7 +524,8 @@ void SceneEditorActionsHandler::moveSelectionBy(const QPoint &offset)
     for (const Nudged &entry : nudged) {
         const QPointF position = entry.old + corrected;
         if (std::abs(position.x() - entry.old.x()) > 1e-12 || std::abs(position.y() - entry.old.y()) > 1e-12)
-            moves.append(MoveState(actionsItemScreen(entry.item), entry.item->uid(), entry.old, position));
+            moves.append(MoveState(entry.item->pageContext().screenKey().screen(), entry.item->uid(),
+                                   entry.old, position));
     }
     if (!moves.isEmpty()) {
         mScene->undoStack()->push(new MoveCommand(mScene, moves));

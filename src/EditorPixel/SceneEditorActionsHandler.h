@@ -99,8 +99,17 @@ private:
     // The page items among items that pass the test, in order.
     static QList<GraphicsItemEditor *> pageItemsWhere(const QList<GraphicsItemEditor *> &items,
                                                       bool (*test)(const PageItem *));
+    // The current page's items among items whose flag has the wanted value.
+    static QList<GraphicsItemEditor *> currentPageItemsWith(const QList<GraphicsItemEditor *> &items,
+                                                            bool (PageItem::*flag)() const, bool wanted);
     static QList<GraphicsItemEditor *> itemWithOverlap(Scene *scene, const QList<GraphicsItemEditor *> &items,
                                                        bool above);
+
+    // One undoable step for the items; none when the list is empty.
+    void pushBottomAnchoring(const QList<GraphicsItemEditor *> &items, bool anchored);
+    void pushLock(const QList<GraphicsItemEditor *> &items, bool locked);
+    void pushScreenVisibility(const QList<GraphicsItemEditor *> &items, bool visible);
+    void pushLangVisibility(const QList<GraphicsItemEditor *> &items, bool visible);
 
     Scene *mScene;
     std::unique_ptr<ChangeDispositionComponentHandler> mDispositionHandler;
