@@ -1,6 +1,7 @@
 #include "DataMagneticGuide.h"
 
 #include "EditorPixel/InsertionContext.h"
+#include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
 #include "SContext.h"
 
@@ -22,8 +23,7 @@ void DataMagneticGuide::prepareInsertion(InsertionContext &context)
 
 GraphicsItemEditor *DataMagneticGuide::createEditorItem()
 {
-    // The guide's handle is built by the editing scene.
-    return nullptr;
+    return new MagneticGuideItem();
 }
 
 ComponentDescriptor DataMagneticGuide::descriptor() const

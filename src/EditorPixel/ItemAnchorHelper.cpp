@@ -1,5 +1,7 @@
 #include "ItemAnchorHelper.h"
 
+#include "EditorPixel/PageItem.h"
+#include "EditorPixel/Scene.h"
 #include "LogRecord.h"
 
 #include <algorithm>
@@ -52,6 +54,12 @@ void ItemAnchorHelper::prepare(const QPolygonF &polygon, const QRectF &page)
     mClippedPolygon = polygon.intersected(QPolygonF(mPageAndItem));
     mClippedBounds = mClippedPolygon.boundingRect();
     mPrepared = polygon.size() >= 4;
+}
+
+void ItemAnchorHelper::prepare(const PageItem *owner, int handle, const QPointF &point)
+{
+    const QRectF g = owner->resizeGeometry(handle, point);
+    prepare(owner->polygonAt(g.topLeft()), owner->editorScene()->pageSize().rect());
 }
 
 bool ItemAnchorHelper::samePoint(const QPointF &a, const QPointF &b)

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QSizeF>
 
+class PageItem;
+
 // Keeps a resized component inside the page: from the item's rotated
 // rectangle and the page, finds the largest rectangle that keeps one of the
 // item's corners and the item's angle, and gives its anchors (0, 2, 4, 6 the
@@ -30,6 +32,9 @@ public:
     // polygon: the item's rectangle turned and placed on the page (page
     // pixels, corners clockwise from the top-left); page: the page rectangle.
     void prepare(const QPolygonF &polygon, const QRectF &page);
+    // The same for the owner's handle at point (see PageItem::resizeGeometry),
+    // on the owner's scene page.
+    void prepare(const PageItem *owner, int handle, const QPointF &point);
     ResizeCandidate compute();
     // The smallest anchor index at point (within 1e-12); −1 when none.
     int anchorIndexOf(const QPointF &point) const;

@@ -1,5 +1,14 @@
 #include "MagneticLines.h"
 
+#include "DatasMultiPart/DataItemBase.h"
+#include "EditorPixel/DataMagneticGuide.h"
+#include "EditorPixel/PageItem.h"
+#include "EditorPixel/Scene.h"
+#include "EditorPixel/View.h"
+#include "Project/ProjectPageLayoutMode.h"
+#include "Project/ProjectProxyGlobal.h"
+
+#include <QPainter>
 #include <QStringList>
 
 #include <cmath>
@@ -173,4 +182,67 @@ void MagneticLines::recordPointHitsOf(const QPointF &point, GraphicsItemEditor *
             addHit(SnapHit{SnapCandidate(), line, item}, item, hits, keys);
     }
     mHits = hits;
+}
+
+void MagneticLines::computeStaticLines(Scene *scene)
+{
+    mStaticLines.clear();
+    if (!isProjectClassicOrPixelMode())
+        return;
+    for (GraphicsItemEditor *guide : scene->visibleMagneticGuideItems()) {
+        const auto *data = dynamic_cast<const DataMagneticGuide *>(guide->data());
+        if (data && guide->isEditable())
+            mStaticLines << guideLine(data->orientation(), guide->pagePosition());
+    }
+    const QRectF page = scene->pageSize().rect();
+    mStaticLines << pageLines(int(page.width()), int(page.height()));
+}
+
+void MagneticLines::computeItemLines(Scene *scene)
+{
+    QList<MagneticLine> lines;
+    const QList<PageItem *> selected = scene->selectedEditablePageItems();
+    for (PageItem *item : scene->pageItems()) {
+        if (selected.contains(item) || !item->isMagneticTarget())
+            continue;
+        const QRectF rect = item->boundingRectAt(item->GraphicsItemEditor::pagePosition());
+        QRectF content;
+        if (const DataItemBase *component = item->dataItemBase())
+            content = distinctContent(component->contentRect(ProjectProxyGlobal::currentProject(),
+                                                             item->pageContext().screenKey().screen(), rect),
+                                      rect);
+        lines << linesOfItem(rect, content);
+    }
+    mItemLines = lines;
+}
+
+void MagneticLines::setVisible(Scene *scene, bool on)
+{
+    if (!isProjectGridMode() && setVisibleFlag(on))
+        scene->update();
+}
+
+void MagneticLines::paint(QPainter *painter, Scene *scene) const
+{
+    if (isProjectGridMode() || !mVisible)
+        return;
+    const auto *view = qobject_cast<const View *>(scene->firstView());
+    const double zoom = view && view->zoom() > 0 ? view->zoom() : 1.0;
+    const QSize pageSize = scene->pageSize().rect().size().toSize();
+    QColor color(QStringLiteral("#386ff5"));
+    color.setAlphaF(0.6);
+    painter->save();
+    for (const SnapHit &hit : mHits) {
+        const GraphicsItemEditor *owner = hit.candidate.owner;
+        const QRectF itemRect = owner && owner->isEditable()
+                                    ? owner->boundingRectAt(owner->GraphicsItemEditor::pagePosition())
+                                    : QRectF();
+        const QLineF segment = segmentOf(hit, itemRect, pageSize);
+        if (segment.isNull())
+            continue;
+        const double width = hit.line.kind == MagneticLine::KIND_ITEM_CENTRE ? 2 / zoom : 0;
+        painter->setPen(QPen(color, width));
+        painter->drawLine(QLineF(scene->mapFromPage(segment.p1()), scene->mapFromPage(segment.p2())));
+    }
+    painter->restore();
 }

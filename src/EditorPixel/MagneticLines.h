@@ -7,6 +7,9 @@
 #include <QList>
 #include <QSize>
 
+class QPainter;
+class Scene;
+
 // The magnetic lines of the page shown: static lines (guides, page edges and
 // centre, web anchors) computed per page, item lines (edges and centres of
 // the components not being dragged) computed per press, and the lines the
@@ -29,6 +32,14 @@ public:
     // Where a touched line is drawn, in page pixels; a null line for the page
     // edges. itemRect is the dragged item's rectangle, null when none.
     static QLineF segmentOf(const SnapHit &hit, const QRectF &itemRect, const QSize &pageSize);
+
+    // Guides, page lines and web anchors of the page shown; none in grid mode.
+    void computeStaticLines(Scene *scene);
+    // Edges and centres of the magnetic page items that are not selected.
+    void computeItemLines(Scene *scene);
+    // Shows or hides the touched lines; the scene repaints on a change.
+    void setVisible(Scene *scene, bool on);
+    void paint(QPainter *painter, Scene *scene) const;
 
     const QList<MagneticLine> &staticLines() const { return mStaticLines; }
     void setStaticLines(const QList<MagneticLine> &lines) { mStaticLines = lines; }

@@ -6,7 +6,10 @@
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "DatasMultiPart/PageTemplateData.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorPixel/ItemAnchorHelper.h"
+#include "EditorPixel/ItemSnapping.h"
 #include "EditorPixel/PageItemContent.h"
+#include "EditorPixel/PageItemMiniAnchor.h"
 #include "EditorPixel/PageSceneContext.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
@@ -26,6 +29,8 @@ PageItem::PageItem()
 {
     setFlags(ItemIsMovable | ItemIsSelectable | ItemSendsScenePositionChanges | ItemSendsGeometryChanges);
     setAcceptHoverEvents(true);
+    for (int index = 0; index < 8; ++index)
+        mHandles.append(new PageItemMiniAnchor(index, this));
 }
 
 void PageItem::setLayer(int value)
@@ -87,6 +92,7 @@ void PageItem::addToScene(const PageSceneContext &context)
     mContent = new PageItemContent(this);
     context.scene->addItem(mContent);
     mContent->syncWithOwner();
+    refreshHandles();
     if (DataItemBase *component = dataItemBase()) {
         mSpecialProperties.locked = component->isLocked();
         mSpecialProperties.lockToBottomKind = component->typeLockToBottom();
@@ -321,10 +327,15 @@ DatasMultilingualComp *PageItem::multilingualRecord(const LangKey *key)
 
 QPolygonF PageItem::polygonAt(const QPointF &centre) const
 {
+    return polygonAt(centre, rect().size());
+}
+
+QPolygonF PageItem::polygonAt(const QPointF &centre, const QSizeF &size) const
+{
     QTransform transform;
     transform.translate(centre.x(), centre.y());
     transform.rotate(rotation());
-    return transform.map(QPolygonF(rect()));
+    return transform.map(QPolygonF(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size)));
 }
 
 void PageItem::applyGeometry(const QRectF &centreRect, double rotation)
@@ -357,6 +368,7 @@ void PageItem::applyEditability()
     setFlag(ItemSendsScenePositionChanges, movable);
     setFlag(ItemIsMovable, movable);
     setFlag(ItemIsSelectable, selectable);
+    refreshHandles();
 }
 
 int PageItem::contentState() const
@@ -382,6 +394,7 @@ void PageItem::syncFromContent()
     setRectSilently(mContent->rect());
     setRotationSilently(mContent->rotation());
     setPosSilently(mContent->pos());
+    refreshHandles();
 }
 
 void PageItem::placeContent(const QPointF &centre, const QSizeF &size)
@@ -515,6 +528,8 @@ QPointF PageItem::moveTo(const QPointF &proposed)
     Scene *scene = editorScene();
     if (isEditingBlocked())
         return scene->mapFromPage(mDragState.positionAtSelection);
+    if (scene->isLeftButtonDown())
+        scene->magneticLines().setVisible(scene, true);
     if (mDeadZone.holds(this, proposed))
         return mDeadZone.start();
     // The other selected items wait for the pressed one to leave its dead zone.
@@ -524,7 +539,7 @@ QPointF PageItem::moveTo(const QPointF &proposed)
     mDragState.movedSinceRelease = true;
     if (!mDragState.leader)
         return proposed;
-    const QPointF position = proposed;
+    const QPointF position = scene->mapFromPage(snappedCentre(scene->mapToPage(proposed)));
     const ScreenResponsive screen = pageContext().screenKey().screen();
     QList<MoveState> step{MoveState(screen, uid(), scene->mapToPage(pos()), scene->mapToPage(position))};
     for (PageItem *item : scene->selectedEditablePageItems()) {
@@ -578,6 +593,7 @@ void PageItem::mousePressEvent(QGraphicsSceneMouseEvent *event)
     scene->setLastPressedItem(this);
     mPressSequence = scene->nextPressCount();
     mDeadZone.arm(this, pos());
+    scene->magneticLines().computeItemLines(scene);
     // Pressing an item of the selection does not change the selection: it
     // is made the leader here, so that the grabbed item leads the drag.
     if (mDragState.selected && !mDragState.leader && isEditable())
@@ -592,4 +608,70 @@ void PageItem::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (!moved)
         return;
     notifyEditorChange(1);
+}
+
+QRectF PageItem::resizeGeometry(int handle, const QPointF &point) const
+{
+    return mResizeState.resizeGeometry(handle, point, rect().size(), minimumSize(), rotation());
+}
+
+QRectF PageItem::applyResize(int handle, const QPointF &point)
+{
+    Scene *scene = editorScene();
+    const QRectF g = resizeGeometry(handle, point);
+    setPosSilently(scene->mapFromPage(g.topLeft()));
+    setCentredRectSilently(g);
+    refreshHandles();
+    return QRectF(pos() + rect().topLeft(), rect().size());
+}
+
+void PageItem::resizeStep(int handle, const QPointF &point)
+{
+    Scene *scene = editorScene();
+    const QRectF before = scene->mapRectToPage(QRectF(pos() + rect().topLeft(), rect().size()));
+    const QRectF after = scene->mapRectToPage(applyResize(handle, point));
+    recordResize(before, after);
+    // A step that lets the turned rectangle leave the page keeps the largest
+    // part of it that still has one of its corners.
+    ItemAnchorHelper clip;
+    clip.prepare(this, handle, point);
+    if (clip.compute().found) {
+        const QRectF kept = clip.anchoredGeometry();
+        placeContent(kept.topLeft(), kept.size());
+        syncFromContent();
+    } else {
+        syncContent();
+        syncFromContent();
+    }
+    syncContent();
+    if (mDragState.multipleSelection)
+        return;
+    ItemGeometryChangeObject change;
+    change.changes = ItemGeometryChangeObject::CHANGE_POSITION | ItemGeometryChangeObject::CHANGE_SIZE;
+    change.centre = GraphicsItemEditor::pagePosition();
+    change.position = pagePosition();
+    change.size = rect().size().toSize();
+    emit GuiEditorSignalConnector::instance()->geometryChangeFromScene(change);
+}
+
+void PageItem::recordResize(const QRectF &before, const QRectF &after)
+{
+    Q_UNUSED(before)
+    Q_UNUSED(after)
+    // Until resizes are recorded as undo commands, a step marks the page modified itself.
+    editorScene()->setFlagModified(true);
+}
+
+QPointF PageItem::snappedCentre(QPointF centre)
+{
+    ItemSnapping::clampToPage(this, centre);
+    ItemSnapping::snapItemPosition(this, centre);
+    ItemSnapping::recordItemHits(this, centre);
+    return centre;
+}
+
+void PageItem::refreshHandles()
+{
+    for (PageItemMiniAnchor *handle : qAsConst(mHandles))
+        handle->updatePlacement();
 }

@@ -4,12 +4,14 @@
 #include "EditorPixel/ItemSpecialProperties.h"
 #include "EditorPixel/MoveDeadZone.h"
 #include "EditorPixel/PageItemDragState.h"
+#include "EditorPixel/PageItemResizeState.h"
 
 #include <QPolygonF>
 
 class DataResponsiveComp;
 class DatasMultilingualComp;
 class PageItemContent;
+class PageItemMiniAnchor;
 class ScreenResponsive;
 
 // The scene item of a component: shows it for one screen and one language,
@@ -70,6 +72,8 @@ public:
     DatasMultilingualComp *multilingualRecord(const LangKey *key);
     // The item's rectangle, rotated and centred at the page point.
     QPolygonF polygonAt(const QPointF &centre) const;
+    // A rectangle of size, turned by the item's rotation and centred there.
+    QPolygonF polygonAt(const QPointF &centre, const QSizeF &size) const;
 
     // Places the item: centreRect's top-left is the page centre, its size
     // the item's size.
@@ -90,6 +94,19 @@ public:
     bool isMovedSinceRelease() const { return mDragState.movedSinceRelease; }
     bool isResizing() const { return mDragState.resizing; }
     PageItemDragState &dragState() { return mDragState; }
+    const PageItemDragState &dragState() const { return mDragState; }
+    PageItemResizeState &resizeState() { return mResizeState; }
+    const QList<PageItemMiniAnchor *> &handles() const { return mHandles; }
+    // The centre rectangle (page pixels) the item takes when its handle is
+    // at point, given in the rotated frame relative to the press centre.
+    QRectF resizeGeometry(int handle, const QPointF &point) const;
+    // Places and sizes the item for the handle at point; returns its new
+    // rectangle in scene coordinates.
+    QRectF applyResize(int handle, const QPointF &point);
+    // One step of a handle drag: resizes, records the step, keeps the item
+    // inside the page and announces the new geometry.
+    void resizeStep(int handle, const QPointF &point);
+    void refreshHandles();
     quint64 pressSequence() const { return mPressSequence; }
     // The side of the descriptor icon of the placeholder.
     static int placeholderIconSide(const QSizeF &size);
@@ -107,14 +124,20 @@ private:
     void paintPlaceholder(QPainter *painter);
     // The item's new position of a move, see itemChange.
     QPointF moveTo(const QPointF &proposed);
+    // The leader's centre (page pixels) kept in the page and snapped.
+    QPointF snappedCentre(QPointF centre);
     // Refits a banner (or an item that stopped being one) to the page width
     // and centres it horizontally.
     void refitBanner();
     QSize fitSizeToReferenceWidth(int bannerMode, QSize size, int angle) const;
     void keepDistanceToPageBottom(DataResponsiveComp *record);
+    // One resize step from before to after (page rectangles).
+    void recordResize(const QRectF &before, const QRectF &after);
 
     MoveDeadZone mDeadZone;
     PageItemDragState mDragState;
+    PageItemResizeState mResizeState;
+    QList<PageItemMiniAnchor *> mHandles;
     ItemSpecialProperties mSpecialProperties;
     quint64 mPressSequence = 0;
     PageItemContent *mContent = nullptr;

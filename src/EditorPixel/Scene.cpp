@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "Controls/ImageLoader.h"
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
@@ -8,11 +9,17 @@
 #include "DatasMultiPart/PageTemplateData.h"
 #include "DragDrop/DragContainerObject.h"
 #include "DrawUtils.h"
+#include "EditorPixel/ClickInfoHandler.h"
+#include "EditorPixel/DataMagneticGuide.h"
 #include "EditorPixel/EnsureVisibleItemHandler.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/InsertionContext.h"
+#include "EditorPixel/InspectorSizeChange.h"
+#include "EditorPixel/ItemSnapping.h"
+#include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/PageHeightLimiterItem.h"
 #include "EditorPixel/PageItem.h"
+#include "EditorPixel/PageItemMiniAnchor.h"
 #include "EditorPixel/PageSceneContext.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/Undo/AddRemoveCommand.h"
@@ -54,6 +61,13 @@ Scene::Scene(QObject *parent) : QGraphicsScene(parent)
     GuiEditorSignalConnector *hub = GuiEditorSignalConnector::instance();
     connect(this, &QGraphicsScene::selectionChanged, this, &Scene::onSlotSelectionChangeFromSceneObject);
     connect(hub, &GuiEditorSignalConnector::requestViewPage, this, &Scene::onLoadPage);
+    connect(hub, &GuiEditorSignalConnector::geometryChangeFromInspector, this,
+            &Scene::onGeometryChangeFromInspector);
+    mClickInfo = new ClickInfoHandler();
+    mClickInfo->setParent(this);
+    mPagePropertiesTimer.setSingleShot(true);
+    mPagePropertiesTimer.setInterval(150);
+    connect(&mPagePropertiesTimer, &QTimer::timeout, this, &Scene::delayedOpenPageProperties);
 
     reset(true);
 
@@ -136,7 +150,13 @@ QList<PageItem *> Scene::currentPageItems() const
 
 QList<GraphicsItemEditor *> Scene::selectedEditorItems() const
 {
-    return sceneItemsOfClass<GraphicsItemEditor>(selectedItems());
+    QList<GraphicsItemEditor *> list = sceneItemsOfClass<GraphicsItemEditor>(selectedItems());
+    // A handle being dragged is selected in place of its owner.
+    for (PageItemMiniAnchor *handle : sceneItemsOfClass<PageItemMiniAnchor>(selectedItems())) {
+        if (!list.contains(handle->owner()))
+            list.append(handle->owner());
+    }
+    return list;
 }
 
 QList<GraphicsItemEditor *> Scene::selectedEditableItems() const
@@ -453,6 +473,7 @@ void Scene::reset(bool clearUndo)
         mWebViewProxy = new WebViewCompProxyHandler(this);
     mLimiter = new PageHeightLimiterItem();
     addItem(mLimiter);
+    mMagneticLines.clear();
     mPageSize.setWidth(ScreenRespManager::instance()->current());
     applyModified(false);
 }
@@ -529,7 +550,7 @@ void Scene::onSlotSelectionChangeFromSceneObject()
     for (QGraphicsItem *item : selection) {
         if (dynamic_cast<PageItem *>(item))
             ++pageItemCount;
-        else
+        else if (!dynamic_cast<PageItemMiniAnchor *>(item))
             ++otherCount;
     }
     if (pageItemCount > 0 && otherCount > 0) {
@@ -560,6 +581,7 @@ void Scene::refreshStackingAndSelection()
     for (PageItem *item : pageItems()) {
         if (item != leader && item->dragState().selected) {
             item->dragState().reset();
+            item->refreshHandles();
             item->update();
         }
     }
@@ -575,6 +597,7 @@ void Scene::refreshStackingAndSelection()
         state.selectionCount = selected.size();
         state.multipleSelection = editable.size() > 1;
         item->rememberPosition();
+        item->refreshHandles();
         item->update();
     }
     for (GraphicsItemEditor *item : editorItems()) {
@@ -681,14 +704,15 @@ void Scene::updateSceneRect()
     height = std::max(height, itemsBottom());
     setSceneRect(QRectF(0, 0, width, height));
     mLimiter->place(this);
-    if (!isProjectGridMode())
-        update();
+    updateMagneticStaticLines();
 }
 
 void Scene::updateMagneticStaticLines()
 {
-    if (!isProjectGridMode())
-        update();
+    if (isProjectGridMode())
+        return;
+    mMagneticLines.computeStaticLines(this);
+    update();
 }
 
 void Scene::updatePageBrush()
@@ -758,6 +782,7 @@ void Scene::drawForeground(QPainter *painter, const QRectF &rect)
         painter->drawPolygon(item->polygonAt(item->pos()));
     }
     painter->setRenderHint(QPainter::Antialiasing, false);
+    mMagneticLines.paint(painter, this);
     QGraphicsScene::drawForeground(painter, rect);
     const QString caption = emptyPageCaption();
     if (!caption.isEmpty())
@@ -818,17 +843,48 @@ void Scene::drawCaption(QPainter *painter, const QString &text, int fontSize)
     painter->restore();
 }
 
+QList<GraphicsItemEditor *> Scene::visibleMagneticGuideItems() const
+{
+    return sceneItemsWhere(sceneItemsOfClass<GraphicsItemEditor>(items(Qt::AscendingOrder)),
+                           [](GraphicsItemEditor *item) {
+                               return dynamic_cast<MagneticGuideItem *>(item) && item->isVisible();
+                           });
+}
+
 void Scene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->buttons() & Qt::LeftButton)
         mLeftButtonDown = true;
+    if (pickStackedItem(event)) {
+        event->ignore();
+        QGraphicsScene::mousePressEvent(event);
+        return;
+    }
+    mClickTiming.press(event->buttons(), selectedEditorItems());
     QGraphicsScene::mousePressEvent(event);
+    const QList<GraphicsItemEditor *> selected = selectedEditorItems();
+    const bool guideSelected = std::any_of(selected.begin(), selected.end(), [](GraphicsItemEditor *item) {
+        return dynamic_cast<MagneticGuideItem *>(item) != nullptr;
+    });
+    if ((event->buttons() & Qt::LeftButton) && !guideSelected)
+        mAutoScroll.start();
+    update();
+}
+
+void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    mAutoScroll.stopUnlessLeftHeld(event->buttons());
+    QGraphicsScene::mouseMoveEvent(event);
 }
 
 void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         mLeftButtonDown = false;
+        mMagneticLines.setVisible(this, false);
+        mAutoScroll.stop();
+    }
+    mClickTiming.release(event->button(), event->modifiers(), selectedEditorItems());
     QGraphicsScene::mouseReleaseEvent(event);
 }
 
@@ -841,4 +897,134 @@ void Scene::keyPressEvent(QKeyEvent *event)
     // Not handled: the event is left unaccepted for the base handling.
     event->ignore();
     QGraphicsScene::keyPressEvent(event);
+}
+
+void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    mAutoScroll.stop();
+    const bool handled =
+        pickStackedItem(event) || mClickTiming.doubleClick(event->button(), selectedEditorItems());
+    const bool notified = !handled && mClickInfo->notifyTemplateClick(this, event);
+    event->ignore();
+    QGraphicsScene::mouseDoubleClickEvent(event);
+    if (!handled && !notified)
+        mPagePropertiesTimer.start();
+}
+
+void Scene::delayedOpenPageProperties()
+{
+    ManagerCurrentPage::instance()->openPageSettings(firstView());
+}
+
+bool Scene::pickStackedItem(QGraphicsSceneMouseEvent *event)
+{
+    if (!(event->modifiers() & Qt::ShiftModifier))
+        return false;
+    QList<PageItem *> stacked;
+    for (QGraphicsItem *item : items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        auto *pageItem = dynamic_cast<PageItem *>(item);
+        if (pageItem && pageItem->isEditable() && pageItem->belongsToCurrentPage())
+            stacked << pageItem;
+    }
+    if (stacked.size() < 2)
+        return false;
+    std::sort(stacked.begin(), stacked.end(), PageItem::greaterByZ);
+    PageItem *pick = stacked.first();
+    for (int i = 0; i + 1 < stacked.size(); ++i) {
+        if (stacked.at(i)->isItemSelected()) {
+            pick = stacked.at(i + 1);
+            break;
+        }
+    }
+    unselectAllSilently();
+    pick->setSelectedSilently(true);
+    onSelectionChange(QString());
+    return true;
+}
+
+namespace {
+
+bool sceneSamePoint(const QPointF &a, const QPointF &b)
+{
+    return std::abs(a.x() - b.x()) <= 1e-12 && std::abs(a.y() - b.y()) <= 1e-12;
+}
+
+// Announces the geometry of an item to the inspector.
+void announceSceneGeometry(int changes, const QPointF &centre, const QPointF &position,
+                           const QSize &size = QSize(-1, -1))
+{
+    ItemGeometryChangeObject change;
+    change.changes = changes;
+    change.centre = centre;
+    change.position = position;
+    change.size = size;
+    emit GuiEditorSignalConnector::instance()->geometryChangeFromScene(change);
+}
+
+} // namespace
+
+void Scene::onGeometryChangeFromInspector(ItemGeometryChangeObject obj)
+{
+    const QList<GraphicsItemEditor *> editable = selectedEditableItems();
+    if (editable.size() == 1 && (obj.changes & ItemGeometryChangeObject::CHANGE_POSITION)) {
+        GraphicsItemEditor *item = editable.first();
+        int orientation = 0;
+        if (dynamic_cast<DataWebAnchor *>(item->data()))
+            orientation = 2;
+        else if (auto *guide = dynamic_cast<DataMagneticGuide *>(item->data()))
+            orientation = guide->orientation();
+        if (orientation != 0) {
+            QPointF p = obj.centre;
+            ItemSnapping::clampPositionToPage(item, orientation, p);
+            moveItemFromInspector(item, p);
+        }
+    }
+    const QList<PageItem *> pageItems = selectedEditablePageItems();
+    if (pageItems.size() != 1)
+        return;
+    PageItem *item = pageItems.first();
+    if (obj.changes & ItemGeometryChangeObject::CHANGE_POSITION) {
+        QPointF p = obj.centre;
+        ItemSnapping::clampToPage(item, p);
+        moveItemFromInspector(item, p);
+    }
+    if (obj.changes & ItemGeometryChangeObject::CHANGE_SIZE)
+        resizeItemFromInspector(item, obj.size);
+    item->applyEditability();
+    item->syncContent();
+}
+
+void Scene::moveItemFromInspector(GraphicsItemEditor *item, const QPointF &centre)
+{
+    const QPointF current = item->GraphicsItemEditor::pagePosition();
+    if (!sceneSamePoint(centre, current)) {
+        // Until moves are recorded as undo commands, the item is placed at once.
+        item->setPosSilently(mapFromPage(centre));
+        item->storeGeometry();
+        setFlagModified(true);
+        update();
+        return;
+    }
+    announceSceneGeometry(ItemGeometryChangeObject::CHANGE_POSITION, current, item->pagePosition());
+}
+
+void Scene::resizeItemFromInspector(PageItem *item, const QSize &requested)
+{
+    const QSize current = item->rect().size().toSize();
+    QSize size = requested;
+    int fixedWidth = -1;
+    int fixedHeight = -1;
+    InspectorSizeChange::fixedDimensions(current, requested, fixedWidth, fixedHeight);
+    ItemSnapping::limitSizeToPage(item, size, fixedWidth, fixedHeight);
+    const QPointF corner = item->pagePosition().toPoint();
+    const QPointF centre = InspectorSizeChange::centreFromCorner(corner, current, item->rotation());
+    if (requested != current) {
+        // Until resizes are recorded as undo commands, the item is resized at once.
+        item->applyGeometry(QRectF(centre, QSizeF(size)), item->rotation());
+        item->storeGeometry();
+        setFlagModified(true);
+    }
+    announceSceneGeometry(ItemGeometryChangeObject::CHANGE_POSITION | ItemGeometryChangeObject::CHANGE_SIZE,
+                          centre, corner, size);
+    item->notifyEditorChange(2);
 }

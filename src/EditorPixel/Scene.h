@@ -1,5 +1,8 @@
 #pragma once
 
+#include "EditorPixel/ClickTiming.h"
+#include "EditorPixel/ItemGeometryChangeObject.h"
+#include "EditorPixel/MagneticLines.h"
 #include "EditorPixel/DragDropEditorSceneHandler.h"
 #include "EditorPixel/PageOpeningContext.h"
 #include "EditorPixel/ScenePageSize.h"
@@ -14,9 +17,11 @@
 #include <QMap>
 #include <QPixmap>
 #include <QStringList>
+#include <QTimer>
 
 class BasePage;
 class BasePageData;
+class ClickInfoHandler;
 class DataSerializableItem;
 class EnsureVisibleItemHandler;
 class GraphicsItemEditor;
@@ -86,6 +91,14 @@ public:
     void setSelectionGuard(bool on) { mSelectionGuard = on; }
     const ScenePageSize &pageSize() const { return mPageSize; }
     AutoScrollDraggableItemViewMgr &autoScroll() { return mAutoScroll; }
+    MagneticLines &magneticLines() { return mMagneticLines; }
+    // The magnetic guides of the page shown that are visible.
+    QList<GraphicsItemEditor *> visibleMagneticGuideItems() const;
+    // Started by a double click on an empty place; opens the page settings.
+    QTimer &pagePropertiesTimer() { return mPagePropertiesTimer; }
+    // With the scene's Shift (the user's Ctrl): selects the next lower of the
+    // stacked page items under the event, cycling; false when fewer than two.
+    bool pickStackedItem(QGraphicsSceneMouseEvent *event);
     QPixmap backgroundPicture() const { return mBackgroundPicture; }
     QBrush pageBrush() const { return mPageBrush; }
     EditorUndoRedoStack *undoStack() { return &mUndoStack; }
@@ -144,6 +157,8 @@ public slots:
     void onSelectionChange();
     void updatePageBrush();
     void updateMagneticStaticLines();
+    void onGeometryChangeFromInspector(ItemGeometryChangeObject obj);
+    void delayedOpenPageProperties();
 
 protected slots:
     void onZoomForcedToChangeFromView(double zoom);
@@ -164,6 +179,8 @@ protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
     GraphicsItemEditor *createSceneItem(const PageSceneContext &context, BasePageData *document,
@@ -171,6 +188,11 @@ private:
     int layerOfDocument(BasePageData *document) const;
     void applyModified(bool modified);
     void extendSelectionToGroups();
+    // Moves the item's centre to the page point, or announces its position
+    // back when it is there already.
+    void moveItemFromInspector(GraphicsItemEditor *item, const QPointF &centre);
+    // A typed size keeps the item's centre and stays inside the page.
+    void resizeItemFromInspector(PageItem *item, const QSize &requested);
     // The page rectangle in scene coordinates, down to the page bottom.
     QRectF pageSceneRect() const;
     // The stored copy of the page's background picture; empty when it has
@@ -186,6 +208,10 @@ private:
     WebViewCompProxyHandler *mWebViewProxy = nullptr;
     PageHeightLimiterItem *mLimiter = nullptr;
     AutoScrollDraggableItemViewMgr mAutoScroll;
+    MagneticLines mMagneticLines;
+    ClickTiming mClickTiming;
+    ClickInfoHandler *mClickInfo = nullptr;
+    QTimer mPagePropertiesTimer;
     QMap<ScreenResponsive, double> mZoomPerScreen;
     PageItem *mLastPressedItem = nullptr;
     quint64 mPressCounter = 0;

@@ -1,16 +1,20 @@
+#include "../scene/SceneFixture.h"
 #include "AppTestMain.h"
 #include "DatasMultiPart/PageData.h"
+#include "DragDrop/DragContainerObject.h"
 #include "EditorPixel/DataMagneticGuide.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/InsertionContext.h"
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
+#include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "TestEditorItems.h"
 
 #include <QDomDocument>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QToolTip>
 
 namespace {
 
@@ -25,6 +29,27 @@ QStringList guideMemberNames(const QString &xml)
     return names;
 }
 
+// A guide of the page document for the screen.
+DataMagneticGuide *addGuide(BasePage *target, int orientation, int position, const QString &screen)
+{
+    auto *guide = new DataMagneticGuide();
+    guide->setOrientation(orientation);
+    guide->setGuidePosition(position);
+    guide->setScreen(ScreenResponsive(screen));
+    target->pageData()->items().append(guide);
+    return guide;
+}
+
+// True when the scene's static lines hold a guide line there.
+bool guideLineAt(SceneFixture &fixture, int orientation, int position)
+{
+    const QList<MagneticLine> lines = fixture.scene->magneticLines().staticLines();
+    return std::any_of(lines.begin(), lines.end(), [&](const MagneticLine &line) {
+        return line.kind == MagneticLine::KIND_GUIDE && line.orientation == orientation &&
+               line.position == position;
+    });
+}
+
 } // namespace
 
 // Magnetic guide records and the arithmetic of their handles.
@@ -33,6 +58,7 @@ class TestMagneticGuide : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerTestComponents(); }
     void keysAndDefaults()
     {
         DataMagneticGuide guide;
@@ -288,6 +314,89 @@ private slots:
         QFETCH(QPointF, point);
         QFETCH(int, expected);
         QCOMPARE(MagneticGuideItem::storedPosition(horizontal, point), expected);
+    }
+
+    // Guides on the editing scene: an open project on the 1024 screen.
+    void guideAddedByAClick()
+    {
+        SceneFixture fixture;
+        fixture.show(fixture.page);
+        DragContainerObject container;
+        container.append(new DataMagneticGuide());
+        fixture.scene->addComponentFromClick(container.toString().toUtf8());
+        const QList<GraphicsItemEditor *> guides = fixture.scene->visibleMagneticGuideItems();
+        QCOMPARE(guides.size(), 1);
+        auto *item = dynamic_cast<MagneticGuideItem *>(guides.first());
+        QVERIFY(item);
+        QCOMPARE(item->guide()->guidePosition(), 30);
+        QCOMPARE(item->guide()->screen(), ScreenResponsive(QStringLiteral("1024")));
+        QVERIFY(item->isEditable());
+        QCOMPARE(fixture.scene->mapToPage(item->pos()), QPointF(-13, 30));
+        QVERIFY(guideLineAt(fixture, MagneticLine::HORIZONTAL, 30));
+    }
+
+    void guideShownOnItsScreenAndFilter_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("extraOptions");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("its screen") << "1024" << 0 << true;
+        QTest::newRow("made for another screen") << "320" << 0 << false;
+        QTest::newRow("guides switched off in the filter") << "1024" << 32 << false;
+    }
+    void guideShownOnItsScreenAndFilter()
+    {
+        QFETCH(QString, screen);
+        QFETCH(int, extraOptions);
+        QFETCH(bool, shown);
+        SceneFixture fixture;
+        const int options = ManagerFilterVisibility::instance()->settings().options();
+        ManagerFilterVisibility::instance()->setOptions(options | extraOptions);
+        DataMagneticGuide *guide = addGuide(fixture.page, DataMagneticGuide::VERTICAL, 300, screen);
+        fixture.show(fixture.page);
+        auto *item = dynamic_cast<MagneticGuideItem *>(fixture.scene->findItemByUid(guide->getUID()));
+        QVERIFY(item);
+        QCOMPARE(item->isVisible(), shown);
+        QCOMPARE(item->isEditable(), shown);
+        QCOMPARE(guideLineAt(fixture, MagneticLine::VERTICAL, 300), shown);
+        ManagerFilterVisibility::instance()->setOptions(options);
+    }
+
+    // A horizontal guide at y 300 dragged by its handle, 13 pixels left of the page.
+    void guideDraggedWithToolTip_data()
+    {
+        QTest::addColumn<double>("targetY");
+        QTest::addColumn<bool>("belowThePage");
+        QTest::newRow("inside the page") << 420.0 << false;
+        QTest::newRow("below the page bottom stops there") << 5000.0 << true;
+    }
+    void guideDraggedWithToolTip()
+    {
+        QFETCH(double, targetY);
+        QFETCH(bool, belowThePage);
+        SceneFixture fixture;
+        DataMagneticGuide *guide = addGuide(fixture.page, DataMagneticGuide::HORIZONTAL, 300, "1024");
+        fixture.show(fixture.page);
+        const int expected = belowThePage ? int(fixture.scene->pageSize().rect().height()) : int(targetY);
+
+        fixture.drag(QPointF(-13, 300), {{-13, 350}, {-20, targetY}});
+
+        QCOMPARE(guide->guidePosition(), expected);
+        QCOMPARE(QToolTip::text(), QStringLiteral("%1px").arg(expected));
+        QVERIFY(fixture.scene->isModified());
+        QVERIFY(guideLineAt(fixture, MagneticLine::HORIZONTAL, expected));
+        QVERIFY(!guideLineAt(fixture, MagneticLine::HORIZONTAL, 300));
+    }
+
+    // A component whose top edge is dragged 3 pixels from a guide snaps onto it.
+    void componentSnapsToAGuide()
+    {
+        SceneFixture fixture;
+        addGuide(fixture.page, DataMagneticGuide::HORIZONTAL, 500, "1024");
+        TestComponent *component = addComponent(fixture.page, QPointF(300, 200), QSize(100, 50));
+        fixture.show(fixture.page);
+        fixture.drag(QPointF(300, 200), {{300, 300}, {300, 528}});
+        QCOMPARE(fixture.scene->mapToPage(fixture.itemOf(component)->pos()), QPointF(300, 525));
     }
 };
 

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "EditorPixel/SnapCandidate.h"
+
+#include <QList>
+#include <QPointF>
+#include <QSize>
+
+class GraphicsItemEditor;
+class PageItem;
+class Scene;
+
+// Snapping and page bounds of the items of the editing scene, over the
+// scene's magnetic lines: the steps of a leader's move (clampToPage,
+// snapItemPosition, recordItemHits), of a handle drag (snapPoint,
+// recordPointHits) and of geometry typed into the inspector. Page pixels.
+class ItemSnapping
+{
+public:
+    // 5 screen pixels in page pixels at the first view's zoom.
+    static double threshold(const Scene *scene);
+    // Empty in grid mode, for an item that is not a magnetic target and for
+    // any item but the leader of the drag.
+    static QList<SnapCandidate> snapCandidates(PageItem *item, const QPointF &centre);
+    // Keeps the whole editable selection inside the page (or the full scene
+    // width with a full-width banner among it) when the leader is at centre.
+    static void clampToPage(PageItem *item, QPointF &centre);
+    static void snapItemPosition(PageItem *item, QPointF &centre);
+    static void recordItemHits(PageItem *item, const QPointF &centre);
+    static void snapPoint(Scene *scene, QPointF &point);
+    static void recordPointHits(GraphicsItemEditor *item, const QPointF &point);
+    // Keeps a typed position on the page: its y for orientation 2, its x
+    // otherwise.
+    static void clampPositionToPage(GraphicsItemEditor *item, int orientation, QPointF &value);
+    // Bounds size so that the item, turned and centred where it is, stays
+    // inside the page.
+    static void limitSizeToPage(PageItem *item, QSize &size, int fixedWidth, int fixedHeight);
+};
