@@ -3,6 +3,7 @@
 #include "EditorPixel/DataMagneticGuide.h"
 #include "EditorPixel/PageSceneContext.h"
 #include "EditorPixel/Scene.h"
+#include "EditorPixel/Undo/MoveCommand.h"
 #include "EditorPixel/View.h"
 #include "ManagerCurrentPage/FilterDisplaySettings.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
@@ -145,12 +146,7 @@ QVariant MagneticGuideItem::itemChange(GraphicsItemChange change, const QVariant
 
 void MagneticGuideItem::recordMove(const QPointF &before, const QPointF &after)
 {
-    Q_UNUSED(before)
-    Q_UNUSED(after)
-    // Until guide moves are recorded as undo commands, the guide takes its
-    // new position and the page is marked modified here.
-    storeGeometry();
-    editorScene()->setFlagModified(true);
+    editorScene()->undoStack()->push(new MoveCommand(editorScene(), uid(), before, after));
 }
 
 void MagneticGuideItem::mousePressEvent(QGraphicsSceneMouseEvent *event)

@@ -12,6 +12,7 @@
 #include "EditorPixel/PageItemMiniAnchor.h"
 #include "EditorPixel/PageSceneContext.h"
 #include "EditorPixel/Scene.h"
+#include "EditorPixel/Undo/ChangeGeometryCommand.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorPixel/Undo/MoveCommand.h"
 #include "ImageUtils.h"
@@ -656,10 +657,11 @@ void PageItem::resizeStep(int handle, const QPointF &point)
 
 void PageItem::recordResize(const QRectF &before, const QRectF &after)
 {
-    Q_UNUSED(before)
-    Q_UNUSED(after)
-    // Until resizes are recorded as undo commands, a step marks the page modified itself.
-    editorScene()->setFlagModified(true);
+    const ScreenResponsive screen = pageContext().screenKey().screen();
+    const int angle = int(rotation());
+    editorScene()->undoStack()->push(
+        new ChangeGeometryCommand(ChangeGeometryCommand::KIND_RESIZE, editorScene(), uid(),
+                                  GeometryState(screen, before, angle), GeometryState(screen, after, angle)));
 }
 
 QPointF PageItem::snappedCentre(QPointF centre)

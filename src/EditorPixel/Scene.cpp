@@ -23,6 +23,8 @@
 #include "EditorPixel/PageSceneContext.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/Undo/AddRemoveCommand.h"
+#include "EditorPixel/Undo/ChangeGeometryCommand.h"
+#include "EditorPixel/Undo/MoveCommand.h"
 #include "EditorPixel/Undo/SceneUndoWrapper.h"
 #include "EditorPixel/View.h"
 #include "GeneralGui/EditorUiStyle.h"
@@ -998,10 +1000,7 @@ void Scene::moveItemFromInspector(GraphicsItemEditor *item, const QPointF &centr
 {
     const QPointF current = item->GraphicsItemEditor::pagePosition();
     if (!sceneSamePoint(centre, current)) {
-        // Until moves are recorded as undo commands, the item is placed at once.
-        item->setPosSilently(mapFromPage(centre));
-        item->storeGeometry();
-        setFlagModified(true);
+        mUndoStack.push(new MoveCommand(this, item->uid(), current, centre));
         update();
         return;
     }
@@ -1019,10 +1018,15 @@ void Scene::resizeItemFromInspector(PageItem *item, const QSize &requested)
     const QPointF corner = item->pagePosition().toPoint();
     const QPointF centre = InspectorSizeChange::centreFromCorner(corner, current, item->rotation());
     if (requested != current) {
-        // Until resizes are recorded as undo commands, the item is resized at once.
-        item->applyGeometry(QRectF(centre, QSizeF(size)), item->rotation());
-        item->storeGeometry();
-        setFlagModified(true);
+        const ScreenResponsive screen = item->pageContext().screenKey().screen();
+        const int angle = int(item->rotation());
+        QRectF before(QPointF(0, 0), QSizeF(current));
+        before.moveCenter(centre);
+        QRectF after(QPointF(0, 0), QSizeF(size));
+        after.moveCenter(centre);
+        mUndoStack.push(new ChangeGeometryCommand(ChangeGeometryCommand::KIND_RESIZE, this, item->uid(),
+                                                  GeometryState(screen, before, angle),
+                                                  GeometryState(screen, after, angle)));
     }
     announceSceneGeometry(ItemGeometryChangeObject::CHANGE_POSITION | ItemGeometryChangeObject::CHANGE_SIZE,
                           centre, corner, size);

@@ -381,11 +381,19 @@ private slots:
 
         fixture.drag(QPointF(-13, 300), {{-13, 350}, {-20, targetY}});
 
-        QCOMPARE(guide->guidePosition(), expected);
         QCOMPARE(QToolTip::text(), QStringLiteral("%1px").arg(expected));
         QVERIFY(fixture.scene->isModified());
         QVERIFY(guideLineAt(fixture, MagneticLine::HORIZONTAL, expected));
         QVERIFY(!guideLineAt(fixture, MagneticLine::HORIZONTAL, 300));
+        // The whole drag is one step.
+        GraphicsItemEditor *item = fixture.scene->findItemByUid(guide->getUID());
+        fixture.scene->undoStack()->undo();
+        QCOMPARE(fixture.scene->mapToPage(item->pos()), QPointF(-13, 300));
+        QVERIFY(guideLineAt(fixture, MagneticLine::HORIZONTAL, 300));
+        fixture.scene->undoStack()->redo();
+        QVERIFY(guideLineAt(fixture, MagneticLine::HORIZONTAL, expected));
+        ManagerCurrentPage::instance()->saveCurrentPage();
+        QCOMPARE(guide->guidePosition(), expected);
     }
 
     // A component whose top edge is dragged 3 pixels from a guide snaps onto it.

@@ -246,6 +246,10 @@ private slots:
         QVERIFY(fixture.scene->isModified());
         ManagerCurrentPage::instance()->saveCurrentPage();
         QCOMPARE(component->record(QStringLiteral("1024"))->geometry().size(), expected.size().toSize());
+        // The steps of one drag are one undo step.
+        fixture.scene->undoStack()->undo();
+        QCOMPARE(centreRectOf(fixture, item), QRectF(300, 200, 200, 100));
+        fixture.scene->undoStack()->redo();
         // The handles follow the item.
         QCOMPARE(fixture.scene->mapToPage(item->mapToScene(item->handles().at(4)->pos())),
                  expected.topLeft() + QPointF(expected.width() / 2, expected.height() / 2));
@@ -474,24 +478,26 @@ private slots:
         QCOMPARE(back.size, expected);
         QCOMPARE(back.centre, centre);
         QCOMPARE(fixture.scene->isModified(), typed != QSize(300, 200));
+        QCOMPARE(fixture.scene->undoStack()->count(), typed != QSize(300, 200) ? 1 : 0);
     }
 
+    // The geometry is announced back in every case: by the move command or,
+    // for the centre the component has, by the scene itself.
     void positionTypedIntoTheInspector_data()
     {
         QTest::addColumn<QPointF>("typed");
         QTest::addColumn<QPointF>("expected");
-        QTest::addColumn<bool>("announced");
+        QTest::addColumn<bool>("unchanged");
         QTest::newRow("a new centre moves it") << QPointF(400, 300) << QPointF(400, 300) << false;
         QTest::newRow("past the right edge it stays in the page")
             << QPointF(1100, 300) << QPointF(974, 300) << false;
-        QTest::newRow("the centre it has is announced back")
-            << QPointF(500, 400) << QPointF(500, 400) << true;
+        QTest::newRow("the centre it has sends no command") << QPointF(500, 400) << QPointF(500, 400) << true;
     }
     void positionTypedIntoTheInspector()
     {
         QFETCH(QPointF, typed);
         QFETCH(QPointF, expected);
-        QFETCH(bool, announced);
+        QFETCH(bool, unchanged);
         SceneFixture fixture;
         TestComponent *component = addComponent(fixture.page, QPointF(500, 400));
         fixture.show(fixture.page);
@@ -503,8 +509,10 @@ private slots:
         change.centre = typed;
         emit GuiEditorSignalConnector::instance()->geometryChangeFromInspector(change);
         QCOMPARE(fixture.scene->mapToPage(fixture.itemOf(component)->pos()), expected);
-        QCOMPARE(back.count(), announced ? 1 : 0);
-        QCOMPARE(fixture.scene->isModified(), !announced);
+        QCOMPARE(back.count(), 1);
+        QCOMPARE(back.first().first().value<ItemGeometryChangeObject>().centre, expected);
+        QCOMPARE(fixture.scene->isModified(), !unchanged);
+        QCOMPARE(fixture.scene->undoStack()->count(), unchanged ? 0 : 1);
     }
 };
 

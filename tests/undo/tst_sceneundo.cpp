@@ -157,11 +157,12 @@ void TestSceneUndo::dragOfSelectionIsOneStep()
     EditorUndoRedoStack *stack = fixture.scene->undoStack();
     QCOMPARE(stack->count(), 0);
 
-    fixture.drag(centres.first(), {{503, 300}, {540, 320}, {550, 325}, {560, 330}});
+    // Ends where no edge or centre is near a magnetic line.
+    fixture.drag(centres.first(), {{503, 300}, {540, 320}, {550, 325}, {570, 330}});
 
     QList<QPointF> moved = centres;
     for (int i = 0; i < selected; ++i)
-        moved[i] += QPointF(60, 30);
+        moved[i] += QPointF(70, 30);
     QCOMPARE(centresOf(fixture, components), moved);
     QCOMPARE(stack->count(), 1);
     QCOMPARE(stack->text(0), QStringLiteral("MOVE"));

@@ -3,7 +3,9 @@
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/LangKey.h"
+#include "EditorPixel/DataMagneticGuide.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
 #include "ElementRecordWriter.h"
@@ -85,6 +87,14 @@ bool SceneUndoWrapper::moveShownItem(GraphicsItemEditor *item, const QPointF &po
     }
     if (dynamic_cast<DataWebAnchor *>(item->data())) {
         item->setYSilently(scenePosition.y());
+        return true;
+    }
+    if (auto *guide = dynamic_cast<MagneticGuideItem *>(item)) {
+        if (guide->guide() && guide->guide()->isHorizontal())
+            guide->setYSilently(scenePosition.y());
+        else
+            guide->setXSilently(scenePosition.x());
+        mScene->updateMagneticStaticLines();
         return true;
     }
     return false;
