@@ -4,6 +4,7 @@
 #include "Controls/ImageLoader.h"
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
+#include "DatasMultiPart/DataItemGeometry.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
@@ -24,6 +25,9 @@
 #include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/Undo/AddRemoveCommand.h"
 #include "EditorPixel/Undo/ChangeGeometryCommand.h"
+#include "EditorPixel/Undo/DevOptionsCommand.h"
+#include "EditorPixel/Undo/FluidifyCommand.h"
+#include "EditorPixel/Undo/LockToPageCommand.h"
 #include "EditorPixel/Undo/MoveCommand.h"
 #include "EditorPixel/Undo/SceneUndoWrapper.h"
 #include "EditorPixel/View.h"
@@ -953,13 +957,14 @@ bool sceneSamePoint(const QPointF &a, const QPointF &b)
 
 // Announces the geometry of an item to the inspector.
 void announceSceneGeometry(int changes, const QPointF &centre, const QPointF &position,
-                           const QSize &size = QSize(-1, -1))
+                           const QSize &size = QSize(-1, -1), int rotation = 0)
 {
     ItemGeometryChangeObject change;
     change.changes = changes;
     change.centre = centre;
     change.position = position;
     change.size = size;
+    change.rotation = rotation;
     emit GuiEditorSignalConnector::instance()->geometryChangeFromScene(change);
 }
 
@@ -985,6 +990,10 @@ void Scene::onGeometryChangeFromInspector(ItemGeometryChangeObject obj)
     if (pageItems.size() != 1)
         return;
     PageItem *item = pageItems.first();
+    if (obj.changes & ItemGeometryChangeObject::CHANGE_BANNER_MODE)
+        changeBannerModeFromInspector(item, obj.bannerMode);
+    if (obj.changes & ItemGeometryChangeObject::CHANGE_ROTATION)
+        rotateItemFromInspector(item, obj);
     if (obj.changes & ItemGeometryChangeObject::CHANGE_POSITION) {
         QPointF p = obj.centre;
         ItemSnapping::clampToPage(item, p);
@@ -992,6 +1001,13 @@ void Scene::onGeometryChangeFromInspector(ItemGeometryChangeObject obj)
     }
     if (obj.changes & ItemGeometryChangeObject::CHANGE_SIZE)
         resizeItemFromInspector(item, obj.size);
+    const ItemSpecialProperties special = item->specialProperties();
+    if (obj.changes & ItemGeometryChangeObject::CHANGE_LOCK_TO_BOTTOM)
+        mUndoStack.push(new LockToPageCommand(
+            this, {LockToBottomState(item->uid(), special.lockToBottomKind, obj.lockToPageBottom)}, false));
+    if (obj.changes & ItemGeometryChangeObject::CHANGE_DEV_OPTIONS)
+        mUndoStack.push(
+            new DevOptionsCommand(this, {DevOptionsChange{item->uid(), special.dev, obj.devOptions}}, false));
     item->applyEditability();
     item->syncContent();
 }
@@ -1005,6 +1021,54 @@ void Scene::moveItemFromInspector(GraphicsItemEditor *item, const QPointF &centr
         return;
     }
     announceSceneGeometry(ItemGeometryChangeObject::CHANGE_POSITION, current, item->pagePosition());
+}
+
+GeometryState Scene::geometryStateOf(const PageItem *item) const
+{
+    QRectF rect(QPointF(0, 0), item->rect().size());
+    rect.moveCenter(item->GraphicsItemEditor::pagePosition());
+    return GeometryState(item->pageContext().screenKey().screen(), rect, int(item->rotation()));
+}
+
+void Scene::changeBannerModeFromInspector(PageItem *item, int bannerMode)
+{
+    FluidState before{geometryStateOf(item), item->specialProperties().bannerMode};
+    FluidState after = before;
+    if (bannerMode != 0) {
+        QSizeF size = item->rect().size();
+        if (rotationOrientation(before.geometry.rotation) == 1)
+            size.setHeight(mPageSize.rect().width());
+        else
+            size.setWidth(mPageSize.rect().width());
+        after.geometry.rect.setSize(size);
+        after.geometry.rect.moveCenter(before.geometry.rect.center());
+        after.geometry.rotation = snapRotationToQuarter(before.geometry.rotation);
+    }
+    after.bannerMode = bannerMode;
+    mUndoStack.push(new FluidifyCommand(this, item->uid(), before, after));
+    announceSceneGeometry(ItemGeometryChangeObject::CHANGE_POSITION | ItemGeometryChangeObject::CHANGE_SIZE |
+                              ItemGeometryChangeObject::CHANGE_ROTATION,
+                          item->GraphicsItemEditor::pagePosition(), item->pagePosition(),
+                          item->rect().size().toSize(), int(item->rotation()));
+}
+
+void Scene::rotateItemFromInspector(PageItem *item, const ItemGeometryChangeObject &obj)
+{
+    const GeometryState before = geometryStateOf(item);
+    GeometryState after = before;
+    after.rotation = obj.rotation;
+    // A banner turned by a quarter keeps spanning the page.
+    if (obj.isBanner() && (after.rotation - before.rotation + 360) % 360 == 90) {
+        const QPointF centre = before.rect.center();
+        after.rect.setSize(before.rect.size().transposed());
+        after.rect.moveCenter(centre);
+    }
+    mUndoStack.push(
+        new ChangeGeometryCommand(ChangeGeometryCommand::KIND_ROTATE, this, item->uid(), before, after));
+    const QPointF corner = item->pagePosition().toPoint();
+    const QPointF centre =
+        InspectorSizeChange::centreFromCorner(corner, item->rect().size().toSize(), item->rotation());
+    announceSceneGeometry(ItemGeometryChangeObject::CHANGE_POSITION, centre, corner);
 }
 
 void Scene::resizeItemFromInspector(PageItem *item, const QSize &requested)

@@ -7,6 +7,7 @@
 #include "EditorPixel/PageOpeningContext.h"
 #include "EditorPixel/ScenePageSize.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
+#include "EditorPixel/Undo/UndoStates.h"
 #include "GuiDraggableItemFrameWork2/AutoScrollDraggableItemViewMgr.h"
 #include "Project/Screens/ScreenResponsive.h"
 
@@ -193,6 +194,10 @@ private:
     void moveItemFromInspector(GraphicsItemEditor *item, const QPointF &centre);
     // A typed size keeps the item's centre and stays inside the page.
     void resizeItemFromInspector(PageItem *item, const QSize &requested);
+    void changeBannerModeFromInspector(PageItem *item, int bannerMode);
+    void rotateItemFromInspector(PageItem *item, const ItemGeometryChangeObject &obj);
+    // The item's rectangle around its centre (page pixels), its rotation and screen.
+    GeometryState geometryStateOf(const PageItem *item) const;
     // The page rectangle in scene coordinates, down to the page bottom.
     QRectF pageSceneRect() const;
     // The stored copy of the page's background picture; empty when it has

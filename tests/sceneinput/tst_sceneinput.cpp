@@ -514,6 +514,53 @@ private slots:
         QCOMPARE(fixture.scene->isModified(), !unchanged);
         QCOMPARE(fixture.scene->undoStack()->count(), unchanged ? 0 : 1);
     }
+
+    // A 300 × 100 component at (500, 400) turned from 0 to 90 degrees.
+    void rotationTypedIntoTheInspector_data()
+    {
+        QTest::addColumn<int>("bannerMode");
+        QTest::addColumn<QSizeF>("expected");
+        QTest::newRow("a component keeps its size") << 0 << QSizeF(300, 100);
+        QTest::newRow("a banner swaps its width and height") << 1 << QSizeF(100, 1024);
+    }
+    void rotationTypedIntoTheInspector()
+    {
+        QFETCH(int, bannerMode);
+        QFETCH(QSizeF, expected);
+        SceneFixture fixture;
+        TestComponent *component = addComponent(fixture.page, QPointF(500, 400), QSize(300, 100));
+        component->setBanMode(bannerMode);
+        fixture.show(fixture.page);
+        fixture.scene->selectItemsWithIds({component->getUID()}, false);
+        PageItem *item = fixture.itemOf(component);
+        ItemGeometryChangeObject change;
+        change.changes = ItemGeometryChangeObject::CHANGE_ROTATION;
+        change.rotation = 90;
+        change.bannerMode = bannerMode;
+        emit GuiEditorSignalConnector::instance()->geometryChangeFromInspector(change);
+        QCOMPARE(item->rotation(), 90.0);
+        QCOMPARE(item->rect().size(), expected);
+        QCOMPARE(fixture.scene->undoStack()->text(0), QStringLiteral("ROTATE"));
+        fixture.scene->undoStack()->undo();
+        QCOMPARE(item->rotation(), 0.0);
+    }
+
+    // Lock to the page bottom and developer options typed into the inspector.
+    void specialPropertiesTypedIntoTheInspector()
+    {
+        SceneFixture fixture;
+        TestComponent *component = addComponent(fixture.page, QPointF(500, 400));
+        fixture.show(fixture.page);
+        fixture.scene->selectItemsWithIds({component->getUID()}, false);
+        ItemGeometryChangeObject change;
+        change.changes = ItemGeometryChangeObject::CHANGE_LOCK_TO_BOTTOM;
+        change.lockToPageBottom = 1;
+        emit GuiEditorSignalConnector::instance()->geometryChangeFromInspector(change);
+        QCOMPARE(component->typeLockToBottom(), 1);
+        QCOMPARE(fixture.scene->undoStack()->count(), 1);
+        fixture.scene->undoStack()->undo();
+        QCOMPARE(component->typeLockToBottom(), 0);
+    }
 };
 
 APP_TEST_MAIN(TestSceneInput)
