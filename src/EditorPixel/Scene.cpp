@@ -46,6 +46,7 @@
 #include "SpeedTestAnalyzer.h"
 #include "WebView/WebViewCompProxyHandler.h"
 
+#include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QKeyEvent>
@@ -915,6 +916,29 @@ void Scene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
     QGraphicsScene::mouseDoubleClickEvent(event);
     if (!handled && !notified)
         mPagePropertiesTimer.start();
+}
+
+void Scene::dragEnterEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (DragDropEditorSceneHandler::canAccept(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->setDropAction(Qt::IgnoreAction);
+}
+
+void Scene::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
+{
+    dragEnterEvent(event);
+}
+
+void Scene::dropEvent(QGraphicsSceneDragDropEvent *event)
+{
+    QByteArray xml;
+    if (!mDropHandler.computedropDatas(event->mimeData(), xml))
+        return;
+    InsertionContext context(InsertionContext::MODE_DROP, ProjectProxyGlobal::currentProject(), this);
+    context.setCursorPos(event->scenePos());
+    addItemsFromData(xml, context);
 }
 
 void Scene::delayedOpenPageProperties()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "EditorPixel/ClickTiming.h"
+#include "EditorPixel/DragDropEditorSceneHandler.h"
 #include "EditorPixel/ItemGeometryChangeObject.h"
 #include "EditorPixel/MagneticLines.h"
-#include "EditorPixel/DragDropEditorSceneHandler.h"
 #include "EditorPixel/PageOpeningContext.h"
 #include "EditorPixel/ScenePageSize.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
@@ -182,6 +182,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void dragEnterEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
 
 private:
     GraphicsItemEditor *createSceneItem(const PageSceneContext &context, BasePageData *document,

@@ -8,10 +8,13 @@
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
+#include "MainToolBarAndMenu/MimeTypes.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "TestEditorItems.h"
 
 #include <QDomDocument>
+#include <QGraphicsSceneDragDropEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QToolTip>
@@ -405,6 +408,41 @@ private slots:
         fixture.show(fixture.page);
         fixture.drag(QPointF(300, 200), {{300, 300}, {300, 528}});
         QCOMPARE(fixture.scene->mapToPage(fixture.itemOf(component)->pos()), QPointF(300, 525));
+    }
+
+    // A guide dragged from the palette and dropped on the scene; another
+    // payload is refused.
+    void guideDroppedFromThePalette()
+    {
+        SceneFixture fixture;
+        fixture.show(fixture.page);
+        DragContainerObject container;
+        container.append(new DataMagneticGuide());
+        QMimeData mime;
+        mime.setData(MimeTypes::items(), container.toString().toUtf8());
+        QGraphicsSceneDragDropEvent move(QEvent::GraphicsSceneDragMove);
+        move.setMimeData(&mime);
+        move.setProposedAction(Qt::CopyAction);
+        QApplication::sendEvent(fixture.scene, &move);
+        QVERIFY(move.isAccepted());
+        QCOMPARE(move.dropAction(), Qt::CopyAction);
+
+        QGraphicsSceneDragDropEvent drop(QEvent::GraphicsSceneDrop);
+        drop.setMimeData(&mime);
+        drop.setScenePos(fixture.scene->mapFromPage(QPointF(300, 640.7)));
+        QApplication::sendEvent(fixture.scene, &drop);
+        const QList<GraphicsItemEditor *> guides = fixture.scene->visibleMagneticGuideItems();
+        QCOMPARE(guides.size(), 1);
+        QCOMPARE(dynamic_cast<MagneticGuideItem *>(guides.first())->guide()->guidePosition(), 640);
+        QCOMPARE(fixture.scene->undoStack()->count(), 1);
+
+        QMimeData other;
+        other.setData(QStringLiteral("application/x-other"), QByteArray("nothing"));
+        QGraphicsSceneDragDropEvent refused(QEvent::GraphicsSceneDragMove);
+        refused.setMimeData(&other);
+        refused.setProposedAction(Qt::CopyAction);
+        QApplication::sendEvent(fixture.scene, &refused);
+        QCOMPARE(refused.dropAction(), Qt::IgnoreAction);
     }
 };
 
