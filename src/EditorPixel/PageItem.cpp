@@ -18,6 +18,7 @@
 #include "ImageUtils.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "Project/BasePage.h"
+#include "WebView/WebViewCompProxyHandler.h"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -645,6 +646,7 @@ void PageItem::resizeStep(int handle, const QPointF &point)
         syncFromContent();
     }
     syncContent();
+    scene->webViewProxy()->modifyComps(this, ComponentRefreshContext());
     if (mDragState.multipleSelection)
         return;
     ItemGeometryChangeObject change;

@@ -7,6 +7,7 @@
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/View.h"
+#include "WebView/WebViewCompProxyHandler.h"
 
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
@@ -183,5 +184,6 @@ void PageItemMiniAnchor::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         return;
     mOwner->dragState().resizing = false;
     mOwner->syncFromContent();
+    mOwner->editorScene()->webViewProxy()->modifyComps(mOwner, ComponentRefreshContext());
     mOwner->notifyEditorChange(2);
 }
