@@ -561,6 +561,37 @@ private slots:
         fixture.scene->undoStack()->undo();
         QCOMPARE(component->typeLockToBottom(), 0);
     }
+
+    // Two selected components dragged by the one at (500, 300), past the
+    // right edge of the 1024 page; the other one is a component at
+    // (200, 200) or a full-width banner at (512, 600).
+    void groupDragStaysInThePage_data()
+    {
+        QTest::addColumn<bool>("banner");
+        QTest::addColumn<QPointF>("target");
+        QTest::addColumn<QPointF>("grabbed");
+        QTest::addColumn<QPointF>("other");
+        QTest::newRow("the right one stops on the page edge")
+            << false << QPointF(1100, 340) << QPointF(974, 340) << QPointF(674, 240);
+        QTest::newRow("a full-width banner may reach 100 beyond the page, not further")
+            << true << QPointF(700, 340) << QPointF(500, 340) << QPointF(512, 640);
+    }
+    void groupDragStaysInThePage()
+    {
+        QFETCH(bool, banner);
+        QFETCH(QPointF, target);
+        QFETCH(QPointF, grabbed);
+        QFETCH(QPointF, other);
+        SceneFixture fixture;
+        TestComponent *second = addComponent(fixture.page, banner ? QPointF(512, 600) : QPointF(200, 200));
+        second->setBanMode(banner ? 2 : 0);
+        TestComponent *first = addComponent(fixture.page, QPointF(500, 300));
+        fixture.show(fixture.page);
+        fixture.scene->selectItemsWithIds({first->getUID(), second->getUID()}, false);
+        fixture.drag(QPointF(500, 300), {{520, 310}, target});
+        QCOMPARE(fixture.scene->mapToPage(fixture.itemOf(first)->pos()), grabbed);
+        QCOMPARE(fixture.scene->mapToPage(fixture.itemOf(second)->pos()), other);
+    }
 };
 
 APP_TEST_MAIN(TestSceneInput)
