@@ -1,17 +1,25 @@
 #pragma once
 
 #include "Inspector/ComponentRefreshContext.h"
+#include "Project/Screens/ScreenResponsive.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QVariant>
 
 #include <functional>
 
+class ComponentGenerationContext;
 class PageItem;
 class Scene;
+class TextStreamUTF8;
 
-// Stand-in until the editor web views land: refreshes components' web views.
-// Created by the scene, its parent.
+// Builds the pages of the scene's component web views and keeps them
+// current: a whole page per component on load, later changes pushed into
+// the loaded page through the page script's modifyComps, and the reactions
+// to screen, language, visibility filter, isolation and text-style changes.
+// Created by the scene, its parent, for the scene's life; keeps no state:
+// every load or refresh builds its generation contexts afresh.
 class WebViewCompProxyHandler : public QObject
 {
     Q_OBJECT
@@ -20,6 +28,38 @@ public:
 
     explicit WebViewCompProxyHandler(Scene *scene);
 
+    // Builds the item's whole page and loads it in the item's web view.
+    void loadItem(PageItem *item);
+    // loadItem for the page item of that uid.
+    void reloadItem(const QString &uid);
+    // loadItem for every page item of the scene.
+    void reloadAllItems();
+    // Regenerates the component and sends it to the loaded page with
+    // modifyComps; the callback, when given, receives the script's result.
     void modifyComps(PageItem *item, const ComponentRefreshContext &refresh,
                      const ScriptCallback &callback = ScriptCallback());
+    // modifyComps for the component's styles only.
+    void refreshItemStyles(PageItem *item);
+
+    // The editor page of a component: the site's style sheets, the text-style
+    // and component CSS blocks, the web-font links, the body, the scripts.
+    static void writeEditorPage(TextStreamUTF8 *stream, ComponentGenerationContext *context,
+                                const QByteArray &body);
+    // The text-style block CSS of the context, one indentation level deeper.
+    static void writeTextStylesBlock(TextStreamUTF8 *stream, ComponentGenerationContext *context);
+
+public slots:
+    void reloadAllComponents();
+    void onLangChange(QString code);
+    void onReloadCssStyles();
+    void onIsolationGroupStateChange();
+    void onVisibilityFilteringChange();
+    void onScreenChange();
+    void onScreenChangeProcessing(ScreenResponsive before, ScreenResponsive after);
+
+private:
+    // Evaluates "modifyComps(" + json + ")" in the item's web view, when it has one.
+    static QVariant runModifyComps(PageItem *item, const QByteArray &json);
+
+    Scene *mScene;
 };

@@ -1,6 +1,8 @@
 #include "ItemGenerationContext.h"
 
 #include "ComponentGenerationContext.h"
+#include "DatasMultiPart/DataItemBase.h"
+#include "EditorPixel/GraphicsItemEditor.h"
 #include "Registry/GlobalConstants.h"
 
 ItemGenerationContext::ItemGenerationContext(ComponentGenerationContext *componentContext)
@@ -38,6 +40,14 @@ void ItemGenerationContext::setItemId(const QString &id)
 {
     mCompId = QStringLiteral("comp_") + id;
     mCompVisId = QStringLiteral("compVis_") + id;
+}
+
+void ItemGenerationContext::setGraphicsItem(GraphicsItemEditor *item)
+{
+    mRotation = int(item->rotation());
+    setItemId(item->htmlId());
+    if (DataItemBase *component = item->dataItemBase())
+        mFrameOffset = component->editorFrameOffset();
 }
 
 CssSelectorBlocks &ItemGenerationContext::globalBlocks()

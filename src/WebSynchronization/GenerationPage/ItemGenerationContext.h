@@ -7,6 +7,7 @@
 #include <QString>
 
 class ComponentGenerationContext;
+class GraphicsItemEditor;
 class LangKey;
 class Project;
 class SynchronizationProjectContext;
@@ -33,6 +34,9 @@ public:
     QString compVisId() const { return mCompVisId; }
     // Renames the component's classes ("comp_" and "compVis_" + the id).
     void setItemId(const QString &id);
+    // For the editor's web view: the scene item's rotation, its HTML id as the
+    // component's id and the component's frame offset.
+    void setGraphicsItem(GraphicsItemEditor *item);
 
     // The component's rules for every screen, per screen, and the per-screen
     // rules of its visibility element.

@@ -1,0 +1,3 @@
+#include "ImageLoaderDelegate.h"
+
+ImageLoaderDelegate::ImageLoaderDelegate(QObject *parent) : QObject(parent) {}

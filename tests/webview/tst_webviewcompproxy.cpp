@@ -1,0 +1,333 @@
+#include "AppTestMain.h"
+#include "ApplicationUtils.h"
+#include "EditorPageSkeleton.h"
+#include "EditorPixel/GuiEditorSignalConnector.h"
+#include "ManagerCurrentPage/ManagerFilterVisibility.h"
+#include "Project/Languages/LanguageManager.h"
+#include "TextStreamUTF8.h"
+#include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
+#include "WebSynchronization/GenerationPage/ModifyCompsEntry.h"
+#include "WebSynchronization/SynchronizationProjectContext.h"
+#include "WebView/EditorWebAccessManager.h"
+#include "WebView/WebViewCompProxyHandler.h"
+#include "WebViewTestScene.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// Every key of the text, sorted (a JSON object has no key order).
+QStringList jsonKeys(const QByteArray &json)
+{
+    QStringList keys;
+    const QString text = QString::fromUtf8(json);
+    QRegularExpression key(QStringLiteral("\"([a-z_]+)\":"));
+    auto it = key.globalMatch(text);
+    while (it.hasNext())
+        keys << it.next().captured(1);
+    keys.sort();
+    return keys;
+}
+
+} // namespace
+
+class TestWebViewCompProxy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerWebTestComponents(); }
+    void cleanup() { ManagerFilterVisibility::instance()->clear(); }
+
+    void skeletonIsTheEditorPage_data();
+    void skeletonIsTheEditorPage();
+    void entryJson_data();
+    void entryJson();
+    void loadShowsTheComponent();
+    void modifyCompsSendsTheContract_data();
+    void modifyCompsSendsTheContract();
+    void modifyCompsChangesTheDom();
+    void reloadRequestsReachTheViews_data();
+    void reloadRequestsReachTheViews();
+    void styleReloadKeepsTheComponentCss();
+    void screenChangeReachesTheViews();
+    void filterChangesReachTheItems_data();
+    void filterChangesReachTheItems();
+    void accessOutsideTheAllowedFoldersFails_data();
+    void accessOutsideTheAllowedFoldersFails();
+    void pageCannotReadFilesOutsideItsFolders();
+};
+
+void TestWebViewCompProxy::skeletonIsTheEditorPage_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::newRow("empty body") << QString();
+    QTest::newRow("component HTML") << QStringLiteral(
+        "<div class=\"compVis_1\"><div class='comp_1'>x</div></div>");
+    QTest::newRow("non-ASCII text over several lines") << QStringLiteral("<p>é ✓\nzwei</p>\n");
+}
+
+// Written with a context whose components wrote nothing: both blocks are empty.
+void TestWebViewCompProxy::skeletonIsTheEditorPage()
+{
+    QFETCH(QString, body);
+    WebViewTestScene fixture;
+    SynchronizationProjectContext sync;
+    sync.initForEditor();
+    ComponentGenerationContext context(&sync, nullptr, GenerationPageLangContext());
+    QString page;
+    TextStreamUTF8 stream(&page);
+    WebViewCompProxyHandler::writeEditorPage(&stream, &context, body.toUtf8());
+    stream.flush();
+    QCOMPARE(page, editorPage(ApplicationUtils::pathDatas(), {QString(), QString(), {}, body}));
+}
+
+void TestWebViewCompProxy::entryJson_data()
+{
+    QTest::addColumn<QString>("css");
+    QTest::addColumn<QString>("expectedCss");
+    QTest::newRow("one line stays") << QStringLiteral(".a{color:red}") << QStringLiteral(".a{color:red}");
+    QTest::newRow("newlines of the block CSS become spaces")
+        << QStringLiteral(".a{}\n.b{}\n") << QStringLiteral(".a{} .b{} ");
+}
+
+void TestWebViewCompProxy::entryJson()
+{
+    QFETCH(QString, css);
+    QFETCH(QString, expectedCss);
+    const ModifyCompsEntry entry(QStringLiteral("comp_item_x"), css, QStringLiteral("m\nq"),
+                                 QStringLiteral("<p>\n</p>"), QStringLiteral("a;b"));
+    const QJsonObject object = entry.toJson();
+    QCOMPARE(object.value(QStringLiteral("cl_selector")).toString(), QStringLiteral("comp_item_x"));
+    QCOMPARE(object.value(QStringLiteral("css")).toString(), expectedCss);
+    // Only the block CSS is put on one line by the entry itself.
+    QCOMPARE(object.value(QStringLiteral("comp_media_css")).toString(), QStringLiteral("m\nq"));
+    QCOMPARE(object.value(QStringLiteral("html")).toString(), QStringLiteral("<p>\n</p>"));
+    QCOMPARE(object.value(QStringLiteral("gfont_links")).toString(), QStringLiteral("a;b"));
+    QCOMPARE(object.size(), 5);
+}
+
+void TestWebViewCompProxy::loadShowsTheComponent()
+{
+    WebViewTestScene fixture;
+    PageItem *item = fixture.addComponent(QStringLiteral("<b class='mark'>hello</b>"), QSize(200, 80));
+    QVERIFY(fixture.load(item));
+    QCOMPARE(
+        WebViewTestScene::run(item, QStringLiteral("document.querySelector('.mark').textContent")).toString(),
+        QStringLiteral("hello"));
+    QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("width")), QStringLiteral("200px"));
+    QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("left")), QStringLiteral("30px"));
+    QCOMPARE(WebViewTestScene::run(item, QStringLiteral("typeof modifyComps")).toString(),
+             QStringLiteral("function"));
+}
+
+void TestWebViewCompProxy::modifyCompsSendsTheContract_data()
+{
+    QTest::addColumn<bool>("stylesOnly");
+    QTest::newRow("full refresh sends the HTML") << false;
+    QTest::newRow("styles-only refresh sends an empty html") << true;
+}
+
+void TestWebViewCompProxy::modifyCompsSendsTheContract()
+{
+    QFETCH(bool, stylesOnly);
+    WebViewTestScene fixture;
+    PageItem *item = fixture.addComponent(QStringLiteral("a"), QSize(200, 80));
+    QVERIFY(fixture.load(item));
+    WebViewTestScene::recordCalls(item);
+    ComponentRefreshContext refresh;
+    refresh.stylesOnly = stylesOnly;
+    QVariantList results;
+    fixture.scene.webViewProxy()->modifyComps(item, refresh, [&](const QVariant &r) { results << r; });
+
+    QCOMPARE(results, QVariantList{true});
+    const QStringList calls = WebViewTestScene::calls(item);
+    QCOMPARE(calls.size(), 1);
+    const QByteArray json = calls.first().toUtf8();
+    QCOMPARE(jsonKeys(json), (QStringList{"cl_selector", "comp_media_css", "css", "gfont_links", "html"}));
+    const QJsonArray array = QJsonDocument::fromJson(json).array();
+    QCOMPARE(array.size(), 1);
+    const QJsonObject entry = array.first().toObject();
+    QCOMPARE(entry.value(QStringLiteral("cl_selector")).toString(), QStringLiteral("comp_") + item->htmlId());
+    const QString html = entry.value(QStringLiteral("html")).toString();
+    if (stylesOnly) {
+        QCOMPARE(html, QString());
+    } else {
+        QVERIFY(html.contains(QStringLiteral("compVis_") + item->htmlId()));
+        QVERIFY(!html.contains(QLatin1Char('\n')));
+    }
+    const QString componentCss = entry.value(QStringLiteral("comp_media_css")).toString();
+    QVERIFY(componentCss.contains(QStringLiteral("width:200px")));
+    QVERIFY(!componentCss.contains(QLatin1Char('\n')));
+}
+
+void TestWebViewCompProxy::modifyCompsChangesTheDom()
+{
+    WebViewTestScene fixture;
+    PageItem *item = fixture.addComponent(QStringLiteral("<i class='old'>old</i>"), QSize(200, 80));
+    QVERIFY(fixture.load(item));
+    auto *component = static_cast<WebTestComponent *>(item->dataItemBase());
+    component->mText = QStringLiteral("<i class='fresh'>fresh</i>");
+    item->setRect(QRectF(-60, -20, 120, 40));
+
+    ComponentRefreshContext refresh;
+    refresh.stylesOnly = false;
+    fixture.scene.webViewProxy()->modifyComps(item, refresh);
+
+    QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("width")), QStringLiteral("120px"));
+    QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("height")), QStringLiteral("40px"));
+    QCOMPARE(WebViewTestScene::run(item, QStringLiteral("document.querySelectorAll('.old').length")).toInt(),
+             0);
+    QCOMPARE(
+        WebViewTestScene::run(item, QStringLiteral("document.querySelectorAll('.fresh').length")).toInt(), 1);
+}
+
+// Each request reaches every component's view with its whole HTML.
+void TestWebViewCompProxy::reloadRequestsReachTheViews_data()
+{
+    QTest::addColumn<int>("request");
+    QTest::newRow("reload of all components") << 0;
+    QTest::newRow("language change") << 1;
+}
+
+void TestWebViewCompProxy::reloadRequestsReachTheViews()
+{
+    QFETCH(int, request);
+    WebViewTestScene fixture;
+    QList<PageItem *> items{fixture.addComponent(QStringLiteral("one"), QSize(100, 50)),
+                            fixture.addComponent(QStringLiteral("two"), QSize(100, 50))};
+    for (PageItem *item : items) {
+        QVERIFY(fixture.load(item));
+        static_cast<WebTestComponent *>(item->dataItemBase())->mText = QStringLiteral("<u class='new'>n</u>");
+    }
+    if (request == 0)
+        emit GuiEditorSignalConnector::instance()->requestReloadAllComponents();
+    else
+        emit LanguageManager::instance()->langChanged(QStringLiteral("en"));
+    for (PageItem *item : items)
+        QCOMPARE(
+            WebViewTestScene::run(item, QStringLiteral("document.querySelectorAll('.new').length")).toInt(),
+            1);
+}
+
+// The reload names the component by its class and keeps its own CSS.
+void TestWebViewCompProxy::styleReloadKeepsTheComponentCss()
+{
+    WebViewTestScene fixture;
+    PageItem *item = fixture.addComponent(QStringLiteral("<i class='kept'>k</i>"), QSize(150, 60));
+    QVERIFY(fixture.load(item));
+    WebViewTestScene::recordCalls(item);
+
+    emit GuiEditorSignalConnector::instance()->requestReloadCssStyles();
+
+    const QStringList calls = WebViewTestScene::calls(item);
+    QCOMPARE(calls.size(), 1);
+    const QJsonObject entry = QJsonDocument::fromJson(calls.first().toUtf8()).array().first().toObject();
+    QCOMPARE(entry.value(QStringLiteral("cl_selector")).toString(), item->htmlId());
+    QCOMPARE(entry.value(QStringLiteral("html")).toString(), QString());
+    QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("width")), QStringLiteral("150px"));
+    QCOMPARE(WebViewTestScene::run(item, QStringLiteral("document.querySelectorAll('.kept').length")).toInt(),
+             1);
+}
+
+void TestWebViewCompProxy::screenChangeReachesTheViews()
+{
+    WebViewTestScene fixture;
+    PageItem *item = fixture.addComponent(QStringLiteral("s"), QSize(200, 80));
+    QVERIFY(fixture.load(item));
+    QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("width")), QStringLiteral("200px"));
+
+    ScreenRespManager::instance()->changeScreen(ScreenResponsive(QStringLiteral("320")));
+
+    QCOMPARE(item->rect().size(), QSizeF(100, 40));
+    QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("width")), QStringLiteral("100px"));
+    QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("height")), QStringLiteral("40px"));
+}
+
+void TestWebViewCompProxy::filterChangesReachTheItems_data()
+{
+    QTest::addColumn<int>("options");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("hidden on the screen by default") << int(FilterDisplaySettings::DEFAULT_OPTIONS) << false;
+    QTest::newRow("shown when every screen's components are seen")
+        << int(FilterDisplaySettings::DEFAULT_OPTIONS | FilterDisplaySettings::FilterSeeAllScreens) << true;
+}
+
+void TestWebViewCompProxy::filterChangesReachTheItems()
+{
+    QFETCH(int, options);
+    QFETCH(bool, visible);
+    WebViewTestScene fixture;
+    PageItem *item = fixture.addComponent(QStringLiteral("f"), QSize(100, 50));
+    static_cast<WebTestComponent *>(item->dataItemBase())->record(QStringLiteral("1024"))->setVisible(false);
+    item->loadGeometry();
+    ManagerFilterVisibility::instance()->setOptions(FilterDisplaySettings::FilterSeeAllScreens);
+    QVERIFY(item->isVisible());
+
+    ManagerFilterVisibility::instance()->setOptions(options);
+
+    QCOMPARE(item->isVisible(), visible);
+    QCOMPARE(item->contentItem()->isVisible(), visible);
+}
+
+void TestWebViewCompProxy::accessOutsideTheAllowedFoldersFails_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QUrl>("url");
+    QTest::addColumn<bool>("allowed");
+    const QString data = ApplicationUtils::pathDatas();
+    const auto get = int(QNetworkAccessManager::GetOperation);
+    QTest::newRow("editor script") << get << QUrl::fromLocalFile(data + "editor/zq_readonly_injection_v1.js")
+                                   << true;
+    QTest::newRow("data file written with a doubled separator")
+        << get << QUrl(QStringLiteral("file:///") + data + "/www/trvo_res/standard/css/trvo-common.css")
+        << true;
+    QTest::newRow("way out of the data folder")
+        << get << QUrl::fromLocalFile(data + "editor/../../CMakeLists.txt") << false;
+    QTest::newRow("system file") << get << QUrl::fromLocalFile(QStringLiteral("/etc/passwd")) << false;
+    QTest::newRow("missing data file") << get << QUrl::fromLocalFile(data + "editor/none.js") << false;
+    QTest::newRow("web font style sheet")
+        << get << QUrl(QStringLiteral("https://fonts.googleapis.com/css?family=Lato")) << true;
+    QTest::newRow("post to a web address")
+        << int(QNetworkAccessManager::PostOperation) << QUrl(QStringLiteral("https://example.com/")) << false;
+    QTest::newRow("compiled-in resource") << get << QUrl(QStringLiteral("qrc:/components/html.png")) << false;
+    QTest::newRow("ftp") << get << QUrl(QStringLiteral("ftp://127.0.0.1/x")) << false;
+}
+
+void TestWebViewCompProxy::accessOutsideTheAllowedFoldersFails()
+{
+    QFETCH(int, operation);
+    QFETCH(QUrl, url);
+    QFETCH(bool, allowed);
+    QCOMPARE(EditorWebAccessManager::isAllowed(QNetworkAccessManager::Operation(operation), url), allowed);
+}
+
+// A style sheet of the data folder applies; one outside every allowed folder does not.
+void TestWebViewCompProxy::pageCannotReadFilesOutsideItsFolders()
+{
+    QTemporaryDir outside;
+    QFile sheet(outside.filePath(QStringLiteral("outside.css")));
+    QVERIFY(sheet.open(QIODevice::WriteOnly));
+    sheet.write(".probe { border-top: 7px solid black; }");
+    sheet.close();
+    WebViewTestScene fixture;
+    const QString link =
+        QStringLiteral(
+            "<link rel='stylesheet' href='%1'/><p class='probe'>p</p><p class='trvo-carousel'>c</p>")
+            .arg(QUrl::fromLocalFile(sheet.fileName()).toString());
+    PageItem *item = fixture.addComponent(link, QSize(100, 50));
+    QVERIFY(fixture.load(item));
+    const QString probe = QStringLiteral("getComputedStyle(document.querySelector('.%1')).%2");
+    QCOMPARE(
+        WebViewTestScene::run(item, probe.arg(QStringLiteral("trvo-carousel"), QStringLiteral("position")))
+            .toString(),
+        QStringLiteral("relative"));
+    QCOMPARE(WebViewTestScene::run(item, probe.arg(QStringLiteral("probe"), QStringLiteral("borderTopWidth")))
+                 .toString(),
+             QStringLiteral("0px"));
+}
+
+APP_TEST_MAIN(TestWebViewCompProxy)
+#include "tst_webviewcompproxy.moc"
