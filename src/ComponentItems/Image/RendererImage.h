@@ -1,0 +1,7 @@
+#pragma once
+
+#include "EditorPixel/ItemRenderer.h"
+
+// The image component shows itself in its web view: no placeholder.
+class RendererImage : public ItemRenderer
+{};
