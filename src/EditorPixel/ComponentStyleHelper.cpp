@@ -3,9 +3,10 @@
 #include "DatasMultiPart/DataItemBase.h"
 #include "EditorPixel/ElementXmlChange.h"
 #include "EditorPixel/PageItem.h"
-#include "EditorPixel/PropertyModifyCommand.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/StyleExchangeRequest.h"
+#include "EditorPixel/Undo/EditorUndoRedoStack.h"
+#include "EditorPixel/Undo/PropertyModifyCommand.h"
 #include "Registry/GlobalConstants.h"
 
 #include <QAction>

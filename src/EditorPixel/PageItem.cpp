@@ -7,10 +7,12 @@
 #include "DatasMultiPart/PageTemplateData.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/ItemAnchorHelper.h"
+#include "EditorPixel/ItemRenderer.h"
 #include "EditorPixel/ItemSnapping.h"
 #include "EditorPixel/PageItemContent.h"
 #include "EditorPixel/PageItemMiniAnchor.h"
 #include "EditorPixel/PageSceneContext.h"
+#include "EditorPixel/RendererContext.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/Undo/ChangeGeometryCommand.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
@@ -450,6 +452,14 @@ void PageItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     if (!scene || !scene->isProjectOpen())
         return;
     const int state = contentState();
+    DataItemBase *component = dataItemBase();
+    ItemRenderer *renderer = component ? component->renderer() : nullptr;
+    if (renderer && state != DataItemBase::CONTENT_EMPTY) {
+        RendererContext *context = scene->rendererContext();
+        context->setItem(this);
+        renderer->render(painter, context);
+        context->setItem(nullptr);
+    }
     if (state == DataItemBase::CONTENT_EMPTY || state == DataItemBase::CONTENT_PLACEHOLDER)
         paintPlaceholder(painter);
     const bool rotated = rotation() != 0;

@@ -3,10 +3,11 @@
 #include "DatasMultiPart/DataItemBase.h"
 #include "EditorPixel/PageItem.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "WebView/GraphicsWebView.h"
 
 #include <QPen>
 
-PageItemContent::PageItemContent(PageItem *owner) : mOwner(owner)
+PageItemContent::PageItemContent(PageItem *owner) : mOwner(owner), mWebView(new GraphicsWebView(this))
 {
     setAcceptedMouseButtons(Qt::NoButton);
     setPen(Qt::NoPen);
@@ -25,6 +26,9 @@ void PageItemContent::syncWithOwner()
     setRotation(mOwner->rotation());
     setPos(mOwner->pos());
     setRect(mOwner->rect());
+    const int offset = frameOffset();
+    mWebView->setGeometry(QRectF(QPointF(0, 0), boundingRect().size()));
+    mWebView->setPos(mOwner->rect().topLeft() - QPointF(offset, offset));
 }
 
 QRectF PageItemContent::boundingRect() const

@@ -22,6 +22,7 @@
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/PageItemMiniAnchor.h"
 #include "EditorPixel/PageSceneContext.h"
+#include "EditorPixel/RendererContext.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/Undo/AddRemoveCommand.h"
 #include "EditorPixel/Undo/ChangeGeometryCommand.h"
@@ -32,6 +33,7 @@
 #include "EditorPixel/Undo/SceneUndoWrapper.h"
 #include "EditorPixel/View.h"
 #include "GeneralGui/EditorUiStyle.h"
+#include "ImageLoaderDelegate.h"
 #include "MainWindowTitleManager.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
@@ -62,6 +64,9 @@
 Scene::Scene(QObject *parent) : QGraphicsScene(parent)
 {
     setItemIndexMethod(NoIndex);
+    mRendererContext = new RendererContext(this);
+    connect(mRendererContext->imageLoader(), &ImageLoaderDelegate::requestRepaintItem, this,
+            [this]() { update(); });
     setBackgroundBrush(EditorUiStyle::color(0));
     mEnsureVisibleHandler = new EnsureVisibleItemHandler(this);
 
@@ -398,6 +403,7 @@ void Scene::addItemFromXml(const QByteArray &xml)
         pageItem->setItemSelected(true);
         pageItem->setProgrammaticChange(false);
     }
+    mWebViewProxy->reloadItem(item->uid());
 }
 
 void Scene::selectItemsWithIds(const QStringList &uids, bool ensureVisible)
@@ -503,6 +509,7 @@ void Scene::loadPage(const PageLoadOptions &options)
     }
     if (options.clearUndo)
         mUndoStack.clear();
+    mWebViewProxy->reloadAllItems();
     if (options.keepSelection)
         selectItemsWithIds(selection, false);
 }

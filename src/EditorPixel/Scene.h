@@ -33,6 +33,7 @@ class PageItem;
 class PagePropertiesDatas;
 class Project;
 class QGraphicsView;
+class RendererContext;
 class SceneEditorActionsHandler;
 class SceneUndoWrapper;
 class WebViewCompProxyHandler;
@@ -108,6 +109,7 @@ public:
     SceneEditorActionsHandler *actionsHandler() const { return mActionsHandler; }
     DragDropEditorSceneHandler *dropHandler() { return &mDropHandler; }
     WebViewCompProxyHandler *webViewProxy() const { return mWebViewProxy; }
+    RendererContext *rendererContext() const { return mRendererContext; }
     // Recreated by every reset.
     PageHeightLimiterItem *pageHeightLimiter() const { return mLimiter; }
 
@@ -214,6 +216,7 @@ private:
     SceneEditorActionsHandler *mActionsHandler = nullptr;
     DragDropEditorSceneHandler mDropHandler;
     WebViewCompProxyHandler *mWebViewProxy = nullptr;
+    RendererContext *mRendererContext = nullptr;
     PageHeightLimiterItem *mLimiter = nullptr;
     AutoScrollDraggableItemViewMgr mAutoScroll;
     MagneticLines mMagneticLines;

@@ -10,8 +10,8 @@
 
 namespace {
 
-// Adds a selectable item showing a component with the uid; a page item
-// unless plain.
+// Adds a selectable item showing a component with the uid; a page item of a
+// group unless plain (the isolation group holds members of groups only).
 GraphicsItemEditor *addItem(Scene *scene, const QString &uid, bool plain = false)
 {
     auto *component = new TestComponent();
@@ -19,6 +19,11 @@ GraphicsItemEditor *addItem(Scene *scene, const QString &uid, bool plain = false
     GraphicsItemEditor *item =
         plain ? static_cast<GraphicsItemEditor *>(new OwningItem<PlainItem>) : new OwningItem<PageItem>;
     item->setData(component);
+    if (auto *pageItem = dynamic_cast<PageItem *>(item)) {
+        ItemSpecialProperties properties;
+        properties.groupUid = QStringLiteral("group");
+        pageItem->setSpecialProperties(properties, false);
+    }
     item->setFlag(QGraphicsItem::ItemIsSelectable);
     scene->addItem(item);
     item->setSelected(true);

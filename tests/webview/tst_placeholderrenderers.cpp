@@ -5,12 +5,14 @@
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
 #include "ComponentItems/Video/RendererVideo.h"
+#include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/RendererContext.h"
 #include "EditorPixel/Scene.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "OpenTestProject.h"
+#include "PlacedComponent.h"
 #include "Project/BasePage.h"
 
 #include <QPainter>
@@ -36,6 +38,26 @@ bool isPainted(const QColor &c)
     return c.alpha() > 0;
 }
 
+// Records each paint and the item the context named during it.
+class RecordingRenderer : public ItemRenderer
+{
+public:
+    void render(QPainter *, RendererContext *context) override { painted.append(context->item()); }
+    QList<GraphicsItemEditor *> painted;
+};
+
+// A component with its own renderer and content state.
+class RenderedComponent : public TestComponent
+{
+    S_OBJECT(RenderedComponent)
+public:
+    ItemRenderer *renderer() override { return &mRenderer; }
+    int contentState(const LangKey &) const override { return mState; }
+
+    RecordingRenderer mRenderer;
+    int mState = CONTENT_NORMAL;
+};
+
 } // namespace
 
 class TestPlaceholderRenderers : public QObject
@@ -43,7 +65,13 @@ class TestPlaceholderRenderers : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerTestComponents(); }
+    void initTestCase()
+    {
+        registerTestComponents();
+        Serializable::initClassIdOf<RenderedComponent>(QStringLiteral("RenderedComponent"));
+    }
+    void pageItemPaintsThroughTheRenderer_data();
+    void pageItemPaintsThroughTheRenderer();
     void centredPixmap_data();
     void centredPixmap();
     void audioBand_data();
@@ -59,15 +87,13 @@ private:
     // Paints with the renderer into a transparent 800 x 400 image whose centre
     // is the origin of a page item of that size.
     QImage paint(ItemRenderer *renderer, const QSizeF &size, PageItem *item = nullptr);
-
-    Scene *mScene = nullptr;
 };
 
 QImage TestPlaceholderRenderers::paint(ItemRenderer *renderer, const QSizeF &size, PageItem *item)
 {
     std::unique_ptr<PageItem> own;
     if (!item) {
-        own = std::make_unique<PageItem>(new TestComponent);
+        own = std::make_unique<PageItem>();
         item = own.get();
     }
     item->setRect(QRectF(QPointF(-size.width() / 2, -size.height() / 2), size));
@@ -190,13 +216,16 @@ void TestPlaceholderRenderers::onlineShopColour()
     QFETCH(bool, onTemplate);
     QFETCH(QString, colour);
     QFETCH(int, alpha);
-    Scene scene;
+    Scene scene(nullptr);
     BasePage current(nullptr);
+    PageData shown;
+    current.setPageData(&shown);
     ManagerCurrentPage::instance()->setCurrentPagePointer(&current);
     PageTemplateData layer;
-    auto *item = new PageItem(new DataItemEcwid, onTemplate ? &layer : nullptr);
+    auto *item = new PageItem;
+    item->pageContext().setPage(onTemplate ? static_cast<BasePageData *>(&layer) : &shown,
+                                ItemPageContext::LAYER_PAGE);
     scene.addItem(item);
-    item->setFlag(QGraphicsItem::ItemIsSelectable);
     item->setSelected(selected);
     EcwidRenderer renderer;
     const QImage image = paint(&renderer, QSizeF(100, 100), item);
@@ -213,6 +242,40 @@ void TestPlaceholderRenderers::onlineShopColour()
                           [](const QColor &c) { return c.alpha() == 255 && c.rgb() == qRgb(255, 255, 255); })
                  .intersects(QRect(-9, -9, 18, 18)),
              true);
+}
+
+void TestPlaceholderRenderers::pageItemPaintsThroughTheRenderer_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("paints");
+    QTest::newRow("normal content") << int(DataItemBase::CONTENT_NORMAL) << 1;
+    QTest::newRow("placeholder under the content") << int(DataItemBase::CONTENT_PLACEHOLDER) << 1;
+    QTest::newRow("empty placeholder only") << int(DataItemBase::CONTENT_EMPTY) << 0;
+}
+
+// The scene's context names the item during the paint only.
+void TestPlaceholderRenderers::pageItemPaintsThroughTheRenderer()
+{
+    QFETCH(int, state);
+    QFETCH(int, paints);
+    OpenTestProject open;
+    open.setWorkFormats({QStringLiteral("lg")});
+    PageData document;
+    Scene scene(nullptr);
+    auto *component = new RenderedComponent;
+    component->mState = state;
+    component->place(QStringLiteral("1024"), QSize(100, 60), QPointF(100, 100));
+    PageItem *item = placeComponent(&scene, &document, component);
+    QImage image(400, 300, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(0, 0, 400, 300), QRectF(0, 0, 400, 300));
+    painter.end();
+    QList<GraphicsItemEditor *> expected;
+    for (int i = 0; i < paints; ++i)
+        expected.append(item);
+    QCOMPARE(component->mRenderer.painted, expected);
+    QCOMPARE(scene.rendererContext()->item(), nullptr);
 }
 
 void TestPlaceholderRenderers::nothingOutsideAPageItem()

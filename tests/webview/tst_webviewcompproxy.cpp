@@ -1,7 +1,10 @@
+#include "../scene/SceneFixture.h"
 #include "AppTestMain.h"
 #include "ApplicationUtils.h"
+#include "DragDrop/DragContainerObject.h"
 #include "EditorPageSkeleton.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorPixel/InsertionContext.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "Project/Languages/LanguageManager.h"
 #include "TextStreamUTF8.h"
@@ -46,6 +49,8 @@ private slots:
     void entryJson_data();
     void entryJson();
     void loadShowsTheComponent();
+    void sceneLoadsTheViews_data();
+    void sceneLoadsTheViews();
     void modifyCompsSendsTheContract_data();
     void modifyCompsSendsTheContract();
     void modifyCompsChangesTheDom();
@@ -121,6 +126,40 @@ void TestWebViewCompProxy::loadShowsTheComponent()
     QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("left")), QStringLiteral("30px"));
     QCOMPARE(WebViewTestScene::run(item, QStringLiteral("typeof modifyComps")).toString(),
              QStringLiteral("function"));
+    // The view covers the item and the component's 30-pixel frame around it.
+    QCOMPARE(item->contentItem()->webView()->geometry(), QRectF(-130, -70, 260, 140));
+}
+
+void TestWebViewCompProxy::sceneLoadsTheViews_data()
+{
+    QTest::addColumn<bool>("added");
+    QTest::newRow("component of the page shown") << false;
+    QTest::newRow("component added to the page shown") << true;
+}
+
+void TestWebViewCompProxy::sceneLoadsTheViews()
+{
+    QFETCH(bool, added);
+    SceneFixture fixture;
+    auto *component = new WebTestComponent;
+    component->mText = QStringLiteral("<b class='mark'>shown</b>");
+    component->place(QStringLiteral("1024"), QSize(200, 80), QPointF(300, 200));
+    if (added) {
+        fixture.show(fixture.page);
+        DragContainerObject container;
+        container.objects().append(component);
+        InsertionContext context(InsertionContext::MODE_PASTE, fixture.project.get(), fixture.scene);
+        QCOMPARE(fixture.scene->addItemsFromData(container.toString().toUtf8(), context).size(), 1);
+    } else {
+        fixture.page->pageData()->items().append(component);
+        fixture.show(fixture.page);
+    }
+    const QList<PageItem *> items = fixture.scene->currentPageItems();
+    QCOMPARE(items.size(), 1);
+    QTRY_COMPARE(
+        WebViewTestScene::run(items.first(), QStringLiteral("document.querySelectorAll('.mark').length"))
+            .toInt(),
+        1);
 }
 
 void TestWebViewCompProxy::modifyCompsSendsTheContract_data()
