@@ -3,6 +3,8 @@
 // last view has loaded and the peak memory of the process per component.
 #include "../../tests/documents/TestComponent.h"
 #include "../../tests/support/OpenTestProject.h"
+#include "../../tests/webview/PlacedComponent.h"
+#include "DatasMultiPart/PageData.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/PageItemContent.h"
 #include "EditorPixel/Scene.h"
@@ -50,13 +52,13 @@ void BM_OpenPageOfComponents(benchmark::State &state)
     open.setWorkFormats({QStringLiteral("lg")});
     const long peakBefore = peakResidentKib();
     for (auto _ : state) {
-        Scene scene;
+        PageData document;
+        Scene scene(nullptr);
         for (int i = 0; i < COMPONENTS; ++i) {
             auto *component = new BenchComponent;
             component->mText = QStringLiteral("Component %1 of the benchmark page").arg(i);
             component->place(QStringLiteral("1024"), QSize(300, 60), QPointF(160, 40 + i * 70));
-            auto *item = new PageItem(component);
-            item->addToScene(&scene);
+            placeComponent(&scene, &document, component);
         }
         int loaded = 0;
         QEventLoop loop;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "../documents/TestComponent.h"
+#include "DatasMultiPart/PageData.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/PageItemContent.h"
 #include "EditorPixel/Scene.h"
 #include "OpenTestProject.h"
+#include "PlacedComponent.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 #include "WebView/GraphicsWebView.h"
@@ -39,9 +41,7 @@ public:
         component->mText = text;
         component->place(QStringLiteral("1024"), size, QPointF(100, 100));
         component->place(QStringLiteral("320"), size / 2, QPointF(50, 50));
-        auto *item = new PageItem(component);
-        item->addToScene(&scene);
-        return item;
+        return placeComponent(&scene, &document, component);
     }
 
     static QWebFrame *frameOf(PageItem *item) { return item->contentItem()->webView()->page()->mainFrame(); }
@@ -78,7 +78,9 @@ public:
     // The screen manager starts afresh, before the scene connects to it.
     bool freshScreens = (ScreenRespManager::destroyInstance(), true);
     OpenTestProject open;
-    Scene scene;
+    // Owns the components; outlives the scene's items.
+    PageData document;
+    Scene scene{nullptr};
 };
 
 inline void registerWebTestComponents()

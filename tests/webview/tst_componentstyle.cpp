@@ -1,11 +1,13 @@
 #include "../documents/TestComponent.h"
 #include "AppTestMain.h"
 #include "ComponentItems/Button/ButtonStyleExchange.h"
+#include "DatasMultiPart/PageData.h"
 #include "EditorPixel/ComponentStyleHelper.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/StyleExchangeRequest.h"
 #include "OpenTestProject.h"
+#include "PlacedComponent.h"
 #include "Project/Screens/ScreenRespManager.h"
 
 #include <QAction>
@@ -100,7 +102,11 @@ private slots:
         mOpen->setWorkFormats({QStringLiteral("lg")});
         QGuiApplication::clipboard()->clear();
     }
-    void cleanup() { mOpen.reset(); }
+    void cleanup()
+    {
+        mOpen.reset();
+        mDocument.items().clear();
+    }
 
     void styleRecordKeepsTheSixKeys();
     void copyPutsTheStyleOnTheClipboard();
@@ -118,11 +124,11 @@ private:
         button->core.stateOver = QStringLiteral("over ") + colour;
         button->core.label = label;
         button->place(QStringLiteral("1024"), QSize(120, 40), QPointF(100, 100));
-        auto *item = new PageItem(button);
-        item->addToScene(&scene);
-        return item;
+        return placeComponent(&scene, &mDocument, button);
     }
     std::unique_ptr<OpenTestProject> mOpen;
+    // Owns the components of the test's scene, which goes first.
+    PageData mDocument;
     static TestButton *buttonOf(PageItem *item) { return static_cast<TestButton *>(item->dataItemBase()); }
 };
 
@@ -153,7 +159,7 @@ void TestComponentStyle::styleRecordKeepsTheSixKeys()
 
 void TestComponentStyle::copyPutsTheStyleOnTheClipboard()
 {
-    Scene scene;
+    Scene scene(nullptr);
     PageItem *item = addButton(scene, QStringLiteral("Go"), QStringLiteral("red"));
     ComponentStyleHelper::copyProperties({item});
 
@@ -170,7 +176,7 @@ void TestComponentStyle::copyPutsTheStyleOnTheClipboard()
 
 void TestComponentStyle::applyIsOneUndoStep()
 {
-    Scene scene;
+    Scene scene(nullptr);
     PageItem *from = addButton(scene, QStringLiteral("From"), QStringLiteral("red"));
     PageItem *to = addButton(scene, QStringLiteral("To"), QStringLiteral("blue"));
     const QString before = buttonOf(to)->toString();
@@ -210,7 +216,7 @@ void TestComponentStyle::menuTexts()
     QFETCH(bool, copied);
     QFETCH(QString, copyText);
     QFETCH(QString, applyText);
-    Scene scene;
+    Scene scene(nullptr);
     PageItem *button = addButton(scene, QStringLiteral("B"), QStringLiteral("red"));
     if (copied)
         ComponentStyleHelper::copyProperties({button});
@@ -220,9 +226,7 @@ void TestComponentStyle::menuTexts()
     } else if (selection == QLatin1String("two")) {
         selected = {button, addButton(scene, QStringLiteral("C"), QStringLiteral("blue"))};
     } else if (selection == QLatin1String("text")) {
-        auto *text = new PageItem(new TestComponent);
-        text->addToScene(&scene);
-        selected = {text};
+        selected = {placeComponent(&scene, &mDocument, new TestComponent)};
     }
     QAction copyAction(QStringLiteral("copy"), nullptr);
     QAction applyAction(QStringLiteral("apply"), nullptr);
