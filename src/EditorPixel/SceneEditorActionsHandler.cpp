@@ -5,6 +5,7 @@
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "DragDrop/DragContainerObject.h"
 #include "EditorPixel/ChangeDispositionComponentHandler.h"
+#include "EditorPixel/ComponentStyleHelper.h"
 #include "EditorPixel/DragDropEditorSceneHandler.h"
 #include "EditorPixel/InsertionContext.h"
 #include "EditorPixel/MagneticSnapping.h"
@@ -563,4 +564,14 @@ bool handleSceneKeyPress(QKeyEvent *event, SceneEditorActionsHandler *handler)
     handler->moveSelectionBy(offset);
     event->accept();
     return true;
+}
+
+void SceneEditorActionsHandler::copyPropertiesOfSelectedComponent()
+{
+    ComponentStyleHelper::copyProperties(mScene->selectedItems());
+}
+
+void SceneEditorActionsHandler::applyPropertiesInSelectedComponent()
+{
+    ComponentStyleHelper::applyProperties(mScene, mScene->selectedItems());
 }

@@ -93,6 +93,9 @@ public slots:
     void bringBack();
     void bringDown();
     void bringUp();
+    // The copy and apply of component properties, for the scene's selection.
+    void copyPropertiesOfSelectedComponent();
+    void applyPropertiesInSelectedComponent();
 
 private:
     QList<GraphicsItemEditor *> selection() const;

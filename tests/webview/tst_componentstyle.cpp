@@ -5,6 +5,7 @@
 #include "EditorPixel/ComponentStyleHelper.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
+#include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/StyleExchangeRequest.h"
 #include "OpenTestProject.h"
 #include "PlacedComponent.h"
@@ -180,9 +181,12 @@ void TestComponentStyle::applyIsOneUndoStep()
     PageItem *from = addButton(scene, QStringLiteral("From"), QStringLiteral("red"));
     PageItem *to = addButton(scene, QStringLiteral("To"), QStringLiteral("blue"));
     const QString before = buttonOf(to)->toString();
-    ComponentStyleHelper::copyProperties({from});
+    from->setSelected(true);
+    scene.actionsHandler()->copyPropertiesOfSelectedComponent();
+    scene.clearSelection();
+    to->setSelected(true);
 
-    ComponentStyleHelper::applyProperties(&scene, {to});
+    scene.actionsHandler()->applyPropertiesInSelectedComponent();
 
     QCOMPARE(scene.undoStack()->count(), 1);
     QCOMPARE(scene.undoStack()->undoText(), QStringLiteral("MODIFY_PROPERTIES"));
