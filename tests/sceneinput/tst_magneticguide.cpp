@@ -410,14 +410,25 @@ private slots:
         QCOMPARE(fixture.scene->mapToPage(fixture.itemOf(component)->pos()), QPointF(300, 525));
     }
 
-    // A guide dragged from the palette and dropped on the scene; another
-    // payload is refused.
+    // A guide dragged from the palette and dropped on the scene sits under
+    // the cursor; another payload is refused.
+    void guideDroppedFromThePalette_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("horizontal: the page y under the cursor") << int(DataMagneticGuide::HORIZONTAL) << 640;
+        QTest::newRow("vertical: the page x under the cursor") << int(DataMagneticGuide::VERTICAL) << 300;
+    }
     void guideDroppedFromThePalette()
     {
+        QFETCH(int, orientation);
+        QFETCH(int, expected);
         SceneFixture fixture;
         fixture.show(fixture.page);
         DragContainerObject container;
-        container.append(new DataMagneticGuide());
+        auto *dropped = new DataMagneticGuide();
+        dropped->setOrientation(orientation);
+        container.append(dropped);
         QMimeData mime;
         mime.setData(MimeTypes::items(), container.toString().toUtf8());
         QGraphicsSceneDragDropEvent move(QEvent::GraphicsSceneDragMove);
@@ -433,7 +444,7 @@ private slots:
         QApplication::sendEvent(fixture.scene, &drop);
         const QList<GraphicsItemEditor *> guides = fixture.scene->visibleMagneticGuideItems();
         QCOMPARE(guides.size(), 1);
-        QCOMPARE(dynamic_cast<MagneticGuideItem *>(guides.first())->guide()->guidePosition(), 640);
+        QCOMPARE(dynamic_cast<MagneticGuideItem *>(guides.first())->guide()->guidePosition(), expected);
         QCOMPARE(fixture.scene->undoStack()->count(), 1);
 
         QMimeData other;
