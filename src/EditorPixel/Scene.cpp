@@ -34,6 +34,7 @@
 #include "EditorPixel/View.h"
 #include "GeneralGui/EditorUiStyle.h"
 #include "ImageLoaderDelegate.h"
+#include "MainToolBarAndMenu/MenuEdition.h"
 #include "MainWindowTitleManager.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
@@ -48,6 +49,7 @@
 #include "SpeedTestAnalyzer.h"
 #include "WebView/WebViewCompProxyHandler.h"
 
+#include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -900,6 +902,20 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     }
     mClickTiming.release(event->button(), event->modifiers(), selectedEditorItems());
     QGraphicsScene::mouseReleaseEvent(event);
+}
+
+void Scene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
+{
+    if (selectedEditorItems().isEmpty()) {
+        for (QGraphicsItem *item : items(event->scenePos(), Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+            if (auto *editorItem = dynamic_cast<GraphicsItemEditor *>(item)) {
+                editorItem->setItemSelected(true);
+                break;
+            }
+        }
+    }
+    MenuEdition menu(firstView(), 0, actionsHandler(), true);
+    menu.exec(event->screenPos());
 }
 
 void Scene::keyPressEvent(QKeyEvent *event)

@@ -7,9 +7,12 @@
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "SceneFixture.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QGraphicsSceneContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTimer>
 
 namespace {
 
@@ -66,6 +69,7 @@ private slots:
     void alignment_data();
     void alignment();
     void alignmentMenu();
+    void contextMenuSelectsTheItemUnderTheCursor();
 };
 
 void TestSceneActions::deleteOfThreeIsOneStep()
@@ -429,6 +433,37 @@ void TestSceneActions::alignmentMenu()
     QCOMPARE(texts, (QStringList{"Align to top", "Align to Bottom", "Align to Right", "Align to Left", "-",
                                  "Align vertically centered", "Align horizontally centered"}));
     QVERIFY(menu.actions().first()->isSeparator());
+}
+
+// A right click with nothing selected selects the topmost item under the
+// cursor and opens the Edit menu with its actions enabled for it.
+void TestSceneActions::contextMenuSelectsTheItemUnderTheCursor()
+{
+    SceneFixture fixture;
+    addComponent(fixture.page, QPointF(200, 200), QSize(100, 50), 0);
+    TestComponent *top = addComponent(fixture.page, QPointF(220, 200), QSize(100, 50), 5);
+    fixture.show(fixture.page);
+    QVERIFY(fixture.scene->selectedEditorItems().isEmpty());
+
+    QStringList enabled;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction *action : menu->actions()) {
+            if (action->isEnabled() && !action->isSeparator())
+                enabled << action->text();
+        }
+        menu->close();
+    });
+    QGraphicsSceneContextMenuEvent event(QEvent::GraphicsSceneContextMenu);
+    event.setScenePos(fixture.scene->mapFromPage(QPointF(240, 200)));
+    event.setScreenPos(QPoint(10, 10));
+    QApplication::sendEvent(fixture.scene, &event);
+
+    QCOMPARE(fixture.scene->selectedEditorItems(), QList<GraphicsItemEditor *>{fixture.itemOf(top)});
+    for (const char *text : {"Copy", "Delete", "Lock", "Disposition components"})
+        QVERIFY2(enabled.contains(text), qPrintable(enabled.join(", ")));
+    QVERIFY2(!enabled.contains("Unlock"), qPrintable(enabled.join(", ")));
 }
 
 APP_TEST_MAIN(TestSceneActions)
