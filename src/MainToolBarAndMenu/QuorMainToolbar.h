@@ -10,4 +10,8 @@ class QuorMainToolbar : public QToolBar
     Q_OBJECT
 public:
     explicit QuorMainToolbar(MainWindow *parent);
+
+    // Adds the serialized components to the page shown, as a click on a
+    // palette button does.
+    static void addNewComponentThroughClick(const QByteArray &xml);
 };

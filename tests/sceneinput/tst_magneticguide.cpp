@@ -3,6 +3,7 @@
 #include "DatasMultiPart/PageData.h"
 #include "DragDrop/DragContainerObject.h"
 #include "EditorPixel/DataMagneticGuide.h"
+#include "EditorPixel/DraggableButtonMagneticGuide.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/InsertionContext.h"
 #include "EditorPixel/MagneticGuideItem.h"
@@ -17,6 +18,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QToolBar>
 #include <QToolTip>
 
 namespace {
@@ -408,6 +410,40 @@ private slots:
         fixture.show(fixture.page);
         fixture.drag(QPointF(300, 200), {{300, 300}, {300, 528}});
         QCOMPARE(fixture.scene->mapToPage(fixture.itemOf(component)->pos()), QPointF(300, 525));
+    }
+
+    // The palette's guide buttons: their drag data is one guide of their
+    // orientation at 120; a click adds it to the page shown as one step.
+    void paletteButtons_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<bool>("inToolBar");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("horizontal, in the tool bar")
+            << int(DataMagneticGuide::HORIZONTAL) << true << "Horizontal magnetic guide";
+        QTest::newRow("vertical, elsewhere")
+            << int(DataMagneticGuide::VERTICAL) << false << "DataMagneticGuide";
+    }
+    void paletteButtons()
+    {
+        QFETCH(int, orientation);
+        QFETCH(bool, inToolBar);
+        QFETCH(QString, toolTip);
+        SceneFixture fixture;
+        fixture.show(fixture.page);
+        QToolBar toolBar;
+        QWidget plain;
+        DraggableButtonMagneticGuide button(inToolBar ? static_cast<QWidget *>(&toolBar) : &plain,
+                                            orientation, new DataMagneticGuide(), 3);
+        QCOMPARE(button.toolTip(), toolTip);
+        QCOMPARE(button.buttonKind(), 3);
+
+        button.click();
+        const QList<GraphicsItemEditor *> guides = fixture.scene->visibleMagneticGuideItems();
+        QCOMPARE(guides.size(), 1);
+        const DataMagneticGuide *added = dynamic_cast<MagneticGuideItem *>(guides.first())->guide();
+        QCOMPARE(added->orientation(), orientation);
+        QCOMPARE(fixture.scene->undoStack()->count(), 1);
     }
 
     // A guide dragged from the palette and dropped on the scene sits under
