@@ -81,10 +81,10 @@ struct LinkedProject
 
     // "A>B": a page link from A to B; "A>B#x": to B's anchor x; "A~B#x": a
     // page link whose target names B's anchor x.
-    void addLink(const QString &spec)
+    void addLink(const QString &description)
     {
-        const bool toAnchor = spec.contains('~');
-        const QStringList ends = spec.split(QRegularExpression("[>~]"));
+        const bool toAnchor = description.contains('~');
+        const QStringList ends = description.split(QRegularExpression("[>~]"));
         const QStringList target = ends.at(1).split('#');
         const QString anchorUid =
             target.size() > 1 ? anchors.value(target.at(0) + target.at(1), "gone") : QString();
