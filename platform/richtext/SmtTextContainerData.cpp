@@ -10,14 +10,6 @@ void SmtTextContainerData::forceOneBlock()
         mBlocks.removeLast();
 }
 
-bool SmtTextContainerData::containsLangDatas(const QString &lang) const
-{
-    for (SmtTextBlockData block : mBlocks)
-        if (!block.datas().toPlainText(lang).isEmpty())
-            return true;
-    return false;
-}
-
 void SmtTextContainerData::sync()
 {
     Serializable::sync();

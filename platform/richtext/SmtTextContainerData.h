@@ -14,8 +14,6 @@ public:
     SmtTextBlockData &block(int index) { return mBlocks[index]; }
     // Leaves exactly one block: the first, or a new empty one.
     void forceOneBlock();
-    // Whether a block holds text of the language.
-    bool containsLangDatas(const QString &lang) const;
 
     void sync() override;
 

@@ -4,6 +4,30 @@
 
 namespace {
 
+// The replacement of an ASCII character that XML text (or an attribute
+// value) cannot carry as it is, or null.
+const char *escapeOf(ushort c, bool attribute)
+{
+    switch (c) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '\r':
+        return "&#13;";
+    case '"':
+        return attribute ? "&quot;" : nullptr;
+    case '\n':
+        return attribute ? "&#10;" : nullptr;
+    case '\t':
+        return attribute ? "&#9;" : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
 // Which ASCII characters need a replacement in text, and in attribute values.
 struct EscapeTable
 {
@@ -11,29 +35,13 @@ struct EscapeTable
     bool attribute[128] = {};
     EscapeTable()
     {
-        for (char c : {'&', '<', '>', '\r'})
-            text[int(c)] = attribute[int(c)] = true;
-        for (char c : {'"', '\n', '\t'})
-            attribute[int(c)] = true;
+        for (ushort c = 0; c < 128; ++c) {
+            text[c] = escapeOf(c, false) != nullptr;
+            attribute[c] = escapeOf(c, true) != nullptr;
+        }
     }
 };
 const EscapeTable escapeTable;
-
-// The replacement of an ASCII character that XML text (or an attribute
-// value) cannot carry as it is, or null.
-const char *escapeOf(ushort c, bool attribute)
-{
-    switch (c) {
-    case '&': return "&amp;";
-    case '<': return "&lt;";
-    case '>': return "&gt;";
-    case '\r': return "&#13;";
-    case '"': return attribute ? "&quot;" : nullptr;
-    case '\n': return attribute ? "&#10;" : nullptr;
-    case '\t': return attribute ? "&#9;" : nullptr;
-    default: return nullptr;
-    }
-}
 
 // Appends the text as UTF-8, escaping what XML requires; attribute values
 // also keep their line breaks and tabs as character references. Runs of

@@ -3,6 +3,7 @@
 #include "LogRecord.h"
 #include "WebEditorInfosCSSandJavascript.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
+#include "WebSynchronization/SynchronizationProjectContext.h"
 
 #include <QTextStream>
 
@@ -23,7 +24,7 @@ void generateTextStylesCss(int mode, WebEditorInfosCSSandJavascript *infos,
     const CssRuleMaps &rules = context->css();
     for (auto it = rules.globalRules().cbegin(); it != rules.globalRules().cend(); ++it)
         it.value().write(stream, it.key());
-    if (mode == 4) {
+    if (mode == SynchronizationProjectContext::EDITOR_VIEW) {
         for (const GenerationScreenPair &pair : context->screenPairs()) {
             for (auto it = rules.screenRules().cbegin(); it != rules.screenRules().cend(); ++it) {
                 const auto blocks = it.value().constFind(pair.target());

@@ -28,8 +28,6 @@
 
 namespace {
 
-const int EDITOR_CSS_MODE = 4;
-
 // The generation contexts of one load or refresh: the open project for the
 // current screen and language, and the scene's current page.
 struct WebViewEditorContexts
@@ -188,7 +186,8 @@ void WebViewCompProxyHandler::writeEditorPage(TextStreamUTF8 *stream, ComponentG
         out << QStringLiteral("<link rel=\"stylesheet\" href=\"%1\"/>").arg(url);
 
     WebEditorInfosCSSandJavascript infos;
-    generateTextStylesCss(EDITOR_CSS_MODE, &infos, context, 0, QStringLiteral("fillCssBlocContentItem"));
+    generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &infos, context, 0,
+                          QStringLiteral("fillCssBlocContentItem"));
     out << QStringLiteral("<style  id=\"%1\">").arg(QStringLiteral("zqBlockDynamicCss")) << "\n";
     out << infos.blockCss() << "\n";
     out << "</style>"
@@ -219,7 +218,8 @@ void WebViewCompProxyHandler::writeTextStylesBlock(TextStreamUTF8 *stream,
                                                    ComponentGenerationContext *context)
 {
     WebEditorInfosCSSandJavascript infos;
-    generateTextStylesCss(EDITOR_CSS_MODE, &infos, context, 0, QStringLiteral("fillCssBlocContentItem"));
+    generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &infos, context, 0,
+                          QStringLiteral("fillCssBlocContentItem"));
     *stream << infos.blockCss() << "\n";
 }
 
@@ -255,7 +255,7 @@ void WebViewCompProxyHandler::onReloadCssStyles()
         if (component)
             generateForItem(itemContext, item, component);
         WebEditorInfosCSSandJavascript infos;
-        generateTextStylesCss(EDITOR_CSS_MODE, &infos, componentContext, 0,
+        generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &infos, componentContext, 0,
                               QStringLiteral("onReloadCssStyles"));
         QJsonArray entries;
         if (component) {

@@ -20,7 +20,6 @@ ListProjectWidget::ListProjectWidget(QWidget *parent) : ListWithRemovableItemWid
     palette.setColor(QPalette::All, QPalette::Base, EditorUiStyle::color(14));
     setPalette(palette);
     connect(this, &ListWithRemovableItemWidget::itemRemoved, this, &ListProjectWidget::onProjectRemoved);
-    connect(this, &ListWithRemovableItemWidget::itemButtonClicked, this, &ListProjectWidget::onProjectOpen);
 }
 
 void ListProjectWidget::fillFromRecentProjects()
@@ -42,11 +41,6 @@ void ListProjectWidget::fillFromRecentProjects()
         item->setToolTip(path);
         addItemWithWidget(item);
     }
-}
-
-void ListProjectWidget::onProjectOpen(const QString &text)
-{
-    emit itemSelected(text);
 }
 
 void ListProjectWidget::onProjectRemoved(const QString &path)

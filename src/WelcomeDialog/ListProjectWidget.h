@@ -20,7 +20,6 @@ public:
     void fillFromRecentProjects();
 
 public slots:
-    void onProjectOpen(const QString &text);
     // Forgets the path in the recent projects of the user settings.
     void onProjectRemoved(const QString &path);
 };

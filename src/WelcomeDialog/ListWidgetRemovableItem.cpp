@@ -51,7 +51,7 @@ void ListWidgetRemovableItem::resizeEvent(QResizeEvent *event)
 void ListWidgetRemovableItem::onClickOnItem()
 {
     if (mItem)
-        emit itemButtonClicked(mItem->data(Qt::UserRole).toString());
+        emit itemButtonClicked(path());
 }
 
 void ListWidgetRemovableItem::onRemoveItem()

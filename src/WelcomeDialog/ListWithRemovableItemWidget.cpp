@@ -17,7 +17,7 @@ void ListWithRemovableItemWidget::addItemWithWidget(QListWidgetItem *item)
     auto *row = new ListWidgetRemovableItem(item);
     connect(row, &ListWidgetRemovableItem::itemRemoved, this, &ListWithRemovableItemWidget::onItemRemoved);
     connect(row, &ListWidgetRemovableItem::itemButtonClicked, this,
-            &ListWithRemovableItemWidget::onItemButtonClicked);
+            &ListWithRemovableItemWidget::itemSelected);
     setItemWidget(item, row);
 }
 
@@ -50,11 +50,6 @@ void ListWithRemovableItemWidget::onEditCurrent()
 {
     if (ListWidgetRemovableItem *row = rowWidget(currentItem()))
         row->onEditNameItem();
-}
-
-void ListWithRemovableItemWidget::onItemButtonClicked(const QString &text)
-{
-    emit itemButtonClicked(text);
 }
 
 void ListWithRemovableItemWidget::onSelectionChange()

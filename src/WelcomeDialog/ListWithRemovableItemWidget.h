@@ -27,12 +27,10 @@ signals:
     void itemSelected(const QString &path);
     void itemRemoved(const QString &path);
     void listItemsChanged();
-    void itemButtonClicked(const QString &text);
 
 public slots:
     void onRemoveCurrent();
     void onEditCurrent();
-    void onItemButtonClicked(const QString &text);
     void onSelectionChange();
     void onItemRemoved(const QString &path);
     void onItemDoubleClicked(QListWidgetItem *item);

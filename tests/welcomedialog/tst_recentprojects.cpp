@@ -293,7 +293,8 @@ void TestRecentProjects::keys()
 
 void TestRecentProjects::openButtonOfTheCurrentRow()
 {
-    auto list = listOf({makeProjectFolder(folderOf("Bakery")), makeProjectFolder(folderOf("Pastry"))});
+    const QString pastry = makeProjectFolder(folderOf("Pastry"));
+    auto list = listOf({makeProjectFolder(folderOf("Bakery")), pastry});
     list->setCurrentRow(1);
     ListWidgetRemovableItem *first = list->rowWidget(list->item(0));
     ListWidgetRemovableItem *second = list->rowWidget(list->item(1));
@@ -304,6 +305,7 @@ void TestRecentProjects::openButtonOfTheCurrentRow()
     QSignalSpy selected(list.get(), &ListWithRemovableItemWidget::itemSelected);
     second->openButton()->click();
     QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.first().first().toString(), pastry);
     list->setCurrentRow(0);
     QVERIFY(first->openButton()->isVisible());
     QVERIFY(!second->openButton()->isVisible());
