@@ -21,6 +21,10 @@ MenuEdition::MenuEdition(QWidget *parent, int, SceneEditorActionsHandler *handle
     addSeparator();
     addEditAction(tr("Attach"), &H::attachSelectedElements, !H::attachableItems(selection).isEmpty());
     addEditAction(tr("Detach"), &H::detachSelectedElements, !H::detachableItems(selection).isEmpty());
+    addEditAction(tr("Attach to page bottom"), &H::attachToPageBottomSelectedElements,
+                  !H::bottomAnchorableItems(selection).isEmpty());
+    addEditAction(tr("Detach from page bottom"), &H::detachFromPageBottomSelectedElements,
+                  !H::bottomDetachableItems(selection).isEmpty());
     addEditAction(tr("Isolate"), &H::isolateSelectedElements, !H::isolatableItems(selection).isEmpty());
     addEditAction(tr("Lock"), &H::lockElements, !H::lockableItems(selection).isEmpty());
     addEditAction(tr("Unlock"), &H::unlockElements, !H::unlockableItems(selection).isEmpty());
