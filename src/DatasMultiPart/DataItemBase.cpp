@@ -132,6 +132,8 @@ void DataItemBase::prepareInsertion(InsertionContext &context)
     DataItemGeometry &geo = record->geometry();
     const QSize defaultSize = defaultSizeForScreen(screen);
     const QRectF visible = context.visibleArea();
+    const int pageHeight =
+        page ? page->pageResponsiveData(ScreenKey(screen))->pageHeight() : context.pageHeight();
     switch (context.mode()) {
     case InsertionContext::MODE_CLICK:
         geo.setSize(defaultSize);
@@ -145,13 +147,15 @@ void DataItemBase::prepareInsertion(InsertionContext &context)
     case InsertionContext::MODE_PASTE: {
         if (!geo.size().isValid())
             geo.setSize(defaultSize);
+        // Objects pasted out of sight move together so that their top-left
+        // corner lands 10 pixels inside the part of the page in view, their
+        // right edge staying in view and on the screen, their bottom on the
+        // page.
         const QRectF former = context.itemsRect();
         if (!visible.contains(former.topLeft())) {
-            const double x0 = context.viewLeft();
-            const double dx =
-                std::min(visible.left() - x0 + 10 - former.left(), visible.right() - former.width() - x0);
-            const double dy = std::min(visible.top() - former.top() + 10,
-                                       context.pageHeight() - former.height() - former.top());
+            const double dx = std::min(std::max(0.0, visible.left()) + 10 - former.left(),
+                                       std::min(visible.right(), double(screen.width())) - former.right());
+            const double dy = std::min(visible.top() + 10 - former.top(), pageHeight - former.bottom());
             geo.setPos(geo.pos() + QPointF(dx, dy));
         }
         break;
@@ -159,8 +163,6 @@ void DataItemBase::prepareInsertion(InsertionContext &context)
     default:
         break;
     }
-    const int pageHeight =
-        page ? page->pageResponsiveData(ScreenKey(screen))->pageHeight() : context.pageHeight();
     geo.setPos(clampedCentre(geo.pos(), qRound(geo.size().width() / 2.0), qRound(geo.size().height() / 2.0),
                              screen.width(), pageHeight));
 }

@@ -1,7 +1,5 @@
 #include "DataMagneticGuide.h"
 
-#include "EditorPixel/Scene.h"
-
 #include "EditorPixel/InsertionContext.h"
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
@@ -13,14 +11,11 @@
 
 void DataMagneticGuide::prepareInsertion(InsertionContext &context)
 {
-    // The context carries scene coordinates; a guide's position is on the
-    // page, so a dropped guide sits under the cursor.
-    const Scene *scene = context.scene();
     if (context.mode() == InsertionContext::MODE_CLICK) {
-        const QRectF area = scene ? scene->mapRectToPage(context.visibleArea()) : context.visibleArea();
+        const QRectF area = context.visibleArea();
         mGuidePosition = isHorizontal() ? int(area.top() + 30) : int(std::max(area.left(), 0.0) + 30);
     } else if (context.mode() == InsertionContext::MODE_DROP) {
-        const QPointF cursor = scene ? scene->mapToPage(context.cursorPos()) : context.cursorPos();
+        const QPointF cursor = context.cursorPos();
         mGuidePosition = int(isHorizontal() ? cursor.y() : cursor.x());
     }
     mGuideScreen = context.screen();

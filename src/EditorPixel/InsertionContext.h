@@ -13,13 +13,16 @@ class Scene;
 // What an object being added to the page is told to fit itself: how it is
 // added (1 paste, duplicate or conversion; 2 click on a palette button;
 // 3 drop), the current screen and language, and where the editor view
-// stands. The scene fills the view values; nothing is owned.
+// stands, all positions in page coordinates. Built with a scene, it reads
+// the page shown and the scene's first view itself; nothing is owned.
 class InsertionContext
 {
 public:
     enum Mode { MODE_PASTE = 1, MODE_CLICK = 2, MODE_DROP = 3 };
 
-    // Takes the current screen and language.
+    // Takes the current screen and language and, with a scene, the page it
+    // shows, its page height, the part of the page its first view shows and
+    // the mouse cursor over that view.
     InsertionContext(int mode, Project *project, Scene *scene);
 
     int mode() const { return mMode; }
@@ -37,9 +40,6 @@ public:
     // The part of the page the editor view shows.
     QRectF visibleArea() const { return mVisibleArea; }
     void setVisibleArea(const QRectF &area) { mVisibleArea = area; }
-    // The page x of the view's left edge.
-    double viewLeft() const { return mViewLeft; }
-    void setViewLeft(double x) { mViewLeft = x; }
     // The height of the scene's page.
     int pageHeight() const { return mPageHeight; }
     void setPageHeight(int height) { mPageHeight = height; }
@@ -53,10 +53,11 @@ public:
     void setCurrentPageData(BasePageData *page) { mCurrentPageData = page; }
 
 private:
+    void readScene();
+
     ScreenKey mScreenKey;
     QPointF mCursorPos;
     QRectF mVisibleArea;
-    double mViewLeft = 0;
     int mPageHeight = 0;
     int mItemCount = 1;
     QRectF mItemsRect;

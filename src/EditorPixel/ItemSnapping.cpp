@@ -44,8 +44,9 @@ void ItemSnapping::clampToPage(PageItem *item, QPointF &centre)
 {
     Scene *scene = item->editorScene();
     const QList<PageItem *> selection = scene->selectedEditablePageItems();
-    const bool fullWidth = std::any_of(selection.begin(), selection.end(),
-                                       [](PageItem *other) { return other->isFullWidthBanner(); });
+    const bool fullWidth =
+        item->isFullWidthBanner() || std::any_of(selection.begin(), selection.end(),
+                                                 [](PageItem *other) { return other->isFullWidthBanner(); });
     const QRectF bounds = fullWidth ? scene->pageSize().fullWidthRect() : scene->pageSize().rect();
     QRectF group = item->boundingRectAt(centre);
     const QPointF leaderStart = item->dragState().positionAtSelection;

@@ -22,8 +22,9 @@ public:
     // Empty in grid mode, for an item that is not a magnetic target and for
     // any item but the leader of the drag.
     static QList<SnapCandidate> snapCandidates(PageItem *item, const QPointF &centre);
-    // Keeps the whole editable selection inside the page (or the full scene
-    // width with a full-width banner among it) when the leader is at centre.
+    // Keeps the item and the whole editable selection inside the page (or
+    // the full scene width when the item or one of the selection is a
+    // full-width banner) when the item is at centre.
     static void clampToPage(PageItem *item, QPointF &centre);
     static void snapItemPosition(PageItem *item, QPointF &centre);
     static void recordItemHits(PageItem *item, const QPointF &centre);

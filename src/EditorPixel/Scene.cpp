@@ -402,6 +402,10 @@ void Scene::addItemFromXml(const QByteArray &xml)
     unselectAll();
     if (auto *pageItem = dynamic_cast<PageItem *>(item)) {
         pageItem->setProgrammaticChange(true);
+        QPointF centre = pageItem->GraphicsItemEditor::pagePosition();
+        ItemSnapping::clampToPage(pageItem, centre);
+        pageItem->applyGeometry(QRectF(centre, pageItem->rect().size()), pageItem->rotation());
+        pageItem->storeGeometry();
         pageItem->setItemSelected(true);
         pageItem->setProgrammaticChange(false);
     }
@@ -960,7 +964,7 @@ void Scene::dropEvent(QGraphicsSceneDragDropEvent *event)
     if (!mDropHandler.computedropDatas(event->mimeData(), xml))
         return;
     InsertionContext context(InsertionContext::MODE_DROP, ProjectProxyGlobal::currentProject(), this);
-    context.setCursorPos(event->scenePos());
+    context.setCursorPos(mapToPage(event->scenePos()));
     addItemsFromData(xml, context);
 }
 

@@ -1,0 +1,206 @@
+#include "AppTestMain.h"
+#include "DragDrop/DragContainerObject.h"
+#include "EditorPixel/DataMagneticGuide.h"
+#include "EditorPixel/SceneEditorActionsHandler.h"
+#include "MainToolBarAndMenu/DraggableButton.h"
+#include "MainToolBarAndMenu/MimeTypes.h"
+#include "SceneFixture.h"
+
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
+namespace {
+
+const int PAGE_HEIGHT = 3000;
+const int SCROLL = 1200;
+
+// The serialized container of the objects, as a palette button or the
+// clipboard carries it.
+QByteArray containerXml(const QList<Serializable *> &objects)
+{
+    DragContainerObject container;
+    for (Serializable *object : objects)
+        container.append(object);
+    return container.toString().toUtf8();
+}
+
+// The page shown 3000 pixels high, the view scrolled down to page y 1200
+// (or as far as it goes for SCROLL_END).
+const int SCROLL_END = -1;
+void showScrolledPage(SceneFixture &fixture, int scroll = SCROLL)
+{
+    fixture.setPageHeight(fixture.page, PAGE_HEIGHT);
+    fixture.show(fixture.page);
+    // The view scrolls a newly shown page to its top once the events run.
+    QCoreApplication::processEvents();
+    QScrollBar *bar = fixture.view->verticalScrollBar();
+    QVERIFY(bar->maximum() > SCROLL);
+    bar->setValue(scroll == SCROLL_END ? bar->maximum() : scroll);
+}
+
+// Drags the mime data into the view and drops it at the page point: the
+// view takes a drop only where it accepted the drag's entry.
+void dropAt(SceneFixture &fixture, const QPointF &pagePoint, QMimeData *mime)
+{
+    const QPoint at = fixture.view->mapFromScene(fixture.scene->mapFromPage(pagePoint));
+    QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(fixture.view->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(fixture.view->viewport(), &drop);
+}
+
+// The page items added by the action: those whose uid was not on the page.
+QList<PageItem *> addedItems(const SceneFixture &fixture, const QStringList &before)
+{
+    QList<PageItem *> added;
+    for (PageItem *item : fixture.scene->pageItems()) {
+        if (!before.contains(item->uid()))
+            added << item;
+    }
+    return added;
+}
+
+QStringList pageItemUids(const SceneFixture &fixture)
+{
+    QStringList uids;
+    for (PageItem *item : fixture.scene->pageItems())
+        uids << item->uid();
+    return uids;
+}
+
+} // namespace
+
+// Where the editor puts what the user adds to the page: a palette button's
+// click, a drop, a paste and a duplicate on a scrolled view.
+class TestInsertion : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerTestComponents(); }
+    void newComponentLandsInsideThePageInView_data();
+    void newComponentLandsInsideThePageInView();
+    void pastedFullWidthBannerSpansTheScene();
+    void droppedGuideStandsUnderTheCursor();
+};
+
+void TestInsertion::newComponentLandsInsideThePageInView_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<QPointF>("original");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<QPointF>("expectedCentre");
+    // A palette click puts the default 300 x 100 component 20 pixels inside
+    // the top-left of the page in view; a drop centres it on the cursor.
+    QTest::newRow("palette click puts the component near the top-left of the view")
+        << "click" << SCROLL << QPointF() << QSize() << 0 << QPointF(170, SCROLL + 70);
+    QTest::newRow("drop puts the component at the cursor")
+        << "drop" << SCROLL << QPointF() << QSize() << 0 << QPointF(400, 1500);
+    QTest::newRow("drop near the page's right edge keeps the component on the page")
+        << "drop right edge" << SCROLL << QPointF() << QSize() << 0 << QPointF(1024 - 1 - 150, 1500);
+    // A copy out of sight moves its top-left 10 pixels inside the view.
+    QTest::newRow("paste of a component out of sight brings it into the view")
+        << "paste" << SCROLL << QPointF(200, 150) << QSize(100, 50) << 0 << QPointF(60, SCROLL + 35);
+    QTest::newRow("duplicate of a component out of sight brings it into the view")
+        << "duplicate" << SCROLL << QPointF(200, 150) << QSize(100, 50) << 0 << QPointF(60, SCROLL + 35);
+    QTest::newRow("paste of a component in view keeps its place")
+        << "paste" << SCROLL << QPointF(300, SCROLL + 200) << QSize(100, 50) << 0
+        << QPointF(300, SCROLL + 200);
+    // Turned a quarter, 300 x 100 stands 300 high: its centre must be 150
+    // above the page bottom for all of it to stay on the page.
+    QTest::newRow("paste of a turned component at the page bottom keeps it on the page")
+        << "paste" << SCROLL_END << QPointF(300, PAGE_HEIGHT - 60) << QSize(300, 100) << 90
+        << QPointF(300, PAGE_HEIGHT - 150);
+}
+
+void TestInsertion::newComponentLandsInsideThePageInView()
+{
+    QFETCH(QString, action);
+    QFETCH(int, scroll);
+    QFETCH(QPointF, original);
+    QFETCH(QSize, size);
+    QFETCH(int, rotation);
+    QFETCH(QPointF, expectedCentre);
+    SceneFixture fixture;
+    TestComponent *source = original.isNull() ? nullptr : addComponent(fixture.page, original, size);
+    if (source)
+        source->record(QStringLiteral("1024"))->geometry().setRotation(rotation);
+    showScrolledPage(fixture, scroll);
+    const QStringList before = pageItemUids(fixture);
+    SceneEditorActionsHandler *actions = fixture.scene->actionsHandler();
+
+    if (action == QLatin1String("click")) {
+        DraggableButton button(nullptr, 0);
+        button.setDragData(MimeTypes::items(), containerXml({new TestComponent()}));
+        QTest::mouseClick(&button, Qt::LeftButton);
+    } else if (action.startsWith(QLatin1String("drop"))) {
+        QMimeData mime;
+        mime.setData(MimeTypes::items(), containerXml({new TestComponent()}));
+        dropAt(fixture, expectedCentre + QPointF(action == QLatin1String("drop") ? 0 : 140, 0), &mime);
+    } else {
+        fixture.scene->selectItemsWithIds({source->getUID()}, false);
+        if (action == QLatin1String("paste")) {
+            actions->copySelectedElements();
+            actions->pasteElements();
+        } else {
+            actions->duplicateSelectedElements();
+        }
+    }
+
+    const QList<PageItem *> added = addedItems(fixture, before);
+    QCOMPARE(added.size(), 1);
+    PageItem *item = added.first();
+    const QPointF centre = fixture.scene->mapToPage(item->pos());
+    QCOMPARE(centre, expectedCentre);
+    const QRectF rect = item->boundingRectAt(centre);
+    QVERIFY(QRectF(0, 0, 1024, PAGE_HEIGHT).contains(rect));
+    const int top = fixture.view->verticalScrollBar()->value();
+    QVERIFY(rect.top() >= top && rect.bottom() <= top + fixture.view->viewport()->height());
+    // What is shown is what the page will save.
+    auto *component = dynamic_cast<TestComponent *>(fixture.page->pageData()->itemByUid(item->uid()));
+    QVERIFY(component);
+    QCOMPARE(component->record(QStringLiteral("1024"))->geometry().pos(), expectedCentre);
+}
+
+void TestInsertion::pastedFullWidthBannerSpansTheScene()
+{
+    SceneFixture fixture;
+    TestComponent *banner = addComponent(fixture.page, QPointF(512, SCROLL + 200), QSize(1224, 100));
+    banner->setBanMode(DataItemBase::BAN_FLUID);
+    showScrolledPage(fixture);
+    const QStringList before = pageItemUids(fixture);
+    fixture.scene->selectItemsWithIds({banner->getUID()}, false);
+
+    fixture.scene->actionsHandler()->duplicateSelectedElements();
+
+    const QList<PageItem *> added = addedItems(fixture, before);
+    QCOMPARE(added.size(), 1);
+    const QRectF rect = added.first()->boundingRectAt(fixture.scene->mapToPage(added.first()->pos()));
+    // 100 pixels beyond each side of the 1024 page.
+    QCOMPARE(rect.left(), -100.0);
+    QCOMPARE(rect.width(), 1224.0);
+}
+
+void TestInsertion::droppedGuideStandsUnderTheCursor()
+{
+    SceneFixture fixture;
+    showScrolledPage(fixture);
+    auto *guide = new DataMagneticGuide();
+    guide->setOrientation(DataMagneticGuide::VERTICAL);
+    QMimeData mime;
+    mime.setData(MimeTypes::items(), containerXml({guide}));
+
+    dropAt(fixture, QPointF(300, 1500), &mime);
+
+    const QList<GraphicsItemEditor *> guides = fixture.scene->visibleMagneticGuideItems();
+    QCOMPARE(guides.size(), 1);
+    QCOMPARE(dynamic_cast<DataMagneticGuide *>(guides.first()->data())->guidePosition(), 300);
+}
+
+APP_TEST_MAIN(TestInsertion)
+#include "tst_insertion.moc"
