@@ -38,6 +38,7 @@
 #include "MainWindowTitleManager.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
+#include "MessageBoxKalve.h"
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
 #include "Project/Project.h"
@@ -327,7 +328,8 @@ int Scene::layerOfDocument(BasePageData *document) const
     return ItemPageContext::LAYER_NONE;
 }
 
-QStringList Scene::addItemsFromData(const QByteArray &xml, InsertionContext &context)
+QStringList Scene::addItemsFromData(const QByteArray &xml, InsertionContext &context,
+                                    const QString &macroText)
 {
     int maxZ = 0;
     for (PageItem *item : currentPageItems())
@@ -349,6 +351,7 @@ QStringList Scene::addItemsFromData(const QByteArray &xml, InsertionContext &con
     context.setItemsRect(itemsRect);
 
     QStringList uids;
+    QStringList refused;
     for (Serializable *object : container.objects()) {
         auto *item = dynamic_cast<DataSerializableItem *>(object);
         if (!item)
@@ -357,13 +360,33 @@ QStringList Scene::addItemsFromData(const QByteArray &xml, InsertionContext &con
         auto *cloneItem = dynamic_cast<DataSerializableItem *>(clone.get());
         if (!cloneItem)
             continue;
+        // An object the editor cannot show would be added out of sight, in
+        // an undo step that seems to do nothing.
+        if (!std::unique_ptr<GraphicsItemEditor>(cloneItem->createEditorItem())) {
+            const QString name = cloneItem->descriptor().name;
+            refused << (name.isEmpty() ? cloneItem->className() : name);
+            continue;
+        }
         cloneItem->renewRecursiveUID();
         cloneItem->prepareInsertion(context);
         if (auto *component = dynamic_cast<DataItemBase *>(cloneItem))
             component->setZ(component->z() + maxZ + 5);
+        // Opened on the first add only: an empty group would be an undo step that does nothing.
+        if (uids.isEmpty() && !macroText.isEmpty())
+            mUndoStack.beginMacro(macroText);
         uids.append(cloneItem->getUID());
         // The command keeps its own copy; its first redo adds the object.
         mUndoStack.push(new AddRemoveCommand(this, 0, 1, cloneItem));
+    }
+    if (!uids.isEmpty() && !macroText.isEmpty())
+        mUndoStack.endMacro();
+    if (!refused.isEmpty()) {
+        refused.removeDuplicates();
+        MessageBoxKalve::warning(firstView(), QString(),
+                                 tr("This version cannot show these objects on the page, so they were "
+                                    "not added: %1")
+                                     .arg(refused.join(QStringLiteral(", "))),
+                                 QMessageBox::Ok);
     }
     return uids;
 }

@@ -123,8 +123,11 @@ public:
     // or one of its template layers); repairs repeated z values.
     void placePageDocumentItems(const PageSceneContext &context, BasePageData *document);
     // Adds copies of the objects of a serialized DragContainerObject above
-    // the page's objects; returns their uids in container order.
-    QStringList addItemsFromData(const QByteArray &xml, InsertionContext &context);
+    // the page's objects, one undo step each or, with a macro text, one undo
+    // step of that text for all; returns their uids in container order.
+    // Objects of a kind the scene cannot show are refused with a message.
+    QStringList addItemsFromData(const QByteArray &xml, InsertionContext &context,
+                                 const QString &macroText = QString());
     void addComponentFromClick(const QByteArray &xml);
     // Adds the first object of a serialized DragContainerObject to the page
     // shown and selects it.

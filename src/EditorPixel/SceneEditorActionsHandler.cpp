@@ -418,10 +418,8 @@ void SceneEditorActionsHandler::pasteElements()
     if (!mScene->dropHandler()->computedropDatas(QApplication::clipboard()->mimeData(QClipboard::Clipboard),
                                                  xml))
         return;
-    mScene->undoStack()->beginMacro(QStringLiteral("paste"));
     InsertionContext context(InsertionContext::MODE_PASTE, project, mScene);
-    const QStringList uids = mScene->addItemsFromData(xml, context);
-    mScene->undoStack()->endMacro();
+    const QStringList uids = mScene->addItemsFromData(xml, context, QStringLiteral("paste"));
     mScene->selectItemsWithIds(uids, false);
 }
 

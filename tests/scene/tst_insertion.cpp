@@ -1,10 +1,13 @@
 #include "AppTestMain.h"
+#include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DragDrop/DragContainerObject.h"
 #include "EditorPixel/DataMagneticGuide.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
+#include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "MainToolBarAndMenu/DraggableButton.h"
 #include "MainToolBarAndMenu/MimeTypes.h"
 #include "SceneFixture.h"
+#include "ScriptedMessageBoxes.h"
 
 #include <QClipboard>
 #include <QDragEnterEvent>
@@ -24,6 +27,13 @@ QByteArray containerXml(const QList<Serializable *> &objects)
     for (Serializable *object : objects)
         container.append(object);
     return container.toString().toUtf8();
+}
+
+TestComponent *newComponent(const QPointF &centre, const QSize &size)
+{
+    auto *component = new TestComponent();
+    component->place(QStringLiteral("1024"), size, centre);
+    return component;
 }
 
 // The page shown 3000 pixels high, the view scrolled down to page y 1200
@@ -52,6 +62,13 @@ void dropAt(SceneFixture &fixture, const QPointF &pagePoint, QMimeData *mime)
     QApplication::sendEvent(fixture.view->viewport(), &drop);
 }
 
+QMimeData *itemsMime(const QByteArray &xml)
+{
+    auto *mime = new QMimeData();
+    mime->setData(MimeTypes::items(), xml);
+    return mime;
+}
+
 // The page items added by the action: those whose uid was not on the page.
 QList<PageItem *> addedItems(const SceneFixture &fixture, const QStringList &before)
 {
@@ -74,7 +91,8 @@ QStringList pageItemUids(const SceneFixture &fixture)
 } // namespace
 
 // Where the editor puts what the user adds to the page: a palette button's
-// click, a drop, a paste and a duplicate on a scrolled view.
+// click, a drop, a paste and a duplicate on a scrolled view, and objects the
+// scene cannot show.
 class TestInsertion : public QObject
 {
     Q_OBJECT
@@ -85,6 +103,8 @@ private slots:
     void newComponentLandsInsideThePageInView();
     void pastedFullWidthBannerSpansTheScene();
     void droppedGuideStandsUnderTheCursor();
+    void objectsTheSceneCannotShowAreRefused_data();
+    void objectsTheSceneCannotShowAreRefused();
 };
 
 void TestInsertion::newComponentLandsInsideThePageInView_data()
@@ -200,6 +220,49 @@ void TestInsertion::droppedGuideStandsUnderTheCursor()
     const QList<GraphicsItemEditor *> guides = fixture.scene->visibleMagneticGuideItems();
     QCOMPARE(guides.size(), 1);
     QCOMPARE(dynamic_cast<DataMagneticGuide *>(guides.first()->data())->guidePosition(), 300);
+}
+
+void TestInsertion::objectsTheSceneCannotShowAreRefused_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("withComponent");
+    QTest::newRow("pasting an anchor alone adds nothing and pushes no step") << "paste" << false;
+    QTest::newRow("pasting an anchor with a component adds the component only") << "paste" << true;
+    QTest::newRow("dropping an anchor adds nothing and pushes no step") << "drop" << false;
+}
+
+void TestInsertion::objectsTheSceneCannotShowAreRefused()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, withComponent);
+    SceneFixture fixture;
+    showScrolledPage(fixture);
+    ScriptedMessageBoxes boxes;
+    QList<Serializable *> objects{new DataWebAnchor()};
+    if (withComponent)
+        objects << newComponent(QPointF(300, SCROLL + 200), QSize(100, 50));
+    const QByteArray xml = containerXml(objects);
+    EditorUndoRedoStack *stack = fixture.scene->undoStack();
+    const int steps = stack->count();
+    const int objectsBefore = fixture.page->pageData()->items().size();
+
+    if (action == QLatin1String("paste")) {
+        QApplication::clipboard()->setMimeData(itemsMime(xml));
+        fixture.scene->actionsHandler()->pasteElements();
+    } else {
+        QMimeData mime;
+        mime.setData(MimeTypes::items(), xml);
+        dropAt(fixture, QPointF(400, 1500), &mime);
+    }
+
+    QVERIFY(fixture.page->pageData()->anchors().isEmpty());
+    QCOMPARE(fixture.page->pageData()->items().size(), objectsBefore + (withComponent ? 1 : 0));
+    QCOMPARE(fixture.scene->pageItems().size(), withComponent ? 1 : 0);
+    QCOMPARE(fixture.scene->selectedUids().size(), withComponent ? 1 : 0);
+    QCOMPARE(stack->count(), steps + (withComponent ? 1 : 0));
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
+    QVERIFY(boxes.requests.first().text.contains(QStringLiteral("Anchor")));
 }
 
 APP_TEST_MAIN(TestInsertion)
