@@ -1,6 +1,7 @@
 #include "MagneticGuideItem.h"
 
 #include "EditorPixel/DataMagneticGuide.h"
+#include "EditorPixel/HandleDisc.h"
 #include "EditorPixel/PageSceneContext.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/Undo/MoveCommand.h"
@@ -13,7 +14,6 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPen>
-#include <QRadialGradient>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QtMath>
@@ -165,28 +165,9 @@ void MagneticGuideItem::paint(QPainter *painter, const QStyleOptionGraphicsItem 
     painter->save();
     painter->setRenderHints(QPainter::SmoothPixmapTransform | QPainter::Antialiasing);
     const QRectF r = rect();
-    const double radius = r.width() / 2;
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(QColor(isSelected() ? QStringLiteral("#d35400") : QStringLiteral("#c0392b")));
-    painter->drawRoundedRect(r, radius, radius);
-    QRadialGradient rim(r.center(), radius);
-    QColor white(Qt::white);
-    white.setAlphaF(0.8);
-    rim.setColorAt(0, Qt::transparent);
-    rim.setColorAt(1 - 3 / radius, Qt::transparent);
-    rim.setColorAt(1, white);
-    painter->setBrush(rim);
-    painter->drawEllipse(r);
-    if (guide()->isHorizontal()) {
-        QLinearGradient shade(r.topLeft(), r.bottomLeft());
-        QColor black(Qt::black);
-        black.setAlphaF(0.5);
-        shade.setColorAt(0, Qt::transparent);
-        shade.setColorAt(0.4, Qt::transparent);
-        shade.setColorAt(1, black);
-        painter->setBrush(shade);
-        painter->drawRoundedRect(r, radius, radius);
-    }
+    HandleDisc::paint(painter, r,
+                      QColor(isSelected() ? QStringLiteral("#d35400") : QStringLiteral("#c0392b")),
+                      guide()->isHorizontal());
     painter->setPen(QPen(Qt::white, 0));
     const QPointF c = r.center();
     for (int y = int(c.y() - 3); y <= c.y() + 3; y += 3)

@@ -57,16 +57,20 @@ void PageHeightLimiterItem::computeLimits()
     Scene *owner = editorScene();
     if (!owner)
         return;
+    const PageTemplate *layer = qobject_cast<PageTemplate *>(owner->currentPage());
+    const bool bottomLayer = layer && layer->layerKind() == 1;
     QList<GraphicsItemEditor *> editable;
     for (GraphicsItemEditor *item : owner->editorItems()) {
         PageItem *page = dynamic_cast<PageItem *>(item);
-        if (page && page->isAnchoredToPageBottom())
+        const bool anchored = page && page->isAnchoredToPageBottom();
+        if (anchored)
             mAnchoredY.insert(page, page->y());
-        if (item->isEditable())
+        // Components that follow the bar do not stop it, but on a bottom
+        // layer, whose components all follow it and whose limit is their span.
+        if (item->isEditable() && (!anchored || bottomLayer))
             editable.append(item);
     }
-    const PageTemplate *layer = qobject_cast<PageTemplate *>(owner->currentPage());
-    mMinimumY = limitFor(owner->itemsBoundingRect(editable), layer && layer->layerKind() == 1);
+    mMinimumY = limitFor(owner->itemsBoundingRect(editable), bottomLayer);
 }
 
 void PageHeightLimiterItem::beginHeightChange()

@@ -212,6 +212,7 @@ void PageItem::refitBanner()
     setCentredRectSilently(QRectF(QPointF(), QSizeF(size)));
     setXSilently(scene->mapFromPage(scene->pageSize().rect().center()).x());
     syncContent();
+    scene->webViewProxy()->modifyComps(this, ComponentRefreshContext());
 }
 
 QSize PageItem::fitSizeToReferenceWidth(int bannerMode, QSize size, int angle) const

@@ -794,7 +794,10 @@ void Scene::onImageBgLoaded(QImage img)
 
 QRectF Scene::pageSceneRect() const
 {
-    return mapRectFromPage(mPageSize.rect());
+    // The page follows its bar while the bar is dragged.
+    QRectF page = mPageSize.rect();
+    page.setBottom(std::max(mLimiter->y(), mLimiter->minimumY()));
+    return mapRectFromPage(page);
 }
 
 void Scene::drawBackground(QPainter *painter, const QRectF &rect)
@@ -816,6 +819,7 @@ void Scene::drawBackground(QPainter *painter, const QRectF &rect)
 void Scene::drawForeground(QPainter *painter, const QRectF &rect)
 {
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    drawGuideLines(painter);
     QColor outline(Qt::blue);
     outline.setAlphaF(0.4);
     painter->setPen(QPen(outline, 0));
@@ -830,6 +834,28 @@ void Scene::drawForeground(QPainter *painter, const QRectF &rect)
     const QString caption = emptyPageCaption();
     if (!caption.isEmpty())
         drawCaption(painter, caption, 25);
+}
+
+void Scene::drawGuideLines(QPainter *painter)
+{
+    const QRectF page = mapRectFromPage(mPageSize.rect());
+    const QGraphicsView *view = firstView();
+    const double zoom = zoomForCurrentScreen();
+    const int visibleTop = view ? int(view->verticalScrollBar()->value() / zoom) : 0;
+    painter->setPen(QPen(Qt::cyan, 0));
+    for (GraphicsItemEditor *item : visibleMagneticGuideItems()) {
+        auto *guide = static_cast<MagneticGuideItem *>(item);
+        if (!guide->isOnCurrentScreen() || !guide->isEditable())
+            continue;
+        if (guide->guide()->isHorizontal()) {
+            const int y = int(guide->y());
+            painter->drawLine(QLineF(int(page.left()), y, int(page.right()), y));
+        } else {
+            // The head of the guide, its handle, stays clear.
+            const int x = int(guide->x());
+            painter->drawLine(QLineF(x, page.top() + visibleTop + 11 / zoom, x, page.bottom()));
+        }
+    }
 }
 
 int Scene::captionFontSize(double sceneWidth, int fontSize)

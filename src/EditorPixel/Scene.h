@@ -207,8 +207,10 @@ private:
     void rotateItemFromInspector(PageItem *item, const ItemGeometryChangeObject &obj);
     // The item's rectangle around its centre (page pixels), its rotation and screen.
     GeometryState geometryStateOf(const PageItem *item) const;
-    // The page rectangle in scene coordinates, down to the page bottom.
+    // The page rectangle in scene coordinates, down to the page's bar.
     QRectF pageSceneRect() const;
+    // The line of every magnetic guide shown and editable, across the page.
+    void drawGuideLines(QPainter *painter);
     // The stored copy of the page's background picture; empty when it has
     // none or the project's referential does not know it.
     static QString backgroundPicturePath(const Project *project, PagePropertiesDatas &properties);

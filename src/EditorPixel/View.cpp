@@ -1,7 +1,11 @@
 #include "View.h"
 
+#include "DatasMultiPart/DataItemBase.h"
+#include "DatasMultiPart/ViewChangeContext.h"
 #include "EditorPixel/FlashInfoHandler.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorPixel/MagneticGuideItem.h"
+#include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
 #include "Project/Screens/ScreenRespManager.h"
 
@@ -96,6 +100,24 @@ void View::onScrollHorizontalChange()
 void View::onScrollVerticalChange()
 {
     announceScroll();
+    Scene *shown = editorScene();
+    if (!shown)
+        return;
+    // Components that follow the scroll repaint themselves; guide handles
+    // stay at the top of the visible area.
+    ViewChangeContext context(shown);
+    context.setKind(ViewChangeContext::Kind::Scrolled);
+    for (GraphicsItemEditor *item : shown->editorItems()) {
+        if (auto *pageItem = dynamic_cast<PageItem *>(item)) {
+            if (DataItemBase *component = pageItem->dataItemBase()) {
+                context.setItem(pageItem);
+                component->onViewChanged(context);
+            }
+        } else if (dynamic_cast<MagneticGuideItem *>(item)) {
+            item->storeGeometry();
+            item->updateOnViewChange();
+        }
+    }
 }
 
 void View::onScrollRelease()

@@ -2,8 +2,10 @@
 
 #include "ComponentItems/WebAnchor/SExplorerLinksAndAnchors.h"
 #include "DatasMultiPart/PageData.h"
+#include "DatasMultiPart/PageResponsiveData.h"
 #include "DatasMultiPart/PageTemplateData.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorPixel/PageHeightLimiterItem.h"
 #include "EditorPixel/Scene.h"
 #include "GeneralGui/MainWindow.h"
 #include "LogRecord.h"
@@ -142,25 +144,40 @@ void ManagerCurrentPage::openPageSettings(QWidget *parent)
             Project *project = mCurrentPage->project();
             project->projectData().renewSitemapSyncKey();
             project->setMarkedAsModified();
-            applyPageSettings();
+            applyPageSettings(*record);
         }
     }
     if (auto *templateData = dynamic_cast<PageTemplateData *>(document)) {
         SettingsTemplateDialog dialog(parent, templateData->properties(), *record);
         if (dialog.exec() == QDialog::Accepted)
-            applyPageSettings();
+            applyPageSettings(*record);
     }
 }
 
-void ManagerCurrentPage::applyPageSettings()
+void ManagerCurrentPage::applyPageSettings(const PageResponsiveData &record)
 {
     // The editing scene holds the change until the page is saved; without
     // one the page itself is marked modified, so that the project's next
     // save writes it.
-    if (Scene *scene = GuiObjectHandler::instance()->editorScene())
-        scene->setFlagModified(true);
-    else if (mCurrentPage)
-        mCurrentPage->setModified();
+    Scene *scene = GuiObjectHandler::instance()->editorScene();
+    if (!scene) {
+        if (mCurrentPage)
+            mCurrentPage->setModified();
+        return;
+    }
+    // A new height goes through the page's bar as a drag would: the scene
+    // takes it (and writes it back when the page is saved), the components
+    // anchored to the bottom follow and the change is one undo step. An
+    // unchanged height makes no step.
+    if (record.pageHeight() != scene->pageSize().height()) {
+        PageHeightLimiterItem *limiter = scene->pageHeightLimiter();
+        limiter->beginHeightChange();
+        limiter->setY(scene->mapFromPage(QPointF(0, record.pageHeight())).y());
+        limiter->commitHeight(false);
+    }
+    scene->updateSceneRect();
+    scene->updatePageBrush();
+    scene->setFlagModified(true);
 }
 
 QList<BasePage *> ManagerCurrentPage::linkingPages() const

@@ -9,6 +9,7 @@
 #include <QString>
 
 class BasePage;
+class PageResponsiveData;
 class QWidget;
 
 // Knows which page or template layer is being edited (the current page),
@@ -65,8 +66,9 @@ private slots:
 private:
     using PageList = QList<QPointer<BasePage>>;
 
-    // The editor shows the page's new settings, which are written with it.
-    void applyPageSettings();
+    // The editor shows the page's new settings, which are written with it;
+    // record is the page's record for the current screen.
+    void applyPageSettings(const PageResponsiveData &record);
     static QList<BasePage *> livePages(const PageList &pages);
 
     QPointer<BasePage> mCurrentPage;

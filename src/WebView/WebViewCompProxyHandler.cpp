@@ -1,6 +1,7 @@
 #include "WebViewCompProxyHandler.h"
 
 #include "ApplicationUtils.h"
+#include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingSceneManager.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/PageItem.h"
@@ -291,6 +292,8 @@ void WebViewCompProxyHandler::onScreenChange()
         if (auto *pageItem = dynamic_cast<PageItem *>(item))
             modifyComps(pageItem, refresh);
     }
+    if (TextWrappingSceneManager *wrapping = TextWrappingSceneManager::instance())
+        wrapping->refreshAll();
 }
 
 void WebViewCompProxyHandler::onScreenChangeProcessing(ScreenResponsive before, ScreenResponsive after)

@@ -1,5 +1,4 @@
-#include "../documents/TestComponent.h"
-#include "../project/ProjectTestHelpers.h"
+#include "../scene/SceneFixture.h"
 #include "AppTestMain.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/PageResponsiveData.h"
@@ -13,6 +12,7 @@
 #include "MainWindowTitleManager.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
+#include "NextModalDialog.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
@@ -522,6 +522,66 @@ private slots:
         QCOMPARE(fixture.project->isModified(), projectModified);
         QCOMPARE(fixture.project->projectData().sitemapSyncInstance().uuidUpdate() != sitemapKey,
                  projectModified);
+    }
+
+    // The user double-clicks an empty place of the page shown, types a new
+    // height for the current screen and saves: the project read again has
+    // that height, or the bottom of the lowest component when the height
+    // typed lies above it.
+    void pageHeightTypedInSettingsIsSaved_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("componentBottom");
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("a page made taller") << "page" << 300 << 1500 << 1500;
+        QTest::newRow("a page made shorter") << "page" << 300 << 450 << 450;
+        QTest::newRow("a page made shorter than its lowest component stops at it")
+            << "page" << 800 << 450 << 800;
+        QTest::newRow("the master template") << "master" << 300 << 1300 << 1300;
+    }
+    void pageHeightTypedInSettingsIsSaved()
+    {
+        QFETCH(QString, shown);
+        QFETCH(int, componentBottom);
+        QFETCH(int, typed);
+        QFETCH(int, saved);
+        SceneFixture fixture;
+        BasePage *page = shown == "page" ? static_cast<BasePage *>(fixture.page) : fixture.master();
+        fixture.setPageHeight(page, 700);
+        addComponent(page, QPointF(100, componentBottom - 25), QSize(100, 50));
+        fixture.show(page);
+        QCOMPARE(fixture.scene->pageSize().height(), 700);
+        bool answered = false;
+        // The scene's page settings timer opens the dialog.
+        const QMetaObject::Connection raised =
+            connect(GuiEditorSignalConnector::instance(),
+                    &GuiEditorSignalConnector::importantDialogAboutToRaise, this, [&] {
+                        onNextModalDialog<QDialog>([&](QDialog *dialog) {
+                            dialog->findChild<QSpinBox *>()->setValue(typed);
+                            dialog->accept();
+                            answered = true;
+                        });
+                    });
+        const QPointF emptyPlace(600, 500);
+        fixture.mouse(QEvent::MouseButtonPress, emptyPlace, Qt::LeftButton);
+        fixture.mouse(QEvent::MouseButtonRelease, emptyPlace, Qt::NoButton);
+        fixture.mouse(QEvent::MouseButtonDblClick, emptyPlace, Qt::LeftButton);
+        fixture.mouse(QEvent::MouseButtonRelease, emptyPlace, Qt::NoButton);
+        QTRY_VERIFY(answered);
+        disconnect(raised);
+        QCOMPARE(fixture.scene->pageSize().height(), saved);
+        QVERIFY(fixture.scene->isModified());
+
+        ManagerCurrentPage::instance()->saveCurrentPage();
+        QVERIFY(!fixture.scene->isModified());
+        const QString layerUid = page->uid();
+        QVERIFY(fixture.project->close());
+        std::unique_ptr<Project> reopened = loadProject(projectFolder(fixture.dir));
+        QVERIFY(reopened);
+        BasePage *read = reopened->findBasePage(layerUid);
+        QVERIFY(read);
+        QCOMPARE(read->responsiveData(ScreenResponsive(QStringLiteral("1024")))->pageHeight(), saved);
     }
 
     void pageSettingsWithoutCurrentPage()

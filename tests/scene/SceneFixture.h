@@ -73,6 +73,13 @@ struct SceneFixture
         QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), button, buttons, modifiers);
         QApplication::sendEvent(view->viewport(), &event);
     }
+    // What the view shows of the page point, grabbed from its viewport, or
+    // of the viewport point offset from it.
+    QColor viewPixel(const QPointF &pagePoint, const QPoint &offset = QPoint()) const
+    {
+        const QImage shown = view->viewport()->grab().toImage();
+        return shown.pixelColor(view->mapFromScene(scene->mapFromPage(pagePoint)) + offset);
+    }
     // Presses at the start, moves through the page points, releases at the last.
     void drag(const QPointF &start, const QList<QPointF> &moves,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier)

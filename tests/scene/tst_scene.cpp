@@ -72,6 +72,7 @@ private slots:
     void captionFontSize_data();
     void captionFontSize();
     void backgroundColour();
+    void pageFollowsItsBarWhileDragged();
     void backgroundPictureIsTiled_data();
     void backgroundPictureIsTiled();
     void pictureIsReadAsImageOffTheGuiThread();
@@ -413,6 +414,31 @@ void TestScene::backgroundColour()
     QCOMPARE(scenePixel(fixture.scene, QPointF(10, 10)), QColor(Qt::red));
     QCOMPARE(scenePixel(fixture.scene, QPointF(-10, 10)), QColor(QStringLiteral("#2e2c2c")));
     QVERIFY(fixture.scene->backgroundPicture().isNull());
+}
+
+// The page (white) ends at its bar while the bar is dragged, before the
+// height is committed at the release; below it the surround shows.
+void TestScene::pageFollowsItsBarWhileDragged()
+{
+    SceneFixture fixture;
+    fixture.setPageHeight(fixture.page, 700);
+    fixture.show(fixture.page);
+    const QColor surround(QStringLiteral("#2e2c2c"));
+    QCOMPARE(fixture.viewPixel(QPointF(30, 650)), QColor(Qt::white));
+
+    fixture.mouse(QEvent::MouseButtonPress, QPointF(500, 720), Qt::LeftButton);
+    fixture.mouse(QEvent::MouseMove, QPointF(500, 620), Qt::LeftButton);
+    fixture.mouse(QEvent::MouseMove, QPointF(500, 520), Qt::LeftButton);
+    QCOMPARE(fixture.viewPixel(QPointF(30, 490)), QColor(Qt::white));
+    QCOMPARE(fixture.viewPixel(QPointF(30, 550)), surround);
+    QCOMPARE(fixture.viewPixel(QPointF(30, 650)), surround);
+
+    fixture.mouse(QEvent::MouseMove, QPointF(500, 770), Qt::LeftButton);
+    QCOMPARE(fixture.viewPixel(QPointF(30, 740)), QColor(Qt::white));
+    fixture.mouse(QEvent::MouseButtonRelease, QPointF(500, 770), Qt::NoButton);
+    QCOMPARE(fixture.scene->pageSize().height(), 750);
+    QCOMPARE(fixture.viewPixel(QPointF(30, 740)), QColor(Qt::white));
+    QCOMPARE(fixture.viewPixel(QPointF(30, 770)), surround);
 }
 
 void TestScene::backgroundPictureIsTiled_data()

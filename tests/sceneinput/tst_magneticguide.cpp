@@ -1,6 +1,7 @@
 #include "../scene/SceneFixture.h"
 #include "AppTestMain.h"
 #include "DatasMultiPart/PageData.h"
+#include "DatasMultiPart/ViewChangeContext.h"
 #include "DragDrop/DragContainerObject.h"
 #include "EditorPixel/DataMagneticGuide.h"
 #include "EditorPixel/DraggableButtonMagneticGuide.h"
@@ -55,6 +56,30 @@ bool guideLineAt(SceneFixture &fixture, int orientation, int position)
     });
 }
 
+// A component that records what it is told when the view changes.
+class ViewWatchingComponent : public TestComponent
+{
+    S_OBJECT(ViewWatchingComponent)
+public:
+    bool onViewChanged(ViewChangeContext &context) override
+    {
+        kinds << context.kind();
+        items << context.item();
+        screens << context.screen();
+        return false;
+    }
+    QList<ViewChangeContext::Kind> kinds;
+    QList<PageItem *> items;
+    QList<ScreenResponsive> screens;
+};
+
+bool isHandleColour(const QColor &c)
+{
+    const QColor handle(QStringLiteral("#c0392b"));
+    return qAbs(c.red() - handle.red()) <= 8 && qAbs(c.green() - handle.green()) <= 8 &&
+           qAbs(c.blue() - handle.blue()) <= 8;
+}
+
 } // namespace
 
 // Magnetic guide records and the arithmetic of their handles.
@@ -63,7 +88,11 @@ class TestMagneticGuide : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerTestComponents(); }
+    void initTestCase()
+    {
+        registerTestComponents();
+        Serializable::initClassIdOf<ViewWatchingComponent>(QStringLiteral("ViewWatchingComponent"));
+    }
     void keysAndDefaults()
     {
         DataMagneticGuide guide;
@@ -399,6 +428,74 @@ private slots:
         QVERIFY(guideLineAt(fixture, MagneticLine::HORIZONTAL, expected));
         ManagerCurrentPage::instance()->saveCurrentPage();
         QCOMPARE(guide->guidePosition(), expected);
+    }
+
+    // The view shows each guide as a cyan line across the page.
+    void guideLineIsPainted_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("extraOptions");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("horizontal: a line across the page at its y")
+            << int(DataMagneticGuide::HORIZONTAL) << "1024" << 0 << true;
+        QTest::newRow("vertical: a line down the page at its x")
+            << int(DataMagneticGuide::VERTICAL) << "1024" << 0 << true;
+        QTest::newRow("a guide of another screen draws no line")
+            << int(DataMagneticGuide::HORIZONTAL) << "320" << 0 << false;
+        QTest::newRow("guides switched off in the filter draw no line")
+            << int(DataMagneticGuide::VERTICAL) << "1024" << 32 << false;
+    }
+    void guideLineIsPainted()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QString, screen);
+        QFETCH(int, extraOptions);
+        QFETCH(bool, drawn);
+        SceneFixture fixture;
+        const int options = ManagerFilterVisibility::instance()->settings().options();
+        ManagerFilterVisibility::instance()->setOptions(options | extraOptions);
+        const bool horizontal = orientation == DataMagneticGuide::HORIZONTAL;
+        fixture.setPageHeight(fixture.page, 700);
+        addGuide(fixture.page, orientation, horizontal ? 600 : 700, screen);
+        fixture.show(fixture.page);
+        // Points on the guide's line, and beside it.
+        const QList<QPointF> onLine = horizontal ? QList<QPointF>{{5, 600}, {700, 600}, {1020, 600}}
+                                                 : QList<QPointF>{{700, 40}, {700, 600}, {700, 699}};
+        const QPoint beside = horizontal ? QPoint(0, 2) : QPoint(2, 0);
+        for (const QPointF &point : onLine) {
+            QCOMPARE(fixture.viewPixel(point), drawn ? QColor(Qt::cyan) : QColor(Qt::white));
+            QCOMPARE(fixture.viewPixel(point, beside), QColor(Qt::white));
+        }
+        ManagerFilterVisibility::instance()->setOptions(options);
+    }
+
+    // Scrolling down keeps a vertical guide's handle at the top of the
+    // visible area, its line below it, and tells the components.
+    void scrollingKeepsTheHandleInView()
+    {
+        SceneFixture fixture;
+        fixture.setPageHeight(fixture.page, 3000);
+        DataMagneticGuide *guide = addGuide(fixture.page, DataMagneticGuide::VERTICAL, 300, "1024");
+        auto *component = new ViewWatchingComponent();
+        component->place(QStringLiteral("1024"), QSize(100, 50), QPointF(600, 200));
+        fixture.page->pageData()->items().append(component);
+        fixture.show(fixture.page);
+        auto *handle = dynamic_cast<MagneticGuideItem *>(fixture.scene->findItemByUid(guide->getUID()));
+        QVERIFY(handle);
+        QVERIFY(isHandleColour(fixture.viewPixel(QPointF(300, 0), QPoint(0, 6))));
+
+        fixture.view->verticalScrollBar()->setValue(1000);
+        QCOMPARE(fixture.scene->mapToPage(handle->pos()), QPointF(300, 1000));
+        QCOMPARE(fixture.view->mapFromScene(handle->pos()).y(), 0);
+        QVERIFY(isHandleColour(fixture.viewPixel(QPointF(300, 1000), QPoint(0, 6))));
+        QCOMPARE(fixture.viewPixel(QPointF(300, 1000), QPoint(0, 15)), QColor(Qt::cyan));
+        QCOMPARE(fixture.viewPixel(QPointF(300, 1400)), QColor(Qt::cyan));
+        QCOMPARE(guide->guidePosition(), 300);
+        QVERIFY(!component->kinds.isEmpty());
+        QCOMPARE(component->kinds.last(), ViewChangeContext::Kind::Scrolled);
+        QCOMPARE(component->items.last(), fixture.itemOf(component));
+        QCOMPARE(component->screens.last(), ScreenResponsive(QStringLiteral("1024")));
     }
 
     // A component whose top edge is dragged 3 pixels from a guide snaps onto it.

@@ -8,7 +8,9 @@
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
+#include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenLayoutExtrapolator.h"
+#include "Project/Screens/ScreenRespManager.h"
 
 namespace {
 
@@ -203,6 +205,18 @@ private slots:
     {
         QVERIFY(!ScreenLayoutExtrapolator::extrapolatePage(nullptr, nullptr, {}, SCREEN_1024,
                                                            ScreenResponsive("320")));
+    }
+
+    // The editor's view exists before any project is open; switching
+    // screens then changes no document.
+    void screenSwitchWithoutProject()
+    {
+        ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
+        View view(nullptr);
+        QSignalSpy changed(ScreenRespManager::instance(), &ScreenRespManager::screenChanged);
+        ScreenRespManager::instance()->changeScreen(ScreenResponsive("320"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(ScreenRespManager::instance()->current(), ScreenResponsive("320"));
     }
 
     void changedPagesAndTemplatesAreWritten()

@@ -114,15 +114,19 @@ void TestPageHeightLimiter::releaseWithoutComponentsPushesOneCommand()
 
 void TestPageHeightLimiter::dragStopsAtLowestComponentAndCarriesAnchored_data()
 {
+    QTest::addColumn<double>("anchoredStart");
     QTest::addColumn<double>("dragTo");
     QTest::addColumn<int>("height");
     QTest::addColumn<double>("anchoredY");
-    QTest::newRow("dragged above the lowest component stops at its bottom") << 650.0 << 800 << 550.0;
-    QTest::newRow("dragged down, the anchored component follows") << 1100.0 << 1100 << 850.0;
+    QTest::newRow("dragged above the lowest component stops at its bottom") << 750.0 << 650.0 << 800 << 550.0;
+    QTest::newRow("dragged down, the anchored component follows") << 750.0 << 1100.0 << 1100 << 850.0;
+    QTest::newRow("a component locked to the bottom below the others does not stop the bar")
+        << 950.0 << 650.0 << 800 << 750.0;
 }
 
 void TestPageHeightLimiter::dragStopsAtLowestComponentAndCarriesAnchored()
 {
+    QFETCH(double, anchoredStart);
     QFETCH(double, dragTo);
     QFETCH(int, height);
     QFETCH(double, anchoredY);
@@ -132,7 +136,7 @@ void TestPageHeightLimiter::dragStopsAtLowestComponentAndCarriesAnchored()
     // The scene places its bar only when it is shown.
     QGraphicsView view(&scene);
     addComponentItem(scene, QPointF(100, 700), QSizeF(40, 200), 0);
-    PageItem *anchored = addComponentItem(scene, QPointF(300, 750), QSizeF(20, 20), 1);
+    PageItem *anchored = addComponentItem(scene, QPointF(300, anchoredStart), QSizeF(20, 20), 1);
     PageHeightLimiterItem *limiter = scene.pageHeightLimiter();
     limiter->setPos(0, 1000);
     limiter->beginHeightChange();

@@ -2,6 +2,7 @@
 #include "AppTestMain.h"
 #include "DragDrop/DragContainerObject.h"
 #include "EditorPixel/InsertionContext.h"
+#include "EditorPixel/PageHeightLimiterItem.h"
 #include "EditorPixel/Undo/AddRemoveCommand.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorPixel/ZOrder.h"
@@ -54,6 +55,8 @@ private slots:
     void dragOfSelectionIsOneStep();
     void stackingActions_data();
     void stackingActions();
+    void pageHeightUndoneOnItsOwnScreen_data();
+    void pageHeightUndoneOnItsOwnScreen();
 };
 
 void TestSceneUndo::addedComponentsUndoneAndRedone_data()
@@ -219,6 +222,61 @@ void TestSceneUndo::stackingActions()
     QCOMPARE(zOf(components), initial);
     stack->redo();
     QCOMPARE(zOf(components), z);
+}
+
+// The page is 600 high on 1024 and 900 on 768; a component locked to the
+// page bottom stands 50 above it on both. The bar is dragged from 600 to 700
+// on 1024, then the change is undone (and redone) on 1024 or after a switch
+// to 768, and the page saved.
+void TestSceneUndo::pageHeightUndoneOnItsOwnScreen_data()
+{
+    QTest::addColumn<QString>("undoneOn");
+    QTest::newRow("undone on the screen it was made on") << "1024";
+    QTest::newRow("undone after switching to another screen") << "768";
+}
+
+void TestSceneUndo::pageHeightUndoneOnItsOwnScreen()
+{
+    QFETCH(QString, undoneOn);
+    SceneFixture fixture;
+    fixture.project->projectData().respScreenSettings().mix().setFormats({"sm", "lg"});
+    const ScreenResponsive large(QStringLiteral("1024"));
+    const ScreenResponsive medium(QStringLiteral("768"));
+    fixture.setPageHeight(fixture.page, 600);
+    fixture.page->responsiveData(medium)->setPageHeight(900);
+    TestComponent *anchored = addComponent(fixture.page, QPointF(100, 550), QSize(100, 20));
+    anchored->place(QStringLiteral("768"), QSize(100, 20), QPointF(100, 850));
+    anchored->setTypeLockToBottom(1);
+    fixture.show(fixture.page);
+    const auto heightOn = [&](const ScreenResponsive &screen) {
+        return fixture.page->responsiveData(screen)->pageHeight();
+    };
+    const auto anchoredYOn = [&](const QString &screen) {
+        return anchored->responsiveComp(ScreenKey(ScreenResponsive(screen)))->geometry().pos().y();
+    };
+
+    fixture.drag(QPointF(500, 620), {{500, 660}, {500, 720}});
+    QCOMPARE(heightOn(large), 700);
+    QCOMPARE(fixture.scene->mapToPage(fixture.itemOf(anchored)->pos()).y(), 650.0);
+    const ScreenResponsive undoScreen(undoneOn);
+    ScreenRespManager::instance()->changeScreen(undoScreen);
+    QCOMPARE(anchoredYOn("1024"), 650.0);
+
+    fixture.scene->undoStack()->undo();
+    ManagerCurrentPage::instance()->saveCurrentPage();
+    QCOMPARE(heightOn(large), 600);
+    QCOMPARE(heightOn(medium), 900);
+    QCOMPARE(anchoredYOn("1024"), 550.0);
+    QCOMPARE(anchoredYOn("768"), 850.0);
+    QCOMPARE(fixture.scene->pageSize().height(), undoScreen == large ? 600 : 900);
+    QCOMPARE(int(fixture.scene->pageHeightLimiter()->y()), fixture.scene->pageSize().height());
+
+    fixture.scene->undoStack()->redo();
+    ManagerCurrentPage::instance()->saveCurrentPage();
+    QCOMPARE(heightOn(large), 700);
+    QCOMPARE(heightOn(medium), 900);
+    QCOMPARE(anchoredYOn("1024"), 650.0);
+    QCOMPARE(anchoredYOn("768"), 850.0);
 }
 
 APP_TEST_MAIN(TestSceneUndo)

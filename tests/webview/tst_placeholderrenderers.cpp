@@ -81,6 +81,8 @@ private slots:
     void htmlDebugNotice();
     void onlineShopColour_data();
     void onlineShopColour();
+    void onlineShopOfAnySize_data();
+    void onlineShopOfAnySize();
     void nothingOutsideAPageItem();
 
 private:
@@ -276,6 +278,32 @@ void TestPlaceholderRenderers::pageItemPaintsThroughTheRenderer()
         expected.append(item);
     QCOMPARE(component->mRenderer.painted, expected);
     QCOMPARE(scene.rendererContext()->item(), nullptr);
+}
+
+// Gradient stops stay in [0, 1] however small the button: Qt refuses any
+// other with a warning and paints without it.
+void TestPlaceholderRenderers::onlineShopOfAnySize_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("an ordinary button") << QSizeF(100, 100);
+    QTest::newRow("a button narrower than its rim") << QSizeF(4, 4);
+    QTest::newRow("a button without width") << QSizeF(0, 20);
+}
+
+void TestPlaceholderRenderers::onlineShopOfAnySize()
+{
+    QFETCH(QSizeF, size);
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+            if (type == QtWarningMsg)
+                warnings << message;
+        });
+    EcwidRenderer renderer;
+    paint(&renderer, size);
+    qInstallMessageHandler(previous);
+    QCOMPARE(warnings, QStringList());
 }
 
 void TestPlaceholderRenderers::nothingOutsideAPageItem()

@@ -58,6 +58,7 @@ private slots:
     void reloadRequestsReachTheViews();
     void styleReloadKeepsTheComponentCss();
     void screenChangeReachesTheViews();
+    void bannerModeChangeReachesTheView();
     void filterChangesReachTheItems_data();
     void filterChangesReachTheItems();
     void accessOutsideTheAllowedFoldersFails_data();
@@ -283,6 +284,23 @@ void TestWebViewCompProxy::screenChangeReachesTheViews()
     QCOMPARE(item->rect().size(), QSizeF(100, 40));
     QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("width")), QStringLiteral("100px"));
     QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("height")), QStringLiteral("40px"));
+}
+
+// A component made a banner spans the page in its view at once.
+void TestWebViewCompProxy::bannerModeChangeReachesTheView()
+{
+    WebViewTestScene fixture;
+    PageItem *item = fixture.addComponent(QStringLiteral("b"), QSize(200, 80));
+    QVERIFY(fixture.load(item));
+    WebViewTestScene::recordCalls(item);
+    ItemSpecialProperties properties = item->specialProperties();
+    properties.bannerMode = 1;
+
+    item->setSpecialProperties(properties, true);
+
+    QCOMPARE(WebViewTestScene::calls(item).size(), 1);
+    const QString pageWidth = QStringLiteral("%1px").arg(fixture.scene.pageSize().width());
+    QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("width")), pageWidth);
 }
 
 void TestWebViewCompProxy::filterChangesReachTheItems_data()

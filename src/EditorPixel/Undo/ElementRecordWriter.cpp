@@ -43,6 +43,16 @@ bool ElementRecordWriter::writePosition(DataSerializableItem *data, const Screen
     return false;
 }
 
+bool ElementRecordWriter::shiftVertically(DataSerializableItem *data, const ScreenResponsive &screen,
+                                          double dy)
+{
+    DataResponsiveComp *record = existingScreenRecord<DataResponsiveComp>(data, screen);
+    if (!record)
+        return false;
+    record->geometry().setPos(record->geometry().pos() + QPointF(0, dy));
+    return true;
+}
+
 bool ElementRecordWriter::writeScreenVisibility(DataSerializableItem *data, const ScreenResponsive &screen,
                                                 bool visible)
 {

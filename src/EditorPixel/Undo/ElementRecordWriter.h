@@ -20,6 +20,8 @@ public:
     // an item placed only vertically (a web anchor) takes its y.
     static bool writePosition(DataSerializableItem *data, const ScreenResponsive &screen,
                               const QPointF &position);
+    // Moves a component's record down by dy (up when negative).
+    static bool shiftVertically(DataSerializableItem *data, const ScreenResponsive &screen, double dy);
     static bool writeScreenVisibility(DataSerializableItem *data, const ScreenResponsive &screen,
                                       bool visible);
     static bool writeLangVisibility(DataSerializableItem *data, const QString &code, bool visible);

@@ -3,6 +3,7 @@
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/LangKey.h"
+#include "DatasMultiPart/PageResponsiveData.h"
 #include "EditorPixel/DataMagneticGuide.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/MagneticGuideItem.h"
@@ -10,6 +11,8 @@
 #include "EditorPixel/Scene.h"
 #include "ElementRecordWriter.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
+#include "Project/BasePage.h"
+#include "Project/Screens/ScreenRespManager.h"
 #include "UndoStates.h"
 #include "WebView/WebViewCompProxyHandler.h"
 
@@ -204,7 +207,22 @@ void SceneUndoWrapper::restoreElementData(const QString &uid, const QString &xml
     item->syncContent();
 }
 
-void SceneUndoWrapper::setPageHeight(int height)
+void SceneUndoWrapper::setPageHeight(const ScreenResponsive &screen, int height)
 {
-    mScene->setPageHeight(height);
+    BasePage *page = mScene->currentPage();
+    PageResponsiveData *record = page ? page->responsiveData(screen) : nullptr;
+    if (screen == ScreenRespManager::instance()->current()) {
+        if (record)
+            record->setPageHeight(height);
+        mScene->setPageHeight(height);
+        return;
+    }
+    if (!record)
+        return;
+    const int shift = height - record->pageHeight();
+    record->setPageHeight(height);
+    for (PageItem *item : mScene->currentPageItems()) {
+        if (item->isAnchoredToPageBottom())
+            ElementRecordWriter::shiftVertically(item->data(), screen, shift);
+    }
 }

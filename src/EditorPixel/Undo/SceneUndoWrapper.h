@@ -44,7 +44,10 @@ public:
     // Reloads the component from its XML; geometry, visibility and special
     // properties of the item stay.
     void restoreElementData(const QString &uid, const QString &xml, const ComponentRefreshContext &context);
-    void setPageHeight(int height);
+    // The page's height on the screen; the scene follows when it shows that
+    // screen, otherwise the components anchored to the page bottom keep
+    // their distance to it in their records of that screen.
+    void setPageHeight(const ScreenResponsive &screen, int height);
 
 private:
     PageItem *pageItem(const QString &uid) const;

@@ -182,6 +182,9 @@ void extrapolatePageAndTemplates(Project *project, BasePage *page, const QString
 void onScreenChangeProcessing(Project *project, Scene *scene, const ScreenResponsive &before,
                               const ScreenResponsive &after)
 {
+    // The editor may switch screens while no project is open.
+    if (!project)
+        return;
     const QStringList languageCodes{LanguageManager::instance()->currentLang()};
     const bool stylesChanged = project->textStyles().completeScreenFormats(before, after);
     BasePage *page = scene->currentPage();

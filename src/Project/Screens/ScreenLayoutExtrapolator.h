@@ -39,7 +39,7 @@ void extrapolateToWorkScreens(Project *project, BasePage *page, const QStringLis
 // While the scene still shows the screen before a switch: derives the
 // screen after for the current page's templates (writing each one that
 // changed) and, once the scene's geometry is stored, for the page itself,
-// which is written by its next save.
+// which is written by its next save. Nothing without a project.
 void onScreenChangeProcessing(Project *project, Scene *scene, const ScreenResponsive &before,
                               const ScreenResponsive &after);
 

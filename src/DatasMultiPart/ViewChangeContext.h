@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Project/Screens/ScreenResponsive.h"
+
+class PageItem;
+class Scene;
+
+// What a component is told when the editor's view changed
+// (DataItemBase::onViewChanged): the kind of change, the scene, the page
+// item showing the component and the screen shown. Pointers not owned.
+class ViewChangeContext
+{
+public:
+    enum class Kind { None = 0, Scrolled = 1 };
+
+    // Kind none, no item, the current screen.
+    explicit ViewChangeContext(Scene *scene);
+
+    Kind kind() const { return mKind; }
+    void setKind(Kind kind) { mKind = kind; }
+    Scene *scene() const { return mScene; }
+    PageItem *item() const { return mItem; }
+    void setItem(PageItem *item) { mItem = item; }
+    const ScreenResponsive &screen() const { return mScreen; }
+
+private:
+    Kind mKind = Kind::None;
+    Scene *mScene;
+    PageItem *mItem = nullptr;
+    ScreenResponsive mScreen;
+};
