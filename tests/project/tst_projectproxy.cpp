@@ -2,9 +2,11 @@
 #include "CoreApplicationUtils.h"
 #include "MainWindowTitleManager.h"
 #include "Project/AppSettings.h"
+#include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
 #include "Project/ProjectInitWorkerDialog.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "Project/Screens/ScreenRespManager.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 
@@ -49,6 +51,21 @@ void writeProjectOfVersion(const QString &folder, const QString &version)
     CoreApplicationUtils::setApplicationVersion(current);
 }
 
+// What the editor works with once a project is open: its work screens, its
+// languages, and the current screen and language.
+QStringList screensAndLanguages()
+{
+    Project *project = ProjectProxyGlobal::currentProject();
+    QStringList state;
+    for (const ScreenResponsive &screen : project->projectData().respScreenSettings().workScreens())
+        state << "work screen " + screen.key();
+    for (const ProjectLangSettingsEntry &entry : project->langSettings().entries())
+        state << "language " + entry.code();
+    state << "current screen " + ScreenRespManager::instance()->current().key();
+    state << "current language " + LanguageManager::instance()->currentLang();
+    return state;
+}
+
 } // namespace
 
 // Opening and closing projects through the proxy, and the loading job.
@@ -72,6 +89,8 @@ private slots:
     void unreadablePagesAreShown();
     void forcedTypeLayout();
     void closeFailureKeepsTheProjectOpen();
+    void firstSessionHasTheScreensAndLanguagesOfTheNext_data();
+    void firstSessionHasTheScreensAndLanguagesOfTheNext();
     void loadingJobReportsTheFailedFile();
 
 private:
@@ -98,6 +117,10 @@ void TestProjectProxy::initTestCase()
 {
     CoreApplicationUtils::setApplicationVersion("1.2.0");
     QVERIFY(AppSettings::instance());
+    // Listening to the proxy before any project opens, as in the program,
+    // whose main window creates them.
+    QVERIFY(LanguageManager::instance());
+    QVERIFY(ScreenRespManager::instance());
 }
 
 void TestProjectProxy::cleanup()
@@ -284,6 +307,35 @@ void TestProjectProxy::closeFailureKeepsTheProjectOpen()
     QCOMPARE(recorder.events, QStringList{"closed Blocked"});
     QVERIFY(!ProjectProxyGlobal::currentProject());
     QVERIFY(QFile::exists(folder + "trvoproject.xml"));
+}
+
+void TestProjectProxy::firstSessionHasTheScreensAndLanguagesOfTheNext_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::newRow("new project in an empty folder") << QByteArray();
+    QTest::newRow("project document without languages and screens") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ProjectData><homepage></homepage></ProjectData>\n");
+}
+
+void TestProjectProxy::firstSessionHasTheScreensAndLanguagesOfTheNext()
+{
+    QFETCH(QByteArray, document);
+    const QString folder = folderIn("Fresh");
+    if (!document.isEmpty())
+        QVERIFY(writeFile(folder + "trvoproject.xml", document));
+    ScriptedMessageBoxes boxes;
+    // Opened as the project manager opens a project it has just created.
+    InfoProcessingProjectInit infos;
+    infos.forceTypeLayout = true;
+    QVERIFY(open(folder, nullptr, infos));
+    const QStringList first = screensAndLanguages();
+    QCOMPARE(first, (QStringList{"work screen 1024", "language fr", "language en", "current screen 1024",
+                                 "current language fr"}));
+
+    QVERIFY(ProjectProxyGlobal::instance()->closeProject());
+    QVERIFY(open(folder));
+    QCOMPARE(screensAndLanguages(), first);
+    QVERIFY(boxes.requests.isEmpty());
 }
 
 void TestProjectProxy::loadingJobReportsTheFailedFile()

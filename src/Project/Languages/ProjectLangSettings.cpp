@@ -109,6 +109,14 @@ bool ProjectLangSettings::moveDown(const QString &code)
     return true;
 }
 
+void ProjectLangSettings::addDefaultEntriesWhenEmpty()
+{
+    if (!mEntries.isEmpty())
+        return;
+    mEntries.append(ProjectLangSettingsEntry(QStringLiteral("fr")));
+    mEntries.append(ProjectLangSettingsEntry(QStringLiteral("en")));
+}
+
 void ProjectLangSettings::dropUnsafeEntries()
 {
     for (int i = mEntries.size() - 1; i >= 0; --i) {
@@ -131,8 +139,5 @@ void ProjectLangSettings::sync()
     if (!c.isReading())
         return;
     dropUnsafeEntries();
-    if (mEntries.isEmpty()) {
-        mEntries.append(ProjectLangSettingsEntry(QStringLiteral("fr")));
-        mEntries.append(ProjectLangSettingsEntry(QStringLiteral("en")));
-    }
+    addDefaultEntriesWhenEmpty();
 }

@@ -39,6 +39,8 @@ public:
     void removeEntry(const QString &code);
     bool moveUp(const QString &code);
     bool moveDown(const QString &code);
+    // The languages of a site that has none: "fr", then "en".
+    void addDefaultEntriesWhenEmpty();
 
     void sync() override;
 
