@@ -91,6 +91,8 @@ private slots:
     void closeFailureKeepsTheProjectOpen();
     void firstSessionHasTheScreensAndLanguagesOfTheNext_data();
     void firstSessionHasTheScreensAndLanguagesOfTheNext();
+    void unsafeLanguagesAreToldBeforeTheProjectIsWritten_data();
+    void unsafeLanguagesAreToldBeforeTheProjectIsWritten();
     void loadingJobReportsTheFailedFile();
 
 private:
@@ -336,6 +338,65 @@ void TestProjectProxy::firstSessionHasTheScreensAndLanguagesOfTheNext()
     QVERIFY(open(folder));
     QCOMPARE(screensAndLanguages(), first);
     QVERIFY(boxes.requests.isEmpty());
+}
+
+void TestProjectProxy::unsafeLanguagesAreToldBeforeTheProjectIsWritten_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("isoCode");
+    QTest::addColumn<QString>("unsafe");
+    QTest::newRow("code leaving the site folder") << "../outside"
+                                                  << ""
+                                                  << "../outside";
+    QTest::newRow("iso code naming a sub-folder") << "nl"
+                                                  << "nl/private"
+                                                  << "nl/private";
+}
+
+void TestProjectProxy::unsafeLanguagesAreToldBeforeTheProjectIsWritten()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, isoCode);
+    QFETCH(QString, unsafe);
+    // A project document edited by hand, with a safe language and an unsafe
+    // one, and no page yet: the load has repairs to write.
+    const QString folder = folderIn("Languages");
+    const QString path = folder + "trvoproject.xml";
+    {
+        ProjectData document;
+        ProjectLangSettingsEntry entry(code);
+        entry.setIsoCode(isoCode);
+        document.langSettings().entries() = {ProjectLangSettingsEntry("de"), entry};
+        QVERIFY(document.write(path));
+    }
+    const QByteArray written = fileContent(path);
+    QVERIFY(written.contains(unsafe.toUtf8()));
+
+    ScriptedMessageBoxes boxes;
+    bool unchangedWhileTold = false;
+    boxes.whenShown = [&](const MessageBoxKalve::Request &) {
+        unchangedWhileTold = fileContent(path) == written;
+    };
+    QVERIFY(open(folder));
+    QCOMPARE(boxes.requests.size(), 1);
+    const QString text = boxes.requests.first().text;
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
+    QVERIFY2(text.contains(QStringLiteral("Language \"%1\"").arg(code)) && text.contains(unsafe) &&
+                 text.contains(path) && !text.contains(QStringLiteral("\"de\"")),
+             qPrintable(text));
+    QVERIFY(unchangedWhileTold);
+    QCOMPARE(fileContent(path), written);
+
+    // The project goes on with the safe language; the repairs and the
+    // removal are written by the next save, as the user was told.
+    Project *project = ProjectProxyGlobal::currentProject();
+    QCOMPARE(project->langSettings().entries().size(), 1);
+    QCOMPARE(project->langSettings().entries().first().code(), QStringLiteral("de"));
+    QVERIFY(project->isModified());
+    QVERIFY(ProjectProxyGlobal::instance()->closeProject());
+    QVERIFY(!fileContent(path).contains(unsafe.toUtf8()));
+    QVERIFY(open(folder));
+    QCOMPARE(boxes.requests.size(), 1);
 }
 
 void TestProjectProxy::loadingJobReportsTheFailedFile()
