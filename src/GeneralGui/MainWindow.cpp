@@ -7,7 +7,6 @@
 #include "MainWindowTitleManager.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
-#include "MessageBoxKalve.h"
 #include "Project/BasePage.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "UserApplicationSettings.h"
@@ -41,12 +40,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
     pages->setCurrentPagePointer(nullptr);
     if (UserApplicationSettings *settings = UserApplicationSettings::settings())
         settings->saveSettings();
-    QString error;
-    if (!ProjectProxyGlobal::instance()->closeProject(&error)) {
+    if (!ProjectProxyGlobal::instance()->closeProjectOrOfferDiscard(this)) {
         // The project stays open with its changes: the window too, and the
         // page being edited stays current.
         pages->setCurrentPagePointer(page);
-        MessageBoxKalve::warning(this, QString(), tr("The project could not be closed.\n%1").arg(error));
         event->ignore();
         return;
     }

@@ -13,7 +13,9 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
 
 protected:
-    // Saves the user settings (with the window's geometry); never refuses.
+    // Saves the current page, the user settings (with the window's geometry)
+    // and closes the project. A project that cannot be written keeps the
+    // window open, unless the user chooses to close it without saving.
     void closeEvent(QCloseEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 };

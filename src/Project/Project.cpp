@@ -93,6 +93,12 @@ bool Project::checkProjectDocument(QString *error) const
     return probe.read(projectFilePath(), error);
 }
 
+void Project::closeWithoutSaving()
+{
+    mFileLocker.unlock();
+    mLoaded = false;
+}
+
 void Project::loadPages(ThreadWorker *worker)
 {
     clearPages();

@@ -77,6 +77,10 @@ public:
     // by load() (saving the project stamps this program's version).
     QString loadedVersion() const { return mLoadedVersion; }
     bool isModified() const { return mModified; }
+    // Unlocks the folder without writing or purging anything, for a project
+    // that cannot be written and that the user leaves: its files stay as
+    // they were last written.
+    void closeWithoutSaving();
 
     // Page and template files that could not be read at load: path -> reason.
     QMap<QString, QString> unreadFiles() const { return mUnreadFiles; }

@@ -150,21 +150,31 @@ private slots:
     void closingSavesPageThenClosesProject_data()
     {
         QTest::addColumn<bool>("projectWritable");
-        QTest::newRow("the page is saved, then the project closed") << true;
-        QTest::newRow("a project that cannot be written keeps the window open") << false;
+        QTest::addColumn<bool>("closeWithoutSaving");
+        QTest::newRow("the page is saved, then the project closed") << true << false;
+        QTest::newRow("a project that cannot be written keeps the window open") << false << false;
+        QTest::newRow("a project that cannot be written is left as it is on disk at the user's choice")
+            << false << true;
     }
     void closingSavesPageThenClosesProject()
     {
         QFETCH(bool, projectWritable);
+        QFETCH(bool, closeWithoutSaving);
         TestSettings settings(mDir->filePath("config"));
         QTemporaryDir projectDir;
-        Project *project = loadProject(projectFolder(projectDir)).release();
+        const QString folder = projectFolder(projectDir);
+        Project *project = loadProject(folder).release();
         QVERIFY(project);
         ProjectProxyGlobal::instance()->setCurrentProject(project);
         Page *page = project->homePage();
         const QString pagePath = page->pageData()->getFilepath();
         const QByteArray pageBefore = fileContent(pagePath);
+        // An image collection that nothing uses: a close that writes the
+        // project purges it, one that leaves the project keeps it.
+        const QString unusedPicture = project->subFolderPath(Project::FOLDER_PHOTOS) + "unused/picture.png";
+        QVERIFY(QDir().mkpath(QFileInfo(unusedPicture).path()) && writeFile(unusedPicture, "png"));
         if (!projectWritable) {
+            // A directory in place of the project file cannot be written, even by root.
             QVERIFY(QFile::remove(project->projectFilePath()));
             QVERIFY(QDir().mkpath(project->projectFilePath()));
         }
@@ -179,27 +189,40 @@ private slots:
         connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::closed, this,
                 [&] { pageSavedWhileOpen = fileContent(pagePath) != pageBefore && !pages->currentPage(); });
         ScriptedMessageBoxes boxes;
+        boxes.answers << (closeWithoutSaving ? QMessageBox::Yes : QMessageBox::No);
+        const QPointer<Project> closing = project;
 
-        QCOMPARE(window.close(), projectWritable);
+        QCOMPARE(window.close(), projectWritable || closeWithoutSaving);
         disconnect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::closed, this, nullptr);
         GuiObjectHandler::instance()->setView(nullptr);
         QVERIFY(fileContent(pagePath) != pageBefore);
         QVERIFY(!view.editorScene()->isModified());
-        QCOMPARE(window.isVisible(), !projectWritable);
+        QCOMPARE(window.isVisible(), !projectWritable && !closeWithoutSaving);
         QCOMPARE(boxes.requests.size(), projectWritable ? 0 : 1);
-        if (projectWritable) {
+        if (!projectWritable) {
+            // The user is told why before choosing.
+            QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Question);
+            QVERIFY2(boxes.requests.first().text.contains(folder + "trvoproject.xml"),
+                     qPrintable(boxes.requests.first().text));
+        }
+        if (projectWritable || closeWithoutSaving) {
             QVERIFY(pageSavedWhileOpen);
             QVERIFY(!pages->currentPage());
             QVERIFY(!ProjectProxyGlobal::currentProject());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!closing);
+            QCOMPARE(QFileInfo::exists(unusedPicture), closeWithoutSaving);
+            QCOMPARE(QFileInfo(folder + "trvoproject.xml").isDir(), closeWithoutSaving);
+            // The folder is free for the next opening.
+            Project next(nullptr, folder);
+            QVERIFY(next.lockFolder(nullptr));
             return;
         }
         // Nothing is lost: the project and its page stay open and current.
-        QVERIFY2(boxes.requests.first().text.contains(project->projectFilePath()),
-                 qPrintable(boxes.requests.first().text));
         QCOMPARE(ProjectProxyGlobal::currentProject(), project);
         QVERIFY(project->isModified());
         QCOMPARE(pages->currentPage(), page);
+        QVERIFY(QFileInfo::exists(unusedPicture));
         pages->setCurrentPagePointer(nullptr);
         ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
         delete project;

@@ -89,6 +89,8 @@ private slots:
     void unreadablePagesAreShown();
     void forcedTypeLayout();
     void closeFailureKeepsTheProjectOpen();
+    void unwritableProjectCanBeLeftForAnother_data();
+    void unwritableProjectCanBeLeftForAnother();
     void firstSessionHasTheScreensAndLanguagesOfTheNext_data();
     void firstSessionHasTheScreensAndLanguagesOfTheNext();
     void unsafeLanguagesAreToldBeforeTheProjectIsWritten_data();
@@ -309,6 +311,54 @@ void TestProjectProxy::closeFailureKeepsTheProjectOpen()
     QCOMPARE(recorder.events, QStringList{"closed Blocked"});
     QVERIFY(!ProjectProxyGlobal::currentProject());
     QVERIFY(QFile::exists(folder + "trvoproject.xml"));
+}
+
+void TestProjectProxy::unwritableProjectCanBeLeftForAnother_data()
+{
+    QTest::addColumn<bool>("leave");
+    QTest::newRow("the user leaves it as it is on disk") << true;
+    QTest::newRow("the user keeps it open") << false;
+}
+
+void TestProjectProxy::unwritableProjectCanBeLeftForAnother()
+{
+    QFETCH(bool, leave);
+    const QString first = folderIn("Stuck");
+    const QString second = folderIn("Next");
+    QVERIFY(open(first));
+    Project *stuck = ProjectProxyGlobal::currentProject();
+    stuck->setMarkedAsModified();
+    // An image collection that nothing uses, purged by a close that writes.
+    const QString unusedPicture = stuck->subFolderPath(Project::FOLDER_PHOTOS) + "unused/picture.png";
+    QVERIFY(QDir().mkpath(QFileInfo(unusedPicture).path()) && writeFile(unusedPicture, "png"));
+    // A directory in place of the project file cannot be written, even by root.
+    QVERIFY(QFile::remove(stuck->projectFilePath()) && QDir().mkpath(stuck->projectFilePath()));
+    ScriptedMessageBoxes boxes;
+    boxes.answers << (leave ? QMessageBox::Yes : QMessageBox::No);
+    ProxyRecorder recorder;
+
+    QString error;
+    QCOMPARE(open(second, &error), leave);
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Question);
+    QVERIFY2(boxes.requests.first().text.contains(first + "trvoproject.xml"),
+             qPrintable(boxes.requests.first().text));
+    QVERIFY(QFileInfo::exists(unusedPicture));
+    QVERIFY(QFileInfo(first + "trvoproject.xml").isDir());
+    if (leave) {
+        QCOMPARE(recorder.events.first(), QStringLiteral("closed Stuck"));
+        QCOMPARE(ProjectProxyGlobal::currentProject()->folderName(), QStringLiteral("Next"));
+        Project again(nullptr, first);
+        QVERIFY(again.lockFolder(nullptr));
+        return;
+    }
+    QVERIFY2(error.contains(first + "trvoproject.xml"), qPrintable(error));
+    QCOMPARE(ProjectProxyGlobal::currentProject(), stuck);
+    QVERIFY(stuck->isModified());
+    QVERIFY(recorder.events.isEmpty());
+    Project other(nullptr, second);
+    QVERIFY(other.lockFolder(nullptr));
+    QVERIFY(QDir(stuck->projectFilePath()).removeRecursively());
 }
 
 void TestProjectProxy::firstSessionHasTheScreensAndLanguagesOfTheNext_data()
