@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "EditorPixel/Scene.h"
 #include "GeneralGui/EditorMainWindow.h"
 #include "LogRecord.h"
 #include "MainToolBarAndMenu/QuorMainMenuBar.h"
@@ -12,6 +13,7 @@
 #include "UserApplicationSettings.h"
 #include "WelcomeDialog/ProjectManagerDialog.h"
 
+#include <QAction>
 #include <QCloseEvent>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent, Qt::WindowFlags())
@@ -20,6 +22,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent, Qt::WindowFlags())
     MainWindowTitleManager::instance()->setMainWindow(this);
     auto *toolbar = new QuorMainToolbar(this);
     setCentralWidget(new EditorMainWindow(this));
+    createUndoActions();
     setMenuBar(new QuorMainMenuBar(this));
     ProjectManagerDialog::openProjectmanagerIfNeeded(this);
 
@@ -49,6 +52,20 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     event->accept();
     QWidget::closeEvent(event);
+}
+
+void MainWindow::createUndoActions()
+{
+    Scene *scene = GuiObjectHandler::instance()->editorScene();
+    if (!scene)
+        return;
+    EditorUndoRedoStack *stack = scene->undoStack();
+    mUndoAction = stack->createUndoAction(this, tr("Undo"));
+    mUndoAction->setShortcuts(QKeySequence::Undo);
+    mRedoAction = stack->createRedoAction(this, tr("Redo"));
+    mRedoAction->setShortcuts(QKeySequence::Redo);
+    addAction(mUndoAction);
+    addAction(mRedoAction);
 }
 
 void MainWindow::focusOutEvent(QFocusEvent *event)

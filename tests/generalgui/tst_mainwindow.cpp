@@ -1,6 +1,8 @@
+#include "../documents/TestComponent.h"
 #include "../project/ProjectTestHelpers.h"
 #include "AppTestMain.h"
 #include "EditorPixel/Scene.h"
+#include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/View.h"
 #include "GeneralGui/CentralEditorWidget.h"
 #include "GeneralGui/DockInspector.h"
@@ -18,6 +20,7 @@
 #include "ScriptedMessageBoxes.h"
 #include "TestSettings.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 
 class TestMainWindow : public QObject
@@ -25,6 +28,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerTestComponents(); }
     void init()
     {
         mDir = std::make_unique<QTemporaryDir>();
@@ -142,6 +146,57 @@ private slots:
         emit project->loaded();
         QCOMPARE(scene->currentPage(), static_cast<BasePage *>(project->homePage()));
         QCOMPARE(ManagerCurrentPage::instance()->currentPage(), static_cast<BasePage *>(project->homePage()));
+
+        ManagerCurrentPage::instance()->setCurrentPagePointer(nullptr);
+        ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
+    }
+
+    // Until the Edit menu shows them, the window's own undo and redo actions
+    // are the way to undo from the keyboard.
+    void keyboardUndoesAndRedoesASceneChange()
+    {
+        TestSettings settings(mDir->filePath("config"));
+        QTemporaryDir projectDir;
+        std::unique_ptr<Project> project = loadProject(projectFolder(projectDir));
+        QVERIFY(project);
+        auto *component = new TestComponent();
+        component->place(QStringLiteral("1024"), QSize(100, 50), QPointF(200, 150));
+        project->homePage()->pageData()->items().append(component);
+        const QString uid = component->getUID();
+        MainWindow window;
+        window.show();
+        // The window's shortcuts answer while it is the active window.
+        QApplication::setActiveWindow(&window);
+        QCOMPARE(QApplication::activeWindow(), &window);
+        Scene *scene = GuiObjectHandler::instance()->editorScene();
+        ProjectProxyGlobal::instance()->setCurrentProject(project.get());
+        emit project->loaded();
+        QVERIFY(scene->findItemByUid(uid));
+
+        // One pair in the whole window, that of the scene's stack.
+        int undoActions = 0;
+        int redoActions = 0;
+        for (const QAction *action : window.findChildren<QAction *>()) {
+            undoActions += action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Z)) ? 1 : 0;
+            redoActions +=
+                action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) ? 1 : 0;
+        }
+        QCOMPARE(undoActions, 1);
+        QCOMPARE(redoActions, 1);
+        QVERIFY(window.undoAction() && window.redoAction());
+        QVERIFY(!window.undoAction()->isEnabled());
+
+        scene->selectItemsWithIds({uid}, false);
+        scene->actionsHandler()->deleteSelectedElements();
+        QVERIFY(!scene->findItemByUid(uid));
+        QVERIFY(window.undoAction()->isEnabled());
+
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(scene->findItemByUid(uid));
+        QVERIFY(project->homePage()->pageData()->itemByUid(uid));
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!scene->findItemByUid(uid));
+        QVERIFY(!project->homePage()->pageData()->itemByUid(uid));
 
         ManagerCurrentPage::instance()->setCurrentPagePointer(nullptr);
         ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
