@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "EditorPixel/Scene.h"
 #include "GeneralGui/EditorMainWindow.h"
 #include "LogRecord.h"
 #include "MainToolBarAndMenu/QuorMainMenuBar.h"
@@ -7,12 +8,12 @@
 #include "MainWindowTitleManager.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
-#include "MessageBoxKalve.h"
 #include "Project/BasePage.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "UserApplicationSettings.h"
 #include "WelcomeDialog/ProjectManagerDialog.h"
 
+#include <QAction>
 #include <QCloseEvent>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent, Qt::WindowFlags())
@@ -21,6 +22,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent, Qt::WindowFlags())
     MainWindowTitleManager::instance()->setMainWindow(this);
     auto *toolbar = new QuorMainToolbar(this);
     setCentralWidget(new EditorMainWindow(this));
+    createUndoActions();
     setMenuBar(new QuorMainMenuBar(this));
     ProjectManagerDialog::openProjectmanagerIfNeeded(this);
 
@@ -41,17 +43,29 @@ void MainWindow::closeEvent(QCloseEvent *event)
     pages->setCurrentPagePointer(nullptr);
     if (UserApplicationSettings *settings = UserApplicationSettings::settings())
         settings->saveSettings();
-    QString error;
-    if (!ProjectProxyGlobal::instance()->closeProject(&error)) {
+    if (!ProjectProxyGlobal::instance()->closeProjectOrOfferDiscard(this)) {
         // The project stays open with its changes: the window too, and the
         // page being edited stays current.
         pages->setCurrentPagePointer(page);
-        MessageBoxKalve::warning(this, QString(), tr("The project could not be closed.\n%1").arg(error));
         event->ignore();
         return;
     }
     event->accept();
     QWidget::closeEvent(event);
+}
+
+void MainWindow::createUndoActions()
+{
+    Scene *scene = GuiObjectHandler::instance()->editorScene();
+    if (!scene)
+        return;
+    EditorUndoRedoStack *stack = scene->undoStack();
+    mUndoAction = stack->createUndoAction(this, tr("Undo"));
+    mUndoAction->setShortcuts(QKeySequence::Undo);
+    mRedoAction = stack->createRedoAction(this, tr("Redo"));
+    mRedoAction->setShortcuts(QKeySequence::Redo);
+    addAction(mUndoAction);
+    addAction(mRedoAction);
 }
 
 void MainWindow::focusOutEvent(QFocusEvent *event)

@@ -72,8 +72,15 @@ bool Project::load(QString *error, ThreadWorker *worker)
     const bool homeRepaired = repairHomePage();
     const bool mastersRepaired = repairMasterTemplates();
     mRepairSaveError.clear();
-    if (homeRepaired || mastersRepaired)
-        save(&mRepairSaveError);
+    // Languages set aside at reading would be gone from the file once it is
+    // written: the user hears of them first, and the repairs wait for the
+    // next save.
+    if (homeRepaired || mastersRepaired) {
+        if (mData.langSettings().setAsideEntries().isEmpty())
+            save(&mRepairSaveError);
+        else
+            mModified = true;
+    }
     mLoaded = true;
     return true;
 }
@@ -84,6 +91,12 @@ bool Project::checkProjectDocument(QString *error) const
         return true;
     ProjectData probe;
     return probe.read(projectFilePath(), error);
+}
+
+void Project::closeWithoutSaving()
+{
+    mFileLocker.unlock();
+    mLoaded = false;
 }
 
 void Project::loadPages(ThreadWorker *worker)
@@ -222,6 +235,13 @@ QString Project::loadWarnings() const
         lines << tr("These page files could not be read; they stay on disk but are not part of the open "
                     "project:");
         lines += mUnreadFiles.values();
+    }
+    const QStringList languages = mData.langSettings().setAsideEntries();
+    if (!languages.isEmpty()) {
+        lines << tr("These languages of %1 were set aside: the project goes on without them, and they are "
+                    "removed from the file at the next save:")
+                     .arg(projectFilePath());
+        lines += languages;
     }
     if (!mRepairSaveError.isEmpty())
         lines << tr("The repaired project could not be saved:") << mRepairSaveError;

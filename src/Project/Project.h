@@ -51,7 +51,10 @@ public:
     // a first template, the master and master bottom templates, saving when
     // it repaired something. False when the project document cannot be read
     // or written; error then names the file and the reason. Page files that
-    // cannot be read are left out and remembered (unreadFiles).
+    // cannot be read are left out and remembered (unreadFiles), and so are
+    // language entries with unsafe codes: while there are such entries the
+    // repairs are not saved, so that the user hears of them (loadWarnings)
+    // before the file loses them.
     bool load(QString *error = nullptr, ThreadWorker *worker = nullptr);
     // Whether the project document can be read, without reading it into the
     // project (true when there is none yet).
@@ -74,6 +77,10 @@ public:
     // by load() (saving the project stamps this program's version).
     QString loadedVersion() const { return mLoadedVersion; }
     bool isModified() const { return mModified; }
+    // Unlocks the folder without writing or purging anything, for a project
+    // that cannot be written and that the user leaves: its files stay as
+    // they were last written.
+    void closeWithoutSaving();
 
     // Page and template files that could not be read at load: path -> reason.
     QMap<QString, QString> unreadFiles() const { return mUnreadFiles; }

@@ -7,6 +7,12 @@
 #include "WebMessages/ProjectMultilingualData.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
 
+ProjectData::ProjectData()
+{
+    mLangSettings.addDefaultEntriesWhenEmpty();
+    mRespScreenSettings.addDefaultFormatWhenEmpty();
+}
+
 QString ProjectData::relativeRootPrefix(const GenerationPageLangContext &language) const
 {
     if (mLangSettings.isMultilangEnabled() && language.inLangFolder() != 0)

@@ -43,6 +43,11 @@ class ProjectData : public Serializable
 {
     S_OBJECT(ProjectData)
 public:
+    // A new document has the languages and the work screen that reading a
+    // document without them gives, so that a new project's first session
+    // is the same as the next ones.
+    ProjectData();
+
     int projectTypeLayout() const { return mProjectTypeLayout; }
     void setProjectTypeLayout(int type) { mProjectTypeLayout = type; }
     ProjectUsageInformation &usageInformation() { return mUsageInformation; }

@@ -30,11 +30,12 @@ bool ProjectProxyGlobal::openProject(QWidget *parent, const InfoProcessingProjec
     // The open project holds the lock of its own folder: reopening it means
     // closing it first.
     if (mProject && QDir(mProject->folderPath()).absolutePath() == QDir(folderPath).absolutePath() &&
-        !closeProject(error))
+        !closeProjectOrOfferDiscard(parent, error))
         return false;
 
     auto *project = new Project(QCoreApplication::instance(), folderPath);
-    if (!project->lockFolder(error) || !project->checkProjectDocument(error) || !closeProject(error)) {
+    if (!project->lockFolder(error) || !project->checkProjectDocument(error) ||
+        !closeProjectOrOfferDiscard(parent, error)) {
         delete project;
         return false;
     }
@@ -73,9 +74,35 @@ bool ProjectProxyGlobal::closeProject(QString *error)
     emit closed();
     if (!project->close(error))
         return false;
+    releaseProject();
+    return true;
+}
+
+bool ProjectProxyGlobal::closeProjectOrOfferDiscard(QWidget *parent, QString *error)
+{
+    QString reason;
+    if (closeProject(&reason))
+        return true;
+    const QString question = tr("The project could not be saved:\n%1\n\nClose it without saving? Its files "
+                                "stay as they were last saved; the changes made since then are lost.")
+                                 .arg(reason);
+    if (MessageBoxKalve::question(parent, QString(), question) != QMessageBox::Yes) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    Project *project = mProject;
+    emit closed();
+    project->closeWithoutSaving();
+    releaseProject();
+    return true;
+}
+
+void ProjectProxyGlobal::releaseProject()
+{
+    Project *project = mProject;
     mProject = nullptr;
     project->deleteLater();
-    return true;
 }
 
 void ProjectProxyGlobal::setCurrentProject(Project *project)

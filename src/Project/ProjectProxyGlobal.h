@@ -24,14 +24,19 @@ public:
     // Opens the project folder in place of the open project: locks the new
     // folder and checks its project document first, so that the open project
     // stays open when the new one cannot be opened; then closes the open
-    // project, loads the new one behind the modal loading dialog (parent:
-    // the widget) and shows the load's warnings. False with the reason
-    // (file and cause) in error when the new project could not be opened.
+    // project (closeProjectOrOfferDiscard), loads the new one behind the
+    // modal loading dialog (parent: the widget) and shows the load's
+    // warnings. False with the reason (file and cause) in error when the new
+    // project could not be opened.
     bool openProject(QWidget *parent, const InfoProcessingProjectInit &infos, const QString &folderPath,
                      QString *error);
     // Writes and closes the open project (closed() is emitted first). When
     // it cannot be written the project stays open and error tells why.
     bool closeProject(QString *error = nullptr);
+    // closeProject(); when the project cannot be written, the user is told
+    // why and offered to close it without saving (its files then stay as
+    // they were last written). False, with the reason, when it stays open.
+    bool closeProjectOrOfferDiscard(QWidget *parent, QString *error = nullptr);
     // Stores the project and relays its signals through the proxy's own.
     void setCurrentProject(Project *project);
 
@@ -46,6 +51,8 @@ signals:
 
 private:
     explicit ProjectProxyGlobal(QObject *parent);
+    // Forgets the open project, deleted later through the event loop.
+    void releaseProject();
 
     QPointer<Project> mProject;
 };

@@ -6,7 +6,6 @@
 #include "Project/Languages/LanguageManager.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMap>
 #include <QMutex>
 #include <QTranslator>
@@ -108,12 +107,13 @@ void TrVoWebMessagesMgr::load()
         catalogues.postRoutineAdded = true;
         qAddPostRoutine(&TrVoWebMessagesMgr::unload);
     }
+    // The site's languages are those of the site-message catalogues, not
+    // those of the interface: the program ships its interface in English only.
     const QString folder = ApplicationUtils::pathLanguages();
-    const QStringList codes = LocalisationTools::findLanguagesFromTranslationMask(folder, QStringLiteral("app_"));
+    const QString prefix = QStringLiteral("web_message_");
+    const QStringList codes = LocalisationTools::findLanguagesFromTranslationMask(folder, prefix);
     for (const QString &code : codes) {
-        const QString fileName = QStringLiteral("web_message_") + code + QStringLiteral(".qm");
-        if (!QFileInfo::exists(folder + fileName))
-            continue;
+        const QString fileName = prefix + code + QStringLiteral(".qm");
         auto *translator = new QTranslator();
         if (translator->load(fileName, folder)) {
             catalogues.translators.insert(code, translator);

@@ -6,8 +6,8 @@
 // The fixed texts of the generated site (form confirmation, cookie banner,
 // restricted area, dialogs, search, untitled page), each with an id, a
 // group and an English default text, translated into the site's languages
-// by the "web_message_<code>.qm" catalogues installed beside the interface
-// catalogues. Process-wide; the catalogues are loaded once, at start-up,
+// by the "web_message_<code>.qm" catalogues of the installed languages
+// folder, one per site language. Process-wide; the catalogues are loaded once, at start-up,
 // and only read afterwards (also from the publication's worker thread).
 class TrVoWebMessagesMgr
 {
@@ -32,7 +32,7 @@ public:
         PAGE_UNTITLED = 17
     };
 
-    // Loads the catalogue of every language that has an interface catalogue;
+    // Loads every "web_message_<code>.qm" catalogue of the languages folder;
     // once per process (later calls do nothing).
     static void load();
     // Deletes the loaded catalogues; run when the application ends.

@@ -119,6 +119,14 @@ void TestProjectDocument::newDocumentDefaults()
     QCOMPARE(data.cookieBanner().colorButton(), QColor(QStringLiteral("#f1d600")));
     QCOMPARE(data.cookieBanner().position(), int(CookieBannerSettings::POSITION_BOTTOM));
     QVERIFY(data.textStyles().styles().isEmpty());
+    // The languages and the work screen that a read gives a document without them.
+    QStringList languages;
+    for (const ProjectLangSettingsEntry &entry : data.langSettings().entries())
+        languages << entry.code();
+    QCOMPARE(languages, (QStringList{"fr", "en"}));
+    const QList<ScreenResponsive> screens = data.respScreenSettings().workScreens();
+    QCOMPARE(screens.size(), 1);
+    QCOMPARE(screens.first().key(), QStringLiteral("1024"));
     QVERIFY(!data.virtualFolders().folderId().isEmpty());
     QCOMPARE(data.localizedMessages().items().size(), 7);
 }
@@ -274,8 +282,9 @@ void TestProjectDocument::relativeRootPrefix()
     QFETCH(QString, code);
     QFETCH(QString, prefix);
     ProjectData data;
-    data.langSettings().addEntry(ProjectLangSettingsEntry(QStringLiteral("en")));
-    data.langSettings().addEntry(ProjectLangSettingsEntry(QStringLiteral("fr")));
+    // In place of the languages of a new document ("fr", then "en").
+    data.langSettings().entries() = {ProjectLangSettingsEntry(QStringLiteral("en")),
+                                     ProjectLangSettingsEntry(QStringLiteral("fr"))};
     data.langSettings().setMultilangEnabled(multilingual);
     data.langSettings().setTypeMultilangFolders(typeFolders);
     QCOMPARE(data.relativeRootPrefix(GenerationPageLangContext(data.langSettings(), code)), prefix);

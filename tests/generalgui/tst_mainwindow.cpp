@@ -1,6 +1,8 @@
+#include "../documents/TestComponent.h"
 #include "../project/ProjectTestHelpers.h"
 #include "AppTestMain.h"
 #include "EditorPixel/Scene.h"
+#include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/View.h"
 #include "GeneralGui/CentralEditorWidget.h"
 #include "GeneralGui/DockInspector.h"
@@ -18,6 +20,7 @@
 #include "ScriptedMessageBoxes.h"
 #include "TestSettings.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 
 class TestMainWindow : public QObject
@@ -25,6 +28,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerTestComponents(); }
     void init()
     {
         mDir = std::make_unique<QTemporaryDir>();
@@ -147,24 +151,85 @@ private slots:
         ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
     }
 
+    // Until the Edit menu shows them, the window's own undo and redo actions
+    // are the way to undo from the keyboard.
+    void keyboardUndoesAndRedoesASceneChange()
+    {
+        TestSettings settings(mDir->filePath("config"));
+        QTemporaryDir projectDir;
+        std::unique_ptr<Project> project = loadProject(projectFolder(projectDir));
+        QVERIFY(project);
+        auto *component = new TestComponent();
+        component->place(QStringLiteral("1024"), QSize(100, 50), QPointF(200, 150));
+        project->homePage()->pageData()->items().append(component);
+        const QString uid = component->getUID();
+        MainWindow window;
+        window.show();
+        // The window's shortcuts answer while it is the active window.
+        QApplication::setActiveWindow(&window);
+        QCOMPARE(QApplication::activeWindow(), &window);
+        Scene *scene = GuiObjectHandler::instance()->editorScene();
+        ProjectProxyGlobal::instance()->setCurrentProject(project.get());
+        emit project->loaded();
+        QVERIFY(scene->findItemByUid(uid));
+
+        // One pair in the whole window, that of the scene's stack.
+        int undoActions = 0;
+        int redoActions = 0;
+        for (const QAction *action : window.findChildren<QAction *>()) {
+            undoActions += action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Z)) ? 1 : 0;
+            redoActions +=
+                action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)) ? 1 : 0;
+        }
+        QCOMPARE(undoActions, 1);
+        QCOMPARE(redoActions, 1);
+        QVERIFY(window.undoAction() && window.redoAction());
+        QVERIFY(!window.undoAction()->isEnabled());
+
+        scene->selectItemsWithIds({uid}, false);
+        scene->actionsHandler()->deleteSelectedElements();
+        QVERIFY(!scene->findItemByUid(uid));
+        QVERIFY(window.undoAction()->isEnabled());
+
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(scene->findItemByUid(uid));
+        QVERIFY(project->homePage()->pageData()->itemByUid(uid));
+        QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!scene->findItemByUid(uid));
+        QVERIFY(!project->homePage()->pageData()->itemByUid(uid));
+
+        ManagerCurrentPage::instance()->setCurrentPagePointer(nullptr);
+        ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
+    }
+
     void closingSavesPageThenClosesProject_data()
     {
         QTest::addColumn<bool>("projectWritable");
-        QTest::newRow("the page is saved, then the project closed") << true;
-        QTest::newRow("a project that cannot be written keeps the window open") << false;
+        QTest::addColumn<bool>("closeWithoutSaving");
+        QTest::newRow("the page is saved, then the project closed") << true << false;
+        QTest::newRow("a project that cannot be written keeps the window open") << false << false;
+        QTest::newRow("a project that cannot be written is left as it is on disk at the user's choice")
+            << false << true;
     }
     void closingSavesPageThenClosesProject()
     {
         QFETCH(bool, projectWritable);
+        QFETCH(bool, closeWithoutSaving);
         TestSettings settings(mDir->filePath("config"));
         QTemporaryDir projectDir;
-        Project *project = loadProject(projectFolder(projectDir)).release();
+        const QString folder = projectFolder(projectDir);
+        Project *project = loadProject(folder).release();
         QVERIFY(project);
         ProjectProxyGlobal::instance()->setCurrentProject(project);
         Page *page = project->homePage();
         const QString pagePath = page->pageData()->getFilepath();
         const QByteArray pageBefore = fileContent(pagePath);
+        // An image collection that nothing uses: a close that writes the
+        // project purges it, one that leaves the project keeps it.
+        const QString unusedPicture = project->subFolderPath(Project::FOLDER_PHOTOS) + "unused/picture.png";
+        QVERIFY(QDir().mkpath(QFileInfo(unusedPicture).path()) && writeFile(unusedPicture, "png"));
         if (!projectWritable) {
+            // A directory in place of the project file cannot be written, even by root.
             QVERIFY(QFile::remove(project->projectFilePath()));
             QVERIFY(QDir().mkpath(project->projectFilePath()));
         }
@@ -179,27 +244,40 @@ private slots:
         connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::closed, this,
                 [&] { pageSavedWhileOpen = fileContent(pagePath) != pageBefore && !pages->currentPage(); });
         ScriptedMessageBoxes boxes;
+        boxes.answers << (closeWithoutSaving ? QMessageBox::Yes : QMessageBox::No);
+        const QPointer<Project> closing = project;
 
-        QCOMPARE(window.close(), projectWritable);
+        QCOMPARE(window.close(), projectWritable || closeWithoutSaving);
         disconnect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::closed, this, nullptr);
         GuiObjectHandler::instance()->setView(nullptr);
         QVERIFY(fileContent(pagePath) != pageBefore);
         QVERIFY(!view.editorScene()->isModified());
-        QCOMPARE(window.isVisible(), !projectWritable);
+        QCOMPARE(window.isVisible(), !projectWritable && !closeWithoutSaving);
         QCOMPARE(boxes.requests.size(), projectWritable ? 0 : 1);
-        if (projectWritable) {
+        if (!projectWritable) {
+            // The user is told why before choosing.
+            QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Question);
+            QVERIFY2(boxes.requests.first().text.contains(folder + "trvoproject.xml"),
+                     qPrintable(boxes.requests.first().text));
+        }
+        if (projectWritable || closeWithoutSaving) {
             QVERIFY(pageSavedWhileOpen);
             QVERIFY(!pages->currentPage());
             QVERIFY(!ProjectProxyGlobal::currentProject());
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!closing);
+            QCOMPARE(QFileInfo::exists(unusedPicture), closeWithoutSaving);
+            QCOMPARE(QFileInfo(folder + "trvoproject.xml").isDir(), closeWithoutSaving);
+            // The folder is free for the next opening.
+            Project next(nullptr, folder);
+            QVERIFY(next.lockFolder(nullptr));
             return;
         }
         // Nothing is lost: the project and its page stay open and current.
-        QVERIFY2(boxes.requests.first().text.contains(project->projectFilePath()),
-                 qPrintable(boxes.requests.first().text));
         QCOMPARE(ProjectProxyGlobal::currentProject(), project);
         QVERIFY(project->isModified());
         QCOMPARE(pages->currentPage(), page);
+        QVERIFY(QFileInfo::exists(unusedPicture));
         pages->setCurrentPagePointer(nullptr);
         ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
         delete project;

@@ -2,9 +2,11 @@
 #include "CoreApplicationUtils.h"
 #include "MainWindowTitleManager.h"
 #include "Project/AppSettings.h"
+#include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
 #include "Project/ProjectInitWorkerDialog.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "Project/Screens/ScreenRespManager.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 
@@ -49,6 +51,21 @@ void writeProjectOfVersion(const QString &folder, const QString &version)
     CoreApplicationUtils::setApplicationVersion(current);
 }
 
+// What the editor works with once a project is open: its work screens, its
+// languages, and the current screen and language.
+QStringList screensAndLanguages()
+{
+    Project *project = ProjectProxyGlobal::currentProject();
+    QStringList state;
+    for (const ScreenResponsive &screen : project->projectData().respScreenSettings().workScreens())
+        state << "work screen " + screen.key();
+    for (const ProjectLangSettingsEntry &entry : project->langSettings().entries())
+        state << "language " + entry.code();
+    state << "current screen " + ScreenRespManager::instance()->current().key();
+    state << "current language " + LanguageManager::instance()->currentLang();
+    return state;
+}
+
 } // namespace
 
 // Opening and closing projects through the proxy, and the loading job.
@@ -72,6 +89,12 @@ private slots:
     void unreadablePagesAreShown();
     void forcedTypeLayout();
     void closeFailureKeepsTheProjectOpen();
+    void unwritableProjectCanBeLeftForAnother_data();
+    void unwritableProjectCanBeLeftForAnother();
+    void firstSessionHasTheScreensAndLanguagesOfTheNext_data();
+    void firstSessionHasTheScreensAndLanguagesOfTheNext();
+    void unsafeLanguagesAreToldBeforeTheProjectIsWritten_data();
+    void unsafeLanguagesAreToldBeforeTheProjectIsWritten();
     void loadingJobReportsTheFailedFile();
 
 private:
@@ -98,6 +121,10 @@ void TestProjectProxy::initTestCase()
 {
     CoreApplicationUtils::setApplicationVersion("1.2.0");
     QVERIFY(AppSettings::instance());
+    // Listening to the proxy before any project opens, as in the program,
+    // whose main window creates them.
+    QVERIFY(LanguageManager::instance());
+    QVERIFY(ScreenRespManager::instance());
 }
 
 void TestProjectProxy::cleanup()
@@ -284,6 +311,142 @@ void TestProjectProxy::closeFailureKeepsTheProjectOpen()
     QCOMPARE(recorder.events, QStringList{"closed Blocked"});
     QVERIFY(!ProjectProxyGlobal::currentProject());
     QVERIFY(QFile::exists(folder + "trvoproject.xml"));
+}
+
+void TestProjectProxy::unwritableProjectCanBeLeftForAnother_data()
+{
+    QTest::addColumn<bool>("leave");
+    QTest::newRow("the user leaves it as it is on disk") << true;
+    QTest::newRow("the user keeps it open") << false;
+}
+
+void TestProjectProxy::unwritableProjectCanBeLeftForAnother()
+{
+    QFETCH(bool, leave);
+    const QString first = folderIn("Stuck");
+    const QString second = folderIn("Next");
+    QVERIFY(open(first));
+    Project *stuck = ProjectProxyGlobal::currentProject();
+    stuck->setMarkedAsModified();
+    // An image collection that nothing uses, purged by a close that writes.
+    const QString unusedPicture = stuck->subFolderPath(Project::FOLDER_PHOTOS) + "unused/picture.png";
+    QVERIFY(QDir().mkpath(QFileInfo(unusedPicture).path()) && writeFile(unusedPicture, "png"));
+    // A directory in place of the project file cannot be written, even by root.
+    QVERIFY(QFile::remove(stuck->projectFilePath()) && QDir().mkpath(stuck->projectFilePath()));
+    ScriptedMessageBoxes boxes;
+    boxes.answers << (leave ? QMessageBox::Yes : QMessageBox::No);
+    ProxyRecorder recorder;
+
+    QString error;
+    QCOMPARE(open(second, &error), leave);
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Question);
+    QVERIFY2(boxes.requests.first().text.contains(first + "trvoproject.xml"),
+             qPrintable(boxes.requests.first().text));
+    QVERIFY(QFileInfo::exists(unusedPicture));
+    QVERIFY(QFileInfo(first + "trvoproject.xml").isDir());
+    if (leave) {
+        QCOMPARE(recorder.events.first(), QStringLiteral("closed Stuck"));
+        QCOMPARE(ProjectProxyGlobal::currentProject()->folderName(), QStringLiteral("Next"));
+        Project again(nullptr, first);
+        QVERIFY(again.lockFolder(nullptr));
+        return;
+    }
+    QVERIFY2(error.contains(first + "trvoproject.xml"), qPrintable(error));
+    QCOMPARE(ProjectProxyGlobal::currentProject(), stuck);
+    QVERIFY(stuck->isModified());
+    QVERIFY(recorder.events.isEmpty());
+    Project other(nullptr, second);
+    QVERIFY(other.lockFolder(nullptr));
+    QVERIFY(QDir(stuck->projectFilePath()).removeRecursively());
+}
+
+void TestProjectProxy::firstSessionHasTheScreensAndLanguagesOfTheNext_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::newRow("new project in an empty folder") << QByteArray();
+    QTest::newRow("project document without languages and screens") << QByteArray(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ProjectData><homepage></homepage></ProjectData>\n");
+}
+
+void TestProjectProxy::firstSessionHasTheScreensAndLanguagesOfTheNext()
+{
+    QFETCH(QByteArray, document);
+    const QString folder = folderIn("Fresh");
+    if (!document.isEmpty())
+        QVERIFY(writeFile(folder + "trvoproject.xml", document));
+    ScriptedMessageBoxes boxes;
+    // Opened as the project manager opens a project it has just created.
+    InfoProcessingProjectInit infos;
+    infos.forceTypeLayout = true;
+    QVERIFY(open(folder, nullptr, infos));
+    const QStringList first = screensAndLanguages();
+    QCOMPARE(first, (QStringList{"work screen 1024", "language fr", "language en", "current screen 1024",
+                                 "current language fr"}));
+
+    QVERIFY(ProjectProxyGlobal::instance()->closeProject());
+    QVERIFY(open(folder));
+    QCOMPARE(screensAndLanguages(), first);
+    QVERIFY(boxes.requests.isEmpty());
+}
+
+void TestProjectProxy::unsafeLanguagesAreToldBeforeTheProjectIsWritten_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("isoCode");
+    QTest::addColumn<QString>("unsafe");
+    QTest::newRow("code leaving the site folder") << "../outside"
+                                                  << ""
+                                                  << "../outside";
+    QTest::newRow("iso code naming a sub-folder") << "nl"
+                                                  << "nl/private"
+                                                  << "nl/private";
+}
+
+void TestProjectProxy::unsafeLanguagesAreToldBeforeTheProjectIsWritten()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, isoCode);
+    QFETCH(QString, unsafe);
+    // A project document edited by hand, with a safe language and an unsafe
+    // one, and no page yet: the load has repairs to write.
+    const QString folder = folderIn("Languages");
+    const QString path = folder + "trvoproject.xml";
+    {
+        ProjectData document;
+        ProjectLangSettingsEntry entry(code);
+        entry.setIsoCode(isoCode);
+        document.langSettings().entries() = {ProjectLangSettingsEntry("de"), entry};
+        QVERIFY(document.write(path));
+    }
+    const QByteArray written = fileContent(path);
+    QVERIFY(written.contains(unsafe.toUtf8()));
+
+    ScriptedMessageBoxes boxes;
+    bool unchangedWhileTold = false;
+    boxes.whenShown = [&](const MessageBoxKalve::Request &) {
+        unchangedWhileTold = fileContent(path) == written;
+    };
+    QVERIFY(open(folder));
+    QCOMPARE(boxes.requests.size(), 1);
+    const QString text = boxes.requests.first().text;
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
+    QVERIFY2(text.contains(QStringLiteral("Language \"%1\"").arg(code)) && text.contains(unsafe) &&
+                 text.contains(path) && !text.contains(QStringLiteral("\"de\"")),
+             qPrintable(text));
+    QVERIFY(unchangedWhileTold);
+    QCOMPARE(fileContent(path), written);
+
+    // The project goes on with the safe language; the repairs and the
+    // removal are written by the next save, as the user was told.
+    Project *project = ProjectProxyGlobal::currentProject();
+    QCOMPARE(project->langSettings().entries().size(), 1);
+    QCOMPARE(project->langSettings().entries().first().code(), QStringLiteral("de"));
+    QVERIFY(project->isModified());
+    QVERIFY(ProjectProxyGlobal::instance()->closeProject());
+    QVERIFY(!fileContent(path).contains(unsafe.toUtf8()));
+    QVERIFY(open(folder));
+    QCOMPARE(boxes.requests.size(), 1);
 }
 
 void TestProjectProxy::loadingJobReportsTheFailedFile()

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 // Answers the program's message boxes while it lives, so that a test never
 // waits on a modal box: each box takes the next scripted answer (or the
 // default answer when none is left) and is recorded.
@@ -16,6 +18,8 @@ public:
     {
         MessageBoxKalve::setAnswerHook([this](const MessageBoxKalve::Request &request) {
             requests.append(request);
+            if (whenShown)
+                whenShown(request);
             return answers.isEmpty() ? mDefaultAnswer : answers.takeFirst();
         });
     }
@@ -25,6 +29,8 @@ public:
 
     QList<QMessageBox::StandardButton> answers;
     QList<MessageBoxKalve::Request> requests;
+    // Called with each box while it is "shown", before it is answered.
+    std::function<void(const MessageBoxKalve::Request &)> whenShown;
 
 private:
     QMessageBox::StandardButton mDefaultAnswer;

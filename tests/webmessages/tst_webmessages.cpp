@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "ApplicationUtils.h"
 #include "LogCapture.h"
 #include "OpenTestProject.h"
 #include "Project/Languages/LanguageManager.h"
@@ -11,27 +12,25 @@
 
 namespace {
 
-// An installation data folder whose languages folder holds the given
-// interface catalogues ("app_<code>.qm") and site-message catalogues (the
-// test catalogues, "web_message_<code>.qm"); made the program's data folder
-// and the messages reloaded from it while it lives.
+// An installation data folder whose languages folder holds the given test
+// site-message catalogues ("web_message_<code>.qm"; a code without a test
+// catalogue gets a file that is no catalogue), made the program's data
+// folder and the messages reloaded from it while it lives. For what the
+// installed catalogues cannot show: a missing English catalogue, a missing
+// translation, a broken file.
 class CatalogueFolder
 {
 public:
-    CatalogueFolder(const QStringList &interfaceCodes, const QStringList &messageCodes)
-        : mFormer(qgetenv("TRVO_DATA_DIR"))
+    explicit CatalogueFolder(const QStringList &messageCodes) : mFormer(qgetenv("TRVO_DATA_DIR"))
     {
         const QString languages = mDir.filePath(QStringLiteral("languages/"));
         QDir().mkpath(languages);
         const QString catalogues = QStringLiteral(TEST_WEB_MESSAGES_DIR "/");
-        for (const QString &code : interfaceCodes)
-            copied &= QFile::copy(catalogues + "web_message_en.qm", languages + "app_" + code + ".qm");
         for (const QString &code : messageCodes) {
             const QString name = "web_message_" + code + ".qm";
             if (QFile::exists(catalogues + name)) {
                 copied &= QFile::copy(catalogues + name, languages + name);
             } else {
-                // A catalogue that exists but is no catalogue.
                 QFile broken(languages + name);
                 copied &= broken.open(QIODevice::WriteOnly) && broken.write("not a catalogue") > 0;
             }
@@ -62,8 +61,10 @@ class TestWebMessages : public QObject
     Q_OBJECT
 
 private slots:
-    void textInLanguage_data();
-    void textInLanguage();
+    void installedCatalogues_data();
+    void installedCatalogues();
+    void fallbacks_data();
+    void fallbacks();
     void brokenCatalogueIsLoggedAndSkipped();
     void emptyCodeMeansTheEditorLanguage();
     void messageMaps();
@@ -72,51 +73,79 @@ private slots:
     void olderProjectTextsMoveToLocalizedMessages();
 };
 
-void TestWebMessages::textInLanguage_data()
+// The catalogues the build installs in the data folder (TRVO_DATA_DIR), the
+// expected texts being theirs.
+void TestWebMessages::installedCatalogues_data()
 {
-    QTest::addColumn<QStringList>("interfaces");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("upper-case code") << 15 << "FR"
+                                     << "Aucun résultat trouvé !";
+    QTest::newRow("German") << 15 << "de"
+                            << "Kein Ergebnis gefunden!";
+    QTest::newRow("Italian") << 13 << "it"
+                             << "Chiudi";
+    QTest::newRow("Dutch") << 15 << "nl"
+                           << "Geen resultaat gevonden!";
+    QTest::newRow("Polish") << 15 << "pl"
+                            << "Nie znaleziono wyników!";
+    QTest::newRow("language without region finds a region") << 15 << "pt"
+                                                            << "Nenhum resultado encontrado!";
+    QTest::newRow("another region of the language") << 15 << "PT_PT"
+                                                    << "Nenhum resultado encontrado!";
+    QTest::newRow("English") << 15 << "en"
+                             << "No result found!";
+    QTest::newRow("unknown language falls back to English") << 15 << "zz"
+                                                            << "No result found!";
+    QTest::newRow("unknown message") << 99 << "fr"
+                                     << "";
+}
+
+void TestWebMessages::installedCatalogues()
+{
+    QFETCH(int, id);
+    QFETCH(QString, code);
+    QFETCH(QString, expected);
+    // The interface is English only: no interface catalogue is installed,
+    // and the site's languages do not depend on one.
+    const QDir languages(ApplicationUtils::pathLanguages());
+    QVERIFY2(languages.exists(QStringLiteral("web_message_fr.qm")), qPrintable(languages.path()));
+    QVERIFY(languages.entryList({QStringLiteral("app_*.qm")}).isEmpty());
+    TrVoWebMessagesMgr::unload();
+    QCOMPARE(TrVoWebMessagesMgr::text(id, code), expected);
+}
+
+void TestWebMessages::fallbacks_data()
+{
     QTest::addColumn<QStringList>("catalogues");
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
     const QStringList all{"en", "fr", "pt_BR"};
-    QTest::newRow("upper-case code") << all << all << 15 << "FR"
-                                     << "Aucun résultat (fr)";
-    QTest::newRow("language without region finds a region") << all << all << 15 << "pt"
-                                                            << "Nenhum resultado (pt_BR)";
-    QTest::newRow("another region of the language") << all << all << 15 << "PT_PT"
-                                                    << "Nenhum resultado (pt_BR)";
-    QTest::newRow("unknown language falls back to English") << all << all << 15 << "zz"
-                                                            << "Nothing found (en)";
-    QTest::newRow("a text the catalogue lacks is the default text") << all << all << 16 << "fr"
+    QTest::newRow("a text the catalogue lacks is the default text") << all << 16 << "fr"
                                                                     << "Please fill criterias";
-    QTest::newRow("unknown message") << all << all << 99 << "fr"
-                                     << "";
     QTest::newRow("no catalogue for the language nor for English: the default text")
-        << QStringList{"fr"} << QStringList{"fr"} << 15 << "zz"
+        << QStringList{"fr"} << 15 << "zz"
         << "No result found !";
-    QTest::newRow("no catalogue at all: the default text") << QStringList() << QStringList() << 17 << "fr"
+    QTest::newRow("no catalogue at all: the default text") << QStringList() << 17 << "fr"
                                                            << "Untitled page";
-    QTest::newRow("a catalogue without interface catalogue is not loaded")
-        << QStringList{"en"} << all << 15 << "fr"
-        << "Nothing found (en)";
 }
 
-void TestWebMessages::textInLanguage()
+void TestWebMessages::fallbacks()
 {
-    QFETCH(QStringList, interfaces);
     QFETCH(QStringList, catalogues);
     QFETCH(int, id);
     QFETCH(QString, code);
     QFETCH(QString, expected);
-    CatalogueFolder folder(interfaces, catalogues);
+    CatalogueFolder folder(catalogues);
     QVERIFY(folder.copied);
     QCOMPARE(TrVoWebMessagesMgr::text(id, code), expected);
 }
 
 void TestWebMessages::brokenCatalogueIsLoggedAndSkipped()
 {
-    CatalogueFolder folder({"en", "it"}, {"en", "it"});
+    CatalogueFolder folder({"en", "it"});
     QVERIFY(folder.copied);
     LogCapture log;
     TrVoWebMessagesMgr::load();
@@ -130,35 +159,33 @@ void TestWebMessages::brokenCatalogueIsLoggedAndSkipped()
 
 void TestWebMessages::emptyCodeMeansTheEditorLanguage()
 {
-    CatalogueFolder folder({"en", "fr"}, {"en", "fr"});
-    QVERIFY(folder.copied);
+    TrVoWebMessagesMgr::unload();
     OpenTestProject open;
     open.data().langSettings().addEntry(ProjectLangSettingsEntry(QStringLiteral("fr")));
     LanguageManager::instance()->changeLanguage(QStringLiteral("fr"));
     QCOMPARE(LanguageManager::instance()->currentIsoCode(), QStringLiteral("fr"));
-    QCOMPARE(TrVoWebMessagesMgr::text(0, QString()), QStringLiteral("Formulaire envoyé (fr)"));
+    QCOMPARE(TrVoWebMessagesMgr::text(0, QString()), QStringLiteral("Formulaire envoyé avec succès !"));
 }
 
 void TestWebMessages::messageMaps()
 {
-    CatalogueFolder folder({"en", "fr"}, {"en", "fr"});
-    QVERIFY(folder.copied);
+    TrVoWebMessagesMgr::unload();
     QVariantMap map;
     TrVoWebMessagesMgr::fillMessages(map, QStringLiteral("fr"));
     QCOMPARE(map.size(), 15);
     QCOMPARE(map.value("webmessage:formulary:form successfully sent !").toString(),
-             QStringLiteral("Formulaire envoyé (fr)"));
+             QStringLiteral("Formulaire envoyé avec succès !"));
     QCOMPARE(map.value("webmessage:search:no result found !").toString(),
-             QStringLiteral("Aucun résultat (fr)"));
+             QStringLiteral("Aucun résultat trouvé !"));
     QCOMPARE(map.value("webmessage:restrictarea:password placeholder").toString(),
-             QStringLiteral("Password placeholder"));
+             QStringLiteral("Mot de passe"));
     for (auto it = map.cbegin(); it != map.cend(); ++it)
         QCOMPARE(it.key(), it.key().toLower());
 
-    TrVoWebMessagesMgr::setMessage(map, 6, QStringLiteral("Mot de passe"));
+    TrVoWebMessagesMgr::setMessage(map, 6, QStringLiteral("Code secret"));
     QCOMPARE(map.size(), 15);
     QCOMPARE(map.value("webmessage:restrictarea:password placeholder").toString(),
-             QStringLiteral("Mot de passe"));
+             QStringLiteral("Code secret"));
 }
 
 void TestWebMessages::keysAndGroups_data()

@@ -109,13 +109,27 @@ bool ProjectLangSettings::moveDown(const QString &code)
     return true;
 }
 
-void ProjectLangSettings::dropUnsafeEntries()
+void ProjectLangSettings::addDefaultEntriesWhenEmpty()
 {
-    for (int i = mEntries.size() - 1; i >= 0; --i) {
+    if (!mEntries.isEmpty())
+        return;
+    mEntries.append(ProjectLangSettingsEntry(QStringLiteral("fr")));
+    mEntries.append(ProjectLangSettingsEntry(QStringLiteral("en")));
+}
+
+void ProjectLangSettings::setAsideUnsafeEntries()
+{
+    mSetAsideEntries.clear();
+    for (int i = 0; i < mEntries.size();) {
         QString reason;
-        if (mEntries.at(i).hasSafeCodes(&reason))
+        if (mEntries.at(i).hasSafeCodes(&reason)) {
+            ++i;
             continue;
-        LOG_RECORD(LogRecord::Failure) << "Language left out of the project: " << reason;
+        }
+        const QString notice = QCoreApplication::translate("ProjectLangSettings", "Language \"%1\": %2")
+                                   .arg(mEntries.at(i).code(), reason);
+        LOG_RECORD(LogRecord::Failure) << "Language left out of the project: " << notice;
+        mSetAsideEntries.append(notice);
         mEntries.removeAt(i);
     }
 }
@@ -130,9 +144,6 @@ void ProjectLangSettings::sync()
     c.sync(QStringLiteral("AutoLangRedirect"), mAutoLangRedirect);
     if (!c.isReading())
         return;
-    dropUnsafeEntries();
-    if (mEntries.isEmpty()) {
-        mEntries.append(ProjectLangSettingsEntry(QStringLiteral("fr")));
-        mEntries.append(ProjectLangSettingsEntry(QStringLiteral("en")));
-    }
+    setAsideUnsafeEntries();
+    addDefaultEntriesWhenEmpty();
 }

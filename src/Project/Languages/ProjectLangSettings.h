@@ -39,17 +39,24 @@ public:
     void removeEntry(const QString &code);
     bool moveUp(const QString &code);
     bool moveDown(const QString &code);
+    // The languages of a site that has none: "fr", then "en".
+    void addDefaultEntriesWhenEmpty();
+    // The entries the last read left out because a code of theirs is unsafe,
+    // one text each naming the entry and the reason; never written.
+    QStringList setAsideEntries() const { return mSetAsideEntries; }
 
     void sync() override;
 
 private:
     // Why the entry cannot be added; empty when it can.
     QString refusalOfNewEntry(const ProjectLangSettingsEntry &entry) const;
-    // Drops entries whose codes cannot name folders, as read from a file.
-    void dropUnsafeEntries();
+    // Takes out the entries read whose codes cannot name folders, each
+    // noted with its reason.
+    void setAsideUnsafeEntries();
 
     int mTypeMultilangFolders = 0;
     bool mAutoLangRedirect = true;
     QList<ProjectLangSettingsEntry> mEntries;
     bool mMultilangEnabled = false;
+    QStringList mSetAsideEntries;
 };

@@ -16,6 +16,12 @@ void ProjectResponsiveSettings::sync()
     SContext &c = context();
     c.sync(QStringLiteral("mix_screens_settings"), mMix);
     c.sync(QStringLiteral("virtual_screens"), mVirtualScreens);
-    if (c.isReading() && mMix.formats().isEmpty())
+    if (c.isReading())
+        addDefaultFormatWhenEmpty();
+}
+
+void ProjectResponsiveSettings::addDefaultFormatWhenEmpty()
+{
+    if (mMix.formats().isEmpty())
         mMix.setFormats({QStringLiteral("lg")});
 }

@@ -19,6 +19,8 @@ public:
     QList<ScreenResponsive> virtualTargetScreens() const;
     WorkScreensSettings &mix() { return mMix; }
     const WorkScreensSettings &mix() const { return mMix; }
+    // The work screen of a project that has none: the format "lg" (1024).
+    void addDefaultFormatWhenEmpty();
 
     void sync() override;
 
