@@ -5,6 +5,7 @@
 #include "GeneralGui/LayerColorPalette.h"
 #include "Project/Project.h"
 #include "Project/SExplorerLinksFormForInitInstance.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
 #include "WebSynchronization/SExplorerProject.h"
@@ -69,6 +70,7 @@ void BasePageData::collectResources(ResourceUsageCollector *collector)
 {
     for (DataSerializableItem *item : mItems)
         item->collectResources(collector);
+    collector->visitKeptXml(this);
 }
 
 void BasePageData::beforeSaveItems(Project *project)

@@ -39,6 +39,8 @@ public:
     // Lets the explorer reach what each item holds outside its members.
     virtual void visitItems(SExplorerProject *explorer);
     virtual void exploreLinks(SExplorer *explorer);
+    // Reports to the collector what the items use, and what the XML kept in
+    // the document mentions.
     virtual void collectResources(ResourceUsageCollector *collector);
     virtual int kind() const = 0;
     // Completes the components' missing screens and recomputes the picture usages.

@@ -514,6 +514,7 @@ void Project::visitResourceUsages(ResourceUsageCollector *collector)
 {
     mData.socialToolbarSettings().collectResources(collector);
     collector->visitResource(&mData.favicon().favicon());
+    collector->visitKeptXml(&mData);
     for (BasePage *page : basePages()) {
         collector->setCurrentPage(page);
         page->pageData()->collectResources(collector);

@@ -3,7 +3,9 @@
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
 #include "ProjectTestHelpers.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
+#include "SettingsProject/ImageParametersAppSettings.h"
 #include "StringUtils.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 
@@ -35,6 +37,8 @@ private slots:
     void samePageInTwoFilesIsReported();
     void pageThatCannotBeWrittenStaysModified();
     void resourceUsagesOfTheProjectAndItsPages();
+    void whatThePagesStillUseSurvivesTheClose_data();
+    void whatThePagesStillUseSurvivesTheClose();
     void secondLockOfTheFolderIsRefused();
     void insertAndRemovePages();
     void syncFolderName_data();
@@ -367,6 +371,118 @@ void TestProjectLifecycle::resourceUsagesOfTheProjectAndItsPages()
     project->visitResourceUsages(&collector);
     QCOMPARE(collector.usedUuids(), (QStringList{"social", "favicon"}));
     QCOMPARE(collector.currentPage(), project->basePages().last());
+}
+
+namespace {
+
+// The project of the folder, loaded and announced as the proxy does (its
+// resource index is read then); null when it cannot be loaded.
+std::unique_ptr<Project> openProject(const QString &folder)
+{
+    std::unique_ptr<Project> project = loadProject(folder);
+    if (project)
+        emit project->loaded();
+    return project;
+}
+
+// A page document as a newer program writes it, holding the element (one
+// "ITEM" at the indentation of a page's items).
+QString pageWithItem(const QString &item)
+{
+    QString text = PageData().toString();
+    const QString emptyList = QStringLiteral("<item_objects type=\"SmartList[DataSerializableItem*]\"/>");
+    Q_ASSERT(text.contains(emptyList));
+    return text.replace(emptyList, QStringLiteral("<item_objects type=\"SmartList[DataSerializableItem*]\">\n") +
+                                       item + QStringLiteral(" </item_objects>"));
+}
+
+} // namespace
+
+void TestProjectLifecycle::whatThePagesStillUseSurvivesTheClose_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<bool>("background");
+    QTest::addColumn<bool>("resourceKept");
+    QTest::addColumn<bool>("collectionKept");
+    // %1 the resource uid, %2 the collection key.
+    QTest::newRow("an element of an unknown class names them") << QStringLiteral(R"(  <ITEM class="DataItemGallery" uid="0123456789abcdef0123456789abcdef">
+   <pictures type="List[WebImageSource]">
+    <ITEM>
+     <uuid_res>%1</uuid_res>
+    </ITEM>
+   </pictures>
+   <collection_key>%2</collection_key>
+  </ITEM>
+)") << false << true << true;
+    QTest::newRow("an element of an unknown class names them within longer texts")
+        << QStringLiteral(R"(  <ITEM class="DataItemParallax" uid="0123456789abcdef0123456789abcdef" folder="photos/%2/">
+   <css>background: url(%1) no-repeat</css>
+  </ITEM>
+)") << false << true << true;
+    QTest::newRow("the page background picture") << QString() << true << true << false;
+    QTest::newRow("nothing names them") << QString() << false << false << false;
+}
+
+void TestProjectLifecycle::whatThePagesStillUseSurvivesTheClose()
+{
+    QFETCH(QString, element);
+    QFETCH(bool, background);
+    QFETCH(bool, resourceKept);
+    QFETCH(bool, collectionKept);
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    QTemporaryDir sources;
+    QVERIFY(writeFile(sources.filePath("used.pdf"), "used"));
+    QVERIFY(writeFile(sources.filePath("unused.pdf"), "unused"));
+    const QString key = Serializable::generateUniqueId();
+    QVERIFY(QDir().mkpath(folder + "photos/" + key));
+    QVERIFY(writeFile(folder + "photos/" + key + "/photo.jpg", "picture"));
+
+    QString used;
+    QString unused;
+    QString item;
+    QString pageUid;
+    {
+        auto project = openProject(folder);
+        QVERIFY(project);
+        ReferentielResourcesHandler *resources = project->resourcesHandler();
+        used = resources->add(RefResourceFileEntry::TYPE_FILE, sources.filePath("used.pdf"),
+                              ImageParametersAppSettings()).uid();
+        unused = resources->add(RefResourceFileEntry::TYPE_FILE, sources.filePath("unused.pdf"),
+                                ImageParametersAppSettings()).uid();
+        QVERIFY(!used.isEmpty() && !unused.isEmpty());
+        QVERIFY(resources->save());
+        // A page copied in a newer program and pasted here.
+        item = element.isEmpty() ? QString() : element.arg(used, key);
+        BasePage *page = project->insertPageFromXml(pageWithItem(item));
+        QVERIFY(page);
+        pageUid = page->uid();
+        if (background) {
+            static_cast<PageData *>(page->pageData())->properties().backgroundImage().setUuidRes(used);
+            page->setModified();
+        }
+        QVERIFY(project->save());
+        QVERIFY(project->close());
+    }
+    const QString pagePath = folder + "pages/" + pageUid + ".xml";
+    QVERIFY(fileContent(pagePath).contains(item.toUtf8()));
+    {
+        // Read, written again and closed by this program.
+        auto project = openProject(folder);
+        QVERIFY(project);
+        QVERIFY(project->unreadFiles().isEmpty());
+        project->markAllPagesModified();
+        QVERIFY(project->save());
+        QVERIFY(project->close());
+    }
+    auto reopened = openProject(folder);
+    QVERIFY(reopened);
+    QVERIFY(fileContent(pagePath).contains(item.toUtf8()));
+    QVERIFY(!reopened->resourcesHandler()->findFile(unused));
+    QVERIFY(!QFile::exists(folder + "resources/" + unused));
+    QCOMPARE(bool(reopened->resourcesHandler()->findFile(used)), resourceKept);
+    QCOMPARE(QFile::exists(folder + "resources/" + used), resourceKept);
+    QCOMPARE(QFile::exists(folder + "photos/" + key + "/photo.jpg"), collectionKept);
 }
 
 void TestProjectLifecycle::secondLockOfTheFolderIsRefused()
