@@ -32,6 +32,12 @@ public:
 
     // Copies every member of a document of the same class; the items as new objects.
     void copy(const Serializable &other) override;
+    // Writes the document, unless its file lies outside the folder bound
+    // (links followed): then false, with the reason.
+    bool save(const QString &path = QString(), QString *error = nullptr) override;
+    // The folder the document's file must lie in (the project folder); empty
+    // for none.
+    void setFolderBound(const QString &folder) { mFolderBound = folder; }
 
     // Explores the items, each as the explorer's current item; writes the
     // document back to its file when the explorer changed something.
@@ -91,4 +97,5 @@ private:
     FullTextSearchMultiLangAtomicDB mFtDatas;
     QDateTime mCreation;
     QDateTime mModification;
+    QString mFolderBound;
 };

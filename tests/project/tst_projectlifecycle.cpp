@@ -10,6 +10,7 @@
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QSignalSpy>
 
 #include <unistd.h>
@@ -39,6 +40,11 @@ private slots:
     void resourceUsagesOfTheProjectAndItsPages();
     void whatThePagesStillUseSurvivesTheClose_data();
     void whatThePagesStillUseSurvivesTheClose();
+    void linksOutOfTheProjectAreNeverFollowed_data();
+    void linksOutOfTheProjectAreNeverFollowed();
+    void interruptedWritesAreRemovedAtOpen();
+    void insertPageRefusesAnInvalidUid_data();
+    void insertPageRefusesAnInvalidUid();
     void secondLockOfTheFolderIsRefused();
     void insertAndRemovePages();
     void syncFolderName_data();
@@ -375,6 +381,18 @@ void TestProjectLifecycle::resourceUsagesOfTheProjectAndItsPages()
 
 namespace {
 
+// Every file under the folder with its content, links followed.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), fileContent(path));
+    }
+    return files;
+}
+
 // The project of the folder, loaded and announced as the proxy does (its
 // resource index is read then); null when it cannot be loaded.
 std::unique_ptr<Project> openProject(const QString &folder)
@@ -483,6 +501,139 @@ void TestProjectLifecycle::whatThePagesStillUseSurvivesTheClose()
     QCOMPARE(bool(reopened->resourcesHandler()->findFile(used)), resourceKept);
     QCOMPARE(QFile::exists(folder + "resources/" + used), resourceKept);
     QCOMPARE(QFile::exists(folder + "photos/" + key + "/photo.jpg"), collectionKept);
+}
+
+void TestProjectLifecycle::linksOutOfTheProjectAreNeverFollowed_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("an unused collection folder") << "photos/gallery" << true << true;
+    QTest::newRow("the photos folder") << "photos" << true << true;
+    QTest::newRow("the resources folder") << "resources" << true << true;
+    QTest::newRow("a page document") << "page" << true << true;
+    QTest::newRow("the pages folder") << "pages" << true << false;
+    QTest::newRow("the project document") << "trvoproject.xml" << false << false;
+}
+
+void TestProjectLifecycle::linksOutOfTheProjectAreNeverFollowed()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, loads);
+    QFETCH(bool, saves);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("project/");
+    const QString outside = dir.filePath("outside/");
+    QVERIFY(QDir().mkpath(folder));
+    QTemporaryDir sources;
+    QVERIFY(writeFile(sources.filePath("unused.pdf"), "unused"));
+    {
+        auto project = openProject(folder);
+        QVERIFY(project);
+        // Imported, used by nothing: the close removes it unless a link is in the way.
+        QVERIFY(project->resourcesHandler()
+                    ->add(RefResourceFileEntry::TYPE_FILE, sources.filePath("unused.pdf"), ImageParametersAppSettings())
+                    .isSuccess());
+        QVERIFY(project->resourcesHandler()->save());
+        // The linked content lies outside the project, a link takes its place.
+        const QString inside = link == "page" ? project->homePage()->pageData()->getFilepath() : folder + link;
+        const QString target = outside + QFileInfo(inside).fileName();
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QDir().mkpath(QFileInfo(inside).path()));
+        if (link == "photos/gallery" || link == "photos") {
+            const QString picture = target + (link == "photos" ? "/unused/photo.jpg" : "/photo.jpg");
+            QVERIFY(QDir().mkpath(QFileInfo(picture).path()));
+            QVERIFY(writeFile(picture, "picture"));
+            QDir(inside).removeRecursively();
+        } else {
+            QVERIFY(QDir().rename(inside, target));
+        }
+        QVERIFY(QFile::link(target, inside));
+
+        // A link appearing while the project is open is not followed.
+        const QMap<QString, QByteArray> before = snapshot(outside);
+        QVERIFY(!before.isEmpty());
+        QVERIFY(project->close());
+        QCOMPARE(snapshot(outside), before);
+    }
+    const QMap<QString, QByteArray> before = snapshot(outside);
+
+    // Nor one found at the opening.
+    Project project(nullptr, folder);
+    QString error;
+    QVERIFY(project.lockFolder(&error));
+    QCOMPARE(project.checkProjectDocument(&error), loads);
+    QCOMPARE(project.load(&error), loads);
+    if (loads) {
+        if (link == "page" || link == "pages")
+            QVERIFY2(project.loadWarnings().contains("leads out of the folder"), qPrintable(project.loadWarnings()));
+        QVERIFY(project.insertPageFromXml(PageData().toString()));
+        project.markAllPagesModified();
+        project.setMarkedAsModified();
+        QCOMPARE(project.save(&error), saves);
+        QCOMPARE(project.close(&error), saves);
+    }
+    if (!saves)
+        QVERIFY2(error.contains("leads out of the folder"), qPrintable(error));
+    QCOMPARE(snapshot(outside), before);
+}
+
+void TestProjectLifecycle::interruptedWritesAreRemovedAtOpen()
+{
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    const QString uid = writePageFile(folder, "Home");
+    QTemporaryDir outside;
+    QVERIFY(writeFile(outside.filePath("page.xml.Ab12Cd"), "outside"));
+    QVERIFY(QDir().mkpath(folder + "templates"));
+    QVERIFY(QDir().mkpath(folder + "resources"));
+    const QStringList interrupted{"pages/" + uid + ".xml.Ab12Cd", "pages/" + uid + ".xml.zz99ZZ",
+                                  "templates/" + uid + ".xml.QRaGtI", "trvoproject.xml.hcKZcU",
+                                  "resources/resources.xml.EQrxkO", "resources/0123456789abcdef0123456789abcdef.DFmpfU"};
+    for (const QString &name : interrupted)
+        QVERIFY(writeFile(folder + name, "<Page"));
+    const QStringList kept{"pages/notes.txt", "pages/" + uid + ".xml.bak", "pages/" + uid + ".xml.Ab12Cd.old",
+                           "photos/gallery/a.xml.Ab12Cd", "resources/readme.Ab12Cd"};
+    for (const QString &name : kept) {
+        QVERIFY(QDir().mkpath(QFileInfo(folder + name).path()));
+        QVERIFY(writeFile(folder + name, "keep"));
+    }
+    QVERIFY(QFile::link(outside.filePath("page.xml.Ab12Cd"), folder + "pages/linked.xml.Ab12Cd"));
+
+    auto project = loadProject(folder);
+    QVERIFY(project);
+    for (const QString &name : interrupted)
+        QVERIFY2(!QFile::exists(folder + name), qPrintable(name));
+    for (const QString &name : kept)
+        QCOMPARE(fileContent(folder + name), QByteArray("keep"));
+    QCOMPARE(fileContent(outside.filePath("page.xml.Ab12Cd")), QByteArray("outside"));
+    QCOMPARE(labelsOf(project->pages()), QStringList{"Home"});
+}
+
+void TestProjectLifecycle::insertPageRefusesAnInvalidUid_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::newRow("a path out of the pages folder") << "../../outside";
+    QTest::newRow("a sub-folder") << "sub/page";
+    QTest::newRow("blanks") << "a page";
+    QTest::newRow("too long") << QString(65, 'a');
+}
+
+void TestProjectLifecycle::insertPageRefusesAnInvalidUid()
+{
+    QFETCH(QString, uid);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("project/");
+    QVERIFY(QDir().mkpath(folder));
+    auto project = loadProject(folder);
+    QVERIFY(project);
+    const int count = project->basePages().size();
+    const QMap<QString, QByteArray> before = snapshot(dir.path());
+    LogCapture log;
+    QVERIFY(!project->insertPageFromXml(PageData().toString(), uid));
+    QCOMPARE(project->basePages().size(), count);
+    QVERIFY(!project->isModified());
+    QCOMPARE(snapshot(dir.path()), before);
 }
 
 void TestProjectLifecycle::secondLockOfTheFolderIsRefused()
