@@ -1,8 +1,10 @@
 #include "AppTestMain.h"
 #include "LogCapture.h"
+#include "NestedFoldersDocument.h"
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
 #include "ProjectTestHelpers.h"
+#include "Project/VirtualFolderItem.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SettingsProject/ImageParametersAppSettings.h"
@@ -42,6 +44,7 @@ private slots:
     void whatThePagesStillUseSurvivesTheClose();
     void linksOutOfTheProjectAreNeverFollowed_data();
     void linksOutOfTheProjectAreNeverFollowed();
+    void deeplyNestedProjectDocumentIsRefused();
     void interruptedWritesAreRemovedAtOpen();
     void insertPageRefusesAnInvalidUid_data();
     void insertPageRefusesAnInvalidUid();
@@ -576,6 +579,32 @@ void TestProjectLifecycle::linksOutOfTheProjectAreNeverFollowed()
     if (!saves)
         QVERIFY2(error.contains("leads out of the folder"), qPrintable(error));
     QCOMPARE(snapshot(outside), before);
+}
+
+void TestProjectLifecycle::deeplyNestedProjectDocumentIsRefused()
+{
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    QVERIFY(writeFile(folder + "trvoproject.xml", nestedFoldersProjectDocument(20000)));
+    LogCapture log;
+    Project project(nullptr, folder);
+    QString error;
+    QVERIFY(!project.checkProjectDocument(&error));
+    QVERIFY2(error.contains(folder + "trvoproject.xml") && error.contains("nested deeper than"), qPrintable(error));
+    error.clear();
+    QVERIFY(!project.load(&error));
+    QVERIFY2(error.contains(folder + "trvoproject.xml") && error.contains("nested deeper than"), qPrintable(error));
+    QVERIFY(!project.isLoaded());
+
+    // Folders nested as deep as the files allow are read.
+    QVERIFY(writeFile(folder + "trvoproject.xml", nestedFoldersProjectDocument(120)));
+    auto loaded = loadProject(folder);
+    QVERIFY(loaded);
+    int depth = 0;
+    for (const VirtualFolderItem *f = &loaded->projectData().virtualFolders(); !f->folders().isEmpty();
+         f = &f->folders().first())
+        ++depth;
+    QCOMPARE(depth, 120);
 }
 
 void TestProjectLifecycle::interruptedWritesAreRemovedAtOpen()
