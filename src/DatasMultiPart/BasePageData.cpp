@@ -34,7 +34,8 @@ bool BasePageData::save(const QString &path, QString *error)
 {
     const QString target = path.isEmpty() ? getFilepath() : path;
     QString reason;
-    if (!mFolderBound.isEmpty() && !target.isEmpty() && !FileUtils::checkInsideFolder(target, mFolderBound, &reason)) {
+    if (!mFolderBound.isEmpty() && !target.isEmpty() &&
+        !FileUtils::checkInsideFolder(target, mFolderBound, &reason)) {
         LOG_RECORD(LogRecord::Failure) << reason;
         if (error)
             *error = reason;

@@ -153,10 +153,12 @@ void Project::removeInterruptedWrites()
     // A file is written under its name followed by "." and six random
     // letters or digits, then renamed: a write cut short leaves that file.
     const QString suffix = QStringLiteral("\\.[A-Za-z0-9]{6}$");
+    const QRegularExpression document(QStringLiteral("^.+\\.xml") + suffix);
     const QList<QPair<QString, QRegularExpression>> folders{
-        {mFolderPath, QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(projectFileName()) + suffix)},
-        {pageFolderPath(BasePageData::TYPE_PAGE), QRegularExpression(QStringLiteral("^.+\\.xml") + suffix)},
-        {pageFolderPath(BasePageData::TYPE_TEMPLATE), QRegularExpression(QStringLiteral("^.+\\.xml") + suffix)},
+        {mFolderPath,
+         QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(projectFileName()) + suffix)},
+        {subFolderPath(FOLDER_PAGES), document},
+        {subFolderPath(FOLDER_TEMPLATES), document},
         {subFolderPath(FOLDER_RESOURCES),
          QRegularExpression(QStringLiteral("^(resources\\.xml|[0-9a-f]{32})") + suffix)},
     };

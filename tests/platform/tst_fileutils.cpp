@@ -313,7 +313,8 @@ private slots:
         QTest::newRow("a link to an outside file") << "project/out-link" << false;
         QTest::newRow("a dangling link leading out") << "project/dangling-out" << false;
         QTest::newRow("a file under a link to an outside folder") << "project/out-folder/o.txt" << false;
-        QTest::newRow("a new file under a link to an outside folder") << "project/out-folder/new.xml" << false;
+        QTest::newRow("a new file under a link to an outside folder")
+            << "project/out-folder/new.xml" << false;
         QTest::newRow("a chain of links leading out") << "project/chain" << false;
         QTest::newRow("a loop of links") << "project/loop-a" << false;
     }
@@ -323,7 +324,9 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, inside);
         QTemporaryDir dir;
-        const auto at = [&](const char *name) { return dir.filePath(QString::fromLatin1(name)); };
+        const auto at = [&](const char *name) {
+            return dir.filePath(QString::fromLatin1(name));
+        };
         writeFile(at("project/file.txt"), "in");
         QVERIFY(QDir().mkpath(at("project/sub")));
         writeFile(at("outside/o.txt"), "out");
@@ -336,7 +339,8 @@ private slots:
         QVERIFY(QFile::link(at("project/loop-a"), at("project/loop-b")));
 
         QString error;
-        QCOMPARE(FileUtils::checkInsideFolder(dir.filePath(path), at("project") + QLatin1Char('/'), &error), inside);
+        QCOMPARE(FileUtils::checkInsideFolder(dir.filePath(path), at("project") + QLatin1Char('/'), &error),
+                 inside);
         if (!inside)
             QVERIFY2(error.contains(QDir::toNativeSeparators(dir.filePath(path))), qPrintable(error));
     }

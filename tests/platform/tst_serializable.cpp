@@ -290,8 +290,9 @@ const QString keptHolderText = QStringLiteral(R"(<Holder>
 // The uid (or the class, or "-") of each element of the written list, in order.
 QStringList writtenOrder(const QString &text)
 {
-    static const QRegularExpression item(QStringLiteral(R"re(^  <ITEM(?: class="([^"]*)")?(?: uid="([^"]*)")?)re"),
-                                         QRegularExpression::MultilineOption);
+    static const QRegularExpression item(
+        QStringLiteral(R"re(^  <ITEM(?: class="([^"]*)")?(?: uid="([^"]*)")?)re"),
+        QRegularExpression::MultilineOption);
     QStringList order;
     for (auto it = item.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
@@ -316,9 +317,11 @@ void TestSerializable::unknownElementsAreKeptInPlace_data()
     const QStringList read{"c1", "t1", "-", "h1", "g1", "c2"};
     QTest::newRow("written back as they were read") << ListEdit([](SmartList<Shape> &) {}) << read;
     QTest::newRow("an element taken before them")
-        << ListEdit([](SmartList<Shape> &list) { list.removeAt(0); }) << QStringList{"t1", "-", "h1", "g1", "c2"};
+        << ListEdit([](SmartList<Shape> &list) { list.removeAt(0); })
+        << QStringList{"t1", "-", "h1", "g1", "c2"};
     QTest::newRow("an element deleted before them")
-        << ListEdit([](SmartList<Shape> &list) { delete list.first(); }) << QStringList{"t1", "-", "h1", "g1", "c2"};
+        << ListEdit([](SmartList<Shape> &list) { delete list.first(); })
+        << QStringList{"t1", "-", "h1", "g1", "c2"};
     QTest::newRow("an element inserted before them")
         << ListEdit([](SmartList<Shape> &list) { list.insert(0, circleWithUid("n")); })
         << QStringList{"n", "c1", "t1", "-", "h1", "g1", "c2"};
@@ -334,8 +337,8 @@ void TestSerializable::unknownElementsAreKeptInPlace_data()
         list.clear();
         list.appendNewList(copy);
     }) << read;
-    QTest::newRow("emptying the list drops them") << ListEdit([](SmartList<Shape> &list) { list.clear(); })
-                                                  << QStringList();
+    QTest::newRow("emptying the list drops them")
+        << ListEdit([](SmartList<Shape> &list) { list.clear(); }) << QStringList();
 }
 
 void TestSerializable::unknownElementsAreKeptInPlace()
@@ -354,7 +357,8 @@ void TestSerializable::unknownElementsAreKeptInPlace()
         const int start = keptHolderText.indexOf(QStringLiteral("  <ITEM class=\"Triangle\""));
         const int end = keptHolderText.indexOf(QStringLiteral("  <ITEM class=\"Group\""));
         QVERIFY(written.contains(keptHolderText.mid(start, end - start)));
-        QVERIFY(written.contains(QStringLiteral("    <ITEM class=\"Hexagon\" uid=\"x1\">\n     <side>3</side>\n")));
+        QVERIFY(written.contains(
+            QStringLiteral("    <ITEM class=\"Hexagon\" uid=\"x1\">\n     <side>3</side>\n")));
     }
     if (order.isEmpty())
         QVERIFY(!written.contains(QStringLiteral("<ITEM")));
@@ -374,8 +378,8 @@ void TestSerializable::keptXmlIsVisited()
     holder.explore(&explorer);
     // Attribute values and texts of every kept element, nested ones and
     // encoded texts included.
-    const QStringList expected{"Triangle", "t1", "a & b", "List[Point]", "1", "base64", "hello\rworld",
-                               "no class", "Holder", "h1", "Hexagon", "x1", "3"};
+    const QStringList expected{"Triangle", "t1",     "a & b", "List[Point]", "1",  "base64", "hello\rworld",
+                               "no class", "Holder", "h1",    "Hexagon",     "x1", "3"};
     QCOMPARE(QSet<QString>(explorer.texts.cbegin(), explorer.texts.cend()),
              QSet<QString>(expected.cbegin(), expected.cend()));
 }
@@ -422,7 +426,8 @@ void TestSerializable::textFormsNestedBeyondTheLimitStopThere()
     // Each folder holds the next one as the text form of a list element.
     QString text = QStringLiteral("<Folder/>");
     for (int i = 0; i < 40; ++i)
-        text = QStringLiteral("<Folder><folders><ITEM val=\"%1\"/></folders></Folder>").arg(text.toHtmlEscaped());
+        text = QStringLiteral("<Folder><folders><ITEM val=\"%1\"/></folders></Folder>")
+                   .arg(text.toHtmlEscaped());
     LogCapture log;
     Folder root;
     QVERIFY(root.fromString(text));

@@ -3,8 +3,8 @@
 #include "NestedFoldersDocument.h"
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
-#include "ProjectTestHelpers.h"
 #include "Project/VirtualFolderItem.h"
+#include "ProjectTestHelpers.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SettingsProject/ImageParametersAppSettings.h"
@@ -413,8 +413,9 @@ QString pageWithItem(const QString &item)
     QString text = PageData().toString();
     const QString emptyList = QStringLiteral("<item_objects type=\"SmartList[DataSerializableItem*]\"/>");
     Q_ASSERT(text.contains(emptyList));
-    return text.replace(emptyList, QStringLiteral("<item_objects type=\"SmartList[DataSerializableItem*]\">\n") +
-                                       item + QStringLiteral(" </item_objects>"));
+    return text.replace(emptyList,
+                        QStringLiteral("<item_objects type=\"SmartList[DataSerializableItem*]\">\n") + item +
+                            QStringLiteral(" </item_objects>"));
 }
 
 } // namespace
@@ -426,7 +427,8 @@ void TestProjectLifecycle::whatThePagesStillUseSurvivesTheClose_data()
     QTest::addColumn<bool>("resourceKept");
     QTest::addColumn<bool>("collectionKept");
     // %1 the resource uid, %2 the collection key.
-    QTest::newRow("an element of an unknown class names them") << QStringLiteral(R"(  <ITEM class="DataItemGallery" uid="0123456789abcdef0123456789abcdef">
+    QTest::newRow("an element of an unknown class names them")
+        << QStringLiteral(R"(  <ITEM class="DataItemGallery" uid="0123456789abcdef0123456789abcdef">
    <pictures type="List[WebImageSource]">
     <ITEM>
      <uuid_res>%1</uuid_res>
@@ -434,12 +436,15 @@ void TestProjectLifecycle::whatThePagesStillUseSurvivesTheClose_data()
    </pictures>
    <collection_key>%2</collection_key>
   </ITEM>
-)") << false << true << true;
+)") << false
+        << true << true;
     QTest::newRow("an element of an unknown class names them within longer texts")
-        << QStringLiteral(R"(  <ITEM class="DataItemParallax" uid="0123456789abcdef0123456789abcdef" folder="photos/%2/">
+        << QStringLiteral(
+               R"(  <ITEM class="DataItemParallax" uid="0123456789abcdef0123456789abcdef" folder="photos/%2/">
    <css>background: url(%1) no-repeat</css>
   </ITEM>
-)") << false << true << true;
+)") << false
+        << true << true;
     QTest::newRow("the page background picture") << QString() << true << true << false;
     QTest::newRow("nothing names them") << QString() << false << false << false;
 }
@@ -467,10 +472,14 @@ void TestProjectLifecycle::whatThePagesStillUseSurvivesTheClose()
         auto project = openProject(folder);
         QVERIFY(project);
         ReferentielResourcesHandler *resources = project->resourcesHandler();
-        used = resources->add(RefResourceFileEntry::TYPE_FILE, sources.filePath("used.pdf"),
-                              ImageParametersAppSettings()).uid();
-        unused = resources->add(RefResourceFileEntry::TYPE_FILE, sources.filePath("unused.pdf"),
-                                ImageParametersAppSettings()).uid();
+        used = resources
+                   ->add(RefResourceFileEntry::TYPE_FILE, sources.filePath("used.pdf"),
+                         ImageParametersAppSettings())
+                   .uid();
+        unused = resources
+                     ->add(RefResourceFileEntry::TYPE_FILE, sources.filePath("unused.pdf"),
+                           ImageParametersAppSettings())
+                     .uid();
         QVERIFY(!used.isEmpty() && !unused.isEmpty());
         QVERIFY(resources->save());
         // A page copied in a newer program and pasted here.
@@ -535,11 +544,13 @@ void TestProjectLifecycle::linksOutOfTheProjectAreNeverFollowed()
         QVERIFY(project);
         // Imported, used by nothing: the close removes it unless a link is in the way.
         QVERIFY(project->resourcesHandler()
-                    ->add(RefResourceFileEntry::TYPE_FILE, sources.filePath("unused.pdf"), ImageParametersAppSettings())
+                    ->add(RefResourceFileEntry::TYPE_FILE, sources.filePath("unused.pdf"),
+                          ImageParametersAppSettings())
                     .isSuccess());
         QVERIFY(project->resourcesHandler()->save());
         // The linked content lies outside the project, a link takes its place.
-        const QString inside = link == "page" ? project->homePage()->pageData()->getFilepath() : folder + link;
+        const QString inside =
+            link == "page" ? project->homePage()->pageData()->getFilepath() : folder + link;
         const QString target = outside + QFileInfo(inside).fileName();
         QVERIFY(QDir().mkpath(outside));
         QVERIFY(QDir().mkpath(QFileInfo(inside).path()));
@@ -569,7 +580,8 @@ void TestProjectLifecycle::linksOutOfTheProjectAreNeverFollowed()
     QCOMPARE(project.load(&error), loads);
     if (loads) {
         if (link == "page" || link == "pages")
-            QVERIFY2(project.loadWarnings().contains("leads out of the folder"), qPrintable(project.loadWarnings()));
+            QVERIFY2(project.loadWarnings().contains("leads out of the folder"),
+                     qPrintable(project.loadWarnings()));
         QVERIFY(project.insertPageFromXml(PageData().toString()));
         project.markAllPagesModified();
         project.setMarkedAsModified();
@@ -590,10 +602,12 @@ void TestProjectLifecycle::deeplyNestedProjectDocumentIsRefused()
     Project project(nullptr, folder);
     QString error;
     QVERIFY(!project.checkProjectDocument(&error));
-    QVERIFY2(error.contains(folder + "trvoproject.xml") && error.contains("nested deeper than"), qPrintable(error));
+    QVERIFY2(error.contains(folder + "trvoproject.xml") && error.contains("nested deeper than"),
+             qPrintable(error));
     error.clear();
     QVERIFY(!project.load(&error));
-    QVERIFY2(error.contains(folder + "trvoproject.xml") && error.contains("nested deeper than"), qPrintable(error));
+    QVERIFY2(error.contains(folder + "trvoproject.xml") && error.contains("nested deeper than"),
+             qPrintable(error));
     QVERIFY(!project.isLoaded());
 
     // Folders nested as deep as the files allow are read.
@@ -616,9 +630,10 @@ void TestProjectLifecycle::interruptedWritesAreRemovedAtOpen()
     QVERIFY(writeFile(outside.filePath("page.xml.Ab12Cd"), "outside"));
     QVERIFY(QDir().mkpath(folder + "templates"));
     QVERIFY(QDir().mkpath(folder + "resources"));
-    const QStringList interrupted{"pages/" + uid + ".xml.Ab12Cd", "pages/" + uid + ".xml.zz99ZZ",
-                                  "templates/" + uid + ".xml.QRaGtI", "trvoproject.xml.hcKZcU",
-                                  "resources/resources.xml.EQrxkO", "resources/0123456789abcdef0123456789abcdef.DFmpfU"};
+    const QStringList interrupted{
+        "pages/" + uid + ".xml.Ab12Cd",     "pages/" + uid + ".xml.zz99ZZ",
+        "templates/" + uid + ".xml.QRaGtI", "trvoproject.xml.hcKZcU",
+        "resources/resources.xml.EQrxkO",   "resources/0123456789abcdef0123456789abcdef.DFmpfU"};
     for (const QString &name : interrupted)
         QVERIFY(writeFile(folder + name, "<Page"));
     const QStringList kept{"pages/notes.txt", "pages/" + uid + ".xml.bak", "pages/" + uid + ".xml.Ab12Cd.old",
