@@ -54,6 +54,7 @@ const QString kBase64 = QStringLiteral("base64");
 const QString kEnc = QStringLiteral("enc");
 const QString kItem = QStringLiteral("ITEM");
 const QChar kSeparator = QLatin1Char(';');
+const int MAX_TEXT_FORM_DEPTH = 32;
 
 // Characters that XML text cannot carry as they are: control characters
 // (a carriage return would come back as a line feed) and non-characters.
@@ -126,6 +127,8 @@ SContext::~SContext() = default;
 
 void SContext::visitObject(Serializable *) {}
 
+void SContext::visitKeptXml(const SXmlSubtree &) {}
+
 void SContext::writeScalar(const QString &key, const QString &text)
 {
     mSink->startElement(key);
@@ -182,6 +185,14 @@ void SContext::startContainer(const QString &key, const QString &typeName)
 
 void SContext::endContainer()
 {
+    mSink->endElement();
+    mAttributesOpen = false;
+}
+
+void SContext::writeKept(const SXmlSubtree &kept)
+{
+    mSink->startElement(kItem);
+    kept.writeContent(mSink);
     mSink->endElement();
     mAttributesOpen = false;
 }
@@ -412,6 +423,20 @@ bool SContext::hasMember(const QString &key) const
 void SContext::memberFromToString(Serializable &object, const QString &text)
 {
     if (mMode == ReadMode && !text.isEmpty()) {
+        // A text form may hold text forms in turn: each is a document of its
+        // own, so their nesting is bounded here rather than by the parser.
+        // This program never writes text forms: a small bound loses nothing it wrote.
+        static thread_local int textFormDepth = 0;
+        if (textFormDepth >= MAX_TEXT_FORM_DEPTH) {
+            LOG_RECORD(LogRecord::Failure) << object.className() << ": text forms nested deeper than "
+                                           << MAX_TEXT_FORM_DEPTH << " levels";
+            return;
+        }
+        struct DepthScope
+        {
+            DepthScope() { ++textFormDepth; }
+            ~DepthScope() { --textFormDepth; }
+        } depthScope;
         SXmlDocument document;
         QString error;
         if (!document.parse(text, object.className(), &error)) {

@@ -3,6 +3,7 @@
 #include "LogRecord.h"
 #include "SXmlElement.h"
 #include "SXmlSink.h"
+#include "SXmlSubtree.h"
 #include "Serializable.h"
 #include "SmartList.h"
 #include "TypeUtils.h"
@@ -79,9 +80,13 @@ protected:
     SContext();
     // Called for every object met while visiting, before its members.
     virtual void visitObject(Serializable *object);
+    // Called while visiting for every piece of XML kept as it was read: the
+    // kept elements of lists and the subtree members.
+    virtual void visitKeptXml(const SXmlSubtree &kept);
 
 private:
     friend class Serializable;
+    friend class SXmlSubtree;
 
     void writeScalar(const QString &key, const QString &text);
     void writeNumbers(const QString &key, const NumberText &numbers);
@@ -95,6 +100,8 @@ private:
     bool readNumbers(const QString &key, int count, QList<double> *numbers) const;
     void startContainer(const QString &key, const QString &typeName);
     void endContainer();
+    // Writes a kept element of a list back as it was read.
+    void writeKept(const SXmlSubtree &kept);
     // Writes, reads or visits the object's members in the given element.
     void syncObjectIn(Serializable &object);
     template<class T> void syncValue(const QString &key, T &value);
@@ -186,9 +193,15 @@ template<class T> void SContext::sync(const QString &key, QList<T> &list)
 
 template<class T> void SContext::sync(const QString &key, SmartList<T> &list)
 {
+    const QVector<SmartListBase::KeptElement> &kept = list.keptElements();
     if (mMode == WriteMode) {
         startContainer(key, QStringLiteral("SmartList[") + TypeUtils::name<T *>() + QLatin1Char(']'));
+        int nextKept = 0;
+        int position = 0;
         for (T *item : list) {
+            for (; nextKept < kept.size() && kept.at(nextKept).position <= position; ++nextKept)
+                writeKept(kept.at(nextKept).content);
+            ++position;
             if (!item->isPolyUse()) {
                 LOG_RECORD(LogRecord::Invariant) << " " << item->className() << " is not POLY_USE";
                 continue;
@@ -200,6 +213,8 @@ template<class T> void SContext::sync(const QString &key, SmartList<T> &list)
             mSink->endElement();
             mAttributesOpen = false;
         }
+        for (; nextKept < kept.size(); ++nextKept)
+            writeKept(kept.at(nextKept).content);
         endContainer();
     } else if (mMode == ReadMode) {
         list.clear();
@@ -213,6 +228,7 @@ template<class T> void SContext::sync(const QString &key, SmartList<T> &list)
             if (!item) {
                 delete created;
                 LOG_RECORD(LogRecord::Invariant) << " " << classId << " is not POLY_USE";
+                static_cast<SmartListBase &>(list).keepElement(list.size(), *element);
                 continue;
             }
             CurrentScope scope(this, element);
@@ -222,5 +238,7 @@ template<class T> void SContext::sync(const QString &key, SmartList<T> &list)
     } else {
         for (T *item : list)
             sync(QString(), *item);
+        for (const SmartListBase::KeptElement &element : kept)
+            visitKeptXml(element.content);
     }
 }

@@ -132,6 +132,10 @@ template<class Reader> bool SXmlDocument::parseWith(Reader &reader, const QStrin
                 reader.raiseError(QStringLiteral("more than one root element"));
                 break;
             }
+            if (int(stack.size()) >= MAX_DEPTH) {
+                reader.raiseError(QStringLiteral("elements nested deeper than %1 levels").arg(MAX_DEPTH));
+                break;
+            }
             SXmlElement *e = createElement(reader.name(), stack.empty() ? nullptr : stack.back());
             const QXmlStreamAttributes attrs = reader.attributes();
             if (!attrs.isEmpty()) {

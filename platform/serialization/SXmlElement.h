@@ -79,6 +79,10 @@ public:
     SXmlDocument(const SXmlDocument &) = delete;
     SXmlDocument &operator=(const SXmlDocument &) = delete;
 
+    // How deep elements may nest. The readers of a tree walk it recursively,
+    // so a deeper document is refused rather than read into a stack overflow.
+    static const int MAX_DEPTH = 256;
+
     // Parses a whole document. On failure returns false and sets error to
     // "<source> line <n>, column <c>: <reason>"; the tree is then empty.
     bool parse(QIODevice *device, const QString &sourceName, QString *error);

@@ -19,7 +19,7 @@ template<class Node> void copyElement(const SXmlElement &element, Node *node)
     }
 }
 
-template<class Node> void writeContent(const Node &node, SXmlSink *sink)
+template<class Node> void writeNode(const Node &node, SXmlSink *sink)
 {
     for (const auto &attribute : node.attributes)
         sink->attribute(attribute.first, attribute.second);
@@ -27,9 +27,27 @@ template<class Node> void writeContent(const Node &node, SXmlSink *sink)
         sink->characters(node.text);
     for (const Node &child : node.children) {
         sink->startElement(child.name);
-        writeContent(child, sink);
+        writeNode(child, sink);
         sink->endElement();
     }
+}
+
+template<class Node> void collectTexts(const Node &node, QStringList *texts)
+{
+    bool base64 = false;
+    for (const auto &attribute : node.attributes) {
+        texts->append(attribute.second);
+        if (attribute.first == QLatin1String("enc") && attribute.second == QLatin1String("base64"))
+            base64 = true;
+    }
+    if (base64) {
+        const QByteArray decoded = QByteArray::fromBase64(node.text.toLatin1());
+        texts->append(QString::fromUtf8(decoded.constData(), decoded.size()));
+    } else if (!node.text.isEmpty()) {
+        texts->append(node.text);
+    }
+    for (const Node &child : node.children)
+        collectTexts(child, texts);
 }
 
 } // namespace
@@ -44,9 +62,26 @@ QString SXmlSubtree::contentText() const
     QByteArray buffer;
     SXmlTextSink sink(&buffer);
     sink.startElement(QStringLiteral("content"));
-    writeContent(mContent, &sink);
+    writeContent(&sink);
     sink.endElement();
     return QString::fromUtf8(buffer);
+}
+
+QStringList SXmlSubtree::texts() const
+{
+    QStringList texts;
+    collectTexts(mContent, &texts);
+    return texts;
+}
+
+void SXmlSubtree::readElement(const SXmlElement &element)
+{
+    copyElement(element, &mContent);
+}
+
+void SXmlSubtree::writeContent(SXmlSink *sink) const
+{
+    writeNode(mContent, sink);
 }
 
 void SXmlSubtree::sync()
@@ -56,7 +91,9 @@ void SXmlSubtree::sync()
     // The context has opened this member's element (writing) or made it the
     // current element (reading); the content goes in or comes out as it is.
     if (c.isReading() && c.currentElement())
-        copyElement(*c.currentElement(), &mContent);
+        readElement(*c.currentElement());
     else if (c.isWriting() && c.xmlSink())
-        writeContent(mContent, c.xmlSink());
+        writeContent(c.xmlSink());
+    else if (c.isVisiting())
+        c.visitKeptXml(*this);
 }

@@ -4,7 +4,11 @@
 
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+class SXmlSink;
+struct SXmlElement;
 
 // A member kept as the XML it was read from: its attributes, text and child
 // elements are written back unchanged. Holds members whose classes this
@@ -17,6 +21,15 @@ public:
     bool isEmpty() const;
     // The held content as the XML text of an element "content" (for tests and logs).
     QString contentText() const;
+    // Every attribute value and every text of the held content, in document
+    // order; base64-encoded texts decoded.
+    QStringList texts() const;
+
+    // Holds the element's attributes, text and children.
+    void readElement(const SXmlElement &element);
+    // Writes the held attributes, text and children into the element the
+    // sink has open.
+    void writeContent(SXmlSink *sink) const;
 
     void sync() override;
 

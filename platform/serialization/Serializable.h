@@ -31,8 +31,11 @@ struct SXmlElement;
 // - List: <key type="List[T]"><ITEM>members</ITEM>...</key>; an ITEM may carry
 //   the object's text form in "val" instead of members.
 // - SmartList: <key type="SmartList[T*]"><ITEM class="id">members</ITEM>...</key>
+//   An ITEM whose class cannot be created (unknown id, no id, a class the
+//   list cannot hold) is kept as it was read and written back at its place.
 // Reading a member absent from the file leaves it as it is; a container
-// absent from the file reads as empty.
+// absent from the file reads as empty. A document whose elements nest
+// deeper than SXmlDocument::MAX_DEPTH is refused.
 //
 // Each class declares S_OBJECT(ClassName) and lists its members in sync(),
 // base class first, through context().

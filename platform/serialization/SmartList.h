@@ -9,7 +9,9 @@
 // Owning list of polymorphic persistent objects. An object belongs to at most
 // one list: appending an element of another list moves it here, appending an
 // element twice is refused, deleting an element takes it out of its list, and
-// emptying or destroying the list deletes its elements.
+// emptying or destroying the list deletes its elements. Elements of a file
+// that the list cannot hold are kept aside as XML (SmartListBase), so that
+// writing the list back loses nothing; emptying the list drops them too.
 template<class T> class SmartList : public SmartListBase
 {
 public:
@@ -32,12 +34,16 @@ public:
         }
         detachFromParent(item);
         setParentOf(item, this);
-        mItems.insert(qBound(0, index, mItems.size()), item);
+        const int at = qBound(0, index, mItems.size());
+        mItems.insert(at, item);
+        shiftKept(at, 1);
     }
 
-    // Appends a deep copy of every element of the source, made from its class id.
+    // Appends a deep copy of every element of the source, made from its
+    // class id, and the source's kept elements.
     void appendNewList(const SmartList<T> &source)
     {
+        const int offset = mItems.size();
         for (T *element : source.mItems) {
             Serializable *created = Serializable::newInstance(element->classNameForInstMap());
             T *copy = dynamic_cast<T *>(created);
@@ -49,12 +55,14 @@ public:
             copy->copy(*element);
             append(copy);
         }
+        appendKept(source, offset);
     }
 
     // Takes the element out of the list; the caller owns it.
     T *takeAt(int index)
     {
         T *item = mItems.takeAt(index);
+        shiftKept(index, -1);
         setParentOf(item, nullptr);
         return item;
     }
@@ -79,12 +87,18 @@ public:
 
     void removeAt(int index) { delete takeAt(index); }
 
-    void move(int from, int to) { mItems.move(from, to); }
+    void move(int from, int to)
+    {
+        mItems.move(from, to);
+        shiftKept(from, -1);
+        shiftKept(to, 1);
+    }
 
     void clear()
     {
         const QList<T *> items = mItems;
         mItems.clear();
+        clearKept();
         for (T *item : items) {
             setParentOf(item, nullptr);
             delete item;
@@ -111,6 +125,7 @@ protected:
         for (int i = 0; i < mItems.size(); ++i) {
             if (static_cast<Serializable *>(mItems.at(i)) == item) {
                 mItems.removeAt(i);
+                shiftKept(i, -1);
                 break;
             }
         }

@@ -179,6 +179,27 @@ QStringList listFilesInFileSystem(const QString &folder, bool recursive, const Q
     return files;
 }
 
+bool checkInsideFolder(const QString &path, const QString &folder, QString *error)
+{
+    const auto refuse = [&] {
+        return fail(error, fileTr("%1 leads out of the folder %2: it is neither read nor written.")
+                               .arg(native(path), native(folder)));
+    };
+    // Links are followed one by one: a dangling link still leads where a
+    // write would create its target.
+    const int maxLinks = 40;
+    QFileInfo current(resolvedPath(path));
+    for (int links = 0; current.isSymLink(); ++links) {
+        const QString target = current.symLinkTarget();
+        if (links == maxLinks || target.isEmpty())
+            return refuse();
+        current.setFile(resolvedPath(target));
+    }
+    if (!current.filePath().startsWith(resolvedPath(folder) + QLatin1Char('/')))
+        return refuse();
+    return true;
+}
+
 bool removeContentDirectory(const QString &folder, bool recursive)
 {
     if (folder.isEmpty()) {

@@ -28,6 +28,11 @@ bool directoryIsEmpty(const QString &path);
 // files included, links to folders not followed. nameFilters as QDir's.
 QStringList listFilesInFileSystem(const QString &folder, bool recursive,
                                   const QStringList &nameFilters = QStringList());
+// Whether path lies inside folder (not folder itself) once every link on
+// the way is followed, the path's own link chain included, dangling or not:
+// where reading, writing or removing through the path would act. The path
+// need not exist. error tells that the path is refused otherwise.
+bool checkInsideFolder(const QString &path, const QString &folder, QString *error = nullptr);
 // Removes every entry of folder; with recursive false only its files. Links
 // are removed, never followed. The folder itself stays.
 bool removeContentDirectory(const QString &folder, bool recursive);

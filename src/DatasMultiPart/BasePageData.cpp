@@ -2,9 +2,12 @@
 
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DataItemBase.h"
+#include "FileUtils.h"
 #include "GeneralGui/LayerColorPalette.h"
+#include "LogRecord.h"
 #include "Project/Project.h"
 #include "Project/SExplorerLinksFormForInitInstance.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
 #include "WebSynchronization/SExplorerProject.h"
@@ -25,6 +28,20 @@ void BasePageData::copy(const Serializable &other)
     if (&other == this)
         return;
     Serializable::copy(other);
+}
+
+bool BasePageData::save(const QString &path, QString *error)
+{
+    const QString target = path.isEmpty() ? getFilepath() : path;
+    QString reason;
+    if (!mFolderBound.isEmpty() && !target.isEmpty() &&
+        !FileUtils::checkInsideFolder(target, mFolderBound, &reason)) {
+        LOG_RECORD(LogRecord::Failure) << reason;
+        if (error)
+            *error = reason;
+        return false;
+    }
+    return Serializable::save(path, error);
 }
 
 void BasePageData::exploreItems(SExplorerProject *explorer)
@@ -69,6 +86,7 @@ void BasePageData::collectResources(ResourceUsageCollector *collector)
 {
     for (DataSerializableItem *item : mItems)
         item->collectResources(collector);
+    collector->visitKeptXml(this);
 }
 
 void BasePageData::beforeSaveItems(Project *project)

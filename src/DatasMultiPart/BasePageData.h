@@ -32,6 +32,12 @@ public:
 
     // Copies every member of a document of the same class; the items as new objects.
     void copy(const Serializable &other) override;
+    // Writes the document, unless its file lies outside the folder bound
+    // (links followed): then false, with the reason.
+    bool save(const QString &path = QString(), QString *error = nullptr) override;
+    // The folder the document's file must lie in (the project folder); empty
+    // for none.
+    void setFolderBound(const QString &folder) { mFolderBound = folder; }
 
     // Explores the items, each as the explorer's current item; writes the
     // document back to its file when the explorer changed something.
@@ -39,6 +45,8 @@ public:
     // Lets the explorer reach what each item holds outside its members.
     virtual void visitItems(SExplorerProject *explorer);
     virtual void exploreLinks(SExplorer *explorer);
+    // Reports to the collector what the items use, and what the XML kept in
+    // the document mentions.
     virtual void collectResources(ResourceUsageCollector *collector);
     virtual int kind() const = 0;
     // Completes the components' missing screens and recomputes the picture usages.
@@ -89,4 +97,5 @@ private:
     FullTextSearchMultiLangAtomicDB mFtDatas;
     QDateTime mCreation;
     QDateTime mModification;
+    QString mFolderBound;
 };

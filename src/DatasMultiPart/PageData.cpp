@@ -4,6 +4,7 @@
 #include "DataMultiLingualPage.h"
 #include "DatasMultilingual/DatasMultilingual.h"
 #include "Project/Project.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
 #include "WebSynchronization/SExplorerProject.h"
 
@@ -27,6 +28,12 @@ void PageData::exploreLinks(SExplorer *explorer)
     if (links && links->isTemplateLayer() && templateUuids().contains(links->pageUid()))
         links->addLinkingPage();
     BasePageData::exploreLinks(explorer);
+}
+
+void PageData::collectResources(ResourceUsageCollector *collector)
+{
+    collector->visitResource(&mPageProperties.backgroundImage());
+    BasePageData::collectResources(collector);
 }
 
 bool PageData::isHomePage(const Project *project) const

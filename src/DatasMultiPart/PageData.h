@@ -19,6 +19,8 @@ public:
     // A search for the pages linking to a template layer counts this page
     // when it uses the layer; then the items' links.
     void exploreLinks(SExplorer *explorer) override;
+    // Reports the background picture too.
+    void collectResources(ResourceUsageCollector *collector) override;
     int kind() const override { return TYPE_PAGE; }
 
     bool isHomePage(const Project *project) const;

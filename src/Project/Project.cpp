@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -61,12 +62,14 @@ Project::~Project()
 bool Project::load(QString *error, ThreadWorker *worker)
 {
     QString reason;
-    if (!mData.readForcingCreation(projectFilePath(), &reason)) {
+    if (!FileUtils::checkInsideFolder(projectFilePath(), mFolderPath, &reason) ||
+        !mData.readForcingCreation(projectFilePath(), &reason)) {
         if (error)
             *error = reason;
         return false;
     }
     mLoadedVersion = mData.usageInformation().version();
+    removeInterruptedWrites();
     loadPages(worker);
     ProjectTextFonts::initDefaultEditorFonts();
     const bool homeRepaired = repairHomePage();
@@ -87,6 +90,8 @@ bool Project::load(QString *error, ThreadWorker *worker)
 
 bool Project::checkProjectDocument(QString *error) const
 {
+    if (!FileUtils::checkInsideFolder(projectFilePath(), mFolderPath, error))
+        return false;
     if (!QFileInfo::exists(projectFilePath()))
         return true;
     ProjectData probe;
@@ -130,8 +135,9 @@ void Project::loadPages(ThreadWorker *worker)
 bool Project::readPageFile(int kind, const QString &path)
 {
     std::unique_ptr<BasePageData> document(newDocument(kind));
+    document->setFolderBound(mFolderPath);
     QString reason;
-    if (!document->read(path, &reason)) {
+    if (!FileUtils::checkInsideFolder(path, mFolderPath, &reason) || !document->read(path, &reason)) {
         mUnreadFiles.insert(path, reason);
         return false;
     }
@@ -153,6 +159,30 @@ bool Project::readPageFile(int kind, const QString &path)
     }
     mPageDatas.insert(uid, document.release());
     return true;
+}
+
+void Project::removeInterruptedWrites()
+{
+    // A file is written under its name followed by "." and six random
+    // letters or digits, then renamed: a write cut short leaves that file.
+    const QString suffix = QStringLiteral("\\.[A-Za-z0-9]{6}$");
+    const QRegularExpression document(QStringLiteral("^.+\\.xml") + suffix);
+    const QList<QPair<QString, QRegularExpression>> folders{
+        {mFolderPath,
+         QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(projectFileName()) + suffix)},
+        {subFolderPath(FOLDER_PAGES), document},
+        {subFolderPath(FOLDER_TEMPLATES), document},
+        {subFolderPath(FOLDER_RESOURCES),
+         QRegularExpression(QStringLiteral("^(resources\\.xml|[0-9a-f]{32})") + suffix)},
+    };
+    for (const auto &folder : folders) {
+        const QFileInfoList files = QDir(folder.first).entryInfoList(QDir::Files);
+        for (const QFileInfo &file : files) {
+            if (folder.second.match(file.fileName()).hasMatch() &&
+                FileUtils::checkInsideFolder(file.filePath(), mFolderPath) && QFile::remove(file.filePath()))
+                LOG_RECORD(LogRecord::Trace) << "Removed the interrupted write " << file.filePath();
+        }
+    }
 }
 
 void Project::createMissingPageObjects()
@@ -250,7 +280,8 @@ QString Project::loadWarnings() const
 
 bool Project::save(QString *error)
 {
-    if (!mData.save(projectFilePath(), error))
+    if (!FileUtils::checkInsideFolder(projectFilePath(), mFolderPath, error) ||
+        !mData.save(projectFilePath(), error))
         return false;
     if (!saveModifiedPages(error))
         return false;
@@ -304,6 +335,11 @@ bool Project::lockFolder(QString *error)
 
 BasePage *Project::insertPageFromXml(const QString &xml, const QString &uid)
 {
+    // The uid names the document's file.
+    if (!uid.isEmpty() && !Serializable::isValidUid(uid)) {
+        LOG_RECORD(LogRecord::Invariant) << "insertPageFromXml: invalid uid " << uid.left(80);
+        return nullptr;
+    }
     std::unique_ptr<Serializable> object(Serializable::newInstanceFromString(xml));
     auto *document = dynamic_cast<BasePageData *>(object.get());
     if (!document)
@@ -325,6 +361,7 @@ BasePage *Project::insertPageFromXml(const QString &xml, const QString &uid)
     if (!page)
         return nullptr;
     object.release();
+    document->setFolderBound(mFolderPath);
     page->setPageData(document);
     mPageDatas.insert(key, document);
     const QString path = pageFolderPath(kind) + key + QLatin1Char('.') + GlobalConstants::PAGE_FILE_SUFFIX;
@@ -534,6 +571,7 @@ void Project::visitResourceUsages(ResourceUsageCollector *collector)
 {
     mData.socialToolbarSettings().collectResources(collector);
     collector->visitResource(&mData.favicon().favicon());
+    collector->visitKeptXml(&mData);
     for (BasePage *page : basePages()) {
         collector->setCurrentPage(page);
         page->pageData()->collectResources(collector);

@@ -175,6 +175,8 @@ private:
     // Reads one page or template file into the documents; false (and the
     // file remembered as unread) when it cannot be read.
     bool readPageFile(int kind, const QString &path);
+    // Removes what atomic writes cut short left beside the documents.
+    void removeInterruptedWrites();
     // Gives every document without live object its page object.
     void createMissingPageObjects();
     BasePage *newPageObject(int kind);

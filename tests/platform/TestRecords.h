@@ -147,6 +147,19 @@ public:
     }
 };
 
+// A folder of folders: lists nest as deep as the data.
+class Folder : public Serializable
+{
+    S_OBJECT(Folder)
+public:
+    QList<Folder> folders;
+    void sync() override
+    {
+        Serializable::sync();
+        context().sync(QStringLiteral("folders"), folders);
+    }
+};
+
 inline void registerTestRecords()
 {
     Serializable::initClassIdOf<ScalarRecord>(QStringLiteral("ScalarRecord"));
@@ -155,6 +168,7 @@ inline void registerTestRecords()
     Serializable::initClassIdOf<Group>(QStringLiteral("Group"));
     Serializable::initClassIdOf<SwitchLang>(QStringLiteral("SwitchLng"));
     Serializable::initClassIdOf<Holder>(QStringLiteral("Holder"));
+    Serializable::initClassIdOf<Folder>(QStringLiteral("Folder"));
 }
 
 // Records every object met, in order.

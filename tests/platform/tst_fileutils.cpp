@@ -301,6 +301,50 @@ private slots:
         QCOMPARE(tree(source), before);
     }
 
+    void checkInsideFolder_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("a file of the folder") << "project/file.txt" << true;
+        QTest::newRow("a file still to be written") << "project/sub/new.xml" << true;
+        QTest::newRow("the folder itself") << "project" << false;
+        QTest::newRow("a sibling through ..") << "project/../outside/o.txt" << false;
+        QTest::newRow("a link to a file of the folder") << "project/in-link" << true;
+        QTest::newRow("a link to an outside file") << "project/out-link" << false;
+        QTest::newRow("a dangling link leading out") << "project/dangling-out" << false;
+        QTest::newRow("a file under a link to an outside folder") << "project/out-folder/o.txt" << false;
+        QTest::newRow("a new file under a link to an outside folder")
+            << "project/out-folder/new.xml" << false;
+        QTest::newRow("a chain of links leading out") << "project/chain" << false;
+        QTest::newRow("a loop of links") << "project/loop-a" << false;
+    }
+
+    void checkInsideFolder()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, inside);
+        QTemporaryDir dir;
+        const auto at = [&](const char *name) {
+            return dir.filePath(QString::fromLatin1(name));
+        };
+        writeFile(at("project/file.txt"), "in");
+        QVERIFY(QDir().mkpath(at("project/sub")));
+        writeFile(at("outside/o.txt"), "out");
+        QVERIFY(QFile::link(at("project/file.txt"), at("project/in-link")));
+        QVERIFY(QFile::link(at("outside/o.txt"), at("project/out-link")));
+        QVERIFY(QFile::link(at("outside/missing.txt"), at("project/dangling-out")));
+        QVERIFY(QFile::link(at("outside"), at("project/out-folder")));
+        QVERIFY(QFile::link(at("project/out-link"), at("project/chain")));
+        QVERIFY(QFile::link(at("project/loop-b"), at("project/loop-a")));
+        QVERIFY(QFile::link(at("project/loop-a"), at("project/loop-b")));
+
+        QString error;
+        QCOMPARE(FileUtils::checkInsideFolder(dir.filePath(path), at("project") + QLatin1Char('/'), &error),
+                 inside);
+        if (!inside)
+            QVERIFY2(error.contains(QDir::toNativeSeparators(dir.filePath(path))), qPrintable(error));
+    }
+
     void copyDirDoesNotFollowFolderLinks()
     {
         QTemporaryDir dir;

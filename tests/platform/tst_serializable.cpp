@@ -2,6 +2,8 @@
 #include "LogCapture.h"
 #include "TestRecords.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -9,6 +11,8 @@
 
 using RecordSetter = std::function<void(ScalarRecord &)>;
 Q_DECLARE_METATYPE(RecordSetter)
+using ListEdit = std::function<void(SmartList<Shape> &)>;
+Q_DECLARE_METATYPE(ListEdit)
 
 class TestSerializable : public QObject
 {
@@ -23,6 +27,12 @@ private slots:
     void smartListOwnership();
     void smartListWriteLeavesOutNonPolyUse();
     void smartListReadSkipsUnknownClasses();
+    void unknownElementsAreKeptInPlace_data();
+    void unknownElementsAreKeptInPlace();
+    void keptXmlIsVisited();
+    void nestingBeyondTheLimitIsRefused_data();
+    void nestingBeyondTheLimitIsRefused();
+    void textFormsNestedBeyondTheLimitStopThere();
     void aliasIdCreatesAliasedClass();
     void appendNewListCopiesDeeply();
     void mapWithEqualKeysKeepsTheSecond();
@@ -223,6 +233,209 @@ void TestSerializable::smartListReadSkipsUnknownClasses()
     QCOMPARE(log.count(LogRecord::Invariant, QStringLiteral(" Nowhere is not POLY_USE")), 1);
     QCOMPARE(log.count(LogRecord::Invariant, QStringLiteral(" Point is not POLY_USE")), 1);
     QCOMPARE(log.count(LogRecord::Invariant, QStringLiteral("is not POLY_USE")), 3);
+}
+
+namespace {
+
+// A list as a newer program writes it: the circles c1 and c2 and the group g1
+// around elements this program cannot hold: a class it does not know (t1),
+// an element without class, and a registered class that is not a shape (h1).
+// The group holds an unknown element in turn.
+const QString keptHolderText = QStringLiteral(R"(<Holder>
+ <counts type="Map[QString]=int"/>
+ <moves type="Map[Point]=Point"/>
+ <flags type="Map[QString]=bool"/>
+ <points type="List[Point]"/>
+ <shapes type="SmartList[Shape*]">
+  <ITEM class="Circle" uid="c1">
+   <label>first</label>
+   <radius>1</radius>
+   <centre>
+    <x>0</x>
+    <y>0</y>
+   </centre>
+  </ITEM>
+  <ITEM class="Triangle" uid="t1" note="a &amp; b">
+   <corners type="List[Point]">
+    <ITEM>
+     <x>1</x>
+    </ITEM>
+   </corners>
+   <caption enc="base64">aGVsbG8Nd29ybGQ=</caption>
+   <empty/>
+  </ITEM>
+  <ITEM>
+   <label>no class</label>
+  </ITEM>
+  <ITEM class="Holder" uid="h1"/>
+  <ITEM class="Group" uid="g1">
+   <label>group</label>
+   <children type="SmartList[Shape*]">
+    <ITEM class="Hexagon" uid="x1">
+     <side>3</side>
+    </ITEM>
+   </children>
+  </ITEM>
+  <ITEM class="Circle" uid="c2">
+   <label>last</label>
+   <radius>2</radius>
+   <centre>
+    <x>0</x>
+    <y>0</y>
+   </centre>
+  </ITEM>
+ </shapes>
+</Holder>)");
+
+// The uid (or the class, or "-") of each element of the written list, in order.
+QStringList writtenOrder(const QString &text)
+{
+    static const QRegularExpression item(
+        QStringLiteral(R"re(^  <ITEM(?: class="([^"]*)")?(?: uid="([^"]*)")?)re"),
+        QRegularExpression::MultilineOption);
+    QStringList order;
+    for (auto it = item.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        order << (!m.captured(2).isEmpty() ? m.captured(2) : !m.captured(1).isEmpty() ? m.captured(1) : "-");
+    }
+    return order;
+}
+
+Circle *circleWithUid(const QString &uid)
+{
+    auto *circle = new Circle;
+    circle->forceUID(uid);
+    return circle;
+}
+
+} // namespace
+
+void TestSerializable::unknownElementsAreKeptInPlace_data()
+{
+    QTest::addColumn<ListEdit>("edit");
+    QTest::addColumn<QStringList>("order");
+    const QStringList read{"c1", "t1", "-", "h1", "g1", "c2"};
+    QTest::newRow("written back as they were read") << ListEdit([](SmartList<Shape> &) {}) << read;
+    QTest::newRow("an element taken before them")
+        << ListEdit([](SmartList<Shape> &list) { list.removeAt(0); })
+        << QStringList{"t1", "-", "h1", "g1", "c2"};
+    QTest::newRow("an element deleted before them")
+        << ListEdit([](SmartList<Shape> &list) { delete list.first(); })
+        << QStringList{"t1", "-", "h1", "g1", "c2"};
+    QTest::newRow("an element inserted before them")
+        << ListEdit([](SmartList<Shape> &list) { list.insert(0, circleWithUid("n")); })
+        << QStringList{"n", "c1", "t1", "-", "h1", "g1", "c2"};
+    QTest::newRow("an element inserted after them")
+        << ListEdit([](SmartList<Shape> &list) { list.insert(1, circleWithUid("n")); })
+        << QStringList{"c1", "t1", "-", "h1", "n", "g1", "c2"};
+    QTest::newRow("the element before them moved to the end")
+        << ListEdit([](SmartList<Shape> &list) { list.move(0, 2); })
+        << QStringList{"t1", "-", "h1", "g1", "c2", "c1"};
+    QTest::newRow("copied with the list") << ListEdit([](SmartList<Shape> &list) {
+        SmartList<Shape> copy;
+        copy.appendNewList(list);
+        list.clear();
+        list.appendNewList(copy);
+    }) << read;
+    QTest::newRow("emptying the list drops them")
+        << ListEdit([](SmartList<Shape> &list) { list.clear(); }) << QStringList();
+}
+
+void TestSerializable::unknownElementsAreKeptInPlace()
+{
+    QFETCH(ListEdit, edit);
+    QFETCH(QStringList, order);
+    LogCapture log;
+    Holder holder;
+    QVERIFY(holder.fromString(keptHolderText));
+    QCOMPARE(holder.shapes.size(), 3);
+    edit(holder.shapes);
+    const QString written = holder.toString();
+    QCOMPARE(writtenOrder(written), order);
+    if (order.contains("t1")) {
+        // What the program cannot read comes back as it was, nested lists too.
+        const int start = keptHolderText.indexOf(QStringLiteral("  <ITEM class=\"Triangle\""));
+        const int end = keptHolderText.indexOf(QStringLiteral("  <ITEM class=\"Group\""));
+        QVERIFY(written.contains(keptHolderText.mid(start, end - start)));
+        QVERIFY(written.contains(
+            QStringLiteral("    <ITEM class=\"Hexagon\" uid=\"x1\">\n     <side>3</side>\n")));
+    }
+    if (order.isEmpty())
+        QVERIFY(!written.contains(QStringLiteral("<ITEM")));
+}
+
+void TestSerializable::keptXmlIsVisited()
+{
+    struct KeptTexts : SExplorer
+    {
+        void handle(Serializable *) override {}
+        void handleKept(const SXmlSubtree &kept) override { texts += kept.texts(); }
+        QStringList texts;
+    };
+    Holder holder;
+    QVERIFY(holder.fromString(keptHolderText));
+    KeptTexts explorer;
+    holder.explore(&explorer);
+    // Attribute values and texts of every kept element, nested ones and
+    // encoded texts included.
+    const QStringList expected{"Triangle", "t1",     "a & b", "List[Point]", "1",  "base64", "hello\rworld",
+                               "no class", "Holder", "h1",    "Hexagon",     "x1", "3"};
+    QCOMPARE(QSet<QString>(explorer.texts.cbegin(), explorer.texts.cend()),
+             QSet<QString>(expected.cbegin(), expected.cend()));
+}
+
+void TestSerializable::nestingBeyondTheLimitIsRefused_data()
+{
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("nested as deep as allowed") << 256 << true;
+    QTest::newRow("one level deeper") << 257 << false;
+    QTest::newRow("twenty thousand levels") << 20000 << false;
+}
+
+void TestSerializable::nestingBeyondTheLimitIsRefused()
+{
+    QFETCH(int, levels);
+    QFETCH(bool, readable);
+    QString text = QStringLiteral("<ScalarRecord><i>5</i>");
+    for (int i = 1; i < levels; ++i)
+        text += QStringLiteral("<deeper>");
+    for (int i = 1; i < levels; ++i)
+        text += QStringLiteral("</deeper>");
+    text += QStringLiteral("</ScalarRecord>");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("deep.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+
+    LogCapture log;
+    ScalarRecord record;
+    QString error;
+    QCOMPARE(record.read(path, &error), readable);
+    QCOMPARE(record.i, readable ? 5 : 7);
+    if (!readable)
+        QVERIFY2(error.contains(path) && error.contains(QStringLiteral("nested deeper than 256 levels")),
+                 qPrintable(error));
+    QCOMPARE(ScalarRecord().fromString(text), readable);
+}
+
+void TestSerializable::textFormsNestedBeyondTheLimitStopThere()
+{
+    // Each folder holds the next one as the text form of a list element.
+    QString text = QStringLiteral("<Folder/>");
+    for (int i = 0; i < 40; ++i)
+        text = QStringLiteral("<Folder><folders><ITEM val=\"%1\"/></folders></Folder>")
+                   .arg(text.toHtmlEscaped());
+    LogCapture log;
+    Folder root;
+    QVERIFY(root.fromString(text));
+    int depth = 0;
+    for (const Folder *folder = &root; !folder->folders.isEmpty(); folder = &folder->folders.first())
+        ++depth;
+    QCOMPARE(depth, 33);
+    QCOMPARE(log.count(LogRecord::Failure, QStringLiteral("text forms nested deeper than 32 levels")), 1);
 }
 
 void TestSerializable::aliasIdCreatesAliasedClass()

@@ -1,13 +1,18 @@
 #include "AppTestMain.h"
 #include "LogCapture.h"
+#include "NestedFoldersDocument.h"
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
+#include "Project/VirtualFolderItem.h"
 #include "ProjectTestHelpers.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
+#include "SettingsProject/ImageParametersAppSettings.h"
 #include "StringUtils.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QSignalSpy>
 
 #include <unistd.h>
@@ -35,6 +40,14 @@ private slots:
     void samePageInTwoFilesIsReported();
     void pageThatCannotBeWrittenStaysModified();
     void resourceUsagesOfTheProjectAndItsPages();
+    void whatThePagesStillUseSurvivesTheClose_data();
+    void whatThePagesStillUseSurvivesTheClose();
+    void linksOutOfTheProjectAreNeverFollowed_data();
+    void linksOutOfTheProjectAreNeverFollowed();
+    void deeplyNestedProjectDocumentIsRefused();
+    void interruptedWritesAreRemovedAtOpen();
+    void insertPageRefusesAnInvalidUid_data();
+    void insertPageRefusesAnInvalidUid();
     void secondLockOfTheFolderIsRefused();
     void insertAndRemovePages();
     void syncFolderName_data();
@@ -367,6 +380,304 @@ void TestProjectLifecycle::resourceUsagesOfTheProjectAndItsPages()
     project->visitResourceUsages(&collector);
     QCOMPARE(collector.usedUuids(), (QStringList{"social", "favicon"}));
     QCOMPARE(collector.currentPage(), project->basePages().last());
+}
+
+namespace {
+
+// Every file under the folder with its content, links followed.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), fileContent(path));
+    }
+    return files;
+}
+
+// The project of the folder, loaded and announced as the proxy does (its
+// resource index is read then); null when it cannot be loaded.
+std::unique_ptr<Project> openProject(const QString &folder)
+{
+    std::unique_ptr<Project> project = loadProject(folder);
+    if (project)
+        emit project->loaded();
+    return project;
+}
+
+// A page document as a newer program writes it, holding the element (one
+// "ITEM" at the indentation of a page's items).
+QString pageWithItem(const QString &item)
+{
+    QString text = PageData().toString();
+    const QString emptyList = QStringLiteral("<item_objects type=\"SmartList[DataSerializableItem*]\"/>");
+    Q_ASSERT(text.contains(emptyList));
+    return text.replace(emptyList,
+                        QStringLiteral("<item_objects type=\"SmartList[DataSerializableItem*]\">\n") + item +
+                            QStringLiteral(" </item_objects>"));
+}
+
+} // namespace
+
+void TestProjectLifecycle::whatThePagesStillUseSurvivesTheClose_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<bool>("background");
+    QTest::addColumn<bool>("resourceKept");
+    QTest::addColumn<bool>("collectionKept");
+    // %1 the resource uid, %2 the collection key.
+    QTest::newRow("an element of an unknown class names them")
+        << QStringLiteral(R"(  <ITEM class="DataItemGallery" uid="0123456789abcdef0123456789abcdef">
+   <pictures type="List[WebImageSource]">
+    <ITEM>
+     <uuid_res>%1</uuid_res>
+    </ITEM>
+   </pictures>
+   <collection_key>%2</collection_key>
+  </ITEM>
+)") << false
+        << true << true;
+    QTest::newRow("an element of an unknown class names them within longer texts")
+        << QStringLiteral(
+               R"(  <ITEM class="DataItemParallax" uid="0123456789abcdef0123456789abcdef" folder="photos/%2/">
+   <css>background: url(%1) no-repeat</css>
+  </ITEM>
+)") << false
+        << true << true;
+    QTest::newRow("the page background picture") << QString() << true << true << false;
+    QTest::newRow("nothing names them") << QString() << false << false << false;
+}
+
+void TestProjectLifecycle::whatThePagesStillUseSurvivesTheClose()
+{
+    QFETCH(QString, element);
+    QFETCH(bool, background);
+    QFETCH(bool, resourceKept);
+    QFETCH(bool, collectionKept);
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    QTemporaryDir sources;
+    QVERIFY(writeFile(sources.filePath("used.pdf"), "used"));
+    QVERIFY(writeFile(sources.filePath("unused.pdf"), "unused"));
+    const QString key = Serializable::generateUniqueId();
+    QVERIFY(QDir().mkpath(folder + "photos/" + key));
+    QVERIFY(writeFile(folder + "photos/" + key + "/photo.jpg", "picture"));
+
+    QString used;
+    QString unused;
+    QString item;
+    QString pageUid;
+    {
+        auto project = openProject(folder);
+        QVERIFY(project);
+        ReferentielResourcesHandler *resources = project->resourcesHandler();
+        used = resources
+                   ->add(RefResourceFileEntry::TYPE_FILE, sources.filePath("used.pdf"),
+                         ImageParametersAppSettings())
+                   .uid();
+        unused = resources
+                     ->add(RefResourceFileEntry::TYPE_FILE, sources.filePath("unused.pdf"),
+                           ImageParametersAppSettings())
+                     .uid();
+        QVERIFY(!used.isEmpty() && !unused.isEmpty());
+        QVERIFY(resources->save());
+        // A page copied in a newer program and pasted here.
+        item = element.isEmpty() ? QString() : element.arg(used, key);
+        BasePage *page = project->insertPageFromXml(pageWithItem(item));
+        QVERIFY(page);
+        pageUid = page->uid();
+        if (background) {
+            static_cast<PageData *>(page->pageData())->properties().backgroundImage().setUuidRes(used);
+            page->setModified();
+        }
+        QVERIFY(project->save());
+        QVERIFY(project->close());
+    }
+    const QString pagePath = folder + "pages/" + pageUid + ".xml";
+    QVERIFY(fileContent(pagePath).contains(item.toUtf8()));
+    {
+        // Read, written again and closed by this program.
+        auto project = openProject(folder);
+        QVERIFY(project);
+        QVERIFY(project->unreadFiles().isEmpty());
+        project->markAllPagesModified();
+        QVERIFY(project->save());
+        QVERIFY(project->close());
+    }
+    auto reopened = openProject(folder);
+    QVERIFY(reopened);
+    QVERIFY(fileContent(pagePath).contains(item.toUtf8()));
+    QVERIFY(!reopened->resourcesHandler()->findFile(unused));
+    QVERIFY(!QFile::exists(folder + "resources/" + unused));
+    QCOMPARE(bool(reopened->resourcesHandler()->findFile(used)), resourceKept);
+    QCOMPARE(QFile::exists(folder + "resources/" + used), resourceKept);
+    QCOMPARE(QFile::exists(folder + "photos/" + key + "/photo.jpg"), collectionKept);
+}
+
+void TestProjectLifecycle::linksOutOfTheProjectAreNeverFollowed_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("loads");
+    QTest::addColumn<bool>("saves");
+    QTest::newRow("an unused collection folder") << "photos/gallery" << true << true;
+    QTest::newRow("the photos folder") << "photos" << true << true;
+    QTest::newRow("the resources folder") << "resources" << true << true;
+    QTest::newRow("a page document") << "page" << true << true;
+    QTest::newRow("the pages folder") << "pages" << true << false;
+    QTest::newRow("the project document") << "trvoproject.xml" << false << false;
+}
+
+void TestProjectLifecycle::linksOutOfTheProjectAreNeverFollowed()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, loads);
+    QFETCH(bool, saves);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("project/");
+    const QString outside = dir.filePath("outside/");
+    QVERIFY(QDir().mkpath(folder));
+    QTemporaryDir sources;
+    QVERIFY(writeFile(sources.filePath("unused.pdf"), "unused"));
+    {
+        auto project = openProject(folder);
+        QVERIFY(project);
+        // Imported, used by nothing: the close removes it unless a link is in the way.
+        QVERIFY(project->resourcesHandler()
+                    ->add(RefResourceFileEntry::TYPE_FILE, sources.filePath("unused.pdf"),
+                          ImageParametersAppSettings())
+                    .isSuccess());
+        QVERIFY(project->resourcesHandler()->save());
+        // The linked content lies outside the project, a link takes its place.
+        const QString inside =
+            link == "page" ? project->homePage()->pageData()->getFilepath() : folder + link;
+        const QString target = outside + QFileInfo(inside).fileName();
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QDir().mkpath(QFileInfo(inside).path()));
+        if (link == "photos/gallery" || link == "photos") {
+            const QString picture = target + (link == "photos" ? "/unused/photo.jpg" : "/photo.jpg");
+            QVERIFY(QDir().mkpath(QFileInfo(picture).path()));
+            QVERIFY(writeFile(picture, "picture"));
+            QDir(inside).removeRecursively();
+        } else {
+            QVERIFY(QDir().rename(inside, target));
+        }
+        QVERIFY(QFile::link(target, inside));
+
+        // A link appearing while the project is open is not followed.
+        const QMap<QString, QByteArray> before = snapshot(outside);
+        QVERIFY(!before.isEmpty());
+        QVERIFY(project->close());
+        QCOMPARE(snapshot(outside), before);
+    }
+    const QMap<QString, QByteArray> before = snapshot(outside);
+
+    // Nor one found at the opening.
+    Project project(nullptr, folder);
+    QString error;
+    QVERIFY(project.lockFolder(&error));
+    QCOMPARE(project.checkProjectDocument(&error), loads);
+    QCOMPARE(project.load(&error), loads);
+    if (loads) {
+        if (link == "page" || link == "pages")
+            QVERIFY2(project.loadWarnings().contains("leads out of the folder"),
+                     qPrintable(project.loadWarnings()));
+        QVERIFY(project.insertPageFromXml(PageData().toString()));
+        project.markAllPagesModified();
+        project.setMarkedAsModified();
+        QCOMPARE(project.save(&error), saves);
+        QCOMPARE(project.close(&error), saves);
+    }
+    if (!saves)
+        QVERIFY2(error.contains("leads out of the folder"), qPrintable(error));
+    QCOMPARE(snapshot(outside), before);
+}
+
+void TestProjectLifecycle::deeplyNestedProjectDocumentIsRefused()
+{
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    QVERIFY(writeFile(folder + "trvoproject.xml", nestedFoldersProjectDocument(20000)));
+    LogCapture log;
+    Project project(nullptr, folder);
+    QString error;
+    QVERIFY(!project.checkProjectDocument(&error));
+    QVERIFY2(error.contains(folder + "trvoproject.xml") && error.contains("nested deeper than"),
+             qPrintable(error));
+    error.clear();
+    QVERIFY(!project.load(&error));
+    QVERIFY2(error.contains(folder + "trvoproject.xml") && error.contains("nested deeper than"),
+             qPrintable(error));
+    QVERIFY(!project.isLoaded());
+
+    // Folders nested as deep as the files allow are read.
+    QVERIFY(writeFile(folder + "trvoproject.xml", nestedFoldersProjectDocument(120)));
+    auto loaded = loadProject(folder);
+    QVERIFY(loaded);
+    int depth = 0;
+    for (const VirtualFolderItem *f = &loaded->projectData().virtualFolders(); !f->folders().isEmpty();
+         f = &f->folders().first())
+        ++depth;
+    QCOMPARE(depth, 120);
+}
+
+void TestProjectLifecycle::interruptedWritesAreRemovedAtOpen()
+{
+    QTemporaryDir dir;
+    const QString folder = projectFolder(dir);
+    const QString uid = writePageFile(folder, "Home");
+    QTemporaryDir outside;
+    QVERIFY(writeFile(outside.filePath("page.xml.Ab12Cd"), "outside"));
+    QVERIFY(QDir().mkpath(folder + "templates"));
+    QVERIFY(QDir().mkpath(folder + "resources"));
+    const QStringList interrupted{
+        "pages/" + uid + ".xml.Ab12Cd",     "pages/" + uid + ".xml.zz99ZZ",
+        "templates/" + uid + ".xml.QRaGtI", "trvoproject.xml.hcKZcU",
+        "resources/resources.xml.EQrxkO",   "resources/0123456789abcdef0123456789abcdef.DFmpfU"};
+    for (const QString &name : interrupted)
+        QVERIFY(writeFile(folder + name, "<Page"));
+    const QStringList kept{"pages/notes.txt", "pages/" + uid + ".xml.bak", "pages/" + uid + ".xml.Ab12Cd.old",
+                           "photos/gallery/a.xml.Ab12Cd", "resources/readme.Ab12Cd"};
+    for (const QString &name : kept) {
+        QVERIFY(QDir().mkpath(QFileInfo(folder + name).path()));
+        QVERIFY(writeFile(folder + name, "keep"));
+    }
+    QVERIFY(QFile::link(outside.filePath("page.xml.Ab12Cd"), folder + "pages/linked.xml.Ab12Cd"));
+
+    auto project = loadProject(folder);
+    QVERIFY(project);
+    for (const QString &name : interrupted)
+        QVERIFY2(!QFile::exists(folder + name), qPrintable(name));
+    for (const QString &name : kept)
+        QCOMPARE(fileContent(folder + name), QByteArray("keep"));
+    QCOMPARE(fileContent(outside.filePath("page.xml.Ab12Cd")), QByteArray("outside"));
+    QCOMPARE(labelsOf(project->pages()), QStringList{"Home"});
+}
+
+void TestProjectLifecycle::insertPageRefusesAnInvalidUid_data()
+{
+    QTest::addColumn<QString>("uid");
+    QTest::newRow("a path out of the pages folder") << "../../outside";
+    QTest::newRow("a sub-folder") << "sub/page";
+    QTest::newRow("blanks") << "a page";
+    QTest::newRow("too long") << QString(65, 'a');
+}
+
+void TestProjectLifecycle::insertPageRefusesAnInvalidUid()
+{
+    QFETCH(QString, uid);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("project/");
+    QVERIFY(QDir().mkpath(folder));
+    auto project = loadProject(folder);
+    QVERIFY(project);
+    const int count = project->basePages().size();
+    const QMap<QString, QByteArray> before = snapshot(dir.path());
+    LogCapture log;
+    QVERIFY(!project->insertPageFromXml(PageData().toString(), uid));
+    QCOMPARE(project->basePages().size(), count);
+    QVERIFY(!project->isModified());
+    QCOMPARE(snapshot(dir.path()), before);
 }
 
 void TestProjectLifecycle::secondLockOfTheFolderIsRefused()

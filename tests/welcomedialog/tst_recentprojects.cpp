@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
 #include "Button.h"
+#include "NestedFoldersDocument.h"
 #include "NextModalDialog.h"
 #include "ScriptedMessageBoxes.h"
 #include "WelcomeDialog/EditProjectNameDialog.h"
@@ -78,6 +79,7 @@ void TestRecentProjects::rows_data()
     QTest::newRow("pixel project") << "pixel" << true << true << QVariant(1);
     QTest::newRow("grid project") << "grid" << true << true << QVariant(2);
     QTest::newRow("unparsable document: no layout") << "broken" << false << true << QVariant();
+    QTest::newRow("document nested too deep: no layout") << "deep" << false << true << QVariant();
     QTest::newRow("folder gone") << "missing" << false << false << QVariant();
 }
 
@@ -90,6 +92,8 @@ void TestRecentProjects::rows()
     const QString folder = folderOf("Site");
     if (content == "broken")
         QVERIFY(touchFile(folder + "trvoproject.xml", "<ProjectData><"));
+    else if (content == "deep")
+        QVERIFY(touchFile(folder + "trvoproject.xml", nestedFoldersProjectDocument(20000)));
     else if (content != "missing")
         makeProjectFolder(folder, typeLayout.toInt());
     const QString other = makeProjectFolder(folderOf("Other"));

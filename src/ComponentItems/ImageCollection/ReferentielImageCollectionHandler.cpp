@@ -1,10 +1,13 @@
 #include "ReferentielImageCollectionHandler.h"
 
 #include "FileUtils.h"
+#include "LogRecord.h"
 #include "Project/Project.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 ReferentielImageCollectionHandler::ReferentielImageCollectionHandler(Project *project)
@@ -27,7 +30,18 @@ void ReferentielImageCollectionHandler::removeUnusedCollections()
         if (used.contains(folder))
             continue;
         const QString path = photos + folder;
-        FileUtils::removeContentDirectory(path, true);
-        FileUtils::removeEmptyDirs(path, false);
+        // A link is removed as a link: what it leads to may be another
+        // collection, or lie outside the project.
+        const bool link = QFileInfo(path).isSymLink();
+        QString reason;
+        if (!FileUtils::checkInsideFolder(link ? QFileInfo(path).path() : path, mProject->folderPath(),
+                                          &reason)) {
+            LOG_RECORD(LogRecord::Failure) << "Unused collection kept: " << reason;
+        } else if (link) {
+            QFile::remove(path);
+        } else {
+            FileUtils::removeContentDirectory(path, true);
+            FileUtils::removeEmptyDirs(path, false);
+        }
     }
 }

@@ -15,7 +15,9 @@ public:
 
     // The names of the sub-folders of "photos/", in no particular order.
     QStringList collectionFolders() const;
-    // Deletes the collection folders that no component of the project uses.
+    // Deletes the collection folders that no component of the project uses;
+    // a link among them is removed, never followed, and nothing outside the
+    // project folder is touched.
     void removeUnusedCollections();
 
 private:

@@ -39,16 +39,16 @@ void ReferentielResourcesHandler::onProjectLoad()
     if (!QFileInfo::exists(path))
         return;
     QString reason;
-    if (!mIndex.read(path, &reason))
+    if (!FileUtils::checkInsideFolder(path, mProject->folderPath(), &reason) || !mIndex.read(path, &reason))
         LOG_RECORD(LogRecord::Failure) << "cant read image referential ! " << reason;
 }
 
 bool ReferentielResourcesHandler::save()
 {
     const QString path = resourcesXmlPath();
-    FileUtils::fileMkPath(path);
     QString reason;
-    if (mIndex.write(path, QString(), &reason))
+    if (FileUtils::checkInsideFolder(path, mProject->folderPath(), &reason) && FileUtils::fileMkPath(path) &&
+        mIndex.write(path, QString(), &reason))
         return true;
     LOG_RECORD(LogRecord::Failure) << "cant write image referential ! " << reason;
     return false;
@@ -153,7 +153,7 @@ QString ReferentielResourcesHandler::storedFilePath(const QString &uid) const
         return QString();
     const QString folder = QDir::cleanPath(mProject->subFolderPath(Project::FOLDER_RESOURCES));
     const QString path = QDir::cleanPath(folder + QLatin1Char('/') + uid);
-    if (QFileInfo(path).path() != folder)
+    if (QFileInfo(path).path() != folder || !FileUtils::checkInsideFolder(path, mProject->folderPath()))
         return QString();
     return path;
 }

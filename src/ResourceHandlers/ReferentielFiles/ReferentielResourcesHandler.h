@@ -50,7 +50,7 @@ public slots:
 
 private:
     // The stored copy of a uid, or empty when the uid would lead out of the
-    // project's "resources/" folder.
+    // project's "resources/" folder or a link out of the project folder.
     QString storedFilePath(const QString &uid) const;
     // Writes the stored copy of the entry from the source.
     bool storeFile(const RefResourceFileEntry &entry, const QString &source,

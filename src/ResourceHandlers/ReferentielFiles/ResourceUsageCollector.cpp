@@ -1,7 +1,28 @@
 #include "ResourceUsageCollector.h"
 
+#include "ComponentItems/ImageCollection/ReferentielImageCollectionHandler.h"
+#include "Project/Project.h"
+#include "ReferentielResourcesHandler.h"
+#include "SExplorer.h"
+#include "SXmlSubtree.h"
 #include "WebSynchronization/BaseSynchronizableObject.h"
 #include "WebSynchronization/GenerationImages/WebFileSource.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// Gathers the texts of the XML kept in the objects it visits.
+class KeptTextsExplorer : public SExplorer
+{
+public:
+    void handle(Serializable *) override {}
+    void handleKept(const SXmlSubtree &kept) override { texts += kept.texts(); }
+
+    QStringList texts;
+};
+
+} // namespace
 
 ResourceUsageCollector::ResourceUsageCollector(Project *project) : mProject(project) {}
 
@@ -34,4 +55,33 @@ void ResourceUsageCollector::addImageCollection(const ImageCollectionReference &
 {
     mImageCollections.append(reference.key);
     mImageCollectionReferences.append(reference);
+}
+
+void ResourceUsageCollector::visitKeptXml(Serializable *object)
+{
+    KeptTextsExplorer explorer;
+    object->explore(&explorer);
+    if (explorer.texts.isEmpty() || !mProject)
+        return;
+    if (!mCollectionFoldersListed) {
+        mCollectionFolders = mProject->imageCollectionHandler()->collectionFolders();
+        mCollectionFoldersListed = true;
+    }
+    // Uids are words of letters, digits, "-" and "_"; a text may hold them
+    // among others (a path, a style, a list).
+    static const QRegularExpression separators(QStringLiteral("[^A-Za-z0-9_-]+"));
+    for (const QString &text : qAsConst(explorer.texts)) {
+        if (text.isEmpty())
+            continue;
+        QStringList words = text.split(separators, Qt::SkipEmptyParts);
+        if (words.size() != 1 || words.first() != text)
+            words.prepend(text);
+        for (const QString &word : qAsConst(words)) {
+            const RefResourceFileEntry *entry = mProject->resourcesHandler()->findFile(word);
+            if (entry && (mMode == MODE_ALL || entry->type() == RefResourceFileEntry::TYPE_FILE))
+                mUsedUuids.append(word);
+            if (mCollectionFolders.contains(word))
+                mImageCollections.append(word);
+        }
+    }
 }

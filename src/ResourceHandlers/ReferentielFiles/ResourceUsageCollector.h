@@ -9,6 +9,7 @@
 class BasePage;
 class BaseSynchronizableObject;
 class Project;
+class Serializable;
 
 // Collects what the project's documents still use: the uids of the imported
 // resources their references name, and the image collections of their
@@ -41,6 +42,11 @@ public:
     void addImageCollection(const QString &key);
     // Notes an image collection in use with the way to rename it.
     void addImageCollection(const ImageCollectionReference &reference);
+    // Notes what the XML kept in the object as it was read (elements of
+    // classes this program cannot create) mentions: every resource of the
+    // project and every image collection named by one of its texts, or by a
+    // word of one. What this program cannot read it cannot know unused.
+    void visitKeptXml(Serializable *object);
 
     // The resource uids in report order (a uid reported twice appears twice).
     QStringList usedUuids() const { return mUsedUuids; }
@@ -60,4 +66,7 @@ private:
     QStringList mImageCollections;
     QList<ImageCollectionReference> mImageCollectionReferences;
     bool mChanged = false;
+    // The collection folders of the project, listed once when kept XML is met.
+    QStringList mCollectionFolders;
+    bool mCollectionFoldersListed = false;
 };
