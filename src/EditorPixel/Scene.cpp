@@ -942,7 +942,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    mAutoScroll.stopUnlessLeftHeld(event->buttons());
+    mAutoScroll.stopUnlessLeftButton(event->buttons());
     QGraphicsScene::mouseMoveEvent(event);
 }
 

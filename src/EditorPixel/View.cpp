@@ -17,7 +17,7 @@ View::View(QWidget *parent) : QGraphicsView(parent)
     setFrameStyle(0);
     auto *scene = new Scene(this);
     setScene(scene);
-    scene->autoScroll().setView(this, 2.0);
+    scene->autoScroll().setScrollArea(this);
     FlashInfoHandler::instance()->setView(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
