@@ -127,6 +127,40 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
                                          ThreadWorker *worker)
 {
     SpeedTestAnalyzer timer;
+    if (!startRun(project, settings))
+        return false;
+    timer << QStringLiteral("md5");
+
+    bool packChanged = false;
+    if (!collectChangedPacks(&packChanged))
+        return false;
+    // The project files and the site search index come here once they are
+    // generated.
+    timer << QStringLiteral("indexation pages Fulltext");
+    if (packChanged)
+        renewAfterPackChange();
+    QString error;
+    if (!project->saveModifiedPages(&error))
+        LOG_RECORD(LogRecord::Failure) << error;
+    timer << QStringLiteral("fin get");
+
+    SExplorerProjectGeneration explorer(this);
+    project->explore(&explorer);
+    removeObsoleteFiles();
+    timer << QStringLiteral("remove");
+
+    if (!runGenerationObjects(worker))
+        return false;
+    timer << QStringLiteral("publish");
+    if (!finishRun())
+        return false;
+    if (mGenerationType == FTP_PUBLICATION)
+        return runFtpPublication(project, worker);
+    return true;
+}
+
+bool SynchronizationProjectContext::startRun(Project *project, UserApplicationSettings *settings)
+{
     setProject(project);
     if (auto *appSettings = dynamic_cast<AppSettings *>(settings))
         mImageParameters = appSettings->imageParameters();
@@ -146,42 +180,22 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
     }
     clearWalkResults();
     mFailedOutputs.clear();
-    timer << QStringLiteral("md5");
+    return true;
+}
 
-    bool packChanged = false;
-    if (!collectChangedPacks(&packChanged))
-        return false;
-    // The project files and the site search index come here once they are
-    // generated.
-    timer << QStringLiteral("indexation pages Fulltext");
-    if (packChanged)
-        renewAfterPackChange();
-    if (!project->saveModifiedPages(&error))
-        LOG_RECORD(LogRecord::Failure) << error;
-    timer << QStringLiteral("fin get");
-
-    SExplorerProjectGeneration explorer(this);
-    project->explore(&explorer);
-    removeObsoleteFiles();
-    timer << QStringLiteral("remove");
-
-    if (!runGenerationObjects(worker))
-        return false;
-    timer << QStringLiteral("publish");
-    if (!log->save(&error)) {
+bool SynchronizationProjectContext::finishRun()
+{
+    QString error;
+    if (!logger()->save(&error)) {
         setErrorMessage(error);
         return false;
     }
     FileUtils::removeEmptyDirs(generationFolder(), true);
-    if (!mFailedOutputs.isEmpty()) {
-        setErrorMessage(contextTr("These files of the site could not be written; the next run tries "
-                                  "again:\n%1")
-                            .arg(mFailedOutputs.join(QLatin1Char('\n'))));
-        return false;
-    }
-    if (mGenerationType == FTP_PUBLICATION)
-        return runFtpPublication(project, worker);
-    return true;
+    if (mFailedOutputs.isEmpty())
+        return true;
+    setErrorMessage(contextTr("These files of the site could not be written; the next run tries again:\n%1")
+                        .arg(mFailedOutputs.join(QLatin1Char('\n'))));
+    return false;
 }
 
 bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged)

@@ -109,6 +109,12 @@ public:
     void initForEditor();
 
 private:
+    // Takes the project and the user's picture parameters and loads the
+    // change log; false (error set) when the run cannot start.
+    bool startRun(Project *project, UserApplicationSettings *settings);
+    // Saves the change log; false (error set) when it cannot be written or
+    // when generated files could not be written.
+    bool finishRun();
     void clearWalkResults();
     // Appends a generation object for every pack whose key the change log
     // lacks; false (error set) when a pack is not signed.
