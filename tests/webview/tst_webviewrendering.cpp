@@ -52,6 +52,13 @@ QList<ShownComponent> shownComponents(const QString &pictureUrl)
         {QStringLiteral("text written by a script of its own"),
          QStringLiteral("<p id='says'>before</p><script>document.getElementById('says').textContent = "
                         "'written by the script';</script>")},
+        {QStringLiteral("text changed by an event handler"),
+         QStringLiteral("<p id='told'>before</p><img src='missing.png' alt='' onerror=\"document."
+                        "getElementById('told').textContent = 'changed by the handler'\"/>")},
+        {QStringLiteral("embedded document with a script"),
+         QStringLiteral("<iframe style='width:200px;height:60px;border:1px solid #999' srcdoc=\"<p id=f>"
+                        "</p><script>document.getElementById('f').textContent = 'framed text'</script>\">"
+                        "</iframe>")},
         {QStringLiteral("text kept for pages without scripts"),
          QStringLiteral(
              "<noscript><p style='color:red'>scripts are off</p></noscript><p>scripts are on</p>")},
@@ -110,16 +117,21 @@ private slots:
 void TestWebViewRendering::componentsShowTheirGoldenRendering_data()
 {
     QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("refreshed");
     const QList<ShownComponent> components = shownComponents(QString());
-    for (int i = 0; i < components.size(); ++i)
-        QTest::newRow(qPrintable(components.at(i).name)) << i;
+    for (int i = 0; i < components.size(); ++i) {
+        QTest::addRow("%s, as loaded", qPrintable(components.at(i).name)) << i << false;
+        QTest::addRow("%s, after a styles refresh", qPrintable(components.at(i).name)) << i << true;
+    }
 }
 
 // The page is opened on the scene as the editor opens it; each component's
-// view shows exactly its golden picture.
+// view shows exactly its golden picture, and still does once the editor has
+// refreshed its styles (as the resize handles do).
 void TestWebViewRendering::componentsShowTheirGoldenRendering()
 {
     QFETCH(int, index);
+    QFETCH(bool, refreshed);
     SceneFixture fixture;
     const QString picture = writePicture(fixture.dir.filePath(QStringLiteral("picture.png")));
     const QList<ShownComponent> components = shownComponents(QUrl::fromLocalFile(picture).toString());
@@ -139,6 +151,8 @@ void TestWebViewRendering::componentsShowTheirGoldenRendering()
     QTRY_VERIFY(std::none_of(items.begin(), items.end(),
                              [](PageItem *shown) { return isLoading(shown->contentItem()->webView()); }));
 
+    if (refreshed)
+        fixture.scene->webViewProxy()->refreshItemStyles(item);
     const QImage actual = rendering(item);
     const QString name = goldenName(components.at(index).name);
     const QImage golden(QFINDTESTDATA(QStringLiteral("../data/webview/") + name));
