@@ -194,8 +194,60 @@ void BM_OpenPageOfComponents(benchmark::State &state)
     });
 }
 
+// Switching the screen of an open page: every component's view shows the
+// component for the new screen. Timed from the switch until the views that
+// reload have loaded.
+void BM_SwitchScreenOfOpenPage(benchmark::State &state)
+{
+    ScreenRespManager::destroyInstance();
+    OpenTestProject open;
+    open.setWorkFormats({QStringLiteral("lg"), QStringLiteral("xs")});
+    const int count = int(state.range(0));
+    qint64 elapsedMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScreenRespManager::instance()->changeScreen(ScreenResponsive(QStringLiteral("1024")));
+        auto page = std::make_unique<BenchPage>();
+        for (int i = 0; i < count; ++i) {
+            auto *component = new BenchComponent;
+            component->mText = componentText(i);
+            component->place(QStringLiteral("1024"), QSize(300, 60), QPointF(160, 40 + i * 70));
+            component->place(QStringLiteral("320"), QSize(150, 60), QPointF(80, 40 + i * 70));
+            placeComponent(&page->scene, &page->document, component);
+        }
+        QList<QGraphicsWebView *> views;
+        for (PageItem *item : page->scene.pageItems())
+            views << item->contentItem()->webView();
+        loadAll(views, [&]() { page->scene.webViewProxy()->reloadAllItems(); });
+        QElapsedTimer timer;
+        timer.start();
+        state.ResumeTiming();
+        int started = 0;
+        int finished = 0;
+        QEventLoop loop;
+        for (QGraphicsWebView *view : views) {
+            QObject::connect(view, &QGraphicsWebView::loadStarted, &loop, [&]() { ++started; });
+            QObject::connect(view, &QGraphicsWebView::loadFinished, &loop, [&]() {
+                if (++finished == started)
+                    loop.quit();
+            });
+        }
+        ScreenRespManager::instance()->changeScreen(ScreenResponsive(QStringLiteral("320")));
+        if (finished < started)
+            loop.exec();
+        state.PauseTiming();
+        elapsedMs += timer.elapsed();
+        page.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["components"] = count;
+    state.counters["ms_per_component"] = double(elapsedMs) / double(state.iterations()) / count;
+}
+
 } // namespace
 
+BENCHMARK(BM_SwitchScreenOfOpenPage)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_BareWebViews)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_OpenPageOfComponents)
     ->Arg(200)
