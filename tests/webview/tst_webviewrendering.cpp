@@ -1,5 +1,6 @@
 #include "../scene/SceneFixture.h"
 #include "AppTestMain.h"
+#include "EditorPixel/GuiEditorSignalConnector.h"
 #include "WebView/GraphicsWebView.h"
 #include "WebView/WebViewCompProxyHandler.h"
 #include "WebViewTestScene.h"
@@ -10,6 +11,8 @@
 #include <QWebPage>
 
 namespace {
+
+enum Refresh { AS_LOADED, ITEM_STYLES, EVERY_STYLE };
 
 // What the components of the page write, by name: the kinds of content the
 // site's components show, each with the site's style sheets that apply to it.
@@ -117,21 +120,24 @@ private slots:
 void TestWebViewRendering::componentsShowTheirGoldenRendering_data()
 {
     QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("refreshed");
+    QTest::addColumn<int>("refresh");
     const QList<ShownComponent> components = shownComponents(QString());
     for (int i = 0; i < components.size(); ++i) {
-        QTest::addRow("%s, as loaded", qPrintable(components.at(i).name)) << i << false;
-        QTest::addRow("%s, after a styles refresh", qPrintable(components.at(i).name)) << i << true;
+        const QByteArray name = components.at(i).name.toUtf8();
+        QTest::addRow("%s, as loaded", name.constData()) << i << int(AS_LOADED);
+        QTest::addRow("%s, after its styles refresh", name.constData()) << i << int(ITEM_STYLES);
+        QTest::addRow("%s, after every style is reloaded", name.constData()) << i << int(EVERY_STYLE);
     }
 }
 
 // The page is opened on the scene as the editor opens it; each component's
 // view shows exactly its golden picture, and still does once the editor has
-// refreshed its styles (as the resize handles do).
+// refreshed the component's styles (as the resize handles do) or reloaded
+// every view's styles (as a change of the project's text styles does).
 void TestWebViewRendering::componentsShowTheirGoldenRendering()
 {
     QFETCH(int, index);
-    QFETCH(bool, refreshed);
+    QFETCH(int, refresh);
     SceneFixture fixture;
     const QString picture = writePicture(fixture.dir.filePath(QStringLiteral("picture.png")));
     const QList<ShownComponent> components = shownComponents(QUrl::fromLocalFile(picture).toString());
@@ -148,11 +154,18 @@ void TestWebViewRendering::componentsShowTheirGoldenRendering()
     PageItem *item = fixture.itemOf(placed.at(index));
     QVERIFY(item);
     const QList<PageItem *> items = fixture.scene->currentPageItems();
-    QTRY_VERIFY(std::none_of(items.begin(), items.end(),
-                             [](PageItem *shown) { return isLoading(shown->contentItem()->webView()); }));
+    const auto loaded = [&]() {
+        return std::none_of(items.begin(), items.end(),
+                            [](PageItem *shown) { return isLoading(shown->contentItem()->webView()); });
+    };
+    QTRY_VERIFY(loaded());
 
-    if (refreshed)
+    if (refresh == ITEM_STYLES)
         fixture.scene->webViewProxy()->refreshItemStyles(item);
+    if (refresh == EVERY_STYLE) {
+        emit GuiEditorSignalConnector::instance()->requestReloadCssStyles();
+        QTRY_VERIFY(loaded());
+    }
     const QImage actual = rendering(item);
     const QString name = goldenName(components.at(index).name);
     const QImage golden(QFINDTESTDATA(QStringLiteral("../data/webview/") + name));
