@@ -199,7 +199,6 @@ void BM_OpenPageOfComponents(benchmark::State &state)
 // reload have loaded.
 void BM_SwitchScreenOfOpenPage(benchmark::State &state)
 {
-    ScreenRespManager::destroyInstance();
     OpenTestProject open;
     open.setWorkFormats({QStringLiteral("lg"), QStringLiteral("xs")});
     const int count = int(state.range(0));
@@ -241,13 +240,13 @@ void BM_SwitchScreenOfOpenPage(benchmark::State &state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+    ScreenRespManager::instance()->changeScreen(ScreenResponsive(QStringLiteral("1024")));
     state.counters["components"] = count;
     state.counters["ms_per_component"] = double(elapsedMs) / double(state.iterations()) / count;
 }
 
 } // namespace
 
-BENCHMARK(BM_SwitchScreenOfOpenPage)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_BareWebViews)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_OpenPageOfComponents)
     ->Arg(200)
@@ -255,6 +254,8 @@ BENCHMARK(BM_OpenPageOfComponents)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
+
+BENCHMARK(BM_SwitchScreenOfOpenPage)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char **argv)
 {
