@@ -18,7 +18,7 @@ GraphicsWebView::GraphicsWebView(QGraphicsItem *parent) : QGraphicsWebView(paren
     setActive(false);
 
     auto *webPage = new QWebPage(this);
-    webPage->setNetworkAccessManager(new EditorWebAccessManager(webPage));
+    webPage->setNetworkAccessManager(EditorWebAccessManager::shared());
     QWebSettings *settings = webPage->settings();
     settings->setAttribute(QWebSettings::WebSecurityEnabled, true);
     settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
