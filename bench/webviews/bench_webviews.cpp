@@ -61,6 +61,23 @@ QString componentText(int index)
     return QStringLiteral("Component %1 of the benchmark page").arg(index);
 }
 
+// Places that many components on the page's scene as a page load places
+// them, each on the 1024 screen and, when asked, on the 320 one too; their
+// web views.
+QList<QGraphicsWebView *> placeComponents(BenchPage *page, int count, bool narrowScreen)
+{
+    QList<QGraphicsWebView *> views;
+    for (int i = 0; i < count; ++i) {
+        auto *component = new BenchComponent;
+        component->mText = componentText(i);
+        component->place(QStringLiteral("1024"), QSize(300, 60), QPointF(160, 40 + i * 70));
+        if (narrowScreen)
+            component->place(QStringLiteral("320"), QSize(150, 60), QPointF(80, 40 + i * 70));
+        views << placeComponent(&page->scene, &page->document, component)->contentItem()->webView();
+    }
+    return views;
+}
+
 // A field of /proc/self/status in KiB, 0 when missing.
 long statusKib(const QByteArray &field)
 {
@@ -180,17 +197,8 @@ void BM_OpenPageOfComponents(benchmark::State &state)
     runIterations(state, [](int count, std::shared_ptr<void> &keep) {
         auto page = std::make_shared<BenchPage>();
         keep = page;
-        Scene *scene = &page->scene;
-        for (int i = 0; i < count; ++i) {
-            auto *component = new BenchComponent;
-            component->mText = componentText(i);
-            component->place(QStringLiteral("1024"), QSize(300, 60), QPointF(160, 40 + i * 70));
-            placeComponent(scene, &page->document, component);
-        }
-        QList<QGraphicsWebView *> views;
-        for (PageItem *item : scene->pageItems())
-            views << item->contentItem()->webView();
-        return loadAll(views, [&]() { scene->webViewProxy()->reloadAllItems(); });
+        const QList<QGraphicsWebView *> views = placeComponents(page.get(), count, false);
+        return loadAll(views, [&]() { page->scene.webViewProxy()->reloadAllItems(); });
     });
 }
 
@@ -207,17 +215,9 @@ void BM_SwitchScreenOfOpenPage(benchmark::State &state)
         state.PauseTiming();
         ScreenRespManager::instance()->changeScreen(ScreenResponsive(QStringLiteral("1024")));
         auto page = std::make_unique<BenchPage>();
-        for (int i = 0; i < count; ++i) {
-            auto *component = new BenchComponent;
-            component->mText = componentText(i);
-            component->place(QStringLiteral("1024"), QSize(300, 60), QPointF(160, 40 + i * 70));
-            component->place(QStringLiteral("320"), QSize(150, 60), QPointF(80, 40 + i * 70));
-            placeComponent(&page->scene, &page->document, component);
-        }
-        QList<QGraphicsWebView *> views;
-        for (PageItem *item : page->scene.pageItems())
-            views << item->contentItem()->webView();
-        loadAll(views, [&]() { page->scene.webViewProxy()->reloadAllItems(); });
+        const QList<QGraphicsWebView *> views = placeComponents(page.get(), count, true);
+        if (!loadAll(views, [&]() { page->scene.webViewProxy()->reloadAllItems(); }))
+            state.SkipWithError("not every web view loaded");
         QElapsedTimer timer;
         timer.start();
         state.ResumeTiming();
@@ -254,7 +254,6 @@ BENCHMARK(BM_OpenPageOfComponents)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
-
 BENCHMARK(BM_SwitchScreenOfOpenPage)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char **argv)
