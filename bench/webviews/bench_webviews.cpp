@@ -1,10 +1,10 @@
 // Opening a page of components on the editing scene, offscreen: every
 // component's web view builds and loads its page. Beside it, as the baseline
 // of the web engine itself, the same number of bare Qt WebKit graphics web
-// views loading a small fixed page. Each case reports the time until the
-// last view has loaded, and the growth of the process's peak resident memory
-// during that load (Linux: the peak is reset through /proc before each
-// iteration), per component.
+// views loading a small fixed page. Each case reports, per component, the
+// time until the last view has loaded, for a first (cold) load and for the
+// later ones, and the growth of the process's peak resident memory during
+// the first load (Linux: the peak is reset through /proc).
 #include "../../tests/documents/TestComponent.h"
 #include "../../tests/support/OpenTestProject.h"
 #include "../../tests/webview/PlacedComponent.h"
@@ -134,33 +134,40 @@ template<typename Start> bool loadAll(const QList<QGraphicsWebView *> &views, St
     return loaded == views.size() && !failed;
 }
 
-// One iteration: build() makes the views and loads them, timed, with the
-// memory it takes; the views are destroyed outside the timing. The memory
-// figure is that of the iteration that took the most.
+// One iteration: build() makes the views and loads them, timed; the views
+// are destroyed outside the timing. The first iteration starts cold, from
+// emptied engine caches and with the freed memory given back to the system,
+// as the editor's first page of a session does: it gives the memory figure
+// and a time of its own; the later ones reuse what the earlier ones freed,
+// as the pages opened afterwards do.
 template<typename Build> void runIterations(benchmark::State &state, Build build)
 {
     const int count = int(state.range(0));
+    PeakResidentGrowth memory;
+    memory.start();
     long growthKib = 0;
-    qint64 elapsedMs = 0;
+    qint64 firstMs = 0;
+    qint64 laterMs = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        PeakResidentGrowth memory;
-        memory.start();
         QElapsedTimer timer;
         timer.start();
-        state.ResumeTiming();
         std::shared_ptr<void> keep;
         if (!build(count, keep))
             state.SkipWithError("not every web view loaded");
         state.PauseTiming();
-        elapsedMs += timer.elapsed();
-        growthKib = std::max(growthKib, memory.kib());
+        if (growthKib == 0) {
+            firstMs = timer.elapsed();
+            growthKib = memory.kib();
+        } else {
+            laterMs += timer.elapsed();
+        }
         keep.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
     state.counters["components"] = count;
-    state.counters["ms_per_component"] = double(elapsedMs) / double(state.iterations()) / count;
+    state.counters["first_ms_per_component"] = double(firstMs) / count;
+    state.counters["ms_per_component"] = double(laterMs) / double(state.iterations() - 1) / count;
     state.counters["peak_kib_per_component"] = double(growthKib) / count;
 }
 
@@ -247,13 +254,13 @@ void BM_SwitchScreenOfOpenPage(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_BareWebViews)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_BareWebViews)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 BENCHMARK(BM_OpenPageOfComponents)
     ->Arg(200)
     ->Arg(500)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(3);
+    ->Iterations(4);
 BENCHMARK(BM_SwitchScreenOfOpenPage)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char **argv)
