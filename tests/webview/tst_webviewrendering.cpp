@@ -10,6 +10,8 @@
 #include <QStyleOptionGraphicsItem>
 #include <QWebPage>
 
+#include <algorithm>
+
 namespace {
 
 enum Refresh { AS_LOADED, ITEM_STYLES, EVERY_STYLE };
