@@ -1,5 +1,7 @@
 #include "HTMLUtils.h"
 
+#include "ColorUtils.h"
+
 #include <QUuid>
 
 namespace {
@@ -80,6 +82,11 @@ QString HTMLUtils::encodeToJavascriptText(const QString &text)
         }
     }
     return result;
+}
+
+QString HTMLUtils::colorToCss(const QColor &color)
+{
+    return ColorUtils::colorToCss(color);
 }
 
 QString HTMLUtils::formatCompliantFolder(const QString &text)

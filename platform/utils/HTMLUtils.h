@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 // HTML and CSS naming helpers.
@@ -22,4 +23,7 @@ public:
     // backslashes, both quotes, line breaks, control characters, "<", ">",
     // "&" and the line separators U+2028 and U+2029 are escaped.
     static QString encodeToJavascriptText(const QString &text);
+    // The colour as CSS text with its alpha channel, in the notation of
+    // ColorUtils::colorToCss (an invalid colour is transparent).
+    static QString colorToCss(const QColor &color);
 };

@@ -66,8 +66,14 @@ void SynchronizationProjectContext::setLanguages(const ProjectLangSettings &sett
                                                  const QStringList &codes)
 {
     mLanguages.clear();
-    for (const QString &code : codes)
-        mLanguages.append(GenerationPageLangContext(settings, code));
+    for (const QString &code : codes) {
+        GenerationPageLangContext language;
+        QString error;
+        if (language.setLang(settings, code, &error))
+            mLanguages.append(language);
+        else
+            LOG_RECORD(LogRecord::Failure) << "Language left out of the generation: " << error;
+    }
 }
 
 QString SynchronizationProjectContext::relativeRootPrefix(const GenerationPageLangContext &language) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingShapeMaps.h"
 #include "Project/Screens/GenerationScreenList.h"
 #include "SettingsProject/ImageParametersAppSettings.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
@@ -72,9 +73,12 @@ public:
     const GenerationScreenList &screenList() const { return mScreenList; }
     // The user's picture parameters, copied at the start of the run.
     const ImageParametersAppSettings &imageParameters() const { return mImageParameters; }
+    // The outlines of pictures that texts flow round, for this run.
+    TextWrappingShapeMaps &textWrappingMaps() { return mTextWrappingMaps; }
 
     QList<GenerationPageLangContext> languages() const { return mLanguages; }
-    // One language context per code, in order.
+    // One language context per code, in order; a code the settings do not
+    // know is left out (and logged), so nothing is written for it.
     void setLanguages(const ProjectLangSettings &settings, const QStringList &codes);
     // "./", or "../" when the language's pages lie in a language folder.
     QString relativeRootPrefix(const GenerationPageLangContext &language) const;
@@ -135,6 +139,7 @@ private:
     QPointer<Project> mProject;
     ImageParametersAppSettings mImageParameters;
     GenerationScreenList mScreenList;
+    TextWrappingShapeMaps mTextWrappingMaps;
     QString mErrorMessage;
     bool mInterrupted = false;
     QList<GenerationPageLangContext> mLanguages;

@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "ColorUtils.h"
 #include "HTMLUtils.h"
 
 #include <QRegularExpression>
@@ -13,6 +14,8 @@ private slots:
     void uuidsAreFreshAndCompliantAfterAPrefix();
     void compliantFolders_data();
     void compliantFolders();
+    void coloursKeepTheirAlpha_data();
+    void coloursKeepTheirAlpha();
 };
 
 void TestHtmlUtils::compliantNames_data()
@@ -54,7 +57,8 @@ void TestHtmlUtils::compliantFolders_data()
     QTest::newRow("uid kept as it is") << QStringLiteral("3f9a-b2_c") << QStringLiteral("3f9a-b2_c");
     QTest::newRow("separators and parent folder replaced")
         << QStringLiteral("../a/b\\c") << QStringLiteral("___a_b_c");
-    QTest::newRow("braces, blanks and accents replaced") << QStringLiteral("{a b}é") << QStringLiteral("_a_b__");
+    QTest::newRow("braces, blanks and accents replaced")
+        << QStringLiteral("{a b}é") << QStringLiteral("_a_b__");
     QTest::newRow("empty stays empty") << QString() << QString();
 }
 
@@ -63,6 +67,21 @@ void TestHtmlUtils::compliantFolders()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(HTMLUtils::formatCompliantFolder(text), expected);
+}
+
+void TestHtmlUtils::coloursKeepTheirAlpha_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("opaque") << QColor(0x22, 0x6f, 0xdb);
+    QTest::newRow("half transparent") << QColor(1, 2, 3, 128);
+    QTest::newRow("fully transparent") << QColor(200, 100, 50, 0);
+}
+
+// Read back as CSS, the text gives the same colour, alpha included.
+void TestHtmlUtils::coloursKeepTheirAlpha()
+{
+    QFETCH(QColor, color);
+    QCOMPARE(ColorUtils::colorFromCss(HTMLUtils::colorToCss(color)), color);
 }
 
 APP_TEST_MAIN(TestHtmlUtils)

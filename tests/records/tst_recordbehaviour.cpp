@@ -331,7 +331,10 @@ void TestRecordBehaviour::pictureEmptiness()
 
 void TestRecordBehaviour::colourEquality()
 {
-    QVERIFY(WColorRGBA() == WColorRGBA(Qt::black));
+    // No colour is not opaque black: choosing black over no colour is a change.
+    QVERIFY(WColorRGBA() != WColorRGBA(Qt::black));
+    QVERIFY(WColorRGBA() == WColorRGBA());
+    QVERIFY(WColorRGBA(Qt::black) == WColorRGBA(QColor(0, 0, 0)));
     QVERIFY(!WColorRGBA().isValid());
     QVERIFY(WColorRGBA(QColor(1, 2, 3, 4)) != WColorRGBA(QColor(1, 2, 3, 5)));
     WColorRGBA read;
