@@ -8,13 +8,28 @@
 
 bool GenerationOutputs::copy(const QString &source, const QString &relative)
 {
+    return put(relative, [&source](const QString &target, QString *error) {
+        return FileUtils::forceCopy(source, target, error);
+    });
+}
+
+bool GenerationOutputs::write(const QString &relative, const QByteArray &content)
+{
+    return put(relative, [&content](const QString &target, QString *error) {
+        return FileUtils::writeFileContent(target, content, error);
+    });
+}
+
+bool GenerationOutputs::put(const QString &relative,
+                            const std::function<bool(const QString &, QString *)> &writer)
+{
     const QString folder = mContext->generationFolder();
     QString error;
     if (!GeneratedPath::check(folder, relative, &error)) {
         LOG_RECORD(LogRecord::Failure) << error;
         return false;
     }
-    if (!FileUtils::forceCopy(source, folder + relative, &error)) {
+    if (!writer(folder + relative, &error)) {
         mFailed = true;
         mContext->reportFailedOutput(relative, error);
         return false;

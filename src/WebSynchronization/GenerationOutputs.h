@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class SynchronizationProjectContext;
 
 // The files one generation object writes into the generation folder of its
@@ -17,12 +19,19 @@ public:
     // Copies the file onto the path relative to the generation folder,
     // replacing what is there. False when refused or not written.
     bool copy(const QString &source, const QString &relative);
+    // Writes the content onto the path relative to the generation folder,
+    // replacing what is there. False when refused or not written.
+    bool write(const QString &relative, const QByteArray &content);
     // Records the written files under the key in the run's change log when
     // every write succeeded; false (nothing recorded) otherwise.
     bool record(const QString &key);
     QStringList files() const { return mFiles; }
 
 private:
+    // Checks the path, then runs the writer on the full path; the file is
+    // reported to the run when the writer fails.
+    bool put(const QString &relative, const std::function<bool(const QString &, QString *)> &writer);
+
     SynchronizationProjectContext *mContext;
     QStringList mFiles;
     bool mFailed = false;

@@ -11,6 +11,7 @@
 #include "SpeedTestAnalyzer.h"
 #include "ThreadWorker.h"
 #include "WebSynchronization/BaseGenerableObject.h"
+#include "WebSynchronization/FullTextSearch/FullTextIndexRefresh.h"
 #include "WebSynchronization/Logger/GeneratedPath.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/SExplorerProjectGeneration.h"
@@ -140,8 +141,8 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
     bool packChanged = false;
     if (!collectChangedPacks(&packChanged))
         return false;
-    // The project files and the site search index come here once they are
-    // generated.
+    // The project files come here once they are generated.
+    syncFullTextIndex(project, false);
     timer << QStringLiteral("indexation pages Fulltext");
     if (packChanged)
         renewAfterPackChange();

@@ -74,6 +74,11 @@ BasePage *layerTemplate(Project *project)
 
 const QStringList PACK_FILES = {"trvo_res/libs/css/lib.css", "trvo_res/libs/lib.js",
                                 "trvo_res/standard/css/std.css", "trvo_res/standard/js/std.js"};
+// The search index files of the fixture's two languages.
+const QStringList SEARCH_FILES = {"trvo_res/generated/trvoSearchFullText_en.js",
+                                  "trvo_res/generated/trvoSearchFullText_fr.js"};
+const QString PACK_OBJECT = QStringLiteral("StaticResourceGenerationObject");
+const QString SEARCH_OBJECT = QStringLiteral("ProjectSearchFullTextGenerationObject");
 
 } // namespace
 
@@ -147,9 +152,9 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
         SynchronizationProjectContext first;
         QVERIFY2(GenerationTestBench::run(project.get(), type, first), qPrintable(first.errorMessage()));
         QCOMPARE(GenerationTestBench::typeNames(first),
-                 (QStringList{"StaticResourceGenerationObject", "StaticResourceGenerationObject"}));
+                 (QStringList{PACK_OBJECT, PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
     }
-    for (const QString &file : PACK_FILES)
+    for (const QString &file : PACK_FILES + SEARCH_FILES)
         QVERIFY2(QFileInfo::exists(site + file), qPrintable(file));
     QCOMPARE(fileContent(site + "trvo_res/standard/css/std.css"), QByteArray("p{color:red}\n"));
     QVERIFY(QFileInfo::exists(project->syncLogger(type)->logFolder() + "logger.xml"));
@@ -159,7 +164,7 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
     QVERIFY2(GenerationTestBench::run(project.get(), type, second), qPrintable(second.errorMessage()));
     QVERIFY(second.generationObjects().isEmpty());
     QCOMPARE(log.count(1, "Build site elements"), 0);
-    QVERIFY(project->syncLogger(type)->pendingTransfers().size() == PACK_FILES.size());
+    QVERIFY(project->syncLogger(type)->pendingTransfers().size() == PACK_FILES.size() + SEARCH_FILES.size());
 }
 
 void TestPublicationJob::missingLogFiles_data()
@@ -167,7 +172,7 @@ void TestPublicationJob::missingLogFiles_data()
     QTest::addColumn<QString>("deleted");
     QTest::addColumn<QStringList>("pending");
     QTest::newRow("the server log alone: everything is sent again")
-        << "logger_transfert_server.txt" << PACK_FILES;
+        << "logger_transfert_server.txt" << SEARCH_FILES + PACK_FILES;
     QTest::newRow("logger.xml alone: everything is generated, only changed files are sent")
         << "logger.xml" << QStringList{"trvo_res/libs/lib.js"};
 }
@@ -205,7 +210,8 @@ void TestPublicationJob::missingLogFiles()
     // The three files were written empty; a generation run writes the
     // change log and the sync log again, the upload writes the server log.
     QCOMPARE(fileContent(log->logFolder() + "logger_transfert_server.txt"), QByteArray());
-    QCOMPARE(second.generationObjects().size(), 2);
+    QCOMPARE(GenerationTestBench::typeNames(second),
+             (QStringList{PACK_OBJECT, PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
     QStringList pendingPaths;
     for (const TransfertEntry &entry : log->pendingTransfers()) {
         QCOMPARE(int(entry.kind), int(TransfertKind::Put));
@@ -281,7 +287,7 @@ void TestPublicationJob::anInterruptedRunLeavesTheLogAsItWas()
     // The next run generates the changed pack again.
     SynchronizationProjectContext next;
     QVERIFY(GenerationTestBench::run(project.get(), 1, next));
-    QCOMPARE(GenerationTestBench::typeNames(next), QStringList{"StaticResourceGenerationObject"});
+    QCOMPARE(GenerationTestBench::typeNames(next), (QStringList{PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
 }
 
 void TestPublicationJob::templatesArePreviewOnly_data()
@@ -438,7 +444,9 @@ void TestPublicationJob::aChangedPackRegeneratesThatPackAndThePages()
 
     SynchronizationProjectContext second;
     QVERIFY(GenerationTestBench::run(project.get(), 1, second));
-    QCOMPARE(GenerationTestBench::typeNames(second), QStringList{"StaticResourceGenerationObject"});
+    // The search index files are special files of the site: written again too.
+    QCOMPARE(GenerationTestBench::typeNames(second),
+             (QStringList{PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
     QCOMPARE(second.generationObjects().first()->key(), changed.value("trvo_libs"));
     QCOMPARE(QFileInfo(libsFile).lastModified(), libsWritten);
     LoggerSynchronization *log = project->syncLogger(1);
@@ -549,7 +557,7 @@ void TestPublicationJob::anUnwritableSiteFailsNamingTheFilesAndIsRetried()
 
     SynchronizationProjectContext failed;
     QVERIFY(!GenerationTestBench::run(project.get(), 3, failed));
-    for (const QString &file : PACK_FILES)
+    for (const QString &file : PACK_FILES + SEARCH_FILES)
         QVERIFY2(failed.errorMessage().contains(file), qPrintable(failed.errorMessage()));
     LoggerSynchronization *log = project->syncLogger(3);
     QVERIFY(log->initLogs());
@@ -559,8 +567,8 @@ void TestPublicationJob::anUnwritableSiteFailsNamingTheFilesAndIsRetried()
     QVERIFY(QFile::remove(site + "trvo_res"));
     SynchronizationProjectContext retried;
     QVERIFY2(GenerationTestBench::run(project.get(), 3, retried), qPrintable(retried.errorMessage()));
-    QCOMPARE(retried.generationObjects().size(), 2);
-    for (const QString &file : PACK_FILES)
+    QCOMPARE(retried.generationObjects().size(), 4);
+    for (const QString &file : PACK_FILES + SEARCH_FILES)
         QVERIFY(QFileInfo::exists(site + file));
 }
 

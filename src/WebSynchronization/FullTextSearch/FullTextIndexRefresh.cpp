@@ -9,7 +9,7 @@
 
 namespace {
 
-void renewInstance(QMap<QString, FullTextIndexSyncInstance> &instances, const QString &lang)
+void renewSearchInstance(QMap<QString, FullTextIndexSyncInstance> &instances, const QString &lang)
 {
     FullTextIndexSyncInstance &instance = instances[lang];
     instance.setLang(lang);
@@ -17,7 +17,7 @@ void renewInstance(QMap<QString, FullTextIndexSyncInstance> &instances, const QS
 }
 
 // Keeps one instance per active language; true when one was added or removed.
-bool syncInstances(QMap<QString, FullTextIndexSyncInstance> &instances, const QStringList &langs)
+bool syncSearchInstances(QMap<QString, FullTextIndexSyncInstance> &instances, const QStringList &langs)
 {
     const int count = instances.size();
     for (auto it = instances.begin(); it != instances.end();)
@@ -25,7 +25,7 @@ bool syncInstances(QMap<QString, FullTextIndexSyncInstance> &instances, const QS
     bool changed = instances.size() != count;
     for (const QString &lang : langs) {
         if (!instances.contains(lang)) {
-            renewInstance(instances, lang);
+            renewSearchInstance(instances, lang);
             changed = true;
         }
     }
@@ -33,7 +33,7 @@ bool syncInstances(QMap<QString, FullTextIndexSyncInstance> &instances, const QS
 }
 
 // The site messages of the project, for each language waiting for it.
-void indexProjectTexts(ProjectData &data, const QStringList &langs, QSet<QString> *indexed)
+void indexSiteMessages(ProjectData &data, const QStringList &langs, QSet<QString> *indexed)
 {
     FullTextSearchMultiLangAtomicDB &index = data.fullTextDatas();
     const QList<SmtMultiLangTextItem *> messages = data.localizedMessages().items();
@@ -50,7 +50,7 @@ void indexProjectTexts(ProjectData &data, const QStringList &langs, QSet<QString
 
 // The texts of the document in the language, without its templates; for a
 // page also its file name and its keywords.
-void indexDocument(BasePage *page, const QString &lang)
+void indexSearchDocument(BasePage *page, const QString &lang)
 {
     FullTextSearchMultiLangAtomicDB &index = page->pageData()->fullTextDatas();
     index.textModifications().insert(lang, false);
@@ -75,17 +75,17 @@ void syncFullTextIndex(Project *project, bool projectTexts)
     }
     const QStringList langs = data.langSettings().activeLanguageCodes();
     QMap<QString, FullTextIndexSyncInstance> &instances = data.fullTextSyncInstances();
-    const bool instancesChanged = syncInstances(instances, langs);
+    const bool instancesChanged = syncSearchInstances(instances, langs);
 
     QSet<QString> indexed;
     if (projectTexts)
-        indexProjectTexts(data, langs, &indexed);
+        indexSiteMessages(data, langs, &indexed);
     for (BasePage *page : project->basePages()) {
         bool changed = false;
         for (const QString &lang : langs) {
             if (!page->pageData()->fullTextDatas().isLanguageModified(lang))
                 continue;
-            indexDocument(page, lang);
+            indexSearchDocument(page, lang);
             indexed.insert(lang);
             changed = true;
         }
@@ -93,7 +93,7 @@ void syncFullTextIndex(Project *project, bool projectTexts)
             page->setModified();
     }
     for (const QString &lang : qAsConst(indexed))
-        renewInstance(instances, lang);
+        renewSearchInstance(instances, lang);
     if (instancesChanged || !indexed.isEmpty())
         project->setMarkedAsModified();
 }
