@@ -69,6 +69,8 @@ void indexSearchDocument(BasePage *page, const QString &lang)
 void syncFullTextIndex(Project *project, bool projectTexts)
 {
     ProjectData &data = project->projectData();
+    // Words made by another rule would never match the words of a query:
+    // every document is indexed again, as a forced rebuild of the index does.
     if (data.fullTextRuleVersion() != StringUtils::SEARCH_WORDS_RULE_VERSION) {
         project->resetFullText();
         data.setFullTextRuleVersion(StringUtils::SEARCH_WORDS_RULE_VERSION);
