@@ -5,6 +5,7 @@
 #include "WebView/EditorWebAccessManager.h"
 
 #include <QFile>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QWebElement>
 #include <QWebFrame>
@@ -29,6 +30,11 @@ GraphicsWebView::GraphicsWebView(QGraphicsItem *parent) : QGraphicsWebView(paren
     settings->setAttribute(QWebSettings::OfflineStorageDatabaseEnabled, false);
     settings->setAttribute(QWebSettings::OfflineWebApplicationCacheEnabled, false);
     setPage(webPage);
+    // The view reaches past its component on every side: where the
+    // component draws nothing, the page and the components below show.
+    QPalette transparentBase = palette();
+    transparentBase.setBrush(QPalette::Base, Qt::transparent);
+    setPalette(transparentBase);
 }
 
 QUrl GraphicsWebView::pageBaseUrl()

@@ -88,12 +88,12 @@ bool isLoading(GraphicsWebView *view)
     return view->pageAction(QWebPage::Stop)->isEnabled();
 }
 
-// What the item's web view shows, over white.
-QImage rendering(PageItem *item)
+// What the item's web view shows over a background of the given colour.
+QImage rendering(PageItem *item, const QColor &background = Qt::white)
 {
     GraphicsWebView *view = item->contentItem()->webView();
     QImage image(view->size().toSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(background);
     QPainter painter(&image);
     QStyleOptionGraphicsItem option;
     option.exposedRect = view->boundingRect();
@@ -117,6 +117,7 @@ private slots:
 
     void componentsShowTheirGoldenRendering_data();
     void componentsShowTheirGoldenRendering();
+    void theViewLetsThePageShowAroundItsContent();
 };
 
 void TestWebViewRendering::componentsShowTheirGoldenRendering_data()
@@ -178,6 +179,30 @@ void TestWebViewRendering::componentsShowTheirGoldenRendering()
         QFAIL(qPrintable(QStringLiteral("The rendering differs from the golden picture; it is kept in ") +
                          kept.filePath(name)));
     }
+}
+
+// A component's view reaches past the component on every side (for its
+// shadows and outlines): what lies under it, the page's colour or another
+// component, still shows where the component draws nothing.
+void TestWebViewRendering::theViewLetsThePageShowAroundItsContent()
+{
+    SceneFixture fixture;
+    auto *component = new WebTestComponent;
+    component->mText = QStringLiteral("<p style='margin:0;background:#e76f51'>text</p>");
+    component->place(QStringLiteral("1024"), QSize(260, 140), QPointF(300, 200));
+    fixture.page->pageData()->items().append(component);
+    fixture.show(fixture.page);
+    PageItem *item = fixture.itemOf(component);
+    QVERIFY(item);
+    QTRY_VERIFY(!isLoading(item->contentItem()->webView()));
+
+    const QColor pageColour(0x33, 0x66, 0xcc);
+    const QImage shown = rendering(item, pageColour);
+    const QPoint inside = item->contentItem()->webView()->mapFromItem(item, item->boundingRect().center()).toPoint();
+    QCOMPARE(QColor(shown.pixel(2, 2)), pageColour);
+    QCOMPARE(QColor(shown.pixel(shown.width() - 3, shown.height() - 3)), pageColour);
+    QCOMPARE(QColor(shown.pixel(inside)), pageColour);
+    QCOMPARE(QColor(shown.pixel(inside.x(), inside.y() - 70 + 5)), QColor(0xe7, 0x6f, 0x51));
 }
 
 APP_TEST_MAIN(TestWebViewRendering)
