@@ -6,7 +6,7 @@
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
-bool GenerationOutputs::copy(const QString &source, const QString &relative)
+bool GenerationOutputs::write(const QString &relative, const Writer &writer)
 {
     const QString folder = mContext->generationFolder();
     QString error;
@@ -14,13 +14,20 @@ bool GenerationOutputs::copy(const QString &source, const QString &relative)
         LOG_RECORD(LogRecord::Failure) << error;
         return false;
     }
-    if (!FileUtils::forceCopy(source, folder + relative, &error)) {
+    if (!writer(folder + relative, &error)) {
         mFailed = true;
         mContext->reportFailedOutput(relative, error);
         return false;
     }
     mFiles.append(relative);
     return true;
+}
+
+bool GenerationOutputs::copy(const QString &source, const QString &relative)
+{
+    return write(relative, [&source](const QString &path, QString *error) {
+        return FileUtils::forceCopy(source, path, error);
+    });
 }
 
 bool GenerationOutputs::record(const QString &key)

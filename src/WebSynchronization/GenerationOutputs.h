@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class SynchronizationProjectContext;
 
 // The files one generation object writes into the generation folder of its
@@ -14,8 +16,12 @@ class GenerationOutputs
 public:
     explicit GenerationOutputs(SynchronizationProjectContext *context) : mContext(context) {}
 
-    // Copies the file onto the path relative to the generation folder,
-    // replacing what is there. False when refused or not written.
+    // Writes the file at the path relative to the generation folder with the
+    // writer, which gets the full path and answers false with the reason
+    // when it could not write it. False when refused or not written.
+    using Writer = std::function<bool(const QString &path, QString *error)>;
+    bool write(const QString &relative, const Writer &writer);
+    // Copies the file onto the path, replacing what is there.
     bool copy(const QString &source, const QString &relative);
     // Records the written files under the key in the run's change log when
     // every write succeeded; false (nothing recorded) otherwise.
