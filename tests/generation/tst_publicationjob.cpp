@@ -74,6 +74,10 @@ BasePage *layerTemplate(Project *project)
 
 const QStringList PACK_FILES = {"trvo_res/libs/css/lib.css", "trvo_res/libs/lib.js",
                                 "trvo_res/standard/css/std.css", "trvo_res/standard/js/std.js"};
+// The fixture project's file, published from its resources.
+const QString PROJECT_FILE = "trvo_res/Files/price list.txt";
+// Every file of the fixture's site, in path order.
+const QStringList SITE_FILES = QStringList{PROJECT_FILE} + PACK_FILES;
 
 } // namespace
 
@@ -147,9 +151,10 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
         SynchronizationProjectContext first;
         QVERIFY2(GenerationTestBench::run(project.get(), type, first), qPrintable(first.errorMessage()));
         QCOMPARE(GenerationTestBench::typeNames(first),
-                 (QStringList{"StaticResourceGenerationObject", "StaticResourceGenerationObject"}));
+                 (QStringList{"StaticResourceGenerationObject", "StaticResourceGenerationObject",
+                              "FileGenerationObject"}));
     }
-    for (const QString &file : PACK_FILES)
+    for (const QString &file : SITE_FILES)
         QVERIFY2(QFileInfo::exists(site + file), qPrintable(file));
     QCOMPARE(fileContent(site + "trvo_res/standard/css/std.css"), QByteArray("p{color:red}\n"));
     QVERIFY(QFileInfo::exists(project->syncLogger(type)->logFolder() + "logger.xml"));
@@ -159,7 +164,7 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
     QVERIFY2(GenerationTestBench::run(project.get(), type, second), qPrintable(second.errorMessage()));
     QVERIFY(second.generationObjects().isEmpty());
     QCOMPARE(log.count(1, "Build site elements"), 0);
-    QVERIFY(project->syncLogger(type)->pendingTransfers().size() == PACK_FILES.size());
+    QVERIFY(project->syncLogger(type)->pendingTransfers().size() == SITE_FILES.size());
 }
 
 void TestPublicationJob::missingLogFiles_data()
@@ -167,7 +172,7 @@ void TestPublicationJob::missingLogFiles_data()
     QTest::addColumn<QString>("deleted");
     QTest::addColumn<QStringList>("pending");
     QTest::newRow("the server log alone: everything is sent again")
-        << "logger_transfert_server.txt" << PACK_FILES;
+        << "logger_transfert_server.txt" << SITE_FILES;
     QTest::newRow("logger.xml alone: everything is generated, only changed files are sent")
         << "logger.xml" << QStringList{"trvo_res/libs/lib.js"};
 }
@@ -205,7 +210,7 @@ void TestPublicationJob::missingLogFiles()
     // The three files were written empty; a generation run writes the
     // change log and the sync log again, the upload writes the server log.
     QCOMPARE(fileContent(log->logFolder() + "logger_transfert_server.txt"), QByteArray());
-    QCOMPARE(second.generationObjects().size(), 2);
+    QCOMPARE(second.generationObjects().size(), 3);
     QStringList pendingPaths;
     for (const TransfertEntry &entry : log->pendingTransfers()) {
         QCOMPARE(int(entry.kind), int(TransfertKind::Put));
@@ -549,7 +554,7 @@ void TestPublicationJob::anUnwritableSiteFailsNamingTheFilesAndIsRetried()
 
     SynchronizationProjectContext failed;
     QVERIFY(!GenerationTestBench::run(project.get(), 3, failed));
-    for (const QString &file : PACK_FILES)
+    for (const QString &file : SITE_FILES)
         QVERIFY2(failed.errorMessage().contains(file), qPrintable(failed.errorMessage()));
     LoggerSynchronization *log = project->syncLogger(3);
     QVERIFY(log->initLogs());
@@ -559,8 +564,8 @@ void TestPublicationJob::anUnwritableSiteFailsNamingTheFilesAndIsRetried()
     QVERIFY(QFile::remove(site + "trvo_res"));
     SynchronizationProjectContext retried;
     QVERIFY2(GenerationTestBench::run(project.get(), 3, retried), qPrintable(retried.errorMessage()));
-    QCOMPARE(retried.generationObjects().size(), 2);
-    for (const QString &file : PACK_FILES)
+    QCOMPARE(retried.generationObjects().size(), 3);
+    for (const QString &file : SITE_FILES)
         QVERIFY(QFileInfo::exists(site + file));
 }
 
