@@ -353,8 +353,11 @@ void TestPictureGeneration::hostilePublicationNamesStayInsideTheSite()
     index.replace(" </files>", entries + " </files>");
     QVERIFY(writeFile(resources + "resources.xml", index));
 
+    LogCapture log;
     auto project = bench.open();
     QVERIFY(project);
+    // Each is named in the log and published under a name of its own.
+    QCOMPARE(log.count(2, "resource publication name made safe: "), hostile.size());
     GenerationTestBench::publishLocally(project.get(), bench.localFolder());
     for (int i = 0; i < hostile.size(); ++i) {
         auto *component = new PictureComponent;

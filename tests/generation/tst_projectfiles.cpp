@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
 #include "GenerationTestBench.h"
+#include "LogCapture.h"
 #include "Project/Page.h"
 #include "ResourceComponents.h"
 #include "WebSynchronization/GenerationImages/ResourceFilePath.h"
@@ -208,8 +209,11 @@ void TestProjectFiles::hostilePublicationNamesStayInsideTheSite()
     index.replace(" </files>", entries + " </files>");
     QVERIFY(writeFile(resources + "resources.xml", index));
 
+    LogCapture log;
     auto project = bench.open();
     QVERIFY(project);
+    // Each is named in the log and published under a name of its own.
+    QCOMPARE(log.count(2, "resource publication name made safe: "), hostile.size());
     GenerationTestBench::publishLocally(project.get(), bench.localFolder());
     SynchronizationProjectContext context;
     QVERIFY2(GenerationTestBench::run(project.get(), Project::GENERATION_LOCAL, context),
