@@ -96,8 +96,8 @@ private slots:
     void jpegQuality();
     void twoComponentsAtOneWidthShareOneFile();
     void turningDoubleDensityOnWritesBothDensitiesAgain();
-    void anEnlargedDisplayCopiesASourceThatFits_data();
-    void anEnlargedDisplayCopiesASourceThatFits();
+    void sourcesPublishedAsTheyAre_data();
+    void sourcesPublishedAsTheyAre();
     void twoTypesOfOnePictureAndWidthAreBothWritten();
     void aPictureThatLeftTheProject_data();
     void aPictureThatLeftTheProject();
@@ -202,15 +202,18 @@ void TestPictureGeneration::twoComponentsAtOneWidthShareOneFile()
     const QString uid = s.import("frame-1000x500.jpg", "photo.jpg");
     const QList<Page *> pages = s.project->pages();
     QVERIFY(pages.size() >= 2);
-    s.show(uid, QSize(300, 150), 0, false, pages.at(0));
-    // Another height at the same width: the name holds no height.
-    s.show(uid, QSize(300, 40), 0, false, pages.at(1));
+    s.show(uid, QSize(300, 150), 0, true, pages.at(0));
+    // Another height at the same width: the name holds no height, the
+    // first usage met gives the picture its height.
+    s.show(uid, QSize(300, 40), 0, true, pages.at(1));
 
     SynchronizationProjectContext context;
     QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
     QCOMPARE(GenerationTestBench::typeNames(context).count(IMAGE_OBJECT), 1);
-    const QStringList written = FileUtils::listFilesInFileSystem(s.site + "trvo_res/Images", true);
-    QCOMPARE(written, QStringList{"0-300-photo.jpg"});
+    QStringList written = FileUtils::listFilesInFileSystem(s.site + "trvo_res/Images", true);
+    written.sort();
+    QCOMPARE(written, (QStringList{"0-300-photo.jpg", "0-300-x2-photo.jpg"}));
+    QCOMPARE(s.identify("trvo_res/Images/0-300-x2-photo.jpg"), QStringLiteral("600 300 JPEG"));
 }
 
 void TestPictureGeneration::turningDoubleDensityOnWritesBothDensitiesAgain()
@@ -240,28 +243,43 @@ void TestPictureGeneration::turningDoubleDensityOnWritesBothDensitiesAgain()
     QCOMPARE(s.identify("trvo_res/Images/0-300-x2-photo.jpg"), QStringLiteral("600 300 JPEG"));
 }
 
-void TestPictureGeneration::anEnlargedDisplayCopiesASourceThatFits_data()
+void TestPictureGeneration::sourcesPublishedAsTheyAre_data()
 {
+    QTest::addColumn<QString>("fixture");
     QTest::addColumn<int>("type");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("published");
     QTest::addColumn<bool>("sameBytes");
-    QTest::newRow("type 1: the source as it is") << 1 << true;
-    QTest::newRow("type 0: encoded again") << 0 << false;
+    QTest::newRow("type 1 whose source already fits: the source as it is")
+        << "frame-1000x500.jpg" << 1 << QSize(1200, 600) << "trvo_res/Images/1-1200-frame-1000x500.jpg"
+        << true;
+    QTest::newRow("type 0 whose source already fits: encoded again")
+        << "frame-1000x500.jpg" << 0 << QSize(1200, 600) << "trvo_res/Images/0-1200-frame-1000x500.jpg"
+        << false;
+    QTest::newRow("an SVG picture: the source as it is, whatever its size")
+        << "drawing.svg" << 0 << QSize(32, 24) << "trvo_res/Images/0-32-drawing.svg" << true;
 }
 
-void TestPictureGeneration::anEnlargedDisplayCopiesASourceThatFits()
+void TestPictureGeneration::sourcesPublishedAsTheyAre()
 {
+    QFETCH(QString, fixture);
     QFETCH(int, type);
+    QFETCH(QSize, size);
+    QFETCH(QString, published);
     QFETCH(bool, sameBytes);
     PictureSite s;
     QVERIFY(s.project);
-    const QString uid = s.import("frame-1000x500.jpg", "photo.jpg");
-    s.show(uid, QSize(1200, 600), type);
+    const QString uid = s.import(fixture, fixture);
+    QVERIFY(!uid.isEmpty());
+    s.show(uid, size, type);
 
     SynchronizationProjectContext context;
     QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
-    const QString published = QStringLiteral("trvo_res/Images/%1-1200-photo.jpg").arg(type);
-    QCOMPARE(s.identify(published), QStringLiteral("1000 500 JPEG"));
+    QVERIFY2(QFileInfo::exists(s.site + published), qPrintable(published));
     QCOMPARE(sameFileBytes(s.storedPath(uid), s.site + published), sameBytes);
+    // Never enlarged either way.
+    if (fixture.endsWith(".jpg"))
+        QCOMPARE(s.identify(published), QStringLiteral("1000 500 JPEG"));
 }
 
 void TestPictureGeneration::twoTypesOfOnePictureAndWidthAreBothWritten()

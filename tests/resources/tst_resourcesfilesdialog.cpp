@@ -132,6 +132,7 @@ private slots:
     void dialogsParent_data();
     void dialogsParent();
     void picturesFromDisk();
+    void aPictureImportedAfterAPictureChoiceRemembersItsFolder();
     void aNewFileFromDiskAndItsWorkingFolder();
     void aFailedImportIsLoggedAndTheSelectorKeepsItsFile();
 };
@@ -167,7 +168,7 @@ void TestResourcesFilesDialog::theListSortsByText()
 {
     FilesProject p;
     QVERIFY(p.project);
-    for (const QString &name : {"B.pdf", "a.pdf", "C.pdf"})
+    for (const QString &name : QStringList{"B.pdf", "a.pdf", "C.pdf"})
         QVERIFY(!p.import(name, name.toUtf8()).isEmpty());
     ResourcesFilesDialog dialog(nullptr, QString());
     ResourcesFilesListWidget *list = listOf(dialog);
@@ -368,6 +369,31 @@ void TestResourcesFilesDialog::picturesFromDisk()
     getter.getImages();
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen.first().first().toStringList(), (QStringList{first, second}));
+}
+
+void TestResourcesFilesDialog::aPictureImportedAfterAPictureChoiceRemembersItsFolder()
+{
+    FilesProject p;
+    QVERIFY(p.project);
+    const QString picture =
+        p.source("chosen.png", fileContent(QFINDTESTDATA("../data/pictures/alpha-100x80.png")));
+    const QString files = p.project->projectData().controlWorkingFolders().filesFolder();
+    QWidget widget;
+    FileGetter getter(&widget);
+    // A client importing the picture chosen, through the getter.
+    connect(&getter, &FileGetter::filesSelected, &getter,
+            [&getter](const QStringList &chosen) { getter.onFileSelected(chosen.first()); });
+    QSignalSpy imported(&getter, qOverload<const QString &>(&FileGetter::uuidSelected));
+    onNextModalDialog<QFileDialog>([&](QFileDialog *dialog) {
+        dialog->selectFile(picture);
+        acceptFiles(dialog);
+    });
+    getter.getImages();
+    QCOMPARE(imported.size(), 1);
+    QVERIFY(p.resources()->findFile(imported.first().first().toString()));
+    QCOMPARE(p.project->projectData().controlWorkingFolders().imagesFolder(),
+             QFileInfo(picture).absolutePath() + "/");
+    QCOMPARE(p.project->projectData().controlWorkingFolders().filesFolder(), files);
 }
 
 void TestResourcesFilesDialog::aNewFileFromDiskAndItsWorkingFolder()
