@@ -3,6 +3,11 @@
 // content built as a Hugo site in the same run, in three scenarios: a full
 // run, a run with nothing changed and a run after one component moved.
 //
+// The site search: a refresh pass indexing every page in both languages,
+// beside a pass after one page was saved in one language (its counter
+// "of_full" is its time over the full pass's, to stay under 0.01), and the
+// writing of one language's search index file ("per_page").
+//
 // The floor of the nothing-changed run is what any incremental run has to
 // read: the page files and "logger.xml" parsed with QXmlStreamReader alone.
 // Its counter "x_floor" is the run's time over the floor's.
@@ -11,6 +16,8 @@
 #include "Project/Page.h"
 #include "Registry/ClassRegistry.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
+#include "WebSynchronization/BaseGenerableObject.h"
+#include "WebSynchronization/FullTextSearch/FullTextIndexRefresh.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
@@ -250,6 +257,96 @@ void BM_OneComponentMoved(benchmark::State &state)
     perPage(state);
 }
 
+// Gives every page of the synthetic project a title, a description and
+// keywords in both languages (the texts the site search indexes); once.
+Project *searchProject()
+{
+    static Project *project = [] {
+        Project *opened = openProject().project.get();
+        const QList<Page *> pages = opened->pages();
+        for (int p = 0; p < pages.size(); ++p) {
+            PagePropertiesDatas &properties = pages.at(p)->pageData()->properties();
+            for (const QString &code : LANGUAGES) {
+                properties.metaTitle().setPlainText(
+                    code, QStringLiteral("Page %1 of the site (%2)").arg(p).arg(code));
+                properties.metaDescription().setPlainText(
+                    code, QStringLiteral("A description of page %1 with words the visitors may search for: "
+                                         "prices, opening hours, the team, contact %2, news and events.")
+                              .arg(p)
+                              .arg(code));
+                properties.keywordsByLang().setPlainText(
+                    code, QStringLiteral("keyword%1, topic %2").arg(p).arg(p % 7));
+            }
+        }
+        return opened;
+    }();
+    return project;
+}
+
+// Seconds of one full refresh pass: every document waits for indexing.
+double fullSearchPassOnce()
+{
+    Project *project = searchProject();
+    project->resetFullText();
+    QElapsedTimer timer;
+    timer.start();
+    syncFullTextIndex(project, false);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+void BM_SearchFullRefresh(benchmark::State &state)
+{
+    Project *project = searchProject();
+    for (auto _ : state) {
+        state.PauseTiming();
+        project->resetFullText();
+        state.ResumeTiming();
+        syncFullTextIndex(project, false);
+    }
+    perPage(state);
+}
+
+void BM_SearchOnePageEdited(benchmark::State &state)
+{
+    Project *project = searchProject();
+    std::vector<double> passes;
+    for (int i = 0; i < 3; ++i)
+        passes.push_back(fullSearchPassOnce());
+    std::sort(passes.begin(), passes.end());
+    const double full = passes.at(1);
+    Page *page = project->pages().at(PAGES / 2);
+    QElapsedTimer timer;
+    qint64 total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        page->markFullTextLanguage(LANGUAGES.last());
+        state.ResumeTiming();
+        timer.start();
+        syncFullTextIndex(project, false);
+        total += timer.nsecsElapsed();
+    }
+    state.counters["of_full"] = total / 1e9 / state.iterations() / full;
+}
+
+void BM_SearchIndexFile(benchmark::State &state)
+{
+    Project *project = searchProject();
+    fullSearchPassOnce();
+    SynchronizationProjectContext context;
+    context.setGenerationType(PREVIEW);
+    context.setProject(project);
+    context.setLanguages(project->langSettings(), {LANGUAGES.last()});
+    if (!project->syncLogger(PREVIEW)->initLogs())
+        state.SkipWithError("no change log");
+    const std::unique_ptr<BaseGenerableObject> object(
+        project->projectData().fullTextSyncInstances()[LANGUAGES.last()].createGenerationObject());
+    for (auto _ : state) {
+        if (!object->generate(&context))
+            state.SkipWithError("not written");
+    }
+    perPage(state);
+}
+
 void BM_HugoFullBuild(benchmark::State &state)
 {
     HugoSite &site = hugoSite();
@@ -296,6 +393,9 @@ BENCHMARK(BM_ParseFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FullRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneComponentMoved)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SearchFullRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SearchOnePageEdited)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SearchIndexFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HugoFullBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HugoNothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HugoOneComponentMoved)->Unit(benchmark::kMillisecond)->UseRealTime();

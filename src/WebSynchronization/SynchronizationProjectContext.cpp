@@ -12,6 +12,7 @@
 #include "SpeedTestAnalyzer.h"
 #include "ThreadWorker.h"
 #include "WebSynchronization/BaseGenerableObject.h"
+#include "WebSynchronization/FullTextSearch/FullTextIndexRefresh.h"
 #include "WebSynchronization/GenerationImages/FileGenerationObject.h"
 #include "WebSynchronization/Logger/GeneratedPath.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
@@ -143,7 +144,7 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
     if (!collectChangedPacks(&packChanged))
         return false;
     collectChangedFiles();
-    // The site search index comes here once it is generated.
+    syncFullTextIndex(project, false);
     timer << QStringLiteral("indexation pages Fulltext");
     if (packChanged)
         renewAfterPackChange();

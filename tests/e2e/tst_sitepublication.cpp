@@ -56,6 +56,7 @@ private slots:
     void cleanupTestCase();
     void theFixtureProjectIsPublishedAndASecondRunGeneratesNothing();
     void theLibrariesLoadInChromiumWithoutError();
+    void eachLanguageHasASearchIndexThatNodeParses();
     void aFailedRunShowsItsError();
 };
 
@@ -129,6 +130,25 @@ void TestSitePublication::theLibrariesLoadInChromiumWithoutError()
     QVERIFY2(node.waitForFinished(180000), "headless Chromium did not end");
     const QString output = QString::fromUtf8(node.readAll());
     QVERIFY2(node.exitStatus() == QProcess::NormalExit && node.exitCode() == 0, qPrintable(output));
+}
+
+void TestSitePublication::eachLanguageHasASearchIndexThatNodeParses()
+{
+    const QString site = ProjectProxyGlobal::currentProject()->generationFolderPath(3);
+    for (const QString &lang : {QStringLiteral("fr"), QStringLiteral("en")}) {
+        const QString file = site + QStringLiteral("trvo_res/generated/trvoSearchFullText_%1.js").arg(lang);
+        QVERIFY2(QFileInfo::exists(file), "the site is published by the first test");
+        QProcess node;
+        node.setProcessChannelMode(QProcess::MergedChannels);
+        node.start("node", {"-e",
+                            "const index = JSON.parse(require('fs').readFileSync(process.argv[1], 'utf8'));"
+                            "if (index.map_targets.length !== 3 || "
+                            "    index.map_words.length !== index.index_words.length) process.exit(1);",
+                            file});
+        QVERIFY(node.waitForFinished(60000));
+        QVERIFY2(node.exitStatus() == QProcess::NormalExit && node.exitCode() == 0,
+                 node.readAll().constData());
+    }
 }
 
 void TestSitePublication::aFailedRunShowsItsError()

@@ -76,8 +76,14 @@ const QStringList PACK_FILES = {"trvo_res/libs/css/lib.css", "trvo_res/libs/lib.
                                 "trvo_res/standard/css/std.css", "trvo_res/standard/js/std.js"};
 // The fixture project's file, published from its resources.
 const QString PROJECT_FILE = "trvo_res/Files/price list.txt";
+// The search index files of the fixture's two languages.
+const QStringList SEARCH_FILES = {"trvo_res/generated/trvoSearchFullText_en.js",
+                                  "trvo_res/generated/trvoSearchFullText_fr.js"};
 // Every file of the fixture's site, in path order.
-const QStringList SITE_FILES = QStringList{PROJECT_FILE} + PACK_FILES;
+const QStringList SITE_FILES = QStringList{PROJECT_FILE} + SEARCH_FILES + PACK_FILES;
+const QString PACK_OBJECT = QStringLiteral("StaticResourceGenerationObject");
+const QString FILE_OBJECT = QStringLiteral("FileGenerationObject");
+const QString SEARCH_OBJECT = QStringLiteral("ProjectSearchFullTextGenerationObject");
 
 } // namespace
 
@@ -151,8 +157,7 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
         SynchronizationProjectContext first;
         QVERIFY2(GenerationTestBench::run(project.get(), type, first), qPrintable(first.errorMessage()));
         QCOMPARE(GenerationTestBench::typeNames(first),
-                 (QStringList{"StaticResourceGenerationObject", "StaticResourceGenerationObject",
-                              "FileGenerationObject"}));
+                 (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
     }
     for (const QString &file : SITE_FILES)
         QVERIFY2(QFileInfo::exists(site + file), qPrintable(file));
@@ -210,7 +215,8 @@ void TestPublicationJob::missingLogFiles()
     // The three files were written empty; a generation run writes the
     // change log and the sync log again, the upload writes the server log.
     QCOMPARE(fileContent(log->logFolder() + "logger_transfert_server.txt"), QByteArray());
-    QCOMPARE(second.generationObjects().size(), 3);
+    QCOMPARE(GenerationTestBench::typeNames(second),
+             (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
     QStringList pendingPaths;
     for (const TransfertEntry &entry : log->pendingTransfers()) {
         QCOMPARE(int(entry.kind), int(TransfertKind::Put));
@@ -286,7 +292,7 @@ void TestPublicationJob::anInterruptedRunLeavesTheLogAsItWas()
     // The next run generates the changed pack again.
     SynchronizationProjectContext next;
     QVERIFY(GenerationTestBench::run(project.get(), 1, next));
-    QCOMPARE(GenerationTestBench::typeNames(next), QStringList{"StaticResourceGenerationObject"});
+    QCOMPARE(GenerationTestBench::typeNames(next), (QStringList{PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
 }
 
 void TestPublicationJob::templatesArePreviewOnly_data()
@@ -443,7 +449,9 @@ void TestPublicationJob::aChangedPackRegeneratesThatPackAndThePages()
 
     SynchronizationProjectContext second;
     QVERIFY(GenerationTestBench::run(project.get(), 1, second));
-    QCOMPARE(GenerationTestBench::typeNames(second), QStringList{"StaticResourceGenerationObject"});
+    // The search index files are special files of the site: written again too.
+    QCOMPARE(GenerationTestBench::typeNames(second),
+             (QStringList{PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
     QCOMPARE(second.generationObjects().first()->key(), changed.value("trvo_libs"));
     QCOMPARE(QFileInfo(libsFile).lastModified(), libsWritten);
     LoggerSynchronization *log = project->syncLogger(1);
@@ -564,7 +572,7 @@ void TestPublicationJob::anUnwritableSiteFailsNamingTheFilesAndIsRetried()
     QVERIFY(QFile::remove(site + "trvo_res"));
     SynchronizationProjectContext retried;
     QVERIFY2(GenerationTestBench::run(project.get(), 3, retried), qPrintable(retried.errorMessage()));
-    QCOMPARE(retried.generationObjects().size(), 3);
+    QCOMPARE(retried.generationObjects().size(), 5);
     for (const QString &file : SITE_FILES)
         QVERIFY(QFileInfo::exists(site + file));
 }

@@ -16,6 +16,8 @@ private slots:
     void compliantFolders();
     void coloursKeepTheirAlpha_data();
     void coloursKeepTheirAlpha();
+    void jsonTexts_data();
+    void jsonTexts();
 };
 
 void TestHtmlUtils::compliantNames_data()
@@ -82,6 +84,30 @@ void TestHtmlUtils::coloursKeepTheirAlpha()
 {
     QFETCH(QColor, color);
     QCOMPARE(ColorUtils::colorFromCss(HTMLUtils::colorToCss(color)), color);
+}
+
+void TestHtmlUtils::jsonTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain text unchanged")
+        << QStringLiteral("Home page, l'accueil & <b>") << QStringLiteral("Home page, l'accueil & <b>");
+    QTest::newRow("quotes and backslashes escaped")
+        << QStringLiteral("a\"b\\c") << QStringLiteral("a\\\"b\\\\c");
+    QTest::newRow("a closing tag cannot end a script")
+        << QStringLiteral("x</script>/y") << QStringLiteral("x<\\/script>/y");
+    QTest::newRow("control characters escaped")
+        << QStringLiteral("a\nb\tc\rd") + QChar(0x1f) << QStringLiteral("a\\nb\\tc\\rd\\u001f");
+    QTest::newRow("line separators escaped")
+        << QString(QChar(0x2028)) + QChar(0x2029) << QStringLiteral("\\u2028\\u2029");
+    QTest::newRow("other letters unchanged") << QStringLiteral("été привет") << QStringLiteral("été привет");
+}
+
+void TestHtmlUtils::jsonTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(HTMLUtils::encodeToJsonText(text), expected);
 }
 
 APP_TEST_MAIN(TestHtmlUtils)

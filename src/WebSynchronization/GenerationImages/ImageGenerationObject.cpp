@@ -50,7 +50,7 @@ bool ImageGenerationObject::generateOneDensityImage(SynchronizationProjectContex
                          : context->imageParameters().jpegCompressionGeneration();
     params.flags = ImageProcessorParams::ApplyExifRotation;
     params.copyIfFits = copyIfFits;
-    return outputs->write(entry->imageUsagePath(project, *mUsage, density),
+    return outputs->put(entry->imageUsagePath(project, *mUsage, density),
                           [&params](const QString &path, QString *error) {
                               params.destinationPath = path;
                               if (ImageProcessor::processFile(params, error))
