@@ -51,11 +51,11 @@ bool ImageGenerationObject::generateOneDensityImage(SynchronizationProjectContex
     params.flags = ImageProcessorParams::ApplyExifRotation;
     params.copyIfFits = copyIfFits;
     return outputs->put(entry->imageUsagePath(project, *mUsage, density),
-                          [&params](const QString &path, QString *error) {
-                              params.destinationPath = path;
-                              if (ImageProcessor::processFile(params, error))
-                                  return true;
-                              LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << path;
-                              return false;
-                          });
+                        [&params](const QString &path, QString *error) {
+                            params.destinationPath = path;
+                            if (ImageProcessor::processFile(params, error))
+                                return true;
+                            LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << path;
+                            return false;
+                        });
 }
