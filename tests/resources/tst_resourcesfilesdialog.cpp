@@ -122,6 +122,8 @@ private slots:
     void initTestCase() { registerResourceComponents(); }
     void aPreselectedFileIsMarkedAndReturned();
     void theListSortsByText();
+    void listOrder_data();
+    void listOrder();
     void cancellingARemovalChangesNothing();
     void removingAFile_data();
     void removingAFile();
@@ -176,6 +178,33 @@ void TestResourcesFilesDialog::theListSortsByText()
     QCOMPARE(columnTexts(list, 1), (QStringList{"a.pdf", "B.pdf", "C.pdf", "price list.txt"}));
     QCOMPARE(columnTexts(list, 2).first(), FileUtils::fileSizeToString(5));
     QCOMPARE(list->item(0, 2)->data(Qt::UserRole).toLongLong(), 5);
+}
+
+void TestResourcesFilesDialog::listOrder_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("as opened: by name") << -1 << QStringList{"a.pdf", "B.pdf", "big.pdf", "price list.txt"};
+    QTest::newRow("by size: the bytes, not the text")
+        << 2 << QStringList{"price list.txt", "B.pdf", "a.pdf", "big.pdf"};
+}
+
+void TestResourcesFilesDialog::listOrder()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, names);
+    FilesProject p;
+    QVERIFY(p.project);
+    // Their sizes read "2.8 kB", "300 bytes" and "14.3 kB"; the fixture's
+    // file has 26 bytes.
+    QVERIFY(!p.import("a.pdf", QByteArray(2900, 'a')).isEmpty());
+    QVERIFY(!p.import("B.pdf", QByteArray(300, 'b')).isEmpty());
+    QVERIFY(!p.import("big.pdf", QByteArray(14600, 'c')).isEmpty());
+    ResourcesFilesDialog dialog(nullptr, QString());
+    ResourcesFilesListWidget *list = listOf(dialog);
+    if (column >= 0)
+        list->sortItems(column);
+    QCOMPARE(columnTexts(list, 1), names);
 }
 
 void TestResourcesFilesDialog::cancellingARemovalChangesNothing()
