@@ -6,6 +6,7 @@
 // pictures in the same run. At the end a summary gives both medians, their
 // ratio against the target of 1.5, and whether identify finds every pair of
 // results of the same size, format and quality.
+#include "../support/Photograph.h"
 #include "Project/Project.h"
 #include "Registry/ClassRegistry.h"
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
@@ -20,10 +21,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -41,39 +40,6 @@ const QSize SHOWN_SIZE(300, 225);
 const int GENERATION_QUALITY = 85;
 const QString CONVERT = QStringLiteral("/usr/bin/convert");
 
-// A photograph-like picture: gradients and shapes, with a little noise on
-// every pixel so that neither program can take shortcuts.
-QImage drawPhotograph(const QSize &size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient sky(0, 0, size.width(), size.height());
-    sky.setColorAt(0, QColor(40, 90, 170));
-    sky.setColorAt(0.6, QColor(230, 200, 150));
-    sky.setColorAt(1, QColor(60, 110, 40));
-    painter.fillRect(image.rect(), sky);
-    QRandomGenerator random(7);
-    painter.setPen(Qt::NoPen);
-    for (int i = 0; i < 60; ++i) {
-        painter.setBrush(
-            QColor::fromHsv(random.bounded(360), 80 + random.bounded(150), 80 + random.bounded(170)));
-        const int radius = size.width() / 40 + random.bounded(size.width() / 8);
-        painter.drawEllipse(QPoint(random.bounded(size.width()), random.bounded(size.height())), radius,
-                            radius);
-    }
-    painter.end();
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int noise = int(random.bounded(17)) - 8;
-            const QRgb pixel = line[x];
-            line[x] = qRgb(qBound(0, qRed(pixel) + noise, 255), qBound(0, qGreen(pixel) + noise, 255),
-                           qBound(0, qBlue(pixel) + noise, 255));
-        }
-    }
-    return image;
-}
-
 // A project in a temporary folder whose resources hold the 20 pictures, as
 // the resource import stores them, and the usages of a page showing them.
 struct PictureProject
@@ -88,7 +54,7 @@ struct PictureProject
             qFatal("cannot open the project: %s", qUtf8Printable(error));
         emit project->loaded();
 
-        const QImage photograph = drawPhotograph(SOURCE_SIZE);
+        const QImage photograph = drawPhotograph(SOURCE_SIZE, 7);
         for (int i = 0; i < USAGES; ++i) {
             // Each picture differs from the others by a block of its own,
             // so that the import keeps them apart.

@@ -1,6 +1,6 @@
 #include "../pictures/PictureTools.h"
 #include "AppTestMain.h"
-#include "GenerationTestBench.h"
+#include "LocalSite.h"
 #include "LogCapture.h"
 #include "Project/Page.h"
 #include "ResourceComponents.h"
@@ -12,16 +12,10 @@ const QString IMAGE_OBJECT = QStringLiteral("ImageGenerationObject");
 
 // The fixture project publishing into a local folder, with pictures
 // imported as the resource import imports them and components showing them.
-class PictureSite
+class PictureSite : public LocalSite
 {
 public:
-    PictureSite() : project(bench.open())
-    {
-        if (!project)
-            return;
-        GenerationTestBench::publishLocally(project.get(), bench.localFolder());
-        site = project->generationFolderPath(Project::GENERATION_LOCAL);
-    }
+    using LocalSite::LocalSite;
 
     // Imports the fixture picture under the file name; its uid.
     QString import(const QString &fixture, const QString &name)
@@ -29,14 +23,7 @@ public:
         const QString path = mSources.filePath(name);
         if (!QFile::copy(picturePath(fixture), path))
             return QString();
-        const ResourceAddedStatus status = resources()->add(RefResourceFileEntry::TYPE_IMAGE, path, {});
-        resources()->save();
-        return status.uid();
-    }
-    ReferentielResourcesHandler *resources() const { return project->resourcesHandler(); }
-    QString storedPath(const QString &uid) const
-    {
-        return resources()->findFile(uid)->localFilePath(project.get());
+        return importResource(path, RefResourceFileEntry::TYPE_IMAGE);
     }
 
     // A new component of the page (the home page by default) showing the
@@ -56,19 +43,10 @@ public:
         return component;
     }
 
-    bool run(SynchronizationProjectContext &context)
-    {
-        return GenerationTestBench::run(project.get(), Project::GENERATION_LOCAL, context);
-    }
-    LoggerSynchronization *log() const { return project->syncLogger(Project::GENERATION_LOCAL); }
     QString identify(const QString &relative, const QString &format = QStringLiteral("%w %h %m")) const
     {
         return identifyPicture(site + relative, format);
     }
-
-    GenerationTestBench bench;
-    std::unique_ptr<Project> project;
-    QString site;
 
 private:
     QTemporaryDir mSources;
@@ -355,47 +333,28 @@ void TestPictureGeneration::aPictureThatCannotBeWrittenIsRetried()
 
 void TestPictureGeneration::hostilePublicationNamesStayInsideTheSite()
 {
-    // Entries written by hand into the project's index, with publication
-    // names that would climb out of the site or hold a backslash.
-    GenerationTestBench bench;
-    const QString resources = bench.projectFolder() + "resources/";
+    // Names that would climb out of the site or hold a backslash.
     const QStringList hostile = {"../../../../../x.jpg", "a/../../../../../y.jpg", "b\\..\\z.jpg"};
-    QByteArray entries;
-    for (int i = 0; i < hostile.size(); ++i) {
-        const QString uid = QStringLiteral("bad%1").arg(i);
-        QVERIFY(QFile::copy(picturePath("small-200x100.jpg"), resources + uid));
-        entries += "<ITEM><KEY>" + uid.toUtf8() + "</KEY><VAL uid=\"" + uid.toUtf8() +
-                   "\"><type>1</type><pub_name>" + hostile.at(i).toUtf8() + "</pub_name></VAL></ITEM>";
-    }
-    QByteArray index = fileContent(resources + "resources.xml");
-    index.replace(" </files>", entries + " </files>");
-    QVERIFY(writeFile(resources + "resources.xml", index));
-
     LogCapture log;
-    auto project = bench.open();
-    QVERIFY(project);
+    PictureSite s([&hostile](const QString &folder) {
+        return addIndexEntriesByHand(folder, RefResourceFileEntry::TYPE_IMAGE, hostile,
+                                     fileContent(picturePath("small-200x100.jpg")));
+    });
+    QVERIFY(s.project);
     // Each is named in the log and published under a name of its own.
     QCOMPARE(log.count(2, "resource publication name made safe: "), hostile.size());
-    GenerationTestBench::publishLocally(project.get(), bench.localFolder());
-    for (int i = 0; i < hostile.size(); ++i) {
-        auto *component = new PictureComponent;
-        component->picture.setUuidRes(QStringLiteral("bad%1").arg(i));
-        component->shownSize = QSize(100, 50);
-        project->homePage()->pageData()->items().append(component);
-    }
-    project->homePage()->setModified();
+    for (int i = 0; i < hostile.size(); ++i)
+        s.show(QStringLiteral("bad%1").arg(i), QSize(100, 50));
     SynchronizationProjectContext context;
-    QVERIFY2(GenerationTestBench::run(project.get(), Project::GENERATION_LOCAL, context),
-             qPrintable(context.errorMessage()));
+    QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
 
-    const QString site = project->generationFolderPath(Project::GENERATION_LOCAL);
     for (const QString &name : hostile)
-        QVERIFY2(!QFileInfo::exists(QDir::cleanPath(site + "trvo_res/Images/0-100-" + name)),
+        QVERIFY2(!QFileInfo::exists(QDir::cleanPath(s.site + "trvo_res/Images/0-100-" + name)),
                  qPrintable(name));
     // Everything written lies in the site.
-    for (const QString &file : FileUtils::listFilesInFileSystem(bench.localFolder(), true))
+    for (const QString &file : FileUtils::listFilesInFileSystem(s.bench.localFolder(), true))
         QVERIFY2(file.startsWith("trvo_local/"), qPrintable(file));
-    const QStringList written = FileUtils::listFilesInFileSystem(site + "trvo_res/Images", true);
+    const QStringList written = FileUtils::listFilesInFileSystem(s.site + "trvo_res/Images", true);
     QCOMPARE(written.size(), hostile.size());
     for (const QString &file : written)
         QVERIFY2(!file.contains('/') && !file.contains('\\') && file.startsWith("0-100-"), qPrintable(file));

@@ -63,13 +63,6 @@ public:
     }
     ReferentielResourcesHandler *resources() const { return project->resourcesHandler(); }
     QString storedPath(const QString &uid) const { return folder() + "resources/" + uid; }
-    FileComponent *offer(const QString &uid, BasePage *page)
-    {
-        auto *component = new FileComponent;
-        component->file.setUuidRes(uid);
-        page->pageData()->items().append(component);
-        return component;
-    }
     QByteArray pageFile(BasePage *page) const
     {
         return fileContent(project->pageFolderPath(page->kind()) + page->uid() + ".xml");
@@ -212,7 +205,7 @@ void TestResourcesFilesDialog::cancellingARemovalChangesNothing()
     FilesProject p;
     QVERIFY(p.project);
     const QString uid = p.import("report.pdf", "report");
-    FileComponent *component = p.offer(uid, p.project->homePage());
+    FileComponent *component = offerFile(uid, p.project->homePage());
     const QByteArray page = p.pageFile(p.project->homePage());
     ResourcesFilesDialog dialog(nullptr, QString());
     QVERIFY(selectRow(dialog, uid));
@@ -242,7 +235,7 @@ void TestResourcesFilesDialog::removingAFile()
     QVERIFY(p.project);
     const QString uid = p.import("report.pdf", "report");
     BasePage *home = p.project->homePage();
-    FileComponent *component = used ? p.offer(uid, home) : nullptr;
+    FileComponent *component = used ? offerFile(uid, home) : nullptr;
     ResourcesFilesDialog dialog(nullptr, QString());
     const int rows = listOf(dialog)->rowCount();
     QVERIFY(selectRow(dialog, uid));
@@ -267,9 +260,9 @@ void TestResourcesFilesDialog::replacingAFileUsedOnTwoPages()
     const QString other = p.import("other.pdf", "other");
     const QList<Page *> pages = p.project->pages();
     QCOMPARE(pages.size(), 3);
-    FileComponent *first = p.offer(old, pages.at(0));
-    FileComponent *second = p.offer(old, pages.at(1));
-    p.offer(other, pages.at(2));
+    FileComponent *first = offerFile(old, pages.at(0));
+    FileComponent *second = offerFile(old, pages.at(1));
+    offerFile(other, pages.at(2));
     const QByteArray untouched = p.pageFile(pages.at(2));
     const QString replacement = p.source("new.pdf", "new");
 
@@ -320,7 +313,7 @@ void TestResourcesFilesDialog::choosingTheSameContentAgainKeepsTheFile()
     FilesProject p;
     QVERIFY(p.project);
     const QString uid = p.import("report.pdf", "report");
-    FileComponent *component = p.offer(uid, p.project->homePage());
+    FileComponent *component = offerFile(uid, p.project->homePage());
     ResourcesFilesDialog dialog(nullptr, QString());
     QVERIFY(selectRow(dialog, uid));
     // The same content imported again is the same resource.
