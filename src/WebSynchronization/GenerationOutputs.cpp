@@ -20,8 +20,7 @@ bool GenerationOutputs::write(const QString &relative, const QByteArray &content
     });
 }
 
-bool GenerationOutputs::put(const QString &relative,
-                            const std::function<bool(const QString &, QString *)> &writer)
+bool GenerationOutputs::put(const QString &relative, const Writer &writer)
 {
     const QString folder = mContext->generationFolder();
     QString error;
