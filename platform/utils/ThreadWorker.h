@@ -5,10 +5,10 @@
 
 #include <functional>
 
-// The worker thread of a ThreadWorkerDialog: runs one job with the job map.
-// The job reports through emitWorkingProgress / emitWorkingTitle (the dialog
+// A worker thread that runs one job with the job map; ThreadWorkerDialog
+// (widget library) runs one behind a modal dialog. The job reports through emitWorkingProgress / emitWorkingTitle (the dialog
 // receives them queued) and looks at isInterruptionRequested() to stop early.
-// The map belongs to the caller of the dialog, who waits until the job ends.
+// The map belongs to the caller, who waits until the job ends.
 class ThreadWorker : public QThread
 {
     Q_OBJECT
