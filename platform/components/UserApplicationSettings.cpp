@@ -1,6 +1,5 @@
 #include "UserApplicationSettings.h"
 
-#include "Dialog.h"
 #include "LogRecord.h"
 #include "SContext.h"
 
@@ -22,13 +21,13 @@ QString &settingsFolderOverride()
 
 UserApplicationSettings::UserApplicationSettings(QObject *parent) : QObject(parent)
 {
-    Dialog::setGeometryStore(this);
+    DialogGeometryStore::setCurrent(this);
 }
 
 UserApplicationSettings::~UserApplicationSettings()
 {
-    if (Dialog::geometryStore() == this)
-        Dialog::setGeometryStore(nullptr);
+    if (DialogGeometryStore::current() == this)
+        DialogGeometryStore::setCurrent(nullptr);
     if (mSettings == this)
         mSettings = nullptr;
 }

@@ -26,7 +26,7 @@ class TestDialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Dialog::setGeometryStore(nullptr); }
+    void cleanup() { DialogGeometryStore::setCurrent(nullptr); }
     void geometryIsRestoredUnderItsKey();
     void geometryIsNotSavedUnlessEnabled();
     void buttonBoxesAcceptRejectAndClose_data();
@@ -39,7 +39,7 @@ private slots:
 void TestDialogs::geometryIsRestoredUnderItsKey()
 {
     MemoryGeometryStore store;
-    Dialog::setGeometryStore(&store);
+    DialogGeometryStore::setCurrent(&store);
     {
         Dialog first;
         first.enableAutoSaveGeometry();
@@ -63,7 +63,7 @@ void TestDialogs::geometryIsRestoredUnderItsKey()
 void TestDialogs::geometryIsNotSavedUnlessEnabled()
 {
     MemoryGeometryStore store;
-    Dialog::setGeometryStore(&store);
+    DialogGeometryStore::setCurrent(&store);
     Dialog dialog;
     dialog.show();
     dialog.reject();

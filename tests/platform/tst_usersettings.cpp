@@ -1,5 +1,5 @@
 #include "AppTestMain.h"
-#include "Dialog.h"
+#include "DialogGeometryStore.h"
 #include "LogCapture.h"
 #include "SContext.h"
 #include "UserApplicationSettings.h"
@@ -124,10 +124,10 @@ void TestUserSettings::installedObjectIsTheProcessWideOne()
     QVERIFY(!UserApplicationSettings::settings());
     DerivedSettings *settings = DerivedSettings::install();
     QCOMPARE(UserApplicationSettings::settings(), settings);
-    QCOMPARE(Dialog::geometryStore(), settings);
+    QCOMPARE(DialogGeometryStore::current(), settings);
     delete settings;
     QVERIFY(!UserApplicationSettings::settings());
-    QVERIFY(!Dialog::geometryStore());
+    QVERIFY(!DialogGeometryStore::current());
 }
 
 void TestUserSettings::noStoredGeometryMeansMaximise()
