@@ -4,7 +4,7 @@
 #include <QString>
 
 // Where dialogs keep their saved geometry, by key. Declared here, below both
-// sides: the user settings object (components library) installs itself as
+// sides: the user settings object (settings library) installs itself as
 // the process-wide store, the widget library's Dialog reads it.
 class DialogGeometryStore
 {
