@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspector/Properties/AnimationProperty.h"
+#include "Properties/AnimationProperty.h"
 
 // What an editor web view is asked to refresh of a component: only its
 // styles or its whole HTML, an injection kind (-1 none), and the entrance

@@ -1,6 +1,6 @@
 #include "AppTestMain.h"
 #include "ColorUtils.h"
-#include "Inspector/Properties/WColorRGBA.h"
+#include "Properties/WColorRGBA.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
 #include "WebSynchronization/GenerationPage/CssSelectorBlocks.h"
 

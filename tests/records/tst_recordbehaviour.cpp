@@ -4,7 +4,7 @@
 #include "ComponentItems/SocialToolbar/PictureGenericData.h"
 #include "ComponentItems/SocialToolbar/SocialToolbarSettings.h"
 #include "GeneralGui/LayerColorPalette.h"
-#include "Inspector/Properties/WColorRGBA.h"
+#include "Properties/WColorRGBA.h"
 #include "SettingsProject/LocalPubSettings.h"
 #include "Sitemap/SitemapSyncInstance.h"
 #include "SmtWebfontContainer.h"

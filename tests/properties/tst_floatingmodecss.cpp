@@ -1,6 +1,6 @@
 #include "AppTestMain.h"
-#include "Inspector/Properties/FloatingModeProperty.h"
 #include "Project/Screens/GenerationScreenPair.h"
+#include "Properties/FloatingModeProperty.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
 
 class TestFloatingModeCss : public QObject
