@@ -1,8 +1,8 @@
 #include "DataItemBase.h"
 
 #include "BasePageData.h"
+#include "DatasMultiPart/InsertionContext.h"
 #include "DatasResponsive/DataResponsiveComp.h"
-#include "EditorPixel/InsertionContext.h"
 #include "EditorPixel/PageItem.h"
 #include "HTMLUtils.h"
 #include "Project/Project.h"

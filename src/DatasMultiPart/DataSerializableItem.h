@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspector/ComponentDescriptor.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 #include "Serializable.h"
 
 class DatasMultilingualObject;

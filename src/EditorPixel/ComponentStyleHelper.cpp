@@ -1,10 +1,10 @@
 #include "ComponentStyleHelper.h"
 
 #include "DatasMultiPart/DataItemBase.h"
+#include "DragDrop/StyleExchangeRequest.h"
 #include "EditorPixel/ElementXmlChange.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
-#include "EditorPixel/StyleExchangeRequest.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorPixel/Undo/PropertyModifyCommand.h"
 #include "Registry/GlobalConstants.h"

@@ -1,9 +1,9 @@
 #include "DraggableButtonMagneticGuide.h"
 
+#include "DatasMultiPart/DataMagneticGuide.h"
 #include "DragDrop/DragContainerObject.h"
-#include "EditorPixel/DataMagneticGuide.h"
+#include "DragDrop/MimeTypes.h"
 #include "GeneralGui/EditorUiStyle.h"
-#include "MainToolBarAndMenu/MimeTypes.h"
 #include "PopupMenu.h"
 
 #include <QToolBar>

@@ -1,13 +1,13 @@
 #include "MagneticGuideItem.h"
 
-#include "EditorPixel/DataMagneticGuide.h"
+#include "DatasMultiPart/DataMagneticGuide.h"
 #include "EditorPixel/HandleDisc.h"
-#include "EditorPixel/PageSceneContext.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/Undo/MoveCommand.h"
 #include "EditorPixel/View.h"
 #include "ManagerCurrentPage/FilterDisplaySettings.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
+#include "Project/PageSceneContext.h"
 #include "Project/Screens/ScreenRespManager.h"
 
 #include <QCursor>

@@ -11,7 +11,6 @@
 #include "EditorPixel/ItemSnapping.h"
 #include "EditorPixel/PageItemContent.h"
 #include "EditorPixel/PageItemMiniAnchor.h"
-#include "EditorPixel/PageSceneContext.h"
 #include "EditorPixel/RendererContext.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/Undo/ChangeGeometryCommand.h"
@@ -20,6 +19,7 @@
 #include "ImageUtils.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "Project/BasePage.h"
+#include "Project/PageSceneContext.h"
 #include "WebView/WebViewCompProxyHandler.h"
 
 #include <QGraphicsSceneMouseEvent>

@@ -2,10 +2,10 @@
 
 #include "DatasMultiPart/PageData.h"
 #include "DragDrop/DragContainerObject.h"
+#include "DragDrop/MimeTypes.h"
 #include "GeneralGui/BasePageTreeWidget.h"
 #include "InputValidatorUtils.h"
 #include "LogRecord.h"
-#include "MainToolBarAndMenu/MimeTypes.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "MessageBoxKalve.h"

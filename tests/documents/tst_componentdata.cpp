@@ -1,7 +1,7 @@
 #include "AppTestMain.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
+#include "DatasMultiPart/InsertionContext.h"
 #include "DatasMultiPart/PageData.h"
-#include "EditorPixel/InsertionContext.h"
 #include "LogCapture.h"
 #include "OpenTestProject.h"
 #include "TestComponent.h"

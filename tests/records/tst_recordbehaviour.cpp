@@ -3,9 +3,8 @@
 #include "ComponentItems/HtmlCode/HtmlCode.h"
 #include "ComponentItems/SocialToolbar/PictureGenericData.h"
 #include "ComponentItems/SocialToolbar/SocialToolbarSettings.h"
-#include "GeneralGui/LayerColorPalette.h"
+#include "DatasMultiPart/LayerColorPalette.h"
 #include "Properties/WColorRGBA.h"
-#include "SettingsProject/LocalPubSettings.h"
 #include "Sitemap/SitemapSyncInstance.h"
 #include "SmtWebfontContainer.h"
 #include "WebFont_GFont_Datas.h"
@@ -15,6 +14,7 @@
 #include "WebSynchronization/GenerationImages/WebImageUsage.h"
 #include "WebSynchronization/GenerationPage/PageSyncInstance.h"
 #include "WebSynchronization/HtaccessProjectSyncInstance.h"
+#include "WebSynchronization/LocalPubSettings.h"
 #include "WebSynchronization/RestrictedAccess/RestrictedWebsiteAccess.h"
 #include "WebSynchronization/SExplorerProject.h"
 

@@ -1,11 +1,11 @@
 #include "AppTestMain.h"
 #include "LogCapture.h"
 #include "Project/AppSettings.h"
+#include "Project/ImageParametersAppSettings.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceImporterDialog.h"
-#include "SettingsProject/ImageParametersAppSettings.h"
 #include "ThreadWorker.h"
 
 #include <QImage>

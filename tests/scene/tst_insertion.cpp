@@ -1,11 +1,11 @@
 #include "AppTestMain.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
+#include "DatasMultiPart/DataMagneticGuide.h"
 #include "DragDrop/DragContainerObject.h"
-#include "EditorPixel/DataMagneticGuide.h"
+#include "DragDrop/MimeTypes.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "MainToolBarAndMenu/DraggableButton.h"
-#include "MainToolBarAndMenu/MimeTypes.h"
 #include "SceneFixture.h"
 #include "ScriptedMessageBoxes.h"
 

@@ -1,14 +1,14 @@
 #include "AppTestMain.h"
 #include "Controls/ImageLoader.h"
+#include "DatasMultiPart/InsertionContext.h"
 #include "DragDrop/DragContainerObject.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
-#include "EditorPixel/InsertionContext.h"
 #include "EditorPixel/ViewEditorZoomChangeInfo.h"
 #include "GuiDraggableItemFrameWork2/AutoScrollDraggableItemViewMgr.h"
+#include "Project/ImageParametersAppSettings.h"
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SceneFixture.h"
-#include "SettingsProject/ImageParametersAppSettings.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "AppTestMain.h"
 #include "DragDrop/DragContainerObject.h"
+#include "DragDrop/MimeTypes.h"
 #include "EditorPixel/ChangeDispositionComponentHandler.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
-#include "MainToolBarAndMenu/MimeTypes.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "SceneFixture.h"
 

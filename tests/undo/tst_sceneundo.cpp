@@ -1,7 +1,7 @@
 #include "../scene/SceneFixture.h"
 #include "AppTestMain.h"
+#include "DatasMultiPart/InsertionContext.h"
 #include "DragDrop/DragContainerObject.h"
-#include "EditorPixel/InsertionContext.h"
 #include "EditorPixel/PageHeightLimiterItem.h"
 #include "EditorPixel/Undo/AddRemoveCommand.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"

@@ -1,6 +1,6 @@
 #include "DataWebAnchor.h"
 
-#include "EditorPixel/InsertionContext.h"
+#include "DatasMultiPart/InsertionContext.h"
 #include "HTMLUtils.h"
 #include "SContext.h"
 #include "StringUtils.h"

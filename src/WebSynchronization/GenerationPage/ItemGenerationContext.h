@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspector/ComponentRefreshContext.h"
 #include "ScreenCssMap.h"
+#include "WebSynchronization/GenerationPage/ComponentRefreshContext.h"
 
 #include <QMap>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditorPixel/ComponentStyleContainer.h"
+#include "DragDrop/ComponentStyleContainer.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "LayerColorPalette.h"
 
-#include "EditorUiStyle.h"
+#include "GeneralGui/EditorUiStyle.h"
 
 QList<QColor> layerColorPalette()
 {

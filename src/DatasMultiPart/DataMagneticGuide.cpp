@@ -1,6 +1,6 @@
 #include "DataMagneticGuide.h"
 
-#include "EditorPixel/InsertionContext.h"
+#include "DatasMultiPart/InsertionContext.h"
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
 #include "SContext.h"
