@@ -4,5 +4,5 @@
 #include <QList>
 
 // The twelve colours offered to template layers, in the order new layers take
-// them: the editor's standard colours.
+// them; the editor offers the same as its standard colours.
 QList<QColor> layerColorPalette();
