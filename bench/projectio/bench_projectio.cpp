@@ -1,7 +1,7 @@
 // Loading and saving a project of 500 pages of 40 components (3 work screens,
 // 2 languages), beside their floors: parsing the same files with
 // QXmlStreamReader alone, and writing the same bytes.
-#include "../../tests/documents/TestComponent.h"
+#include "../../tests/support/TestComponent.h"
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingualComp.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"

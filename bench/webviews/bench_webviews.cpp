@@ -1,7 +1,7 @@
 // Opening a page of 200 components on the editing scene, offscreen: every
 // component's web view builds and loads its page. Reports the time until the
 // last view has loaded and the peak memory of the process per component.
-#include "../../tests/documents/TestComponent.h"
+#include "../../tests/support/TestComponent.h"
 #include "../../tests/support/OpenTestProject.h"
 #include "../../tests/webview/PlacedComponent.h"
 #include "DatasMultiPart/PageData.h"

@@ -3,7 +3,7 @@
 #include "MainWindowTitleManager.h"
 #include "MessageBoxKalve.h"
 #include "Project/Project.h"
-#include "Project/ProjectInitWorkerDialog.h"
+#include "ProjectGui/ProjectInitWorkerDialog.h"
 #include "UserApplicationSettings.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "../documents/TestComponent.h"
-#include "../project/ProjectTestHelpers.h"
+#include "ProjectTestHelpers.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
+#include "TestComponent.h"
 #include "ThreadWorkerDialog.h"
 
 #include <QApplication>

@@ -1,4 +1,3 @@
-#include "../documents/TestComponent.h"
 #include "AppTestMain.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
@@ -6,6 +5,7 @@
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "SignalRecorder.h"
+#include "TestComponent.h"
 #include "TestEditorItems.h"
 
 namespace {

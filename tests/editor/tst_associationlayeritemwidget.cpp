@@ -1,4 +1,3 @@
-#include "../project/ProjectTestHelpers.h"
 #include "AppTestMain.h"
 #include "Button.h"
 #include "EditorPixel/AssociationLayerItemWidget.h"
@@ -8,6 +7,7 @@
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ProjectTestHelpers.h"
 
 #include <QTimer>
 

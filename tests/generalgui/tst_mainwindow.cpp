@@ -1,5 +1,3 @@
-#include "../documents/TestComponent.h"
-#include "../project/ProjectTestHelpers.h"
 #include "AppTestMain.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
@@ -17,7 +15,9 @@
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
+#include "TestComponent.h"
 #include "TestSettings.h"
 
 #include <QAction>

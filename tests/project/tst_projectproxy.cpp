@@ -4,9 +4,9 @@
 #include "Project/AppSettings.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
-#include "Project/ProjectInitWorkerDialog.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "ProjectGui/ProjectInitWorkerDialog.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 

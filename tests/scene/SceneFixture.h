@@ -1,7 +1,5 @@
 #pragma once
 
-#include "../documents/TestComponent.h"
-#include "../project/ProjectTestHelpers.h"
 #include "DatasMultiPart/PageResponsiveData.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/PageItemContent.h"
@@ -13,6 +11,8 @@
 #include "Project/PageTemplate.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "ProjectTestHelpers.h"
+#include "TestComponent.h"
 
 #include <QApplication>
 #include <QMouseEvent>

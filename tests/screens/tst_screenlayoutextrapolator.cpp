@@ -1,5 +1,3 @@
-#include "../documents/TestComponent.h"
-#include "../project/ProjectTestHelpers.h"
 #include "AppTestMain.h"
 #include "DatasMultiPart/PageResponsiveData.h"
 #include "EditorPixel/GraphicsItemEditor.h"
@@ -11,6 +9,8 @@
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenLayoutExtrapolator.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "ProjectTestHelpers.h"
+#include "TestComponent.h"
 
 namespace {
 

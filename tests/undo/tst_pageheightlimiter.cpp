@@ -1,4 +1,3 @@
-#include "../documents/TestComponent.h"
 #include "AppTestMain.h"
 #include "EditorPixel/PageHeightLimiterItem.h"
 #include "EditorPixel/PageItem.h"
@@ -7,6 +6,7 @@
 #include "EditorPixel/Undo/HeightPageModifyCommand.h"
 #include "OpenTestProject.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "TestComponent.h"
 
 #include <QGraphicsView>
 

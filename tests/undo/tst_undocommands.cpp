@@ -1,4 +1,3 @@
-#include "../documents/TestComponent.h"
 #include "AppTestMain.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DragDrop/DragContainerObject.h"
@@ -26,6 +25,7 @@
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "TestComponent.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,4 +1,3 @@
-#include "../documents/TestComponent.h"
 #include "AppTestMain.h"
 #include "ComponentItems/Button/ButtonStyleExchange.h"
 #include "DatasMultiPart/PageData.h"
@@ -10,6 +9,7 @@
 #include "OpenTestProject.h"
 #include "PlacedComponent.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "TestComponent.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,4 +1,3 @@
-#include "../documents/TestComponent.h"
 #include "AppTestMain.h"
 #include "ColorUtils.h"
 #include "ComponentItems/Audio/RendererAudio.h"
@@ -14,6 +13,7 @@
 #include "OpenTestProject.h"
 #include "PlacedComponent.h"
 #include "Project/BasePage.h"
+#include "TestComponent.h"
 
 #include <QPainter>
 

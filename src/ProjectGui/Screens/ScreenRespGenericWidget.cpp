@@ -2,8 +2,8 @@
 
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
-#include "Project/Screens/ScreenRespButton.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "ProjectGui/Screens/ScreenRespButton.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

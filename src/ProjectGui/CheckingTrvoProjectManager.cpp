@@ -77,7 +77,8 @@ bool CheckingTrvoProjectManager::checkZq4ProjectFolder(ProjectFolderCheckStatus 
         return false;
     status.setFolderExists(true);
     const QString base = folder.isEmpty() ? folder : folder + QLatin1Char('/');
-    for (const QString &subFolder : {QString(), QStringLiteral("site_1/"), QStringLiteral("web_sites/site_1/")}) {
+    for (const QString &subFolder :
+         {QString(), QStringLiteral("site_1/"), QStringLiteral("web_sites/site_1/")}) {
         if (!QFileInfo(base + subFolder + ZQ4_PROJECT_FILE).isFile())
             continue;
         status.setProjectName(QFileInfo(folder).fileName());

@@ -1,6 +1,6 @@
 #include "AppTestMain.h"
-#include "Project/Screens/ListScreenMix.h"
-#include "Project/Screens/ListWidgetVirtualScreens.h"
+#include "ProjectGui/Screens/ListScreenMix.h"
+#include "ProjectGui/Screens/ListWidgetVirtualScreens.h"
 #include "ScreenLists.h"
 
 namespace {

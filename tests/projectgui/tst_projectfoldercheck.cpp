@@ -1,9 +1,9 @@
 #include "AppTestMain.h"
 #include "OpenTestProject.h"
-#include "Project/CheckingTrvoProjectManager.h"
-#include "Project/ChooseProjectModeDialog.h"
 #include "Project/ProjectFolderCheckStatus.h"
 #include "Project/ProjectPageLayoutMode.h"
+#include "ProjectGui/CheckingTrvoProjectManager.h"
+#include "ProjectGui/ChooseProjectModeDialog.h"
 
 #include <QRadioButton>
 #include <QSettings>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Project/Screens/ScreenRespGenericWidget.h"
+#include "ProjectGui/Screens/ScreenRespGenericWidget.h"
 
 // The main tool bar's screen selector: a click makes the screen current.
 class ScreenRespWidget : public ScreenRespGenericWidget

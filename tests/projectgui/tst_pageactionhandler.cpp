@@ -1,17 +1,17 @@
-#include "../documents/TestComponent.h"
 #include "AppTestMain.h"
 #include "DragDrop/DragContainerObject.h"
 #include "DragDrop/MimeTypes.h"
 #include "GeneralGui/BasePageTreeWidget.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Project/Page.h"
-#include "Project/PageActionHandler.h"
 #include "Project/PageTemplate.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/VirtualFolderItem.h"
 #include "Project/VirtualFolderRoot.h"
+#include "ProjectGui/PageActionHandler.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
+#include "TestComponent.h"
 
 #include <QClipboard>
 #include <QMimeData>
