@@ -7,8 +7,8 @@
 #include <QRectF>
 
 class BasePageData;
+class PageSceneInterface;
 class Project;
-class Scene;
 
 // What an object being added to the page is told to fit itself: how it is
 // added (1 paste, duplicate or conversion; 2 click on a palette button;
@@ -23,11 +23,11 @@ public:
     // Takes the current screen and language and, with a scene, the page it
     // shows, its page height, the part of the page its first view shows and
     // the mouse cursor over that view.
-    InsertionContext(int mode, Project *project, Scene *scene);
+    InsertionContext(int mode, Project *project, PageSceneInterface *scene);
 
     int mode() const { return mMode; }
     Project *project() const { return mProject; }
-    Scene *scene() const { return mScene; }
+    PageSceneInterface *scene() const { return mScene; }
     ScreenResponsive screen() const { return mScreenKey.screen(); }
     const ScreenKey &screenKey() const { return mScreenKey; }
     void setScreen(const ScreenResponsive &screen) { mScreenKey.setScreen(screen); }
@@ -62,7 +62,7 @@ private:
     int mItemCount = 1;
     QRectF mItemsRect;
     int mMode;
-    Scene *mScene;
+    PageSceneInterface *mScene;
     Project *mProject;
     LangKey mLangKey;
     BasePageData *mCurrentPageData = nullptr;

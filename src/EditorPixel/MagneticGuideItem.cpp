@@ -88,8 +88,9 @@ QRectF MagneticGuideItem::boundingRectAt(const QPointF &position) const
 
 void MagneticGuideItem::addToScene(const PageSceneContext &context)
 {
+    Scene *scene = Scene::sceneOf(context);
     setProgrammaticChange(true);
-    context.scene->addItem(this);
+    scene->addItem(this);
     if (guide())
         placeHandle(guide()->guidePosition());
     if (belongsToCurrentPage()) {
@@ -105,7 +106,7 @@ void MagneticGuideItem::addToScene(const PageSceneContext &context)
     // in the filter, is hidden from the start.
     applyDisplayFilter();
     setProgrammaticChange(false);
-    context.scene->updateMagneticStaticLines();
+    scene->updateMagneticStaticLines();
 }
 
 void MagneticGuideItem::storeGeometry()

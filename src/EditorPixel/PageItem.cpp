@@ -92,9 +92,10 @@ void PageItem::releaseData()
 void PageItem::addToScene(const PageSceneContext &context)
 {
     setProgrammaticChange(true);
-    context.scene->addItem(this);
+    Scene *scene = Scene::sceneOf(context);
+    scene->addItem(this);
     mContent = new PageItemContent(this);
-    context.scene->addItem(mContent);
+    scene->addItem(mContent);
     mContent->syncWithOwner();
     refreshHandles();
     if (DataItemBase *component = dataItemBase()) {

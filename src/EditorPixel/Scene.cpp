@@ -50,6 +50,7 @@
 #include "SpeedTestAnalyzer.h"
 #include "WebView/WebViewCompProxyHandler.h"
 
+#include <QCursor>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -114,6 +115,11 @@ Scene::~Scene()
     clear();
 }
 
+Scene *Scene::sceneOf(const PageSceneContext &context)
+{
+    return dynamic_cast<Scene *>(context.scene);
+}
+
 BasePage *Scene::currentPage() const
 {
     ManagerCurrentPage *manager = ManagerCurrentPage::instance();
@@ -124,6 +130,32 @@ QGraphicsView *Scene::firstView() const
 {
     const QList<QGraphicsView *> list = views();
     return list.isEmpty() ? nullptr : list.first();
+}
+
+// Both mapped through the view's transform, so the area and the cursor stay
+// right at any zoom and scroll position.
+QRectF Scene::visiblePageArea() const
+{
+    QGraphicsView *view = firstView();
+    if (!view)
+        return QRectF();
+    return mapRectToPage(view->mapToScene(view->viewport()->rect()).boundingRect());
+}
+
+QPointF Scene::cursorPagePosition() const
+{
+    QGraphicsView *view = firstView();
+    if (!view)
+        return QPointF();
+    return mapToPage(view->mapToScene(view->viewport()->mapFromGlobal(QCursor::pos())));
+}
+
+void Scene::storeCurrentPageItems()
+{
+    for (GraphicsItemEditor *item : editorItems()) {
+        if (item->belongsToCurrentPage())
+            item->storeGeometry();
+    }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "DatasMultiPart/PageData.h"
 #include "DragDrop/DragContainerObject.h"
 #include "DragDrop/MimeTypes.h"
+#include "EditorPixel/Scene.h"
 #include "GeneralGui/BasePageTreeWidget.h"
 #include "InputValidatorUtils.h"
 #include "LogRecord.h"
