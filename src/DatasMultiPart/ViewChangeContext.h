@@ -2,8 +2,8 @@
 
 #include "Project/Screens/ScreenResponsive.h"
 
-class PageItem;
 class PageSceneInterface;
+class SceneItemInterface;
 
 // What a component is told when the editor's view changed
 // (DataItemBase::onViewChanged): the kind of change, the scene, the page
@@ -19,13 +19,13 @@ public:
     Kind kind() const { return mKind; }
     void setKind(Kind kind) { mKind = kind; }
     PageSceneInterface *scene() const { return mScene; }
-    PageItem *item() const { return mItem; }
-    void setItem(PageItem *item) { mItem = item; }
+    SceneItemInterface *item() const { return mItem; }
+    void setItem(SceneItemInterface *item) { mItem = item; }
     const ScreenResponsive &screen() const { return mScreen; }
 
 private:
     Kind mKind = Kind::None;
     PageSceneInterface *mScene;
-    PageItem *mItem = nullptr;
+    SceneItemInterface *mItem = nullptr;
     ScreenResponsive mScreen;
 };

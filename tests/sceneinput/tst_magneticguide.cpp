@@ -69,7 +69,7 @@ public:
         return false;
     }
     QList<ViewChangeContext::Kind> kinds;
-    QList<PageItem *> items;
+    QList<SceneItemInterface *> items;
     QList<ScreenResponsive> screens;
 };
 
@@ -494,7 +494,7 @@ private slots:
         QCOMPARE(guide->guidePosition(), 300);
         QVERIFY(!component->kinds.isEmpty());
         QCOMPARE(component->kinds.last(), ViewChangeContext::Kind::Scrolled);
-        QCOMPARE(component->items.last(), fixture.itemOf(component));
+        QCOMPARE(component->items.last(), static_cast<SceneItemInterface *>(fixture.itemOf(component)));
         QCOMPARE(component->screens.last(), ScreenResponsive(QStringLiteral("1024")));
     }
 
