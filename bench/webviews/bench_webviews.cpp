@@ -1,13 +1,14 @@
 // Opening a page of 200 components on the editing scene, offscreen: every
 // component's web view builds and loads its page. Reports the time until the
 // last view has loaded and the peak memory of the process per component.
-#include "../../tests/support/TestComponent.h"
 #include "../../tests/support/OpenTestProject.h"
+#include "../../tests/support/TestComponent.h"
 #include "../../tests/webview/PlacedComponent.h"
 #include "DatasMultiPart/PageData.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/PageItemContent.h"
 #include "EditorPixel/Scene.h"
+#include "GeneralGui/EditorRegistry.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "Registry/ClassRegistry.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
@@ -88,6 +89,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     registerPersistentClasses();
+    registerEditorHooks();
     registerTestComponents();
     Serializable::initClassIdOf<BenchComponent>(QStringLiteral("BenchComponent"));
     QApplication app(argc, argv);

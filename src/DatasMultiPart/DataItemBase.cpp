@@ -3,11 +3,11 @@
 #include "BasePageData.h"
 #include "DatasMultiPart/InsertionContext.h"
 #include "DatasResponsive/DataResponsiveComp.h"
-#include "EditorPixel/PageItem.h"
 #include "HTMLUtils.h"
 #include "Project/Project.h"
 #include "Project/Screens/CssNumberFormat.h"
 #include "Project/Screens/ScreenLayoutExtrapolator.h"
+#include "Registry/EditorFactories.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssHelpers.h"
@@ -47,7 +47,7 @@ bool DataItemBase::isOnlineShop() const
 
 GraphicsItemEditor *DataItemBase::createEditorItem()
 {
-    return new PageItem();
+    return EditorFactories::createSceneItem(QStringLiteral("PageItem"));
 }
 
 ComponentDescriptor DataItemBase::descriptor() const

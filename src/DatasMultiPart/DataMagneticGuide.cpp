@@ -1,8 +1,7 @@
 #include "DataMagneticGuide.h"
 
 #include "DatasMultiPart/InsertionContext.h"
-#include "EditorPixel/MagneticGuideItem.h"
-#include "EditorPixel/SheetMagneticGuideMainWidget.h"
+#include "Registry/EditorFactories.h"
 #include "SContext.h"
 
 #include <QCoreApplication>
@@ -23,7 +22,7 @@ void DataMagneticGuide::prepareInsertion(InsertionContext &context)
 
 GraphicsItemEditor *DataMagneticGuide::createEditorItem()
 {
-    return new MagneticGuideItem();
+    return EditorFactories::createSceneItem(QStringLiteral("MagneticGuideItem"));
 }
 
 ComponentDescriptor DataMagneticGuide::descriptor() const
@@ -38,9 +37,7 @@ ComponentDescriptor DataMagneticGuide::descriptor() const
     }
     SheetDescriptor positionTab;
     positionTab.icon = QStringLiteral(":/components/sheets/guide_rule.svg");
-    positionTab.factory = []() -> SheetWidget * {
-        return new SheetMagneticGuideMainWidget(nullptr);
-    };
+    positionTab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetMagneticGuideMainWidget"));
     descriptor.sheets = {positionTab};
     return descriptor;
 }

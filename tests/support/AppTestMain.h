@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GeneralGui/EditorRegistry.h"
 #include "MessageBoxKalve.h"
 #include "Registry/ClassRegistry.h"
 #include "UserApplicationSettings.h"
@@ -49,6 +50,7 @@ inline void prepareTestEnvironment()
     QLocale::setDefault(QLocale::c());
     QStandardPaths::setTestModeEnabled(true);
     registerPersistentClasses();
+    registerEditorHooks();
 }
 
 #define APP_TEST_MAIN(TestObject)                                                                            \
