@@ -9,7 +9,12 @@
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
+#include "GeneralGui/MainWindow.h"
+#include "ManagerCurrentPage/GuiObjectHandler.h"
+#include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Registry/EditorFactories.h"
+#include "Registry/EditorHooks.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceImporterDialog.h"
 
 namespace {
 
@@ -26,6 +31,18 @@ template<class Renderer> std::shared_ptr<ItemRenderer> makeEditorRenderer()
 template<class Sheet> SheetWidget *makeEditorSheet()
 {
     return new Sheet(nullptr);
+}
+
+// The import behind its progress dialog, over the main window.
+bool importResourcesBehindDialog(Project *project, int type, const QStringList &sources,
+                                 QList<ResourceAddedStatus> *results)
+{
+    ResourceImporterDialog importer(GuiObjectHandler::instance()->mainWindow(), type);
+    importer.setProject(project);
+    importer.setSources(sources);
+    const bool accepted = importer.exec() == QDialog::Accepted;
+    *results = importer.results();
+    return accepted;
 }
 
 } // namespace
@@ -48,4 +65,8 @@ void registerEditorHooks()
     // Property tabs.
     EditorFactories::registerSheet(QStringLiteral("SheetMagneticGuideMainWidget"),
                                    &makeEditorSheet<SheetMagneticGuideMainWidget>);
+
+    // The editor's answers to the model.
+    EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });
+    EditorHooks::setImportResourcesHook(&importResourcesBehindDialog);
 }

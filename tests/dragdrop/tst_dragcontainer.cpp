@@ -3,6 +3,7 @@
 #include "DragDrop/DragContainerObject.h"
 #include "DragDropTestSupport.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -117,6 +118,22 @@ private slots:
         QVERIFY(second->prepareImportMimeDatas(mTarget.get()));
         QVERIFY2(imageOf(*second)->groupUid() != group, "each paste makes its own group");
         QVERIFY(galleryOf(*second)->mCollection != newKey);
+    }
+
+    void pasteImportsIntoTheReceivingProjectWhicheverIsOpen()
+    {
+        // Another project open than the one receiving the paste.
+        ProjectProxyGlobal::instance()->setCurrentProject(mOrigin.get());
+        const QStringList originBefore = folderEntries(mOrigin->subFolderPath(Project::FOLDER_RESOURCES));
+        auto container = payload(mResourceUid, mCollectionKey);
+        const bool prepared = container->prepareImportMimeDatas(mTarget.get());
+        ProjectProxyGlobal::instance()->setCurrentProject(mTarget.get());
+        QVERIFY(prepared);
+        const QString newUid = imageOf(*container)->image().uuidRes();
+        QVERIFY(!newUid.isEmpty());
+        QCOMPARE(fileContent(targetResources() + newUid), pngBytes());
+        QVERIFY(mTarget->resourcesHandler()->findFile(newUid));
+        QCOMPARE(folderEntries(mOrigin->subFolderPath(Project::FOLDER_RESOURCES)), originBefore);
     }
 
     void craftedPayloadImportsNothingOutside_data()
