@@ -10,8 +10,11 @@
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
 #include "GeneralGui/MainWindow.h"
+#include "MainWindowTitleManager.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
+#include "MessageBoxKalve.h"
+#include "ProjectGui/ProjectInitWorkerDialog.h"
 #include "Registry/EditorFactories.h"
 #include "Registry/EditorHooks.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceImporterDialog.h"
@@ -45,6 +48,33 @@ bool importResourcesBehindDialog(Project *project, int type, const QStringList &
     return accepted;
 }
 
+// The load behind its progress dialog.
+ProjectLoadingJob::Outcome loadProjectBehindDialog(QWidget *parent, Project *project,
+                                                   const InfoProcessingProjectInit &infos)
+{
+    ProjectInitWorkerDialog dialog(parent);
+    dialog.setProject(project);
+    dialog.setInfos(infos);
+    dialog.exec();
+    return {dialog.isSuccess(), dialog.errorMessage(), dialog.warningMessage()};
+}
+
+void warnInMessageBox(QWidget *parent, const QString &text)
+{
+    MessageBoxKalve::warning(parent, QString(), text, QMessageBox::Ok);
+}
+
+bool confirmInMessageBox(QWidget *parent, const QString &question)
+{
+    return MessageBoxKalve::question(parent, QString(), question) == QMessageBox::Yes;
+}
+
+void setMainWindowSubTitle(const QString &subTitle)
+{
+    if (MainWindowTitleManager *title = MainWindowTitleManager::instance())
+        title->setSubTitle(subTitle);
+}
+
 } // namespace
 
 void registerEditorHooks()
@@ -69,4 +99,8 @@ void registerEditorHooks()
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });
     EditorHooks::setImportResourcesHook(&importResourcesBehindDialog);
+    EditorHooks::setLoadProjectHook(&loadProjectBehindDialog);
+    EditorHooks::setWarnHook(&warnInMessageBox);
+    EditorHooks::setConfirmHook(&confirmInMessageBox);
+    EditorHooks::setWindowSubTitleHook(&setMainWindowSubTitle);
 }

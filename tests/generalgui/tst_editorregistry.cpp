@@ -11,7 +11,11 @@
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
 #include "LogCapture.h"
+#include "ManagerCurrentPage/ManagerCurrentPage.h"
+#include "Project/Page.h"
+#include "ProjectTestHelpers.h"
 #include "Registry/EditorFactories.h"
+#include "Registry/EditorHooks.h"
 #include "TestComponent.h"
 
 #include <functional>
@@ -78,6 +82,18 @@ private slots:
         const std::shared_ptr<ItemRenderer> renderer = EditorFactories::createRenderer(className);
         QVERIFY(renderer);
         QVERIFY(check(renderer.get()));
+    }
+
+    void pageBeingEditedIsTheEditorsCurrentPage()
+    {
+        QTemporaryDir dir;
+        std::unique_ptr<Project> project = loadProject(projectFolder(dir));
+        QVERIFY(project);
+        BasePage *home = project->homePage();
+        ManagerCurrentPage::instance()->setCurrentPagePointer(home);
+        QCOMPARE(EditorHooks::currentPage(), home);
+        ManagerCurrentPage::instance()->setCurrentPagePointer(nullptr);
+        QVERIFY(!EditorHooks::currentPage());
     }
 
     void unknownNameMakesNothingAndIsReported()

@@ -4,9 +4,9 @@
 #include "Project/AppSettings.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
+#include "Project/ProjectLoadingJob.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"
-#include "ProjectGui/ProjectInitWorkerDialog.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 
@@ -455,7 +455,7 @@ void TestProjectProxy::loadingJobReportsTheFailedFile()
     QVERIFY(writeFile(folder + "trvoproject.xml", "no xml at all"));
     Project project(nullptr, folder);
     QVariantMap map{{"project", QVariant::fromValue<void *>(&project)}};
-    ProjectInitWorkerDialog::loadingJob(map, nullptr);
+    ProjectLoadingJob::loadingJob(map, nullptr);
     QCOMPARE(map.value("success").toBool(), false);
     QVERIFY2(map.value("error_message").toString().contains(folder + "trvoproject.xml"),
              qPrintable(map.value("error_message").toString()));
