@@ -1,6 +1,8 @@
 #include "DataItemBase.h"
+#include "Project/ProjectData.h"
 
 #include "BasePageData.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/InsertionContext.h"
 #include "DatasResponsive/DataResponsiveComp.h"
 #include "HTMLUtils.h"

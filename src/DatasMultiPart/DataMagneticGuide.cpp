@@ -1,5 +1,6 @@
 #include "DataMagneticGuide.h"
 
+#include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/InsertionContext.h"
 #include "Registry/EditorFactories.h"
 #include "SContext.h"

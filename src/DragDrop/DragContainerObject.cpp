@@ -1,4 +1,5 @@
 #include "DragContainerObject.h"
+#include "Project/ProjectData.h"
 
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"

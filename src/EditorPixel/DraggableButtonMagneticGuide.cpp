@@ -1,4 +1,5 @@
 #include "DraggableButtonMagneticGuide.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 
 #include "DatasMultiPart/DataMagneticGuide.h"
 #include "DragDrop/DragContainerObject.h"

@@ -1,4 +1,5 @@
 #include "PageItem.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"

@@ -1,4 +1,5 @@
 #include "Scene.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "Controls/ImageLoader.h"

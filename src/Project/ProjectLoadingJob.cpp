@@ -1,4 +1,5 @@
 #include "ProjectLoadingJob.h"
+#include "Project/ProjectData.h"
 
 #include "CoreApplicationUtils.h"
 #include "Project/Project.h"

@@ -4,6 +4,7 @@
 #include "DatasMultiPart/PageTemplateData.h"
 #include "Project/BasePage.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 
 #include <QDir>
 #include <QFile>

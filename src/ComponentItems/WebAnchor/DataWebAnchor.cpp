@@ -1,4 +1,5 @@
 #include "DataWebAnchor.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 
 #include "DatasMultiPart/InsertionContext.h"
 #include "HTMLUtils.h"

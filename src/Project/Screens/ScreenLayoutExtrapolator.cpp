@@ -1,4 +1,7 @@
 #include "ScreenLayoutExtrapolator.h"
+#include "Project/Languages/ProjectLangSettings.h"
+#include "Project/ProjectData.h"
+#include "TextStyles/ProjectTextStyles.h"
 
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"

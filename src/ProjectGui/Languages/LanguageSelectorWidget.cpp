@@ -1,4 +1,6 @@
 #include "LanguageSelectorWidget.h"
+#include "Project/Languages/ProjectLangSettings.h"
+#include "Project/Languages/ProjectLangSettingsEntry.h"
 
 #include "GeneralGui/ToolBarMetrics.h"
 #include "Project/Languages/LanguageManager.h"

@@ -1,4 +1,5 @@
 #include "RefResourceFileEntry.h"
+#include "Project/ProjectData.h"
 
 #include "HTMLUtils.h"
 #include "Project/Project.h"
@@ -33,7 +34,8 @@ QString RefResourceFileEntry::localFileUrl(Project *project) const
     // Absolute paths already start with the root's "/".
     if (path.startsWith(QLatin1Char('/')))
         path.remove(0, 1);
-    return QStringLiteral("file:///") + QString::fromLatin1(QUrl::toPercentEncoding(path, FILE_URL_KEPT_CHARS));
+    return QStringLiteral("file:///") +
+           QString::fromLatin1(QUrl::toPercentEncoding(path, FILE_URL_KEPT_CHARS));
 }
 
 QString RefResourceFileEntry::publicationSubFolder() const
