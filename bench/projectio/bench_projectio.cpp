@@ -7,6 +7,7 @@
 #include "DatasMultiPart/PageTemplateData.h"
 #include "Project/BasePage.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "Registry/ClassRegistry.h"
 
 #include <benchmark/benchmark.h>

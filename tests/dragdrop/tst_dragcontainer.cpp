@@ -1,7 +1,7 @@
-#include "AppTestMain.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "DragDrop/DragContainerObject.h"
 #include "DragDropTestSupport.h"
+#include "EditorTestMain.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 
@@ -249,5 +249,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestDragContainer)
+EDITOR_TEST_MAIN(TestDragContainer)
 #include "tst_dragcontainer.moc"

@@ -1,4 +1,3 @@
-#include "AppTestMain.h"
 #include "ComponentItems/Audio/RendererAudio.h"
 #include "ComponentItems/ClassicComponents/Text/RendererText.h"
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
@@ -6,10 +5,12 @@
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Video/RendererVideo.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/DataMagneticGuide.h"
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
+#include "EditorTestMain.h"
 #include "LogCapture.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Project/Page.h"
@@ -106,5 +107,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestEditorRegistry)
+EDITOR_TEST_MAIN(TestEditorRegistry)
 #include "tst_editorregistry.moc"

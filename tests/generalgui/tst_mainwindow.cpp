@@ -1,7 +1,7 @@
-#include "AppTestMain.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/View.h"
+#include "EditorTestMain.h"
 #include "GeneralGui/CentralEditorWidget.h"
 #include "GeneralGui/DockInspector.h"
 #include "GeneralGui/EditorMainWindow.h"
@@ -287,5 +287,5 @@ private:
     std::unique_ptr<QTemporaryDir> mDir;
 };
 
-APP_TEST_MAIN(TestMainWindow)
+EDITOR_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -1,8 +1,8 @@
-#include "AppTestMain.h"
 #include "Dialog.h"
 #include "DialogGeometryStore.h"
 #include "MainWindowTitleManager.h"
 #include "ScriptedWindowSwitcher.h"
+#include "WidgetTestMain.h"
 #include "WindowSwitcherDialog.h"
 
 #include <QDialogButtonBox>
@@ -133,5 +133,5 @@ void TestDialogs::titleManagerWritesTheTitle()
     QVERIFY(!window.isWindowModified());
 }
 
-APP_TEST_MAIN(TestDialogs)
+WIDGET_TEST_MAIN(TestDialogs)
 #include "tst_dialogs.moc"

@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "HTMLUtils.h"
+#include "TestMain.h"
 
 #include <QRegularExpression>
 
@@ -54,7 +54,8 @@ void TestHtmlUtils::compliantFolders_data()
     QTest::newRow("uid kept as it is") << QStringLiteral("3f9a-b2_c") << QStringLiteral("3f9a-b2_c");
     QTest::newRow("separators and parent folder replaced")
         << QStringLiteral("../a/b\\c") << QStringLiteral("___a_b_c");
-    QTest::newRow("braces, blanks and accents replaced") << QStringLiteral("{a b}é") << QStringLiteral("_a_b__");
+    QTest::newRow("braces, blanks and accents replaced")
+        << QStringLiteral("{a b}é") << QStringLiteral("_a_b__");
     QTest::newRow("empty stays empty") << QString() << QString();
 }
 
@@ -65,5 +66,5 @@ void TestHtmlUtils::compliantFolders()
     QCOMPARE(HTMLUtils::formatCompliantFolder(text), expected);
 }
 
-APP_TEST_MAIN(TestHtmlUtils)
+PLATFORM_TEST_MAIN(TestHtmlUtils)
 #include "tst_htmlutils.moc"

@@ -1,7 +1,7 @@
-#include "AppTestMain.h"
 #include "DialogGeometryStore.h"
 #include "LogCapture.h"
 #include "SContext.h"
+#include "TestMain.h"
 #include "UserApplicationSettings.h"
 
 #include <QMainWindow>
@@ -248,5 +248,5 @@ void TestUserSettings::recentProjects()
     QCOMPARE(settings.lastOpenedProject(), expected.value(0));
 }
 
-APP_TEST_MAIN(TestUserSettings)
+PLATFORM_TEST_MAIN(TestUserSettings)
 #include "tst_usersettings.moc"

@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "CoreApplicationUtils.h"
+#include "EditorTestMain.h"
 #include "MainWindowTitleManager.h"
 #include "Project/AppSettings.h"
 #include "Project/Languages/LanguageManager.h"
@@ -462,5 +462,5 @@ void TestProjectProxy::loadingJobReportsTheFailedFile()
     QCOMPARE(map.value("warning_message").toString(), QString());
 }
 
-APP_TEST_MAIN(TestProjectProxy)
+EDITOR_TEST_MAIN(TestProjectProxy)
 #include "tst_projectproxy.moc"

@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "CurrentStateRecording.h"
+#include "EditorTestMain.h"
 #include "ProjectGui/Languages/LanguageSelectorWidget.h"
 
 #include <QComboBox>
@@ -56,5 +56,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestLanguageSelectorWidget)
+EDITOR_TEST_MAIN(TestLanguageSelectorWidget)
 #include "tst_languageselectorwidget.moc"

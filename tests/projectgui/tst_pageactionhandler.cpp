@@ -1,6 +1,6 @@
-#include "AppTestMain.h"
 #include "DragDrop/DragContainerObject.h"
 #include "DragDrop/MimeTypes.h"
+#include "EditorTestMain.h"
 #include "GeneralGui/BasePageTreeWidget.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Project/Page.h"
@@ -482,5 +482,5 @@ void TestPageActionHandler::copyWithoutCurrentPage()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
-APP_TEST_MAIN(TestPageActionHandler)
+EDITOR_TEST_MAIN(TestPageActionHandler)
 #include "tst_pageactionhandler.moc"

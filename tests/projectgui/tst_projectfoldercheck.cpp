@@ -1,4 +1,4 @@
-#include "AppTestMain.h"
+#include "EditorTestMain.h"
 #include "OpenTestProject.h"
 #include "Project/ProjectFolderCheckStatus.h"
 #include "Project/ProjectPageLayoutMode.h"
@@ -224,5 +224,5 @@ void TestProjectFolderCheck::mosslatMigrationReportsItCannotRun()
     QVERIFY(!QFileInfo::exists(mDir.path() + "/New/"));
 }
 
-APP_TEST_MAIN(TestProjectFolderCheck)
+EDITOR_TEST_MAIN(TestProjectFolderCheck)
 #include "tst_projectfoldercheck.moc"

@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "CurrentStateRecording.h"
+#include "EditorTestMain.h"
 #include "ProjectGui/Screens/ScreenRespButton.h"
 #include "ProjectGui/Screens/ScreenRespWidget.h"
 
@@ -94,5 +94,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestScreenRespWidget)
+EDITOR_TEST_MAIN(TestScreenRespWidget)
 #include "tst_screenrespwidget.moc"

@@ -1,4 +1,4 @@
-#include "AppTestMain.h"
+#include "EditorTestMain.h"
 #include "ProjectGui/Screens/ListScreenMix.h"
 #include "ProjectGui/Screens/ListWidgetVirtualScreens.h"
 #include "ScreenLists.h"
@@ -200,5 +200,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestScreenSettingsWidgets)
+EDITOR_TEST_MAIN(TestScreenSettingsWidgets)
 #include "tst_screensettingswidgets.moc"

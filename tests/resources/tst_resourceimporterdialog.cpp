@@ -1,4 +1,4 @@
-#include "AppTestMain.h"
+#include "EditorTestMain.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ResourceFixture.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceImporterDialog.h"
@@ -41,5 +41,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestResourceImporterDialog)
+EDITOR_TEST_MAIN(TestResourceImporterDialog)
 #include "tst_resourceimporterdialog.moc"

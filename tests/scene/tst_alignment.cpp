@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "EditorPixel/ChangeDispositionComponentHandler.h"
+#include "EditorTestMain.h"
 
 #include <cmath>
 
@@ -117,5 +117,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestAlignment)
+EDITOR_TEST_MAIN(TestAlignment)
 #include "tst_alignment.moc"

@@ -1,6 +1,6 @@
-#include "AppTestMain.h"
 #include "Button.h"
 #include "EditorPixel/AssociationLayerItemWidget.h"
+#include "EditorTestMain.h"
 #include "GeneralGui/EditorUiStyle.h"
 #include "Label.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
@@ -173,5 +173,5 @@ void TestAssociationLayerItemWidget::clickOpensChooser()
     QCOMPARE(row.findChild<Label *>(QStringLiteral("name"))->text(), QStringLiteral("Top"));
 }
 
-APP_TEST_MAIN(TestAssociationLayerItemWidget)
+EDITOR_TEST_MAIN(TestAssociationLayerItemWidget)
 #include "tst_associationlayeritemwidget.moc"

@@ -1,9 +1,9 @@
-#include "AppTestMain.h"
 #include "Controls/ImageLoader.h"
 #include "DatasMultiPart/InsertionContext.h"
 #include "DragDrop/DragContainerObject.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/ViewEditorZoomChangeInfo.h"
+#include "EditorTestMain.h"
 #include "GuiDraggableItemFrameWork2/AutoScrollDraggableItemViewMgr.h"
 #include "Project/ImageParametersAppSettings.h"
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
@@ -509,5 +509,5 @@ void TestScene::pictureIsReadAsImageOffTheGuiThread()
     QCOMPARE(read.size(), QSize(10, 10));
 }
 
-APP_TEST_MAIN(TestScene)
+EDITOR_TEST_MAIN(TestScene)
 #include "tst_scene.moc"

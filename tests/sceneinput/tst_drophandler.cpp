@@ -1,10 +1,10 @@
-#include "AppTestMain.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "DragDrop/DragContainerObject.h"
 #include "DragDrop/MimeTypes.h"
 #include "DragDropTestSupport.h"
 #include "EditorPixel/DragDropEditorSceneHandler.h"
+#include "EditorTestMain.h"
 #include "LogCapture.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/ProjectProxyGlobal.h"
@@ -332,5 +332,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestDropHandler)
+EDITOR_TEST_MAIN(TestDropHandler)
 #include "tst_drophandler.moc"

@@ -1,5 +1,4 @@
-#include "../scene/SceneFixture.h"
-#include "AppTestMain.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/DataMagneticGuide.h"
 #include "DatasMultiPart/InsertionContext.h"
 #include "DatasMultiPart/PageData.h"
@@ -11,7 +10,9 @@
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
+#include "EditorTestMain.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
+#include "SceneFixture.h"
 #include "TestEditorItems.h"
 
 #include <QDomDocument>
@@ -590,5 +591,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestMagneticGuide)
+EDITOR_TEST_MAIN(TestMagneticGuide)
 #include "tst_magneticguide.moc"

@@ -1,9 +1,9 @@
-#include "AppTestMain.h"
 #include "EditorPixel/PageHeightLimiterItem.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorPixel/Undo/HeightPageModifyCommand.h"
+#include "EditorTestMain.h"
 #include "OpenTestProject.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "TestComponent.h"
@@ -153,5 +153,5 @@ void TestPageHeightLimiter::dragStopsAtLowestComponentAndCarriesAnchored()
     QCOMPARE(command->newHeight(), height);
 }
 
-APP_TEST_MAIN(TestPageHeightLimiter)
+EDITOR_TEST_MAIN(TestPageHeightLimiter)
 #include "tst_pageheightlimiter.moc"

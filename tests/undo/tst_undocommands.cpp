@@ -1,4 +1,3 @@
-#include "AppTestMain.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DragDrop/DragContainerObject.h"
 #include "EditorPixel/PageItem.h"
@@ -19,6 +18,7 @@
 #include "EditorPixel/Undo/VisibilityCommand.h"
 #include "EditorPixel/Undo/VisibilityLangCommand.h"
 #include "EditorPixel/Undo/ZindexCommand.h"
+#include "EditorTestMain.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "OpenTestProject.h"
 #include "Project/Languages/LanguageManager.h"
@@ -629,5 +629,5 @@ void TestUndoCommands::groupChangeOfMissingItemStillAnnounced()
     QCOMPARE(fixture.component->groupUid(), QString());
 }
 
-APP_TEST_MAIN(TestUndoCommands)
+EDITOR_TEST_MAIN(TestUndoCommands)
 #include "tst_undocommands.moc"

@@ -1,4 +1,3 @@
-#include "AppTestMain.h"
 #include "ComponentItems/Button/ButtonStyleExchange.h"
 #include "DatasMultiPart/PageData.h"
 #include "DragDrop/StyleExchangeRequest.h"
@@ -6,6 +5,7 @@
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
+#include "EditorTestMain.h"
 #include "OpenTestProject.h"
 #include "PlacedComponent.h"
 #include "Project/Screens/ScreenRespManager.h"
@@ -244,5 +244,5 @@ void TestComponentStyle::menuTexts()
         QCOMPARE(applyAction.text(), applyText);
 }
 
-APP_TEST_MAIN(TestComponentStyle)
+EDITOR_TEST_MAIN(TestComponentStyle)
 #include "tst_componentstyle.moc"

@@ -1,12 +1,12 @@
-#include "../scene/SceneFixture.h"
-#include "AppTestMain.h"
 #include "ApplicationUtils.h"
 #include "DatasMultiPart/InsertionContext.h"
 #include "DragDrop/DragContainerObject.h"
 #include "EditorPageSkeleton.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorTestMain.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "Project/Languages/LanguageManager.h"
+#include "SceneFixture.h"
 #include "TextStreamUTF8.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/ModifyCompsEntry.h"
@@ -386,5 +386,5 @@ void TestWebViewCompProxy::pageCannotReadFilesOutsideItsFolders()
              QStringLiteral("0px"));
 }
 
-APP_TEST_MAIN(TestWebViewCompProxy)
+EDITOR_TEST_MAIN(TestWebViewCompProxy)
 #include "tst_webviewcompproxy.moc"
