@@ -79,6 +79,9 @@ void setMainWindowSubTitle(const QString &subTitle)
 
 void registerEditorHooks()
 {
+    // The editor's compiled-in pictures and fonts.
+    Q_INIT_RESOURCE(editor);
+
     // Scene items of the placed objects.
     EditorFactories::registerSceneItem(QStringLiteral("PageItem"), &makeEditorSceneItem<PageItem>);
     EditorFactories::registerSceneItem(QStringLiteral("MagneticGuideItem"),

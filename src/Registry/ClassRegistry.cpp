@@ -16,7 +16,6 @@
 #include "Serializable.h"
 #include "WebFont_GFont_Datas.h"
 
-#include <QtGlobal>
 
 void registerPersistentClasses()
 {
@@ -55,7 +54,4 @@ void registerPersistentClasses()
 
     // Rich-text framework: the kinds of web fonts a project holds.
     Serializable::initClassIdOf<WebFont_GFont_Datas>(QStringLiteral("WebFont_GFont_Datas"));
-
-    // The compiled-in resources (icons, templates) of the application core.
-    Q_INIT_RESOURCE(resources);
 }
