@@ -41,6 +41,15 @@ function(add_app_library name)
     app_use_unity_build(${name})
 endfunction()
 
+# Grantlee's headers use QString API that Qt 5.15 deprecates, which the
+# build otherwise leaves out: the sources that include them get it back, and
+# compile on their own (outside unity batches and the precompiled header).
+function(app_allow_grantlee_headers)
+    set_source_files_properties(${ARGN} PROPERTIES
+        SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON
+        COMPILE_OPTIONS "-UQT_DISABLE_DEPRECATED_BEFORE;-DQT_DISABLE_DEPRECATED_BEFORE=0x050E00")
+endfunction()
+
 # One precompiled header for the libraries and programs, one for the tests.
 function(app_use_pch target)
     if(NOT TARGET app_pch)

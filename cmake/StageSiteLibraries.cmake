@@ -1,33 +1,71 @@
-# Copies the third-party site libraries that scripts/setup unpacked from their
-# npm packages (scripts/fetch-site-libs) into the staged data folder, with
-# their licences. Run at build time:
-#   cmake -DNPM_DIR=<checkout>/.deps/npm -DDATA_DIR=<build>/data -P StageSiteLibraries.cmake
+# Copies the third-party site libraries into the staged data folder, with
+# their licences: those that scripts/setup unpacked from their npm packages
+# (scripts/fetch-site-libs) and those of the Debian packages it installed.
+# Run at build time:
+#   cmake -DNPM_DIR=<checkout>/.deps/npm -DDEBIAN_DIR=/usr/share -DDATA_DIR=<build>/data
+#         -P StageSiteLibraries.cmake
 
 # Pairs: file unpacked under NPM_DIR, its place under DATA_DIR.
-set(site_library_files
+set(npm_files
     normalize.css/package/normalize.css    www/trvo_res/standard/css/normalize.css
     normalize.css/package/LICENSE.md       www/trvo_res/standard/css/normalize.css-LICENSE.md
     animate.css/package/animate.min.css    www/trvo_res/libs/animate/animate.min.css
     animate.css/package/LICENSE            www/trvo_res/libs/animate/animate.css-LICENSE
     wow.js/package/dist/wow.min.js         www/trvo_res/libs/animate/wow.min.js
-    wow.js/package/LICENSE                 www/trvo_res/libs/animate/wow.js-LICENSE)
+    wow.js/package/LICENSE                 www/trvo_res/libs/animate/wow.js-LICENSE
+    blueimp-gallery/package/js/blueimp-helper.js          www/trvo_res/libs/blueimp/js/blueimp-helper.js
+    blueimp-gallery/package/js/blueimp-gallery.js         www/trvo_res/libs/blueimp/js/blueimp-gallery.js
+    blueimp-gallery/package/css/blueimp-gallery.min.css   www/trvo_res/libs/blueimp/css/blueimp-gallery.min.css
+    blueimp-gallery/package/LICENSE.txt                   www/trvo_res/libs/blueimp/blueimp-gallery-LICENSE.txt
+    plyr/package/dist/plyr.min.js          www/trvo_res/libs/plyr/plyr.min.js
+    plyr/package/dist/plyr.css             www/trvo_res/libs/plyr/plyr.css
+    plyr/package/dist/plyr.svg             www/trvo_res/libs/plyr/plyr.svg
+    plyr/package/LICENSE.md                www/trvo_res/libs/plyr/plyr-LICENSE.md
+    tingle.js/package/dist/tingle.js       www/trvo_res/libs/dialog/tingle.js
+    tingle.js/package/dist/tingle.css      www/trvo_res/libs/dialog/tingle.css
+    tingle.js/package/LICENSE              www/trvo_res/libs/dialog/tingle.js-LICENSE
+    vanilla-lazyload/package/dist/lazyload.min.js  www/trvo_res/libs/lazyload/lazyload.min.js
+    vanilla-lazyload/package/LICENSE               www/trvo_res/libs/lazyload/vanilla-lazyload-LICENSE)
+# The pictures the gallery's style sheet names.
+foreach(picture close error next play-pause prev video-play)
+    foreach(extension png svg)
+        list(APPEND npm_files blueimp-gallery/package/img/${picture}.${extension}
+                              www/trvo_res/libs/blueimp/img/${picture}.${extension})
+    endforeach()
+endforeach()
+list(APPEND npm_files blueimp-gallery/package/img/loading.gif www/trvo_res/libs/blueimp/img/loading.gif
+                      blueimp-gallery/package/img/loading.svg www/trvo_res/libs/blueimp/img/loading.svg)
+
+# Pairs: file of a Debian package under DEBIAN_DIR, its place under DATA_DIR.
+set(debian_files
+    doc/libphp-phpmailer/copyright         www/trvo_res/libs/phpmailer/PHPMailer-COPYRIGHT
+    common-licenses/LGPL-2.1               www/trvo_res/libs/phpmailer/LGPL-2.1)
+foreach(source Exception OAuth OAuthTokenProvider PHPMailer POP3 SMTP)
+    list(APPEND debian_files php/libphp-phpmailer/src/${source}.php
+                             www/trvo_res/libs/phpmailer/src/${source}.php)
+endforeach()
 
 set(missing "")
 set(sources "")
 set(targets "")
-while(site_library_files)
-    list(POP_FRONT site_library_files source target)
-    if(EXISTS "${NPM_DIR}/${source}")
-        list(APPEND sources "${NPM_DIR}/${source}")
-        list(APPEND targets "${DATA_DIR}/${target}")
-    else()
-        list(APPEND missing "${source}")
-    endif()
-endwhile()
+macro(take_pairs pairs folder)
+    set(remaining ${${pairs}})
+    while(remaining)
+        list(POP_FRONT remaining source target)
+        if(EXISTS "${folder}/${source}")
+            list(APPEND sources "${folder}/${source}")
+            list(APPEND targets "${DATA_DIR}/${target}")
+        else()
+            list(APPEND missing "${folder}/${source}")
+        endif()
+    endwhile()
+endmacro()
+take_pairs(npm_files "${NPM_DIR}")
+take_pairs(debian_files "${DEBIAN_DIR}")
 
 if(missing)
     list(JOIN missing ", " missing_text)
-    message(FATAL_ERROR "Third-party site libraries missing in ${NPM_DIR} (${missing_text}): run ./scripts/setup")
+    message(FATAL_ERROR "Third-party site libraries missing (${missing_text}): run ./scripts/setup")
 endif()
 
 foreach(source target IN ZIP_LISTS sources targets)

@@ -1,5 +1,7 @@
 #include "HTMLUtils.h"
 
+#include "ColorUtils.h"
+
 #include <QUuid>
 
 namespace {
@@ -80,6 +82,51 @@ QString HTMLUtils::encodeToJavascriptText(const QString &text)
         }
     }
     return result;
+}
+
+QString HTMLUtils::encodeToJsonText(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    QChar previous;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        switch (u) {
+        case '\\':
+            result += QStringLiteral("\\\\");
+            break;
+        case '"':
+            result += QStringLiteral("\\\"");
+            break;
+        case '\n':
+            result += QStringLiteral("\\n");
+            break;
+        case '\r':
+            result += QStringLiteral("\\r");
+            break;
+        case '\t':
+            result += QStringLiteral("\\t");
+            break;
+        case '/':
+            // "</" would close a script element holding the text.
+            result += previous == QLatin1Char('<') ? QStringLiteral("\\/") : QStringLiteral("/");
+            break;
+        default:
+            // JSON forbids raw control characters; before ES2019 the line
+            // separators ended a JavaScript string.
+            if (u < 0x20 || u == 0x2028 || u == 0x2029)
+                result += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+            else
+                result += c;
+        }
+        previous = c;
+    }
+    return result;
+}
+
+QString HTMLUtils::colorToCss(const QColor &color)
+{
+    return ColorUtils::colorToCss(color);
 }
 
 QString HTMLUtils::formatCompliantFolder(const QString &text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 // HTML and CSS naming helpers.
@@ -22,4 +23,12 @@ public:
     // backslashes, both quotes, line breaks, control characters, "<", ">",
     // "&" and the line separators U+2028 and U+2029 are escaped.
     static QString encodeToJavascriptText(const QString &text);
+    // The text made the inside of a JSON string that a page may also load as
+    // a script: backslashes, double quotes and control characters escaped,
+    // "</" written "<\/", and the line separators U+2028 and U+2029 escaped.
+    // Everything else, "'" and "<" included, stays as it is.
+    static QString encodeToJsonText(const QString &text);
+    // The colour as CSS text with its alpha channel, in the notation of
+    // ColorUtils::colorToCss (an invalid colour is transparent).
+    static QString colorToCss(const QColor &color);
 };

@@ -48,8 +48,16 @@ QStringList splitTextForSearch(const QString &text)
 
 QString normalizeTextForSearch(const QString &text)
 {
-    static const QRegularExpression foreign(QStringLiteral("[^a-zA-Z0-9\\s\\-_]"));
-    return text.normalized(QString::NormalizationForm_D).remove(foreign).simplified().toLower();
+    // Decomposed, an accent is a combining mark apart from its letter: the
+    // marks go, the letters and digits of every script stay. Composing again
+    // gives back the letters that decompose into letters (Hangul syllables).
+    static const QRegularExpression dropped(QStringLiteral("[^\\p{L}\\p{N}\\s\\-_]"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    return text.toLower()
+        .normalized(QString::NormalizationForm_D)
+        .remove(dropped)
+        .simplified()
+        .normalized(QString::NormalizationForm_C);
 }
 
 QString removeAccents(const QString &text)

@@ -15,13 +15,18 @@ QString findNoExistantName(const QStringList &names, const QString &base, const 
 // A fresh identifier: lower-case hexadecimal groups joined by "-", no braces.
 QString generateUUID();
 
-// The words of a text for the site search: lower case, accents and other
-// non-Latin characters dropped, split at white space, punctuation and
-// hyphens; no empty word.
+// The words of a text for the site search: split at white space,
+// punctuation and hyphens, each word as normalizeTextForSearch gives it; no
+// empty word. "Déjà-vu, l'été!" gives deja, vu, l, ete; "Привет" gives привет.
 QStringList splitTextForSearch(const QString &text);
-// The text as the search compares it: decomposed, only ASCII letters, digits,
-// white space, "-" and "_" kept, white space collapsed, lower case.
+// The text as the search compares it: lower case, accents (combining marks)
+// dropped, only the letters and digits of every script, white space, "-"
+// and "_" kept, white space collapsed.
 QString normalizeTextForSearch(const QString &text);
+// The version of the rule above. Stored beside search words, so that words
+// made by an older rule are made again (0: accents and every letter outside
+// ASCII were dropped).
+const int SEARCH_WORDS_RULE_VERSION = 1;
 // The text without its combining accents ("Équipe" gives "Equipe").
 QString removeAccents(const QString &text);
 // The text with its first character in upper case.

@@ -50,6 +50,49 @@ int FormatTextProperties::convertFontSizeWithFactor(const QVariant &size, double
     return qRound(size.toDouble() * factor);
 }
 
+int FormatTextProperties::stringToFontWeight(const QString &text)
+{
+    bool isNumber = false;
+    const int weight = text.trimmed().toInt(&isNumber);
+    if (isNumber && weight >= 1 && weight <= 1000)
+        return weight;
+    return text.trimmed().compare(QLatin1String("bold"), Qt::CaseInsensitive) == 0 ? 700 : 400;
+}
+
+QString FormatTextProperties::propKeyToCss(int key)
+{
+    switch (key) {
+    case FONT_WEIGHT:
+        return QStringLiteral("font-weight");
+    case FONT_STYLE:
+        return QStringLiteral("font-style");
+    case TEXT_DECORATION:
+        return QStringLiteral("text-decoration");
+    case FONT_FAMILY:
+        return QStringLiteral("font-family");
+    case FONT_SIZE:
+        return QStringLiteral("font-size");
+    case FONT_COLOR:
+        return QStringLiteral("color");
+    default:
+        return QString();
+    }
+}
+
+QString FormatTextProperties::propToCssValue(int key, const QVariant &value)
+{
+    switch (key) {
+    case FONT_WEIGHT:
+        return QString::number(stringToFontWeight(value.toString()));
+    case FONT_SIZE:
+        return QString::number(value.toDouble(), 'g', 6) + QStringLiteral("px");
+    case FONT_COLOR:
+        return value.value<QColor>().name();
+    default:
+        return value.toString();
+    }
+}
+
 void FormatTextProperties::sync()
 {
     Serializable::sync();

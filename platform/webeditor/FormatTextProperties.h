@@ -38,6 +38,16 @@ public:
 
     // A font size scaled by the factor, rounded to whole pixels.
     static int convertFontSizeWithFactor(const QVariant &size, double factor);
+    // The numeric weight of a weight text: a number from 1 to 1000 as it
+    // stands, "bold" 700, anything else (such as "normal") 400.
+    static int stringToFontWeight(const QString &text);
+    // The CSS property of a key ("font-weight", "font-style",
+    // "text-decoration", "font-family", "font-size", "color"); empty for
+    // any other key.
+    static QString propKeyToCss(int key);
+    // The CSS value of a key's value: the weight as a number, the size in
+    // pixels, the colour as "#rrggbb", any other value as its text.
+    static QString propToCssValue(int key, const QVariant &value);
 
     bool operator==(const FormatTextProperties &other) const { return mValues == other.mValues; }
 

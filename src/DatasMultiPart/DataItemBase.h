@@ -99,6 +99,9 @@ public:
     virtual QString cssClasses(ItemGenerationContext *context) const;
     // Extra attributes of the wrapper element.
     virtual QString wrapperAttributes(ItemGenerationContext *context) const { return QString(); }
+    // Whether the component's text flows round the components that wrap
+    // texts (their "type_wrap" is not 0); none in the base.
+    virtual bool isTextWrapTarget() const { return false; }
 
     // The key's record as a component record; null when missing (and not
     // created) or of another class.

@@ -53,6 +53,18 @@ QStringList PagePropertiesDatas::keywordsLang(const QString &lang) const
     return splitKeywords(mKeywordsLang.toPlainText(lang));
 }
 
+QStringList PagePropertiesDatas::searchKeywords(const QString &lang) const
+{
+    QStringList keywords;
+    const QStringList parts = keywordsNoLang() + keywordsLang(lang);
+    for (const QString &part : parts) {
+        const QString keyword = part.trimmed();
+        if (!keyword.isEmpty())
+            keywords << keyword;
+    }
+    return keywords;
+}
+
 void PagePropertiesDatas::writeBackgroundRepeatCss(CssBlock *block) const
 {
     if (!block || (mRepeatBgHorz && mRepeatBgVert))

@@ -29,6 +29,7 @@ public:
     int pageExtension() const { return mPageExtension; }
     void setPageExtension(int extension) { mPageExtension = extension; }
     bool isSeoIgnored() const { return mSeoIgnoreBySearchEngine; }
+    void setSeoIgnored(bool ignored) { mSeoIgnoreBySearchEngine = ignored; }
     bool isSeoNoFollowLinks() const { return mSeoNoFollowLinks; }
     bool isUnderConstruction() const { return mUnderConstruction; }
     RestrictedPageAccess &restrictedAccess() { return mRestrictedAccess; }
@@ -53,6 +54,9 @@ public:
     // The keywords for every language, split at commas and line breaks.
     QStringList keywordsNoLang() const;
     QStringList keywordsLang(const QString &lang) const;
+    // The keywords of every language, then those of the language, trimmed,
+    // blank ones left out: what the site search indexes for the page.
+    QStringList searchKeywords(const QString &lang) const;
     // "background-repeat" for the repeat flags; nothing when both are set.
     void writeBackgroundRepeatCss(CssBlock *block) const;
     void updateImageUsages(SExplorerImagePage *explorer) override;

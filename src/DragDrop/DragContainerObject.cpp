@@ -98,7 +98,7 @@ QStringList DragContainerObject::copyImageCollections(const QList<ImageCollectio
         created.append(target);
         for (const QString &relative : FileUtils::listFilesInFileSystem(source, true)) {
             const QFileInfo file(source + QLatin1Char('/') + relative);
-            if (file.isSymLink() || imageTypeOfFile(file.absoluteFilePath()) == IMAGE_TYPE_OTHER)
+            if (file.isSymLink() || imageTypeOfFile(file.absoluteFilePath()) == ImageFileType::Other)
                 continue;
             QString error;
             if (!FileUtils::forceCopy(file.absoluteFilePath(), target + QLatin1Char('/') + relative, &error))

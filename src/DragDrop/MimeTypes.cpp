@@ -13,3 +13,8 @@ QString MimeTypes::pages()
 {
     return QLatin1String(MIME_PREFIX) + QLatin1String("/pages");
 }
+
+QString MimeTypes::draggableItems()
+{
+    return QStringLiteral("zq5");
+}

@@ -9,5 +9,8 @@ namespace MimeTypes {
 QString items();
 // The pages clipboard (a DragContainerObject of page documents).
 QString pages();
+// Items of a draggable item view: empty for a move inside the view, the XML
+// of a new item (UTF-8) from a drag button.
+QString draggableItems();
 
 } // namespace MimeTypes

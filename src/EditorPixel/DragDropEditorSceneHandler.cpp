@@ -174,7 +174,7 @@ QString DragDropEditorSceneHandler::downloadWebPicture(const QString &url)
     QByteArray data = job.value(QStringLiteral("data")).toByteArray();
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    if (imagePictureType(&buffer) == IMAGE_TYPE_OTHER) {
+    if (imageTypeOfDevice(&buffer) == ImageFileType::Other) {
         LOG_RECORD(LogRecord::Trace) << "not a image : " << url;
         return QString();
     }

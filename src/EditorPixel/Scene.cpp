@@ -975,7 +975,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void Scene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    mAutoScroll.stopUnlessLeftHeld(event->buttons());
+    mAutoScroll.stopUnlessLeftButton(event->buttons());
     QGraphicsScene::mouseMoveEvent(event);
 }
 

@@ -6,18 +6,29 @@
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/PageItem.h"
+#include "EditorPixel/RubberBandSelectionManager.h"
 #include "EditorPixel/Scene.h"
 #include "Project/Screens/ScreenRespManager.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
 
-View::View(QWidget *parent) : QGraphicsView(parent)
+namespace {
+
+// The buttons whose presses and releases the rubber band follows.
+bool isLeftOrRight(const QMouseEvent *event)
+{
+    return event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
+}
+
+} // namespace
+
+View::View(QWidget *parent) : QGraphicsView(parent), mRubberBand(new RubberBandSelectionManager(this))
 {
     setFrameStyle(0);
     auto *scene = new Scene(this);
     setScene(scene);
-    scene->autoScroll().setView(this, 2.0);
+    scene->autoScroll().setScrollArea(this);
     FlashInfoHandler::instance()->setView(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -87,6 +98,7 @@ void View::onRequestViewPageDelayed()
 
 void View::announceScroll()
 {
+    mRubberBand->scrollChanged();
     emit GuiEditorSignalConnector::instance()->viewEditorScrollChange(scrollValues());
     mScrollTimer.start();
     mScrolling = true;
@@ -131,18 +143,23 @@ void View::mousePressEvent(QMouseEvent *event)
 {
     event->setModifiers(swapShiftAndCtrl(event->modifiers()));
     QGraphicsView::mousePressEvent(event);
+    if (isLeftOrRight(event))
+        mRubberBand->press(event);
 }
 
 void View::mouseMoveEvent(QMouseEvent *event)
 {
     event->setModifiers(swapShiftAndCtrl(event->modifiers()));
     QGraphicsView::mouseMoveEvent(event);
+    mRubberBand->move(event);
 }
 
 void View::mouseReleaseEvent(QMouseEvent *event)
 {
     event->setModifiers(swapShiftAndCtrl(event->modifiers()));
     QGraphicsView::mouseReleaseEvent(event);
+    if (isLeftOrRight(event))
+        mRubberBand->release(event);
 }
 
 void View::resizeEvent(QResizeEvent *event)

@@ -7,13 +7,14 @@
 #include <QPoint>
 #include <QTimer>
 
+class RubberBandSelectionManager;
 class Scene;
 
 // The view of the central editor area. Creates and shows the one editing
 // Scene, applies the zoom chosen per screen, swaps Shift and Ctrl in mouse
 // presses, moves and releases before the scene sees them (so the user's
-// Shift adds to the selection), announces its scrolling and shows a newly
-// opened page from its top.
+// Shift adds to the selection), selects by a rectangle dragged from an empty
+// spot, announces its scrolling and shows a newly opened page from its top.
 class View : public QGraphicsView
 {
     Q_OBJECT
@@ -53,6 +54,8 @@ private:
     void announceScroll();
 
     double mZoom = 1.0;
+    // A child of the view.
+    RubberBandSelectionManager *mRubberBand;
     QTimer mScrollTimer;
     bool mScrolling = false;
 };

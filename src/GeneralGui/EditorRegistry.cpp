@@ -79,8 +79,10 @@ void setMainWindowSubTitle(const QString &subTitle)
 
 void registerEditorHooks()
 {
-    // The editor's compiled-in pictures and fonts.
+    // The editor's compiled-in pictures and fonts, and the interface pictures
+    // the build renders from SVG.
     Q_INIT_RESOURCE(editor);
+    Q_INIT_RESOURCE(app_pictures);
 
     // Scene items of the placed objects.
     EditorFactories::registerSceneItem(QStringLiteral("PageItem"), &makeEditorSceneItem<PageItem>);

@@ -6,16 +6,21 @@
 
 #include <algorithm>
 
+namespace {
+// Pixels into a band (or beyond the edge) at which the step reaches its most.
+constexpr double AUTO_SCROLL_RAMP = 160.0;
+} // namespace
+
 AutoScrollDraggableItemViewMgr::AutoScrollDraggableItemViewMgr(QObject *parent) : QObject(parent)
 {
     mTimer.setInterval(TICK_MS);
-    connect(&mTimer, &QTimer::timeout, this, &AutoScrollDraggableItemViewMgr::onTick);
+    mTimer.setTimerType(Qt::PreciseTimer);
+    connect(&mTimer, &QTimer::timeout, this, &AutoScrollDraggableItemViewMgr::onAutoScrollEvent);
 }
 
-void AutoScrollDraggableItemViewMgr::setView(QAbstractScrollArea *view, double speed)
+void AutoScrollDraggableItemViewMgr::setScrollArea(QAbstractScrollArea *area)
 {
-    mView = view;
-    mSpeed = speed;
+    mArea = area;
 }
 
 void AutoScrollDraggableItemViewMgr::start()
@@ -28,7 +33,7 @@ void AutoScrollDraggableItemViewMgr::stop()
     mTimer.stop();
 }
 
-void AutoScrollDraggableItemViewMgr::stopUnlessLeftHeld(Qt::MouseButtons buttons)
+void AutoScrollDraggableItemViewMgr::stopUnlessLeftButton(Qt::MouseButtons buttons)
 {
     if (!(buttons & Qt::LeftButton))
         stop();
@@ -36,19 +41,20 @@ void AutoScrollDraggableItemViewMgr::stopUnlessLeftHeld(Qt::MouseButtons buttons
 
 int AutoScrollDraggableItemViewMgr::scrollStep(int y, int height)
 {
+    int step = 0;
     if (y < BORDER)
-        return -int(BORDER * std::min(1.0, (BORDER - y) / 160.0));
+        step -= int(BORDER * std::min(1.0, (BORDER - y) / AUTO_SCROLL_RAMP));
     if (y > height - BORDER)
-        return int(BORDER * std::min(1.0, (y - (height - BORDER)) / 160.0));
-    return 0;
+        step += int(BORDER * std::min(1.0, (y - (height - BORDER)) / AUTO_SCROLL_RAMP));
+    return step;
 }
 
-void AutoScrollDraggableItemViewMgr::onTick()
+void AutoScrollDraggableItemViewMgr::onAutoScrollEvent()
 {
-    if (!mView)
+    if (!mArea)
         return;
-    const QPoint cursor = mView->mapFromGlobal(QCursor::pos());
-    const int step = scrollStep(cursor.y(), mView->height());
+    const int y = mArea->mapFromGlobal(QCursor::pos()).y();
+    const int step = scrollStep(y, mArea->height());
     if (step != 0)
-        mView->verticalScrollBar()->setValue(mView->verticalScrollBar()->value() + step);
+        mArea->verticalScrollBar()->setValue(mArea->verticalScrollBar()->value() + step);
 }

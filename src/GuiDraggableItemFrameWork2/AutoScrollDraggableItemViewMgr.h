@@ -6,8 +6,9 @@
 
 class QAbstractScrollArea;
 
-// Scrolls a view up or down every 100 ms while the cursor is within 40
-// pixels of its top or bottom edge, faster the closer it is.
+// Scrolls a scroll area up or down every 100 ms while the cursor is near its
+// top or bottom edge, faster the further in (or beyond the edge) it is. The
+// page scene and the draggable item views run it during their drags.
 class AutoScrollDraggableItemViewMgr : public QObject
 {
     Q_OBJECT
@@ -17,21 +18,22 @@ public:
 
     explicit AutoScrollDraggableItemViewMgr(QObject *parent = nullptr);
 
-    // The view is not owned. The speed is kept but not used by the steps.
-    void setView(QAbstractScrollArea *view, double speed);
+    // The area is not owned.
+    void setScrollArea(QAbstractScrollArea *area);
     void start();
     void stop();
-    void stopUnlessLeftHeld(Qt::MouseButtons buttons);
+    void stopUnlessLeftButton(Qt::MouseButtons buttons);
     bool isActive() const { return mTimer.isActive(); }
-    // The scroll step for a cursor at y in a view of the height: negative
-    // upwards, 0 away from the borders.
+    // What one tick adds to the vertical scroll value for a cursor at y in an
+    // area of the height: negative upwards, 0 away from the borders. In an
+    // area lower than two borders both bands may hold the cursor: both
+    // steps count.
     static int scrollStep(int y, int height);
 
-private slots:
-    void onTick();
+public slots:
+    void onAutoScrollEvent();
 
 private:
     QTimer mTimer;
-    QPointer<QAbstractScrollArea> mView;
-    double mSpeed = 2.0;
+    QPointer<QAbstractScrollArea> mArea;
 };

@@ -7,34 +7,66 @@
 
 namespace {
 
-int typeOfFormat(const QByteArray &format)
+struct ImageFileTypeName
 {
-    if (format == "gif")
-        return IMAGE_TYPE_GIF;
-    if (format == "jpeg" || format == "jpg")
-        return IMAGE_TYPE_JPEG;
-    if (format == "svg" || format == "svgz")
-        return IMAGE_TYPE_SVG;
-    if (format == "png")
-        return IMAGE_TYPE_PNG;
-    return IMAGE_TYPE_OTHER;
+    ImageFileType type;
+    const char *format;
+    const char *extension;
+};
+
+const ImageFileTypeName IMAGE_FILE_TYPE_NAMES[] = {
+    {ImageFileType::Gif, "GIF", "gif"},
+    {ImageFileType::Jpeg, "JPEG", "jpg"},
+    {ImageFileType::Svg, "SVG", "svg"},
+    {ImageFileType::Png, "PNG", "png"},
+};
+
+const ImageFileTypeName *imageFileTypeName(ImageFileType type)
+{
+    for (const ImageFileTypeName &name : IMAGE_FILE_TYPE_NAMES) {
+        if (name.type == type)
+            return &name;
+    }
+    return nullptr;
 }
 
 } // namespace
 
-int imagePictureType(QIODevice *device)
+ImageFileType imageTypeFromFormat(const QByteArray &format)
 {
-    if (!device)
-        return IMAGE_TYPE_OTHER;
-    return typeOfFormat(QImageReader::imageFormat(device));
+    const QByteArray upper = format.toUpper();
+    for (const ImageFileTypeName &name : IMAGE_FILE_TYPE_NAMES) {
+        if (upper == name.format)
+            return name.type;
+    }
+    return ImageFileType::Other;
 }
 
-int imageTypeOfFile(const QString &path)
+ImageFileType imageTypeOfDevice(QIODevice *device)
+{
+    if (!device)
+        return ImageFileType::Other;
+    return imageTypeFromFormat(QImageReader::imageFormat(device));
+}
+
+ImageFileType imageTypeOfFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return IMAGE_TYPE_OTHER;
-    return imagePictureType(&file);
+        return ImageFileType::Other;
+    return imageTypeOfDevice(&file);
+}
+
+QString imageTypeExtension(ImageFileType type)
+{
+    const ImageFileTypeName *name = imageFileTypeName(type);
+    return name ? QString::fromLatin1(name->extension) : QString();
+}
+
+QByteArray imageTypeFormatName(ImageFileType type)
+{
+    const ImageFileTypeName *name = imageFileTypeName(type);
+    return name ? QByteArray(name->format) : QByteArray();
 }
 
 QSize getImageSize(const QString &path)
@@ -44,5 +76,5 @@ QSize getImageSize(const QString &path)
 
 bool isSvgFile(const QString &path)
 {
-    return imageTypeOfFile(path) == IMAGE_TYPE_SVG;
+    return imageTypeOfFile(path) == ImageFileType::Svg;
 }

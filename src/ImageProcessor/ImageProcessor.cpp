@@ -1,6 +1,5 @@
 #include "ImageProcessor.h"
 
-#include "ExifUtils.h"
 #include "FileUtils.h"
 #include "ImageFileType.h"
 #include "ImageUtils.h"
@@ -8,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QTransform>
 
@@ -15,15 +15,7 @@ namespace {
 
 const QSize IMAGE_PROCESSOR_DEFAULT_MAX_SIZE(800, 800);
 const int IMAGE_PROCESSOR_DEFAULT_QUALITY = 80;
-
-// Logs the failure and hands its text to the caller.
-bool failImageProcessing(QString *error, const QString &text)
-{
-    LOG_RECORD(LogRecord::Failure) << text;
-    if (error)
-        *error = text;
-    return false;
-}
+const QString IMAGE_PROCESSOR_FILE_SCHEME = QStringLiteral("file://");
 
 QString imageProcessorSizeText(const QSize &size)
 {
@@ -42,83 +34,241 @@ bool imageFitsWithin(const QSize &size, const QSize &max)
     return size.width() <= max.width() && size.height() <= max.height();
 }
 
-bool internalImageFile(const ImageProcessorParams &params, QString *error)
+// The picture as the EXIF orientation asks it to be shown: mirrored first,
+// then turned a quarter clockwise (the reader's own order). These are exact
+// pixel moves, no resampling.
+QImage imageTransformedUpright(const QImage &picture, QImageIOHandler::Transformations transformation)
 {
-    FileUtils::fileMkPath(params.destinationPath);
-    QString path = params.sourcePath;
-    if (path.startsWith(QLatin1String("file://")))
-        path = path.mid(7);
-    const QByteArray format = QImageReader(path).format().toLower();
-    const QSize natural = ImageUtils::imageSize(path);
-    const int type = imageTypeOfFile(path);
-    if (type == IMAGE_TYPE_OTHER)
-        return failImageProcessing(error, QStringLiteral("importImageFile format null ") + path);
+    QImage result = picture.mirrored(transformation.testFlag(QImageIOHandler::TransformationMirror),
+                                     transformation.testFlag(QImageIOHandler::TransformationFlip));
+    if (transformation.testFlag(QImageIOHandler::TransformationRotate90))
+        result = result.transformed(QTransform().rotate(90));
+    return result;
+}
 
-    QSize max = params.maxSize;
-    if (!max.isValid() || max.isNull() || max.width() == 0 || max.height() == 0)
-        max = IMAGE_PROCESSOR_DEFAULT_MAX_SIZE;
+// The largest size libjpeg can decode the picture at (a half, quarter or
+// eighth of its sides) that keeps at least twice the size it is brought to:
+// decoding fewer pixels costs far less, and the final smooth scaling still
+// has two source pixels per destination pixel.
+QSize imageReducedDecodeSize(const QSize &natural, const QSize &planned)
+{
+    for (int divisor = 8; divisor >= 2; divisor /= 2) {
+        const QSize reduced((natural.width() + divisor - 1) / divisor,
+                            (natural.height() + divisor - 1) / divisor);
+        if (reduced.width() >= 2 * planned.width() && reduced.height() >= 2 * planned.height())
+            return reduced;
+    }
+    return natural;
+}
 
+// Why a run failed: the text handed to the caller and the type of the log
+// record that reports it (0: none).
+struct ImageProcessorFailure
+{
+    int logType = 0;
+    QString text;
+};
+
+// The steps of one run, in their order; each step that fails records why.
+class ImageProcessorRun
+{
+public:
+    explicit ImageProcessorRun(const ImageProcessorParams &params);
+
+    bool execute();
+    const ImageProcessorFailure &failure() const { return mFailure; }
+
+private:
+    bool fail(int logType, const QString &text);
+    bool copyUnchanged();
+    bool needsNoChange() const;
+    QSizeF cropFrameSize(const QSize &full) const;
+    QSize limitedSize(const QSize &full) const;
+    QSize plannedSize() const;
+    bool loadPicture();
+    bool cropPicture();
+    bool limitPicture();
+    bool turnPicture();
+    bool writePicture();
+
+    const ImageProcessorParams &mParams;
+    QString mPath;
+    QImageReader mReader;
+    QByteArray mFormat;
+    QSize mNatural;
+    ImageFileType mType = ImageFileType::Other;
+    QSize mMax = IMAGE_PROCESSOR_DEFAULT_MAX_SIZE;
+    QImageIOHandler::Transformations mTransformation = QImageIOHandler::TransformationNone;
+    QImage mPicture;
+    // The size of the whole picture the geometry is computed on: the natural
+    // size when the picture was decoded reduced.
+    QSize mFullSize;
+    ImageProcessorFailure mFailure;
+};
+
+ImageProcessorRun::ImageProcessorRun(const ImageProcessorParams &params) : mParams(params)
+{
+    mPath = params.sourcePath;
+    if (mPath.startsWith(IMAGE_PROCESSOR_FILE_SCHEME))
+        mPath = mPath.mid(IMAGE_PROCESSOR_FILE_SCHEME.size());
+    // The orientation is applied by turnPicture(), after the size limit.
+    mReader.setAutoTransform(false);
+    mReader.setFileName(mPath);
+    mFormat = mReader.format().toLower();
+    mNatural = ImageUtils::imageSize(mPath);
+    mType = imageTypeOfFile(mPath);
+    if (!params.maxSize.isEmpty())
+        mMax = params.maxSize;
+    if (mType == ImageFileType::Jpeg && params.hasFlag(ImageProcessorParams::ApplyExifRotation))
+        mTransformation = mReader.transformation();
+}
+
+bool ImageProcessorRun::execute()
+{
+    if (mType == ImageFileType::Other)
+        return fail(LogRecord::Failure, QStringLiteral("importImageFile format null ") + mPath);
     // GIF animations and vector pictures are never re-encoded.
-    if (type == IMAGE_TYPE_GIF || type == IMAGE_TYPE_SVG)
-        return FileUtils::forceCopy(path, params.destinationPath, error);
+    if (mType == ImageFileType::Gif || mType == ImageFileType::Svg || needsNoChange())
+        return copyUnchanged();
+    return loadPicture() && cropPicture() && limitPicture() && turnPicture() && writePicture();
+}
 
-    int rotation = 0;
-    if (type == IMAGE_TYPE_JPEG && params.hasFlag(ImageProcessorParams::ApplyExifRotation))
-        rotation = ExifUtils::imageExifRotation(path);
+bool ImageProcessorRun::fail(int logType, const QString &text)
+{
+    mFailure.logType = logType;
+    mFailure.text = text;
+    return false;
+}
 
-    const bool copyAllowed = !params.hasFlag(ImageProcessorParams::ProgressiveJpeg) ||
-                             params.hasFlag(ImageProcessorParams::CopyWhenProgressive);
-    const bool noResize = params.hasFlag(ImageProcessorParams::NoResize);
-    if (rotation == 0 &&
-        (noResize || (copyAllowed && params.keepAspectRatio && imageFitsWithin(natural, max)))) {
-        if (!FileUtils::forceCopy(path, params.destinationPath, error))
-            return failImageProcessing(error, QStringLiteral("FileUtils::forceCopy ") + path);
+bool ImageProcessorRun::copyUnchanged()
+{
+    QString error;
+    if (FileUtils::forceCopy(mPath, mParams.destinationPath, &error))
         return true;
-    }
+    return fail(LogRecord::Failure, QStringLiteral("FileUtils::forceCopy ") + error);
+}
 
-    QImage picture;
-    if (!picture.load(path))
-        return failImageProcessing(error, QStringLiteral("importImageFile can't load ") + path);
-    if (picture.size().isNull())
-        return failImageProcessing(error, QStringLiteral("copyImageFile img.size() = ") +
-                                              imageProcessorSizeText(picture.size()));
-
-    if (imageExceedsArea(picture.size(), max) && !noResize) {
-        Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio;
-        if (params.hasFlag(ImageProcessorParams::ExpandToFill))
-            mode = Qt::KeepAspectRatioByExpanding;
-        else if (params.keepAspectRatio)
-            mode = Qt::KeepAspectRatio;
-        picture = picture.scaled(max, mode, Qt::SmoothTransformation);
-        if (picture.size().isNull())
-            return failImageProcessing(error, QStringLiteral("copyImageFile #2 img.size() = ") +
-                                                  imageProcessorSizeText(picture.size()) + QLatin1Char(' ') +
-                                                  imageProcessorSizeText(max));
-    }
-    if (rotation != 0) {
-        picture = picture.transformed(QTransform().rotate(rotation), Qt::SmoothTransformation);
-        if (picture.size().isNull())
-            return failImageProcessing(error, QStringLiteral("copyImageFile #4 img.size() = ") +
-                                                  imageProcessorSizeText(picture.size()));
-    }
-    if (QFile::exists(params.destinationPath) && !QFile::remove(params.destinationPath)) {
-        LOG_RECORD(LogRecord::Invariant) << "copyImageFile : can't remove " << params.destinationPath;
-        if (error)
-            *error = QStringLiteral("copyImageFile : can't remove ") + params.destinationPath;
+bool ImageProcessorRun::needsNoChange() const
+{
+    if (mTransformation != QImageIOHandler::TransformationNone || mParams.hasCrop())
         return false;
-    }
-    const int quality = params.quality >= 0 ? params.quality : IMAGE_PROCESSOR_DEFAULT_QUALITY;
-    const bool written =
-        params.hasFlag(ImageProcessorParams::ProgressiveJpeg)
-            ? ImageUtils::writeProgressiveImage(picture, params.destinationPath, format, quality)
-            : picture.save(params.destinationPath, format.constData(), quality);
-    if (!written)
-        return failImageProcessing(error, QStringLiteral("importImageFile can't save ") +
-                                              params.destinationPath + QLatin1Char(' ') +
-                                              QString::fromLatin1(format) + QLatin1Char(' ') +
-                                              imageProcessorSizeText(picture.size()) +
-                                              QStringLiteral(" maxSizeImage=") + imageProcessorSizeText(max));
+    if (mParams.hasFlag(ImageProcessorParams::NoResize))
+        return true;
+    const bool copyAllowed = !mParams.hasFlag(ImageProcessorParams::ProgressiveJpeg) ||
+                             mParams.hasFlag(ImageProcessorParams::CopyWhenProgressive);
+    return copyAllowed && mParams.keepAspectRatio && imageFitsWithin(mNatural, mMax);
+}
+
+// The size the whole picture is shown at in the crop's reference frame.
+QSizeF ImageProcessorRun::cropFrameSize(const QSize &full) const
+{
+    return QSizeF(full).scaled(QSizeF(mParams.cropReferenceSize), Qt::KeepAspectRatio);
+}
+
+// The size the picture is brought to by the size limit; full when it keeps it.
+QSize ImageProcessorRun::limitedSize(const QSize &full) const
+{
+    if (!imageExceedsArea(full, mMax) || mParams.hasFlag(ImageProcessorParams::NoResize))
+        return full;
+    Qt::AspectRatioMode mode = Qt::IgnoreAspectRatio;
+    if (mParams.hasFlag(ImageProcessorParams::ExpandToFill))
+        mode = Qt::KeepAspectRatioByExpanding;
+    else if (mParams.keepAspectRatio)
+        mode = Qt::KeepAspectRatio;
+    return full.scaled(mMax, mode);
+}
+
+// The size the whole picture is scaled to before it is cut or written, from
+// its natural size; invalid when that cannot be told beforehand.
+QSize ImageProcessorRun::plannedSize() const
+{
+    if (!mNatural.isValid())
+        return QSize();
+    if (!mParams.hasCrop())
+        return limitedSize(mNatural);
+    if (mParams.cropReferenceSize.isEmpty())
+        return QSize();
+    return cropFrameSize(mNatural).toSize();
+}
+
+bool ImageProcessorRun::loadPicture()
+{
+    const QSize planned = plannedSize();
+    const QSize decoded = mType == ImageFileType::Jpeg && planned.isValid()
+                              ? imageReducedDecodeSize(mNatural, planned)
+                              : mNatural;
+    const bool reduced = decoded != mNatural;
+    if (reduced)
+        mReader.setScaledSize(decoded);
+    mPicture = mReader.read();
+    if (mPicture.isNull())
+        return fail(LogRecord::Failure, QStringLiteral("importImageFile can't load ") + mPath);
+    mFullSize = reduced ? mNatural : mPicture.size();
     return true;
+}
+
+bool ImageProcessorRun::cropPicture()
+{
+    if (!mParams.hasCrop())
+        return true;
+    const QSizeF reference(mParams.cropReferenceSize);
+    if (reference.isEmpty())
+        return fail(0, QStringLiteral("Crop size ref is not valid !"));
+    const QSizeF frame = cropFrameSize(mFullSize);
+    const double factor = frame.width() / reference.width();
+    const QRectF crop(QPointF(mParams.cropRect.topLeft()) * factor, QSizeF(mParams.cropRect.size()) * factor);
+    mPicture = mPicture.scaled(frame.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // A crop outside the picture keeps nothing (QImage::copy of an empty
+    // rectangle would keep everything).
+    const QRect kept = crop.intersected(QRectF(mPicture.rect())).toRect();
+    mPicture = kept.isEmpty() ? QImage() : mPicture.copy(kept);
+    return true;
+}
+
+bool ImageProcessorRun::limitPicture()
+{
+    if (mParams.hasCrop())
+        return true;
+    const QSize target = limitedSize(mFullSize);
+    if (target == mPicture.size())
+        return true;
+    mPicture = mPicture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (mPicture.size().isNull())
+        return fail(LogRecord::Failure, QStringLiteral("copyImageFile #2 img.size() = ") +
+                                            imageProcessorSizeText(mPicture.size()) + QLatin1Char(' ') +
+                                            imageProcessorSizeText(mMax));
+    return true;
+}
+
+bool ImageProcessorRun::turnPicture()
+{
+    if (mPicture.size().isNull())
+        return fail(LogRecord::Failure, QStringLiteral("copyImageFile #3 img.size() = ") +
+                                            imageProcessorSizeText(mPicture.size()));
+    if (mTransformation == QImageIOHandler::TransformationNone)
+        return true;
+    mPicture = imageTransformedUpright(mPicture, mTransformation);
+    if (mPicture.size().isNull())
+        return fail(LogRecord::Failure, QStringLiteral("copyImageFile #4 img.size() = ") +
+                                            imageProcessorSizeText(mPicture.size()));
+    return true;
+}
+
+bool ImageProcessorRun::writePicture()
+{
+    const QString &destination = mParams.destinationPath;
+    if (QFile::exists(destination) && !QFile::remove(destination))
+        return fail(LogRecord::Invariant, QStringLiteral("copyImageFile : can't remove ") + destination);
+    const int quality = mParams.quality >= 0 ? mParams.quality : IMAGE_PROCESSOR_DEFAULT_QUALITY;
+    const bool written = mParams.hasFlag(ImageProcessorParams::ProgressiveJpeg)
+                             ? ImageUtils::writeProgressiveImage(mPicture, destination, mFormat, quality)
+                             : mPicture.save(destination, mFormat.constData(), quality);
+    if (written)
+        return true;
+    return fail(LogRecord::Failure, QStringLiteral("importImageFile can't save ") + destination +
+                                        QLatin1Char(' ') + QString::fromLatin1(mFormat) + QLatin1Char(' ') +
+                                        imageProcessorSizeText(mPicture.size()) +
+                                        QStringLiteral(" maxSizeImage=") + imageProcessorSizeText(mMax));
 }
 
 } // namespace
@@ -127,4 +277,18 @@ bool ImageProcessor::processFile(const ImageProcessorParams &params, QString *er
 {
     QFile::remove(params.destinationPath);
     return internalImageFile(params, error);
+}
+
+bool ImageProcessor::internalImageFile(const ImageProcessorParams &params, QString *error)
+{
+    FileUtils::fileMkPath(params.destinationPath);
+    ImageProcessorRun run(params);
+    if (run.execute())
+        return true;
+    const ImageProcessorFailure &failure = run.failure();
+    if (failure.logType != 0)
+        LOG_RECORD(failure.logType) << failure.text;
+    if (error)
+        *error = failure.text;
+    return false;
 }

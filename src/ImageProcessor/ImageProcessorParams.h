@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -25,6 +26,14 @@ public:
     // Encoder quality 0 to 100; negative stands for 80.
     int quality = -1;
     int flags = 0;
+    // The part of the picture to keep, in the coordinates of a frame of
+    // cropReferenceSize in which the picture is shown whole; null: no crop.
+    QRect cropRect;
+    QSize cropReferenceSize;
 
     bool hasFlag(Flag flag) const { return (flags & flag) != 0; }
+    bool hasCrop() const { return !cropRect.isNull(); }
+    // Sets the crop from a rectangle drawn in a frame of the reference size,
+    // both multiplied by the factor (for a picture shown at that density).
+    void scaleCrop(const QRect &rect, const QSize &reference, double factor);
 };

@@ -16,9 +16,9 @@ QString ProjectCache::reducedImagePath(const QString &source)
     if (known != mReduced.constEnd())
         return known.value();
 
-    const int type = imageTypeOfFile(source);
+    const ImageFileType type = imageTypeOfFile(source);
     const QSize size = ImageUtils::imageSize(source);
-    if (type == IMAGE_TYPE_GIF || type == IMAGE_TYPE_SVG || !size.isValid() ||
+    if (type == ImageFileType::Gif || type == ImageFileType::Svg || !size.isValid() ||
         qint64(size.width()) * size.height() <= MAX_EDITOR_PIXELS)
         return source;
 
@@ -34,8 +34,8 @@ QString ProjectCache::reducedImagePath(const QString &source)
     // Numbered, so that two pictures of the same name get copies of their own.
     const QString target =
         mFolder.filePath(QStringLiteral("%1_%2").arg(mReduced.size()).arg(QFileInfo(source).fileName()));
-    const char *format = type == IMAGE_TYPE_JPEG ? "JPEG" : type == IMAGE_TYPE_PNG ? "PNG" : nullptr;
-    if (!mFolder.isValid() || !reduced.save(target, format, 100))
+    const QByteArray format = imageTypeFormatName(type);
+    if (!mFolder.isValid() || !reduced.save(target, format.isEmpty() ? nullptr : format.constData(), 100))
         return source;
     mReduced.insert(source, target);
     return target;

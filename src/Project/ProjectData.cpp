@@ -95,6 +95,7 @@ void ProjectData::sync()
         readLegacyFonts();
     c.sync(QStringLiteral("CustomPaletteDatas"), mCustomPaletteDatas);
     c.sync(QStringLiteral("FtDatas"), mFtDatas);
+    c.sync(QStringLiteral("FtRuleVersion"), mFtRuleVersion);
     c.sync(QStringLiteral("loc_messages"), mLocMessages);
     if (c.isReading() && c.hasMember(QStringLiteral("lng")))
         readLegacyMessages();

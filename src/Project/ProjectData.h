@@ -93,6 +93,10 @@ public:
     SmtWebfontContainer &smtWebfonts() { return mSmtWebfonts; }
     CustomPaletteDatas &customPalette() { return mCustomPaletteDatas; }
     FullTextSearchMultiLangAtomicDB &fullTextDatas() { return mFtDatas; }
+    // The rule by which the stored search words were made
+    // (StringUtils::SEARCH_WORDS_RULE_VERSION); 0 for documents older than it.
+    int fullTextRuleVersion() const { return mFtRuleVersion; }
+    void setFullTextRuleVersion(int version) { mFtRuleVersion = version; }
     ProjectLocalizedMessages &localizedMessages() { return mLocMessages; }
     ZqAutoTrProjectSettings &autoTranslation() { return mAutoTrProject; }
     SocialToolbarSettings &socialToolbarSettings() { return mSocialToolbarSettings; }
@@ -144,6 +148,7 @@ private:
     SmtWebfontContainer mSmtWebfonts;
     CustomPaletteDatas mCustomPaletteDatas;
     FullTextSearchMultiLangAtomicDB mFtDatas;
+    int mFtRuleVersion = 0;
     ProjectLocalizedMessages mLocMessages;
     ZqAutoTrProjectSettings mAutoTrProject;
     SocialToolbarSettings mSocialToolbarSettings;

@@ -5,8 +5,8 @@
 #include <QColor>
 
 // A colour with alpha, held by value in the records of every component.
-// Equality compares the 32-bit ARGB values, so an invalid colour equals
-// opaque black.
+// Equality compares the validity and the 32-bit ARGB values: "no colour"
+// differs from opaque black, so choosing one over the other is a change.
 class WColorRGBA : public Serializable
 {
     S_OBJECT(WColorRGBA)
@@ -22,7 +22,10 @@ public:
     // The colour's CSS text, alpha included.
     QString toCss() const;
 
-    bool operator==(const WColorRGBA &other) const { return mColor.rgba() == other.mColor.rgba(); }
+    bool operator==(const WColorRGBA &other) const
+    {
+        return mColor.isValid() == other.mColor.isValid() && mColor.rgba() == other.mColor.rgba();
+    }
     bool operator!=(const WColorRGBA &other) const { return !(*this == other); }
 
     void sync() override;

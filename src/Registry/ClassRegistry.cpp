@@ -16,7 +16,6 @@
 #include "Serializable.h"
 #include "WebFont_GFont_Datas.h"
 
-
 void registerPersistentClasses()
 {
     // Project model: pages, templates and their per-screen records.

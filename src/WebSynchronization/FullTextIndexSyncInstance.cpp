@@ -1,6 +1,7 @@
 #include "FullTextIndexSyncInstance.h"
 
 #include "SContext.h"
+#include "WebSynchronization/FullTextSearch/ProjectSearchFullTextGenerationObject.h"
 
 QString FullTextIndexSyncInstance::indexFilePath() const
 {
@@ -10,6 +11,11 @@ QString FullTextIndexSyncInstance::indexFilePath() const
 QString FullTextIndexSyncInstance::indexFilePathFromLanguageFolder() const
 {
     return QStringLiteral("../") + indexFilePath();
+}
+
+BaseGenerableObject *FullTextIndexSyncInstance::createGenerationObject()
+{
+    return new ProjectSearchFullTextGenerationObject(this);
 }
 
 void FullTextIndexSyncInstance::sync()

@@ -15,6 +15,9 @@ public:
     // The same path seen from a language folder.
     QString indexFilePathFromLanguageFolder() const;
 
+    // A ProjectSearchFullTextGenerationObject writing the language's file.
+    BaseGenerableObject *createGenerationObject() override;
+
     void sync() override;
 
 private:

@@ -1,8 +1,42 @@
 #include "SynchronizationProjectContext.h"
 #include "Project/ProjectData.h"
 
+#include "FileUtils.h"
+#include "LogRecord.h"
+#include "Project/AppSettings.h"
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "Project/SExplorerProjectRefresher.h"
+#include "ResourceHandlers/StaticResources/StaticResourceGenerationObject.h"
+#include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
+#include "SpeedTestAnalyzer.h"
+#include "ThreadWorker.h"
+#include "WebSynchronization/BaseGenerableObject.h"
+#include "WebSynchronization/FullTextSearch/FullTextIndexRefresh.h"
+#include "WebSynchronization/Logger/GeneratedPath.h"
+#include "WebSynchronization/Logger/LoggerSynchronization.h"
+#include "WebSynchronization/SExplorerProjectGeneration.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <grantlee/engine.h>
+
+namespace {
+
+QString contextTr(const char *text)
+{
+    return QCoreApplication::translate("SynchronizationProjectContext", text);
+}
+
+} // namespace
+
+SynchronizationProjectContext::SynchronizationProjectContext() = default;
+
+SynchronizationProjectContext::~SynchronizationProjectContext()
+{
+    qDeleteAll(mGenerationObjects);
+}
 
 bool SynchronizationProjectContext::isPublication() const
 {
@@ -20,12 +54,28 @@ void SynchronizationProjectContext::setProject(Project *project)
     mScreenList.build(project);
 }
 
+LoggerSynchronization *SynchronizationProjectContext::logger() const
+{
+    return mProject ? mProject->syncLogger(mGenerationType) : nullptr;
+}
+
+QString SynchronizationProjectContext::generationFolder() const
+{
+    return mProject ? mProject->generationFolderPath(mGenerationType) : QString();
+}
+
 void SynchronizationProjectContext::setLanguages(const ProjectLangSettings &settings,
                                                  const QStringList &codes)
 {
     mLanguages.clear();
-    for (const QString &code : codes)
-        mLanguages.append(GenerationPageLangContext(settings, code));
+    for (const QString &code : codes) {
+        GenerationPageLangContext language;
+        QString error;
+        if (language.setLang(settings, code, &error))
+            mLanguages.append(language);
+        else
+            LOG_RECORD(LogRecord::Failure) << "Language left out of the generation: " << error;
+    }
 }
 
 QString SynchronizationProjectContext::relativeRootPrefix(const GenerationPageLangContext &language) const
@@ -35,12 +85,204 @@ QString SynchronizationProjectContext::relativeRootPrefix(const GenerationPageLa
     return mProject->projectData().relativeRootPrefix(language);
 }
 
+Grantlee::Template SynchronizationProjectContext::loadTemplate(const QString &path)
+{
+    if (!mTemplateEngine)
+        mTemplateEngine = std::make_unique<Grantlee::Engine>();
+    return mTemplateEngine->newTemplate(QString::fromUtf8(FileUtils::readFileContent(path)), path);
+}
+
+void SynchronizationProjectContext::appendGenerationObject(BaseGenerableObject *object)
+{
+    mGenerationObjects.append(object);
+}
+
+void SynchronizationProjectContext::reportFailedOutput(const QString &relativePath, const QString &reason)
+{
+    LOG_RECORD(LogRecord::Failure) << relativePath << ": " << reason;
+    mFailedOutputs.append(relativePath);
+}
+
+void SynchronizationProjectContext::setErrorMessage(const QString &message)
+{
+    mErrorMessage = message;
+    LOG_RECORD(LogRecord::Failure) << "SynchronizationProjectContext::setErrorMessage: " << message;
+}
+
 void SynchronizationProjectContext::initForEditor()
 {
+    clearWalkResults();
     mGenerationType = EDITOR_VIEW;
     mProject = ProjectProxyGlobal::currentProject();
+    if (AppSettings *settings = AppSettings::instance())
+        mImageParameters = settings->imageParameters();
     mScreenList.initForEditing();
     GenerationPageLangContext language;
     language.setCurrentLang();
     mLanguages = {language};
+}
+
+void SynchronizationProjectContext::clearWalkResults()
+{
+    qDeleteAll(mGenerationObjects);
+    mGenerationObjects.clear();
+    mSendFormLinks.clear();
+    mFormsV2.clear();
+    mFormPages.clear();
+}
+
+bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettings *settings,
+                                         ThreadWorker *worker)
+{
+    SpeedTestAnalyzer timer;
+    if (!startRun(project, settings))
+        return false;
+    timer << QStringLiteral("md5");
+
+    bool packChanged = false;
+    if (!collectChangedPacks(&packChanged))
+        return false;
+    // The project files come here once they are generated.
+    syncFullTextIndex(project, false);
+    timer << QStringLiteral("indexation pages Fulltext");
+    if (packChanged)
+        renewAfterPackChange();
+    QString error;
+    if (!project->saveModifiedPages(&error))
+        LOG_RECORD(LogRecord::Failure) << error;
+    timer << QStringLiteral("fin get");
+
+    SExplorerProjectGeneration explorer(this);
+    project->explore(&explorer);
+    removeObsoleteFiles();
+    timer << QStringLiteral("remove");
+
+    if (!runGenerationObjects(worker))
+        return false;
+    timer << QStringLiteral("publish");
+    if (!finishRun())
+        return false;
+    if (mGenerationType == FTP_PUBLICATION)
+        return runFtpPublication(project, worker);
+    return true;
+}
+
+bool SynchronizationProjectContext::startRun(Project *project, UserApplicationSettings *settings)
+{
+    setProject(project);
+    if (auto *appSettings = dynamic_cast<AppSettings *>(settings))
+        mImageParameters = appSettings->imageParameters();
+    LoggerSynchronization *log = logger();
+    if (!log) {
+        setErrorMessage(contextTr("No project to generate."));
+        return false;
+    }
+    if (generationFolder().isEmpty()) {
+        setErrorMessage(contextTr("No folder is set for the local publication."));
+        return false;
+    }
+    QString error;
+    if (!log->initLogs(&error)) {
+        setErrorMessage(error);
+        return false;
+    }
+    clearWalkResults();
+    mFailedOutputs.clear();
+    return true;
+}
+
+bool SynchronizationProjectContext::finishRun()
+{
+    QString error;
+    if (!logger()->save(&error)) {
+        setErrorMessage(error);
+        return false;
+    }
+    FileUtils::removeEmptyDirs(generationFolder(), true);
+    if (mFailedOutputs.isEmpty())
+        return true;
+    setErrorMessage(contextTr("These files of the site could not be written; the next run tries again:\n%1")
+                        .arg(mFailedOutputs.join(QLatin1Char('\n'))));
+    return false;
+}
+
+bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged)
+{
+    LoggerSynchronization *log = logger();
+    const QList<StaticWebResourcesPack> packs = mProject->staticResourcesHandler()->packs();
+    for (const StaticWebResourcesPack &pack : packs) {
+        if (!pack.isSigned()) {
+            setErrorMessage(contextTr("The site resource pack %1 cannot be signed: its files are missing "
+                                      "or unreadable in %2.")
+                                .arg(pack.name(), pack.sourceFolder()));
+            return false;
+        }
+    }
+    for (const StaticWebResourcesPack &pack : packs) {
+        const QString key = pack.updateKey();
+        if (log->isKeyMet(key))
+            continue;
+        log->markKeyMet(key);
+        if (log->hasKey(key))
+            continue;
+        *packChanged = true;
+        appendGenerationObject(new StaticResourceGenerationObject(pack));
+    }
+    return true;
+}
+
+void SynchronizationProjectContext::renewAfterPackChange()
+{
+    LOG_RECORD(LogRecord::Trace) << "b_md5_pack_hash_changed";
+    SExplorerProjectRefresher refresher;
+    mProject->visitItems(&refresher);
+    mProject->markAllPagesModified();
+}
+
+void SynchronizationProjectContext::removeObsoleteFiles()
+{
+    LoggerSynchronization *log = logger();
+    const QString folder = generationFolder();
+    bool removed = false;
+    const QStringList keys = log->obsoleteKeys();
+    for (const QString &key : keys) {
+        const QStringList files = log->releasedFiles(key);
+        for (const QString &file : files) {
+            QString error;
+            if (!GeneratedPath::check(folder, file, &error))
+                LOG_RECORD(LogRecord::Failure) << error;
+            else if (QFile::remove(folder + file))
+                removed = true;
+        }
+        log->removeKey(key);
+    }
+    if (removed)
+        FileUtils::removeEmptyDirs(folder, true);
+}
+
+bool SynchronizationProjectContext::runGenerationObjects(ThreadWorker *worker)
+{
+    const int count = mGenerationObjects.size();
+    if (count > 0)
+        LOG_RECORD(LogRecord::Trace) << "Build site elements... " << count;
+    for (int i = 0; i < count; ++i) {
+        BaseGenerableObject *object = mGenerationObjects.at(i);
+        const int failedBefore = mFailedOutputs.size();
+        if (!object->generate(this) && mFailedOutputs.size() == failedBefore)
+            mFailedOutputs.append(object->typeName() + QLatin1Char(' ') + object->key());
+        if (worker && worker->isInterruptionRequested()) {
+            mInterrupted = true;
+            return false;
+        }
+        if (worker)
+            worker->emitWorkingProgress(i, count);
+    }
+    return true;
+}
+
+bool SynchronizationProjectContext::runFtpPublication(Project *, ThreadWorker *)
+{
+    setErrorMessage(contextTr("Publishing to an FTP server is not available yet: the site was "
+                              "generated, nothing was uploaded."));
+    return false;
 }

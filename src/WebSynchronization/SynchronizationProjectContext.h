@@ -1,22 +1,61 @@
 #pragma once
 
+#include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingShapeMaps.h"
 #include "Project/Screens/GenerationScreenList.h"
+#include "Project/ImageParametersAppSettings.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
 
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
+namespace Grantlee {
+class Engine;
+class TemplateImpl;
+typedef QSharedPointer<TemplateImpl> Template;
+} // namespace Grantlee
+
+class BaseGenerableObject;
+class BasePage;
+class BaseSynchronizableObject;
+class EntityLinkSendForm;
+class FormSyncInstance;
+class FormV2SyncInstance;
+class LoggerSynchronization;
 class Project;
 class ProjectLangSettings;
+class SendFormV2Props;
+class ThreadWorker;
+class UserApplicationSettings;
 
 // One generation run over the open project, or the rendering of components
-// in the editor's web views (type 4). Holds what every generator of the run
-// reads: the kind of run, the project, the screens and the languages.
+// in the editor's web views (type 4, which never runs exec). Holds what every
+// generator of the run reads and fills: the kind of run, the project, the
+// screens and the languages, the change log, the generation objects of the
+// run (owned), the forms met by the project walk, the template engine.
 class SynchronizationProjectContext
 {
 public:
     enum GenerationType { PREVIEW = 1, FTP_PUBLICATION = 2, LOCAL_PUBLICATION = 3, EDITOR_VIEW = 4 };
+
+    SynchronizationProjectContext();
+    ~SynchronizationProjectContext();
+    SynchronizationProjectContext(const SynchronizationProjectContext &) = delete;
+    SynchronizationProjectContext &operator=(const SynchronizationProjectContext &) = delete;
+
+    // One generation run of the project into the folder of the generation
+    // type, incremental through the type's change log: the changed resource
+    // packs, the obsolete files removed, the generation objects of what
+    // changed, the change log saved. The worker (may be null) receives the
+    // progress and can interrupt the run between two generation objects.
+    // False with the error text set when the run failed, or with the
+    // interrupted flag set when it was interrupted.
+    bool exec(Project *project, UserApplicationSettings *settings, ThreadWorker *worker);
+    // The upload of an FTP publication.
+    bool runFtpPublication(Project *project, ThreadWorker *worker);
 
     int generationType() const { return mGenerationType; }
     void setGenerationType(int type) { mGenerationType = type; }
@@ -26,22 +65,83 @@ public:
     Project *project() const;
     // Takes the project and builds the screen list for it.
     void setProject(Project *project);
+    // The project's change log of the generation type; null for type 4.
+    LoggerSynchronization *logger() const;
+    // The folder the run writes into, ending with "/"; empty without project.
+    QString generationFolder() const;
     GenerationScreenList &screenList() { return mScreenList; }
     const GenerationScreenList &screenList() const { return mScreenList; }
+    // The user's picture parameters, copied at the start of the run.
+    const ImageParametersAppSettings &imageParameters() const { return mImageParameters; }
+    // The outlines of pictures that texts flow round, for this run.
+    TextWrappingShapeMaps &textWrappingMaps() { return mTextWrappingMaps; }
 
     QList<GenerationPageLangContext> languages() const { return mLanguages; }
-    // One language context per code, in order.
+    // One language context per code, in order; a code the settings do not
+    // know is left out (and logged), so nothing is written for it.
     void setLanguages(const ProjectLangSettings &settings, const QStringList &codes);
     // "./", or "../" when the language's pages lie in a language folder.
     QString relativeRootPrefix(const GenerationPageLangContext &language) const;
+
+    // The template of the file (a resource path or a file), compiled by the
+    // run's template engine.
+    Grantlee::Template loadTemplate(const QString &path);
+
+    // The work of the run, in creation order.
+    const QList<BaseGenerableObject *> &generationObjects() const { return mGenerationObjects; }
+    // Appends a generation object; the context owns it.
+    void appendGenerationObject(BaseGenerableObject *object);
+    // The classic forms met: the form's sync instance -> its send link.
+    QMap<FormSyncInstance *, EntityLinkSendForm *> &sendFormLinks() { return mSendFormLinks; }
+    // The second-generation forms met: the sync instance -> the form's settings.
+    QMap<FormV2SyncInstance *, SendFormV2Props *> &formsV2() { return mFormsV2; }
+    // The page each form's sync instance was met in.
+    QMap<BaseSynchronizableObject *, BasePage *> &formPages() { return mFormPages; }
+
+    // A generated file that could not be written: the run goes on, then
+    // fails naming every such file.
+    void reportFailedOutput(const QString &relativePath, const QString &reason);
+    QStringList failedOutputs() const { return mFailedOutputs; }
+
+    // Stores the error text of the run and logs it as a failure.
+    void setErrorMessage(const QString &message);
+    QString errorMessage() const { return mErrorMessage; }
+    bool isInterrupted() const { return mInterrupted; }
 
     // A context of type 4 for the open project: its current screen and its
     // current language only.
     void initForEditor();
 
 private:
+    // Takes the project and the user's picture parameters and loads the
+    // change log; false (error set) when the run cannot start.
+    bool startRun(Project *project, UserApplicationSettings *settings);
+    // Saves the change log; false (error set) when it cannot be written or
+    // when generated files could not be written.
+    bool finishRun();
+    void clearWalkResults();
+    // Appends a generation object for every pack whose key the change log
+    // lacks; false (error set) when a pack is not signed.
+    bool collectChangedPacks(bool *packChanged);
+    // After a pack change: every page, form and special file is written again.
+    void renewAfterPackChange();
+    // Deletes the files of the recorded keys that the walk did not meet.
+    void removeObsoleteFiles();
+    // Runs the generation objects; false when the worker interrupted the run.
+    bool runGenerationObjects(ThreadWorker *worker);
+
+    QList<BaseGenerableObject *> mGenerationObjects;
+    QMap<FormSyncInstance *, EntityLinkSendForm *> mSendFormLinks;
+    QMap<FormV2SyncInstance *, SendFormV2Props *> mFormsV2;
+    QMap<BaseSynchronizableObject *, BasePage *> mFormPages;
     int mGenerationType = 0;
+    std::unique_ptr<Grantlee::Engine> mTemplateEngine;
     QPointer<Project> mProject;
+    ImageParametersAppSettings mImageParameters;
     GenerationScreenList mScreenList;
+    TextWrappingShapeMaps mTextWrappingMaps;
+    QString mErrorMessage;
+    bool mInterrupted = false;
     QList<GenerationPageLangContext> mLanguages;
+    QStringList mFailedOutputs;
 };

@@ -5,12 +5,22 @@
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QUrl>
 
 EditorWebAccessManager::EditorWebAccessManager(QObject *parent) : QNetworkAccessManager(parent) {}
+
+EditorWebAccessManager *EditorWebAccessManager::shared()
+{
+    static QPointer<EditorWebAccessManager> manager;
+    if (!manager)
+        manager = new EditorWebAccessManager(QCoreApplication::instance());
+    return manager;
+}
 
 // Folders are compared by their canonical paths, so that "..", doubled
 // separators and symbolic links cannot lead out of them.

@@ -12,6 +12,9 @@ class EditorWebAccessManager : public QNetworkAccessManager
 public:
     explicit EditorWebAccessManager(QObject *parent);
 
+    // The manager of every editor view, a child of the application object.
+    static EditorWebAccessManager *shared();
+
     // Whether a request of that kind for the URL is let through.
     static bool isAllowed(QNetworkAccessManager::Operation operation, const QUrl &url);
 

@@ -23,7 +23,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QWebFrame>
 
 #include <memory>
 
@@ -102,7 +101,7 @@ void WebViewCompProxyHandler::loadItem(PageItem *item)
     writeEditorPage(&stream, contexts.component.get(), body);
     stream.flush();
     if (GraphicsWebView *view = webViewOf(item))
-        view->setHtml(page, GraphicsWebView::pageBaseUrl());
+        view->setEditorPage(page, GraphicsWebView::htmlRunsScripts(itemContext.html()));
 }
 
 void WebViewCompProxyHandler::reloadItem(const QString &uid)
@@ -155,13 +154,21 @@ void WebViewCompProxyHandler::refreshItemStyles(PageItem *item)
     modifyComps(item, refresh);
 }
 
+bool WebViewCompProxyHandler::reloadIfScriptsWaiting(PageItem *item)
+{
+    GraphicsWebView *view = webViewOf(item);
+    if (!view || view->scriptsStarted())
+        return false;
+    loadItem(item);
+    return true;
+}
+
 QVariant WebViewCompProxyHandler::runModifyComps(PageItem *item, const QByteArray &json)
 {
     GraphicsWebView *view = webViewOf(item);
     if (!view)
         return QVariant();
-    const QString script = QStringLiteral("modifyComps(") + QString::fromUtf8(json) + QStringLiteral(")");
-    return view->page()->mainFrame()->evaluateJavaScript(script);
+    return view->runScript(QStringLiteral("modifyComps(") + QString::fromUtf8(json) + QStringLiteral(")"));
 }
 
 void WebViewCompProxyHandler::writeEditorPage(TextStreamUTF8 *stream, ComponentGenerationContext *context,
@@ -233,7 +240,8 @@ void WebViewCompProxyHandler::reloadAllComponents()
         item->storeGeometry();
         item->pageContext().refreshLanguage();
         item->loadGeometry();
-        modifyComps(item, refresh);
+        if (!reloadIfScriptsWaiting(item))
+            modifyComps(item, refresh);
     }
 }
 
@@ -247,6 +255,8 @@ void WebViewCompProxyHandler::onReloadCssStyles()
 {
     const QList<PageItem *> items = mScene->pageItems();
     for (PageItem *item : items) {
+        if (reloadIfScriptsWaiting(item))
+            continue;
         WebViewEditorContexts contexts(mScene);
         ComponentGenerationContext *componentContext = contexts.component.get();
         DataItemBase *component = item->dataItemBase();
@@ -289,7 +299,8 @@ void WebViewCompProxyHandler::onScreenChange()
     for (GraphicsItemEditor *item : items) {
         item->pageContext().refreshScreen();
         item->loadGeometry();
-        if (auto *pageItem = dynamic_cast<PageItem *>(item))
+        auto *pageItem = dynamic_cast<PageItem *>(item);
+        if (pageItem && !reloadIfScriptsWaiting(pageItem))
             modifyComps(pageItem, refresh);
     }
     if (TextWrappingSceneManager *wrapping = TextWrappingSceneManager::instance())

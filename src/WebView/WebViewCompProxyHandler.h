@@ -58,6 +58,11 @@ public slots:
     void onScreenChangeProcessing(ScreenResponsive before, ScreenResponsive after);
 
 private:
+    // For the changes that reach every view at once: a view whose page
+    // scripts have not started gets its page built afresh, which shows what
+    // modifyComps would show and costs far less than starting the scripts of
+    // every view. True when the item was reloaded so.
+    bool reloadIfScriptsWaiting(PageItem *item);
     // Evaluates "modifyComps(" + json + ")" in the item's web view, when it has one.
     static QVariant runModifyComps(PageItem *item, const QByteArray &json);
 

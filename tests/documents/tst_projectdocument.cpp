@@ -41,6 +41,7 @@ const QStringList PROJECT_KEYS = {"ProjectTypeLayout",
                                   "smt_webfonts",
                                   "CustomPaletteDatas",
                                   "FtDatas",
+                                  "FtRuleVersion",
                                   "loc_messages",
                                   "auto_tr_project",
                                   "SocialToolbarSettings"};

@@ -1,7 +1,9 @@
 #include "AppTestMain.h"
 #include "ColorUtils.h"
+#include "FormatTextProperties.h"
 #include "Properties/WColorRGBA.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
+#include "WebSynchronization/GenerationPage/CssHelpers.h"
 #include "WebSynchronization/GenerationPage/CssSelectorBlocks.h"
 
 #include <functional>
@@ -25,6 +27,9 @@ private slots:
     void blockOfState_data();
     void blockOfState();
     void copiesAreIndependent();
+    void textProperty_data();
+    void textProperty();
+    void textFormat();
 };
 
 void TestCssBlock::declarations_data()
@@ -231,6 +236,47 @@ void TestCssBlock::copiesAreIndependent()
     QCOMPARE(original.block(0)->declarations(), QStringLiteral("top:1px;"));
     QCOMPARE(copy.block(0)->declarations(), QStringLiteral("top:2px;"));
     QCOMPARE(assigned.block(0)->declarations(), QStringLiteral("top:2px;filter:blur(1px);"));
+}
+
+void TestCssBlock::textProperty_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("weight as its number") << 1 << QVariant(700) << "700";
+    QTest::newRow("weight text bold") << 1 << QVariant("bold") << "700";
+    QTest::newRow("style italic") << 2 << QVariant("italic") << "italic";
+    QTest::newRow("style set back to normal stays normal") << 2 << QVariant("normal") << "normal";
+    QTest::newRow("style of another text is empty") << 2 << QVariant("bold") << "";
+    QTest::newRow("decoration underline") << 3 << QVariant("underline") << "underline";
+    QTest::newRow("decoration set back to none stays none") << 3 << QVariant("none") << "none";
+    QTest::newRow("decoration of another text is empty") << 3 << QVariant("overline") << "";
+    QTest::newRow("family as it is") << 4 << QVariant("Open Sans") << "Open Sans";
+    QTest::newRow("size in pixels") << 5 << QVariant(14) << "14px";
+    QTest::newRow("fractional size in pixels") << 5 << QVariant(12.5) << "12.5px";
+    QTest::newRow("colour as six hex digits") << 6 << QVariant(QColor(18, 52, 86, 120)) << "#123456";
+    QTest::newRow("another kind is empty") << 7 << QVariant("x") << "";
+}
+
+void TestCssBlock::textProperty()
+{
+    QFETCH(int, kind);
+    QFETCH(QVariant, value);
+    QFETCH(QString, expected);
+    QCOMPARE(textPropertyToCss(kind, value), expected);
+}
+
+void TestCssBlock::textFormat()
+{
+    FormatTextProperties format;
+    format.setValue(FormatTextProperties::FONT_SIZE, 18);
+    format.setValue(FormatTextProperties::FONT_COLOR, QColor(Qt::red));
+    format.setValue(FormatTextProperties::FONT_WEIGHT, 700);
+    format.setValue(FormatTextProperties::FONT_STYLE, QStringLiteral("normal"));
+    CssBlock block;
+    textFormatToCss(&block, format);
+    QCOMPARE(block.declarations(),
+             QStringLiteral("color:#ff0000;font-size:18px;font-style:normal;font-weight:700;"));
 }
 
 APP_TEST_MAIN(TestCssBlock)

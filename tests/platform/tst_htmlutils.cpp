@@ -1,3 +1,4 @@
+#include "ColorUtils.h"
 #include "HTMLUtils.h"
 #include "TestMain.h"
 
@@ -13,6 +14,10 @@ private slots:
     void uuidsAreFreshAndCompliantAfterAPrefix();
     void compliantFolders_data();
     void compliantFolders();
+    void coloursKeepTheirAlpha_data();
+    void coloursKeepTheirAlpha();
+    void jsonTexts_data();
+    void jsonTexts();
 };
 
 void TestHtmlUtils::compliantNames_data()
@@ -64,6 +69,45 @@ void TestHtmlUtils::compliantFolders()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(HTMLUtils::formatCompliantFolder(text), expected);
+}
+
+void TestHtmlUtils::coloursKeepTheirAlpha_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("opaque") << QColor(0x22, 0x6f, 0xdb);
+    QTest::newRow("half transparent") << QColor(1, 2, 3, 128);
+    QTest::newRow("fully transparent") << QColor(200, 100, 50, 0);
+}
+
+// Read back as CSS, the text gives the same colour, alpha included.
+void TestHtmlUtils::coloursKeepTheirAlpha()
+{
+    QFETCH(QColor, color);
+    QCOMPARE(ColorUtils::colorFromCss(HTMLUtils::colorToCss(color)), color);
+}
+
+void TestHtmlUtils::jsonTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain text unchanged")
+        << QStringLiteral("Home page, l'accueil & <b>") << QStringLiteral("Home page, l'accueil & <b>");
+    QTest::newRow("quotes and backslashes escaped")
+        << QStringLiteral("a\"b\\c") << QStringLiteral("a\\\"b\\\\c");
+    QTest::newRow("a closing tag cannot end a script")
+        << QStringLiteral("x</script>/y") << QStringLiteral("x<\\/script>/y");
+    QTest::newRow("control characters escaped")
+        << QStringLiteral("a\nb\tc\rd") + QChar(0x1f) << QStringLiteral("a\\nb\\tc\\rd\\u001f");
+    QTest::newRow("line separators escaped")
+        << QString(QChar(0x2028)) + QChar(0x2029) << QStringLiteral("\\u2028\\u2029");
+    QTest::newRow("other letters unchanged") << QStringLiteral("été привет") << QStringLiteral("été привет");
+}
+
+void TestHtmlUtils::jsonTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(HTMLUtils::encodeToJsonText(text), expected);
 }
 
 PLATFORM_TEST_MAIN(TestHtmlUtils)

@@ -106,7 +106,15 @@ private slots:
         QTest::newRow("decomposed accents stay in the word")
             << QString::fromUtf8("e\xcc\x81te\xcc\x81") << QStringList{"ete"};
         QTest::newRow("underscore and digits kept") << "snake_case 42" << QStringList{"snake_case", "42"};
-        QTest::newRow("non-Latin words vanish") << "Привет hello" << QStringList{"hello"};
+        QTest::newRow("accents dropped, apostrophe and hyphen split")
+            << "Déjà-vu, l'été!" << QStringList{"deja", "vu", "l", "ete"};
+        QTest::newRow("Cyrillic words kept") << "Привет, мир hello" << QStringList{"привет", "мир", "hello"};
+        QTest::newRow("Greek words kept without their accents")
+            << "Καλημέρα κόσμε" << QStringList{"καλημερα", "κοσμε"};
+        QTest::newRow("Chinese words kept") << "你好，世界" << QStringList{"你好", "世界"};
+        QTest::newRow("letters that do not decompose are kept")
+            << "Straße Ørsted Łódź" << QStringList{"straße", "ørsted", "łodz"};
+        QTest::newRow("Hangul syllables stay whole") << "한국어" << QStringList{"한국어"};
         QTest::newRow("nothing") << "  \n\t " << QStringList();
     }
 
@@ -117,10 +125,26 @@ private slots:
         QCOMPARE(StringUtils::splitTextForSearch(text), words);
     }
 
+    void normalizeTextForSearch_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("punctuation and accents dropped, white space collapsed")
+            << "  Nos  Équipes, vraiment!  "
+            << "nos equipes vraiment";
+        QTest::newRow("letters of every script kept") << "Доброе  утро — 你好!"
+                                                      << "доброе утро 你好";
+        QTest::newRow("a breve goes as an accent does") << "Мой"
+                                                        << "мои";
+        QTest::newRow("a no-break space separates") << "a\u00a0b"
+                                                    << "a b";
+    }
+
     void normalizeTextForSearch()
     {
-        QCOMPARE(StringUtils::normalizeTextForSearch(QStringLiteral("  Nos  Équipes, vraiment!  ")),
-                 QStringLiteral("nos equipes vraiment"));
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(StringUtils::normalizeTextForSearch(text), expected);
     }
 
     void removeAccents_data()

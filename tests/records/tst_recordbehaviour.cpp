@@ -8,6 +8,7 @@
 #include "Sitemap/SitemapSyncInstance.h"
 #include "SmtWebfontContainer.h"
 #include "WebFont_GFont_Datas.h"
+#include "WebSynchronization/BaseGenerableObject.h"
 #include "WebSynchronization/FullTextIndexSyncInstance.h"
 #include "WebSynchronization/GenerationImages/InterfaceImageContenair.h"
 #include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
@@ -90,24 +91,30 @@ void TestRecordBehaviour::syncKeys_data()
 {
     QTest::addColumn<SyncFactory>("factory");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("generator");
     QTest::newRow("page: version 7") << SyncFactory([] { return new PageSyncInstance(); })
-                                     << QStringLiteral("u-7");
-    QTest::newRow(".htaccess: version 1")
-        << SyncFactory([] { return new HtaccessProjectSyncInstance(); }) << QStringLiteral("u-1");
+                                     << QStringLiteral("u-7") << QString();
+    QTest::newRow(".htaccess: version 1") << SyncFactory([] { return new HtaccessProjectSyncInstance(); })
+                                          << QStringLiteral("u-1") << QString();
     QTest::newRow("sitemap: the update uid")
-        << SyncFactory([] { return new SitemapSyncInstance(); }) << QStringLiteral("u");
-    QTest::newRow("search index: the update uid")
-        << SyncFactory([] { return new FullTextIndexSyncInstance(); }) << QStringLiteral("u");
+        << SyncFactory([] { return new SitemapSyncInstance(); }) << QStringLiteral("u") << QString();
+    QTest::newRow("search index: the update uid, its file's writer")
+        << SyncFactory([] { return new FullTextIndexSyncInstance(); }) << QStringLiteral("u")
+        << QStringLiteral("ProjectSearchFullTextGenerationObject");
 }
 
 void TestRecordBehaviour::syncKeys()
 {
     QFETCH(SyncFactory, factory);
     QFETCH(QString, expected);
+    QFETCH(QString, generator);
     std::unique_ptr<BaseSynchronizableObject> record(factory());
     record->setUuidUpdate(QStringLiteral("u"));
     QCOMPARE(record->syncKey(), expected);
-    QCOMPARE(record->createGenerationObject(), nullptr);
+    const std::unique_ptr<BaseGenerableObject> object(record->createGenerationObject());
+    QCOMPARE(object ? object->typeName() : QString(), generator);
+    if (object)
+        QCOMPARE(object->key(), expected);
 }
 
 void TestRecordBehaviour::newUpdateUuid()
@@ -331,7 +338,10 @@ void TestRecordBehaviour::pictureEmptiness()
 
 void TestRecordBehaviour::colourEquality()
 {
-    QVERIFY(WColorRGBA() == WColorRGBA(Qt::black));
+    // No colour is not opaque black: choosing black over no colour is a change.
+    QVERIFY(WColorRGBA() != WColorRGBA(Qt::black));
+    QVERIFY(WColorRGBA() == WColorRGBA());
+    QVERIFY(WColorRGBA(Qt::black) == WColorRGBA(QColor(0, 0, 0)));
     QVERIFY(!WColorRGBA().isValid());
     QVERIFY(WColorRGBA(QColor(1, 2, 3, 4)) != WColorRGBA(QColor(1, 2, 3, 5)));
     WColorRGBA read;

@@ -10,6 +10,7 @@
 #include "Properties/ExtraHtmlProperty.h"
 #include "Properties/FloatingModeProperty.h"
 #include "Properties/WColorRGBA.h"
+#include "Properties/WGradient.h"
 #include "Sitemap/SitemapProperties.h"
 #include "Sitemap/SitemapSyncInstance.h"
 #include "SmtWebfontContainer.h"
@@ -160,6 +161,10 @@ void TestRecordKeys::defaultsInKeyOrder_data()
     QTest::newRow("text wrapping per screen")
         << make<TextWrappingRespProperties>() << QStringList{QStringLiteral("margin=5")};
     QTest::newRow("colour without colour") << make<WColorRGBA>() << QStringList{QStringLiteral("col=")};
+    QTest::newRow("gradient from light to dark blue")
+        << make<WGradient>()
+        << QStringList{QStringLiteral("pt1=10;10"), QStringLiteral("pt2=50;50"),
+                       QStringLiteral("col1/col=#ff5a9ff6"), QStringLiteral("col2/col=#ff226fdb")};
     QTest::newRow("legacy text fonts")
         << make<ProjectTextFonts>() << QStringList{QStringLiteral("google_fonts=")};
     QTest::newRow("automatic translation")
@@ -261,6 +266,13 @@ void TestRecordKeys::roundTrip_data()
                                    << make<FloatingModeProperty>([](auto &r) { r.setLockPoint(8); });
     QTest::newRow("colour with alpha")
         << make<WColorRGBA>() << make<WColorRGBA>([](auto &r) { r.setColor(QColor(1, 2, 3, 4)); });
+    QTest::newRow("gradient with points beyond the box and no second colour")
+        << make<WGradient>() << make<WGradient>([](auto &r) {
+               r.firstPoint() = QPointF(-2.5, 0.125);
+               r.secondPoint() = QPointF(103.75, 50);
+               r.firstColor().setColor(QColor(1, 2, 3, 4));
+               r.secondColor().setColor(QColor());
+           });
     QTest::newRow("legacy text fonts") << make<ProjectTextFonts>() << make<ProjectTextFonts>([](auto &r) {
         SmtWebfontContainer fonts;
         fonts.insert(new WebFont_GFont_Datas(QStringLiteral("Roboto"), {QStringLiteral("700")}));

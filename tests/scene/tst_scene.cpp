@@ -67,6 +67,7 @@ private slots:
     void shiftAndCtrlAreSwapped();
     void autoScrollStep_data();
     void autoScrollStep();
+    void viewScrollsAtItsBottomEdge();
     void captionOfEmptyPages_data();
     void captionOfEmptyPages();
     void captionFontSize_data();
@@ -348,6 +349,18 @@ void TestScene::autoScrollStep()
     QFETCH(int, y);
     QFETCH(int, step);
     QCOMPARE(AutoScrollDraggableItemViewMgr::scrollStep(y, 400), step);
+}
+
+void TestScene::viewScrollsAtItsBottomEdge()
+{
+    SceneFixture fixture;
+    fixture.setPageHeight(fixture.page, 3000);
+    fixture.show(fixture.page);
+    QScrollBar *bar = fixture.view->verticalScrollBar();
+    bar->setValue(100);
+    QCursor::setPos(fixture.view->mapToGlobal(QPoint(300, fixture.view->height() + 200)));
+    fixture.scene->autoScroll().onAutoScrollEvent();
+    QCOMPARE(bar->value(), 140);
 }
 
 void TestScene::captionOfEmptyPages_data()

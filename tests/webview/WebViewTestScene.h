@@ -12,7 +12,6 @@
 #include "WebView/GraphicsWebView.h"
 
 #include <QSignalSpy>
-#include <QWebFrame>
 #include <QtTest>
 
 // A component that writes its text inside its element, as the site shows it.
@@ -44,10 +43,10 @@ public:
         return placeComponent(&scene, &document, component);
     }
 
-    static QWebFrame *frameOf(PageItem *item) { return item->contentItem()->webView()->page()->mainFrame(); }
+    // The script's result in the item's view, evaluated as the editor evaluates its scripts.
     static QVariant run(PageItem *item, const QString &script)
     {
-        return frameOf(item)->evaluateJavaScript(script);
+        return item->contentItem()->webView()->runScript(script);
     }
 
     // Loads the item's page and waits for the load to end.

@@ -41,7 +41,13 @@ class TestWebViewCompProxy : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerWebTestComponents(); }
+    void initTestCase()
+    {
+        registerWebTestComponents();
+        QFile script(mOutside.filePath(QStringLiteral("outside.js")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("trace.push('outside');");
+    }
     void cleanup() { ManagerFilterVisibility::instance()->clear(); }
 
     void skeletonIsTheEditorPage_data();
@@ -57,13 +63,21 @@ private slots:
     void reloadRequestsReachTheViews_data();
     void reloadRequestsReachTheViews();
     void styleReloadKeepsTheComponentCss();
+    void screenChangeReachesTheViews_data();
     void screenChangeReachesTheViews();
     void bannerModeChangeReachesTheView();
     void filterChangesReachTheItems_data();
     void filterChangesReachTheItems();
+    void heldBackScriptsStartInPageOrder_data();
+    void heldBackScriptsStartInPageOrder();
+    void animationPreviewPlaysInAViewLoadedWithoutItsScripts();
     void accessOutsideTheAllowedFoldersFails_data();
     void accessOutsideTheAllowedFoldersFails();
     void pageCannotReadFilesOutsideItsFolders();
+
+private:
+    // A script outside every folder the views may read.
+    QTemporaryDir mOutside;
 };
 
 void TestWebViewCompProxy::skeletonIsTheEditorPage_data()
@@ -272,12 +286,24 @@ void TestWebViewCompProxy::styleReloadKeepsTheComponentCss()
              1);
 }
 
+// A view whose page scripts have started gets the change through its
+// script; one loaded without them gets its page afresh.
+void TestWebViewCompProxy::screenChangeReachesTheViews_data()
+{
+    QTest::addColumn<bool>("scriptsStarted");
+    QTest::newRow("view whose scripts have started") << true;
+    QTest::newRow("view loaded without its scripts") << false;
+}
+
 void TestWebViewCompProxy::screenChangeReachesTheViews()
 {
+    QFETCH(bool, scriptsStarted);
     WebViewTestScene fixture;
     PageItem *item = fixture.addComponent(QStringLiteral("s"), QSize(200, 80));
     QVERIFY(fixture.load(item));
-    QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("width")), QStringLiteral("200px"));
+    if (scriptsStarted)
+        QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("width")), QStringLiteral("200px"));
+    QCOMPARE(item->contentItem()->webView()->scriptsStarted(), scriptsStarted);
 
     ScreenRespManager::instance()->changeScreen(ScreenResponsive(QStringLiteral("320")));
 
@@ -327,6 +353,69 @@ void TestWebViewCompProxy::filterChangesReachTheItems()
 
     QCOMPARE(item->isVisible(), visible);
     QCOMPARE(item->contentItem()->isVisible(), visible);
+}
+
+void TestWebViewCompProxy::heldBackScriptsStartInPageOrder_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("trace");
+    const QString data = ApplicationUtils::pathDatas();
+    const QString outside = mOutside.filePath(QStringLiteral("outside.js"));
+    // From the data folder up to the root, then down to the outside script.
+    const QString wayOut = data + QStringLiteral("editor/") +
+                           QStringLiteral("../").repeated(data.count(QLatin1Char('/'))) + outside.mid(1);
+    QTest::newRow("inline scripts, in page order")
+        << QStringLiteral("<script>window.trace = ['first'];</script><p>x</p><script>trace.push('second');"
+                          "</script>")
+        << QStringLiteral("first,second");
+    QTest::newRow("script of the data folder")
+        << QStringLiteral("<script src='%1'></script><script>window.trace = [typeof modifyComps];</script>")
+               .arg(QUrl::fromLocalFile(data + QStringLiteral("editor/zq_readonly_injection_v1.js"))
+                        .toString())
+        << QStringLiteral("function");
+    const QString afterInline =
+        QStringLiteral("<script>window.trace = ['inline'];</script><script src='%1'></script>");
+    QTest::newRow("script outside the allowed folders")
+        << afterInline.arg(QUrl::fromLocalFile(outside).toString()) << QStringLiteral("inline");
+    QTest::newRow("script reached by a way out of the data folder")
+        << afterInline.arg(QStringLiteral("file://") + wayOut) << QStringLiteral("inline");
+}
+
+// A page loaded without its scripts runs them before the first script
+// evaluated in the view, reading only what the views may read.
+void TestWebViewCompProxy::heldBackScriptsStartInPageOrder()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, trace);
+    WebViewTestScene fixture;
+    GraphicsWebView *view =
+        fixture.addComponent(QStringLiteral("v"), QSize(100, 50))->contentItem()->webView();
+    QSignalSpy finished(view, &QGraphicsWebView::loadFinished);
+    view->setEditorPage(html, false);
+    QVERIFY(finished.count() > 0 || finished.wait(10000));
+
+    QCOMPARE(view->runScript(QStringLiteral("trace.join()")).toString(), trace);
+}
+
+// The animation preview of the inspector plays in a view whose scripts
+// were held back at load.
+void TestWebViewCompProxy::animationPreviewPlaysInAViewLoadedWithoutItsScripts()
+{
+    WebViewTestScene fixture;
+    PageItem *item = fixture.addComponent(QStringLiteral("a"), QSize(100, 50));
+    QVERIFY(fixture.load(item));
+    QVERIFY(!item->contentItem()->webView()->scriptsStarted());
+    ComponentRefreshContext refresh;
+    refresh.stylesOnly = false;
+    refresh.animation.setEnabled(true);
+    refresh.animation.setEffect(QStringLiteral("fadeIn"));
+
+    fixture.scene.webViewProxy()->modifyComps(item, refresh);
+
+    QTRY_VERIFY(WebViewTestScene::run(
+                    item, QStringLiteral("document.querySelector('.comp_%1').className").arg(item->htmlId()))
+                    .toString()
+                    .contains(QStringLiteral("animated")));
 }
 
 void TestWebViewCompProxy::accessOutsideTheAllowedFoldersFails_data()

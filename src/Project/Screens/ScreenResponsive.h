@@ -3,6 +3,7 @@
 #include "Serializable.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 // Names a screen: the page width for which components keep their own geometry

@@ -65,7 +65,7 @@ ResourceAddedStatus ReferentielResourcesHandler::add(int type, const QString &so
         return result;
     }
     if (type == RefResourceFileEntry::TYPE_IMAGE &&
-        (imageTypeOfFile(source) == IMAGE_TYPE_OTHER || !ImageUtils::imageSize(source).isValid())) {
+        (imageTypeOfFile(source) == ImageFileType::Other || !ImageUtils::imageSize(source).isValid())) {
         QImageReader reader(source);
         reader.read();
         result.setError(QStringLiteral("Image is invalid ! (%1) ").arg(reader.errorString()) + source);

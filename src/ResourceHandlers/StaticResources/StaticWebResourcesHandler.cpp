@@ -1,6 +1,5 @@
 #include "StaticWebResourcesHandler.h"
 
-#include "ApplicationUtils.h"
 #include "FileUtils.h"
 #include "LogRecord.h"
 #include "Project/Project.h"
@@ -47,8 +46,7 @@ QStringList StaticWebResourcesHandler::signedFiles(const QString &key, const QSt
 void StaticWebResourcesHandler::computeSignaturePacks()
 {
     for (auto it = mPacks.begin(); it != mPacks.end(); ++it) {
-        const QString folder =
-            ApplicationUtils::pathDatas() + GlobalConstants::WWW_FOLDER + it.value().name();
+        const QString folder = it.value().sourceFolder();
         const QStringList files = signedFiles(it.key(), folder);
         if (files.isEmpty())
             LOG_RECORD(LogRecord::Invariant)
@@ -64,6 +62,7 @@ void StaticWebResourcesHandler::computeSignaturePacks()
         }
         if (buffer.isEmpty()) {
             LOG_RECORD(LogRecord::Invariant) << " pack invalid !! " << it.key();
+            it.value().setUnsigned();
             continue;
         }
         it.value().setSignature(

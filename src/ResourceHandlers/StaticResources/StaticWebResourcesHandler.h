@@ -18,7 +18,8 @@ public:
 
     // Signs every pack: the MD5 of its file names and contents, the standard
     // pack also over the page templates of the application's resources. A
-    // pack without any file keeps its former signature.
+    // pack without any file keeps its former signature and is marked
+    // unsigned. The project's loading job calls it at every opening.
     void computeSignaturePacks();
     // Copies of the packs in key order.
     QList<StaticWebResourcesPack> packs() const { return mPacks.values(); }

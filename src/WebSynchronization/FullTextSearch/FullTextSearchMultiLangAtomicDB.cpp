@@ -2,6 +2,22 @@
 
 #include "SContext.h"
 
+void FullTextSearchMultiLangAtomicDB::clearLanguage(const QString &lang)
+{
+    if (FullTextSearchAtomicDB *words = languageDb(lang, false))
+        words->clearWords();
+}
+
+void FullTextSearchMultiLangAtomicDB::addWords(const QString &lang, const QStringList &words)
+{
+    languageDb(lang, true)->addWords(words);
+}
+
+void FullTextSearchMultiLangAtomicDB::addText(const QString &lang, const QString &text)
+{
+    languageDb(lang, true)->addText(text);
+}
+
 void FullTextSearchMultiLangAtomicDB::clear()
 {
     mMapTextModification.clear();

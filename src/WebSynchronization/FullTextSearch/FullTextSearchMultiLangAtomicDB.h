@@ -13,7 +13,16 @@ class FullTextSearchMultiLangAtomicDB : public Serializable
     S_OBJECT(FullTextSearchMultiLangAtomicDB)
 public:
     QMap<QString, bool> &textModifications() { return mMapTextModification; }
+    // Whether the language's texts wait for indexing (true or no entry).
+    bool isLanguageModified(const QString &lang) const { return mMapTextModification.value(lang, true); }
     DatasMultilingual<FullTextSearchAtomicDB> &datas() { return mDatas; }
+    // The words of the language; when it has none, a new record when asked
+    // to create, else null.
+    FullTextSearchAtomicDB *languageDb(const QString &lang, bool create) { return mDatas.get(lang, create); }
+    // Forgets the words of the language (its record stays).
+    void clearLanguage(const QString &lang);
+    void addWords(const QString &lang, const QStringList &words);
+    void addText(const QString &lang, const QString &text);
     // Forgets the words and the change marks of every language.
     void clear();
 

@@ -39,3 +39,8 @@ QString ComponentGenerationContext::webMessage(int id) const
 {
     return TrVoWebMessagesMgr::text(id, mLangContext.messagesLangOrLang());
 }
+
+QString ComponentGenerationContext::replaceLangPlaceholder(const QString &text) const
+{
+    return QString(text).replace(QLatin1String("{{lang}}"), mLangContext.isoCode());
+}

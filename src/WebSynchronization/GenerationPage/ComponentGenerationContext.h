@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingShape.h"
 #include "CssRuleMaps.h"
 #include "DatasMultiPart/LangKey.h"
 #include "GenerationPageLangContext.h"
@@ -13,11 +14,27 @@ class Project;
 class SynchronizationProjectContext;
 
 // What the components of one page and one language share while they are
-// generated: the collected CSS, the numbering of the components, the z base
-// of the layer being written and the page heights per screen.
+// generated: the collected CSS, the numbering of the components and of the
+// span classes of texts, the z base of the layer being written, the page
+// heights and text-wrap shapes per screen, and what the components leave for
+// the page: their HTML, the script modules they need and raw CSS.
 class ComponentGenerationContext
 {
 public:
+    // The script modules of the site a page loads when a component needs them.
+    struct ModuleFlags
+    {
+        bool parallax = false;
+        bool parallaxV1 = false;
+        bool parallaxV3 = false;
+        bool search = false;
+        bool fontAwesome = false;
+        bool formV1 = false;
+        bool plyr = false;
+    };
+    // Per component uid, per source screen: the shapes its text flows around.
+    using TextWrapShapes = QMap<QString, QMap<ScreenResponsive, QList<TextWrappingShape>>>;
+
     // Neither the run nor the page is owned.
     ComponentGenerationContext(SynchronizationProjectContext *syncContext, BasePage *page,
                                const GenerationPageLangContext &langContext);
@@ -34,6 +51,8 @@ public:
     QString relativeRootPrefix() const;
     // The site's fixed text in the messages language of the page.
     QString webMessage(int id) const;
+    // The text with every "{{lang}}" replaced by the iso code of the page's language.
+    QString replaceLangPlaceholder(const QString &text) const;
 
     CssRuleMaps &css() { return mCss; }
     // The number of the next component; counts it.
@@ -44,6 +63,18 @@ public:
     void setZBase(int base) { mZBase = base; }
     // Page height per source screen, filled before the components run.
     QMap<ScreenResponsive, int> &pageHeights() { return mPageHeights; }
+    // The number of the next renamed span class of a text; counts it.
+    int takeTextClassNumber() { return mTextClassCounter++; }
+    // Filled by the component collection pass before the components of a
+    // document run.
+    TextWrapShapes &textWrapShapes() { return mTextWrapShapes; }
+    // The HTML of the components placed in the page block, and of the
+    // floating ones placed outside it.
+    QString &componentsHtml() { return mComponentsHtml; }
+    QString &floatingComponentsHtml() { return mFloatingComponentsHtml; }
+    ModuleFlags &modules() { return mModules; }
+    // Raw CSS appended by the components; it ends the page's style sheet.
+    QString &extraCss() { return mExtraCss; }
 
 private:
     SynchronizationProjectContext *mSyncContext;
@@ -54,4 +85,10 @@ private:
     GenerationPageLangContext mLangContext;
     BasePage *mPage;
     QMap<ScreenResponsive, int> mPageHeights;
+    int mTextClassCounter = 0;
+    TextWrapShapes mTextWrapShapes;
+    QString mComponentsHtml;
+    QString mFloatingComponentsHtml;
+    ModuleFlags mModules;
+    QString mExtraCss;
 };

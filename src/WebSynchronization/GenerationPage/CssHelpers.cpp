@@ -2,8 +2,10 @@
 
 #include "CssBlock.h"
 #include "CssSelectorBlocks.h"
+#include "FormatTextProperties.h"
 #include "Project/Screens/CssNumberFormat.h"
 
+#include <QColor>
 #include <QTransform>
 
 void writeGeometryCss(const QRectF &rect, int rotation, CssBlock *block)
@@ -30,4 +32,40 @@ void writeGeometryCssToSelector(const QRectF &rect, int rotation, CssSelectorBlo
 {
     if (blocks)
         writeGeometryCss(rect, rotation, blocks->block(0));
+}
+
+QString textPropertyToCss(int kind, const QVariant &value)
+{
+    const QString text = value.toString();
+    switch (kind) {
+    case FormatTextProperties::FONT_WEIGHT:
+        return QString::number(FormatTextProperties::stringToFontWeight(text));
+    // "normal" and "none" are written too: a span set back to them inside
+    // an italic or underlined style must stay so on the site.
+    case FormatTextProperties::FONT_STYLE:
+        return text == QLatin1String("italic") || text == QLatin1String("normal") ? text : QString();
+    case FormatTextProperties::TEXT_DECORATION:
+        return text == QLatin1String("underline") || text == QLatin1String("none") ? text : QString();
+    case FormatTextProperties::FONT_FAMILY:
+        return text;
+    case FormatTextProperties::FONT_SIZE:
+        return formatCssPixels(value.toDouble());
+    case FormatTextProperties::FONT_COLOR:
+        return value.value<QColor>().name();
+    default:
+        return QString();
+    }
+}
+
+void textFormatToCss(CssBlock *block, const FormatTextProperties &format)
+{
+    if (!block)
+        return;
+    for (const int key : format.uniqueCssKeys()) {
+        const QVariant value = format.value(key);
+        const QString css = key == FormatTextProperties::FONT_SIZE
+                                ? textPropertyToCss(key, value)
+                                : FormatTextProperties::propToCssValue(key, value);
+        block->setProperty(FormatTextProperties::propKeyToCss(key), css);
+    }
 }

@@ -6,41 +6,39 @@
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
 
+#include <QCoreApplication>
+
 GenerationPageLangContext::GenerationPageLangContext(const ProjectLangSettings &settings, const QString &code)
 {
     setLang(settings, code);
 }
 
-void GenerationPageLangContext::setLang(const ProjectLangSettings &settings, const QString &code)
+bool GenerationPageLangContext::setLang(const ProjectLangSettings &settings, const QString &code,
+                                        QString *error)
 {
     reset();
-    if (settings.isMultilangEnabled()) {
-        const QStringList active = settings.activeLanguageCodes();
-        const bool referenceAtRoot =
-            !active.isEmpty() && active.first() == code && settings.typeMultilangFolders() == 1;
-        const ProjectLangSettingsEntry entry = settings.entry(code);
-        if (!entry.hasCode()) {
-            LOG_RECORD(LogRecord::Trace) << "lang invalid " << code;
-            return;
-        }
-        mLang = code;
-        mLangFolder = entry.publicationFolder(settings);
-        mMessagesLang = entry.langMessagesCode();
-        mIsoCode = entry.isoCode();
-        mInLangFolder = referenceAtRoot ? 0 : 1;
-        return;
-    }
-    if (settings.entries().isEmpty())
-        return;
-    const ProjectLangSettingsEntry &first = settings.entries().first();
-    if (!first.hasCode()) {
+    // A site in one language takes the codes of its first language.
+    ProjectLangSettingsEntry entry;
+    if (settings.isMultilangEnabled())
+        entry = settings.entry(code);
+    else if (!settings.entries().isEmpty())
+        entry = settings.entries().first();
+    if (!entry.hasCode()) {
         LOG_RECORD(LogRecord::Trace) << "lang invalid " << code;
-        return;
+        if (error)
+            *error = QCoreApplication::translate("GenerationPageLangContext", "Unknown language \"%1\".")
+                         .arg(code);
+        return false;
     }
     mLang = code;
-    mMessagesLang = first.langMessagesCode();
-    mIsoCode = first.isoCode();
-    mInLangFolder = 0;
+    mMessagesLang = entry.langMessagesCode();
+    mIsoCode = entry.isoCode();
+    if (settings.isMultilangEnabled())
+        mLangFolder = entry.publicationFolder(settings);
+    // Pages lie in a language folder only when there is one: with every
+    // language at the root, their addresses must not climb out of it.
+    mInLangFolder = mLangFolder.isEmpty() ? 0 : 1;
+    return true;
 }
 
 void GenerationPageLangContext::setCurrentLang()

@@ -1,24 +1,243 @@
 #include "LoggerSynchronization.h"
 
+#include "GeneratedPath.h"
+#include "LogRecord.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 LoggerSynchronization::LoggerSynchronization(Project *project, int mode)
     : QObject(project), mProject(project), mMode(mode)
 {}
 
+QString LoggerSynchronization::logFolder() const
+{
+    return mProject->generationFolderPath(mMode == MODE_PREVIEW ? Project::GENERATION_PREVIEW
+                                                                : Project::GENERATION_FTP);
+}
+
+QString LoggerSynchronization::siteRoot() const
+{
+    if (mMode == MODE_PREVIEW)
+        return mProject->generationFolderPath(Project::GENERATION_PREVIEW);
+    const bool localFolder = mProject->projectData().publicationSettings().typePublication() == 2;
+    return mProject->generationFolderPath(localFolder ? Project::GENERATION_LOCAL : Project::GENERATION_FTP);
+}
+
+bool LoggerSynchronization::initLogs(QString *error)
+{
+    clear();
+    const QString folder = logFolder();
+    mSyncLog.open(folder + syncTransfertFileName(), siteRoot());
+    mServerLog.setFilePath(folder + serverTransfertFileName());
+    if (!mSyncLog.load(error) || !mServerLog.load(error))
+        return false;
+
+    const QString loggerPath = folder + loggerFileName();
+    const bool hasLogger = QFileInfo::exists(loggerPath);
+    const bool hasSyncLog = QFileInfo::exists(mSyncLog.filePath());
+    const bool hasServerLog = QFileInfo::exists(mServerLog.filePath());
+    if (!hasLogger || !hasSyncLog || !hasServerLog) {
+        LOG_RECORD(LogRecord::Trace) << "log clear all : " << hasLogger << " " << hasSyncLog << " "
+                                     << hasServerLog;
+        return writeEmptyLogs(error);
+    }
+    QString reason;
+    if (!mData.read(loggerPath, &reason)) {
+        LOG_RECORD(LogRecord::Failure) << "cant read  logger !";
+        mData.items().clear();
+        if (error)
+            *error =
+                tr("Cannot read the change log %1: %2").arg(QDir::toNativeSeparators(loggerPath), reason);
+        return false;
+    }
+    rebuildFileCounts();
+    return true;
+}
+
+bool LoggerSynchronization::writeEmptyLogs(QString *error)
+{
+    const QString folder = logFolder();
+    QDir().mkpath(folder);
+    const QString loggerPath = folder + loggerFileName();
+    QString reason;
+    if (!LogSyncDatas().write(loggerPath, QString(), &reason)) {
+        if (error)
+            *error =
+                tr("Cannot write the change log %1: %2").arg(QDir::toNativeSeparators(loggerPath), reason);
+        return false;
+    }
+    for (const QString &path : {mSyncLog.filePath(), mServerLog.filePath()}) {
+        BaseTransfertSynchroLogger empty;
+        empty.setFilePath(path);
+        if (!empty.write(error))
+            return false;
+    }
+    return true;
+}
+
 bool LoggerSynchronization::hasKey(const QString &key) const
 {
-    return !key.isEmpty() && mItems.contains(key);
+    return !key.isEmpty() && mData.items().contains(key);
 }
 
 bool LoggerSynchronization::setGeneratedFiles(const QString &key, const QStringList &files)
 {
-    mItems.insert(key, files);
+    if (mData.items().contains(key))
+        removeKey(key);
+    const QString root = siteRoot();
+    QStringList recorded;
+    QSet<QString> seen;
+    for (const QString &file : files) {
+        QString error;
+        if (seen.contains(file))
+            continue;
+        seen.insert(file);
+        if (!GeneratedPath::check(root, file, &error)) {
+            LOG_RECORD(LogRecord::Failure) << error;
+            continue;
+        }
+        recorded.append(file);
+    }
+    mData.items().insert(key, LogSyncItem(recorded));
+    countFiles(recorded, 1);
+    // A file written again under the same name ends as a put: the put
+    // replaces the removal queued above.
+    for (const QString &file : qAsConst(recorded))
+        mSyncLog.addPut(file);
     return true;
+}
+
+QStringList LoggerSynchronization::obsoleteKeys() const
+{
+    QStringList keys;
+    for (auto it = mData.items().cbegin(); it != mData.items().cend(); ++it) {
+        if (!mKeysMet.contains(it.key()))
+            keys.append(it.key());
+    }
+    return keys;
+}
+
+QStringList LoggerSynchronization::releasedFiles(const QString &key) const
+{
+    QStringList released;
+    const QStringList files = mData.items().value(key).files();
+    for (const QString &file : files) {
+        if (mFileCounts.value(file) <= 1 && !released.contains(file))
+            released.append(file);
+    }
+    return released;
+}
+
+bool LoggerSynchronization::removeKey(const QString &key)
+{
+    auto it = mData.items().find(key);
+    if (it == mData.items().end())
+        return false;
+    const QStringList files = it->files();
+    mData.items().erase(it);
+    countFiles(files, -1);
+    for (const QString &file : files) {
+        if (!mFileCounts.contains(file))
+            mSyncLog.addRemove(file);
+    }
+    return true;
+}
+
+bool LoggerSynchronization::save(QString *error)
+{
+    const QString loggerPath = logFolder() + loggerFileName();
+    QDir().mkpath(logFolder());
+    QString reason;
+    if (!mData.write(loggerPath, QString(), &reason)) {
+        if (error)
+            *error =
+                tr("Cannot write the change log %1: %2").arg(QDir::toNativeSeparators(loggerPath), reason);
+        return false;
+    }
+    return mSyncLog.write(error);
+}
+
+QList<TransfertEntry> LoggerSynchronization::pendingTransfers()
+{
+    mPending.clear();
+    for (const TransfertEntry &entry : mSyncLog.entries()) {
+        if (!mServerLog.contains(entry.path) || mServerLog.entry(entry.path).md5 != entry.md5)
+            mPending.insert(entry.path, entry);
+    }
+    for (const TransfertEntry &entry : mServerLog.entries()) {
+        if (!mSyncLog.contains(entry.path))
+            mPending.insert(entry.path, {entry.path, TransfertKind::Remove, QString()});
+    }
+    const QString root = siteRoot();
+    for (auto it = mPending.begin(); it != mPending.end();) {
+        QString error;
+        if (GeneratedPath::check(root, it.key(), &error)) {
+            ++it;
+        } else {
+            LOG_RECORD(LogRecord::Failure) << error;
+            it = mPending.erase(it);
+        }
+    }
+    return mPending.values();
+}
+
+bool LoggerSynchronization::markTransferDone(const QString &path)
+{
+    const auto pending = mPending.constFind(path);
+    if (pending == mPending.constEnd()) {
+        mServerLog.remove(path);
+        return false;
+    }
+    const TransfertEntry done = pending.value();
+    if (done.kind == TransfertKind::Remove && mSyncLog.contains(path))
+        mSyncLog.remove(path);
+    // A put carried out over a removal line of the server log replaces it:
+    // the file is on the server now.
+    if (!mServerLog.contains(path) || done.kind == TransfertKind::Put)
+        mServerLog.addOrReplace(done);
+    else
+        mServerLog.remove(path);
+    return true;
+}
+
+bool LoggerSynchronization::saveTransferLogs(QString *error)
+{
+    QDir().mkpath(logFolder());
+    return mSyncLog.write(error) && mServerLog.write(error);
 }
 
 void LoggerSynchronization::clear()
 {
     mKeysMet.clear();
-    mItems.clear();
+    mData.items().clear();
+    mFileCounts.clear();
+    mSyncLog.clear();
+    mSyncLog.close();
+    mServerLog.clear();
+    mPending.clear();
+}
+
+void LoggerSynchronization::countFiles(const QStringList &files, int step)
+{
+    QSet<QString> counted;
+    for (const QString &file : files) {
+        if (counted.contains(file))
+            continue;
+        counted.insert(file);
+        const int count = mFileCounts.value(file) + step;
+        if (count > 0)
+            mFileCounts.insert(file, count);
+        else
+            mFileCounts.remove(file);
+    }
+}
+
+void LoggerSynchronization::rebuildFileCounts()
+{
+    mFileCounts.clear();
+    for (const LogSyncItem &item : mData.items())
+        countFiles(item.files(), 1);
 }

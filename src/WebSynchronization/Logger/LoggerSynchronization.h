@@ -1,38 +1,111 @@
 #pragma once
 
-#include <QMap>
+#include "AppSynchroLoggerForTransfertLogger.h"
+#include "LogSyncDatas.h"
+#include "ServerTransfertSynchroLogger.h"
+
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QStringList>
 
 class Project;
 
-// The change log of one generation target of the project (the preview or the
-// publication): the files written for each sync key, and the keys met during
-// the current run. Child of the project.
+// The change log of one generation target of the project (the preview or
+// the publication), child of the project. It remembers the files written
+// for each sync key ("logger.xml"), so that an unchanged object is not
+// generated again and the files of a vanished one are deleted, and it keeps
+// two transfer logs: the site as it should be on the server
+// ("logger_transfert_sync.txt") and as it is known to be there
+// ("logger_transfert_server.txt"); their difference is what an upload has
+// to do. The three files lie in the log folder; they are never generated
+// files themselves.
+//
+// Used by one generation run at a time, on the run's thread.
 class LoggerSynchronization : public QObject
 {
     Q_OBJECT
 public:
     enum Mode { MODE_PREVIEW = 1, MODE_PUBLICATION = 2 };
 
+    static QString loggerFileName() { return QStringLiteral("logger.xml"); }
+    static QString syncTransfertFileName() { return QStringLiteral("logger_transfert_sync.txt"); }
+    static QString serverTransfertFileName() { return QStringLiteral("logger_transfert_server.txt"); }
+
     LoggerSynchronization(Project *project, int mode);
 
     int mode() const { return mMode; }
     Project *project() const { return mProject; }
+    // Where the three files lie: the preview folder (mode 1) or the www
+    // folder (mode 2), ending with "/".
+    QString logFolder() const;
+    // The folder whose files the sync transfer log fingerprints: the
+    // preview folder, or for the publication the local publication folder
+    // when the project publishes into a folder, else the www folder.
+    QString siteRoot() const;
 
-    // True when the key is not empty and files were recorded for it.
+    // Starts a run: forgets the keys met and reloads the three files. When
+    // one of them is missing, all three are written empty (the entries read
+    // from the others stay in memory), so that everything is generated
+    // again. False, with the file and the reason in error, when a file
+    // cannot be read, holds a damaged line or cannot be written: nothing is
+    // then done from a partial log.
+    bool initLogs(QString *error = nullptr);
+
+    // True when the key is not empty and files are recorded for it.
     bool hasKey(const QString &key) const;
     bool isKeyMet(const QString &key) const { return mKeysMet.contains(key); }
     void markKeyMet(const QString &key) { mKeysMet.insert(key); }
-    // Records the files (relative to the generation folder) written for the key.
+    QSet<QString> keysMet() const { return mKeysMet; }
+    // Records the files (relative to the site's folder) written for the
+    // key: the files it held before are queued as removals, unless another
+    // key still lists them, then the new ones as puts. A refused path is
+    // logged and left out. Always true.
     bool setGeneratedFiles(const QString &key, const QStringList &files);
-    // Forgets every record, so that the next run generates everything again.
+    // The recorded keys not met in this run, in key order.
+    QStringList obsoleteKeys() const;
+    // The files of the key that no other key lists: those that go with it.
+    QStringList releasedFiles(const QString &key) const;
+    // Drops the key, queueing its released files as removals; false when
+    // the key is not recorded.
+    bool removeKey(const QString &key);
+    // Writes "logger.xml" and the sync transfer log; false with the file and
+    // the reason in error.
+    bool save(QString *error = nullptr);
+
+    // The transfers the server still needs, in path order: the puts whose
+    // fingerprint the server log does not hold, and the removal of every
+    // path the server log holds but the sync log does not. Refused paths
+    // are logged and left out.
+    QList<TransfertEntry> pendingTransfers();
+    // Records one transfer carried out (in memory): the server log takes
+    // the put, or drops the removed path.
+    bool markTransferDone(const QString &path);
+    // Writes the sync transfer log, then the server transfer log; false
+    // with the reason of the first failure in error.
+    bool saveTransferLogs(QString *error = nullptr);
+
+    // Forgets every record and closes the sync log, so that the next run
+    // generates everything again.
     void clear();
 
+    const AppSynchroLoggerForTransfertLogger &syncTransfertLog() const { return mSyncLog; }
+    const ServerTransfertSynchroLogger &serverTransfertLog() const { return mServerLog; }
+
 private:
+    // The number of keys listing each recorded file.
+    void countFiles(const QStringList &files, int step);
+    void rebuildFileCounts();
+    // Writes the three files empty; false with the reason in error.
+    bool writeEmptyLogs(QString *error);
+
     Project *mProject;
     int mMode;
-    QMap<QString, QStringList> mItems;
+    LogSyncDatas mData;
+    QHash<QString, int> mFileCounts;
+    AppSynchroLoggerForTransfertLogger mSyncLog;
+    ServerTransfertSynchroLogger mServerLog;
+    QMap<QString, TransfertEntry> mPending;
     QSet<QString> mKeysMet;
 };

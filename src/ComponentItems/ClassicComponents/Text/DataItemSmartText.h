@@ -20,6 +20,9 @@ public:
     DatasResponsiveObject *responsiveData(const ScreenKey &key) override { return mResp.get(key); }
     void removeScreen(const ScreenResponsive &screen) override { mResp.remove(screen); }
     DatasMultilingualObject *multilingualData(const LangKey &key) override { return mMlng.get(key); }
+    // A smart text flows round wrappers when its text starts at the top of
+    // its box, where it always starts.
+    bool isTextWrapTarget() const override { return true; }
 
     void sync() override;
 

@@ -1,0 +1,14 @@
+#include "BaseSettingsSheet.h"
+
+BaseSettingsSheet::BaseSettingsSheet(const QString &title, QWidget *parent) : QWidget(parent), mTitle(title)
+{}
+
+bool BaseSettingsSheet::validAndSave(SettingsSheetValidationStatus *)
+{
+    return true;
+}
+
+bool BaseSettingsSheet::checkInformationSettings(SettingsSheetCheckInfos *)
+{
+    return false;
+}

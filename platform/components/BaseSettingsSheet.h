@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class SettingsSheetCheckInfos;
+struct SettingsSheetValidationStatus;
+
+// A sheet of a settings dialog: a form under a title that edits the
+// dialog's working copy of some settings. When the dialog is accepted every
+// sheet stores its input; one that refuses keeps the dialog open.
+class BaseSettingsSheet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit BaseSettingsSheet(const QString &title, QWidget *parent = nullptr);
+
+    QString title() const { return mTitle; }
+
+    // Stores the sheet's input into the working copy. False refuses the
+    // dialog's OK, with the reason (if any) in status. The base accepts.
+    virtual bool validAndSave(SettingsSheetValidationStatus *status);
+    // True when the sheet has a notice for the list of sheets, written into
+    // infos. The base has none.
+    virtual bool checkInformationSettings(SettingsSheetCheckInfos *infos);
+
+private:
+    QString mTitle;
+};

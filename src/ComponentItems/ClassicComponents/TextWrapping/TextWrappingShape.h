@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+// One strip of rows of a text flowing round other components: where it
+// starts in the text's frame, its size (the text's width, 10 pixels per
+// row), the room to leave on each side, and one rectangle per row that has
+// a float on that side (y relative to the strip's top). A strip never
+// started has both widths -1.
+struct TextWrappingShape
+{
+    int top = 0;
+    QSize size;
+    int leftWidth = -1;
+    int rightWidth = -1;
+    QList<QRect> leftRects;
+    QList<QRect> rightRects;
+};

@@ -1,0 +1,9 @@
+#include "StaticWebResourcesPack.h"
+
+#include "ApplicationUtils.h"
+#include "Registry/GlobalConstants.h"
+
+QString StaticWebResourcesPack::sourceFolder() const
+{
+    return ApplicationUtils::pathDatas() + GlobalConstants::WWW_FOLDER + mName;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "WebSynchronization/FormSyncInstance.h"
+
+// The publication record of the server script of a second-generation form:
+// the form identifier (its send-button uid, naming the script's folder as
+// for classic forms) and the update uid, under the same generation version.
+class FormV2SyncInstance : public FormSyncInstance
+{
+    S_OBJECT(FormV2SyncInstance)
+};

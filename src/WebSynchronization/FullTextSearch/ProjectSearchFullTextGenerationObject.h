@@ -1,0 +1,23 @@
+#pragma once
+
+#include "WebSynchronization/BaseGenerableObject.h"
+
+class FullTextIndexSyncInstance;
+
+// Writes the search index file of one language of the site: the searchable
+// pages (those not kept from search engines) with their titles and
+// addresses, every word of their indexes and of their templates' indexes,
+// and for each word the pages holding it. The text is JSON, its strings
+// escaped so that no title, address or word can break it.
+class ProjectSearchFullTextGenerationObject : public BaseGenerableObject
+{
+public:
+    // The instance lives in the project document; not owned.
+    explicit ProjectSearchFullTextGenerationObject(FullTextIndexSyncInstance *instance);
+
+    bool generate(SynchronizationProjectContext *context) override;
+    QString typeName() const override { return QStringLiteral("ProjectSearchFullTextGenerationObject"); }
+
+private:
+    FullTextIndexSyncInstance *mInstance;
+};

@@ -1,0 +1,47 @@
+#include "GenerationOutputs.h"
+
+#include "FileUtils.h"
+#include "LogRecord.h"
+#include "WebSynchronization/Logger/GeneratedPath.h"
+#include "WebSynchronization/Logger/LoggerSynchronization.h"
+#include "WebSynchronization/SynchronizationProjectContext.h"
+
+bool GenerationOutputs::copy(const QString &source, const QString &relative)
+{
+    return put(relative, [&source](const QString &target, QString *error) {
+        return FileUtils::forceCopy(source, target, error);
+    });
+}
+
+bool GenerationOutputs::write(const QString &relative, const QByteArray &content)
+{
+    return put(relative, [&content](const QString &target, QString *error) {
+        return FileUtils::writeFileContent(target, content, error);
+    });
+}
+
+bool GenerationOutputs::put(const QString &relative,
+                            const std::function<bool(const QString &, QString *)> &writer)
+{
+    const QString folder = mContext->generationFolder();
+    QString error;
+    if (!GeneratedPath::check(folder, relative, &error)) {
+        LOG_RECORD(LogRecord::Failure) << error;
+        return false;
+    }
+    if (!writer(folder + relative, &error)) {
+        mFailed = true;
+        mContext->reportFailedOutput(relative, error);
+        return false;
+    }
+    mFiles.append(relative);
+    return true;
+}
+
+bool GenerationOutputs::record(const QString &key)
+{
+    if (mFailed)
+        return false;
+    mContext->logger()->setGeneratedFiles(key, mFiles);
+    return true;
+}

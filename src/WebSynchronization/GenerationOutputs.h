@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+class SynchronizationProjectContext;
+
+// The files one generation object writes into the generation folder of its
+// run. Every path is checked first (GeneratedPath): a refused path is
+// logged and nothing is written for it. A file that cannot be written is
+// reported to the run, which then fails naming it; the object's files are
+// then not recorded, so that the next run generates the object again.
+class GenerationOutputs
+{
+public:
+    explicit GenerationOutputs(SynchronizationProjectContext *context) : mContext(context) {}
+
+    // Copies the file onto the path relative to the generation folder,
+    // replacing what is there. False when refused or not written.
+    bool copy(const QString &source, const QString &relative);
+    // Writes the content onto the path relative to the generation folder,
+    // replacing what is there. False when refused or not written.
+    bool write(const QString &relative, const QByteArray &content);
+    // Records the written files under the key in the run's change log when
+    // every write succeeded; false (nothing recorded) otherwise.
+    bool record(const QString &key);
+    QStringList files() const { return mFiles; }
+
+private:
+    // Checks the path, then runs the writer on the full path; the file is
+    // reported to the run when the writer fails.
+    bool put(const QString &relative, const std::function<bool(const QString &, QString *)> &writer);
+
+    SynchronizationProjectContext *mContext;
+    QStringList mFiles;
+    bool mFailed = false;
+};

@@ -1,0 +1,93 @@
+#include "BaseTransfertSynchroLogger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const QString PUT_PREFIX = QStringLiteral("+ ");
+const QString REMOVE_PREFIX = QStringLiteral("- ");
+
+QString transfertLogTr(const char *text)
+{
+    return QCoreApplication::translate("BaseTransfertSynchroLogger", text);
+}
+
+} // namespace
+
+bool BaseTransfertSynchroLogger::load(QString *error)
+{
+    mEntries.clear();
+    QFile file(mFilePath);
+    if (!file.exists())
+        return true;
+    const auto fail = [&](const QString &reason) {
+        mEntries.clear();
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(transfertLogTr("Cannot read the transfer log %1: %2")
+                        .arg(QDir::toNativeSeparators(mFilePath), file.errorString()));
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // The line feed that ends the last line opens no line of its own.
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const TransfertEntry entry = parseLine(line);
+        if (entry.kind == TransfertKind::None)
+            return fail(transfertLogTr("The transfer log %1 is damaged at line %2: \"%3\"")
+                            .arg(QDir::toNativeSeparators(mFilePath))
+                            .arg(i + 1)
+                            .arg(line));
+        mEntries.insert(entry.path, entry);
+    }
+    return true;
+}
+
+bool BaseTransfertSynchroLogger::write(QString *error) const
+{
+    QByteArray content;
+    for (const TransfertEntry &entry : mEntries)
+        content += lineOf(entry).toUtf8() + '\n';
+    QSaveFile file(mFilePath);
+    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
+        return true;
+    if (error)
+        *error = transfertLogTr("Cannot write the transfer log %1: %2")
+                     .arg(QDir::toNativeSeparators(mFilePath), file.errorString());
+    return false;
+}
+
+TransfertEntry BaseTransfertSynchroLogger::parseLine(const QString &line)
+{
+    TransfertEntry entry;
+    if (line.startsWith(PUT_PREFIX)) {
+        const int space = line.lastIndexOf(QLatin1Char(' '));
+        if (space < 4)
+            return entry;
+        entry.kind = TransfertKind::Put;
+        entry.path = line.mid(2, space - 2);
+        entry.md5 = line.mid(space + 1);
+    } else if (line.startsWith(REMOVE_PREFIX)) {
+        entry.kind = TransfertKind::Remove;
+        entry.path = line.mid(2);
+    }
+    return entry;
+}
+
+QString BaseTransfertSynchroLogger::lineOf(const TransfertEntry &entry)
+{
+    if (entry.kind == TransfertKind::Put)
+        return PUT_PREFIX + entry.path + QLatin1Char(' ') + entry.md5;
+    return REMOVE_PREFIX + entry.path;
+}

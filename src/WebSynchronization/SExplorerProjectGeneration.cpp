@@ -1,0 +1,46 @@
+#include "SExplorerProjectGeneration.h"
+
+#include "ComponentItems/Forms/SendFormV2Props.h"
+#include "DatasMultiPart/BasePageData.h"
+#include "LinkModel/EntityLinkSendForm.h"
+#include "Project/BasePage.h"
+#include "WebSynchronization/BaseGenerableObject.h"
+#include "WebSynchronization/GenerationPage/PageSyncInstance.h"
+#include "WebSynchronization/Logger/LoggerSynchronization.h"
+#include "WebSynchronization/SynchronizationProjectContext.h"
+
+void SExplorerProjectGeneration::handle(Serializable *object)
+{
+    if (auto *link = dynamic_cast<EntityLinkSendForm *>(object)) {
+        mContext->sendFormLinks().insert(&link->formSyncInstance(), link);
+        mContext->formPages().insert(&link->formSyncInstance(), currentPage());
+    }
+    if (auto *props = dynamic_cast<SendFormV2Props *>(object)) {
+        mContext->formsV2().insert(&props->syncInstance(), props);
+        mContext->formPages().insert(&props->syncInstance(), currentPage());
+    }
+    if (auto *record = dynamic_cast<BaseSynchronizableObject *>(object))
+        handleSynchronizable(record);
+}
+
+void SExplorerProjectGeneration::handleSynchronizable(BaseSynchronizableObject *record)
+{
+    // Template pages are generated for the preview only; their keys are
+    // never recorded by a publication, so nothing is removed for them.
+    if (mContext->generationType() != SynchronizationProjectContext::PREVIEW &&
+        dynamic_cast<PageSyncInstance *>(record) && currentPage() &&
+        currentPage()->kind() == BasePageData::TYPE_TEMPLATE)
+        return;
+    const QString key = record->syncKey();
+    LoggerSynchronization *log = mContext->logger();
+    if (key.isEmpty() || log->isKeyMet(key))
+        return;
+    log->markKeyMet(key);
+    if (log->hasKey(key))
+        return;
+    BaseGenerableObject *object = record->createGenerationObject();
+    if (!object)
+        return;
+    object->setPage(currentPage());
+    mContext->appendGenerationObject(object);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "WebSynchronization/SExplorerProject.h"
+
+class BaseSynchronizableObject;
+class SynchronizationProjectContext;
+
+// The walk of a generation run over the project: registers the forms with
+// the page they are met in, marks the sync key of every synchronizable
+// object met (what is not met has vanished and its files are deleted) and
+// hands the run a generation object for every key the change log lacks.
+class SExplorerProjectGeneration : public SExplorerProject
+{
+public:
+    // The run's context, not owned.
+    explicit SExplorerProjectGeneration(SynchronizationProjectContext *context) : mContext(context) {}
+
+    void handle(Serializable *object) override;
+
+private:
+    void handleSynchronizable(BaseSynchronizableObject *record);
+
+    SynchronizationProjectContext *mContext;
+};

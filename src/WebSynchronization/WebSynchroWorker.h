@@ -1,0 +1,26 @@
+#pragma once
+
+#include "WebSynchronization/InfoProcessingWebSynchro.h"
+
+#include <QVariantMap>
+
+class Project;
+class ThreadWorker;
+class UserApplicationSettings;
+
+// The publication job: one generation run of the project, on the worker
+// thread of WebSynchroWorkerDialog while the GUI thread waits.
+//
+// Its map: "infos" (InfoProcessingWebSynchro), "project" (Project) and
+// "settings" (UserApplicationSettings) as plain pointers in; "success",
+// "error_message" and "is_interrupted" out.
+namespace WebSynchroJob {
+
+QVariantMap jobMap(const InfoProcessingWebSynchro &infos, Project *project,
+                   UserApplicationSettings *settings);
+
+} // namespace WebSynchroJob
+
+// Runs the job of the map; the worker may be null (no progress, no
+// interruption).
+void webSynchroWorker(QVariantMap &map, ThreadWorker *worker);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ThreadWorkerDialog.h"
+#include "WebSynchronization/InfoProcessingWebSynchro.h"
+
+// The modal progress dialog of a publication run: runs the publication job
+// (webSynchroWorker) over the open project on a worker thread, with a
+// progress bar and a Cancel button, and shows the error of a failed run.
+//
+//   WebSynchroWorkerDialog dialog(parent);
+//   dialog.setInfos(infos);   // the generation type of the run
+//   dialog.exec();
+class WebSynchroWorkerDialog : public ThreadWorkerDialog
+{
+    Q_OBJECT
+public:
+    explicit WebSynchroWorkerDialog(QWidget *parent = nullptr);
+
+    // The record of the next run.
+    void setInfos(const InfoProcessingWebSynchro &infos) { mInfos = infos; }
+    // Runs the job over the open project. An interrupted run returns 0
+    // without a message; a failed run shows its error, then returns 0.
+    int exec() override;
+
+    bool isSuccess() const { return mSuccess; }
+    QString errorMessage() const { return mErrorMessage; }
+    bool isInterrupted() const { return mInterrupted; }
+
+private:
+    InfoProcessingWebSynchro mInfos;
+    bool mSuccess = false;
+    QString mErrorMessage;
+    bool mInterrupted = false;
+};

@@ -1,0 +1,66 @@
+// Loads a page in headless Chromium and measures its probes (the elements
+// with a data-probe attribute) at each viewport width: their computed
+// "left" and their bounding rectangle. Prints one JSON object on stdout:
+//   {"<width>": {"<probe>": {"left": "10px", "rect": [x, y, width, height]}}}
+// and exits with 0, or prints the problem and exits with another code.
+// Usage:
+//   node measure_page.js <page url> <fresh user data folder> <width>[,<width>...]
+// Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
+// puppeteer-core package is found through NODE_PATH.
+'use strict';
+const puppeteer = require('puppeteer-core');
+
+async function measure(page) {
+    // Styles are applied by the next frame after a viewport change.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+    return page.evaluate(() => {
+        const probes = {};
+        for (const element of document.querySelectorAll('[data-probe]')) {
+            const rect = element.getBoundingClientRect();
+            probes[element.dataset.probe] = {
+                left: getComputedStyle(element).left,
+                rect: [rect.x, rect.y, rect.width, rect.height],
+            };
+        }
+        return {viewport: window.innerWidth, probes};
+    });
+}
+
+async function main() {
+    const [url, userDataDir, widthList] = process.argv.slice(2);
+    if (!url || !userDataDir || !widthList) {
+        console.log('usage: measure_page.js <page url> <user data folder> <width>[,<width>...]');
+        return 2;
+    }
+    const browser = await puppeteer.launch({
+        executablePath: process.env.TRVO_CHROMIUM || '/usr/bin/chromium',
+        ignoreDefaultArgs: true,
+        pipe: true,
+        args: ['--headless', '--no-sandbox', '--disable-gpu', '--hide-scrollbars', '--no-first-run',
+               '--disable-background-networking', '--disable-component-update', '--disable-sync',
+               '--user-data-dir=' + userDataDir, 'about:blank'],
+    });
+    const result = {};
+    try {
+        const page = await browser.newPage();
+        await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        for (const width of widthList.split(',').map(Number)) {
+            await page.setViewport({width, height: 600});
+            const measured = await measure(page);
+            if (measured.viewport !== width) {
+                console.log('viewport is ' + measured.viewport + ' px wide instead of ' + width);
+                return 1;
+            }
+            result[width] = measured.probes;
+        }
+    } finally {
+        await browser.close();
+    }
+    console.log(JSON.stringify(result));
+    return 0;
+}
+
+main().then((code) => process.exit(code), (error) => {
+    console.log('measure_page.js: ' + error.message);
+    process.exit(3);
+});

@@ -1,0 +1,176 @@
+#include "EditorTestMain.h"
+#include "FileUtils.h"
+#include "LogCapture.h"
+#include "Project/ProjectProxyGlobal.h"
+#include "ProjectTestHelpers.h"
+#include "ScriptedMessageBoxes.h"
+#include "WebSynchronization/Logger/LoggerSynchronization.h"
+#include "WebSynchronization/WebSynchroWorkerDialog.h"
+
+#include <QProcess>
+#include <QUrl>
+
+namespace {
+
+// The libraries-pack files the page templates load, and PHPMailer.
+const QStringList LIBRARY_FILES = {"trvo_res/libs/animate/animate.min.css",
+                                   "trvo_res/libs/animate/wow.min.js",
+                                   "trvo_res/libs/blueimp/css/blueimp-gallery.min.css",
+                                   "trvo_res/libs/blueimp/img/loading.gif",
+                                   "trvo_res/libs/blueimp/js/blueimp-gallery.js",
+                                   "trvo_res/libs/blueimp/js/blueimp-helper.js",
+                                   "trvo_res/libs/dialog/tingle.css",
+                                   "trvo_res/libs/dialog/tingle.js",
+                                   "trvo_res/libs/lazyload/lazyload.min.js",
+                                   "trvo_res/libs/plyr/plyr.css",
+                                   "trvo_res/libs/plyr/plyr.min.js",
+                                   "trvo_res/libs/plyr/plyr.svg",
+                                   "trvo_res/libs/phpmailer/src/PHPMailer.php",
+                                   "trvo_res/libs/phpmailer/src/SMTP.php",
+                                   "trvo_res/standard/css/normalize.css"};
+
+} // namespace
+
+// The publication as the tool bar runs it: the fixture project opened
+// through the project proxy, then published into a local folder by the real
+// WebSynchroWorkerDialog; the generated libraries load in headless Chromium.
+class TestSitePublication : public QObject
+{
+    Q_OBJECT
+
+    ScopedHome mHome;
+    QTemporaryDir mProjectDir;
+    QTemporaryDir mLocal;
+
+    // Runs the publication of the open project into the local folder.
+    static int publishLocally(WebSynchroWorkerDialog &dialog)
+    {
+        InfoProcessingWebSynchro infos;
+        infos.generationType = 3;
+        dialog.setInfos(infos);
+        return dialog.exec();
+    }
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void theFixtureProjectIsPublishedAndASecondRunGeneratesNothing();
+    void theLibrariesLoadInChromiumWithoutError();
+    void eachLanguageHasASearchIndexThatNodeParses();
+    void aFailedRunShowsItsError();
+};
+
+void TestSitePublication::initTestCase()
+{
+    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir.path()));
+    QString error;
+    QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
+                                                         projectFolder(mProjectDir), &error),
+             qPrintable(error));
+    Project *project = ProjectProxyGlobal::currentProject();
+    QVERIFY(project);
+    // What the publication settings store for a local folder.
+    ProjectPublicationSettings &publication = project->projectData().publicationSettings();
+    publication.setTypePublication(2);
+    publication.localSettings().setLocalFolder(mLocal.path());
+}
+
+void TestSitePublication::cleanupTestCase()
+{
+    ProjectProxyGlobal::instance()->closeProject();
+}
+
+void TestSitePublication::theFixtureProjectIsPublishedAndASecondRunGeneratesNothing()
+{
+    Project *project = ProjectProxyGlobal::currentProject();
+    const QString site = project->generationFolderPath(3);
+    QVERIFY(site.startsWith(mLocal.path()));
+    {
+        WebSynchroWorkerDialog dialog;
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Synchro processing"));
+        QCOMPARE(publishLocally(dialog), int(QDialog::Accepted));
+        QVERIFY2(dialog.isSuccess(), qPrintable(dialog.errorMessage()));
+    }
+    for (const QString &file : LIBRARY_FILES)
+        QVERIFY2(QFileInfo::exists(site + file), qPrintable(file));
+    // The change log of the publication stays in the www folder.
+    LoggerSynchronization *log = project->syncLogger(3);
+    QVERIFY(QFileInfo::exists(project->generationFolderPath(2) + "logger.xml"));
+    QVERIFY(!QFileInfo::exists(site + "logger.xml"));
+    const QDateTime written = QFileInfo(site + LIBRARY_FILES.first()).lastModified();
+    const int recorded = log->syncTransfertLog().entries().size();
+    QVERIFY(recorded >= LIBRARY_FILES.size());
+
+    LogCapture capture;
+    WebSynchroWorkerDialog second;
+    QCOMPARE(publishLocally(second), int(QDialog::Accepted));
+    QVERIFY2(second.isSuccess(), qPrintable(second.errorMessage()));
+    QCOMPARE(capture.count(1, "Build site elements"), 0);
+    QCOMPARE(QFileInfo(site + LIBRARY_FILES.first()).lastModified(), written);
+    QCOMPARE(log->syncTransfertLog().entries().size(), recorded);
+}
+
+void TestSitePublication::theLibrariesLoadInChromiumWithoutError()
+{
+    const QString site = ProjectProxyGlobal::currentProject()->generationFolderPath(3);
+    QVERIFY2(QFileInfo::exists(site + LIBRARY_FILES.first()), "the site is published by the previous test");
+    const QString modules = QStringLiteral(E2E_NODE_MODULES);
+    QVERIFY2(QFileInfo::exists(modules + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    QVERIFY(QFile::copy(QFINDTESTDATA("libraries_page.html"), site + "libraries_page.html"));
+
+    QTemporaryDir profile;
+    QProcess node;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("NODE_PATH", modules);
+    node.setProcessEnvironment(environment);
+    node.setProcessChannelMode(QProcess::MergedChannels);
+    node.start("node", {QFINDTESTDATA("check_page.js"),
+                        QUrl::fromLocalFile(site + "libraries_page.html").toString(), profile.path()});
+    QVERIFY2(node.waitForFinished(180000), "headless Chromium did not end");
+    const QString output = QString::fromUtf8(node.readAll());
+    QVERIFY2(node.exitStatus() == QProcess::NormalExit && node.exitCode() == 0, qPrintable(output));
+}
+
+void TestSitePublication::eachLanguageHasASearchIndexThatNodeParses()
+{
+    const QString site = ProjectProxyGlobal::currentProject()->generationFolderPath(3);
+    for (const QString &lang : {QStringLiteral("fr"), QStringLiteral("en")}) {
+        const QString file = site + QStringLiteral("trvo_res/generated/trvoSearchFullText_%1.js").arg(lang);
+        QVERIFY2(QFileInfo::exists(file), "the site is published by the first test");
+        QProcess node;
+        node.setProcessChannelMode(QProcess::MergedChannels);
+        node.start("node", {"-e",
+                            "const index = JSON.parse(require('fs').readFileSync(process.argv[1], 'utf8'));"
+                            "if (index.map_targets.length !== 3 || "
+                            "    index.map_words.length !== index.index_words.length) process.exit(1);",
+                            file});
+        QVERIFY(node.waitForFinished(60000));
+        QVERIFY2(node.exitStatus() == QProcess::NormalExit && node.exitCode() == 0,
+                 node.readAll().constData());
+    }
+}
+
+void TestSitePublication::aFailedRunShowsItsError()
+{
+    Project *project = ProjectProxyGlobal::currentProject();
+    const QString site = project->generationFolderPath(3);
+    QVERIFY(QDir(site).removeRecursively());
+    // A file where the site's resources folder should be.
+    QVERIFY(FileUtils::writeFileContent(site + "trvo_res", "in the way"));
+    QVERIFY(QFile::remove(project->generationFolderPath(2) + "logger.xml"));
+
+    ScriptedMessageBoxes boxes;
+    WebSynchroWorkerDialog dialog;
+    QCOMPARE(publishLocally(dialog), 0);
+    QVERIFY(!dialog.isSuccess());
+    QVERIFY(dialog.errorMessage().contains("trvo_res/libs/animate/wow.min.js"));
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
+    QCOMPARE(boxes.requests.first().title, QString());
+    QCOMPARE(boxes.requests.first().text,
+             "Error occured , please visit info console\n" + dialog.errorMessage());
+}
+
+EDITOR_TEST_MAIN(TestSitePublication)
+#include "tst_sitepublication.moc"

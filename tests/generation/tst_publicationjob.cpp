@@ -1,0 +1,634 @@
+#include "AppTestMain.h"
+#include "ComponentItems/Image/DataItemImage.h"
+#include "GenerationTestBench.h"
+#include "LogCapture.h"
+#include "Project/Page.h"
+#include "Project/PageTemplate.h"
+#include "TestComponent.h"
+#include "ThreadWorker.h"
+#include "WebSynchronization/GenerationOutputs.h"
+#include "WebSynchronization/Logger/LogSyncDatas.h"
+#include "WebSynchronization/WebSynchroWorker.h"
+
+#include <QResource>
+
+#include <grantlee/context.h>
+#include <grantlee/template.h>
+
+namespace {
+
+// The file every probe generation object copies into the site.
+QString probeSource;
+
+// Writes one file named after its key under "probe/".
+class ProbeGenerationObject : public BaseGenerableObject
+{
+public:
+    using BaseGenerableObject::BaseGenerableObject;
+    bool generate(SynchronizationProjectContext *context) override
+    {
+        GenerationOutputs outputs(context);
+        outputs.copy(probeSource, "probe/" + key() + ".txt");
+        return outputs.record(key());
+    }
+    QString typeName() const override { return QStringLiteral("ProbeGenerationObject"); }
+};
+
+class ProbeSyncRecord : public BaseSynchronizableObject
+{
+    S_OBJECT(ProbeSyncRecord)
+public:
+    BaseGenerableObject *createGenerationObject() override { return new ProbeGenerationObject(syncKey()); }
+};
+
+// A component whose output the publication tracks through its record.
+class ProbeComponent : public TestComponent
+{
+    S_OBJECT(ProbeComponent)
+public:
+    ProbeSyncRecord record;
+    void sync() override
+    {
+        TestComponent::sync();
+        context().sync(QStringLiteral("probe"), record);
+    }
+};
+
+ProbeComponent *addProbe(BasePage *page, const QString &uuid)
+{
+    auto *probe = new ProbeComponent();
+    probe->record.setUuidUpdate(uuid);
+    page->pageData()->items().append(probe);
+    page->setModified();
+    return probe;
+}
+
+BasePage *layerTemplate(Project *project)
+{
+    for (PageTemplate *layer : project->templates()) {
+        if (!layer->isMasterOrMasterBottom() && layer->pageData()->label() == QLatin1String("Banner"))
+            return layer;
+    }
+    return nullptr;
+}
+
+const QStringList PACK_FILES = {"trvo_res/libs/css/lib.css", "trvo_res/libs/lib.js",
+                                "trvo_res/standard/css/std.css", "trvo_res/standard/js/std.js"};
+// The search index files of the fixture's two languages.
+const QStringList SEARCH_FILES = {"trvo_res/generated/trvoSearchFullText_en.js",
+                                  "trvo_res/generated/trvoSearchFullText_fr.js"};
+const QString PACK_OBJECT = QStringLiteral("StaticResourceGenerationObject");
+const QString SEARCH_OBJECT = QStringLiteral("ProjectSearchFullTextGenerationObject");
+
+} // namespace
+
+// One generation run of the publication job over the fixture project: the
+// change log, the resource packs, the generation walk and its objects, the
+// removal of vanished output, and the ways a run fails or stops.
+class TestPublicationJob : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mProbeDir;
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void aSecondRunGeneratesNothing_data();
+    void aSecondRunGeneratesNothing();
+    void missingLogFiles_data();
+    void missingLogFiles();
+    void theJobMapOfARun_data();
+    void theJobMapOfARun();
+    void anInterruptedRunLeavesTheLogAsItWas();
+    void templatesArePreviewOnly_data();
+    void templatesArePreviewOnly();
+    void anEmptyKeyIsNeitherGeneratedNorMet();
+    void theFilesOfAVanishedKeyAreRemoved();
+    void aPathUnderSeveralKeysStaysUntilTheLastKeyGoes();
+    void aChangedPackRegeneratesThatPackAndThePages_data();
+    void aChangedPackRegeneratesThatPackAndThePages();
+    void aRemovedPackFileLeavesTheSite();
+    void anUnsignedPackStopsTheRun();
+    void unsafeLoggedPathsAreNeverRemoved_data();
+    void unsafeLoggedPathsAreNeverRemoved();
+    void anUnwritableSiteFailsNamingTheFilesAndIsRetried();
+    void aDamagedLogStopsTheRun_data();
+    void aDamagedLogStopsTheRun();
+    void templatesCompileWithTheRunsEngine();
+};
+
+void TestPublicationJob::initTestCase()
+{
+    registerTestComponents();
+    Serializable::initClassIdOf<ProbeComponent>(QStringLiteral("ProbeComponent"));
+    probeSource = mProbeDir.filePath("probe.txt");
+    QVERIFY(writeFile(probeSource, "probe"));
+    QVERIFY(QResource::registerResource(TEMPLATES_V1_RCC, "/django_templates"));
+}
+
+void TestPublicationJob::cleanup()
+{
+    if (QResource::unregisterResource(TEMPLATES_V2_RCC, "/django_templates"))
+        QResource::registerResource(TEMPLATES_V1_RCC, "/django_templates");
+}
+
+void TestPublicationJob::aSecondRunGeneratesNothing_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("preview") << 1;
+    QTest::newRow("local publication") << 3;
+}
+
+void TestPublicationJob::aSecondRunGeneratesNothing()
+{
+    QFETCH(int, type);
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    GenerationTestBench::publishLocally(project.get(), bench.localFolder());
+    const QString site = project->generationFolderPath(type);
+    {
+        SynchronizationProjectContext first;
+        QVERIFY2(GenerationTestBench::run(project.get(), type, first), qPrintable(first.errorMessage()));
+        QCOMPARE(GenerationTestBench::typeNames(first),
+                 (QStringList{PACK_OBJECT, PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
+    }
+    for (const QString &file : PACK_FILES + SEARCH_FILES)
+        QVERIFY2(QFileInfo::exists(site + file), qPrintable(file));
+    QCOMPARE(fileContent(site + "trvo_res/standard/css/std.css"), QByteArray("p{color:red}\n"));
+    QVERIFY(QFileInfo::exists(project->syncLogger(type)->logFolder() + "logger.xml"));
+
+    LogCapture log;
+    SynchronizationProjectContext second;
+    QVERIFY2(GenerationTestBench::run(project.get(), type, second), qPrintable(second.errorMessage()));
+    QVERIFY(second.generationObjects().isEmpty());
+    QCOMPARE(log.count(1, "Build site elements"), 0);
+    QVERIFY(project->syncLogger(type)->pendingTransfers().size() == PACK_FILES.size() + SEARCH_FILES.size());
+}
+
+void TestPublicationJob::missingLogFiles_data()
+{
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<QStringList>("pending");
+    QTest::newRow("the server log alone: everything is sent again")
+        << "logger_transfert_server.txt" << SEARCH_FILES + PACK_FILES;
+    QTest::newRow("logger.xml alone: everything is generated, only changed files are sent")
+        << "logger.xml" << QStringList{"trvo_res/libs/lib.js"};
+}
+
+void TestPublicationJob::missingLogFiles()
+{
+    QFETCH(QString, deleted);
+    QFETCH(QStringList, pending);
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    {
+        SynchronizationProjectContext first;
+        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
+    }
+    // Everything uploaded.
+    LoggerSynchronization *log = project->syncLogger(1);
+    for (const TransfertEntry &entry : log->pendingTransfers())
+        log->markTransferDone(entry.path);
+    QVERIFY(log->saveTransferLogs());
+    QVERIFY(log->pendingTransfers().isEmpty());
+
+    // One library changes, then the log file goes.
+    project.reset();
+    QVERIFY(bench.writePackFile("libs/lib.js", "var lib = 2;\n"));
+    project = bench.open();
+    QVERIFY(project);
+    log = project->syncLogger(1);
+    QVERIFY(QFile::remove(log->logFolder() + deleted));
+
+    LogCapture capture;
+    SynchronizationProjectContext second;
+    QVERIFY(GenerationTestBench::run(project.get(), 1, second));
+    QCOMPARE(capture.count(1, "log clear all : "), 1);
+    // The three files were written empty; a generation run writes the
+    // change log and the sync log again, the upload writes the server log.
+    QCOMPARE(fileContent(log->logFolder() + "logger_transfert_server.txt"), QByteArray());
+    QCOMPARE(GenerationTestBench::typeNames(second),
+             (QStringList{PACK_OBJECT, PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
+    QStringList pendingPaths;
+    for (const TransfertEntry &entry : log->pendingTransfers()) {
+        QCOMPARE(int(entry.kind), int(TransfertKind::Put));
+        pendingPaths << entry.path;
+    }
+    QCOMPARE(pendingPaths, pending);
+}
+
+void TestPublicationJob::theJobMapOfARun_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("withProject");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a preview without worker runs to its end") << 1 << true << true << "";
+    QTest::newRow("an FTP publication ends saying the upload is not available")
+        << 2 << true << false << "Publishing to an FTP server is not available yet";
+    QTest::newRow("a local publication without folder is refused")
+        << 3 << true << false << "No folder is set for the local publication.";
+    QTest::newRow("no project is refused") << 1 << false << false << "No project to generate.";
+}
+
+void TestPublicationJob::theJobMapOfARun()
+{
+    QFETCH(int, type);
+    QFETCH(bool, withProject);
+    QFETCH(bool, success);
+    QFETCH(QString, error);
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    QVariantMap map =
+        WebSynchroJob::jobMap({false, type}, withProject ? project.get() : nullptr, AppSettings::instance());
+    webSynchroWorker(map, nullptr);
+    QCOMPARE(map.value("success").toBool(), success);
+    QVERIFY2(map.value("error_message").toString().left(error.size()) == error,
+             qPrintable(map.value("error_message").toString()));
+    QCOMPARE(map.value("is_interrupted"), QVariant(false));
+    // The FTP run generated the site before its upload stage.
+    if (withProject && type != 3)
+        QVERIFY(QFileInfo::exists(project->generationFolderPath(type) + PACK_FILES.first()));
+}
+
+void TestPublicationJob::anInterruptedRunLeavesTheLogAsItWas()
+{
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    {
+        SynchronizationProjectContext first;
+        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
+    }
+    project.reset();
+    QVERIFY(bench.writePackFile("standard/css/std.css", "p{color:blue}\n"));
+    project = bench.open();
+    QVERIFY(project);
+    const QString loggerPath = project->syncLogger(1)->logFolder() + "logger.xml";
+    const QByteArray before = fileContent(loggerPath);
+
+    // The user stops the run as soon as it starts.
+    QVariantMap map = WebSynchroJob::jobMap({false, 1}, project.get(), AppSettings::instance());
+    ThreadWorker worker(&map, [](QVariantMap &jobMap, ThreadWorker *thread) {
+        thread->requestInterruption();
+        webSynchroWorker(jobMap, thread);
+    });
+    worker.start();
+    QVERIFY(worker.wait(60000));
+    QCOMPARE(map.value("success"), QVariant(false));
+    QCOMPARE(map.value("is_interrupted"), QVariant(true));
+    QCOMPARE(map.value("error_message"), QVariant(QString()));
+    QCOMPARE(fileContent(loggerPath), before);
+
+    // The next run generates the changed pack again.
+    SynchronizationProjectContext next;
+    QVERIFY(GenerationTestBench::run(project.get(), 1, next));
+    QCOMPARE(GenerationTestBench::typeNames(next), (QStringList{PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
+}
+
+void TestPublicationJob::templatesArePreviewOnly_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("met");
+    QTest::newRow("preview") << 1 << true;
+    QTest::newRow("FTP publication") << 2 << false;
+    QTest::newRow("local publication") << 3 << false;
+}
+
+void TestPublicationJob::templatesArePreviewOnly()
+{
+    QFETCH(int, type);
+    QFETCH(bool, met);
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    GenerationTestBench::publishLocally(project.get(), bench.localFolder());
+    BasePage *layer = layerTemplate(project.get());
+    QVERIFY(layer);
+    addProbe(layer, "layer-probe");
+    SynchronizationProjectContext context;
+    GenerationTestBench::run(project.get(), type, context);
+    const QString templateKey = layer->pageData()->syncInstance().syncKey();
+    const QString pageKey = project->homePage()->pageData()->syncInstance().syncKey();
+    const QSet<QString> keys = project->syncLogger(type)->keysMet();
+    QCOMPARE(keys.contains(templateKey), met);
+    QVERIFY(keys.contains(pageKey));
+    // The template's components are generated in every run.
+    QVERIFY(GenerationTestBench::typeNames(context).contains("ProbeGenerationObject"));
+}
+
+void TestPublicationJob::anEmptyKeyIsNeitherGeneratedNorMet()
+{
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    addProbe(project->homePage(), QString());
+    addProbe(project->homePage(), "probe-1");
+    addProbe(project->homePage(), "probe-1");
+    SynchronizationProjectContext context;
+    QVERIFY(GenerationTestBench::run(project.get(), 1, context));
+    QStringList probes;
+    for (const BaseGenerableObject *object : context.generationObjects()) {
+        if (object->typeName() == QLatin1String("ProbeGenerationObject"))
+            probes << object->key();
+    }
+    QCOMPARE(probes, QStringList{"probe-1"});
+    QVERIFY(!project->syncLogger(1)->keysMet().contains(QString()));
+    QCOMPARE(fileContent(project->generationFolderPath(1) + "probe/probe-1.txt"), QByteArray("probe"));
+
+    SynchronizationProjectContext second;
+    QVERIFY(GenerationTestBench::run(project.get(), 1, second));
+    QVERIFY(second.generationObjects().isEmpty());
+}
+
+void TestPublicationJob::theFilesOfAVanishedKeyAreRemoved()
+{
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    ProbeComponent *probe = addProbe(project->homePage(), "probe-gone");
+    {
+        SynchronizationProjectContext first;
+        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
+    }
+    const QString file = project->generationFolderPath(1) + "probe/probe-gone.txt";
+    QVERIFY(QFileInfo::exists(file));
+
+    QVERIFY(project->homePage()->pageData()->items().take(probe));
+    delete probe;
+    project->homePage()->setModified();
+    SynchronizationProjectContext second;
+    QVERIFY(GenerationTestBench::run(project.get(), 1, second));
+    QVERIFY(!QFileInfo::exists(file));
+    QVERIFY(!QFileInfo::exists(project->generationFolderPath(1) + "probe"));
+    LoggerSynchronization *log = project->syncLogger(1);
+    QVERIFY(!log->hasKey("probe-gone"));
+    QVERIFY(log->syncTransfertLog().entry("probe/probe-gone.txt").kind == TransfertKind::Remove);
+}
+
+void TestPublicationJob::aPathUnderSeveralKeysStaysUntilTheLastKeyGoes()
+{
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    {
+        SynchronizationProjectContext first;
+        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
+    }
+    // Two earlier objects shared one file.
+    LoggerSynchronization *log = project->syncLogger(1);
+    const QString shared = project->generationFolderPath(1) + "shop/content.js";
+    QVERIFY(FileUtils::writeFileContent(shared, "shop"));
+    QVERIFY(log->initLogs());
+    log->setGeneratedFiles("shop-a", {"shop/content.js"});
+    log->setGeneratedFiles("shop-b", {"shop/content.js"});
+    QVERIFY(log->save());
+    ProbeComponent *keeper = addProbe(project->homePage(), "shop-b");
+
+    SynchronizationProjectContext second;
+    QVERIFY(GenerationTestBench::run(project.get(), 1, second));
+    QVERIFY(!log->hasKey("shop-a"));
+    QVERIFY(QFileInfo::exists(shared));
+
+    QVERIFY(project->homePage()->pageData()->items().take(keeper));
+    delete keeper;
+    SynchronizationProjectContext third;
+    QVERIFY(GenerationTestBench::run(project.get(), 1, third));
+    QVERIFY(!QFileInfo::exists(shared));
+}
+
+void TestPublicationJob::aChangedPackRegeneratesThatPackAndThePages_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("one byte of a standard file") << "standard file";
+    QTest::newRow("one byte of a page template") << "template";
+}
+
+void TestPublicationJob::aChangedPackRegeneratesThatPackAndThePages()
+{
+    QFETCH(QString, change);
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    const QMap<QString, QString> keys = project->staticResourcesHandler()->updateKeys();
+    {
+        SynchronizationProjectContext first;
+        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
+    }
+    auto *image = dynamic_cast<DataItemImage *>(project->homePage()->pageData()->items().first());
+    QVERIFY(image);
+    const QString pictureUpdate = image->image().uuidUpdate();
+    const QString homeKey = project->homePage()->pageData()->syncInstance().syncKey();
+    const QString homeFile = project->pageFolderPath(1) + project->homePage()->uid() + ".xml";
+    const QByteArray homeBytes = fileContent(homeFile);
+    const QByteArray resourcesBytes = fileContent(bench.projectFolder() + "resources/resources.xml");
+    const QString libsFile = project->generationFolderPath(1) + "trvo_res/libs/lib.js";
+    const QDateTime libsWritten = QFileInfo(libsFile).lastModified();
+    project.reset();
+
+    if (change == QLatin1String("template")) {
+        QVERIFY(QResource::unregisterResource(TEMPLATES_V1_RCC, "/django_templates"));
+        QVERIFY(QResource::registerResource(TEMPLATES_V2_RCC, "/django_templates"));
+    } else {
+        QVERIFY(bench.writePackFile("standard/css/std.css", "p{color:rex}\n"));
+    }
+    project = bench.open();
+    QVERIFY(project);
+    const QMap<QString, QString> changed = project->staticResourcesHandler()->updateKeys();
+    QCOMPARE(changed.value("3rd_party_libs"), keys.value("3rd_party_libs"));
+    QVERIFY(changed.value("trvo_libs") != keys.value("trvo_libs"));
+
+    SynchronizationProjectContext second;
+    QVERIFY(GenerationTestBench::run(project.get(), 1, second));
+    // The search index files are special files of the site: written again too.
+    QCOMPARE(GenerationTestBench::typeNames(second),
+             (QStringList{PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
+    QCOMPARE(second.generationObjects().first()->key(), changed.value("trvo_libs"));
+    QCOMPARE(QFileInfo(libsFile).lastModified(), libsWritten);
+    LoggerSynchronization *log = project->syncLogger(1);
+    QVERIFY(!log->hasKey(keys.value("trvo_libs")));
+    QVERIFY(log->hasKey(changed.value("trvo_libs")));
+
+    // Pages were given fresh uids and saved; pictures and files were not.
+    QVERIFY(project->homePage()->pageData()->syncInstance().syncKey() != homeKey);
+    QVERIFY(fileContent(homeFile) != homeBytes);
+    image = dynamic_cast<DataItemImage *>(project->homePage()->pageData()->items().first());
+    QCOMPARE(image->image().uuidUpdate(), pictureUpdate);
+    QCOMPARE(fileContent(bench.projectFolder() + "resources/resources.xml"), resourcesBytes);
+}
+
+void TestPublicationJob::aRemovedPackFileLeavesTheSite()
+{
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    {
+        SynchronizationProjectContext first;
+        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
+    }
+    project.reset();
+    QVERIFY(bench.removePackFile("standard/js/std.js"));
+    project = bench.open();
+    QVERIFY(project);
+    SynchronizationProjectContext second;
+    QVERIFY(GenerationTestBench::run(project.get(), 1, second));
+    const QString site = project->generationFolderPath(1);
+    QVERIFY(!QFileInfo::exists(site + "trvo_res/standard/js"));
+    QVERIFY(QFileInfo::exists(site + "trvo_res/standard/css/std.css"));
+    QVERIFY(project->syncLogger(1)->syncTransfertLog().entry("trvo_res/standard/js/std.js").kind ==
+            TransfertKind::Remove);
+}
+
+void TestPublicationJob::anUnsignedPackStopsTheRun()
+{
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    {
+        SynchronizationProjectContext first;
+        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
+    }
+    project.reset();
+    QVERIFY(bench.removePackFile("libs/lib.js") && bench.removePackFile("libs/css/lib.css"));
+    project = bench.open();
+    QVERIFY(project);
+    SynchronizationProjectContext second;
+    QVERIFY(!GenerationTestBench::run(project.get(), 1, second));
+    QVERIFY2(second.errorMessage().contains("trvo_res/libs/"), qPrintable(second.errorMessage()));
+    QVERIFY(second.generationObjects().isEmpty());
+    QVERIFY(QFileInfo::exists(project->generationFolderPath(1) + "trvo_res/libs/lib.js"));
+}
+
+void TestPublicationJob::unsafeLoggedPathsAreNeverRemoved_data()
+{
+    QTest::addColumn<QString>("recorded");
+    QTest::newRow("a parent folder") << "../outside.txt";
+    QTest::newRow("an absolute path") << "OUTSIDE";
+    QTest::newRow("a backslash") << "..\\outside.txt";
+}
+
+void TestPublicationJob::unsafeLoggedPathsAreNeverRemoved()
+{
+    QFETCH(QString, recorded);
+    GenerationTestBench bench;
+    QTemporaryDir elsewhere;
+    auto project = bench.open();
+    QVERIFY(project);
+    {
+        SynchronizationProjectContext first;
+        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
+    }
+    const QString site = project->generationFolderPath(1);
+    const QString outside = recorded == QLatin1String("OUTSIDE") ? elsewhere.filePath("outside.txt")
+                                                                 : QDir::cleanPath(site + "../outside.txt");
+    recorded.replace("OUTSIDE", outside);
+    QVERIFY(writeFile(outside, "keep me"));
+    // A change log written elsewhere names the file under a vanished key.
+    const QString loggerPath = project->syncLogger(1)->logFolder() + "logger.xml";
+    LogSyncDatas data;
+    QVERIFY(data.read(loggerPath));
+    data.items().insert("vanished", LogSyncItem({recorded, "index.html"}));
+    QVERIFY(data.write(loggerPath));
+    QVERIFY(writeFile(site + "index.html", "<html/>"));
+
+    LogCapture log;
+    SynchronizationProjectContext second;
+    QVERIFY(GenerationTestBench::run(project.get(), 1, second));
+    QCOMPARE(fileContent(outside), QByteArray("keep me"));
+    QVERIFY(!QFileInfo::exists(site + "index.html"));
+    QVERIFY(log.count(2, "is refused") >= 1);
+    QVERIFY(!project->syncLogger(1)->hasKey("vanished"));
+    QVERIFY(!project->syncLogger(1)->syncTransfertLog().contains(recorded));
+}
+
+void TestPublicationJob::anUnwritableSiteFailsNamingTheFilesAndIsRetried()
+{
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    GenerationTestBench::publishLocally(project.get(), bench.localFolder());
+    const QString site = project->generationFolderPath(3);
+    // A file where the packs' folder should be: no pack file can be written.
+    QVERIFY(FileUtils::writeFileContent(site + "trvo_res", "in the way"));
+
+    SynchronizationProjectContext failed;
+    QVERIFY(!GenerationTestBench::run(project.get(), 3, failed));
+    for (const QString &file : PACK_FILES + SEARCH_FILES)
+        QVERIFY2(failed.errorMessage().contains(file), qPrintable(failed.errorMessage()));
+    LoggerSynchronization *log = project->syncLogger(3);
+    QVERIFY(log->initLogs());
+    for (const QString &key : project->staticResourcesHandler()->updateKeys())
+        QVERIFY(!log->hasKey(key));
+
+    QVERIFY(QFile::remove(site + "trvo_res"));
+    SynchronizationProjectContext retried;
+    QVERIFY2(GenerationTestBench::run(project.get(), 3, retried), qPrintable(retried.errorMessage()));
+    QCOMPARE(retried.generationObjects().size(), 4);
+    for (const QString &file : PACK_FILES + SEARCH_FILES)
+        QVERIFY(QFileInfo::exists(site + file));
+}
+
+void TestPublicationJob::aDamagedLogStopsTheRun_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a damaged line of the sync log")
+        << "logger_transfert_sync.txt" << QByteArray("- index.html\n+ a b\n") << "line 2";
+    QTest::newRow("a damaged line of the server log")
+        << "logger_transfert_server.txt" << QByteArray("+ a b\n") << "line 1";
+    QTest::newRow("logger.xml that is not XML") << "logger.xml" << QByteArray("<LogSyncDatas><items>") << "";
+}
+
+void TestPublicationJob::aDamagedLogStopsTheRun()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, named);
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    {
+        SynchronizationProjectContext first;
+        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
+    }
+    // A vanished object's files would be removed by a run.
+    project.reset();
+    QVERIFY(bench.writePackFile("libs/lib.js", "var lib = 3;\n"));
+    project = bench.open();
+    QVERIFY(project);
+    const QString logFolder = project->syncLogger(1)->logFolder();
+    QVERIFY(writeFile(logFolder + file, content));
+    QMap<QString, QByteArray> before;
+    for (const QString &name : QDir(logFolder).entryList(QDir::Files))
+        before.insert(name, fileContent(logFolder + name));
+
+    SynchronizationProjectContext run;
+    QVERIFY(!GenerationTestBench::run(project.get(), 1, run));
+    QVERIFY2(run.errorMessage().contains(QDir::toNativeSeparators(logFolder + file)) &&
+                 run.errorMessage().contains(named),
+             qPrintable(run.errorMessage()));
+    QVERIFY(run.generationObjects().isEmpty());
+    for (const QString &name : before.keys())
+        QCOMPARE(fileContent(logFolder + name), before.value(name));
+    for (const QString &packFile : PACK_FILES)
+        QVERIFY(QFileInfo::exists(project->generationFolderPath(1) + packFile));
+}
+
+void TestPublicationJob::templatesCompileWithTheRunsEngine()
+{
+    SynchronizationProjectContext context;
+    Grantlee::Template page = context.loadTemplate(":/django_templates/probe_page.html");
+    QVERIFY(page);
+    QCOMPARE(page->error(), Grantlee::NoError);
+    Grantlee::Context variables;
+    variables.insert("title", "Home");
+    QCOMPARE(page->render(&variables), QStringLiteral("<!doctype html>\n<title>Home</title>\n"));
+}
+
+APP_TEST_MAIN(TestPublicationJob)
+#include "tst_publicationjob.moc"

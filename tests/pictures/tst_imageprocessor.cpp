@@ -1,0 +1,336 @@
+#include "AppTestMain.h"
+#include "ImageProcessor/ImageFileType.h"
+#include "ImageProcessor/ImageProcessor.h"
+#include "LogCapture.h"
+#include "LogRecord.h"
+#include "PictureTools.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+Q_DECLARE_METATYPE(ImageProcessorParams)
+Q_DECLARE_METATYPE(ImageFileType)
+
+namespace {
+
+ImageProcessorParams paramsFor(const QString &fixture)
+{
+    ImageProcessorParams params;
+    params.sourcePath = picturePath(fixture);
+    return params;
+}
+
+ImageProcessorParams withFlags(ImageProcessorParams params, int flags)
+{
+    params.flags = flags;
+    return params;
+}
+
+ImageProcessorParams withMaxSize(ImageProcessorParams params, const QSize &maxSize)
+{
+    params.maxSize = maxSize;
+    return params;
+}
+
+bool isRed(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+}
+
+bool isWhite(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200;
+}
+
+} // namespace
+
+class TestImageProcessor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reEncodes_data();
+    void reEncodes();
+    void copiesUnchanged_data();
+    void copiesUnchanged();
+    void turnsUprightByExifOrientation_data();
+    void turnsUprightByExifOrientation();
+    void failures_data();
+    void failures();
+    void scaleCropMultipliesRectangleAndReference();
+    void typeFromFormatName_data();
+    void typeFromFormatName();
+    void typeOfFileReadsContent_data();
+    void typeOfFileReadsContent();
+
+private:
+    QTemporaryDir mDir;
+};
+
+void TestImageProcessor::reEncodes_data()
+{
+    QTest::addColumn<ImageProcessorParams>("params");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("format");
+    // -1: not checked (PNG).
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("interlace");
+
+    const ImageProcessorParams square = paramsFor("square-900x900.jpg");
+    QTest::newRow("a picture over the limit's area is brought to 800 x 800 at quality 80")
+        << square << "out.jpg"
+        << "800x800"
+        << "JPEG" << 80 << "None";
+    QTest::newRow("a maximum size with a zero side stands for 800 x 800")
+        << withMaxSize(square, QSize(0, 500)) << "out.jpg"
+        << "800x800"
+        << "JPEG" << 80 << "None";
+    QTest::newRow("a long thin picture under the limit's area keeps its size")
+        << paramsFor("wide-2000x100.jpg") << "out.jpg"
+        << "2000x100"
+        << "JPEG" << 80 << "None";
+    ImageProcessorParams quality = square;
+    quality.quality = 30;
+    QTest::newRow("the quality asked for is written") << quality << "out.jpg"
+                                                      << "800x800"
+                                                      << "JPEG" << 30 << "None";
+
+    ImageProcessorParams stretch = paramsFor("small-200x100.jpg");
+    stretch.keepAspectRatio = false;
+    QTest::newRow("without keeping the aspect ratio a picture that fits is encoded again, not enlarged")
+        << stretch << "out.jpg"
+        << "200x100"
+        << "JPEG" << 80 << "None";
+    QTest::newRow("a progressive JPEG is encoded again even when small")
+        << withFlags(paramsFor("small-200x100.jpg"), ImageProcessorParams::ProgressiveJpeg) << "out.jpg"
+        << "200x100"
+        << "JPEG" << 80 << "JPEG";
+
+    ImageProcessorParams pngNamedJpeg = paramsFor("png-named.jpg");
+    pngNamedJpeg.keepAspectRatio = false;
+    QTest::newRow("PNG content named .jpg is written as PNG") << pngNamedJpeg << "out.jpg"
+                                                              << "40x30"
+                                                              << "PNG" << -1 << QString();
+
+    ImageProcessorParams crop = paramsFor("frame-1000x500.jpg");
+    crop.cropRect = QRect(90, 0, 180, 180);
+    crop.cropReferenceSize = QSize(360, 180);
+    crop.maxSize = QSize(360, 180);
+    QTest::newRow("a crop keeps its rectangle of the picture shown in the reference frame")
+        << crop << "out.jpg"
+        << "180x180"
+        << "JPEG" << 80 << "None";
+
+    QTest::newRow("a picture far over the limit is decoded reduced, then brought to the limit")
+        << withMaxSize(square, QSize(200, 200)) << "out.jpg"
+        << "200x200"
+        << "JPEG" << 80 << "None";
+    crop.scaleCrop(QRect(45, 0, 90, 90), QSize(180, 90), 1);
+    QTest::newRow("a small crop of a large picture, decoded reduced") << crop << "out.jpg"
+                                                                      << "90x90"
+                                                                      << "JPEG" << 80 << "None";
+
+    ImageProcessorParams url = square;
+    url.sourcePath = QStringLiteral("file://") + square.sourcePath;
+    QTest::newRow("a file:// prefix is removed") << url << "out.jpg"
+                                                 << "800x800"
+                                                 << "JPEG" << 80 << "None";
+}
+
+void TestImageProcessor::reEncodes()
+{
+    QFETCH(ImageProcessorParams, params);
+    QFETCH(QString, destination);
+    params.destinationPath =
+        mDir.filePath(QStringLiteral("reencoded/") + QTest::currentDataTag() + destination);
+    QString error;
+    QVERIFY2(ImageProcessor::processFile(params, &error), qPrintable(error));
+    QVERIFY(!sameFileBytes(params.sourcePath, params.destinationPath));
+
+    QFETCH(QString, size);
+    QFETCH(QString, format);
+    QCOMPARE(identifyPicture(params.destinationPath, "%wx%h %m"), size + QLatin1Char(' ') + format);
+    QFETCH(int, quality);
+    if (quality >= 0)
+        QCOMPARE(identifyPicture(params.destinationPath, "%Q").toInt(), quality);
+    QFETCH(QString, interlace);
+    if (!interlace.isEmpty())
+        QCOMPARE(identifyPicture(params.destinationPath, "%[interlace]"), interlace);
+}
+
+void TestImageProcessor::copiesUnchanged_data()
+{
+    QTest::addColumn<ImageProcessorParams>("params");
+
+    QTest::newRow("a JPEG within the limit") << paramsFor("small-200x100.jpg");
+    QTest::newRow("a PNG with transparency within the limit") << paramsFor("alpha-100x80.png");
+    ImageProcessorParams gif = withMaxSize(paramsFor("two-frames.gif"), QSize(10, 10));
+    gif.cropRect = QRect(0, 0, 4, 4);
+    gif.cropReferenceSize = QSize(8, 8);
+    QTest::newRow("a GIF even with a crop and a smaller limit") << gif;
+    QTest::newRow("an SVG picture") << withMaxSize(paramsFor("drawing.svg"), QSize(10, 10));
+    QTest::newRow("an oriented JPEG when its orientation is not asked for") << paramsFor("oriented-6.jpg");
+    QTest::newRow("a progressive JPEG asked for, copy allowed")
+        << withFlags(paramsFor("small-200x100.jpg"),
+                     ImageProcessorParams::ProgressiveJpeg | ImageProcessorParams::CopyWhenProgressive);
+    QTest::newRow("a picture over the limit when resizing is off")
+        << withFlags(paramsFor("square-900x900.jpg"), ImageProcessorParams::NoResize);
+}
+
+void TestImageProcessor::copiesUnchanged()
+{
+    QFETCH(ImageProcessorParams, params);
+    params.destinationPath = mDir.filePath(QStringLiteral("copied/") + QTest::currentDataTag());
+    QString error;
+    QVERIFY2(ImageProcessor::processFile(params, &error), qPrintable(error));
+    QVERIFY(sameFileBytes(params.sourcePath, params.destinationPath));
+}
+
+void TestImageProcessor::turnsUprightByExifOrientation_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("orientation 6, a quarter turn") << "oriented-6.jpg";
+    QTest::newRow("orientation 5, a mirrored quarter turn") << "oriented-5.jpg";
+}
+
+// The fixtures are stored 300 x 200 and shown 200 x 300 with a red block in
+// their top-left corner.
+void TestImageProcessor::turnsUprightByExifOrientation()
+{
+    QFETCH(QString, source);
+    ImageProcessorParams params = withFlags(paramsFor(source), ImageProcessorParams::ApplyExifRotation);
+    params.destinationPath = mDir.filePath(QStringLiteral("upright/") + source);
+    QString error;
+    QVERIFY2(ImageProcessor::processFile(params, &error), qPrintable(error));
+
+    QCOMPARE(identifyPicture(params.destinationPath, "%wx%h %m"), QStringLiteral("200x300 JPEG"));
+    const QString orientation = identifyPicture(params.destinationPath, "%[orientation]");
+    QVERIFY2(orientation == "Undefined" || orientation == "TopLeft", qPrintable(orientation));
+    QImageReader reader(params.destinationPath);
+    reader.setAutoTransform(false);
+    const QImage written = reader.read();
+    QVERIFY(isRed(written.pixel(20, 20)));
+    QVERIFY(isWhite(written.pixel(180, 20)));
+    QVERIFY(isWhite(written.pixel(20, 280)));
+}
+
+void TestImageProcessor::failures_data()
+{
+    QTest::addColumn<ImageProcessorParams>("params");
+    // What is at the destination before: "", "file" or "folder" (not empty).
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("errorStart");
+    // Type of the log record that reports it; 0: none.
+    QTest::addColumn<int>("logType");
+
+    ImageProcessorParams crop = paramsFor("square-900x900.jpg");
+    crop.cropRect = QRect(0, 0, 10, 10);
+    QTest::newRow("a crop without a valid reference size") << crop << "file"
+                                                           << "Crop size ref is not valid !" << 0;
+    crop.cropReferenceSize = QSize(0, 100);
+    QTest::newRow("a crop with an empty reference size") << crop << ""
+                                                         << "Crop size ref is not valid !" << 0;
+    ImageProcessorParams upperUrl = paramsFor("square-900x900.jpg");
+    upperUrl.sourcePath.prepend(QStringLiteral("FILE://"));
+    QTest::newRow("a FILE:// prefix in capitals is kept")
+        << upperUrl << ""
+        << "importImageFile format null " << int(LogRecord::Failure);
+    QTest::newRow("a text file named .jpg") << paramsFor("x.jpg") << "file"
+                                            << "importImageFile format null " << int(LogRecord::Failure);
+    ImageProcessorParams outside = paramsFor("frame-1000x500.jpg");
+    outside.cropRect = QRect(400, 0, 50, 50);
+    outside.cropReferenceSize = QSize(360, 180);
+    QTest::newRow("a crop outside the picture")
+        << outside << "file"
+        << "copyImageFile #3 img.size() = " << int(LogRecord::Failure);
+    QTest::newRow("a destination that is a folder with files")
+        << paramsFor("square-900x900.jpg") << "folder"
+        << "copyImageFile : can't remove" << int(LogRecord::Invariant);
+}
+
+void TestImageProcessor::failures()
+{
+    QFETCH(ImageProcessorParams, params);
+    QFETCH(QString, before);
+    params.destinationPath = mDir.filePath(QStringLiteral("failed/") + QTest::currentDataTag());
+    QVERIFY(QDir().mkpath(mDir.filePath(QStringLiteral("failed"))));
+    if (before == "file") {
+        QVERIFY(QFile::copy(picturePath("small-200x100.jpg"), params.destinationPath));
+    } else if (before == "folder") {
+        QVERIFY(QDir().mkpath(params.destinationPath));
+        QVERIFY(QFile::copy(picturePath("small-200x100.jpg"), params.destinationPath + "/kept.jpg"));
+    }
+
+    LogCapture log;
+    QString error;
+    QVERIFY(!ImageProcessor::processFile(params, &error));
+    QFETCH(QString, errorStart);
+    QVERIFY2(error.startsWith(errorStart), qPrintable(error));
+    QFETCH(int, logType);
+    if (logType == 0)
+        QCOMPARE(log.entries().size(), 0);
+    else
+        QCOMPARE(log.count(logType, errorStart), 1);
+    if (before == "folder")
+        QVERIFY(QFile::exists(params.destinationPath + "/kept.jpg"));
+    else
+        QVERIFY(!QFileInfo::exists(params.destinationPath));
+}
+
+void TestImageProcessor::scaleCropMultipliesRectangleAndReference()
+{
+    ImageProcessorParams params;
+    QVERIFY(!params.hasCrop());
+    params.scaleCrop(QRect(45, 0, 90, 90), QSize(180, 90), 2);
+    QVERIFY(params.hasCrop());
+    QCOMPARE(params.cropRect, QRect(90, 0, 180, 180));
+    QCOMPARE(params.cropReferenceSize, QSize(360, 180));
+}
+
+void TestImageProcessor::typeFromFormatName_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<ImageFileType>("type");
+    QTest::newRow("lower case") << QByteArray("jpeg") << ImageFileType::Jpeg;
+    QTest::newRow("upper case") << QByteArray("JPEG") << ImageFileType::Jpeg;
+    QTest::newRow("a format the program does not tell apart") << QByteArray("bmp") << ImageFileType::Other;
+}
+
+void TestImageProcessor::typeFromFormatName()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(ImageFileType, type);
+    QCOMPARE(imageTypeFromFormat(format), type);
+}
+
+void TestImageProcessor::typeOfFileReadsContent_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<ImageFileType>("type");
+    QTest::addColumn<QString>("extension");
+    QTest::newRow("a JPEG") << "small-200x100.jpg" << ImageFileType::Jpeg << "jpg";
+    QTest::newRow("PNG content named .jpg") << "png-named.jpg" << ImageFileType::Png << "png";
+    QTest::newRow("a GIF") << "two-frames.gif" << ImageFileType::Gif << "gif";
+    QTest::newRow("an SVG picture") << "drawing.svg" << ImageFileType::Svg << "svg";
+    QTest::newRow("text named .jpg") << "x.jpg" << ImageFileType::Other << "";
+}
+
+void TestImageProcessor::typeOfFileReadsContent()
+{
+    QFETCH(QString, fixture);
+    QFETCH(ImageFileType, type);
+    QFETCH(QString, extension);
+    QCOMPARE(imageTypeOfFile(picturePath(fixture)), type);
+    QCOMPARE(isSvgFile(picturePath(fixture)), type == ImageFileType::Svg);
+    QCOMPARE(imageTypeExtension(type), extension);
+    QFile file(picturePath(fixture));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(imageTypeOfDevice(&file), type);
+}
+
+APP_TEST_MAIN(TestImageProcessor)
+#include "tst_imageprocessor.moc"
