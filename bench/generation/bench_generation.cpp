@@ -13,7 +13,9 @@
 // Its counter "x_floor" is the run's time over the floor's.
 #include "../support/SyntheticProject.h"
 #include "Project/AppSettings.h"
+#include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Page.h"
+#include "Project/ProjectData.h"
 #include "Registry/ClassRegistry.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
 #include "WebSynchronization/BaseGenerableObject.h"

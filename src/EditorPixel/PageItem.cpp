@@ -1,4 +1,5 @@
 #include "PageItem.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
@@ -11,7 +12,6 @@
 #include "EditorPixel/ItemSnapping.h"
 #include "EditorPixel/PageItemContent.h"
 #include "EditorPixel/PageItemMiniAnchor.h"
-#include "EditorPixel/PageSceneContext.h"
 #include "EditorPixel/RendererContext.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/Undo/ChangeGeometryCommand.h"
@@ -20,6 +20,7 @@
 #include "ImageUtils.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "Project/BasePage.h"
+#include "Project/PageSceneContext.h"
 #include "WebView/WebViewCompProxyHandler.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -92,9 +93,10 @@ void PageItem::releaseData()
 void PageItem::addToScene(const PageSceneContext &context)
 {
     setProgrammaticChange(true);
-    context.scene->addItem(this);
+    Scene *scene = Scene::sceneOf(context);
+    scene->addItem(this);
     mContent = new PageItemContent(this);
-    context.scene->addItem(mContent);
+    scene->addItem(mContent);
     mContent->syncWithOwner();
     refreshHandles();
     if (DataItemBase *component = dataItemBase()) {
@@ -376,11 +378,11 @@ void PageItem::applyEditability()
     refreshHandles();
 }
 
-int PageItem::contentState() const
+ContentState PageItem::contentState() const
 {
     const DataItemBase *component = dataItemBase();
     if (!component)
-        return DataItemBase::CONTENT_NORMAL;
+        return ContentState::Normal;
     LangKey key = pageContext().langKey();
     key.setCurrentLanguage();
     return component->contentState(key);
@@ -452,16 +454,16 @@ void PageItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     const Scene *scene = editorScene();
     if (!scene || !scene->isProjectOpen())
         return;
-    const int state = contentState();
+    const ContentState state = contentState();
     DataItemBase *component = dataItemBase();
     ItemRenderer *renderer = component ? component->renderer() : nullptr;
-    if (renderer && state != DataItemBase::CONTENT_EMPTY) {
+    if (renderer && state != ContentState::Empty) {
         RendererContext *context = scene->rendererContext();
         context->setItem(this);
         renderer->render(painter, context);
         context->setItem(nullptr);
     }
-    if (state == DataItemBase::CONTENT_EMPTY || state == DataItemBase::CONTENT_PLACEHOLDER)
+    if (state == ContentState::Empty || state == ContentState::Placeholder)
         paintPlaceholder(painter);
     const bool rotated = rotation() != 0;
     if (mHovered && isEditable() && !mDragState.movedSinceRelease && !isItemSelected()) {

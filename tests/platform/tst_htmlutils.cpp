@@ -1,6 +1,6 @@
-#include "AppTestMain.h"
 #include "ColorUtils.h"
 #include "HTMLUtils.h"
+#include "TestMain.h"
 
 #include <QRegularExpression>
 
@@ -110,5 +110,5 @@ void TestHtmlUtils::jsonTexts()
     QCOMPARE(HTMLUtils::encodeToJsonText(text), expected);
 }
 
-APP_TEST_MAIN(TestHtmlUtils)
+PLATFORM_TEST_MAIN(TestHtmlUtils)
 #include "tst_htmlutils.moc"

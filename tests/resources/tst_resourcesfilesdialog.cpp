@@ -1,6 +1,6 @@
 #include "../generation/ResourceComponents.h"
-#include "../project/ProjectTestHelpers.h"
-#include "AppTestMain.h"
+#include "ProjectTestHelpers.h"
+#include "EditorTestMain.h"
 #include "Controls/Link/TypeDownloadFile/FileGetter.h"
 #include "Controls/Link/TypeDownloadFile/FileSelectorWidget.h"
 #include "Controls/Link/TypeDownloadFile/ResourcesFilesDialog.h"
@@ -12,7 +12,7 @@
 #include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ScriptedMessageBoxes.h"
-#include "SettingsProject/ImageParametersAppSettings.h"
+#include "Project/ImageParametersAppSettings.h"
 
 #include <QFileDialog>
 #include <QLabel>
@@ -464,5 +464,5 @@ void TestResourcesFilesDialog::aFailedImportIsLoggedAndTheSelectorKeepsItsFile()
     QCOMPARE(selector.findChild<QLabel *>()->text(), QStringLiteral("kept.pdf"));
 }
 
-APP_TEST_MAIN(TestResourcesFilesDialog)
+EDITOR_TEST_MAIN(TestResourcesFilesDialog)
 #include "tst_resourcesfilesdialog.moc"

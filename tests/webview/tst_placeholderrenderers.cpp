@@ -1,5 +1,3 @@
-#include "../documents/TestComponent.h"
-#include "AppTestMain.h"
 #include "ColorUtils.h"
 #include "ComponentItems/Audio/RendererAudio.h"
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
@@ -10,10 +8,12 @@
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/RendererContext.h"
 #include "EditorPixel/Scene.h"
+#include "EditorTestMain.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "OpenTestProject.h"
 #include "PlacedComponent.h"
 #include "Project/BasePage.h"
+#include "TestComponent.h"
 
 #include <QPainter>
 
@@ -52,10 +52,10 @@ class RenderedComponent : public TestComponent
     S_OBJECT(RenderedComponent)
 public:
     ItemRenderer *renderer() override { return &mRenderer; }
-    int contentState(const LangKey &) const override { return mState; }
+    ContentState contentState(const LangKey &) const override { return mState; }
 
     RecordingRenderer mRenderer;
-    int mState = CONTENT_NORMAL;
+    ContentState mState = ContentState::Normal;
 };
 
 } // namespace
@@ -250,9 +250,9 @@ void TestPlaceholderRenderers::pageItemPaintsThroughTheRenderer_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("paints");
-    QTest::newRow("normal content") << int(DataItemBase::CONTENT_NORMAL) << 1;
-    QTest::newRow("placeholder under the content") << int(DataItemBase::CONTENT_PLACEHOLDER) << 1;
-    QTest::newRow("empty placeholder only") << int(DataItemBase::CONTENT_EMPTY) << 0;
+    QTest::newRow("normal content") << int(ContentState::Normal) << 1;
+    QTest::newRow("placeholder under the content") << int(ContentState::Placeholder) << 1;
+    QTest::newRow("empty placeholder only") << int(ContentState::Empty) << 0;
 }
 
 // The scene's context names the item during the paint only.
@@ -265,7 +265,7 @@ void TestPlaceholderRenderers::pageItemPaintsThroughTheRenderer()
     PageData document;
     Scene scene(nullptr);
     auto *component = new RenderedComponent;
-    component->mState = state;
+    component->mState = ContentState(state);
     component->place(QStringLiteral("1024"), QSize(100, 60), QPointF(100, 100));
     PageItem *item = placeComponent(&scene, &document, component);
     QImage image(400, 300, QImage::Format_ARGB32);
@@ -318,5 +318,5 @@ void TestPlaceholderRenderers::nothingOutsideAPageItem()
     QVERIFY(matchingRect(image, isPainted).isNull());
 }
 
-APP_TEST_MAIN(TestPlaceholderRenderers)
+EDITOR_TEST_MAIN(TestPlaceholderRenderers)
 #include "tst_placeholderrenderers.moc"

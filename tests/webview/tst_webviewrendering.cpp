@@ -1,6 +1,6 @@
-#include "../scene/SceneFixture.h"
-#include "AppTestMain.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorTestMain.h"
+#include "SceneFixture.h"
 #include "WebView/GraphicsWebView.h"
 #include "WebView/WebViewCompProxyHandler.h"
 #include "WebViewTestScene.h"
@@ -205,5 +205,5 @@ void TestWebViewRendering::theViewLetsThePageShowAroundItsContent()
     QCOMPARE(QColor(shown.pixel(inside.x(), inside.y() - 70 + 5)), QColor(0xe7, 0x6f, 0x51));
 }
 
-APP_TEST_MAIN(TestWebViewRendering)
+EDITOR_TEST_MAIN(TestWebViewRendering)
 #include "tst_webviewrendering.moc"
