@@ -260,7 +260,7 @@ QString DataItemBase::cssClasses(ItemGenerationContext *context) const
     const bool debug = project && project->projectData().debugSettings().isEnabled();
     if (!editor && !debug && mDev.devOptions().isEnabled())
         classes += QLatin1Char(' ') + mDev.devOptions().cssClass();
-    const AnimationProperty &preview = context->refreshContext().animation;
+    const AnimationProperty &preview = context->refreshContext().injection.animation;
     if (editor && preview.isEnabled())
         classes += QStringLiteral(" trvoWow  ") + preview.effect();
     if (!editor && mAnim.isEnabled())
