@@ -57,7 +57,7 @@ ComponentDescriptor DataItemBase::descriptor() const
     ComponentDescriptor descriptor;
     SheetDescriptor geometry;
     geometry.icon = QStringLiteral(":/components/sheets/geometry.png");
-    geometry.label = QCoreApplication::translate("SheetGeometryWidget", "Geometry tab label");
+    geometry.label = QCoreApplication::translate("SheetGeometry", "Geometry tab label");
     descriptor.sheets.append(geometry);
     return descriptor;
 }
