@@ -12,7 +12,6 @@ class LeftButtonWrapWidget : public QWidget
 public:
     explicit LeftButtonWrapWidget(LeftToolbar *parent);
 
-    bool isSelected() const { return mSelected; }
     void setSelected(bool selected);
 
 protected:

@@ -190,7 +190,7 @@ void InspectorEditor::buildTabs(const SelectionChangeObject &selection)
     const ComponentDescriptor descriptor = data->descriptor();
     for (const SheetDescriptor &tab : descriptor.sheets) {
         if (!tab.factory) {
-            LOG_RECORD(LogRecord::Invariant) << "InspectorEditor: no sheet is made for the tab " << tab.icon;
+            LOG_RECORD(LogRecord::Invariant) << "InspectorEditor: no sheet is made for the tab " << tab.label;
             continue;
         }
         SheetWidget *sheet = tab.factory();
