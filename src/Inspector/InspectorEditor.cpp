@@ -160,8 +160,9 @@ void InspectorEditor::clearTabs()
         sheet->aboutToBeRemoved();
         mSheetStack->removeWidget(sheet);
         sheet->hide();
-        // Later: the selection change may come from one of the sheet's own slots.
-        sheet->deleteLater();
+        // Deleted at once, so that no signal reaches it without its data. A
+        // sheet's change never selects again on its first application.
+        delete sheet;
     }
     mSheets.clear();
     mSelectionUid.clear();

@@ -182,7 +182,7 @@ void TestInspectorEditor::nothingSelectedEmptiesTheInspector()
     QVERIFY(f.inspector.sheets().isEmpty());
     QVERIFY(f.infoLabel()->isHidden());
     QVERIFY(!f.inspector.currentSheet());
-    QTRY_VERIFY(!sheet);
+    QVERIFY(!sheet);
 }
 
 void TestInspectorEditor::clickOnTheSelectedComponentReturnsToTheFirstTab()
@@ -377,9 +377,12 @@ void TestInspectorEditor::keySwitchReloadsOnlyItsControls_data()
 {
     QTest::addColumn<bool>("language");
     QTest::newRow("a language switch reloads the per-language controls") << true;
-    QTest::newRow("a screen switch reloads the per-screen controls") << false;
+    QTest::newRow("a screen switch shows the new screen's controls") << false;
 }
 
+// A language switch reloads the sheet shown; a screen switch makes the scene
+// select its items again, so the sheet is built again for the new screen.
+// Neither pushes a change.
 void TestInspectorEditor::keySwitchReloadsOnlyItsControls()
 {
     QFETCH(bool, language);
@@ -387,16 +390,19 @@ void TestInspectorEditor::keySwitchReloadsOnlyItsControls()
     InspectedComponent *component = f.add(threeTabs());
     f.show();
     f.select({component});
-    TestSheet *sheet = f.sheet(0);
+    QPointer<TestSheet> before = f.sheet(0);
     const int steps = f.stack()->count();
 
     if (language)
         LanguageManager::instance()->changeLanguage(QStringLiteral("en"));
     else
         ScreenRespManager::instance()->changeScreen(ScreenResponsive(QStringLiteral("320")));
+    TestSheet *sheet = f.sheet(0);
+    QVERIFY(sheet);
+    QCOMPARE(sheet == before, language);
     QCOMPARE(sheet->loads, 1);
     QCOMPARE(sheet->langLoads, language ? 2 : 1);
-    QCOMPARE(sheet->screenLoads, language ? 1 : 2);
+    QCOMPARE(sheet->screenLoads, 1);
     QCOMPARE(sheet->langKey().code(), QString::fromLatin1(language ? "en" : "fr"));
     QCOMPARE(sheet->screenKey().screen(), ScreenResponsive(QString::fromLatin1(language ? "1024" : "320")));
     QCOMPARE(f.stack()->count(), steps);
