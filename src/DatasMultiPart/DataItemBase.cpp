@@ -57,7 +57,7 @@ ComponentDescriptor DataItemBase::descriptor() const
     ComponentDescriptor descriptor;
     SheetDescriptor geometry;
     geometry.icon = QStringLiteral(":/components/sheets/geometry.png");
-    geometry.label = QCoreApplication::translate("SheetGeometryWidget", "Geometry tab label");
+    geometry.label = QCoreApplication::translate("SheetGeometry", "Geometry tab label");
     descriptor.sheets.append(geometry);
     return descriptor;
 }
@@ -260,7 +260,7 @@ QString DataItemBase::cssClasses(ItemGenerationContext *context) const
     const bool debug = project && project->projectData().debugSettings().isEnabled();
     if (!editor && !debug && mDev.devOptions().isEnabled())
         classes += QLatin1Char(' ') + mDev.devOptions().cssClass();
-    const AnimationProperty &preview = context->refreshContext().animation;
+    const AnimationProperty &preview = context->refreshContext().injection.animation;
     if (editor && preview.isEnabled())
         classes += QStringLiteral(" trvoWow  ") + preview.effect();
     if (!editor && mAnim.isEnabled())

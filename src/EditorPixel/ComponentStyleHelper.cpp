@@ -86,9 +86,7 @@ void ComponentStyleHelper::applyProperties(Scene *scene, const QList<QGraphicsIt
             component->exchangeStyle(request);
             const ElementXmlChange change{item->uid(), component->toString(),
                                           QString::fromUtf8(request.resultXml)};
-            ComponentRefreshContext refresh;
-            refresh.stylesOnly = true;
-            scene->undoStack()->push(new PropertyModifyCommand(scene, change, refresh));
+            scene->undoStack()->push(new PropertyModifyCommand(scene, change, ComponentRefreshContext()));
             scene->onSelectionChange(QString());
         }
     }

@@ -15,7 +15,7 @@ SheetMagneticGuideMainWidget::SheetMagneticGuideMainWidget(QWidget *parent)
     addSectionLabel(tr("Guide position"));
     mPosition->setMaximumWidth(60);
     mPosition->setRange(0, 99999);
-    mainLayout()->addWidget(mPosition);
+    contentLayout()->addWidget(mPosition);
     connect(mPosition, qOverload<int>(&QSpinBox::valueChanged), this,
             &SheetMagneticGuideMainWidget::emitChangesPosition);
     connect(GuiEditorSignalConnector::instance(), &GuiEditorSignalConnector::geometryChangeFromScene, this,
@@ -27,7 +27,7 @@ void SheetMagneticGuideMainWidget::loadFromSelection(const SelectionChangeObject
     mGuide = selection.item ? dynamic_cast<DataMagneticGuide *>(selection.item->data()) : nullptr;
     if (selection.kind == SelectionChangeObject::KIND_ONE && mGuide)
         showPosition(selection.item->pagePosition());
-    SheetWidget::loadFromSelection(selection);
+    onLoadResponsiveDatas();
 }
 
 int SheetMagneticGuideMainWidget::shownPosition() const

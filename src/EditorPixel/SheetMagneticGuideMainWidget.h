@@ -13,7 +13,7 @@ class SheetMagneticGuideMainWidget : public SheetWidget
 {
     Q_OBJECT
 public:
-    explicit SheetMagneticGuideMainWidget(QWidget *parent);
+    explicit SheetMagneticGuideMainWidget(QWidget *parent = nullptr);
 
     void loadFromSelection(const SelectionChangeObject &selection) override;
     int shownPosition() const;

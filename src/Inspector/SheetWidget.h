@@ -1,32 +1,119 @@
 #pragma once
 
+#include "DatasMultiPart/LangKey.h"
+#include "DatasMultiPart/ScreenKey.h"
 #include "EditorPixel/SelectionChangeObject.h"
+#include "WebSynchronization/GenerationPage/InternalHtmlInjection.h"
 
+#include <QMap>
+#include <QPointer>
 #include <QWidget>
 
+class BasePage;
+class DataItemBase;
+class DataSerializableItem;
+class GraphicsItemEditor;
+class InspectorEditor;
+class Label;
+class PageItem;
+class QGridLayout;
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
-// Base of the inspector's property tabs: a vertical layout receiving a
-// title, section labels and the tab's controls; told the selection when it
-// changes.
+// Base of every property tab of the inspector. The inspector makes a sheet
+// with its tab descriptor's factory at each new single selection, hands it
+// the selected component's data and deletes it at the next selection, so a
+// sheet keeps no state across selections. A sheet binds its controls to
+// values inside the component's data; once it wrote a user's change there
+// it emits modified() (or calls onModifyElement), which becomes one undoable
+// property change that re-renders the component. The sheet owns none of the
+// data, items or inspector it points to.
 class SheetWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SheetWidget(QWidget *parent);
+    explicit SheetWidget(QWidget *parent = nullptr);
 
-    // A bold word-wrapped title label.
-    QLabel *addTitleLabel(const QString &text);
-    // A label with margins 0, 10, 0, 8.
-    QLabel *addSectionLabel(const QString &text);
-    QVBoxLayout *mainLayout() const { return mLayout; }
+    DataSerializableItem *editedData() const { return mEditedData; }
+    void setEditedData(DataSerializableItem *data) { mEditedData = data; }
+    GraphicsItemEditor *selectedItem() const { return mSelectedItem; }
+    InspectorEditor *inspector() const { return mInspector; }
+    QVBoxLayout *contentLayout() const { return mContentLayout; }
+    // The language and screen whose records the sheet shows: the current ones.
+    const LangKey &langKey() const { return mLangKey; }
+    const ScreenKey &screenKey() const { return mScreenKey; }
 
-    virtual void loadFromSelection(const SelectionChangeObject &selection);
+    // An override calls the base first.
+    virtual void setInspector(InspectorEditor *inspector);
+    // Each time the sheet's tab becomes the one shown.
+    virtual void onSheetShown() {}
+    // Binds the controls to the selected component and fills them without
+    // letting them announce a change; ends with the per-language or
+    // per-screen loads when the sheet shows such records.
+    virtual void loadFromSelection(const SelectionChangeObject &selection) = 0;
+
+    // The selected item as a page item; null for the other scene items.
+    PageItem *selectedPageItem() const;
+    // The selected item's data as a component; null without an item or for other data.
+    DataItemBase *editedDataItem() const;
+    // Makes the current page store the state of its scene items into their
+    // data and returns it; null without a current page.
+    BasePage *refreshCurrentPageItems() const;
+
+signals:
+    void modified();
+
+public slots:
+    // The keys follow the current language and screen, then the sheet loads.
+    void traitSelectionChangeFromScene(SelectionChangeObject selection);
+    void onLangChanged(const QString &code);
+    void onResponsiveDataChange();
+    // Fill the controls from the record of langKey, or write them into it
+    // and push the change.
+    virtual void onLoadMultilingualDatas() {}
+    virtual void onModifyMultilingualDatas() {}
+    // The same with the record of screenKey.
+    virtual void onLoadResponsiveDatas() {}
+    virtual void onModifyResponsiveDatas() {}
+    // One property change on the scene's undo stack, the component's markup
+    // kept (onModifyElement) or regenerated (onModifyElementWithHTML).
+    void onModifyElement();
+    void onModifyElementWithHTML();
+    // Renders the component again from its current data, with the
+    // injection, leaving the undo stack as it is.
+    void onRefreshElementWithHTML(InternalHtmlInjection injection = InternalHtmlInjection());
+    void onModifyWrappingText();
+
+public:
+    // Just before the inspector deletes the sheet.
+    virtual void aboutToBeRemoved() {}
 
 protected:
-    virtual void onLoadResponsiveDatas() {}
+    // Layout helpers, each adding to the content layout.
+    Label *addTitleLabel(const QString &text);
+    QLabel *addSectionLabel(const QString &text);
+    void addSpacing();
+    // A grid (spacing 10) followed by a stretch.
+    QGridLayout *addGridLayout();
+    // The label and the widget on the grid's next free row (rows counted
+    // per grid from 0); returns that row.
+    int addGridRow(QGridLayout *grid, const QString &label, QWidget *widget, int columnSpan = 1);
+    // The deprecated banner, spacing and a stretch; called last by the
+    // sheets that want them.
+    void finishLayout();
+    void setDeprecatedWarningVisible(bool visible);
 
 private:
-    QVBoxLayout *mLayout;
+    void pushPropertyChange(bool refresh);
+
+    DataSerializableItem *mEditedData = nullptr;
+    GraphicsItemEditor *mSelectedItem = nullptr;
+    InspectorEditor *mInspector = nullptr;
+    QVBoxLayout *mContentLayout = nullptr;
+    LangKey mLangKey;
+    ScreenKey mScreenKey;
+    QMap<QGridLayout *, int> mGridRows;
+    QLabel *mDeprecatedBanner = nullptr;
+    QPointer<QScrollArea> mScrollArea;
 };

@@ -3,6 +3,7 @@
 #include "EditorPixel/View.h"
 #include "GeneralGui/MainWindow.h"
 #include "Inspector/InspectorEditor.h"
+#include "Inspector/PageView.h"
 
 #include <QCoreApplication>
 
@@ -49,4 +50,14 @@ MainWindow *GuiObjectHandler::mainWindow() const
 void GuiObjectHandler::setMainWindow(MainWindow *window)
 {
     mMainWindow = window;
+}
+
+PageView *GuiObjectHandler::pageView() const
+{
+    return mPageView;
+}
+
+void GuiObjectHandler::setPageView(PageView *pageView)
+{
+    mPageView = pageView;
 }

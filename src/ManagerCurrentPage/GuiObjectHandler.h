@@ -5,12 +5,13 @@
 
 class InspectorEditor;
 class MainWindow;
+class PageView;
 class Scene;
 class View;
 
-// Registry of the editor's main widgets: the editing view, the inspector and
-// the main window, each registered by whoever builds it and null until then
-// and once it is destroyed. Owns none of them.
+// Registry of the editor's main widgets: the editing view, the inspector, the
+// page view and the main window, each registered by whoever builds it and
+// null until then and once it is destroyed. Owns none of them.
 class GuiObjectHandler : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,9 @@ public:
     void setInspector(InspectorEditor *inspector);
     MainWindow *mainWindow() const;
     void setMainWindow(MainWindow *window);
+    // Registered by the page view itself.
+    PageView *pageView() const;
+    void setPageView(PageView *pageView);
 
 private:
     explicit GuiObjectHandler(QObject *parent);
@@ -34,4 +38,5 @@ private:
     QPointer<View> mView;
     QPointer<InspectorEditor> mInspector;
     QPointer<MainWindow> mMainWindow;
+    QPointer<PageView> mPageView;
 };

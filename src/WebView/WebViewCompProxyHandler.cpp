@@ -136,7 +136,7 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
         TextStreamUTF8 blockStream(&blockCss);
         writeTextStylesBlock(&blockStream, componentContext);
         blockStream.flush();
-        const QString html = refresh.stylesOnly ? QString() : webViewOneLine(itemContext.html());
+        const QString html = refresh.refresh ? QString() : webViewOneLine(itemContext.html());
         entries.append(ModifyCompsEntry(itemContext.compId(), webViewOneLine(blockCss),
                                         webViewOneLine(infos.componentCss()), html,
                                         infos.styleSheetLinks().join(QLatin1Char(';')))
@@ -149,9 +149,7 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
 
 void WebViewCompProxyHandler::refreshItemStyles(PageItem *item)
 {
-    ComponentRefreshContext refresh;
-    refresh.stylesOnly = true;
-    modifyComps(item, refresh);
+    modifyComps(item, ComponentRefreshContext());
 }
 
 bool WebViewCompProxyHandler::reloadIfScriptsWaiting(PageItem *item)
@@ -234,7 +232,7 @@ void WebViewCompProxyHandler::writeTextStylesBlock(TextStreamUTF8 *stream,
 void WebViewCompProxyHandler::reloadAllComponents()
 {
     ComponentRefreshContext refresh;
-    refresh.stylesOnly = false;
+    refresh.refresh = false;
     const QList<PageItem *> items = mScene->pageItems();
     for (PageItem *item : items) {
         item->storeGeometry();
@@ -294,7 +292,7 @@ void WebViewCompProxyHandler::onVisibilityFilteringChange()
 void WebViewCompProxyHandler::onScreenChange()
 {
     ComponentRefreshContext refresh;
-    refresh.stylesOnly = false;
+    refresh.refresh = false;
     const QList<GraphicsItemEditor *> items = mScene->editorItems();
     for (GraphicsItemEditor *item : items) {
         item->pageContext().refreshScreen();

@@ -255,8 +255,8 @@ void TestComponentCss::classes()
     component.extraHtml().setFloat(floating);
     component.setBanMode(banMode);
     ItemGenerationContext item(&generation.components);
-    item.refreshContext().animation.setEnabled(preview);
-    item.refreshContext().animation.setEffect(QStringLiteral("bounce"));
+    item.refreshContext().injection.animation.setEnabled(preview);
+    item.refreshContext().injection.animation.setEffect(QStringLiteral("bounce"));
     QCOMPARE(component.cssClasses(&item), classes);
 }
 

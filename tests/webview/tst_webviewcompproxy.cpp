@@ -179,20 +179,20 @@ void TestWebViewCompProxy::sceneLoadsTheViews()
 
 void TestWebViewCompProxy::modifyCompsSendsTheContract_data()
 {
-    QTest::addColumn<bool>("stylesOnly");
+    QTest::addColumn<bool>("refreshFlag");
     QTest::newRow("full refresh sends the HTML") << false;
     QTest::newRow("styles-only refresh sends an empty html") << true;
 }
 
 void TestWebViewCompProxy::modifyCompsSendsTheContract()
 {
-    QFETCH(bool, stylesOnly);
+    QFETCH(bool, refreshFlag);
     WebViewTestScene fixture;
     PageItem *item = fixture.addComponent(QStringLiteral("a"), QSize(200, 80));
     QVERIFY(fixture.load(item));
     WebViewTestScene::recordCalls(item);
     ComponentRefreshContext refresh;
-    refresh.stylesOnly = stylesOnly;
+    refresh.refresh = refreshFlag;
     QVariantList results;
     fixture.scene.webViewProxy()->modifyComps(item, refresh, [&](const QVariant &r) { results << r; });
 
@@ -206,7 +206,7 @@ void TestWebViewCompProxy::modifyCompsSendsTheContract()
     const QJsonObject entry = array.first().toObject();
     QCOMPARE(entry.value(QStringLiteral("cl_selector")).toString(), QStringLiteral("comp_") + item->htmlId());
     const QString html = entry.value(QStringLiteral("html")).toString();
-    if (stylesOnly) {
+    if (refreshFlag) {
         QCOMPARE(html, QString());
     } else {
         QVERIFY(html.contains(QStringLiteral("compVis_") + item->htmlId()));
@@ -227,7 +227,7 @@ void TestWebViewCompProxy::modifyCompsChangesTheDom()
     item->setRect(QRectF(-60, -20, 120, 40));
 
     ComponentRefreshContext refresh;
-    refresh.stylesOnly = false;
+    refresh.refresh = false;
     fixture.scene.webViewProxy()->modifyComps(item, refresh);
 
     QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("width")), QStringLiteral("120px"));
@@ -406,9 +406,9 @@ void TestWebViewCompProxy::animationPreviewPlaysInAViewLoadedWithoutItsScripts()
     QVERIFY(fixture.load(item));
     QVERIFY(!item->contentItem()->webView()->scriptsStarted());
     ComponentRefreshContext refresh;
-    refresh.stylesOnly = false;
-    refresh.animation.setEnabled(true);
-    refresh.animation.setEffect(QStringLiteral("fadeIn"));
+    refresh.refresh = false;
+    refresh.injection.animation.setEnabled(true);
+    refresh.injection.animation.setEffect(QStringLiteral("fadeIn"));
 
     fixture.scene.webViewProxy()->modifyComps(item, refresh);
 

@@ -26,7 +26,7 @@ void FluidifyCommand::apply(int argument)
         wrapper()->applyGeometry(mUid, state.geometry, mode);
     if (PageItem *item = dynamic_cast<PageItem *>(scene()->findItemByUid(mUid))) {
         ComponentRefreshContext context;
-        context.stylesOnly = false;
+        context.refresh = false;
         scene()->webViewProxy()->modifyComps(item, context);
         item->applyEditability();
         item->syncContent();

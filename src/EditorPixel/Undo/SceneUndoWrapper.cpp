@@ -112,10 +112,10 @@ void SceneUndoWrapper::announcePosition(GraphicsItemEditor *item)
     emit GuiEditorSignalConnector::instance()->geometryChangeFromScene(change);
 }
 
-void SceneUndoWrapper::refreshWebView(PageItem *item, bool stylesOnly)
+void SceneUndoWrapper::refreshWebView(PageItem *item, bool refresh)
 {
     ComponentRefreshContext context;
-    context.stylesOnly = stylesOnly;
+    context.refresh = refresh;
     mScene->webViewProxy()->modifyComps(item, context);
 }
 

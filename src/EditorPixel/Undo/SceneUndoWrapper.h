@@ -59,7 +59,7 @@ private:
     bool moveShownItem(GraphicsItemEditor *item, const QPointF &position);
     // Tells the inspector where the item now stands.
     void announcePosition(GraphicsItemEditor *item);
-    void refreshWebView(PageItem *item, bool stylesOnly);
+    void refreshWebView(PageItem *item, bool refresh);
 
     Scene *mScene;
 };

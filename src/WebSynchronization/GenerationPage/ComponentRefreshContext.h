@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Properties/AnimationProperty.h"
+#include "WebSynchronization/GenerationPage/InternalHtmlInjection.h"
 
-// What an editor web view is asked to refresh of a component: only its
-// styles or its whole HTML, an injection kind (-1 none), and the entrance
-// animation to preview.
+// What an editor web view is asked to refresh of a component. With the
+// refresh flag set (the default) only the component's styles and scripts
+// are sent and its markup stays; with the flag clear its regenerated markup
+// replaces the one shown. The injection reaches the HTML generation as is.
 struct ComponentRefreshContext
 {
-    bool stylesOnly = true;
-    int injectionKind = -1;
-    AnimationProperty animation;
+    bool refresh = true;
+    InternalHtmlInjection injection;
 };

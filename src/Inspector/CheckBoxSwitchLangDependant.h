@@ -1,0 +1,12 @@
+#pragma once
+
+#include "CheckBoxSwitch.h"
+
+// The switch saying whether a value has one version per site language (on)
+// or one for all languages (off).
+class CheckBoxSwitchLangDependant : public CheckBoxSwitch
+{
+    Q_OBJECT
+public:
+    explicit CheckBoxSwitchLangDependant(QWidget *parent = nullptr);
+};
