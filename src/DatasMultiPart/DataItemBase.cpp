@@ -11,11 +11,11 @@
 #include "Project/Screens/ScreenLayoutExtrapolator.h"
 #include "Registry/EditorFactories.h"
 #include "SContext.h"
+#include "SharedSheetDescriptors.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssHelpers.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 
-#include <QCoreApplication>
 #include <QtMath>
 
 #include <algorithm>
@@ -55,16 +55,13 @@ GraphicsItemEditor *DataItemBase::createEditorItem()
 ComponentDescriptor DataItemBase::descriptor() const
 {
     ComponentDescriptor descriptor;
-    SheetDescriptor geometry;
-    geometry.icon = QStringLiteral(":/components/sheets/geometry.png");
-    geometry.label = QCoreApplication::translate("SheetGeometry", "Geometry tab label");
-    descriptor.sheets.append(geometry);
+    descriptor.sheets.append(SharedSheetDescriptors::geometry());
     return descriptor;
 }
 
 bool DataItemBase::supportsFeature(int flag) const
 {
-    return flag != FEATURE_DEFAULT_BLUR_FILTER && flag != 4;
+    return flag != FEATURE_ROTATE && flag != FEATURE_BANNER_MODE;
 }
 
 QMap<ScreenResponsive, QSize> DataItemBase::defaultSizes() const
@@ -259,7 +256,7 @@ QString DataItemBase::cssClasses(ItemGenerationContext *context) const
     Project *project = context->project();
     const bool debug = project && project->projectData().debugSettings().isEnabled();
     if (!editor && !debug && mDev.devOptions().isEnabled())
-        classes += QLatin1Char(' ') + mDev.devOptions().cssClass();
+        classes += QLatin1Char(' ') + HTMLUtils::encodeToHtmlAttribute(mDev.devOptions().cssClass());
     const AnimationProperty &preview = context->refreshContext().injection.animation;
     if (editor && preview.isEnabled())
         classes += QStringLiteral(" trvoWow  ") + preview.effect();

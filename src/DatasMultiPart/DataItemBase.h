@@ -34,7 +34,15 @@ class DataItemBase : public DataSerializableItem
     S_OBJECT(DataItemBase)
 public:
     enum BanMode { BAN_NONE = 0, BAN_SIMPLE = 1, BAN_FLUID = 2 };
-    enum Feature { FEATURE_RESIZE = 1, FEATURE_DEFAULT_BLUR_FILTER = 2 };
+    // Capabilities a kind answers in supportsFeature. A rotatable kind also
+    // gets the default filter of a rotated component in the editor.
+    enum Feature {
+        FEATURE_RESIZE = 1,
+        FEATURE_ROTATE = 2,
+        FEATURE_DEFAULT_BLUR_FILTER = FEATURE_ROTATE,
+        FEATURE_BANNER_MODE = 4,
+        FEATURE_FLOATING_MODE = 8
+    };
 
     int typeLockToBottom() const { return mTypeLockToBottom; }
     void setTypeLockToBottom(int type) { mTypeLockToBottom = type; }
@@ -95,7 +103,8 @@ public:
     virtual QMap<ScreenResponsive, QSize> defaultSizes() const;
     // The painter that draws the component on the scene; null in the base.
     virtual ItemRenderer *renderer() { return nullptr; }
-    // The classes of the component's element.
+    // The classes of the component's element, the user's developer classes
+    // made safe inside a quoted attribute.
     virtual QString cssClasses(ItemGenerationContext *context) const;
     // Extra attributes of the wrapper element.
     virtual QString wrapperAttributes(ItemGenerationContext *context) const { return QString(); }

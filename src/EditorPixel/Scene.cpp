@@ -1188,6 +1188,10 @@ void Scene::changeBannerModeFromInspector(PageItem *item, int bannerMode)
 void Scene::rotateItemFromInspector(PageItem *item, const ItemGeometryChangeObject &obj)
 {
     const GeometryState before = geometryStateOf(item);
+    // The tab sends the angle with changes of other kinds too (always 0 for
+    // a kind that does not turn): an unchanged angle is no undo step.
+    if (obj.rotation == before.rotation)
+        return;
     GeometryState after = before;
     after.rotation = obj.rotation;
     // A banner turned by a quarter keeps spanning the page.

@@ -10,6 +10,8 @@
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
 #include "GeneralGui/MainWindow.h"
+#include "Inspector/Geometry/SheetGeometryWidget.h"
+#include "Inspector/Geometry/SheetVerticalPositionWidget.h"
 #include "MainWindowTitleManager.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
@@ -100,6 +102,10 @@ void registerEditorHooks()
     // Property tabs.
     EditorFactories::registerSheet(QStringLiteral("SheetMagneticGuideMainWidget"),
                                    &makeEditorSheet<SheetMagneticGuideMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetGeometryWidget"),
+                                   &makeEditorSheet<SheetGeometryWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetVerticalPositionWidget"),
+                                   &makeEditorSheet<SheetVerticalPositionWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });

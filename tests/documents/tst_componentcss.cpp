@@ -54,6 +54,8 @@ private slots:
     void visibilityWrapper();
     void classes_data();
     void classes();
+    void developerClassesAreAttributeSafe_data();
+    void developerClassesAreAttributeSafe();
     void defaultFilter_data();
     void defaultFilter();
 };
@@ -257,6 +259,30 @@ void TestComponentCss::classes()
     ItemGenerationContext item(&generation.components);
     item.refreshContext().injection.animation.setEnabled(preview);
     item.refreshContext().injection.animation.setEffect(QStringLiteral("bounce"));
+    QCOMPARE(component.cssClasses(&item), classes);
+}
+
+void TestComponentCss::developerClassesAreAttributeSafe_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("classes");
+    QTest::newRow("quotes become references") << "a b\"x c'd"
+                                              << "comp_0 a b&quot;x c&#39;d";
+    QTest::newRow("markup cannot open an element") << "x><script>"
+                                                   << "comp_0 x&gt;&lt;script&gt;";
+    QTest::newRow("utility class names reach the page as typed") << "md:flex w-1/2 2col"
+                                                                 << "comp_0 md:flex w-1/2 2col";
+}
+
+void TestComponentCss::developerClassesAreAttributeSafe()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, classes);
+    Generation generation(2, {"md"});
+    TestComponent component;
+    component.extraHtml().devOptions().setEnabled(true);
+    component.extraHtml().devOptions().setCssClass(typed);
+    ItemGenerationContext item(&generation.components);
     QCOMPARE(component.cssClasses(&item), classes);
 }
 

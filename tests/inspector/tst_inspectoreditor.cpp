@@ -4,6 +4,7 @@
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorTestMain.h"
+#include "Inspector/Geometry/SheetGeometryWidget.h"
 #include "Inspector/InspectorEditor.h"
 #include "InspectorTestSheets.h"
 #include "Project/Languages/LanguageManager.h"
@@ -87,7 +88,7 @@ private slots:
     void tabsFollowTheDescriptor_data();
     void tabsFollowTheDescriptor();
     void guideShowsItsTab();
-    void geometryTabWaitsForItsSheet();
+    void geometryTabShowsItsSheet();
     void severalSelectedShowTheirCount_data();
     void severalSelectedShowTheirCount();
     void nothingSelectedEmptiesTheInspector();
@@ -161,16 +162,17 @@ void TestInspectorEditor::guideShowsItsTab()
     QVERIFY(!f.inspector.tabButtons().first()->icon().isNull());
 }
 
-// The geometry tab of every component has no sheet yet: it is left out.
-void TestInspectorEditor::geometryTabWaitsForItsSheet()
+// The geometry tab that every component lists is made by the editor's sheet.
+void TestInspectorEditor::geometryTabShowsItsSheet()
 {
     InspectorFixture f;
     TestComponent *component = addComponent(f.fixture.page, QPointF(200, 150));
     QCOMPARE(component->descriptor().sheets.size(), 1);
     f.show();
     f.fixture.scene->selectItemsWithIds({component->getUID()}, false);
-    QVERIFY(f.inspector.tabButtons().isEmpty());
-    QVERIFY(f.inspector.sheets().isEmpty());
+    QCOMPARE(f.inspector.tabButtons().size(), 1);
+    QCOMPARE(f.inspector.sheets().size(), 1);
+    QVERIFY(qobject_cast<SheetGeometryWidget *>(f.inspector.sheets().first()));
     QVERIFY(f.infoLabel()->isHidden());
 }
 

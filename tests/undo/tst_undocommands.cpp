@@ -285,6 +285,10 @@ void TestUndoCommands::mergesIntoOneStep_data()
     QTest::newRow("z of the same components: one step") << QStringList{"z::A,B:0", "z::A,B:5"} << 1;
     QTest::newRow("lock to bottom then developer options: two steps")
         << QStringList{"locktopage::A:0", "devoptions::A:0"} << 2;
+    QTest::newRow("developer options then lock to bottom: two steps")
+        << QStringList{"devoptions::A:0", "locktopage::A:0"} << 2;
+    QTest::newRow("developer options of A+B then A+C: two steps")
+        << QStringList{"devoptions::A,B:0", "devoptions::A,C:0"} << 2;
     QTest::newRow("developer options twice: one step")
         << QStringList{"devoptions::A:0", "devoptions::A:0"} << 1;
     QTest::newRow("resize then rotation: two steps")

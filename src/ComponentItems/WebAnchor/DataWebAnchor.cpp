@@ -2,6 +2,7 @@
 #include "DatasMultiPart/ComponentDescriptor.h"
 
 #include "DatasMultiPart/InsertionContext.h"
+#include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "HTMLUtils.h"
 #include "SContext.h"
 #include "StringUtils.h"
@@ -70,10 +71,7 @@ ComponentDescriptor DataWebAnchor::descriptor() const
     descriptor.name = QCoreApplication::translate("DataWebAnchor", "Anchor");
     SheetDescriptor anchorTab;
     anchorTab.icon = QStringLiteral(":/components/web_anchor.png");
-    SheetDescriptor positionTab;
-    positionTab.icon = QStringLiteral(":/components/sheets/geometry.png");
-    positionTab.label = QCoreApplication::translate("SheetVerticalPosition", "Geometry tab label");
-    descriptor.sheets = {anchorTab, positionTab};
+    descriptor.sheets = {anchorTab, SharedSheetDescriptors::verticalPosition()};
     return descriptor;
 }
 

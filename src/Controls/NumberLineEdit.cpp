@@ -1,0 +1,149 @@
+#include "NumberLineEdit.h"
+
+#include "NumberLineEditInternal.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QToolButton>
+
+NumberLineEdit::NumberLineEdit(QWidget *parent)
+    : QWidget(parent)
+    , mValidator(0, 0)
+    , mLineEdit(new NumberLineEditInternal(this))
+    , mRestoreButton(new QToolButton(this))
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetMaximumSize);
+    mLineEdit->setValidator(&mValidator);
+    mLineEdit->setFixedWidth(NORMAL_WIDTH);
+    mLineEdit->setText(QString::number(mValue));
+    mLineEdit->installEventFilter(this);
+    mRestoreButton->setToolTip(tr("Restore default value"));
+    layout->addWidget(mLineEdit);
+    layout->addWidget(mRestoreButton);
+    connect(mLineEdit, &NumberLineEditInternal::textEdit, this, &NumberLineEdit::onLineEditChanged);
+    connect(mRestoreButton, &QToolButton::clicked, this, [this] { onModify(mDefaultValue); });
+}
+
+// The inner field announces pending text when it is destroyed, after this
+// widget's own members are gone.
+NumberLineEdit::~NumberLineEdit()
+{
+    disconnect(mLineEdit, nullptr, this, nullptr);
+}
+
+void NumberLineEdit::setRange(int bottom, int top, bool fitWidth)
+{
+    mValidator.setRange(bottom, top);
+    if (!mDefaultSet) {
+        mDefaultValue = bottom;
+        mDefaultSet = true;
+    }
+    if (fitWidth) {
+        const QFontMetricsF metrics(mLineEdit->font());
+        setFieldWidth(int(metrics.horizontalAdvance(QString::number(top))) + 8);
+    }
+}
+
+bool NumberLineEdit::setValue(int value)
+{
+    if (value < bottom() || value > top())
+        return false;
+    applyValue(value);
+    return true;
+}
+
+void NumberLineEdit::showText(const QString &text)
+{
+    mLineEdit->setText(text);
+    mLineEdit->setFixedWidth(int(QFontMetricsF(mLineEdit->font()).horizontalAdvance(text)) + 9);
+    mDisplayedText = text;
+    mTextDisplayed = true;
+}
+
+void NumberLineEdit::setRestoreButtonVisible(bool visible)
+{
+    mRestoreButton->setVisible(visible);
+}
+
+void NumberLineEdit::onModify(int value, bool muted)
+{
+    applyValue(value);
+    if (muted)
+        return;
+    emit edited(value);
+    emit modified();
+}
+
+void NumberLineEdit::onLineEditChanged(const QString &text)
+{
+    setFieldBase(Qt::white);
+    QString checked = text;
+    int position = 0;
+    if (mValidator.validate(checked, position) == QValidator::Acceptable)
+        onModify(checked.toInt());
+    else
+        setFieldBase(QColor(255, 0, 0, 51));
+}
+
+bool NumberLineEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != mLineEdit)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        setFieldWidth(NORMAL_WIDTH);
+        update();
+        if (mTextDisplayed)
+            mLineEdit->clear();
+        break;
+    case QEvent::FocusOut:
+        if (mTextDisplayed)
+            showText(mDisplayedText);
+        else if (mLineEdit->text().isEmpty())
+            mLineEdit->setText(QString::number(mValue));
+        setFieldBase(Qt::white);
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride: {
+        // The field keeps no undo history of its own, and the keys must not
+        // reach the editor's undo either.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
+            event->accept();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void NumberLineEdit::applyValue(int value)
+{
+    mValue = value;
+    mTextDisplayed = false;
+    mLineEdit->setText(QString::number(value));
+    setFieldWidth(NORMAL_WIDTH);
+    update();
+}
+
+void NumberLineEdit::setFieldWidth(int width)
+{
+    mLineEdit->setFixedWidth(width);
+}
+
+void NumberLineEdit::setFieldBase(const QColor &color)
+{
+    QPalette palette = mLineEdit->palette();
+    palette.setColor(QPalette::All, QPalette::Base, color);
+    mLineEdit->setPalette(palette);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QIntValidator>
+#include <QWidget>
+
+class NumberLineEditInternal;
+class QToolButton;
+
+// A narrow integer field of the inspector. It validates what the user types
+// (red while the text is not a number of its range, the value kept), can
+// restore its default value (the bottom of the first range set), and can show
+// a summary text in place of a number while several differing values are
+// edited together. Owns its inner field and restore button.
+class NumberLineEdit : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit NumberLineEdit(QWidget *parent = nullptr);
+    ~NumberLineEdit() override;
+
+    // The accepted range; the first call makes the bottom the default value.
+    // With fitWidth the field is widened to show the top value until the next
+    // value is set or the field gains the focus.
+    void setRange(int bottom, int top, bool fitWidth = false);
+    int bottom() const { return mValidator.bottom(); }
+    int top() const { return mValidator.top(); }
+    int value() const { return mValue; }
+    NumberLineEditInternal *lineEdit() const { return mLineEdit; }
+    // Shows the value without announcing it; false, and nothing changed,
+    // when it lies outside the range.
+    bool setValue(int value);
+    // Shows the text instead of a number until a value is set.
+    void showText(const QString &text);
+    void setRestoreButtonVisible(bool visible);
+
+signals:
+    void edited(int value);
+    void modified();
+
+public slots:
+    // The value shown and, unless muted, announced; the range is not checked.
+    void onModify(int value, bool muted = false);
+    void onLineEditChanged(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void applyValue(int value);
+    void setFieldWidth(int width);
+    void setFieldBase(const QColor &color);
+
+    static constexpr int NORMAL_WIDTH = 26;
+
+    QIntValidator mValidator;
+    int mDefaultValue = 0;
+    bool mDefaultSet = false;
+    int mValue = 0;
+    bool mTextDisplayed = false;
+    QString mDisplayedText;
+    NumberLineEditInternal *mLineEdit;
+    QToolButton *mRestoreButton;
+};

@@ -1,0 +1,28 @@
+#include "SharedSheetDescriptors.h"
+
+#include "Registry/EditorFactories.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+SheetDescriptor geometryIconTab(const char *context, const QString &sheetClass)
+{
+    SheetDescriptor tab;
+    tab.icon = QStringLiteral(":/components/sheets/geometry.png");
+    tab.label = QCoreApplication::translate(context, "Geometry tab label");
+    tab.factory = EditorFactories::sheetFactory(sheetClass);
+    return tab;
+}
+
+} // namespace
+
+SheetDescriptor SharedSheetDescriptors::geometry()
+{
+    return geometryIconTab("SheetGeometry", QStringLiteral("SheetGeometryWidget"));
+}
+
+SheetDescriptor SharedSheetDescriptors::verticalPosition()
+{
+    return geometryIconTab("SheetVerticalPosition", QStringLiteral("SheetVerticalPositionWidget"));
+}

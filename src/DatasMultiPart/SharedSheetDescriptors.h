@@ -1,0 +1,16 @@
+#pragma once
+
+#include "DatasMultiPart/SheetDescriptor.h"
+
+// The tabs that many component kinds list, built afresh at each call with
+// the label in the current language. Their sheets are the editor's: without
+// an editor a tab has no factory.
+class SharedSheetDescriptors
+{
+public:
+    // Position, size, rotation and the geometry options (SheetGeometryWidget).
+    static SheetDescriptor geometry();
+    // The vertical position alone (SheetVerticalPositionWidget), in place of
+    // the geometry tab for the kinds placed only vertically.
+    static SheetDescriptor verticalPosition();
+};

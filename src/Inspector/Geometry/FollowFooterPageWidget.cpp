@@ -1,0 +1,6 @@
+#include "FollowFooterPageWidget.h"
+
+FollowFooterPageWidget::FollowFooterPageWidget(QWidget *parent) : OptionBoxContent(parent)
+{
+    addDescription(tr("FollowFooterPage description"));
+}

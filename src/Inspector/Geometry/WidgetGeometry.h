@@ -1,0 +1,87 @@
+#pragma once
+
+#include "EditorPixel/ItemGeometryChangeObject.h"
+#include "EditorPixel/SelectionChangeObject.h"
+
+#include <QSpinBox>
+#include <QWidget>
+
+class BannerBox;
+class Button;
+class DevOptionsBox;
+class FloatingModeBox;
+class FollowFooterPageBox;
+class QLabel;
+class SpinBox;
+class Wheel;
+
+// "Item size & position": the selected component's position, size and
+// rotation as numbers, rotation buttons and a wheel, and the four option
+// boxes. The panel does not write the component: each edit goes to the
+// scene as a change record (geometryChangeFromInspector), and the scene's
+// own changes come back through geometryChangeFromScene. Nothing is sent
+// while the fields are filled from a selection or from the scene.
+class WidgetGeometry : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit WidgetGeometry(QWidget *parent = nullptr);
+
+    // Connects a spin box's value change to the slot: the int signal of a
+    // QSpinBox, the double one of a QDoubleSpinBox.
+    template<class Receiver, class Slot>
+    static void connectSpinBox(QSpinBox *spinBox, Receiver *receiver, Slot slot);
+
+    void loadSelection(const SelectionChangeObject &selection);
+    // Sends the fields that the change flags name.
+    void emitChanges(int changes);
+
+    BannerBox *bannerBox() const { return mBannerBox; }
+    FollowFooterPageBox *followFooterBox() const { return mFollowFooterBox; }
+    FloatingModeBox *floatingBox() const { return mFloatingBox; }
+    DevOptionsBox *devOptionsBox() const { return mDevOptionsBox; }
+
+signals:
+    void rotationSelectedComponentChanged(int rotation);
+
+public slots:
+    void emitChangesPosition();
+    void emitChangesSize();
+    void onBannerModeChange();
+    void onTypeLockPageChange();
+    void onSpecialPropsChange();
+    void upRotation();
+    void downRotation();
+    void onRotationChange(int value);
+    void onGeometryChangeFromScene(ItemGeometryChangeObject change);
+
+private:
+    QSpinBox *addNumberField(const char *name, int minimum, int maximum);
+    void setRotationControlsVisible(bool visible);
+    void setHorizontalFieldsVisible(bool visible);
+    void showRotation(int rotation);
+    int rotationStep() const;
+    void turnTo(int rotation);
+
+    bool mLoading = false;
+    SelectionChangeObject mSelection;
+    QLabel *mRotationTitle = nullptr;
+    QSpinBox *mEditX = nullptr;
+    QSpinBox *mEditY = nullptr;
+    QSpinBox *mEditWidth = nullptr;
+    QSpinBox *mEditHeight = nullptr;
+    SpinBox *mEditRotation = nullptr;
+    Wheel *mWheel = nullptr;
+    Button *mDownRotation = nullptr;
+    Button *mUpRotation = nullptr;
+    BannerBox *mBannerBox = nullptr;
+    FollowFooterPageBox *mFollowFooterBox = nullptr;
+    FloatingModeBox *mFloatingBox = nullptr;
+    DevOptionsBox *mDevOptionsBox = nullptr;
+};
+
+template<class Receiver, class Slot>
+void WidgetGeometry::connectSpinBox(QSpinBox *spinBox, Receiver *receiver, Slot slot)
+{
+    connect(spinBox, qOverload<int>(&QSpinBox::valueChanged), receiver, slot);
+}
