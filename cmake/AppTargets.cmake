@@ -113,6 +113,17 @@ function(add_app_test name)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TRVO_DATA_DIR=${PROJECT_BINARY_DIR}/data")
 endfunction()
 
+# add_app_check(name COMMAND command... [PASS_REGEX regex])
+# A check that is a program other than a QtTest executable (tests/layering).
+function(add_app_check name)
+    cmake_parse_arguments(ARG "" "PASS_REGEX" "COMMAND" ${ARGN})
+    add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+    set_tests_properties(${name} PROPERTIES LABELS unit TIMEOUT 60)
+    if(ARG_PASS_REGEX)
+        set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${ARG_PASS_REGEX}")
+    endif()
+endfunction()
+
 # add_app_bench(name SOURCES files... [DEPENDS libs...])
 function(add_app_bench name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})

@@ -137,16 +137,16 @@ void DataItemBase::prepareInsertion(InsertionContext &context)
     const int pageHeight =
         page ? page->pageResponsiveData(ScreenKey(screen))->pageHeight() : context.pageHeight();
     switch (context.mode()) {
-    case InsertionContext::MODE_CLICK:
+    case InsertionMode::Click:
         geo.setSize(defaultSize);
         geo.setPos(QPointF(qRound(defaultSize.width() / 2.0) + 20 + std::max(0, int(visible.left())),
                            qRound(defaultSize.height() / 2.0) + 20 + std::max(0, int(visible.top()))));
         break;
-    case InsertionContext::MODE_DROP:
+    case InsertionMode::Drop:
         geo.setSize(defaultSize);
         geo.setPos(context.cursorPos());
         break;
-    case InsertionContext::MODE_PASTE: {
+    case InsertionMode::Paste: {
         if (!geo.size().isValid())
             geo.setSize(defaultSize);
         // Objects pasted out of sight move together so that their top-left

@@ -11,10 +11,10 @@
 
 void DataMagneticGuide::prepareInsertion(InsertionContext &context)
 {
-    if (context.mode() == InsertionContext::MODE_CLICK) {
+    if (context.mode() == InsertionMode::Click) {
         const QRectF area = context.visibleArea();
         mGuidePosition = isHorizontal() ? int(area.top() + 30) : int(std::max(area.left(), 0.0) + 30);
-    } else if (context.mode() == InsertionContext::MODE_DROP) {
+    } else if (context.mode() == InsertionMode::Drop) {
         const QPointF cursor = context.cursorPos();
         mGuidePosition = int(isHorizontal() ? cursor.y() : cursor.x());
     }

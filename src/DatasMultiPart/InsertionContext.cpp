@@ -3,7 +3,7 @@
 #include "Project/BasePage.h"
 #include "Project/PageSceneInterface.h"
 
-InsertionContext::InsertionContext(int mode, Project *project, PageSceneInterface *scene)
+InsertionContext::InsertionContext(InsertionMode mode, Project *project, PageSceneInterface *scene)
     : mMode(mode), mScene(scene), mProject(project)
 {
     mScreenKey.setCurrentScreen();

@@ -10,22 +10,26 @@ class BasePageData;
 class PageSceneInterface;
 class Project;
 
+// How an object is added to the page.
+enum class InsertionMode {
+    Paste = 1, // a paste, a duplicate or a conversion
+    Click = 2, // a click on a palette button
+    Drop = 3
+};
+
 // What an object being added to the page is told to fit itself: how it is
-// added (1 paste, duplicate or conversion; 2 click on a palette button;
-// 3 drop), the current screen and language, and where the editor view
+// added, the current screen and language, and where the editor view
 // stands, all positions in page coordinates. Built with a scene, it reads
 // the page shown and the scene's first view itself; nothing is owned.
 class InsertionContext
 {
 public:
-    enum Mode { MODE_PASTE = 1, MODE_CLICK = 2, MODE_DROP = 3 };
-
     // Takes the current screen and language and, with a scene, the page it
     // shows, its page height, the part of the page its first view shows and
     // the mouse cursor over that view.
-    InsertionContext(int mode, Project *project, PageSceneInterface *scene);
+    InsertionContext(InsertionMode mode, Project *project, PageSceneInterface *scene);
 
-    int mode() const { return mMode; }
+    InsertionMode mode() const { return mMode; }
     Project *project() const { return mProject; }
     PageSceneInterface *scene() const { return mScene; }
     ScreenResponsive screen() const { return mScreenKey.screen(); }
@@ -61,7 +65,7 @@ private:
     int mPageHeight = 0;
     int mItemCount = 1;
     QRectF mItemsRect;
-    int mMode;
+    InsertionMode mMode;
     PageSceneInterface *mScene;
     Project *mProject;
     LangKey mLangKey;

@@ -426,7 +426,7 @@ QStringList Scene::addItemsFromData(const QByteArray &xml, InsertionContext &con
 
 void Scene::addComponentFromClick(const QByteArray &xml)
 {
-    InsertionContext context(InsertionContext::MODE_CLICK, ProjectProxyGlobal::currentProject(), this);
+    InsertionContext context(InsertionMode::Click, ProjectProxyGlobal::currentProject(), this);
     addItemsFromData(xml, context);
 }
 
@@ -1045,7 +1045,7 @@ void Scene::dropEvent(QGraphicsSceneDragDropEvent *event)
     QByteArray xml;
     if (!mDropHandler.computedropDatas(event->mimeData(), xml))
         return;
-    InsertionContext context(InsertionContext::MODE_DROP, ProjectProxyGlobal::currentProject(), this);
+    InsertionContext context(InsertionMode::Drop, ProjectProxyGlobal::currentProject(), this);
     context.setCursorPos(mapToPage(event->scenePos()));
     addItemsFromData(xml, context);
 }

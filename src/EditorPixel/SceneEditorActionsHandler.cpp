@@ -418,7 +418,7 @@ void SceneEditorActionsHandler::pasteElements()
     if (!mScene->dropHandler()->computedropDatas(QApplication::clipboard()->mimeData(QClipboard::Clipboard),
                                                  xml))
         return;
-    InsertionContext context(InsertionContext::MODE_PASTE, project, mScene);
+    InsertionContext context(InsertionMode::Paste, project, mScene);
     const QStringList uids = mScene->addItemsFromData(xml, context, QStringLiteral("paste"));
     mScene->selectItemsWithIds(uids, false);
 }

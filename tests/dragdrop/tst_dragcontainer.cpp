@@ -2,8 +2,10 @@
 #include "DragDrop/DragContainerObject.h"
 #include "DragDropTestSupport.h"
 #include "EditorTestMain.h"
+#include "NextModalDialog.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
+#include "ThreadWorkerDialog.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -226,7 +228,7 @@ private slots:
     {
         auto container = payload(mResourceUid, mCollectionKey);
         const QStringList photosBefore = folderEntries(targetPhotos());
-        cancelNextWorkerDialog();
+        onNextModalDialog<ThreadWorkerDialog>([](ThreadWorkerDialog *dialog) { dialog->reject(); });
         QVERIFY(!container->prepareImportMimeDatas(mTarget.get()));
         // Files imported before the cancel stay unused in the referential,
         // which purges them; the copied collections go at once.

@@ -1,5 +1,7 @@
+#include "DatasMultiPart/DataMagneticGuide.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/ItemGeometryChangeObject.h"
+#include "EditorPixel/SheetMagneticGuideMainWidget.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorTestMain.h"
 #include "Inspector/InspectorEditor.h"
@@ -84,6 +86,8 @@ private slots:
 
     void tabsFollowTheDescriptor_data();
     void tabsFollowTheDescriptor();
+    void guideShowsItsTab();
+    void geometryTabWaitsForItsSheet();
     void severalSelectedShowTheirCount_data();
     void severalSelectedShowTheirCount();
     void nothingSelectedEmptiesTheInspector();
@@ -137,6 +141,37 @@ void TestInspectorEditor::tabsFollowTheDescriptor()
         QCOMPARE(f.sheet(i)->loads, 1);
     }
     QCOMPARE(f.inspector.currentSheet(), f.inspector.sheets().value(0));
+}
+
+void TestInspectorEditor::guideShowsItsTab()
+{
+    InspectorFixture f;
+    auto *guide = new DataMagneticGuide;
+    guide->setGuidePosition(260);
+    guide->setScreen(ScreenResponsive(QStringLiteral("1024")));
+    f.fixture.page->pageData()->items().append(guide);
+    f.show();
+    f.fixture.scene->selectItemsWithIds({guide->getUID()}, false);
+
+    QCOMPARE(f.inspector.tabButtons().size(), 1);
+    auto *sheet = qobject_cast<SheetMagneticGuideMainWidget *>(f.inspector.currentSheet());
+    QVERIFY(sheet);
+    QCOMPARE(sheet->editedData(), static_cast<DataSerializableItem *>(guide));
+    QCOMPARE(sheet->shownPosition(), 260);
+    QVERIFY(!f.inspector.tabButtons().first()->icon().isNull());
+}
+
+// The geometry tab of every component has no sheet yet: it is left out.
+void TestInspectorEditor::geometryTabWaitsForItsSheet()
+{
+    InspectorFixture f;
+    TestComponent *component = addComponent(f.fixture.page, QPointF(200, 150));
+    QCOMPARE(component->descriptor().sheets.size(), 1);
+    f.show();
+    f.fixture.scene->selectItemsWithIds({component->getUID()}, false);
+    QVERIFY(f.inspector.tabButtons().isEmpty());
+    QVERIFY(f.inspector.sheets().isEmpty());
+    QVERIFY(f.infoLabel()->isHidden());
 }
 
 void TestInspectorEditor::severalSelectedShowTheirCount_data()

@@ -476,7 +476,7 @@ void TestResourcesReferential::importJobResults()
     for (int i = 0; i < results.size(); ++i) {
         const auto status = results.at(i).value<ResourceAddedStatus>();
         QCOMPARE(status.sourcePath(), sources.at(i));
-        QCOMPARE(status.status(), statuses.at(i));
+        QCOMPARE(int(status.status()), statuses.at(i));
     }
     if (names.size() == 2)
         QCOMPARE(results.at(0).value<ResourceAddedStatus>().uid(),

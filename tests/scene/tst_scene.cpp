@@ -193,7 +193,7 @@ void TestScene::addedItemsGoAboveThePage()
         component->setZ(z);
         container.objects().append(component);
     }
-    InsertionContext context(InsertionContext::MODE_PASTE, fixture.project.get(), fixture.scene);
+    InsertionContext context(InsertionMode::Paste, fixture.project.get(), fixture.scene);
 
     const QStringList uids = fixture.scene->addItemsFromData(container.toString().toUtf8(), context);
 

@@ -6,9 +6,11 @@
 #include "EditorPixel/DragDropEditorSceneHandler.h"
 #include "EditorTestMain.h"
 #include "LogCapture.h"
+#include "NextModalDialog.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "QtCurlInitializer.h"
+#include "ThreadWorkerDialog.h"
 
 #include <QMimeData>
 #include <QTcpServer>
@@ -262,7 +264,7 @@ private slots:
         QMimeData mime;
         mime.setUrls({QUrl(mServer.url(QStringLiteral("/silent")))});
         if (cancel)
-            cancelNextWorkerDialog();
+            onNextModalDialog<ThreadWorkerDialog>([](ThreadWorkerDialog *dialog) { dialog->reject(); });
         QStringList files;
         QVERIFY(!handler.computeLocalUrls(&mime, files));
         QVERIFY(files.isEmpty());

@@ -152,7 +152,7 @@ private slots:
         DataMagneticGuide guide;
         guide.setOrientation(orientation);
         guide.setGuidePosition(120);
-        InsertionContext context(mode, nullptr, nullptr);
+        InsertionContext context(InsertionMode(mode), nullptr, nullptr);
         context.setScreen(ScreenResponsive(QStringLiteral("320")));
         context.setVisibleArea(QRectF(-40.5, 400.7, 1000, 600));
         context.setCursorPos(QPointF(250.9, 777.6));

@@ -79,7 +79,7 @@ void TestSceneUndo::addedComponentsUndoneAndRedone()
         component->setZ(i);
         container.objects().append(component);
     }
-    InsertionContext context(InsertionContext::MODE_PASTE, fixture.project.get(), fixture.scene);
+    InsertionContext context(InsertionMode::Paste, fixture.project.get(), fixture.scene);
     EditorUndoRedoStack *stack = fixture.scene->undoStack();
 
     const QStringList uids = fixture.scene->addItemsFromData(container.toString().toUtf8(), context);

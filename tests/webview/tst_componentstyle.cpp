@@ -59,17 +59,17 @@ public:
     {
         const QString type = QStringLiteral("ButtonCoreDatas");
         switch (request.mode) {
-        case StyleExchangeRequest::MODE_DESCRIBE:
+        case StyleExchangeMode::Describe:
             request.acceptedTypes.append(type);
             request.label = QStringLiteral("Button");
             break;
-        case StyleExchangeRequest::MODE_COPY:
+        case StyleExchangeMode::Copy:
             request.typeName = type;
             request.label = QStringLiteral("Button");
             request.container.setLabel(request.label);
             request.container.setXmlDatas(core.toString().toUtf8());
             break;
-        case StyleExchangeRequest::MODE_APPLY: {
+        case StyleExchangeMode::Apply: {
             ButtonStyleExchange style;
             style.fromString(QString::fromUtf8(request.container.xmlDatas()));
             std::unique_ptr<Serializable> copy(slowClone());

@@ -163,7 +163,7 @@ void TestWebViewCompProxy::sceneLoadsTheViews()
         fixture.show(fixture.page);
         DragContainerObject container;
         container.objects().append(component);
-        InsertionContext context(InsertionContext::MODE_PASTE, fixture.project.get(), fixture.scene);
+        InsertionContext context(InsertionMode::Paste, fixture.project.get(), fixture.scene);
         QCOMPARE(fixture.scene->addItemsFromData(container.toString().toUtf8(), context).size(), 1);
     } else {
         fixture.page->pageData()->items().append(component);

@@ -3,9 +3,7 @@
 #include "ProjectTestHelpers.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "TestComponent.h"
-#include "ThreadWorkerDialog.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 
@@ -45,19 +43,6 @@ inline QByteArray pngBytes(int side = 8)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
-}
-
-// Cancels the next worker dialog as soon as it shows: the request is queued
-// before the dialog starts its job, so it arrives while the job runs.
-inline void cancelNextWorkerDialog()
-{
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-            if (auto *dialog = qobject_cast<ThreadWorkerDialog *>(QApplication::activeModalWidget()))
-                dialog->reject();
-        },
-        Qt::QueuedConnection);
 }
 
 // The entries of a folder, without "." and "..".
