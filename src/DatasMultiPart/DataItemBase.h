@@ -2,6 +2,7 @@
 
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingProperties.h"
 #include "DataSerializableItem.h"
+#include "DatasMultiPart/ContentState.h"
 #include "Properties/AnimationProperty.h"
 #include "Properties/ExtraHtmlProperty.h"
 
@@ -34,7 +35,6 @@ class DataItemBase : public DataSerializableItem
 public:
     enum BanMode { BAN_NONE = 0, BAN_SIMPLE = 1, BAN_FLUID = 2 };
     enum Feature { FEATURE_RESIZE = 1, FEATURE_DEFAULT_BLUR_FILTER = 2 };
-    enum ContentState { CONTENT_EMPTY = 1, CONTENT_PLACEHOLDER = 2, CONTENT_NORMAL = 4 };
 
     int typeLockToBottom() const { return mTypeLockToBottom; }
     void setTypeLockToBottom(int type) { mTypeLockToBottom = type; }
@@ -76,9 +76,9 @@ public:
     // Copies or applies the component's style.
     virtual void exchangeStyle(StyleExchangeRequest &request) {}
     virtual bool supportsFeature(int flag) const;
-    // CONTENT_NORMAL, CONTENT_EMPTY for the empty placeholder, or
-    // CONTENT_PLACEHOLDER to draw the placeholder under the content.
-    virtual int contentState(const LangKey &key) const { return CONTENT_NORMAL; }
+    // Normal, Empty for the empty placeholder, or Placeholder to draw the
+    // placeholder under the content.
+    virtual ContentState contentState(const LangKey &key) const { return ContentState::Normal; }
     // Margin the component's editor web view keeps around it.
     virtual int editorFrameOffset() const { return 30; }
     // XML of a new component of this kind with default content; empty in the base.

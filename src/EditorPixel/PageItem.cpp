@@ -378,11 +378,11 @@ void PageItem::applyEditability()
     refreshHandles();
 }
 
-int PageItem::contentState() const
+ContentState PageItem::contentState() const
 {
     const DataItemBase *component = dataItemBase();
     if (!component)
-        return DataItemBase::CONTENT_NORMAL;
+        return ContentState::Normal;
     LangKey key = pageContext().langKey();
     key.setCurrentLanguage();
     return component->contentState(key);
@@ -454,16 +454,16 @@ void PageItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidge
     const Scene *scene = editorScene();
     if (!scene || !scene->isProjectOpen())
         return;
-    const int state = contentState();
+    const ContentState state = contentState();
     DataItemBase *component = dataItemBase();
     ItemRenderer *renderer = component ? component->renderer() : nullptr;
-    if (renderer && state != DataItemBase::CONTENT_EMPTY) {
+    if (renderer && state != ContentState::Empty) {
         RendererContext *context = scene->rendererContext();
         context->setItem(this);
         renderer->render(painter, context);
         context->setItem(nullptr);
     }
-    if (state == DataItemBase::CONTENT_EMPTY || state == DataItemBase::CONTENT_PLACEHOLDER)
+    if (state == ContentState::Empty || state == ContentState::Placeholder)
         paintPlaceholder(painter);
     const bool rotated = rotation() != 0;
     if (mHovered && isEditable() && !mDragState.movedSinceRelease && !isItemSelected()) {

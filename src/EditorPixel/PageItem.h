@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatasMultiPart/ContentState.h"
 #include "EditorPixel/GraphicsItemEditor.h"
 #include "EditorPixel/ItemSpecialProperties.h"
 #include "EditorPixel/MoveDeadZone.h"
@@ -80,7 +81,7 @@ public:
     void applyGeometry(const QRectF &centreRect, double rotation);
     void applyEditability();
     // 4 normal, 1 empty placeholder, 2 placeholder drawn under the content.
-    int contentState() const;
+    ContentState contentState() const;
     void syncContent();
     void syncFromContent();
     void placeContent(const QPointF &centre, const QSizeF &size);

@@ -52,10 +52,10 @@ class RenderedComponent : public TestComponent
     S_OBJECT(RenderedComponent)
 public:
     ItemRenderer *renderer() override { return &mRenderer; }
-    int contentState(const LangKey &) const override { return mState; }
+    ContentState contentState(const LangKey &) const override { return mState; }
 
     RecordingRenderer mRenderer;
-    int mState = CONTENT_NORMAL;
+    ContentState mState = ContentState::Normal;
 };
 
 } // namespace
@@ -250,9 +250,9 @@ void TestPlaceholderRenderers::pageItemPaintsThroughTheRenderer_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("paints");
-    QTest::newRow("normal content") << int(DataItemBase::CONTENT_NORMAL) << 1;
-    QTest::newRow("placeholder under the content") << int(DataItemBase::CONTENT_PLACEHOLDER) << 1;
-    QTest::newRow("empty placeholder only") << int(DataItemBase::CONTENT_EMPTY) << 0;
+    QTest::newRow("normal content") << int(ContentState::Normal) << 1;
+    QTest::newRow("placeholder under the content") << int(ContentState::Placeholder) << 1;
+    QTest::newRow("empty placeholder only") << int(ContentState::Empty) << 0;
 }
 
 // The scene's context names the item during the paint only.
@@ -265,7 +265,7 @@ void TestPlaceholderRenderers::pageItemPaintsThroughTheRenderer()
     PageData document;
     Scene scene(nullptr);
     auto *component = new RenderedComponent;
-    component->mState = state;
+    component->mState = ContentState(state);
     component->place(QStringLiteral("1024"), QSize(100, 60), QPointF(100, 100));
     PageItem *item = placeComponent(&scene, &document, component);
     QImage image(400, 300, QImage::Format_ARGB32);
