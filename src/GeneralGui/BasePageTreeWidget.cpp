@@ -30,18 +30,11 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
-using namespace PageTreeItemRoles;
-
 namespace {
 
 constexpr int MAX_NAME_LENGTH = 64;
 const char *const DRAG_SOURCE_PROPERTY = "pageTreeDragSource";
 const char *const COLOR_PROPERTY = "col";
-
-bool isFolder(const QTreeWidgetItem *item)
-{
-    return item && item->data(0, FOLDER).toBool();
-}
 
 QBrush gradientBrush(const QColor &top, const QColor &bottom)
 {
@@ -50,13 +43,6 @@ QBrush gradientBrush(const QColor &top, const QColor &bottom)
     gradient.setColorAt(0, top);
     gradient.setColorAt(1, bottom);
     return QBrush(gradient);
-}
-
-QPixmap swatch(const QColor &color)
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(color);
-    return pixmap;
 }
 
 } // namespace
@@ -142,13 +128,14 @@ void BasePageTreeWidget::createActions()
 QString BasePageTreeWidget::currentPageUid() const
 {
     const QTreeWidgetItem *item = currentItem();
-    return item && !isFolder(item) ? item->data(0, ID).toString() : QString();
+    return item && !PageTreeWidgetItem::isFolder(item) ? item->data(0, PageTreeItemRoles::ID).toString()
+                                                       : QString();
 }
 
 void BasePageTreeWidget::selectPage(const QString &uid)
 {
     for (QTreeWidgetItemIterator it(this); *it; ++it) {
-        if (!isFolder(*it) && (*it)->data(0, ID).toString() == uid) {
+        if (!PageTreeWidgetItem::isFolder(*it) && (*it)->data(0, PageTreeItemRoles::ID).toString() == uid) {
             setCurrentItem(*it);
             return;
         }
@@ -168,8 +155,9 @@ void BasePageTreeWidget::updateAllItemsAccordingRoles()
         // Each role set would size the column again: it is sized once, after every item.
         const QSignalBlocker blocker(this);
         for (QTreeWidgetItemIterator it(this); *it; ++it) {
-            if (!isFolder(*it))
-                PageTreeWidgetItem::fillPage(*it, (*it)->data(0, ID).toString(), mSelectorMode);
+            if (!PageTreeWidgetItem::isFolder(*it))
+                PageTreeWidgetItem::fillPage(*it, (*it)->data(0, PageTreeItemRoles::ID).toString(),
+                                             mSelectorMode);
         }
     }
     setSortingEnabled(true);
@@ -184,10 +172,11 @@ void BasePageTreeWidget::updateTreeViewHorizontalScrollbar()
 QTreeWidgetItem *BasePageTreeWidget::targetFolderItem() const
 {
     QTreeWidgetItem *item = currentItem();
-    if (isFolder(item))
+    if (PageTreeWidgetItem::isFolder(item))
         return item;
     for (QTreeWidgetItem *parent = item ? item->parent() : nullptr; parent; parent = parent->parent()) {
-        if (isFolder(parent) && !parent->data(0, ID).toString().isEmpty())
+        if (PageTreeWidgetItem::isFolder(parent) &&
+            !parent->data(0, PageTreeItemRoles::ID).toString().isEmpty())
             return parent;
     }
     return nullptr;
@@ -215,7 +204,7 @@ void BasePageTreeWidget::insertPagesFromData(const QString &xml)
     if (!project || !container.fromString(xml))
         return;
     QTreeWidgetItem *target = targetFolderItem();
-    const QString folderId = target ? target->data(0, ID).toString() : QString();
+    const QString folderId = target ? target->data(0, PageTreeItemRoles::ID).toString() : QString();
     for (Serializable *object : container.objects()) {
         if (!dynamic_cast<BasePageData *>(object))
             continue;
@@ -291,10 +280,10 @@ void BasePageTreeWidget::onCreateNewFolder()
     const int count = parent ? parent->childCount() : topLevelItemCount();
     for (int i = 0; i < count; ++i) {
         const QTreeWidgetItem *child = parent ? parent->child(i) : topLevelItem(i);
-        if (isFolder(child))
+        if (PageTreeWidgetItem::isFolder(child))
             names << child->text(0);
     }
-    mFolderRoot->setCurrentFolderId(parent ? parent->data(0, ID).toString() : QString());
+    mFolderRoot->setCurrentFolderId(parent ? parent->data(0, PageTreeItemRoles::ID).toString() : QString());
     const QString id =
         mFolderRoot->addFolder(StringUtils::findNoExistantName(names, base, QStringLiteral("(%1)")));
     const VirtualFolderItem *folder = mFolderRoot->findFolder(id);
@@ -330,8 +319,8 @@ void BasePageTreeWidget::commitData(QWidget *editor)
     if (item && (name.isEmpty() || !project))
         item->setText(0, former);
     if (item && !name.isEmpty() && project) {
-        const QString id = item->data(0, ID).toString();
-        if (isFolder(item)) {
+        const QString id = item->data(0, PageTreeItemRoles::ID).toString();
+        if (PageTreeWidgetItem::isFolder(item)) {
             if (mFolderRoot)
                 mFolderRoot->renameFolder(id, name);
         } else if (BasePage *page = project->findBasePage(id)) {
@@ -360,8 +349,8 @@ QMenu *BasePageTreeWidget::buildContextMenu()
     }
     if (pages)
         menu->addAction(mNewFolderAction);
-    if (!isFolder(item)) {
-        if (pages && !(item && item->data(0, HOME_PAGE).toBool()))
+    if (!PageTreeWidgetItem::isFolder(item)) {
+        if (pages && !(item && item->data(0, PageTreeItemRoles::HOME_PAGE).toBool()))
             menu->addAction(mHomePageAction);
         if (item) {
             menu->addSeparator();
@@ -370,7 +359,8 @@ QMenu *BasePageTreeWidget::buildContextMenu()
             menu->addAction(mDuplicateAction);
         }
     }
-    if (!pages && item && !item->data(0, MASTER).toBool() && !item->data(0, MASTER_BOTTOM).toBool()) {
+    if (!pages && item && !item->data(0, PageTreeItemRoles::MASTER).toBool() &&
+        !item->data(0, PageTreeItemRoles::MASTER_BOTTOM).toBool()) {
         menu->addSeparator();
         menu->addMenu(colorMenu(menu));
     }
@@ -381,7 +371,8 @@ QMenu *BasePageTreeWidget::colorMenu(QWidget *parent)
 {
     auto *menu = new QMenu(tr("Choose template color"), parent);
     for (const QColor &color : EditorUiStyle::standardColors()) {
-        QAction *action = menu->addAction(QIcon(swatch(color)), QStringLiteral(" ") + color.name().toUpper());
+        QAction *action = menu->addAction(QIcon(EditorUiStyle::colorSwatch(color)),
+                                          QStringLiteral(" ") + color.name().toUpper());
         action->setProperty(COLOR_PROPERTY, color.name());
         connect(action, &QAction::triggered, this, &BasePageTreeWidget::onChangeColorTemplate);
     }
@@ -407,7 +398,7 @@ void BasePageTreeWidget::onChangeColorTemplate()
     const QTreeWidgetItem *item = currentItem();
     if (color.isEmpty() || !project || !item)
         return;
-    PageTemplate *layer = project->findTemplate(item->data(0, ID).toString());
+    PageTemplate *layer = project->findTemplate(item->data(0, PageTreeItemRoles::ID).toString());
     if (!layer)
         return;
     layer->setEditorColor(QColor(color));
@@ -430,7 +421,7 @@ void BasePageTreeWidget::keyPressEvent(QKeyEvent *event)
 void BasePageTreeWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QTreeWidget::mouseDoubleClickEvent(event);
-    if (currentItem() && !isFolder(currentItem()))
+    if (currentItem() && !PageTreeWidgetItem::isFolder(currentItem()))
         emit doubleClic();
 }
 

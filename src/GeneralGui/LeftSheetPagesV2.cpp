@@ -2,12 +2,12 @@
 
 #include "GeneralGui/AssociationLayerWidget.h"
 #include "GeneralGui/PageTreeWidget.h"
+#include "GeneralGui/PageTreeWidgetItem.h"
 #include "GeneralGui/TemplateTreeWidget.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Project/Project.h"
 #include "Project/ProjectPageLayoutMode.h"
 #include "Project/ProjectProxyGlobal.h"
-#include "ProjectGui/PageTreeItemRoles.h"
 
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -47,7 +47,7 @@ void LeftSheetPagesV2::selectFirstPage()
 {
     // Pages sort before folders: a page at the top level, when there is one, comes first.
     for (QTreeWidgetItemIterator it(mPagesTree); *it; ++it) {
-        if (!(*it)->data(0, PageTreeItemRoles::FOLDER).toBool()) {
+        if (!PageTreeWidgetItem::isFolder(*it)) {
             mPagesTree->setCurrentItem(*it);
             return;
         }

@@ -13,14 +13,7 @@
 
 #include <QDropEvent>
 
-using namespace PageTreeItemRoles;
-
 namespace {
-
-bool isFolder(const QTreeWidgetItem *item)
-{
-    return item && item->data(0, FOLDER).toBool();
-}
 
 bool isInside(const QTreeWidgetItem *item, const QTreeWidgetItem *ancestor)
 {
@@ -96,7 +89,7 @@ QTreeWidgetItem *PageTreeWidget::dropDestination(const QTreeWidgetItem *under)
 {
     if (!under)
         return nullptr;
-    return const_cast<QTreeWidgetItem *>(isFolder(under) ? under : under->parent());
+    return const_cast<QTreeWidgetItem *>(PageTreeWidgetItem::isFolder(under) ? under : under->parent());
 }
 
 bool PageTreeWidget::canDrop(const BasePageTreeWidget *target, const QTreeWidgetItem *dragged,
@@ -109,9 +102,10 @@ bool PageTreeWidget::canDrop(const BasePageTreeWidget *target, const QTreeWidget
         const QTreeWidgetItem *destination = dropDestination(under);
         if (destination == dragged->parent() || isInside(destination, dragged))
             return false;
-        return isFolder(dragged) || !dragged->data(0, HOME_PAGE).toBool();
+        return PageTreeWidgetItem::isFolder(dragged) ||
+               !dragged->data(0, PageTreeItemRoles::HOME_PAGE).toBool();
     }
-    return source->role() == ROLE_TEMPLATES && under && !isFolder(under);
+    return source->role() == ROLE_TEMPLATES && under && !PageTreeWidgetItem::isFolder(under);
 }
 
 QTreeWidgetItem *PageTreeWidget::draggedItem(const QDropEvent *event)
@@ -155,9 +149,9 @@ bool PageTreeWidget::drop(QTreeWidgetItem *dragged, QTreeWidgetItem *under)
     if (!folders->root())
         return false;
     const QString destinationId =
-        destination ? destination->data(0, ID).toString() : folders->root()->folderId();
-    const QString id = dragged->data(0, ID).toString();
-    if (isFolder(dragged)) {
+        destination ? destination->data(0, PageTreeItemRoles::ID).toString() : folders->root()->folderId();
+    const QString id = dragged->data(0, PageTreeItemRoles::ID).toString();
+    if (PageTreeWidgetItem::isFolder(dragged)) {
         if (!folders->moveFolder(id, destinationId))
             return false;
         moveItem(dragged, destination);
@@ -192,8 +186,9 @@ bool PageTreeWidget::applyLayer(const QTreeWidgetItem *layerItem, QTreeWidgetIte
     const Project *project = ProjectProxyGlobal::currentProject();
     if (!project)
         return false;
-    auto *page = qobject_cast<Page *>(project->findBasePage(pageItem->data(0, ID).toString()));
-    PageTemplate *layer = project->findTemplate(layerItem->data(0, ID).toString());
+    auto *page =
+        qobject_cast<Page *>(project->findBasePage(pageItem->data(0, PageTreeItemRoles::ID).toString()));
+    PageTemplate *layer = project->findTemplate(layerItem->data(0, PageTreeItemRoles::ID).toString());
     if (!page || !layer)
         return false;
     page->setLayerOfKind(layer->layerKind(), layer);

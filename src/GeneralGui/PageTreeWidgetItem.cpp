@@ -13,8 +13,6 @@
 
 #include <functional>
 
-using namespace PageTreeItemRoles;
-
 namespace {
 
 // Trees refill every item often: their pictures are read and drawn once.
@@ -75,15 +73,15 @@ Qt::ItemFlags PageTreeWidgetItem::flagsFor(bool selectorMode, bool editable, boo
 
 bool PageTreeWidgetItem::fillPage(QTreeWidgetItem *item, const QString &uid, bool selectorMode)
 {
-    item->setData(0, ID, uid);
-    item->setData(0, HOME_PAGE, false);
-    item->setData(0, FOLDER, false);
-    item->setData(0, DOCUMENT_KIND, 0);
-    item->setData(0, LAYER_KIND, 0);
-    item->setData(0, TOP_COLOR, QColor());
-    item->setData(0, BOTTOM_COLOR, QColor());
-    item->setData(0, MASTER, false);
-    item->setData(0, MASTER_BOTTOM, false);
+    item->setData(0, PageTreeItemRoles::ID, uid);
+    item->setData(0, PageTreeItemRoles::HOME_PAGE, false);
+    item->setData(0, PageTreeItemRoles::FOLDER, false);
+    item->setData(0, PageTreeItemRoles::DOCUMENT_KIND, 0);
+    item->setData(0, PageTreeItemRoles::LAYER_KIND, 0);
+    item->setData(0, PageTreeItemRoles::TOP_COLOR, QColor());
+    item->setData(0, PageTreeItemRoles::BOTTOM_COLOR, QColor());
+    item->setData(0, PageTreeItemRoles::MASTER, false);
+    item->setData(0, PageTreeItemRoles::MASTER_BOTTOM, false);
     item->setIcon(0, transparentIcon());
 
     const Project *project = ProjectProxyGlobal::currentProject();
@@ -93,22 +91,22 @@ bool PageTreeWidgetItem::fillPage(QTreeWidgetItem *item, const QString &uid, boo
         return false;
     }
     setTextAndTip(item, page->displayName());
-    item->setData(0, DOCUMENT_KIND, page->kind());
+    item->setData(0, PageTreeItemRoles::DOCUMENT_KIND, page->kind());
     bool editable = true;
     bool draggable = true;
     if (auto *sitePage = qobject_cast<Page *>(page)) {
         if (const PageTemplate *top = sitePage->layer())
-            item->setData(0, TOP_COLOR, top->editorColor());
+            item->setData(0, PageTreeItemRoles::TOP_COLOR, top->editorColor());
         if (const PageTemplate *bottom = sitePage->bottomLayer())
-            item->setData(0, BOTTOM_COLOR, bottom->editorColor());
-        item->setData(0, HOME_PAGE, sitePage->isHomePage());
+            item->setData(0, PageTreeItemRoles::BOTTOM_COLOR, bottom->editorColor());
+        item->setData(0, PageTreeItemRoles::HOME_PAGE, sitePage->isHomePage());
         draggable = !sitePage->isHomePage();
     } else if (auto *layer = qobject_cast<PageTemplate *>(page)) {
-        item->setData(0, TEMPLATE, true);
-        item->setData(0, MASTER, layer->isMaster());
-        item->setData(0, MASTER_BOTTOM, layer->isMasterBottom());
-        item->setData(0, LAYER_KIND, layer->layerKind());
-        item->setData(0, TOP_COLOR, layer->editorColor());
+        item->setData(0, PageTreeItemRoles::TEMPLATE, true);
+        item->setData(0, PageTreeItemRoles::MASTER, layer->isMaster());
+        item->setData(0, PageTreeItemRoles::MASTER_BOTTOM, layer->isMasterBottom());
+        item->setData(0, PageTreeItemRoles::LAYER_KIND, layer->layerKind());
+        item->setData(0, PageTreeItemRoles::TOP_COLOR, layer->editorColor());
         editable = draggable = !layer->isMasterOrMasterBottom();
     }
     item->setFlags(flagsFor(selectorMode, editable, draggable));
@@ -117,29 +115,35 @@ bool PageTreeWidgetItem::fillPage(QTreeWidgetItem *item, const QString &uid, boo
 
 void PageTreeWidgetItem::fillFolder(QTreeWidgetItem *item, const VirtualFolderItem &folder, bool selectorMode)
 {
-    item->setData(0, ID, folder.folderId());
-    item->setData(0, HOME_PAGE, false);
-    item->setData(0, FOLDER, true);
-    item->setData(0, DOCUMENT_KIND, 0);
-    item->setData(0, TOP_COLOR, QColor());
-    item->setData(0, BOTTOM_COLOR, QColor());
+    item->setData(0, PageTreeItemRoles::ID, folder.folderId());
+    item->setData(0, PageTreeItemRoles::HOME_PAGE, false);
+    item->setData(0, PageTreeItemRoles::FOLDER, true);
+    item->setData(0, PageTreeItemRoles::DOCUMENT_KIND, 0);
+    item->setData(0, PageTreeItemRoles::TOP_COLOR, QColor());
+    item->setData(0, PageTreeItemRoles::BOTTOM_COLOR, QColor());
     setTextAndTip(item, folder.label());
     item->setIcon(0, folderIcon());
     item->setFlags(flagsFor(selectorMode, true, true));
 }
 
+bool PageTreeWidgetItem::isFolder(const QTreeWidgetItem *item)
+{
+    return item && item->data(0, PageTreeItemRoles::FOLDER).toBool();
+}
+
 bool PageTreeWidgetItem::operator<(const QTreeWidgetItem &other) const
 {
-    if (flagOf(*this, TEMPLATE) && flagOf(other, TEMPLATE)) {
-        if (flagOf(*this, MASTER) != flagOf(other, MASTER))
-            return flagOf(other, MASTER);
-        if (flagOf(*this, MASTER_BOTTOM) != flagOf(other, MASTER_BOTTOM))
-            return flagOf(other, MASTER_BOTTOM);
+    if (flagOf(*this, PageTreeItemRoles::TEMPLATE) && flagOf(other, PageTreeItemRoles::TEMPLATE)) {
+        if (flagOf(*this, PageTreeItemRoles::MASTER) != flagOf(other, PageTreeItemRoles::MASTER))
+            return flagOf(other, PageTreeItemRoles::MASTER);
+        if (flagOf(*this, PageTreeItemRoles::MASTER_BOTTOM) !=
+            flagOf(other, PageTreeItemRoles::MASTER_BOTTOM))
+            return flagOf(other, PageTreeItemRoles::MASTER_BOTTOM);
     }
-    if (flagOf(*this, HOME_PAGE) != flagOf(other, HOME_PAGE))
-        return flagOf(other, HOME_PAGE);
-    if (flagOf(*this, FOLDER) != flagOf(other, FOLDER))
-        return flagOf(*this, FOLDER);
+    if (flagOf(*this, PageTreeItemRoles::HOME_PAGE) != flagOf(other, PageTreeItemRoles::HOME_PAGE))
+        return flagOf(other, PageTreeItemRoles::HOME_PAGE);
+    if (flagOf(*this, PageTreeItemRoles::FOLDER) != flagOf(other, PageTreeItemRoles::FOLDER))
+        return flagOf(*this, PageTreeItemRoles::FOLDER);
     // The trees sort in descending order: the reversed text comparison shows names in ascending order.
     return !QTreeWidgetItem::operator<(other);
 }

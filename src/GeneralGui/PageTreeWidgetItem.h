@@ -21,6 +21,8 @@ public:
     static void fillFolder(QTreeWidgetItem *item, const VirtualFolderItem &folder, bool selectorMode);
 
     bool operator<(const QTreeWidgetItem &other) const override;
+    // Whether the item is a folder of the pages tree; false for null.
+    static bool isFolder(const QTreeWidgetItem *item);
 
 private:
     // The flags of an item whose name may be edited and which may be dragged.

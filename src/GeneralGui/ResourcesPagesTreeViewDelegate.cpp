@@ -7,8 +7,6 @@
 #include <QPainter>
 #include <QStyle>
 
-using namespace PageTreeItemRoles;
-
 namespace {
 
 constexpr int ROW_HEIGHT = 20;
@@ -46,20 +44,20 @@ ResourcesPagesTreeViewDelegate::ResourcesPagesTreeViewDelegate(QObject *parent)
 
 const QPixmap &ResourcesPagesTreeViewDelegate::pictureOf(const QModelIndex &index) const
 {
-    if (index.data(DOCUMENT_KIND).toInt() == 2) {
-        if (index.data(MASTER).toBool())
+    if (index.data(PageTreeItemRoles::DOCUMENT_KIND).toInt() == 2) {
+        if (index.data(PageTreeItemRoles::MASTER).toBool())
             return mMaster;
-        if (index.data(MASTER_BOTTOM).toBool())
+        if (index.data(PageTreeItemRoles::MASTER_BOTTOM).toBool())
             return mMasterBottom;
-        return index.data(LAYER_KIND).toInt() == 1 ? mBottomLayer : mLayer;
+        return index.data(PageTreeItemRoles::LAYER_KIND).toInt() == 1 ? mBottomLayer : mLayer;
     }
-    return index.data(HOME_PAGE).toBool() ? mHomePage : mPage;
+    return index.data(PageTreeItemRoles::HOME_PAGE).toBool() ? mHomePage : mPage;
 }
 
 void ResourcesPagesTreeViewDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                            const QModelIndex &index) const
 {
-    if (index.data(FOLDER).toBool()) {
+    if (index.data(PageTreeItemRoles::FOLDER).toBool()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -82,9 +80,10 @@ void ResourcesPagesTreeViewDelegate::paint(QPainter *painter, const QStyleOption
 void ResourcesPagesTreeViewDelegate::paintMarkers(QPainter *painter, const QRect &row,
                                                   const QModelIndex &index) const
 {
-    const QColor top = index.data(TOP_COLOR).value<QColor>();
-    if (index.data(DOCUMENT_KIND).toInt() == 2) {
-        if (index.data(MASTER).toBool() || index.data(MASTER_BOTTOM).toBool() || !top.isValid())
+    const QColor top = index.data(PageTreeItemRoles::TOP_COLOR).value<QColor>();
+    if (index.data(PageTreeItemRoles::DOCUMENT_KIND).toInt() == 2) {
+        if (index.data(PageTreeItemRoles::MASTER).toBool() ||
+            index.data(PageTreeItemRoles::MASTER_BOTTOM).toBool() || !top.isValid())
             return;
         QRect square = centredMarker(row, TEMPLATE_MARKER_WIDTH);
         square.moveRight(row.right() - 3);
@@ -98,7 +97,7 @@ void ResourcesPagesTreeViewDelegate::paintMarkers(QPainter *painter, const QRect
     const int half = 6;
     if (top.isValid())
         painter->fillRect(QRect(column.left(), column.top(), column.width(), half), top);
-    const QColor bottom = index.data(BOTTOM_COLOR).value<QColor>();
+    const QColor bottom = index.data(PageTreeItemRoles::BOTTOM_COLOR).value<QColor>();
     if (bottom.isValid())
         painter->fillRect(QRect(column.left(), column.bottom() - half + 1, column.width(), half), bottom);
 }

@@ -1,5 +1,6 @@
 #include "TemplateSelectorMenu.h"
 
+#include "GeneralGui/EditorUiStyle.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "MessageBoxKalve.h"
 #include "Project/Page.h"
@@ -7,7 +8,7 @@
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
 
-#include <QPixmap>
+#include <QIcon>
 
 TemplateSelectorMenu::TemplateSelectorMenu(QWidget *parent, int kind) : QMenu(parent), mKind(kind)
 {
@@ -32,11 +33,8 @@ TemplateSelectorMenu::TemplateSelectorMenu(QWidget *parent, int kind) : QMenu(pa
     for (const PageTemplate *layer : qAsConst(available)) {
         QAction *action =
             addChoice(layer->displayName(), layer->uid(), current && current->uid() == layer->uid());
-        if (layer->editorColor().isValid()) {
-            QPixmap swatch(16, 16);
-            swatch.fill(layer->editorColor());
-            action->setIcon(QIcon(swatch));
-        }
+        if (layer->editorColor().isValid())
+            action->setIcon(QIcon(EditorUiStyle::colorSwatch(layer->editorColor())));
     }
 }
 

@@ -410,6 +410,24 @@ private slots:
         QVERIFY(about->isModified());
     }
 
+    void failedProjectWriteIsShownAndStaysModified()
+    {
+        OpenedPanel panel(mFolder);
+        QVERIFY2(panel.opened, qPrintable(panel.error));
+        ScriptedMessageBoxes boxes;
+        const QString path = panel.project->projectFilePath();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+        // Writable again before the project closes.
+        const auto restore = qScopeGuard([path] { QDir(path).removeRecursively(); });
+
+        QVERIFY(dragAndDrop(panel.pages, dragPayload(panel.pages, panel.item("Archive")),
+                            pointOn(panel.pages, panel.item("Shop"))));
+        QCOMPARE(boxes.requests.size(), 1);
+        QVERIFY2(boxes.requests.first().text.contains(path), qPrintable(boxes.requests.first().text));
+        QVERIFY(panel.project->isModified());
+    }
+
     void contextMenus_data()
     {
         QTest::addColumn<int>("role");
