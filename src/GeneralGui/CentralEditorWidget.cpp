@@ -5,10 +5,6 @@
 #include "GeneralGui/MiniEditorToolbar.h"
 #include "GeneralGui/WidthPageIndicatorWidget.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
-#include "ManagerCurrentPage/ManagerCurrentPage.h"
-#include "Project/Page.h"
-#include "Project/Project.h"
-#include "Project/ProjectProxyGlobal.h"
 
 #include <QVBoxLayout>
 
@@ -23,13 +19,4 @@ CentralEditorWidget::CentralEditorWidget(EditorMainWindow *parent) : QWidget(par
     mView = new View(this);
     layout->addWidget(mView);
     GuiObjectHandler::instance()->setView(mView);
-    connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::loaded, this,
-            &CentralEditorWidget::onProjectLoaded);
-}
-
-void CentralEditorWidget::onProjectLoaded()
-{
-    Project *project = ProjectProxyGlobal::currentProject();
-    if (project && project->homePage())
-        ManagerCurrentPage::instance()->changeCurrentPage(project->homePage());
 }

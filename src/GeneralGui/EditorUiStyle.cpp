@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,6 +54,13 @@ QColor EditorUiStyle::color(int role)
 QList<QColor> EditorUiStyle::standardColors()
 {
     return layerColorPalette();
+}
+
+QPixmap EditorUiStyle::colorSwatch(const QColor &color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(color);
+    return pixmap;
 }
 
 bool EditorUiStyle::isInsideInspector(QWidget *widget)

@@ -19,6 +19,8 @@ public:
     static QColor color(int role);
     // The colours new template layers take (layerColorPalette).
     static QList<QColor> standardColors();
+    // A 16 by 16 square of the colour, the picture of a colour entry in the menus.
+    static QPixmap colorSwatch(const QColor &color);
 
     // True at the first InspectorEditor among the parents, false at the first dialog.
     static bool isInsideInspector(QWidget *widget);

@@ -2,6 +2,7 @@
 
 #include "DrawUtils.h"
 #include "GeneralGui/EditorUiStyle.h"
+#include "GeneralGui/LeftSheetPagesV2.h"
 #include "GeneralGui/LeftToolbar.h"
 #include "GeneralGui/MainWindow.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
@@ -27,7 +28,7 @@ PageView::PageView(QWidget *parent) : QWidget(parent)
     mLeftToolbar = new LeftToolbar(this);
     layout->addWidget(mLeftToolbar);
     mSheetStack = new QStackedWidget(this);
-    mPagesPanel = new QWidget(mSheetStack);
+    mPagesPanel = new LeftSheetPagesV2(mSheetStack);
     mSheetStack->addWidget(mPagesPanel);
     layout->addWidget(mSheetStack);
     // Closed until the tool bar opens it.
@@ -54,6 +55,7 @@ void PageView::onSheetV2Change()
     mSheetStack->setCurrentWidget(mPagesPanel);
     if (window)
         window->resize(windowSize);
+    mPagesPanel->resizeColumnsToContents();
 }
 
 void PageView::onCloseSheet()
@@ -61,6 +63,7 @@ void PageView::onCloseSheet()
     setFixedWidth(CLOSED_WIDTH);
     mSheetStack->hide();
     mLeftToolbar->uncheckButton();
+    mPagesPanel->resizeColumnsToContents();
 }
 
 void PageView::onProjectLoad()
@@ -69,8 +72,12 @@ void PageView::onProjectLoad()
     setFixedWidth(CLOSED_WIDTH);
     mSheetStack->hide();
     mLeftToolbar->uncheckButton();
+    mPagesPanel->resizeColumnsToContents();
     refresh();
+    mPagesPanel->refresh();
+    mPagesPanel->clearPageSelection();
     mSheetStack->setCurrentWidget(mPagesPanel);
+    mPagesPanel->selectFirstPage();
 }
 
 void PageView::refresh()

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class LeftSheetPagesV2;
 class LeftToolbar;
 class QStackedWidget;
 
@@ -16,18 +17,19 @@ public:
     explicit PageView(QWidget *parent = nullptr);
 
     LeftToolbar *leftToolbar() const { return mLeftToolbar; }
+    LeftSheetPagesV2 *pagesPanel() const { return mPagesPanel; }
     bool isSheetOpen() const;
 
 public slots:
     void onSheetV2Change();
     void onCloseSheet();
-    // A loaded project starts with the panel closed.
+    // A loaded project starts with the panel closed, its trees rebuilt and
+    // its first page open.
     void onProjectLoad();
     void refresh();
 
 private:
     QStackedWidget *mSheetStack = nullptr;
     LeftToolbar *mLeftToolbar = nullptr;
-    // Stands for the pages and templates panel.
-    QWidget *mPagesPanel = nullptr;
+    LeftSheetPagesV2 *mPagesPanel = nullptr;
 };

@@ -142,6 +142,8 @@ bool VirtualFolderRoot::movePage(const QString &uid, const QString &targetId)
     if (!container)
         return false;
     container->removeListedPage(this, uid);
+    // Placed now: listed as unassigned too, it would show twice and be found in its former place.
+    mUnassignedPages.removeAll(uid);
     VirtualFolderItem *target = findFolder(targetId);
     (target ? target : mRoot)->addPage(uid);
     mModified = true;

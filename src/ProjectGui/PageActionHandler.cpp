@@ -15,6 +15,7 @@
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/VirtualFolderRoot.h"
+#include "ProjectGui/PageTreeItemRoles.h"
 #include "StringUtils.h"
 
 #include <QClipboard>
@@ -88,8 +89,8 @@ void PageActionHandler::deleteTreeItem()
         return;
     Project *project = ProjectProxyGlobal::currentProject();
     VirtualFolderRoot *folders = mTree->virtualFolders();
-    const QString id = item->data(0, ROLE_ITEM_ID).toString();
-    if (!item->data(0, ROLE_IS_FOLDER).toBool()) {
+    const QString id = item->data(0, PageTreeItemRoles::ID).toString();
+    if (!item->data(0, PageTreeItemRoles::FOLDER).toBool()) {
         // The refusals are about the page of the item being removed, which
         // is not always the current page.
         if (confirmPageRemoval(project->findBasePage(id))) {
@@ -131,9 +132,9 @@ void PageActionHandler::putCurrentPageAsHomePage()
         warn(tr("This page cant be turned into home page, you have to move in root before !"));
         return;
     }
-    if (item->data(0, ROLE_IS_FOLDER).toBool())
+    if (item->data(0, PageTreeItemRoles::FOLDER).toBool())
         return;
-    auto *page = qobject_cast<Page *>(project->findBasePage(item->data(0, ROLE_ITEM_ID).toString()));
+    auto *page = qobject_cast<Page *>(project->findBasePage(item->data(0, PageTreeItemRoles::ID).toString()));
     if (!page)
         return;
     // Both pages lose their names and are written with the project, so that

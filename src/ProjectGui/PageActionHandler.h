@@ -40,9 +40,6 @@ public slots:
     void duplicate();
 
 private:
-    // The tree items' data in column 0: the page uid or folder id, the folder flag.
-    enum TreeItemRole { ROLE_ITEM_ID = Qt::UserRole + 1, ROLE_IS_FOLDER = Qt::UserRole + 3 };
-
     void deleteTreeItem();
     void warn(const QString &text);
     // Empties the page names the site uses for the page's file.
