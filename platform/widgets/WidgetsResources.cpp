@@ -1,6 +1,7 @@
 #include "WidgetsResources.h"
 
-#include <QtGlobal>
+#include <QIcon>
+#include <QPixmap>
 
 void ensureWidgetsResources()
 {
@@ -9,4 +10,10 @@ void ensureWidgetsResources()
         return true;
     }();
     Q_UNUSED(registered)
+}
+
+QPixmap checkIconPixmap(int side)
+{
+    ensureWidgetsResources();
+    return QIcon(QStringLiteral(":/platform_widgets/icons/check.svg")).pixmap(side, side);
 }

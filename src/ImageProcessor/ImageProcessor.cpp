@@ -154,8 +154,9 @@ bool ImageProcessorRun::needsNoChange() const
         return false;
     if (mParams.hasFlag(ImageProcessorParams::NoResize))
         return true;
-    const bool copyAllowed = !mParams.hasFlag(ImageProcessorParams::ProgressiveJpeg) ||
-                             mParams.hasFlag(ImageProcessorParams::CopyWhenProgressive);
+    const bool copyAllowed =
+        mParams.copyIfFits && (!mParams.hasFlag(ImageProcessorParams::ProgressiveJpeg) ||
+                               mParams.hasFlag(ImageProcessorParams::CopyWhenProgressive));
     return copyAllowed && mParams.keepAspectRatio && imageFitsWithin(mNatural, mMax);
 }
 

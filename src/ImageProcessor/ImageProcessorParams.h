@@ -26,6 +26,9 @@ public:
     // Encoder quality 0 to 100; negative stands for 80.
     int quality = -1;
     int flags = 0;
+    // A picture that already fits the maximum size and needs no turn or crop
+    // is copied unchanged; off, it is encoded again at the quality.
+    bool copyIfFits = true;
     // The part of the picture to keep, in the coordinates of a frame of
     // cropReferenceSize in which the picture is shown whole; null: no crop.
     QRect cropRect;

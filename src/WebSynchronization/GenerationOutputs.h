@@ -16,11 +16,14 @@ class GenerationOutputs
 public:
     explicit GenerationOutputs(SynchronizationProjectContext *context) : mContext(context) {}
 
-    // Copies the file onto the path relative to the generation folder,
-    // replacing what is there. False when refused or not written.
+    // Writes the file at the path relative to the generation folder with the
+    // writer, which gets the full path and answers false with the reason
+    // when it could not write it. False when refused or not written.
+    using Writer = std::function<bool(const QString &path, QString *error)>;
+    bool write(const QString &relative, const Writer &writer);
+    // Copies the file onto the path, replacing what is there.
     bool copy(const QString &source, const QString &relative);
-    // Writes the content onto the path relative to the generation folder,
-    // replacing what is there. False when refused or not written.
+    // Writes the content onto the path, replacing what is there.
     bool write(const QString &relative, const QByteArray &content);
     // Records the written files under the key in the run's change log when
     // every write succeeded; false (nothing recorded) otherwise.
@@ -28,10 +31,6 @@ public:
     QStringList files() const { return mFiles; }
 
 private:
-    // Checks the path, then runs the writer on the full path; the file is
-    // reported to the run when the writer fails.
-    bool put(const QString &relative, const std::function<bool(const QString &, QString *)> &writer);
-
     SynchronizationProjectContext *mContext;
     QStringList mFiles;
     bool mFailed = false;

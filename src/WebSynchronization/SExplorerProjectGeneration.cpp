@@ -4,7 +4,11 @@
 #include "DatasMultiPart/BasePageData.h"
 #include "LinkModel/EntityLinkSendForm.h"
 #include "Project/BasePage.h"
+#include "Project/Project.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "WebSynchronization/BaseGenerableObject.h"
+#include "WebSynchronization/GenerationImages/ImageGenerationObject.h"
+#include "WebSynchronization/GenerationImages/WebImageUsage.h"
 #include "WebSynchronization/GenerationPage/PageSyncInstance.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
@@ -21,6 +25,8 @@ void SExplorerProjectGeneration::handle(Serializable *object)
     }
     if (auto *record = dynamic_cast<BaseSynchronizableObject *>(object))
         handleSynchronizable(record);
+    if (auto *usage = dynamic_cast<WebImageUsage *>(object))
+        handleImageUsage(usage);
 }
 
 void SExplorerProjectGeneration::handleSynchronizable(BaseSynchronizableObject *record)
@@ -43,4 +49,19 @@ void SExplorerProjectGeneration::handleSynchronizable(BaseSynchronizableObject *
         return;
     object->setPage(currentPage());
     mContext->appendGenerationObject(object);
+}
+
+void SExplorerProjectGeneration::handleImageUsage(WebImageUsage *usage)
+{
+    if (usage->isSrcEmpty())
+        return;
+    const QString key = usage->generationKey();
+    LoggerSynchronization *log = mContext->logger();
+    if (log->isKeyMet(key))
+        return;
+    // Met even when its picture left the project: its files stay.
+    log->markKeyMet(key);
+    if (!mContext->project()->resourcesHandler()->findFile(usage->src()) || log->hasKey(key))
+        return;
+    mContext->appendGenerationObject(new ImageGenerationObject(usage));
 }

@@ -4,11 +4,13 @@
 
 class BaseSynchronizableObject;
 class SynchronizationProjectContext;
+class WebImageUsage;
 
 // The walk of a generation run over the project: registers the forms with
 // the page they are met in, marks the sync key of every synchronizable
-// object met (what is not met has vanished and its files are deleted) and
-// hands the run a generation object for every key the change log lacks.
+// object and picture usage met (what is not met has vanished and its files
+// are deleted) and hands the run a generation object for every key the
+// change log lacks.
 class SExplorerProjectGeneration : public SExplorerProject
 {
 public:
@@ -19,6 +21,8 @@ public:
 
 private:
     void handleSynchronizable(BaseSynchronizableObject *record);
+    // One picture generated per usage key, shared by the usages that meet it.
+    void handleImageUsage(WebImageUsage *usage);
 
     SynchronizationProjectContext *mContext;
 };

@@ -6,12 +6,14 @@
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/SExplorerProjectRefresher.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/StaticResources/StaticResourceGenerationObject.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
 #include "SpeedTestAnalyzer.h"
 #include "ThreadWorker.h"
 #include "WebSynchronization/BaseGenerableObject.h"
 #include "WebSynchronization/FullTextSearch/FullTextIndexRefresh.h"
+#include "WebSynchronization/GenerationImages/FileGenerationObject.h"
 #include "WebSynchronization/Logger/GeneratedPath.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/SExplorerProjectGeneration.h"
@@ -141,7 +143,7 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
     bool packChanged = false;
     if (!collectChangedPacks(&packChanged))
         return false;
-    // The project files come here once they are generated.
+    collectChangedFiles();
     syncFullTextIndex(project, false);
     timer << QStringLiteral("indexation pages Fulltext");
     if (packChanged)
@@ -228,6 +230,30 @@ bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged)
         appendGenerationObject(new StaticResourceGenerationObject(pack));
     }
     return true;
+}
+
+void SynchronizationProjectContext::collectChangedFiles()
+{
+    LoggerSynchronization *log = logger();
+    ReferentielResourcesHandler *resources = mProject->resourcesHandler();
+    const QStringList uids = resources->fileUids();
+    for (const QString &uid : uids) {
+        const RefResourceFileEntry *entry = resources->findFile(uid);
+        if (!entry)
+            continue;
+        const QString key = entry->updateKey();
+        // Every file without key would share the empty one: none is published.
+        if (key.isEmpty()) {
+            LOG_RECORD(LogRecord::Failure)
+                << "Project file without update key left out of the site: " << entry->publicationName();
+            continue;
+        }
+        if (log->isKeyMet(key))
+            continue;
+        log->markKeyMet(key);
+        if (!log->hasKey(key))
+            appendGenerationObject(new FileGenerationObject(entry));
+    }
 }
 
 void SynchronizationProjectContext::renewAfterPackChange()

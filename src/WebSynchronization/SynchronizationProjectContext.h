@@ -48,7 +48,7 @@ public:
 
     // One generation run of the project into the folder of the generation
     // type, incremental through the type's change log: the changed resource
-    // packs, the obsolete files removed, the generation objects of what
+    // packs and project files, the obsolete files removed, the generation objects of what
     // changed, the change log saved. The worker (may be null) receives the
     // progress and can interrupt the run between two generation objects.
     // False with the error text set when the run failed, or with the
@@ -123,6 +123,9 @@ private:
     // Appends a generation object for every pack whose key the change log
     // lacks; false (error set) when a pack is not signed.
     bool collectChangedPacks(bool *packChanged);
+    // Appends a generation object for every project file whose key the
+    // change log lacks.
+    void collectChangedFiles();
     // After a pack change: every page, form and special file is written again.
     void renewAfterPackChange();
     // Deletes the files of the recorded keys that the walk did not meet.

@@ -48,13 +48,15 @@ public:
     }
     bool removePackFile(const QString &relative) { return QFile::remove(packPath(relative)); }
 
-    // The project opened as the loading job opens it: loaded, then its
-    // packs signed.
+    // The project opened as the loading job opens it: loaded, its packs
+    // signed, then announced loaded (its resource referential is read then).
     std::unique_ptr<Project> open()
     {
         auto project = loadProject(projectFolder());
-        if (project)
+        if (project) {
             project->staticResourcesHandler()->computeSignaturePacks();
+            emit project->loaded();
+        }
         return project;
     }
 

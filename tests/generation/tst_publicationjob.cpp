@@ -79,6 +79,11 @@ const QStringList SEARCH_FILES = {"trvo_res/generated/trvoSearchFullText_en.js",
                                   "trvo_res/generated/trvoSearchFullText_fr.js"};
 const QString PACK_OBJECT = QStringLiteral("StaticResourceGenerationObject");
 const QString SEARCH_OBJECT = QStringLiteral("ProjectSearchFullTextGenerationObject");
+const QString FILE_OBJECT = QStringLiteral("FileGenerationObject");
+// The fixture project's file, published from its resources.
+const QString PROJECT_FILE = "trvo_res/Files/price list.txt";
+// Every file of the fixture's site, in path order.
+const QStringList SITE_FILES = QStringList{PROJECT_FILE} + SEARCH_FILES + PACK_FILES;
 
 } // namespace
 
@@ -152,9 +157,9 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
         SynchronizationProjectContext first;
         QVERIFY2(GenerationTestBench::run(project.get(), type, first), qPrintable(first.errorMessage()));
         QCOMPARE(GenerationTestBench::typeNames(first),
-                 (QStringList{PACK_OBJECT, PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
+                 (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
     }
-    for (const QString &file : PACK_FILES + SEARCH_FILES)
+    for (const QString &file : SITE_FILES)
         QVERIFY2(QFileInfo::exists(site + file), qPrintable(file));
     QCOMPARE(fileContent(site + "trvo_res/standard/css/std.css"), QByteArray("p{color:red}\n"));
     QVERIFY(QFileInfo::exists(project->syncLogger(type)->logFolder() + "logger.xml"));
@@ -164,7 +169,7 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
     QVERIFY2(GenerationTestBench::run(project.get(), type, second), qPrintable(second.errorMessage()));
     QVERIFY(second.generationObjects().isEmpty());
     QCOMPARE(log.count(1, "Build site elements"), 0);
-    QVERIFY(project->syncLogger(type)->pendingTransfers().size() == PACK_FILES.size() + SEARCH_FILES.size());
+    QVERIFY(project->syncLogger(type)->pendingTransfers().size() == SITE_FILES.size());
 }
 
 void TestPublicationJob::missingLogFiles_data()
@@ -172,7 +177,7 @@ void TestPublicationJob::missingLogFiles_data()
     QTest::addColumn<QString>("deleted");
     QTest::addColumn<QStringList>("pending");
     QTest::newRow("the server log alone: everything is sent again")
-        << "logger_transfert_server.txt" << SEARCH_FILES + PACK_FILES;
+        << "logger_transfert_server.txt" << SITE_FILES;
     QTest::newRow("logger.xml alone: everything is generated, only changed files are sent")
         << "logger.xml" << QStringList{"trvo_res/libs/lib.js"};
 }
@@ -211,7 +216,7 @@ void TestPublicationJob::missingLogFiles()
     // change log and the sync log again, the upload writes the server log.
     QCOMPARE(fileContent(log->logFolder() + "logger_transfert_server.txt"), QByteArray());
     QCOMPARE(GenerationTestBench::typeNames(second),
-             (QStringList{PACK_OBJECT, PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
+             (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
     QStringList pendingPaths;
     for (const TransfertEntry &entry : log->pendingTransfers()) {
         QCOMPARE(int(entry.kind), int(TransfertKind::Put));
@@ -557,7 +562,7 @@ void TestPublicationJob::anUnwritableSiteFailsNamingTheFilesAndIsRetried()
 
     SynchronizationProjectContext failed;
     QVERIFY(!GenerationTestBench::run(project.get(), 3, failed));
-    for (const QString &file : PACK_FILES + SEARCH_FILES)
+    for (const QString &file : SITE_FILES)
         QVERIFY2(failed.errorMessage().contains(file), qPrintable(failed.errorMessage()));
     LoggerSynchronization *log = project->syncLogger(3);
     QVERIFY(log->initLogs());
@@ -567,8 +572,8 @@ void TestPublicationJob::anUnwritableSiteFailsNamingTheFilesAndIsRetried()
     QVERIFY(QFile::remove(site + "trvo_res"));
     SynchronizationProjectContext retried;
     QVERIFY2(GenerationTestBench::run(project.get(), 3, retried), qPrintable(retried.errorMessage()));
-    QCOMPARE(retried.generationObjects().size(), 4);
-    for (const QString &file : PACK_FILES + SEARCH_FILES)
+    QCOMPARE(retried.generationObjects().size(), 5);
+    for (const QString &file : SITE_FILES)
         QVERIFY(QFileInfo::exists(site + file));
 }
 

@@ -110,6 +110,14 @@ void TestImageProcessor::reEncodes_data()
         << "200x100"
         << "JPEG" << 80 << "JPEG";
 
+    ImageProcessorParams noCopy = paramsFor("small-200x100.jpg");
+    noCopy.copyIfFits = false;
+    noCopy.quality = 85;
+    QTest::newRow("without copy when it fits a picture that fits is encoded again, not enlarged")
+        << noCopy << "out.jpg"
+        << "200x100"
+        << "JPEG" << 85 << "None";
+
     ImageProcessorParams pngNamedJpeg = paramsFor("png-named.jpg");
     pngNamedJpeg.keepAspectRatio = false;
     QTest::newRow("PNG content named .jpg is written as PNG") << pngNamedJpeg << "out.jpg"

@@ -131,19 +131,27 @@ void TestRecordBehaviour::newUpdateUuid()
 
 void TestRecordBehaviour::imageUsageKeys_data()
 {
+    QTest::addColumn<int>("type");
     QTest::addColumn<bool>("doubleDensity");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QList<int>>("densities");
-    QTest::newRow("single density") << false << QStringLiteral("P-300-1") << QList<int>{1};
-    QTest::newRow("double density prefixed 2x") << true << QStringLiteral("2xP-300-1") << QList<int>{1, 2};
+    QTest::newRow("single density") << 0 << false << QStringLiteral("P-300-1") << QList<int>{1};
+    QTest::newRow("double density prefixed 2x")
+        << 0 << true << QStringLiteral("2xP-300-1") << QList<int>{1, 2};
+    QTest::newRow("another type than 0 joins the key")
+        << 1 << false << QStringLiteral("P-300-t1-1") << QList<int>{1};
+    QTest::newRow("another type, double density")
+        << 1 << true << QStringLiteral("2xP-300-t1-1") << QList<int>{1, 2};
 }
 
 void TestRecordBehaviour::imageUsageKeys()
 {
+    QFETCH(int, type);
     QFETCH(bool, doubleDensity);
     QFETCH(QString, key);
     QFETCH(QList<int>, densities);
     WebImageUsage usage;
+    usage.setType(type);
     usage.setSrc(QStringLiteral("P"));
     usage.setSize(QSize(300, 120));
     usage.setDoubleDensity(doubleDensity);

@@ -4,6 +4,8 @@
 #include "Project/Project.h"
 #include "Project/ProjectCache.h"
 #include "SContext.h"
+#include "WebSynchronization/GenerationImages/WebImageUsage.h"
+#include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 
 #include <QUrl>
 
@@ -33,7 +35,8 @@ QString RefResourceFileEntry::localFileUrl(Project *project) const
     // Absolute paths already start with the root's "/".
     if (path.startsWith(QLatin1Char('/')))
         path.remove(0, 1);
-    return QStringLiteral("file:///") + QString::fromLatin1(QUrl::toPercentEncoding(path, FILE_URL_KEPT_CHARS));
+    return QStringLiteral("file:///") +
+           QString::fromLatin1(QUrl::toPercentEncoding(path, FILE_URL_KEPT_CHARS));
 }
 
 QString RefResourceFileEntry::publicationSubFolder() const
@@ -53,6 +56,23 @@ QString RefResourceFileEntry::publicationPath(const Project *project) const
     if (project->projectData().publicationSettings().options().isPublishNoUnicode())
         return encodeNoUnicode(mPubName);
     return mPubName;
+}
+
+QString RefResourceFileEntry::imageUsagePath(const Project *project, const WebImageUsage &usage,
+                                             int density) const
+{
+    QString name = QStringLiteral("trvo_res/Images/%1-%2").arg(usage.type()).arg(usage.size().width());
+    if (density != 1)
+        name += QStringLiteral("-x%1").arg(density);
+    return name + QLatin1Char('-') + publicationPath(project);
+}
+
+QString RefResourceFileEntry::generationUrl(const WebImageUsage &usage,
+                                            const ComponentGenerationContext *context, int density) const
+{
+    const QString address =
+        context->relativeRootPrefix() + imageUsagePath(context->project(), usage, density);
+    return QString::fromLatin1(QUrl::toPercentEncoding(address, FILE_URL_KEPT_CHARS));
 }
 
 void RefResourceFileEntry::renewUpdateUid()

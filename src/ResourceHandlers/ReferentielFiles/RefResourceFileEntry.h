@@ -3,7 +3,9 @@
 #include "FileSignature.h"
 #include "WebSynchronization/BaseUpdatableInterface.h"
 
+class ComponentGenerationContext;
 class Project;
+class WebImageUsage;
 
 // One imported picture or file of the project. Its uid is the resource uid:
 // the name of its stored copy in the project's "resources/" folder and its
@@ -37,6 +39,14 @@ public:
     QString publicationSubFolder() const;
     // The publication name, encoded when the project publishes ASCII names only.
     QString publicationPath(const Project *project) const;
+    // The published name of a picture usage at a density, relative to the
+    // site: "trvo_res/Images/", the usage type, "-", the width, "-x" and the
+    // density when it is not 1, "-" and the publication path.
+    QString imageUsagePath(const Project *project, const WebImageUsage &usage, int density) const;
+    // The address of that picture from the context's page, percent-encoded
+    // except ":/-{}".
+    QString generationUrl(const WebImageUsage &usage, const ComponentGenerationContext *context,
+                          int density) const;
     // A fresh update uid: the publication writes the file again.
     void renewUpdateUid();
     QString updateKey() const override { return mUuidUpdate; }

@@ -24,7 +24,13 @@ public:
 
 } // namespace
 
-ResourceUsageCollector::ResourceUsageCollector(Project *project) : mProject(project) {}
+ResourceUsageCollector::ResourceUsageCollector(Project *project) : mProject(project)
+{
+    if (!mProject)
+        return;
+    for (const ProjectLangSettingsEntry &entry : mProject->langSettings().entries())
+        mLanguages.append(qMakePair(entry.code(), entry.isoCode()));
+}
 
 void ResourceUsageCollector::setRenaming(bool on, const QMap<QString, QString> &table)
 {
@@ -34,14 +40,21 @@ void ResourceUsageCollector::setRenaming(bool on, const QMap<QString, QString> &
 
 bool ResourceUsageCollector::visitResource(BaseSynchronizableObject *reference)
 {
-    if (!reference || reference->isUuidResEmpty())
+    if (!reference || reference->isUuidResEmpty() || (mMode != MODE_ALL && mMode != MODE_FILES))
         return false;
     if (mMode == MODE_FILES && !dynamic_cast<WebFileSource *>(reference))
         return false;
-    mUsedUuids.append(reference->uuidRes());
-    if (!mRenaming || !mRenamingTable.contains(reference->uuidRes()))
+    const QString uid = reference->uuidRes();
+    mUsedUuids.append(uid);
+    if (!mRenamingTable.contains(uid))
         return false;
-    reference->setUuidRes(mRenamingTable.value(reference->uuidRes()));
+    mFound = true;
+    // Only the pages holding a reference of the table are saved afterwards.
+    if (mCurrentPage)
+        mPages.insert(mCurrentPage);
+    if (!mRenaming)
+        return false;
+    reference->setUuidRes(mRenamingTable.value(uid));
     mChanged = true;
     return true;
 }
@@ -59,6 +72,8 @@ void ResourceUsageCollector::addImageCollection(const ImageCollectionReference &
 
 void ResourceUsageCollector::visitKeptXml(Serializable *object)
 {
+    if (mMode != MODE_ALL && mMode != MODE_FILES)
+        return;
     KeptTextsExplorer explorer;
     object->explore(&explorer);
     if (explorer.texts.isEmpty() || !mProject)

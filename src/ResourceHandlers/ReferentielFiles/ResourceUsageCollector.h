@@ -4,6 +4,8 @@
 
 #include <QList>
 #include <QMap>
+#include <QPair>
+#include <QSet>
 #include <QStringList>
 
 class BasePage;
@@ -19,9 +21,11 @@ class Serializable;
 class ResourceUsageCollector
 {
 public:
-    // Which references count: every resource kind, or files only.
+    // Which references count: every resource kind, or files only; any
+    // other mode counts none.
     enum Mode { MODE_ALL = 0, MODE_FILES = 2 };
 
+    // Takes the project's languages (none for a null project).
     explicit ResourceUsageCollector(Project *project);
 
     Project *project() const { return mProject; }
@@ -34,8 +38,13 @@ public:
     // Old uid -> new uid (possibly empty) given to the references met.
     void setRenaming(bool on, const QMap<QString, QString> &table = {});
 
+    // The project's languages as (code, iso code), for the records that
+    // keep resources per language.
+    QList<QPair<QString, QString>> languages() const { return mLanguages; }
+
     // Notes the resource uid of the reference, when it has one and the mode
-    // takes its kind; with renaming on, a uid of the table is replaced. True
+    // takes its kind, and whether the renaming table holds it; with renaming
+    // on, such a uid is replaced and the current page must be saved. True
     // when the reference was changed.
     bool visitResource(BaseSynchronizableObject *reference);
     // Notes an image collection in use, by its folder key.
@@ -55,6 +64,10 @@ public:
     QList<ImageCollectionReference> imageCollectionReferences() const { return mImageCollectionReferences; }
     // Whether a reference was renamed.
     bool hasChanged() const { return mChanged; }
+    // Whether a reference to a uid of the renaming table was met.
+    bool isFound() const { return mFound; }
+    // The pages in which a reference to a uid of the renaming table was met.
+    QList<BasePage *> touchedPages() const { return mPages.values(); }
 
 private:
     Project *mProject;
@@ -66,6 +79,9 @@ private:
     QStringList mImageCollections;
     QList<ImageCollectionReference> mImageCollectionReferences;
     bool mChanged = false;
+    bool mFound = false;
+    QSet<BasePage *> mPages;
+    QList<QPair<QString, QString>> mLanguages;
     // The collection folders of the project, listed once when kept XML is met.
     QStringList mCollectionFolders;
     bool mCollectionFoldersListed = false;

@@ -1,5 +1,6 @@
 #include "ProjectSearchFullTextGenerationObject.h"
 
+#include "DatasMultiPart/PageData.h"
 #include "HTMLUtils.h"
 #include "LogRecord.h"
 #include "Project/Page.h"

@@ -20,7 +20,13 @@ QList<int> WebImageUsage::densities() const
 
 QString WebImageUsage::generationKey() const
 {
-    const QString key = QStringLiteral("%1-%2-%3").arg(mSrc).arg(mSize.width()).arg(GENERATION_VERSION);
+    QString key = mSrc + QLatin1Char('-') + QString::number(mSize.width());
+    // The type is part of the published name: without it in the key, a
+    // second type of use of the same picture and width would be taken for
+    // the first and its file never written.
+    if (mType != 0)
+        key += QStringLiteral("-t%1").arg(mType);
+    key += QStringLiteral("-%1").arg(GENERATION_VERSION);
     return mDoubleDensity ? QStringLiteral("2x") + key : key;
 }
 

@@ -32,8 +32,8 @@ public:
     void clear();
     // 1, then 2 when a double-density picture is generated too.
     QList<int> densities() const;
-    // Source uid, "-", width, "-" and the generation version, with "2x" in
-    // front for a double-density usage.
+    // Source uid, "-", width, "-t" and the type when it is not 0, "-" and
+    // the generation version, with "2x" in front for a double-density usage.
     QString generationKey() const;
 
     void sync() override;

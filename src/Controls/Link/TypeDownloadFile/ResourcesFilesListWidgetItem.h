@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QTableWidgetItem>
+
+// A cell of the project files list: rows sort by the text of the sorted
+// column, without regard to case.
+class ResourcesFilesListWidgetItem : public QTableWidgetItem
+{
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+
+    bool operator<(const QTableWidgetItem &other) const override;
+};

@@ -1,0 +1,61 @@
+#include "ImageGenerationObject.h"
+
+#include "ImageProcessor/ImageFileType.h"
+#include "ImageProcessor/ImageProcessor.h"
+#include "ImageProcessor/ScaledSize.h"
+#include "LogRecord.h"
+#include "Project/Project.h"
+#include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
+#include "WebImageUsage.h"
+#include "WebSynchronization/GenerationOutputs.h"
+#include "WebSynchronization/SynchronizationProjectContext.h"
+
+namespace {
+
+// The usage type of the enlarged display, whose source is published as it
+// is when it already fits.
+const int IMAGE_USAGE_TYPE_ENLARGED = 1;
+
+} // namespace
+
+ImageGenerationObject::ImageGenerationObject(const WebImageUsage *usage)
+    : BaseGenerableObject(usage->src()), mUsage(usage)
+{}
+
+bool ImageGenerationObject::generate(SynchronizationProjectContext *context)
+{
+    const RefResourceFileEntry *entry = context->project()->resourcesHandler()->findFile(mUsage->src());
+    const bool copyIfFits = mUsage->type() == IMAGE_USAGE_TYPE_ENLARGED;
+    GenerationOutputs outputs(context);
+    for (int density : mUsage->densities())
+        generateOneDensityImage(context, entry, density, &outputs, copyIfFits);
+    return outputs.record(mUsage->generationKey());
+}
+
+bool ImageGenerationObject::generateOneDensityImage(SynchronizationProjectContext *context,
+                                                    const RefResourceFileEntry *entry, int density,
+                                                    GenerationOutputs *outputs, bool copyIfFits) const
+{
+    if (!entry)
+        return false;
+    const Project *project = context->project();
+    ImageProcessorParams params;
+    params.sourcePath = entry->localFilePath(project);
+    // A usage without size publishes the picture at its own size.
+    params.maxSize =
+        mUsage->size().isValid() ? scaledSize(mUsage->size(), density) : getImageSize(params.sourcePath);
+    params.quality = mUsage->jpegQuality() != ImageParametersAppSettings::UNSET
+                         ? mUsage->jpegQuality()
+                         : context->imageParameters().jpegCompressionGeneration();
+    params.flags = ImageProcessorParams::ApplyExifRotation;
+    params.copyIfFits = copyIfFits;
+    return outputs->write(entry->imageUsagePath(project, *mUsage, density),
+                          [&params](const QString &path, QString *error) {
+                              params.destinationPath = path;
+                              if (ImageProcessor::processFile(params, error))
+                                  return true;
+                              LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << path;
+                              return false;
+                          });
+}

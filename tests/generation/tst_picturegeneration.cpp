@@ -1,0 +1,414 @@
+#include "../pictures/PictureTools.h"
+#include "AppTestMain.h"
+#include "GenerationTestBench.h"
+#include "LogCapture.h"
+#include "Project/Page.h"
+#include "ResourceComponents.h"
+#include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
+
+namespace {
+
+const QString IMAGE_OBJECT = QStringLiteral("ImageGenerationObject");
+
+// The fixture project publishing into a local folder, with pictures
+// imported as the resource import imports them and components showing them.
+class PictureSite
+{
+public:
+    PictureSite() : project(bench.open())
+    {
+        if (!project)
+            return;
+        GenerationTestBench::publishLocally(project.get(), bench.localFolder());
+        site = project->generationFolderPath(Project::GENERATION_LOCAL);
+    }
+
+    // Imports the fixture picture under the file name; its uid.
+    QString import(const QString &fixture, const QString &name)
+    {
+        const QString path = mSources.filePath(name);
+        if (!QFile::copy(picturePath(fixture), path))
+            return QString();
+        const ResourceAddedStatus status = resources()->add(RefResourceFileEntry::TYPE_IMAGE, path, {});
+        resources()->save();
+        return status.uid();
+    }
+    ReferentielResourcesHandler *resources() const { return project->resourcesHandler(); }
+    QString storedPath(const QString &uid) const
+    {
+        return resources()->findFile(uid)->localFilePath(project.get());
+    }
+
+    // A new component of the page (the home page by default) showing the
+    // picture; the page is to be saved.
+    PictureComponent *show(const QString &uid, const QSize &size, int type = 0, bool doubleDensity = false,
+                           BasePage *page = nullptr)
+    {
+        if (!page)
+            page = project->homePage();
+        auto *component = new PictureComponent;
+        component->picture.setUuidRes(uid);
+        component->shownSize = size;
+        component->usageType = type;
+        component->doubleDensity = doubleDensity;
+        page->pageData()->items().append(component);
+        page->setModified();
+        return component;
+    }
+
+    bool run(SynchronizationProjectContext &context)
+    {
+        return GenerationTestBench::run(project.get(), Project::GENERATION_LOCAL, context);
+    }
+    LoggerSynchronization *log() const { return project->syncLogger(Project::GENERATION_LOCAL); }
+    QString identify(const QString &relative, const QString &format = QStringLiteral("%w %h %m")) const
+    {
+        return identifyPicture(site + relative, format);
+    }
+
+    GenerationTestBench bench;
+    std::unique_ptr<Project> project;
+    QString site;
+
+private:
+    QTemporaryDir mSources;
+};
+
+using FileFormats = QMap<QString, QString>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(FileFormats)
+
+// The pictures of a publication: one file per usage key and density,
+// resized for the usage, named after the usage and the picture, generated
+// again when the key changes or when the last run could not write it.
+class TestPictureGeneration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerResourceComponents(); }
+    void publishedNamesAndSizes_data();
+    void publishedNamesAndSizes();
+    void aStoredPictureKeepingItsOrientationIsTurnedUpright();
+    void jpegQuality_data();
+    void jpegQuality();
+    void twoComponentsAtOneWidthShareOneFile();
+    void turningDoubleDensityOnWritesBothDensitiesAgain();
+    void anEnlargedDisplayCopiesASourceThatFits_data();
+    void anEnlargedDisplayCopiesASourceThatFits();
+    void twoTypesOfOnePictureAndWidthAreBothWritten();
+    void aPictureThatLeftTheProject_data();
+    void aPictureThatLeftTheProject();
+    void aPictureThatCannotBeWrittenIsRetried();
+    void hostilePublicationNamesStayInsideTheSite();
+    void addresses_data();
+    void addresses();
+};
+
+void TestPictureGeneration::publishedNamesAndSizes_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("doubleDensity");
+    QTest::addColumn<FileFormats>("files");
+    QTest::newRow("type 0, width 300, double density: x2 is 600 wide")
+        << "frame-1000x500.jpg"
+        << "photo.jpg" << QSize(300, 150) << true
+        << FileFormats{{"trvo_res/Images/0-300-photo.jpg", "300 150 JPEG"},
+                       {"trvo_res/Images/0-300-x2-photo.jpg", "600 300 JPEG"}};
+    QTest::newRow("a picture is never enlarged")
+        << "small-200x100.jpg"
+        << "small.jpg" << QSize(400, 200) << false
+        << FileFormats{{"trvo_res/Images/0-400-small.jpg", "200 100 JPEG"}};
+    QTest::newRow("a transparent PNG stays a PNG with its transparency")
+        << "alpha-100x80.png"
+        << "alpha.png" << QSize(50, 40) << false
+        << FileFormats{{"trvo_res/Images/0-50-alpha.png", "50 40 PNG"}};
+    QTest::newRow("a usage without size publishes the picture at its own size")
+        << "frame-1000x500.jpg"
+        << "photo.jpg" << QSize(-1, -1) << false
+        << FileFormats{{"trvo_res/Images/0--1-photo.jpg", "1000 500 JPEG"}};
+}
+
+void TestPictureGeneration::publishedNamesAndSizes()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(bool, doubleDensity);
+    QFETCH(FileFormats, files);
+    PictureSite s;
+    QVERIFY(s.project);
+    const QString uid = s.import(fixture, name);
+    QVERIFY(!uid.isEmpty());
+    PictureComponent *component = s.show(uid, size, 0, doubleDensity);
+
+    SynchronizationProjectContext context;
+    QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
+    QCOMPARE(GenerationTestBench::typeNames(context).count(IMAGE_OBJECT), 1);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        QCOMPARE(s.identify(it.key()), it.value());
+    QCOMPARE(QStringList(s.log()->releasedFiles(component->usage.generationKey())), files.keys());
+    if (fixture.endsWith(".png"))
+        QCOMPARE(s.identify(files.firstKey(), "%A"), QStringLiteral("True"));
+}
+
+void TestPictureGeneration::aStoredPictureKeepingItsOrientationIsTurnedUpright()
+{
+    PictureSite s;
+    QVERIFY(s.project);
+    const QString uid = s.import("oriented-6.jpg", "oriented.jpg");
+    QVERIFY(!uid.isEmpty());
+    // A stored copy with its orientation still to apply, as projects of
+    // earlier versions keep them: 300 x 200 as stored, shown 200 x 300.
+    QVERIFY(QFile::remove(s.storedPath(uid)));
+    QVERIFY(QFile::copy(picturePath("oriented-6.jpg"), s.storedPath(uid)));
+    s.show(uid, QSize(200, 300));
+
+    SynchronizationProjectContext context;
+    QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
+    QCOMPARE(s.identify("trvo_res/Images/0-200-oriented.jpg"), QStringLiteral("200 300 JPEG"));
+}
+
+void TestPictureGeneration::jpegQuality_data()
+{
+    QTest::addColumn<int>("usageQuality");
+    QTest::addColumn<int>("written");
+    QTest::newRow("-1 uses 85 when the user never set a default") << -1 << 85;
+    QTest::newRow("the usage's own quality") << 40 << 40;
+}
+
+void TestPictureGeneration::jpegQuality()
+{
+    QFETCH(int, usageQuality);
+    QFETCH(int, written);
+    PictureSite s;
+    QVERIFY(s.project);
+    const QString uid = s.import("frame-1000x500.jpg", "photo.jpg");
+    s.show(uid, QSize(300, 150))->quality = usageQuality;
+
+    SynchronizationProjectContext context;
+    QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
+    QCOMPARE(s.identify("trvo_res/Images/0-300-photo.jpg", "%Q").toInt(), written);
+}
+
+void TestPictureGeneration::twoComponentsAtOneWidthShareOneFile()
+{
+    PictureSite s;
+    QVERIFY(s.project);
+    const QString uid = s.import("frame-1000x500.jpg", "photo.jpg");
+    const QList<Page *> pages = s.project->pages();
+    QVERIFY(pages.size() >= 2);
+    s.show(uid, QSize(300, 150), 0, false, pages.at(0));
+    // Another height at the same width: the name holds no height.
+    s.show(uid, QSize(300, 40), 0, false, pages.at(1));
+
+    SynchronizationProjectContext context;
+    QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
+    QCOMPARE(GenerationTestBench::typeNames(context).count(IMAGE_OBJECT), 1);
+    const QStringList written = FileUtils::listFilesInFileSystem(s.site + "trvo_res/Images", true);
+    QCOMPARE(written, QStringList{"0-300-photo.jpg"});
+}
+
+void TestPictureGeneration::turningDoubleDensityOnWritesBothDensitiesAgain()
+{
+    PictureSite s;
+    QVERIFY(s.project);
+    const QString uid = s.import("frame-1000x500.jpg", "photo.jpg");
+    PictureComponent *component = s.show(uid, QSize(300, 150));
+    {
+        SynchronizationProjectContext first;
+        QVERIFY2(s.run(first), qPrintable(first.errorMessage()));
+    }
+    const QString singleKey = component->usage.generationKey();
+    QVERIFY(s.log()->hasKey(singleKey));
+
+    component->doubleDensity = true;
+    s.project->homePage()->setModified();
+    SynchronizationProjectContext second;
+    QVERIFY2(s.run(second), qPrintable(second.errorMessage()));
+    const QString doubleKey = component->usage.generationKey();
+    QVERIFY(doubleKey.startsWith("2x"));
+    QCOMPARE(GenerationTestBench::typeNames(second).count(IMAGE_OBJECT), 1);
+    QVERIFY(!s.log()->hasKey(singleKey));
+    QCOMPARE(s.log()->releasedFiles(doubleKey),
+             (QStringList{"trvo_res/Images/0-300-photo.jpg", "trvo_res/Images/0-300-x2-photo.jpg"}));
+    QCOMPARE(s.identify("trvo_res/Images/0-300-photo.jpg"), QStringLiteral("300 150 JPEG"));
+    QCOMPARE(s.identify("trvo_res/Images/0-300-x2-photo.jpg"), QStringLiteral("600 300 JPEG"));
+}
+
+void TestPictureGeneration::anEnlargedDisplayCopiesASourceThatFits_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("sameBytes");
+    QTest::newRow("type 1: the source as it is") << 1 << true;
+    QTest::newRow("type 0: encoded again") << 0 << false;
+}
+
+void TestPictureGeneration::anEnlargedDisplayCopiesASourceThatFits()
+{
+    QFETCH(int, type);
+    QFETCH(bool, sameBytes);
+    PictureSite s;
+    QVERIFY(s.project);
+    const QString uid = s.import("frame-1000x500.jpg", "photo.jpg");
+    s.show(uid, QSize(1200, 600), type);
+
+    SynchronizationProjectContext context;
+    QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
+    const QString published = QStringLiteral("trvo_res/Images/%1-1200-photo.jpg").arg(type);
+    QCOMPARE(s.identify(published), QStringLiteral("1000 500 JPEG"));
+    QCOMPARE(sameFileBytes(s.storedPath(uid), s.site + published), sameBytes);
+}
+
+void TestPictureGeneration::twoTypesOfOnePictureAndWidthAreBothWritten()
+{
+    PictureSite s;
+    QVERIFY(s.project);
+    const QString uid = s.import("frame-1000x500.jpg", "photo.jpg");
+    s.show(uid, QSize(300, 150), 0);
+    s.show(uid, QSize(300, 150), 1);
+
+    SynchronizationProjectContext context;
+    QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
+    QCOMPARE(GenerationTestBench::typeNames(context).count(IMAGE_OBJECT), 2);
+    QCOMPARE(s.identify("trvo_res/Images/0-300-photo.jpg"), QStringLiteral("300 150 JPEG"));
+    QCOMPARE(s.identify("trvo_res/Images/1-300-photo.jpg"), QStringLiteral("300 150 JPEG"));
+}
+
+void TestPictureGeneration::aPictureThatLeftTheProject_data()
+{
+    QTest::addColumn<bool>("generatedBefore");
+    QTest::newRow("generated before: its files stay") << true;
+    QTest::newRow("never generated: nothing is written") << false;
+}
+
+void TestPictureGeneration::aPictureThatLeftTheProject()
+{
+    QFETCH(bool, generatedBefore);
+    PictureSite s;
+    QVERIFY(s.project);
+    const QString uid = s.import("frame-1000x500.jpg", "photo.jpg");
+    PictureComponent *component = s.show(uid, QSize(300, 150));
+    QVERIFY(s.project->homePage()->save());
+    const QString key = component->usage.generationKey();
+    if (generatedBefore) {
+        SynchronizationProjectContext first;
+        QVERIFY2(s.run(first), qPrintable(first.errorMessage()));
+    }
+    // The usage still names the picture until its page is saved again.
+    s.resources()->removeFiles({uid});
+
+    SynchronizationProjectContext context;
+    QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
+    QVERIFY(!GenerationTestBench::typeNames(context).contains(IMAGE_OBJECT));
+    QCOMPARE(s.log()->hasKey(key), generatedBefore);
+    QCOMPARE(QFileInfo::exists(s.site + "trvo_res/Images/0-300-photo.jpg"), generatedBefore);
+}
+
+void TestPictureGeneration::aPictureThatCannotBeWrittenIsRetried()
+{
+    PictureSite s;
+    QVERIFY(s.project);
+    const QString uid = s.import("frame-1000x500.jpg", "photo.jpg");
+    PictureComponent *component = s.show(uid, QSize(300, 150));
+    const QByteArray stored = fileContent(s.storedPath(uid));
+    QVERIFY(writeFile(s.storedPath(uid), "not a picture any more"));
+    {
+        LogCapture log;
+        SynchronizationProjectContext failed;
+        QVERIFY(!s.run(failed));
+        QVERIFY2(failed.errorMessage().contains("trvo_res/Images/0-300-photo.jpg"),
+                 qPrintable(failed.errorMessage()));
+        QCOMPARE(log.count(2, "ERROR generation target "), 1);
+    }
+    QVERIFY(s.log()->initLogs());
+    QVERIFY(!s.log()->hasKey(component->usage.generationKey()));
+
+    QVERIFY(writeFile(s.storedPath(uid), stored));
+    SynchronizationProjectContext retried;
+    QVERIFY2(s.run(retried), qPrintable(retried.errorMessage()));
+    QCOMPARE(GenerationTestBench::typeNames(retried).count(IMAGE_OBJECT), 1);
+    QCOMPARE(s.identify("trvo_res/Images/0-300-photo.jpg"), QStringLiteral("300 150 JPEG"));
+}
+
+void TestPictureGeneration::hostilePublicationNamesStayInsideTheSite()
+{
+    // Entries written by hand into the project's index, with publication
+    // names that would climb out of the site or hold a backslash.
+    GenerationTestBench bench;
+    const QString resources = bench.projectFolder() + "resources/";
+    const QStringList hostile = {"../../../../../x.jpg", "a/../../../../../y.jpg", "b\\..\\z.jpg"};
+    QByteArray entries;
+    for (int i = 0; i < hostile.size(); ++i) {
+        const QString uid = QStringLiteral("bad%1").arg(i);
+        QVERIFY(QFile::copy(picturePath("small-200x100.jpg"), resources + uid));
+        entries += "<ITEM><KEY>" + uid.toUtf8() + "</KEY><VAL uid=\"" + uid.toUtf8() +
+                   "\"><type>1</type><pub_name>" + hostile.at(i).toUtf8() + "</pub_name></VAL></ITEM>";
+    }
+    QByteArray index = fileContent(resources + "resources.xml");
+    index.replace(" </files>", entries + " </files>");
+    QVERIFY(writeFile(resources + "resources.xml", index));
+
+    auto project = bench.open();
+    QVERIFY(project);
+    GenerationTestBench::publishLocally(project.get(), bench.localFolder());
+    for (int i = 0; i < hostile.size(); ++i) {
+        auto *component = new PictureComponent;
+        component->picture.setUuidRes(QStringLiteral("bad%1").arg(i));
+        component->shownSize = QSize(100, 50);
+        project->homePage()->pageData()->items().append(component);
+    }
+    project->homePage()->setModified();
+    SynchronizationProjectContext context;
+    QVERIFY2(GenerationTestBench::run(project.get(), Project::GENERATION_LOCAL, context),
+             qPrintable(context.errorMessage()));
+
+    const QString site = project->generationFolderPath(Project::GENERATION_LOCAL);
+    for (const QString &name : hostile)
+        QVERIFY2(!QFileInfo::exists(QDir::cleanPath(site + "trvo_res/Images/0-100-" + name)),
+                 qPrintable(name));
+    // Everything written lies in the site.
+    for (const QString &file : FileUtils::listFilesInFileSystem(bench.localFolder(), true))
+        QVERIFY2(file.startsWith("trvo_local/"), qPrintable(file));
+    const QStringList written = FileUtils::listFilesInFileSystem(site + "trvo_res/Images", true);
+    QCOMPARE(written.size(), hostile.size());
+    for (const QString &file : written)
+        QVERIFY2(!file.contains('/') && !file.contains('\\') && file.startsWith("0-100-"), qPrintable(file));
+}
+
+void TestPictureGeneration::addresses_data()
+{
+    QTest::addColumn<bool>("multilingual");
+    QTest::addColumn<int>("density");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("at the site's root") << false << 1 << "./trvo_res/Images/0-300-my%20photo%2C1.jpg";
+    QTest::newRow("in a language folder") << true << 1 << "../trvo_res/Images/0-300-my%20photo%2C1.jpg";
+    QTest::newRow("double density") << false << 2 << "./trvo_res/Images/0-300-x2-my%20photo%2C1.jpg";
+}
+
+void TestPictureGeneration::addresses()
+{
+    QFETCH(bool, multilingual);
+    QFETCH(int, density);
+    QFETCH(QString, url);
+    PictureSite s;
+    QVERIFY(s.project);
+    const QString uid = s.import("frame-1000x500.jpg", "my photo,1.jpg");
+    PictureComponent *component = s.show(uid, QSize(300, 150));
+    QVERIFY(s.project->homePage()->save());
+    s.project->langSettings().setMultilangEnabled(multilingual);
+
+    SynchronizationProjectContext run;
+    run.setGenerationType(Project::GENERATION_LOCAL);
+    run.setProject(s.project.get());
+    run.setLanguages(s.project->langSettings(), s.project->langSettings().activeLanguageCodes());
+    ComponentGenerationContext page(&run, s.project->homePage(), run.languages().first());
+    QCOMPARE(s.resources()->findFile(uid)->generationUrl(component->usage, &page, density), url);
+}
+
+APP_TEST_MAIN(TestPictureGeneration)
+#include "tst_picturegeneration.moc"
