@@ -124,6 +124,43 @@ QString HTMLUtils::encodeToJsonText(const QString &text)
     return result;
 }
 
+QString HTMLUtils::encodeJsonForScript(const QString &json)
+{
+    QString result = json;
+    result.replace(QLatin1String("</"), QLatin1String("<\\/"));
+    result.replace(QChar(0x2028), QLatin1String("\\u2028"));
+    result.replace(QChar(0x2029), QLatin1String("\\u2029"));
+    return result;
+}
+
+QString HTMLUtils::encodeToHtmlAttribute(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&':
+            result += QStringLiteral("&amp;");
+            break;
+        case '<':
+            result += QStringLiteral("&lt;");
+            break;
+        case '>':
+            result += QStringLiteral("&gt;");
+            break;
+        case '"':
+            result += QStringLiteral("&quot;");
+            break;
+        case '\'':
+            result += QStringLiteral("&#39;");
+            break;
+        default:
+            result += c;
+        }
+    }
+    return result;
+}
+
 QString HTMLUtils::colorToCss(const QColor &color)
 {
     return ColorUtils::colorToCss(color);

@@ -28,6 +28,14 @@ public:
     // "</" written "<\/", and the line separators U+2028 and U+2029 escaped.
     // Everything else, "'" and "<" included, stays as it is.
     static QString encodeToJsonText(const QString &text);
+    // A JSON document made safe inside a script element of an HTML page:
+    // "</" written "<\/" and the line separators U+2028 and U+2029
+    // escaped. Outside its strings JSON holds neither, so the document
+    // keeps its meaning.
+    static QString encodeJsonForScript(const QString &json);
+    // The text made the value of a quoted HTML attribute, or text of an
+    // element: "&", "<", ">", '"' and "'" written as character references.
+    static QString encodeToHtmlAttribute(const QString &text);
     // The colour as CSS text with its alpha channel, in the notation of
     // ColorUtils::colorToCss (an invalid colour is transparent).
     static QString colorToCss(const QColor &color);

@@ -2,6 +2,8 @@
 #include "ColorUtils.h"
 #include "HTMLUtils.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 class TestHtmlUtils : public QObject
@@ -18,6 +20,10 @@ private slots:
     void coloursKeepTheirAlpha();
     void jsonTexts_data();
     void jsonTexts();
+    void attributeTexts_data();
+    void attributeTexts();
+    void jsonDocumentsInScripts_data();
+    void jsonDocumentsInScripts();
 };
 
 void TestHtmlUtils::compliantNames_data()
@@ -108,6 +114,46 @@ void TestHtmlUtils::jsonTexts()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(HTMLUtils::encodeToJsonText(text), expected);
+}
+
+void TestHtmlUtils::attributeTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain text unchanged") << QStringLiteral("Accueil été") << QStringLiteral("Accueil été");
+    QTest::newRow("the five markup characters become references")
+        << QStringLiteral("a&b<c>d\"e'f") << QStringLiteral("a&amp;b&lt;c&gt;d&quot;e&#39;f");
+    QTest::newRow("a closing title cannot end the element")
+        << QStringLiteral("</title><script>") << QStringLiteral("&lt;/title&gt;&lt;script&gt;");
+    QTest::newRow("an existing reference is escaped again")
+        << QStringLiteral("&amp;") << QStringLiteral("&amp;amp;");
+}
+
+void TestHtmlUtils::attributeTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(HTMLUtils::encodeToHtmlAttribute(text), expected);
+}
+
+void TestHtmlUtils::jsonDocumentsInScripts_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("a closing script tag") << QStringLiteral("x</script><script>alert(1)</script>");
+    QTest::newRow("line separators") << QString(QChar(0x2028)) + QStringLiteral("a") + QChar(0x2029);
+    QTest::newRow("slashes and quotes") << QStringLiteral("a/b \"c\" </d");
+}
+
+void TestHtmlUtils::jsonDocumentsInScripts()
+{
+    QFETCH(QString, value);
+    const QJsonObject object{{QStringLiteral("label"), value}};
+    const QString json = QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+    const QString script = HTMLUtils::encodeJsonForScript(json);
+    QVERIFY(!script.contains(QLatin1String("</")));
+    QVERIFY(!script.contains(QChar(0x2028)) && !script.contains(QChar(0x2029)));
+    // The document read back is the same.
+    QCOMPARE(QJsonDocument::fromJson(script.toUtf8()).object(), object);
 }
 
 APP_TEST_MAIN(TestHtmlUtils)
