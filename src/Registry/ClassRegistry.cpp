@@ -56,8 +56,9 @@ void registerPersistentClasses()
     // Rich-text framework: the kinds of web fonts a project holds.
     Serializable::initClassIdOf<WebFont_GFont_Datas>(QStringLiteral("WebFont_GFont_Datas"));
 
-    // The compiled-in resources (icons, templates) of the application core, and
+    // The compiled-in resources (icons, page templates) of the application core, and
     // the interface pictures the build renders from SVG.
     Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(django_templates);
     Q_INIT_RESOURCE(app_pictures);
 }
