@@ -25,18 +25,36 @@ async function main() {
     const problems = [];
     try {
         const page = await browser.newPage();
+        // A page without icon link makes Chromium ask the server for
+        // "/favicon.ico" on its own; that request is not the page's.
+        const ownFaviconRequest = (address) => {
+            try {
+                return new URL(address).pathname === '/favicon.ico';
+            } catch (error) {
+                return false;
+            }
+        };
         page.on('console', (message) => {
-            if (message.type() === 'error')
+            if (message.type() === 'error' && !ownFaviconRequest(message.location().url || ''))
                 problems.push('console error: ' + message.text());
         });
         page.on('pageerror', (error) => problems.push('page error: ' + error.message));
-        page.on('requestfailed', (request) =>
-            problems.push('failed request: ' + request.url() + ' ' + request.failure().errorText));
+        // Requests not answered yet, named when the page does not load in time.
+        const pending = new Set();
+        page.on('request', (request) => pending.add(request.url()));
+        page.on('requestfinished', (request) => pending.delete(request.url()));
+        page.on('requestfailed', (request) => pending.delete(request.url()));
+        page.on('requestfailed', (request) => {
+            if (!ownFaviconRequest(request.url()))
+                problems.push('failed request: ' + request.url() + ' ' + request.failure().errorText);
+        });
         page.on('response', (response) => {
-            if (response.status() >= 400)
+            if (response.status() >= 400 && !ownFaviconRequest(response.url()))
                 problems.push('failed request: ' + response.url() + ' ' + response.status());
         });
-        const response = await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        const response = await page.goto(url, {waitUntil: 'load', timeout: 60000}).catch((error) => {
+            throw new Error(error.message + '; waiting for: ' + [...pending].join(', '));
+        });
         if (url.startsWith('http') && (!response || response.status() !== 200))
             problems.push('page answered ' + (response ? response.status() : 'nothing') + ': ' + url);
         if (expectedTitle !== undefined) {

@@ -27,11 +27,17 @@ public:
             return;
         mPort = probe.serverPort();
         probe.close();
+        mProcess.setProcessChannelMode(QProcess::MergedChannels);
+        // A worker waits on each connection the browser opens ahead and may
+        // never use: a few workers would hold up the page's requests.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PHP_CLI_SERVER_WORKERS", "16");
+        mProcess.setProcessEnvironment(environment);
         mProcess.start("php", {"-S", QStringLiteral("127.0.0.1:%1").arg(mPort), "-t", root});
-        // The server says on its error output when it listens.
+        // The server says when it listens.
         QByteArray said;
         while (!said.contains("started") && mProcess.waitForReadyRead(20000))
-            said += mProcess.readAllStandardError() + mProcess.readAllStandardOutput();
+            said += mProcess.readAll();
         mStarted = said.contains("started");
     }
     ~PhpServer()
@@ -45,6 +51,15 @@ public:
     PhpServer &operator=(const PhpServer &) = delete;
 
     bool isStarted() const { return mStarted; }
+    // What the server logged since the last call. The server writes a line
+    // per request and stops when nobody reads them: call it between pages.
+    QByteArray takeLog()
+    {
+        // Moves what the pipe holds into the process buffer, without waiting.
+        while (mProcess.waitForReadyRead(0)) {
+        }
+        return mProcess.readAll();
+    }
     QString url(const QString &relative) const
     {
         return QStringLiteral("http://127.0.0.1:%1/").arg(mPort) + relative;
@@ -163,6 +178,7 @@ void TestGeneratedPages::everyPageLoadsWithoutError()
     PhpServer server(site);
     QVERIFY(server.isStarted());
     for (const QString &file : files) {
+        server.takeLog();
         if (file.endsWith(QLatin1String(".php"))) {
             QProcess lint;
             lint.start("php", {"-l", site + file});
