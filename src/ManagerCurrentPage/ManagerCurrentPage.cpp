@@ -144,6 +144,10 @@ void ManagerCurrentPage::openPageSettings(QWidget *parent)
             Project *project = mCurrentPage->project();
             project->projectData().renewSitemapSyncKey();
             project->setMarkedAsModified();
+            // Keywords and file names of any language may have changed: the
+            // site search indexes the page again in every language.
+            for (const QString &lang : project->projectData().langSettings().activeLanguageCodes())
+                mCurrentPage->markFullTextLanguage(lang);
             applyPageSettings(*record);
         }
     }

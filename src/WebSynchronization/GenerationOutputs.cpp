@@ -6,7 +6,21 @@
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
-bool GenerationOutputs::write(const QString &relative, const Writer &writer)
+bool GenerationOutputs::copy(const QString &source, const QString &relative)
+{
+    return put(relative, [&source](const QString &target, QString *error) {
+        return FileUtils::forceCopy(source, target, error);
+    });
+}
+
+bool GenerationOutputs::write(const QString &relative, const QByteArray &content)
+{
+    return put(relative, [&content](const QString &target, QString *error) {
+        return FileUtils::writeFileContent(target, content, error);
+    });
+}
+
+bool GenerationOutputs::put(const QString &relative, const Writer &writer)
 {
     const QString folder = mContext->generationFolder();
     QString error;
@@ -21,20 +35,6 @@ bool GenerationOutputs::write(const QString &relative, const Writer &writer)
     }
     mFiles.append(relative);
     return true;
-}
-
-bool GenerationOutputs::write(const QString &relative, const QByteArray &content)
-{
-    return write(relative, [&content](const QString &path, QString *error) {
-        return FileUtils::writeFileContent(path, content, error);
-    });
-}
-
-bool GenerationOutputs::copy(const QString &source, const QString &relative)
-{
-    return write(relative, [&source](const QString &path, QString *error) {
-        return FileUtils::forceCopy(source, path, error);
-    });
 }
 
 bool GenerationOutputs::record(const QString &key)

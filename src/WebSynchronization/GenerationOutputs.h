@@ -20,10 +20,12 @@ public:
     // writer, which gets the full path and answers false with the reason
     // when it could not write it. False when refused or not written.
     using Writer = std::function<bool(const QString &path, QString *error)>;
-    bool write(const QString &relative, const Writer &writer);
-    // Copies the file onto the path, replacing what is there.
+    bool put(const QString &relative, const Writer &writer);
+    // Copies the file onto the path relative to the generation folder,
+    // replacing what is there. False when refused or not written.
     bool copy(const QString &source, const QString &relative);
-    // Writes the content onto the path, replacing what is there.
+    // Writes the content onto the path relative to the generation folder,
+    // replacing what is there. False when refused or not written.
     bool write(const QString &relative, const QByteArray &content);
     // Records the written files under the key in the run's change log when
     // every write succeeded; false (nothing recorded) otherwise.

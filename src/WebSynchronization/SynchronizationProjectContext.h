@@ -48,8 +48,8 @@ public:
 
     // One generation run of the project into the folder of the generation
     // type, incremental through the type's change log: the changed resource
-    // packs and project files, the obsolete files removed, the generation objects of what
-    // changed, the change log saved. The worker (may be null) receives the
+    // packs, project files and search indexes, the obsolete files removed,
+    // the generation objects of what changed, the change log saved. The worker (may be null) receives the
     // progress and can interrupt the run between two generation objects.
     // False with the error text set when the run failed, or with the
     // interrupted flag set when it was interrupted.

@@ -4,6 +4,7 @@
 #include "NextModalDialog.h"
 #include "PlainTextEdit.h"
 #include "Project/Languages/LanguageManager.h"
+#include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "SettingsProject/InternalSearchKeywordsPageSheet.h"
@@ -192,19 +193,23 @@ void TestSearchKeywordsSheet::thePageSettingsReachTheSheet_data()
 
 // The user opens the settings of the page shown (a double click on an empty
 // place of the page does), types keywords and closes the dialog; the next
-// refresh of the site search indexes what was accepted.
+// refresh of the site search indexes what was accepted, the keywords of
+// every language in every language, though the page was indexed before.
 void TestSearchKeywordsSheet::thePageSettingsReachTheSheet()
 {
     QFETCH(bool, accept);
     QTemporaryDir dir;
     auto project = loadProject(projectFolder(dir));
     QVERIFY(project);
+    project->langSettings().setMultilangEnabled(true);
+    QCOMPARE(project->langSettings().activeLanguageCodes(), (QStringList{"fr", "en"}));
     ProjectProxyGlobal::instance()->setCurrentProject(project.get());
     LanguageManager::instance()->changeLanguage("fr");
     Page *page = project->homePage();
     PagePropertiesDatas &properties = page->pageData()->properties();
     properties.setKeywordsNoLang("shoes");
     ManagerCurrentPage::instance()->setCurrentPagePointer(page);
+    syncFullTextIndex(project.get(), false);
     bool shown = false;
     onNextModalDialog<SettingsPageDialog>([&](SettingsPageDialog *dialog) {
         const QStringList texts = labelTexts(dialog);
@@ -224,10 +229,15 @@ void TestSearchKeywordsSheet::thePageSettingsReachTheSheet()
     QCOMPARE(properties.keywordsByLang().toPlainText("fr"), accept ? QStringLiteral("bottes") : QString());
 
     syncFullTextIndex(project.get(), false);
-    const QMap<QString, int> words = page->pageData()->fullTextDatas().languageDb("fr", false)->words();
+    FullTextSearchMultiLangAtomicDB &index = page->pageData()->fullTextDatas();
+    const QMap<QString, int> words = index.languageDb("fr", false)->words();
     QCOMPARE(words.contains("bottes"), accept);
     QCOMPARE(words.contains("boots"), accept);
     QVERIFY(words.contains("shoes"));
+    QVERIFY(index.languageDb("en", false));
+    const QMap<QString, int> otherWords = index.languageDb("en", false)->words();
+    QCOMPARE(otherWords.contains("boots"), accept);
+    QVERIFY(!otherWords.contains("bottes"));
 
     ManagerCurrentPage::instance()->setCurrentPagePointer(nullptr);
     ProjectProxyGlobal::instance()->setCurrentProject(nullptr);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ComponentItems/Image/WebImageSource.h"
+#include "DatasMultiPart/BasePageData.h"
+#include "Project/BasePage.h"
 #include "Project/Project.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
@@ -60,6 +62,15 @@ public:
         context().sync(QStringLiteral("file"), file);
     }
 };
+
+// A new component of the page offering the file.
+inline FileComponent *offerFile(const QString &uid, BasePage *page)
+{
+    auto *component = new FileComponent;
+    component->file.setUuidRes(uid);
+    page->pageData()->items().append(component);
+    return component;
+}
 
 inline void registerResourceComponents()
 {

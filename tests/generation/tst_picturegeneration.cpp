@@ -1,6 +1,6 @@
 #include "../pictures/PictureTools.h"
 #include "AppTestMain.h"
-#include "GenerationTestBench.h"
+#include "LocalSite.h"
 #include "LogCapture.h"
 #include "Project/Page.h"
 #include "ResourceComponents.h"
@@ -12,16 +12,10 @@ const QString IMAGE_OBJECT = QStringLiteral("ImageGenerationObject");
 
 // The fixture project publishing into a local folder, with pictures
 // imported as the resource import imports them and components showing them.
-class PictureSite
+class PictureSite : public LocalSite
 {
 public:
-    PictureSite() : project(bench.open())
-    {
-        if (!project)
-            return;
-        GenerationTestBench::publishLocally(project.get(), bench.localFolder());
-        site = project->generationFolderPath(Project::GENERATION_LOCAL);
-    }
+    using LocalSite::LocalSite;
 
     // Imports the fixture picture under the file name; its uid.
     QString import(const QString &fixture, const QString &name)
@@ -29,14 +23,7 @@ public:
         const QString path = mSources.filePath(name);
         if (!QFile::copy(picturePath(fixture), path))
             return QString();
-        const ResourceAddedStatus status = resources()->add(RefResourceFileEntry::TYPE_IMAGE, path, {});
-        resources()->save();
-        return status.uid();
-    }
-    ReferentielResourcesHandler *resources() const { return project->resourcesHandler(); }
-    QString storedPath(const QString &uid) const
-    {
-        return resources()->findFile(uid)->localFilePath(project.get());
+        return importResource(path, RefResourceFileEntry::TYPE_IMAGE);
     }
 
     // A new component of the page (the home page by default) showing the
@@ -56,19 +43,10 @@ public:
         return component;
     }
 
-    bool run(SynchronizationProjectContext &context)
-    {
-        return GenerationTestBench::run(project.get(), Project::GENERATION_LOCAL, context);
-    }
-    LoggerSynchronization *log() const { return project->syncLogger(Project::GENERATION_LOCAL); }
     QString identify(const QString &relative, const QString &format = QStringLiteral("%w %h %m")) const
     {
         return identifyPicture(site + relative, format);
     }
-
-    GenerationTestBench bench;
-    std::unique_ptr<Project> project;
-    QString site;
 
 private:
     QTemporaryDir mSources;
@@ -96,8 +74,8 @@ private slots:
     void jpegQuality();
     void twoComponentsAtOneWidthShareOneFile();
     void turningDoubleDensityOnWritesBothDensitiesAgain();
-    void anEnlargedDisplayCopiesASourceThatFits_data();
-    void anEnlargedDisplayCopiesASourceThatFits();
+    void sourcesPublishedAsTheyAre_data();
+    void sourcesPublishedAsTheyAre();
     void twoTypesOfOnePictureAndWidthAreBothWritten();
     void aPictureThatLeftTheProject_data();
     void aPictureThatLeftTheProject();
@@ -202,15 +180,18 @@ void TestPictureGeneration::twoComponentsAtOneWidthShareOneFile()
     const QString uid = s.import("frame-1000x500.jpg", "photo.jpg");
     const QList<Page *> pages = s.project->pages();
     QVERIFY(pages.size() >= 2);
-    s.show(uid, QSize(300, 150), 0, false, pages.at(0));
-    // Another height at the same width: the name holds no height.
-    s.show(uid, QSize(300, 40), 0, false, pages.at(1));
+    s.show(uid, QSize(300, 150), 0, true, pages.at(0));
+    // Another height at the same width: the name holds no height, the
+    // first usage met gives the picture its height.
+    s.show(uid, QSize(300, 40), 0, true, pages.at(1));
 
     SynchronizationProjectContext context;
     QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
     QCOMPARE(GenerationTestBench::typeNames(context).count(IMAGE_OBJECT), 1);
-    const QStringList written = FileUtils::listFilesInFileSystem(s.site + "trvo_res/Images", true);
-    QCOMPARE(written, QStringList{"0-300-photo.jpg"});
+    QStringList written = FileUtils::listFilesInFileSystem(s.site + "trvo_res/Images", true);
+    written.sort();
+    QCOMPARE(written, (QStringList{"0-300-photo.jpg", "0-300-x2-photo.jpg"}));
+    QCOMPARE(s.identify("trvo_res/Images/0-300-x2-photo.jpg"), QStringLiteral("600 300 JPEG"));
 }
 
 void TestPictureGeneration::turningDoubleDensityOnWritesBothDensitiesAgain()
@@ -240,28 +221,43 @@ void TestPictureGeneration::turningDoubleDensityOnWritesBothDensitiesAgain()
     QCOMPARE(s.identify("trvo_res/Images/0-300-x2-photo.jpg"), QStringLiteral("600 300 JPEG"));
 }
 
-void TestPictureGeneration::anEnlargedDisplayCopiesASourceThatFits_data()
+void TestPictureGeneration::sourcesPublishedAsTheyAre_data()
 {
+    QTest::addColumn<QString>("fixture");
     QTest::addColumn<int>("type");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("published");
     QTest::addColumn<bool>("sameBytes");
-    QTest::newRow("type 1: the source as it is") << 1 << true;
-    QTest::newRow("type 0: encoded again") << 0 << false;
+    QTest::newRow("type 1 whose source already fits: the source as it is")
+        << "frame-1000x500.jpg" << 1 << QSize(1200, 600) << "trvo_res/Images/1-1200-frame-1000x500.jpg"
+        << true;
+    QTest::newRow("type 0 whose source already fits: encoded again")
+        << "frame-1000x500.jpg" << 0 << QSize(1200, 600) << "trvo_res/Images/0-1200-frame-1000x500.jpg"
+        << false;
+    QTest::newRow("an SVG picture: the source as it is, whatever its size")
+        << "drawing.svg" << 0 << QSize(32, 24) << "trvo_res/Images/0-32-drawing.svg" << true;
 }
 
-void TestPictureGeneration::anEnlargedDisplayCopiesASourceThatFits()
+void TestPictureGeneration::sourcesPublishedAsTheyAre()
 {
+    QFETCH(QString, fixture);
     QFETCH(int, type);
+    QFETCH(QSize, size);
+    QFETCH(QString, published);
     QFETCH(bool, sameBytes);
     PictureSite s;
     QVERIFY(s.project);
-    const QString uid = s.import("frame-1000x500.jpg", "photo.jpg");
-    s.show(uid, QSize(1200, 600), type);
+    const QString uid = s.import(fixture, fixture);
+    QVERIFY(!uid.isEmpty());
+    s.show(uid, size, type);
 
     SynchronizationProjectContext context;
     QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
-    const QString published = QStringLiteral("trvo_res/Images/%1-1200-photo.jpg").arg(type);
-    QCOMPARE(s.identify(published), QStringLiteral("1000 500 JPEG"));
+    QVERIFY2(QFileInfo::exists(s.site + published), qPrintable(published));
     QCOMPARE(sameFileBytes(s.storedPath(uid), s.site + published), sameBytes);
+    // Never enlarged either way.
+    if (fixture.endsWith(".jpg"))
+        QCOMPARE(s.identify(published), QStringLiteral("1000 500 JPEG"));
 }
 
 void TestPictureGeneration::twoTypesOfOnePictureAndWidthAreBothWritten()
@@ -337,44 +333,28 @@ void TestPictureGeneration::aPictureThatCannotBeWrittenIsRetried()
 
 void TestPictureGeneration::hostilePublicationNamesStayInsideTheSite()
 {
-    // Entries written by hand into the project's index, with publication
-    // names that would climb out of the site or hold a backslash.
-    GenerationTestBench bench;
-    const QString resources = bench.projectFolder() + "resources/";
+    // Names that would climb out of the site or hold a backslash.
     const QStringList hostile = {"../../../../../x.jpg", "a/../../../../../y.jpg", "b\\..\\z.jpg"};
-    QByteArray entries;
-    for (int i = 0; i < hostile.size(); ++i) {
-        const QString uid = QStringLiteral("bad%1").arg(i);
-        QVERIFY(QFile::copy(picturePath("small-200x100.jpg"), resources + uid));
-        entries += "<ITEM><KEY>" + uid.toUtf8() + "</KEY><VAL uid=\"" + uid.toUtf8() +
-                   "\"><type>1</type><pub_name>" + hostile.at(i).toUtf8() + "</pub_name></VAL></ITEM>";
-    }
-    QByteArray index = fileContent(resources + "resources.xml");
-    index.replace(" </files>", entries + " </files>");
-    QVERIFY(writeFile(resources + "resources.xml", index));
-
-    auto project = bench.open();
-    QVERIFY(project);
-    GenerationTestBench::publishLocally(project.get(), bench.localFolder());
-    for (int i = 0; i < hostile.size(); ++i) {
-        auto *component = new PictureComponent;
-        component->picture.setUuidRes(QStringLiteral("bad%1").arg(i));
-        component->shownSize = QSize(100, 50);
-        project->homePage()->pageData()->items().append(component);
-    }
-    project->homePage()->setModified();
+    LogCapture log;
+    PictureSite s([&hostile](const QString &folder) {
+        return addIndexEntriesByHand(folder, RefResourceFileEntry::TYPE_IMAGE, hostile,
+                                     fileContent(picturePath("small-200x100.jpg")));
+    });
+    QVERIFY(s.project);
+    // Each is named in the log and published under a name of its own.
+    QCOMPARE(log.count(2, "resource publication name made safe: "), hostile.size());
+    for (int i = 0; i < hostile.size(); ++i)
+        s.show(QStringLiteral("bad%1").arg(i), QSize(100, 50));
     SynchronizationProjectContext context;
-    QVERIFY2(GenerationTestBench::run(project.get(), Project::GENERATION_LOCAL, context),
-             qPrintable(context.errorMessage()));
+    QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
 
-    const QString site = project->generationFolderPath(Project::GENERATION_LOCAL);
     for (const QString &name : hostile)
-        QVERIFY2(!QFileInfo::exists(QDir::cleanPath(site + "trvo_res/Images/0-100-" + name)),
+        QVERIFY2(!QFileInfo::exists(QDir::cleanPath(s.site + "trvo_res/Images/0-100-" + name)),
                  qPrintable(name));
     // Everything written lies in the site.
-    for (const QString &file : FileUtils::listFilesInFileSystem(bench.localFolder(), true))
+    for (const QString &file : FileUtils::listFilesInFileSystem(s.bench.localFolder(), true))
         QVERIFY2(file.startsWith("trvo_local/"), qPrintable(file));
-    const QStringList written = FileUtils::listFilesInFileSystem(site + "trvo_res/Images", true);
+    const QStringList written = FileUtils::listFilesInFileSystem(s.site + "trvo_res/Images", true);
     QCOMPARE(written.size(), hostile.size());
     for (const QString &file : written)
         QVERIFY2(!file.contains('/') && !file.contains('\\') && file.startsWith("0-100-"), qPrintable(file));

@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
-#include "GenerationTestBench.h"
+#include "LocalSite.h"
+#include "LogCapture.h"
 #include "Project/Page.h"
 #include "ResourceComponents.h"
 #include "WebSynchronization/GenerationImages/ResourceFilePath.h"
@@ -11,16 +12,10 @@ const QString FILE_OBJECT = QStringLiteral("FileGenerationObject");
 
 // The fixture project publishing into a local folder, with files imported
 // as the resource import imports them.
-class FilesSite
+class FilesSite : public LocalSite
 {
 public:
-    FilesSite() : project(bench.open())
-    {
-        if (!project)
-            return;
-        GenerationTestBench::publishLocally(project.get(), bench.localFolder());
-        site = project->generationFolderPath(Project::GENERATION_LOCAL);
-    }
+    using LocalSite::LocalSite;
 
     // Imports a file of that name and content (in a folder of its own, so
     // that names may repeat); its uid.
@@ -29,40 +24,15 @@ public:
         const QString path = mSources.filePath(QString::number(mCount++) + QLatin1Char('/') + name);
         if (!QDir().mkpath(QFileInfo(path).path()) || !writeFile(path, content))
             return QString();
-        const ResourceAddedStatus status = resources()->add(type, path, {});
-        resources()->save();
-        return status.uid();
-    }
-    ReferentielResourcesHandler *resources() const { return project->resourcesHandler(); }
-    QString storedPath(const QString &uid) const
-    {
-        return resources()->findFile(uid)->localFilePath(project.get());
+        return importResource(path, type);
     }
 
-    // A new component of the page offering the file.
-    FileComponent *offer(const QString &uid, BasePage *page)
-    {
-        auto *component = new FileComponent;
-        component->file.setUuidRes(uid);
-        page->pageData()->items().append(component);
-        return component;
-    }
-
-    bool run(SynchronizationProjectContext &context)
-    {
-        return GenerationTestBench::run(project.get(), Project::GENERATION_LOCAL, context);
-    }
-    LoggerSynchronization *log() const { return project->syncLogger(Project::GENERATION_LOCAL); }
     QStringList publishedFiles() const
     {
         QStringList files = FileUtils::listFilesInFileSystem(site + "trvo_res/Files", true);
         files.sort();
         return files;
     }
-
-    GenerationTestBench bench;
-    std::unique_ptr<Project> project;
-    QString site;
 
 private:
     QTemporaryDir mSources;
@@ -106,7 +76,7 @@ void TestProjectFiles::everyFileIsPublishedUsedOrNot()
     QVERIFY(s.project);
     const QString used = s.import("used.pdf", "used");
     const QString unused = s.import("unused.pdf", "unused");
-    s.offer(used, s.project->homePage());
+    offerFile(used, s.project->homePage());
 
     SynchronizationProjectContext context;
     QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
@@ -191,36 +161,23 @@ void TestProjectFiles::aFileThatCannotBeCopiedIsRetried()
 
 void TestProjectFiles::hostilePublicationNamesStayInsideTheSite()
 {
-    // Entries written by hand into the project's index, with publication
-    // names that would climb out of the site or hold a backslash.
-    GenerationTestBench bench;
-    const QString resources = bench.projectFolder() + "resources/";
+    // Names that would climb out of the site or hold a backslash.
     const QStringList hostile = {"../../../../../x.txt", "a/../../../../../y.txt", "b\\..\\z.txt"};
-    QByteArray entries;
-    for (int i = 0; i < hostile.size(); ++i) {
-        const QString uid = QStringLiteral("bad%1").arg(i);
-        QVERIFY(writeFile(resources + uid, "hostile"));
-        entries += "<ITEM><KEY>" + uid.toUtf8() + "</KEY><VAL uid=\"" + uid.toUtf8() +
-                   "\"><type>2</type><pub_name>" + hostile.at(i).toUtf8() + "</pub_name><uuid_update>key" +
-                   QByteArray::number(i) + "</uuid_update></VAL></ITEM>";
-    }
-    QByteArray index = fileContent(resources + "resources.xml");
-    index.replace(" </files>", entries + " </files>");
-    QVERIFY(writeFile(resources + "resources.xml", index));
-
-    auto project = bench.open();
-    QVERIFY(project);
-    GenerationTestBench::publishLocally(project.get(), bench.localFolder());
+    LogCapture log;
+    FilesSite s([&hostile](const QString &folder) {
+        return addIndexEntriesByHand(folder, RefResourceFileEntry::TYPE_FILE, hostile, "hostile");
+    });
+    QVERIFY(s.project);
+    // Each is named in the log and published under a name of its own.
+    QCOMPARE(log.count(2, "resource publication name made safe: "), hostile.size());
     SynchronizationProjectContext context;
-    QVERIFY2(GenerationTestBench::run(project.get(), Project::GENERATION_LOCAL, context),
-             qPrintable(context.errorMessage()));
+    QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
 
-    const QString site = project->generationFolderPath(Project::GENERATION_LOCAL);
     for (const QString &name : hostile)
-        QVERIFY2(!QFileInfo::exists(QDir::cleanPath(site + "trvo_res/Files/" + name)), qPrintable(name));
-    for (const QString &file : FileUtils::listFilesInFileSystem(bench.localFolder(), true))
+        QVERIFY2(!QFileInfo::exists(QDir::cleanPath(s.site + "trvo_res/Files/" + name)), qPrintable(name));
+    for (const QString &file : FileUtils::listFilesInFileSystem(s.bench.localFolder(), true))
         QVERIFY2(file.startsWith("trvo_local/"), qPrintable(file));
-    const QStringList written = FileUtils::listFilesInFileSystem(site + "trvo_res/Files", true);
+    const QStringList written = FileUtils::listFilesInFileSystem(s.site + "trvo_res/Files", true);
     QCOMPARE(written.size(), hostile.size() + 1);
     for (const QString &file : written)
         QVERIFY2(!file.contains('/') && !file.contains('\\'), qPrintable(file));
@@ -279,7 +236,7 @@ void TestProjectFiles::collectorModes()
         s.import("pixel.png", fileContent(QFINDTESTDATA("../data/pictures/alpha-100x80.png")),
                  RefResourceFileEntry::TYPE_IMAGE);
     QVERIFY(!picture.isEmpty());
-    s.offer(file, s.project->homePage());
+    offerFile(file, s.project->homePage());
     auto *component = new PictureComponent;
     component->picture.setUuidRes(picture);
     s.project->homePage()->pageData()->items().append(component);
@@ -311,9 +268,9 @@ void TestProjectFiles::aRenamingJoinsOnlyThePagesItTouches()
     const QList<Page *> pages = s.project->pages();
     QCOMPARE(pages.size(), 3);
     // The page met first and the page met last hold another file.
-    FileComponent *first = s.offer(other, pages.at(0));
-    FileComponent *touched = s.offer(renamed, pages.at(1));
-    FileComponent *last = s.offer(other, pages.at(2));
+    FileComponent *first = offerFile(other, pages.at(0));
+    FileComponent *touched = offerFile(renamed, pages.at(1));
+    FileComponent *last = offerFile(other, pages.at(2));
 
     ResourceUsageCollector collector(s.project.get());
     collector.setMode(ResourceUsageCollector::MODE_FILES);

@@ -63,13 +63,6 @@ public:
     }
     ReferentielResourcesHandler *resources() const { return project->resourcesHandler(); }
     QString storedPath(const QString &uid) const { return folder() + "resources/" + uid; }
-    FileComponent *offer(const QString &uid, BasePage *page)
-    {
-        auto *component = new FileComponent;
-        component->file.setUuidRes(uid);
-        page->pageData()->items().append(component);
-        return component;
-    }
     QByteArray pageFile(BasePage *page) const
     {
         return fileContent(project->pageFolderPath(page->kind()) + page->uid() + ".xml");
@@ -122,6 +115,8 @@ private slots:
     void initTestCase() { registerResourceComponents(); }
     void aPreselectedFileIsMarkedAndReturned();
     void theListSortsByText();
+    void listOrder_data();
+    void listOrder();
     void cancellingARemovalChangesNothing();
     void removingAFile_data();
     void removingAFile();
@@ -132,6 +127,7 @@ private slots:
     void dialogsParent_data();
     void dialogsParent();
     void picturesFromDisk();
+    void aPictureImportedAfterAPictureChoiceRemembersItsFolder();
     void aNewFileFromDiskAndItsWorkingFolder();
     void aFailedImportIsLoggedAndTheSelectorKeepsItsFile();
 };
@@ -167,7 +163,7 @@ void TestResourcesFilesDialog::theListSortsByText()
 {
     FilesProject p;
     QVERIFY(p.project);
-    for (const QString &name : {"B.pdf", "a.pdf", "C.pdf"})
+    for (const QString &name : QStringList{"B.pdf", "a.pdf", "C.pdf"})
         QVERIFY(!p.import(name, name.toUtf8()).isEmpty());
     ResourcesFilesDialog dialog(nullptr, QString());
     ResourcesFilesListWidget *list = listOf(dialog);
@@ -177,12 +173,39 @@ void TestResourcesFilesDialog::theListSortsByText()
     QCOMPARE(list->item(0, 2)->data(Qt::UserRole).toLongLong(), 5);
 }
 
+void TestResourcesFilesDialog::listOrder_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("as opened: by name") << -1 << QStringList{"a.pdf", "B.pdf", "big.pdf", "price list.txt"};
+    QTest::newRow("by size: the bytes, not the text")
+        << 2 << QStringList{"price list.txt", "B.pdf", "a.pdf", "big.pdf"};
+}
+
+void TestResourcesFilesDialog::listOrder()
+{
+    QFETCH(int, column);
+    QFETCH(QStringList, names);
+    FilesProject p;
+    QVERIFY(p.project);
+    // Their sizes read "2.8 kB", "300 bytes" and "14.3 kB"; the fixture's
+    // file has 26 bytes.
+    QVERIFY(!p.import("a.pdf", QByteArray(2900, 'a')).isEmpty());
+    QVERIFY(!p.import("B.pdf", QByteArray(300, 'b')).isEmpty());
+    QVERIFY(!p.import("big.pdf", QByteArray(14600, 'c')).isEmpty());
+    ResourcesFilesDialog dialog(nullptr, QString());
+    ResourcesFilesListWidget *list = listOf(dialog);
+    if (column >= 0)
+        list->sortItems(column);
+    QCOMPARE(columnTexts(list, 1), names);
+}
+
 void TestResourcesFilesDialog::cancellingARemovalChangesNothing()
 {
     FilesProject p;
     QVERIFY(p.project);
     const QString uid = p.import("report.pdf", "report");
-    FileComponent *component = p.offer(uid, p.project->homePage());
+    FileComponent *component = offerFile(uid, p.project->homePage());
     const QByteArray page = p.pageFile(p.project->homePage());
     ResourcesFilesDialog dialog(nullptr, QString());
     QVERIFY(selectRow(dialog, uid));
@@ -212,7 +235,7 @@ void TestResourcesFilesDialog::removingAFile()
     QVERIFY(p.project);
     const QString uid = p.import("report.pdf", "report");
     BasePage *home = p.project->homePage();
-    FileComponent *component = used ? p.offer(uid, home) : nullptr;
+    FileComponent *component = used ? offerFile(uid, home) : nullptr;
     ResourcesFilesDialog dialog(nullptr, QString());
     const int rows = listOf(dialog)->rowCount();
     QVERIFY(selectRow(dialog, uid));
@@ -237,9 +260,9 @@ void TestResourcesFilesDialog::replacingAFileUsedOnTwoPages()
     const QString other = p.import("other.pdf", "other");
     const QList<Page *> pages = p.project->pages();
     QCOMPARE(pages.size(), 3);
-    FileComponent *first = p.offer(old, pages.at(0));
-    FileComponent *second = p.offer(old, pages.at(1));
-    p.offer(other, pages.at(2));
+    FileComponent *first = offerFile(old, pages.at(0));
+    FileComponent *second = offerFile(old, pages.at(1));
+    offerFile(other, pages.at(2));
     const QByteArray untouched = p.pageFile(pages.at(2));
     const QString replacement = p.source("new.pdf", "new");
 
@@ -290,7 +313,7 @@ void TestResourcesFilesDialog::choosingTheSameContentAgainKeepsTheFile()
     FilesProject p;
     QVERIFY(p.project);
     const QString uid = p.import("report.pdf", "report");
-    FileComponent *component = p.offer(uid, p.project->homePage());
+    FileComponent *component = offerFile(uid, p.project->homePage());
     ResourcesFilesDialog dialog(nullptr, QString());
     QVERIFY(selectRow(dialog, uid));
     // The same content imported again is the same resource.
@@ -368,6 +391,31 @@ void TestResourcesFilesDialog::picturesFromDisk()
     getter.getImages();
     QCOMPARE(chosen.size(), 1);
     QCOMPARE(chosen.first().first().toStringList(), (QStringList{first, second}));
+}
+
+void TestResourcesFilesDialog::aPictureImportedAfterAPictureChoiceRemembersItsFolder()
+{
+    FilesProject p;
+    QVERIFY(p.project);
+    const QString picture =
+        p.source("chosen.png", fileContent(QFINDTESTDATA("../data/pictures/alpha-100x80.png")));
+    const QString files = p.project->projectData().controlWorkingFolders().filesFolder();
+    QWidget widget;
+    FileGetter getter(&widget);
+    // A client importing the picture chosen, through the getter.
+    connect(&getter, &FileGetter::filesSelected, &getter,
+            [&getter](const QStringList &chosen) { getter.onFileSelected(chosen.first()); });
+    QSignalSpy imported(&getter, qOverload<const QString &>(&FileGetter::uuidSelected));
+    onNextModalDialog<QFileDialog>([&](QFileDialog *dialog) {
+        dialog->selectFile(picture);
+        acceptFiles(dialog);
+    });
+    getter.getImages();
+    QCOMPARE(imported.size(), 1);
+    QVERIFY(p.resources()->findFile(imported.first().first().toString()));
+    QCOMPARE(p.project->projectData().controlWorkingFolders().imagesFolder(),
+             QFileInfo(picture).absolutePath() + "/");
+    QCOMPARE(p.project->projectData().controlWorkingFolders().filesFolder(), files);
 }
 
 void TestResourcesFilesDialog::aNewFileFromDiskAndItsWorkingFolder()

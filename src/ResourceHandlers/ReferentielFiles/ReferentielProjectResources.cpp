@@ -26,7 +26,8 @@ QString ReferentielProjectResources::uidOfPublicationName(const QString &name) c
     return mPublicationNameIndex.value(name.toLower());
 }
 
-RefResourceFileEntry *ReferentielProjectResources::insertWithUniquePublicationName(const RefResourceFileEntry &entry)
+RefResourceFileEntry *
+ReferentielProjectResources::insertWithUniquePublicationName(const RefResourceFileEntry &entry)
 {
     RefResourceFileEntry stored = entry;
     const QString name = entry.publicationName();
@@ -93,7 +94,11 @@ void ReferentielProjectResources::checkReadEntries()
         RefResourceFileEntry &entry = it.value();
         if (entry.getUID() != it.key())
             entry.forceUID(it.key());
-        entry.setPublicationName(entry.publicationName());
+        const QString name = entry.publicationName();
+        entry.setPublicationName(name);
+        if (entry.publicationName() != name)
+            LOG_RECORD(LogRecord::Failure)
+                << "resource publication name made safe: " << name << " -> " << entry.publicationName();
         indexPublicationName(entry);
         ++it;
     }

@@ -37,7 +37,7 @@ public:
 private:
     // Drops the entries whose key is no uid (a key names a stored file, so
     // it must not carry a path), makes every entry's uid its key and its
-    // publication name safe, then indexes the names.
+    // publication name safe (logging a name that was not), then indexes the names.
     void checkReadEntries();
     void indexPublicationName(const RefResourceFileEntry &entry);
 

@@ -50,12 +50,12 @@ bool ImageGenerationObject::generateOneDensityImage(SynchronizationProjectContex
                          : context->imageParameters().jpegCompressionGeneration();
     params.flags = ImageProcessorParams::ApplyExifRotation;
     params.copyIfFits = copyIfFits;
-    return outputs->write(entry->imageUsagePath(project, *mUsage, density),
-                          [&params](const QString &path, QString *error) {
-                              params.destinationPath = path;
-                              if (ImageProcessor::processFile(params, error))
-                                  return true;
-                              LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << path;
-                              return false;
-                          });
+    return outputs->put(entry->imageUsagePath(project, *mUsage, density),
+                        [&params](const QString &path, QString *error) {
+                            params.destinationPath = path;
+                            if (ImageProcessor::processFile(params, error))
+                                return true;
+                            LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << path;
+                            return false;
+                        });
 }

@@ -47,7 +47,8 @@ void ResourcesFilesListWidget::refresh()
         fillRow(row, uid);
     }
     setSortingEnabled(true);
-    sortItems(COLUMN_UID);
+    // By name: the first column holds no text to order the rows by.
+    sortItems(COLUMN_NAME);
 }
 
 QString ResourcesFilesListWidget::selectedRowUuid() const
@@ -71,7 +72,7 @@ void ResourcesFilesListWidget::resetTable()
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setCascadingSectionResizes(true);
     setAlternatingRowColors(true);
-    horizontalHeader()->setSortIndicator(COLUMN_UID, Qt::AscendingOrder);
+    horizontalHeader()->setSortIndicator(COLUMN_NAME, Qt::AscendingOrder);
     setSortingEnabled(true);
     setEditTriggers(QAbstractItemView::EditKeyPressed);
 }
