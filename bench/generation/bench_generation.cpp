@@ -294,8 +294,12 @@ QString oneComponentMovedProblem(const SynchronizationProjectContext &context)
         expected << language + "/" + name + ".html" << language + "/" + name + ".css";
     expected.sort();
     if (context.generationObjects().size() != 1 ||
-        context.generationObjects().first()->typeName() != QLatin1String("PageGenerationObject"))
-        return QStringLiteral("the run generated %1 objects").arg(context.generationObjects().size());
+        context.generationObjects().first()->typeName() != QLatin1String("PageGenerationObject")) {
+        QStringList names;
+        for (const BaseGenerableObject *object : context.generationObjects())
+            names << object->typeName();
+        return QStringLiteral("the run generated: ") + names.join(QStringLiteral(", "));
+    }
     QStringList queued;
     for (const TransfertEntry &entry : open.project->syncLogger(LOCAL)->pendingTransfers())
         queued << entry.path;
@@ -423,6 +427,8 @@ void BM_LocalOneComponentMoved(benchmark::State &state)
         // Everything queued so far was sent.
         for (const TransfertEntry &entry : log->pendingTransfers())
             log->markTransferDone(entry.path);
+        if (!log->saveTransferLogs())
+            state.SkipWithError("the transfer logs cannot be written");
         open.moveOneComponent();
         SynchronizationProjectContext context;
         state.ResumeTiming();
@@ -430,11 +436,12 @@ void BM_LocalOneComponentMoved(benchmark::State &state)
         if (!open.run(LOCAL, &context))
             state.SkipWithError("run failed");
         total += timer.nsecsElapsed();
-        state.PauseTiming();
         const QString problem = oneComponentMovedProblem(context);
-        if (!problem.isEmpty())
-            state.SkipWithError(qPrintable(problem));
-        state.ResumeTiming();
+        if (!problem.isEmpty()) {
+            qWarning("%s", qUtf8Printable(problem));
+            state.SkipWithError("the run did not write that page's files alone");
+            break;
+        }
     }
     state.counters["of_full"] = total / 1e9 / state.iterations() / full;
 }
