@@ -83,23 +83,45 @@ function(app_use_unity_build target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
 endfunction()
 
-# add_app_test(name SOURCES files... [LABEL unit|gui|e2e] [DEPENDS libs...])
-# A QtTest executable registered in CTest, run offscreen.
+# add_app_test(name SOURCES files... [LINK platform|model|widgets|editor] [LABEL unit|gui|e2e]
+#              [TIMEOUT s] [DEPENDS libs...])
+# A QtTest executable registered in CTest, run offscreen. LINK is the layer the
+# test links, with the support and main of that layer (tests/CMakeLists.txt):
+# platform (the platform libraries it DEPENDS on), model (the default:
+# appmodel, so that a model test reaching the editor fails to link), widgets
+# (the widget libraries) or editor (appeditor and everything below it).
 function(add_app_test name)
-    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT;LINK" "SOURCES;DEPENDS" ${ARGN})
     if(NOT ARG_LABEL)
         set(ARG_LABEL unit)
     endif()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
+    if(NOT ARG_LINK)
+        set(ARG_LINK model)
+    endif()
+    if(NOT ARG_LINK MATCHES "^(platform|model|widgets|editor)$")
+        message(FATAL_ERROR "add_app_test(${name}): LINK is platform, model, widgets or editor, not ${ARG_LINK}")
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     app_link_qt(${name})
-    target_link_libraries(${name} PRIVATE app_testsupport ${ARG_DEPENDS})
+    target_link_libraries(${name} PRIVATE app_testsupport_${ARG_LINK} ${ARG_DEPENDS})
     app_use_test_pch(${name})
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TRVO_DATA_DIR=${PROJECT_BINARY_DIR}/data")
+endfunction()
+
+# add_app_check(name COMMAND command... [PASS_REGEX regex])
+# A check that is a program other than a QtTest executable (tests/layering).
+function(add_app_check name)
+    cmake_parse_arguments(ARG "" "PASS_REGEX" "COMMAND" ${ARGN})
+    add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+    set_tests_properties(${name} PROPERTIES LABELS unit TIMEOUT 60)
+    if(ARG_PASS_REGEX)
+        set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${ARG_PASS_REGEX}")
+    endif()
 endfunction()
 
 # add_app_bench(name SOURCES files... [DEPENDS libs...])

@@ -19,4 +19,3 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-#include <QWidget>

@@ -8,6 +8,7 @@
 // results of the same size, format and quality.
 #include "../support/Photograph.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "Registry/ClassRegistry.h"
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"

@@ -2,12 +2,14 @@
 
 // The synthetic project of the benchmarks: 500 pages of 40 components (3 work
 // screens, 2 languages), written once into a temporary folder.
-#include "../../tests/documents/TestComponent.h"
+#include "../../tests/support/TestComponent.h"
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingualComp.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
 #include "Project/BasePage.h"
+#include "Project/Languages/ProjectLangSettingsEntry.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 
 #include <QDir>
 #include <QFile>

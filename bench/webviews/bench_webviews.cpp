@@ -5,13 +5,14 @@
 // time until the last view has loaded, for a first (cold) load and for the
 // later ones, and the growth of the process's peak resident memory during
 // the first load (Linux: the peak is reset through /proc).
-#include "../../tests/documents/TestComponent.h"
 #include "../../tests/support/OpenTestProject.h"
+#include "../../tests/support/TestComponent.h"
 #include "../../tests/webview/PlacedComponent.h"
 #include "DatasMultiPart/PageData.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/PageItemContent.h"
 #include "EditorPixel/Scene.h"
+#include "GeneralGui/EditorRegistry.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "Registry/ClassRegistry.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
@@ -271,6 +272,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("TRVO_DATA_DIR"))
         qputenv("TRVO_DATA_DIR", BENCH_DATA_DIR);
     registerPersistentClasses();
+    registerEditorHooks();
     registerTestComponents();
     Serializable::initClassIdOf<BenchComponent>(QStringLiteral("BenchComponent"));
     QApplication app(argc, argv);

@@ -4,10 +4,6 @@
 
 #include <QShowEvent>
 
-namespace {
-DialogGeometryStore *sGeometryStore = nullptr;
-}
-
 Dialog::Dialog(QWidget *parent, Qt::WindowFlags flags) : DialogBase(parent, flags) {}
 
 void Dialog::enableAutoSaveGeometry(const QString &key)
@@ -16,22 +12,13 @@ void Dialog::enableAutoSaveGeometry(const QString &key)
     mGeometryKey = key.isEmpty() ? QString::fromLatin1(metaObject()->className()) : key;
 }
 
-void Dialog::setGeometryStore(DialogGeometryStore *store)
-{
-    sGeometryStore = store;
-}
-
-DialogGeometryStore *Dialog::geometryStore()
-{
-    return sGeometryStore;
-}
-
 void Dialog::showEvent(QShowEvent *event)
 {
     // Spontaneous show events come from the window system (de-iconify); only
     // the dialog's own show restores the geometry.
-    if (mAutoSaveGeometry && sGeometryStore && !event->spontaneous()) {
-        const QByteArray geometry = sGeometryStore->dialogGeometry(mGeometryKey);
+    DialogGeometryStore *store = DialogGeometryStore::current();
+    if (mAutoSaveGeometry && store && !event->spontaneous()) {
+        const QByteArray geometry = store->dialogGeometry(mGeometryKey);
         if (!geometry.isEmpty())
             restoreGeometry(geometry);
     }
@@ -40,7 +27,8 @@ void Dialog::showEvent(QShowEvent *event)
 
 void Dialog::hideEvent(QHideEvent *event)
 {
-    if (mAutoSaveGeometry && sGeometryStore && !event->spontaneous())
-        sGeometryStore->setDialogGeometry(mGeometryKey, saveGeometry());
+    DialogGeometryStore *store = DialogGeometryStore::current();
+    if (mAutoSaveGeometry && store && !event->spontaneous())
+        store->setDialogGeometry(mGeometryKey, saveGeometry());
     DialogBase::hideEvent(event);
 }

@@ -2,10 +2,9 @@
 
 #include "DialogBase.h"
 
-class DialogGeometryStore;
-
 // A dialog that can remember its geometry between runs, under a key, in the
-// process-wide geometry store (none: nothing is remembered).
+// process-wide geometry store (DialogGeometryStore::current(); none: nothing
+// is remembered).
 class Dialog : public DialogBase
 {
     Q_OBJECT
@@ -17,10 +16,6 @@ public:
     // stores it when the dialog is hidden. An empty key means the class name.
     void enableAutoSaveGeometry(const QString &key = QString());
     QString geometryKey() const { return mGeometryKey; }
-
-    // The store is not owned; the store removes itself before it dies.
-    static void setGeometryStore(DialogGeometryStore *store);
-    static DialogGeometryStore *geometryStore();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,4 +1,5 @@
 #include "ColorPickerButton.h"
+#include "Project/ProjectData.h"
 
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"

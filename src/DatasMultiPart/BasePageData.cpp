@@ -2,8 +2,8 @@
 
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DataItemBase.h"
+#include "DatasMultiPart/LayerColorPalette.h"
 #include "FileUtils.h"
-#include "GeneralGui/LayerColorPalette.h"
 #include "LogRecord.h"
 #include "Project/Project.h"
 #include "Project/SExplorerLinksFormForInitInstance.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "DataSerializableItem.h"
+#include "DatasMultiPart/EditorDataPageInfos.h"
 #include "DatasResponsive/DatasResponsive.h"
-#include "EditorPixel/EditorDataPageInfos.h"
 #include "PageResponsiveData.h"
 #include "SmartList.h"
 #include "WebSynchronization/FullTextSearch/FullTextSearchMultiLangAtomicDB.h"

@@ -1,13 +1,15 @@
 #include "DataItemBase.h"
+#include "Project/ProjectData.h"
 
 #include "BasePageData.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
+#include "DatasMultiPart/InsertionContext.h"
 #include "DatasResponsive/DataResponsiveComp.h"
-#include "EditorPixel/InsertionContext.h"
-#include "EditorPixel/PageItem.h"
 #include "HTMLUtils.h"
 #include "Project/Project.h"
 #include "Project/Screens/CssNumberFormat.h"
 #include "Project/Screens/ScreenLayoutExtrapolator.h"
+#include "Registry/EditorFactories.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssHelpers.h"
@@ -47,7 +49,7 @@ bool DataItemBase::isOnlineShop() const
 
 GraphicsItemEditor *DataItemBase::createEditorItem()
 {
-    return new PageItem();
+    return EditorFactories::createSceneItem(QStringLiteral("PageItem"));
 }
 
 ComponentDescriptor DataItemBase::descriptor() const
@@ -135,16 +137,16 @@ void DataItemBase::prepareInsertion(InsertionContext &context)
     const int pageHeight =
         page ? page->pageResponsiveData(ScreenKey(screen))->pageHeight() : context.pageHeight();
     switch (context.mode()) {
-    case InsertionContext::MODE_CLICK:
+    case InsertionMode::Click:
         geo.setSize(defaultSize);
         geo.setPos(QPointF(qRound(defaultSize.width() / 2.0) + 20 + std::max(0, int(visible.left())),
                            qRound(defaultSize.height() / 2.0) + 20 + std::max(0, int(visible.top()))));
         break;
-    case InsertionContext::MODE_DROP:
+    case InsertionMode::Drop:
         geo.setSize(defaultSize);
         geo.setPos(context.cursorPos());
         break;
-    case InsertionContext::MODE_PASTE: {
+    case InsertionMode::Paste: {
         if (!geo.size().isValid())
             geo.setSize(defaultSize);
         // Objects pasted out of sight move together so that their top-left

@@ -2,8 +2,8 @@
 
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingProperties.h"
 #include "DataSerializableItem.h"
-#include "Inspector/Properties/AnimationProperty.h"
-#include "Inspector/Properties/ExtraHtmlProperty.h"
+#include "Properties/AnimationProperty.h"
+#include "Properties/ExtraHtmlProperty.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,5 +1,6 @@
 #include "DataSerializableItem.h"
 
+#include "DatasMultiPart/ComponentDescriptor.h"
 #include "HTMLUtils.h"
 #include "SContext.h"
 
@@ -8,6 +9,11 @@ DataSerializableItem::DataSerializableItem() : Serializable(true) {}
 QString DataSerializableItem::cssClassName() const
 {
     return QStringLiteral("item_") + HTMLUtils::formatCompliantcssClassName(getUID());
+}
+
+ComponentDescriptor DataSerializableItem::descriptor() const
+{
+    return ComponentDescriptor();
 }
 
 void DataSerializableItem::sync()

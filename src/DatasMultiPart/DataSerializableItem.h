@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Inspector/ComponentDescriptor.h"
 #include "Serializable.h"
 
+struct ComponentDescriptor;
 class DatasMultilingualObject;
 class DatasResponsiveObject;
 class GraphicsItemEditor;
@@ -51,7 +51,8 @@ public:
     virtual void collectResources(ResourceUsageCollector *collector) {}
     // The scene item that shows the item; owned by the caller.
     virtual GraphicsItemEditor *createEditorItem() = 0;
-    virtual ComponentDescriptor descriptor() const { return ComponentDescriptor(); }
+    // Icon, name and property tabs; empty in the base.
+    virtual ComponentDescriptor descriptor() const;
 
     void sync() override;
 

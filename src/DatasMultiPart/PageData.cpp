@@ -1,4 +1,5 @@
 #include "PageData.h"
+#include "Project/ProjectData.h"
 
 #include "ComponentItems/WebAnchor/SExplorerLinksAndAnchors.h"
 #include "DataMultiLingualPage.h"

@@ -2,7 +2,7 @@
 
 #include "BasePagePropertiesDatas.h"
 #include "ComponentItems/Image/WebImageSource.h"
-#include "Inspector/Properties/WColorRGBA.h"
+#include "Properties/WColorRGBA.h"
 #include "SmtMultiLangTextItem.h"
 #include "WebSynchronization/GenerationImages/InterfaceImageContenair.h"
 #include "WebSynchronization/GenerationImages/WebImageUsage.h"

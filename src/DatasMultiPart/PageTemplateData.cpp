@@ -1,4 +1,5 @@
 #include "PageTemplateData.h"
+#include "Project/ProjectData.h"
 
 #include "Project/Project.h"
 #include "SContext.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePagePropertiesDatas.h"
-#include "Inspector/Properties/WColorRGBA.h"
+#include "Properties/WColorRGBA.h"
 
 // The properties of a template layer: its custom code and its colour in the editor.
 class TemplatePropertiesDatas : public BasePagePropertiesDatas

@@ -2,6 +2,6 @@
 
 #include "Project/Screens/ScreenRespManager.h"
 
-ViewChangeContext::ViewChangeContext(Scene *scene)
+ViewChangeContext::ViewChangeContext(PageSceneInterface *scene)
     : mScene(scene), mScreen(ScreenRespManager::instance()->current())
 {}

@@ -2,8 +2,8 @@
 
 #include "Project/Screens/ScreenResponsive.h"
 
-class PageItem;
-class Scene;
+class PageSceneInterface;
+class SceneItemInterface;
 
 // What a component is told when the editor's view changed
 // (DataItemBase::onViewChanged): the kind of change, the scene, the page
@@ -14,18 +14,18 @@ public:
     enum class Kind { None = 0, Scrolled = 1 };
 
     // Kind none, no item, the current screen.
-    explicit ViewChangeContext(Scene *scene);
+    explicit ViewChangeContext(PageSceneInterface *scene);
 
     Kind kind() const { return mKind; }
     void setKind(Kind kind) { mKind = kind; }
-    Scene *scene() const { return mScene; }
-    PageItem *item() const { return mItem; }
-    void setItem(PageItem *item) { mItem = item; }
+    PageSceneInterface *scene() const { return mScene; }
+    SceneItemInterface *item() const { return mItem; }
+    void setItem(SceneItemInterface *item) { mItem = item; }
     const ScreenResponsive &screen() const { return mScreen; }
 
 private:
     Kind mKind = Kind::None;
-    Scene *mScene;
-    PageItem *mItem = nullptr;
+    PageSceneInterface *mScene;
+    SceneItemInterface *mItem = nullptr;
     ScreenResponsive mScreen;
 };

@@ -1,21 +1,20 @@
 #include "DragContainerObject.h"
+#include "Project/ProjectData.h"
 
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/PageResponsiveData.h"
 #include "FileUtils.h"
-#include "GeneralGui/MainWindow.h"
 #include "HTMLUtils.h"
 #include "ImageProcessor/ImageFileType.h"
 #include "LogRecord.h"
-#include "ManagerCurrentPage/GuiObjectHandler.h"
-#include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Project/BasePage.h"
 #include "Project/Project.h"
 #include "Project/SExplorerSmtText.h"
 #include "Project/Screens/ScreenLayoutExtrapolator.h"
 #include "Project/Screens/ScreenRespManager.h"
-#include "ResourceHandlers/ReferentielFiles/ResourceImporterDialog.h"
+#include "Registry/EditorHooks.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceAddedStatus.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
 
@@ -116,7 +115,7 @@ bool DragContainerObject::prepareImportMimeDatas(Project *project)
     if (!project)
         return false;
     const ScreenResponsive current = ScreenRespManager::instance()->current();
-    BasePage *page = ManagerCurrentPage::instance()->currentPage();
+    BasePage *page = EditorHooks::currentPage();
     if (page)
         page->responsiveData(current);
     const QString originFolder = trustedOriginFolder();
@@ -181,16 +180,15 @@ bool DragContainerObject::prepareImportMimeDatas(Project *project)
     const QStringList createdCollections =
         copyImageCollections(collector.imageCollectionReferences(), originFolder, project);
 
-    ResourceImporterDialog importer(GuiObjectHandler::instance()->mainWindow(), 1);
-    importer.setSources(sources);
-    if (importer.exec() != QDialog::Accepted) {
+    QList<ResourceAddedStatus> imported;
+    if (!EditorHooks::importResources(project, 1, sources, &imported)) {
         // The objects would point to the origin's resources: the paste is
         // abandoned and nothing of it stays in the project.
         for (const QString &folder : createdCollections)
             QDir(folder).removeRecursively();
         return false;
     }
-    for (const ResourceAddedStatus &status : importer.results()) {
+    for (const ResourceAddedStatus &status : imported) {
         const QString oldUid = uidOfSource.value(status.sourcePath());
         if (status.isError()) {
             LOG_RECORD(LogRecord::Failure)

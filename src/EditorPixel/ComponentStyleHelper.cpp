@@ -1,10 +1,10 @@
 #include "ComponentStyleHelper.h"
 
 #include "DatasMultiPart/DataItemBase.h"
+#include "DragDrop/StyleExchangeRequest.h"
 #include "EditorPixel/ElementXmlChange.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
-#include "EditorPixel/StyleExchangeRequest.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorPixel/Undo/PropertyModifyCommand.h"
 #include "Registry/GlobalConstants.h"
@@ -19,7 +19,7 @@ namespace {
 StyleExchangeRequest describeStyleOf(PageItem *item)
 {
     StyleExchangeRequest request;
-    request.mode = StyleExchangeRequest::MODE_DESCRIBE;
+    request.mode = StyleExchangeMode::Describe;
     item->dataItemBase()->exchangeStyle(request);
     return request;
 }
@@ -58,7 +58,7 @@ void ComponentStyleHelper::copyProperties(const QList<QGraphicsItem *> &selectio
     if (items.size() != 1)
         return;
     StyleExchangeRequest request;
-    request.mode = StyleExchangeRequest::MODE_COPY;
+    request.mode = StyleExchangeMode::Copy;
     items.first()->dataItemBase()->exchangeStyle(request);
     auto *mime = new QMimeData;
     mime->setData(GlobalConstants::STYLE_MIME_PREFIX + request.typeName,
@@ -81,7 +81,7 @@ void ComponentStyleHelper::applyProperties(Scene *scene, const QList<QGraphicsIt
             if (format != type)
                 continue;
             StyleExchangeRequest request;
-            request.mode = StyleExchangeRequest::MODE_APPLY;
+            request.mode = StyleExchangeMode::Apply;
             request.container.fromString(QString::fromUtf8(mime->data(format)));
             component->exchangeStyle(request);
             const ElementXmlChange change{item->uid(), component->toString(),

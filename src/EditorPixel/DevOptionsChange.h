@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspector/Properties/ExtraHtmlProperty.h"
+#include "Properties/ExtraHtmlProperty.h"
 
 #include <QString>
 

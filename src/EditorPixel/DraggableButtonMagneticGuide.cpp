@@ -1,9 +1,10 @@
 #include "DraggableButtonMagneticGuide.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 
+#include "DatasMultiPart/DataMagneticGuide.h"
 #include "DragDrop/DragContainerObject.h"
-#include "EditorPixel/DataMagneticGuide.h"
+#include "DragDrop/MimeTypes.h"
 #include "GeneralGui/EditorUiStyle.h"
-#include "MainToolBarAndMenu/MimeTypes.h"
 #include "PopupMenu.h"
 
 #include <QToolBar>

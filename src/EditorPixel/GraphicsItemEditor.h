@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatasMultiPart/SceneItemInterface.h"
 #include "EditorPixel/ItemPageContext.h"
 
 #include <QGraphicsRectItem>
@@ -16,7 +17,7 @@ struct PageSceneContext;
 // document's item list owns it; releaseData deletes it) and knows the page document, layer, screen and
 // language it is shown in. Changes made by the program go through the silent setters, which raise
 // programmaticChange so that itemChange neither snaps nor records anything.
-class GraphicsItemEditor : public QGraphicsRectItem
+class GraphicsItemEditor : public QGraphicsRectItem, public SceneItemInterface
 {
 public:
     GraphicsItemEditor() = default;
@@ -42,7 +43,7 @@ public:
 
     DataSerializableItem *data() const { return mData; }
     void setData(DataSerializableItem *data) { mData = data; }
-    DataItemBase *dataItemBase() const;
+    DataItemBase *dataItemBase() const override;
     // The page document of the object; null until placed.
     BasePageData *page() const { return mContext.page(); }
     ItemPageContext &pageContext() { return mContext; }
@@ -50,7 +51,8 @@ public:
     Scene *editorScene() const;
 
     QString uid() const;
-    QString htmlId() const;
+    QString htmlId() const override;
+    int itemRotation() const override { return int(rotation()); }
     // True without a scene, without a current page, or when the current
     // page's document is the item's page.
     bool belongsToCurrentPage() const;

@@ -1,13 +1,13 @@
 #include "MagneticGuideItem.h"
 
-#include "EditorPixel/DataMagneticGuide.h"
+#include "DatasMultiPart/DataMagneticGuide.h"
 #include "EditorPixel/HandleDisc.h"
-#include "EditorPixel/PageSceneContext.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/Undo/MoveCommand.h"
 #include "EditorPixel/View.h"
 #include "ManagerCurrentPage/FilterDisplaySettings.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
+#include "Project/PageSceneContext.h"
 #include "Project/Screens/ScreenRespManager.h"
 
 #include <QCursor>
@@ -88,8 +88,9 @@ QRectF MagneticGuideItem::boundingRectAt(const QPointF &position) const
 
 void MagneticGuideItem::addToScene(const PageSceneContext &context)
 {
+    Scene *scene = Scene::sceneOf(context);
     setProgrammaticChange(true);
-    context.scene->addItem(this);
+    scene->addItem(this);
     if (guide())
         placeHandle(guide()->guidePosition());
     if (belongsToCurrentPage()) {
@@ -105,7 +106,7 @@ void MagneticGuideItem::addToScene(const PageSceneContext &context)
     // in the filter, is hidden from the start.
     applyDisplayFilter();
     setProgrammaticChange(false);
-    context.scene->updateMagneticStaticLines();
+    scene->updateMagneticStaticLines();
 }
 
 void MagneticGuideItem::storeGeometry()

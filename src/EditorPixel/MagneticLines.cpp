@@ -1,7 +1,7 @@
 #include "MagneticLines.h"
 
 #include "DatasMultiPart/DataItemBase.h"
-#include "EditorPixel/DataMagneticGuide.h"
+#include "DatasMultiPart/DataMagneticGuide.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/View.h"

@@ -1,4 +1,5 @@
 #include "PageItem.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
@@ -11,7 +12,6 @@
 #include "EditorPixel/ItemSnapping.h"
 #include "EditorPixel/PageItemContent.h"
 #include "EditorPixel/PageItemMiniAnchor.h"
-#include "EditorPixel/PageSceneContext.h"
 #include "EditorPixel/RendererContext.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/Undo/ChangeGeometryCommand.h"
@@ -20,6 +20,7 @@
 #include "ImageUtils.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "Project/BasePage.h"
+#include "Project/PageSceneContext.h"
 #include "WebView/WebViewCompProxyHandler.h"
 
 #include <QGraphicsSceneMouseEvent>
@@ -92,9 +93,10 @@ void PageItem::releaseData()
 void PageItem::addToScene(const PageSceneContext &context)
 {
     setProgrammaticChange(true);
-    context.scene->addItem(this);
+    Scene *scene = Scene::sceneOf(context);
+    scene->addItem(this);
     mContent = new PageItemContent(this);
-    context.scene->addItem(mContent);
+    scene->addItem(mContent);
     mContent->syncWithOwner();
     refreshHandles();
     if (DataItemBase *component = dataItemBase()) {

@@ -1,27 +1,27 @@
 #include "Scene.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "Controls/ImageLoader.h"
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DataItemGeometry.h"
+#include "DatasMultiPart/DataMagneticGuide.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
+#include "DatasMultiPart/InsertionContext.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
 #include "DragDrop/DragContainerObject.h"
 #include "DrawUtils.h"
 #include "EditorPixel/ClickInfoHandler.h"
-#include "EditorPixel/DataMagneticGuide.h"
 #include "EditorPixel/EnsureVisibleItemHandler.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
-#include "EditorPixel/InsertionContext.h"
 #include "EditorPixel/InspectorSizeChange.h"
 #include "EditorPixel/ItemSnapping.h"
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/PageHeightLimiterItem.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/PageItemMiniAnchor.h"
-#include "EditorPixel/PageSceneContext.h"
 #include "EditorPixel/RendererContext.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/Undo/AddRemoveCommand.h"
@@ -40,6 +40,7 @@
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "MessageBoxKalve.h"
 #include "Project/Page.h"
+#include "Project/PageSceneContext.h"
 #include "Project/PageTemplate.h"
 #include "Project/Project.h"
 #include "Project/ProjectPageLayoutMode.h"
@@ -50,6 +51,7 @@
 #include "SpeedTestAnalyzer.h"
 #include "WebView/WebViewCompProxyHandler.h"
 
+#include <QCursor>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
@@ -114,6 +116,11 @@ Scene::~Scene()
     clear();
 }
 
+Scene *Scene::sceneOf(const PageSceneContext &context)
+{
+    return dynamic_cast<Scene *>(context.scene);
+}
+
 BasePage *Scene::currentPage() const
 {
     ManagerCurrentPage *manager = ManagerCurrentPage::instance();
@@ -124,6 +131,32 @@ QGraphicsView *Scene::firstView() const
 {
     const QList<QGraphicsView *> list = views();
     return list.isEmpty() ? nullptr : list.first();
+}
+
+// Both mapped through the view's transform, so the area and the cursor stay
+// right at any zoom and scroll position.
+QRectF Scene::visiblePageArea() const
+{
+    QGraphicsView *view = firstView();
+    if (!view)
+        return QRectF();
+    return mapRectToPage(view->mapToScene(view->viewport()->rect()).boundingRect());
+}
+
+QPointF Scene::cursorPagePosition() const
+{
+    QGraphicsView *view = firstView();
+    if (!view)
+        return QPointF();
+    return mapToPage(view->mapToScene(view->viewport()->mapFromGlobal(QCursor::pos())));
+}
+
+void Scene::storeCurrentPageItems()
+{
+    for (GraphicsItemEditor *item : editorItems()) {
+        if (item->belongsToCurrentPage())
+            item->storeGeometry();
+    }
 }
 
 namespace {
@@ -393,7 +426,7 @@ QStringList Scene::addItemsFromData(const QByteArray &xml, InsertionContext &con
 
 void Scene::addComponentFromClick(const QByteArray &xml)
 {
-    InsertionContext context(InsertionContext::MODE_CLICK, ProjectProxyGlobal::currentProject(), this);
+    InsertionContext context(InsertionMode::Click, ProjectProxyGlobal::currentProject(), this);
     addItemsFromData(xml, context);
 }
 
@@ -1012,7 +1045,7 @@ void Scene::dropEvent(QGraphicsSceneDragDropEvent *event)
     QByteArray xml;
     if (!mDropHandler.computedropDatas(event->mimeData(), xml))
         return;
-    InsertionContext context(InsertionContext::MODE_DROP, ProjectProxyGlobal::currentProject(), this);
+    InsertionContext context(InsertionMode::Drop, ProjectProxyGlobal::currentProject(), this);
     context.setCursorPos(mapToPage(event->scenePos()));
     addItemsFromData(xml, context);
 }

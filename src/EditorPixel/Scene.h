@@ -9,6 +9,7 @@
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorPixel/Undo/UndoStates.h"
 #include "GuiDraggableItemFrameWork2/AutoScrollDraggableItemViewMgr.h"
+#include "Project/PageSceneInterface.h"
 #include "Project/Screens/ScreenResponsive.h"
 
 #include <QBrush>
@@ -44,7 +45,7 @@ struct PageSceneContext;
 // the program reaches it through. Shows the current screen and language;
 // rebuilds itself when another page is shown, the screen changes or a
 // template changes. Page x = scene x − 20, page y = scene y.
-class Scene : public QGraphicsScene
+class Scene : public QGraphicsScene, public PageSceneInterface
 {
     Q_OBJECT
 public:
@@ -61,7 +62,15 @@ public:
     explicit Scene(QObject *parent);
     ~Scene() override;
 
-    BasePage *currentPage() const;
+    // The scene of a context the scene itself built: the editor's scene
+    // items are placed only by this class (createSceneItem, addItemFromXml).
+    static Scene *sceneOf(const PageSceneContext &context);
+
+    BasePage *currentPage() const override;
+    int pageHeight() const override { return mPageSize.height(); }
+    QRectF visiblePageArea() const override;
+    QPointF cursorPagePosition() const override;
+    void storeCurrentPageItems() override;
     QGraphicsView *firstView() const;
     QList<GraphicsItemEditor *> editorItems() const;
     QList<PageItem *> pageItems() const;
@@ -121,7 +130,7 @@ public:
 
     // Places the objects of one document of the page shown (the page itself
     // or one of its template layers); repairs repeated z values.
-    void placePageDocumentItems(const PageSceneContext &context, BasePageData *document);
+    void placePageDocumentItems(const PageSceneContext &context, BasePageData *document) override;
     // Adds copies of the objects of a serialized DragContainerObject above
     // the page's objects, one undo step each or, with a macro text, one undo
     // step of that text for all; returns their uids in container order.
@@ -137,7 +146,7 @@ public:
     void unselectAllSilently();
     // The limiter follows; outside a page load the bottom-anchored items
     // move by the difference.
-    void setPageHeight(int height);
+    void setPageHeight(int height) override;
     void markSaved();
     void setFlagModified(bool modified);
     // Empties the scene; keeps the undo history unless clearUndo.

@@ -3,11 +3,12 @@
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingSceneManager.h"
 #include "DatasMultiPart/DataSerializableItem.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
+#include "DatasMultiPart/InsertionContext.h"
 #include "DragDrop/DragContainerObject.h"
+#include "DragDrop/MimeTypes.h"
 #include "EditorPixel/ChangeDispositionComponentHandler.h"
 #include "EditorPixel/ComponentStyleHelper.h"
 #include "EditorPixel/DragDropEditorSceneHandler.h"
-#include "EditorPixel/InsertionContext.h"
 #include "EditorPixel/MagneticSnapping.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
@@ -20,7 +21,6 @@
 #include "EditorPixel/Undo/VisibilityLangCommand.h"
 #include "EditorPixel/ZOrder.h"
 #include "EventUtils.h"
-#include "MainToolBarAndMenu/MimeTypes.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "Project/ProjectProxyGlobal.h"
 
@@ -418,7 +418,7 @@ void SceneEditorActionsHandler::pasteElements()
     if (!mScene->dropHandler()->computedropDatas(QApplication::clipboard()->mimeData(QClipboard::Clipboard),
                                                  xml))
         return;
-    InsertionContext context(InsertionContext::MODE_PASTE, project, mScene);
+    InsertionContext context(InsertionMode::Paste, project, mScene);
     const QStringList uids = mScene->addItemsFromData(xml, context, QStringLiteral("paste"));
     mScene->selectItemsWithIds(uids, false);
 }

@@ -1,6 +1,6 @@
 #include "SheetMagneticGuideMainWidget.h"
 
-#include "EditorPixel/DataMagneticGuide.h"
+#include "DatasMultiPart/DataMagneticGuide.h"
 #include "EditorPixel/GraphicsItemEditor.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 

@@ -1,6 +1,7 @@
 #include "EditorUiStyle.h"
 
 #include "Button.h"
+#include "DatasMultiPart/LayerColorPalette.h"
 #include "GeneralGui/ButtonTvo.h"
 
 #include <QApplication>
@@ -51,9 +52,7 @@ QColor EditorUiStyle::color(int role)
 
 QList<QColor> EditorUiStyle::standardColors()
 {
-    return {QColor("#1abc9c"), QColor("#9b59b6"), QColor("#bdc3c7"), QColor("#f1c40f"),
-            QColor("#3498db"), QColor("#e67e22"), QColor("#c0392b"), QColor("#2ecc71"),
-            QColor("#81ecec"), QColor("#a29bfe"), QColor("#fd79a8"), QColor("#fdcb6e")};
+    return layerColorPalette();
 }
 
 bool EditorUiStyle::isInsideInspector(QWidget *widget)

@@ -17,6 +17,7 @@ class EditorUiStyle
 public:
     // The colour of a role 0 to 34; an invalid colour for any other role.
     static QColor color(int role);
+    // The colours new template layers take (layerColorPalette).
     static QList<QColor> standardColors();
 
     // True at the first InspectorEditor among the parents, false at the first dialog.

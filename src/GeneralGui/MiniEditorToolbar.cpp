@@ -10,6 +10,7 @@
 #include "GeneralGui/PopupFilteringComponentDisplay.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "Project/ProjectPageLayoutMode.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"

@@ -1,6 +1,6 @@
 #include "ButtonDragItem2.h"
 
-#include "MainToolBarAndMenu/MimeTypes.h"
+#include "DragDrop/MimeTypes.h"
 
 #include <QApplication>
 #include <QDrag>

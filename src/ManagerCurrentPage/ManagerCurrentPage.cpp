@@ -1,4 +1,6 @@
 #include "ManagerCurrentPage.h"
+#include "Project/Languages/ProjectLangSettings.h"
+#include "Project/ProjectData.h"
 
 #include "ComponentItems/WebAnchor/SExplorerLinksAndAnchors.h"
 #include "DatasMultiPart/PageData.h"

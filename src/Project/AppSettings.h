@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AutoTranslator/TranslationMessageToolSettings.h"
-#include "SettingsProject/ImageParametersAppSettings.h"
+#include "Project/ImageParametersAppSettings.h"
 #include "TrApiAppSettings.h"
 #include "UserApplicationSettings.h"
 

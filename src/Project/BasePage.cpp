@@ -5,9 +5,8 @@
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "DatasMultiPart/ScreenKey.h"
-#include "EditorPixel/GraphicsItemEditor.h"
-#include "EditorPixel/PageSceneContext.h"
-#include "EditorPixel/Scene.h"
+#include "Project/PageSceneContext.h"
+#include "Project/PageSceneInterface.h"
 #include "Project/PageTemplate.h"
 #include "Project/Project.h"
 #include "Project/SExplorerLinksFormForInitInstance.h"
@@ -152,16 +151,13 @@ bool BasePage::putInScene(PageSceneContext &context)
     return true;
 }
 
-void BasePage::storeSceneState(Scene *scene)
+void BasePage::storeSceneState(PageSceneInterface *scene)
 {
     if (!scene)
         return;
-    for (GraphicsItemEditor *item : scene->editorItems()) {
-        if (item->belongsToCurrentPage())
-            item->storeGeometry();
-    }
+    scene->storeCurrentPageItems();
     if (PageResponsiveData *record = responsiveData(ScreenRespManager::instance()->current()))
-        record->setPageHeight(scene->pageSize().height());
+        record->setPageHeight(scene->pageHeight());
 }
 
 PageResponsiveData *BasePage::responsiveData(const ScreenResponsive &screen)

@@ -14,7 +14,7 @@ class PageResponsiveData;
 class PageTemplate;
 class Project;
 class SExplorerProject;
-class Scene;
+class PageSceneInterface;
 struct PageSceneContext;
 class ScreenResponsive;
 
@@ -55,7 +55,7 @@ public:
     virtual bool putInScene(PageSceneContext &context);
     // Copies the scene's state back: the geometry of the items of the page
     // shown and the page height of the current screen.
-    virtual void storeSceneState(Scene *scene);
+    virtual void storeSceneState(PageSceneInterface *scene);
 
     // Given once, by the project.
     void setPageData(BasePageData *data) { mPageData = data; }

@@ -2,8 +2,8 @@
 
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
-#include "EditorPixel/PageSceneContext.h"
-#include "EditorPixel/Scene.h"
+#include "Project/PageSceneContext.h"
+#include "Project/PageSceneInterface.h"
 #include "Project/PageTemplate.h"
 #include "Project/Project.h"
 

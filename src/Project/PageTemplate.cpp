@@ -1,8 +1,8 @@
 #include "PageTemplate.h"
 
 #include "DatasMultiPart/PageTemplateData.h"
-#include "EditorPixel/PageSceneContext.h"
-#include "EditorPixel/Scene.h"
+#include "Project/PageSceneContext.h"
+#include "Project/PageSceneInterface.h"
 #include "Project/Project.h"
 
 PageTemplateData *PageTemplate::templateData() const

@@ -10,6 +10,7 @@
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
 #include "Project/ProjectCache.h"
+#include "Project/ProjectData.h"
 #include "Project/SExplorerSmtText.h"
 #include "Registry/GlobalConstants.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
@@ -44,7 +45,8 @@ BasePageData *newDocument(int kind)
 
 } // namespace
 
-Project::Project(QObject *parent, const QString &folderPath) : QObject(parent), mFolderPath(folderPath)
+Project::Project(QObject *parent, const QString &folderPath)
+    : QObject(parent), mFolderPath(folderPath), mData(std::make_unique<ProjectData>())
 {
     mResourcesHandler = new ReferentielResourcesHandler(this);
     mImageCollectionHandler = new ReferentielImageCollectionHandler(this);
@@ -59,16 +61,31 @@ Project::~Project()
     clearPages();
 }
 
+int Project::typeLayout() const
+{
+    return mData->projectTypeLayout();
+}
+
+ProjectTextStyles &Project::textStyles()
+{
+    return mData->textStyles();
+}
+
+ProjectLangSettings &Project::langSettings()
+{
+    return mData->langSettings();
+}
+
 bool Project::load(QString *error, ThreadWorker *worker)
 {
     QString reason;
     if (!FileUtils::checkInsideFolder(projectFilePath(), mFolderPath, &reason) ||
-        !mData.readForcingCreation(projectFilePath(), &reason)) {
+        !mData->readForcingCreation(projectFilePath(), &reason)) {
         if (error)
             *error = reason;
         return false;
     }
-    mLoadedVersion = mData.usageInformation().version();
+    mLoadedVersion = mData->usageInformation().version();
     removeInterruptedWrites();
     loadPages(worker);
     ProjectTextFonts::initDefaultEditorFonts();
@@ -79,7 +96,7 @@ bool Project::load(QString *error, ThreadWorker *worker)
     // written: the user hears of them first, and the repairs wait for the
     // next save.
     if (homeRepaired || mastersRepaired) {
-        if (mData.langSettings().setAsideEntries().isEmpty())
+        if (mData->langSettings().setAsideEntries().isEmpty())
             save(&mRepairSaveError);
         else
             mModified = true;
@@ -146,8 +163,8 @@ bool Project::readPageFile(int kind, const QString &path)
         // The file named after the document wins over a copy of it, whatever
         // the order the folder lists them in.
         BasePageData *kept = mPageDatas[uid];
-        const bool newIsOwnFile = QFileInfo(path).completeBaseName() == uid
-            && QFileInfo(kept->getFilepath()).completeBaseName() != uid;
+        const bool newIsOwnFile = QFileInfo(path).completeBaseName() == uid &&
+                                  QFileInfo(kept->getFilepath()).completeBaseName() != uid;
         const QString unread = newIsOwnFile ? kept->getFilepath() : path;
         const QString other = newIsOwnFile ? path : kept->getFilepath();
         const QString duplicate = tr("%1: the document %2 is also in %3").arg(unread, uid, other);
@@ -237,7 +254,7 @@ bool Project::repairHomePage()
     if (allPages.isEmpty())
         return false;
     Page *first = allPages.first();
-    mData.setHomepage(first->uid());
+    mData->setHomepage(first->uid());
     // A page that lost its homepage role through a dangling uid keeps its name.
     if (first->pageData()->label().isEmpty())
         first->setLabel(QCoreApplication::translate("Page", "Homepage"));
@@ -248,11 +265,11 @@ bool Project::repairMasterTemplates()
 {
     bool repaired = false;
     if (!masterTemplate()) {
-        mData.setMaster(insertNewTemplate(QString(), PageTemplateData::LAYER_TOP));
+        mData->setMaster(insertNewTemplate(QString(), PageTemplateData::LAYER_TOP));
         repaired = true;
     }
     if (!masterBottomTemplate()) {
-        mData.setMasterBottom(insertNewTemplate(QString(), PageTemplateData::LAYER_BOTTOM));
+        mData->setMasterBottom(insertNewTemplate(QString(), PageTemplateData::LAYER_BOTTOM));
         repaired = true;
     }
     return repaired;
@@ -266,7 +283,7 @@ QString Project::loadWarnings() const
                     "project:");
         lines += mUnreadFiles.values();
     }
-    const QStringList languages = mData.langSettings().setAsideEntries();
+    const QStringList languages = mData->langSettings().setAsideEntries();
     if (!languages.isEmpty()) {
         lines << tr("These languages of %1 were set aside: the project goes on without them, and they are "
                     "removed from the file at the next save:")
@@ -281,7 +298,7 @@ QString Project::loadWarnings() const
 bool Project::save(QString *error)
 {
     if (!FileUtils::checkInsideFolder(projectFilePath(), mFolderPath, error) ||
-        !mData.save(projectFilePath(), error))
+        !mData->save(projectFilePath(), error))
         return false;
     if (!saveModifiedPages(error))
         return false;
@@ -373,7 +390,7 @@ BasePage *Project::insertPageFromXml(const QString &xml, const QString &uid)
         page->setModified();
     mPages.insert(key, page);
     emit pageCreated(page);
-    mData.renewSitemapSyncKey();
+    mData->renewSitemapSyncKey();
     mModified = true;
     return page;
 }
@@ -392,7 +409,7 @@ bool Project::removePage(const QString &uid)
     // still hold until the event loop deletes it.
     connect(page, &QObject::destroyed, [document] { delete document; });
     page->deleteLater();
-    mData.renewSitemapSyncKey();
+    mData->renewSitemapSyncKey();
     mModified = true;
     return true;
 }
@@ -463,7 +480,7 @@ QString Project::generationFolderPath(int type) const
     case GENERATION_FTP:
         return syncFolderPath() + GlobalConstants::WWW_FOLDER;
     case GENERATION_LOCAL:
-        return mData.publicationSettings().localSettings().generationFolder();
+        return mData->publicationSettings().localSettings().generationFolder();
     default:
         return syncFolderPath();
     }
@@ -472,7 +489,7 @@ QString Project::generationFolderPath(int type) const
 void Project::clearGeneratedFiles()
 {
     FileUtils::removeContentDirectory(syncFolderPath(), true);
-    const ProjectPublicationSettings &publication = mData.publicationSettings();
+    const ProjectPublicationSettings &publication = mData->publicationSettings();
     const QString localFolder = publication.localSettings().generationFolder();
     if (publication.typePublication() == 2 && !localFolder.isEmpty())
         FileUtils::removeContentDirectory(localFolder, true);
@@ -513,23 +530,23 @@ PageTemplate *Project::findTemplate(const QString &uid) const
 
 Page *Project::homePage() const
 {
-    return qobject_cast<Page *>(mPages.value(mData.homepage()));
+    return qobject_cast<Page *>(mPages.value(mData->homepage()));
 }
 
 PageTemplate *Project::masterTemplate() const
 {
-    return findTemplate(mData.master());
+    return findTemplate(mData->master());
 }
 
 PageTemplate *Project::masterBottomTemplate() const
 {
-    return findTemplate(mData.masterBottom());
+    return findTemplate(mData->masterBottom());
 }
 
 void Project::setHomePage(BasePage *page)
 {
     if (page)
-        mData.setHomepage(page->uid());
+        mData->setHomepage(page->uid());
 }
 
 void Project::markAllPagesModified()
@@ -540,7 +557,7 @@ void Project::markAllPagesModified()
 
 void Project::explore(SExplorerProject *explorer)
 {
-    mData.explore(explorer);
+    mData->explore(explorer);
     for (BasePage *page : basePages()) {
         explorer->setCurrentPage(page);
         page->pageData()->explore(explorer);
@@ -550,7 +567,7 @@ void Project::explore(SExplorerProject *explorer)
 void Project::exploreItems(SExplorerProject *explorer)
 {
     explorer->beginExplore(SExplorerProject::ELEM_PROJECT_PROPERTY);
-    mData.explore(explorer);
+    mData->explore(explorer);
     explorer->endExplore();
     for (BasePage *page : basePages()) {
         explorer->setCurrentPage(page);
@@ -560,7 +577,7 @@ void Project::exploreItems(SExplorerProject *explorer)
 
 void Project::visitItems(SExplorerProject *explorer)
 {
-    mData.explore(explorer);
+    mData->explore(explorer);
     for (BasePage *page : basePages()) {
         explorer->setCurrentPage(page);
         page->visitItems(explorer);
@@ -569,9 +586,9 @@ void Project::visitItems(SExplorerProject *explorer)
 
 void Project::visitResourceUsages(ResourceUsageCollector *collector)
 {
-    mData.socialToolbarSettings().collectResources(collector);
-    collector->visitResource(&mData.favicon().favicon());
-    collector->visitKeptXml(&mData);
+    mData->socialToolbarSettings().collectResources(collector);
+    collector->visitResource(&mData->favicon().favicon());
+    collector->visitKeptXml(mData.get());
     for (BasePage *page : basePages()) {
         collector->setCurrentPage(page);
         page->pageData()->collectResources(collector);
@@ -589,13 +606,13 @@ void Project::resetFullText()
 
 void Project::clearFullTextData()
 {
-    mData.fullTextDatas().clear();
+    mData->fullTextDatas().clear();
     mModified = true;
 }
 
 void Project::clearFullTextSyncInstances()
 {
-    mData.clearFullTextSyncInstances();
+    mData->clearFullTextSyncInstances();
     mModified = true;
 }
 

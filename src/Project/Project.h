@@ -1,7 +1,7 @@
 #pragma once
 
+// Complete for the signal pageCreated: its queued and spied deliveries need the QObject type.
 #include "Project/BasePage.h"
-#include "Project/ProjectData.h"
 #include "ProjectFileLocker.h"
 
 #include <QMap>
@@ -9,12 +9,16 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class BasePageData;
 class LoggerSynchronization;
 class Page;
 class PageTemplate;
 class ProjectCache;
+class ProjectData;
+class ProjectLangSettings;
+class ProjectTextStyles;
 class ReferentielImageCollectionHandler;
 class ReferentielResourcesHandler;
 class ResourceUsageCollector;
@@ -148,16 +152,16 @@ public:
     // publication's; null otherwise.
     LoggerSynchronization *syncLogger(int type) const;
     // The document's "ProjectTypeLayout": 0 classic, 1 pixel, 2 grid.
-    int typeLayout() const { return mData.projectTypeLayout(); }
+    int typeLayout() const;
 
-    ProjectData &projectData() { return mData; }
-    const ProjectData &projectData() const { return mData; }
+    ProjectData &projectData() { return *mData; }
+    const ProjectData &projectData() const { return *mData; }
     ReferentielResourcesHandler *resourcesHandler() const { return mResourcesHandler; }
     ReferentielImageCollectionHandler *imageCollectionHandler() const { return mImageCollectionHandler; }
     StaticWebResourcesHandler *staticResourcesHandler() const { return mStaticResourcesHandler; }
     ProjectCache *cache() const { return mCache; }
-    ProjectTextStyles &textStyles() { return mData.textStyles(); }
-    ProjectLangSettings &langSettings() { return mData.langSettings(); }
+    ProjectTextStyles &textStyles();
+    ProjectLangSettings &langSettings();
 
 signals:
     void loaded();
@@ -193,7 +197,7 @@ private:
     ReferentielResourcesHandler *mResourcesHandler = nullptr;
     ReferentielImageCollectionHandler *mImageCollectionHandler = nullptr;
     QString mFolderPath;
-    ProjectData mData;
+    std::unique_ptr<ProjectData> mData;
     ProjectFileLocker mFileLocker;
     StaticWebResourcesHandler *mStaticResourcesHandler = nullptr;
     LoggerSynchronization *mPreviewLogger = nullptr;

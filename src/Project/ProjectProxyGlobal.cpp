@@ -1,9 +1,7 @@
 #include "ProjectProxyGlobal.h"
 
-#include "MainWindowTitleManager.h"
-#include "MessageBoxKalve.h"
 #include "Project/Project.h"
-#include "Project/ProjectInitWorkerDialog.h"
+#include "Registry/EditorHooks.h"
 #include "UserApplicationSettings.h"
 
 #include <QCoreApplication>
@@ -42,22 +40,19 @@ bool ProjectProxyGlobal::openProject(QWidget *parent, const InfoProcessingProjec
     setCurrentProject(project);
     if (UserApplicationSettings *settings = UserApplicationSettings::settings())
         settings->openProject(folderPath);
-    if (MainWindowTitleManager *title = MainWindowTitleManager::instance())
-        title->setSubTitle(project->folderName());
+    EditorHooks::setWindowSubTitle(project->folderName());
     emit project->aboutToBeLoaded();
 
-    ProjectInitWorkerDialog dialog(parent);
-    dialog.setInfos(infos);
-    dialog.exec();
-    if (!dialog.isSuccess()) {
+    const ProjectLoadingJob::Outcome outcome = EditorHooks::loadProject(parent, project, infos);
+    if (!outcome.success) {
         mProject = nullptr;
         delete project;
         if (error)
-            *error = dialog.errorMessage();
+            *error = outcome.errorMessage;
         return false;
     }
-    if (!dialog.warningMessage().isEmpty())
-        MessageBoxKalve::warning(parent, QString(), dialog.warningMessage(), QMessageBox::Ok);
+    if (!outcome.warningMessage.isEmpty())
+        EditorHooks::warn(parent, outcome.warningMessage);
     emit project->loaded();
     return true;
 }
@@ -86,7 +81,7 @@ bool ProjectProxyGlobal::closeProjectOrOfferDiscard(QWidget *parent, QString *er
     const QString question = tr("The project could not be saved:\n%1\n\nClose it without saving? Its files "
                                 "stay as they were last saved; the changes made since then are lost.")
                                  .arg(reason);
-    if (MessageBoxKalve::question(parent, QString(), question) != QMessageBox::Yes) {
+    if (!EditorHooks::confirm(parent, question)) {
         if (error)
             *error = reason;
         return false;

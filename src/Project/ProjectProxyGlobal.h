@@ -1,5 +1,6 @@
 #pragma once
 
+// Complete for the signal pageCreated: its queued and spied deliveries need the QObject type.
 #include "Project/BasePage.h"
 #include "Project/InfoProcessingProjectInit.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspector/Properties/WColorRGBA.h"
+#include "Properties/WColorRGBA.h"
 #include "Serializable.h"
 
 #include <QPointF>

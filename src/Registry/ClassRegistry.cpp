@@ -6,17 +6,15 @@
 #include "ComponentItems/Image/DataResponsiveImage.h"
 #include "ComponentItems/SocialToolbar/SocialToolbarItemData.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
+#include "DatasMultiPart/DataMagneticGuide.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
 #include "DragDrop/DragContainerObject.h"
-#include "EditorPixel/DataMagneticGuide.h"
 #include "LinkModel/EntityLinkSendForm.h"
 #include "LinkModel/EntityRefAnchor.h"
 #include "LinkModel/EntityRefPage.h"
 #include "Serializable.h"
 #include "WebFont_GFont_Datas.h"
-
-#include <QtGlobal>
 
 void registerPersistentClasses()
 {
@@ -56,9 +54,6 @@ void registerPersistentClasses()
     // Rich-text framework: the kinds of web fonts a project holds.
     Serializable::initClassIdOf<WebFont_GFont_Datas>(QStringLiteral("WebFont_GFont_Datas"));
 
-    // The compiled-in resources (icons, page templates) of the application core, and
-    // the interface pictures the build renders from SVG.
-    Q_INIT_RESOURCE(resources);
+    // The page templates of the generated sites, compiled into the model.
     Q_INIT_RESOURCE(django_templates);
-    Q_INIT_RESOURCE(app_pictures);
 }

@@ -2,5 +2,6 @@
 
 // Registers every persistent class under its class id, in one place, in the
 // order the class ids are listed for the project files. Called once by main
-// and by every test before anything is read. Safe to call again.
+// and by every model and editor test before anything is read; a site build
+// needs nothing else. Safe to call again.
 void registerPersistentClasses();

@@ -2,7 +2,7 @@
 
 #include "PublicationAdvancedOptions.h"
 #include "Serializable.h"
-#include "SettingsProject/LocalPubSettings.h"
+#include "WebSynchronization/LocalPubSettings.h"
 
 // Where and how the site is published.
 class ProjectPublicationSettings : public Serializable

@@ -1,4 +1,5 @@
 #include "SynchronizationProjectContext.h"
+#include "Project/ProjectData.h"
 
 #include "FileUtils.h"
 #include "LogRecord.h"

@@ -2,7 +2,7 @@
 
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingShapeMaps.h"
 #include "Project/Screens/GenerationScreenList.h"
-#include "SettingsProject/ImageParametersAppSettings.h"
+#include "Project/ImageParametersAppSettings.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
 
 #include <QList>

@@ -1,5 +1,6 @@
 #include "WebSynchroWorker.h"
 
+#include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Project.h"
 #include "UserApplicationSettings.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"

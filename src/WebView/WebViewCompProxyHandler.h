@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspector/ComponentRefreshContext.h"
 #include "Project/Screens/ScreenResponsive.h"
+#include "WebSynchronization/GenerationPage/ComponentRefreshContext.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,4 +1,5 @@
 #include "GeneralGui/ApplicationStartup.h"
+#include "GeneralGui/EditorRegistry.h"
 #include "GeneralGui/StartupArguments.h"
 #include "QtCurlInitializer.h"
 #include "Registry/ClassRegistry.h"
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[])
 {
     registerPersistentClasses();
+    registerEditorHooks();
     ApplicationStartup::initApplicationIdentity();
     const QtCurlInitializer curl;
     ApplicationStartup::initProductAddresses();

@@ -1,7 +1,7 @@
 #include "AppTestMain.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
+#include "DatasMultiPart/InsertionContext.h"
 #include "DatasMultiPart/PageData.h"
-#include "EditorPixel/InsertionContext.h"
 #include "LogCapture.h"
 #include "OpenTestProject.h"
 #include "TestComponent.h"
@@ -282,7 +282,7 @@ void TestComponentData::insertion()
 
     TestComponent component;
     component.place(screen, size, pos);
-    InsertionContext context(mode, nullptr, nullptr);
+    InsertionContext context(InsertionMode(mode), nullptr, nullptr);
     context.setScreen(ScreenResponsive(screen));
     context.setVisibleArea(visible);
     context.setCursorPos(cursor);
@@ -302,7 +302,7 @@ void TestComponentData::insertionDerivesMissingScreen()
     TestComponent component;
     component.place(QStringLiteral("1024"), QSize(300, 100), QPointF(500, 200));
     PageData page;
-    InsertionContext context(InsertionContext::MODE_PASTE, open.project.get(), nullptr);
+    InsertionContext context(InsertionMode::Paste, open.project.get(), nullptr);
     context.setScreen(ScreenResponsive(QStringLiteral("320")));
     context.setVisibleArea(QRectF(0, 0, 1000, 700));
     context.setItemsRect(QRectF(0, 0, 10, 10));
@@ -400,7 +400,7 @@ void TestComponentData::anchorInsertion()
     QFETCH(int, mode);
     QFETCH(double, pos);
     DataWebAnchor anchor;
-    InsertionContext context(mode, nullptr, nullptr);
+    InsertionContext context(InsertionMode(mode), nullptr, nullptr);
     context.setScreen(ScreenResponsive(QStringLiteral("960")));
     context.setVisibleArea(QRectF(0, 400, 1000, 700));
     context.setCursorPos(QPointF(50, 612));

@@ -1,8 +1,11 @@
-#include "AppTestMain.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "DragDrop/DragContainerObject.h"
 #include "DragDropTestSupport.h"
+#include "EditorTestMain.h"
+#include "NextModalDialog.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
+#include "ThreadWorkerDialog.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -119,6 +122,22 @@ private slots:
         QVERIFY(galleryOf(*second)->mCollection != newKey);
     }
 
+    void pasteImportsIntoTheReceivingProjectWhicheverIsOpen()
+    {
+        // Another project open than the one receiving the paste.
+        ProjectProxyGlobal::instance()->setCurrentProject(mOrigin.get());
+        const QStringList originBefore = folderEntries(mOrigin->subFolderPath(Project::FOLDER_RESOURCES));
+        auto container = payload(mResourceUid, mCollectionKey);
+        const bool prepared = container->prepareImportMimeDatas(mTarget.get());
+        ProjectProxyGlobal::instance()->setCurrentProject(mTarget.get());
+        QVERIFY(prepared);
+        const QString newUid = imageOf(*container)->image().uuidRes();
+        QVERIFY(!newUid.isEmpty());
+        QCOMPARE(fileContent(targetResources() + newUid), pngBytes());
+        QVERIFY(mTarget->resourcesHandler()->findFile(newUid));
+        QCOMPARE(folderEntries(mOrigin->subFolderPath(Project::FOLDER_RESOURCES)), originBefore);
+    }
+
     void craftedPayloadImportsNothingOutside_data()
     {
         QTest::addColumn<QString>("resources");
@@ -209,7 +228,7 @@ private slots:
     {
         auto container = payload(mResourceUid, mCollectionKey);
         const QStringList photosBefore = folderEntries(targetPhotos());
-        cancelNextWorkerDialog();
+        onNextModalDialog<ThreadWorkerDialog>([](ThreadWorkerDialog *dialog) { dialog->reject(); });
         QVERIFY(!container->prepareImportMimeDatas(mTarget.get()));
         // Files imported before the cancel stay unused in the referential,
         // which purges them; the copied collections go at once.
@@ -232,5 +251,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestDragContainer)
+EDITOR_TEST_MAIN(TestDragContainer)
 #include "tst_dragcontainer.moc"

@@ -1,4 +1,4 @@
-#include "AppTestMain.h"
+#include "EditorTestMain.h"
 #include "GuiDraggableItemFrameWork2/AutoScrollDraggableItemViewMgr.h"
 
 #include <QCursor>
@@ -74,5 +74,5 @@ void TestAutoScrollDraggableItemViewMgr::onlyTheLeftButtonKeepsItRunning()
     QCOMPARE(scroller.isActive(), running);
 }
 
-APP_TEST_MAIN(TestAutoScrollDraggableItemViewMgr)
+EDITOR_TEST_MAIN(TestAutoScrollDraggableItemViewMgr)
 #include "tst_autoscrolldraggableitemviewmgr.moc"

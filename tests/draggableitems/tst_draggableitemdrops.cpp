@@ -1,8 +1,8 @@
-#include "AppTestMain.h"
+#include "DragDrop/MimeTypes.h"
 #include "DraggableItemsTestSupport.h"
+#include "EditorTestMain.h"
 #include "GuiDraggableItemFrameWork2/ButtonDragItem2.h"
 #include "LogCapture.h"
-#include "MainToolBarAndMenu/MimeTypes.h"
 
 #include <QDrag>
 #include <QDropEvent>
@@ -333,5 +333,5 @@ void TestDraggableItemDrops::dragButtonFinishesItsDrag()
     QCOMPARE(clicked.count(), 0);
 }
 
-APP_TEST_MAIN(TestDraggableItemDrops)
+EDITOR_TEST_MAIN(TestDraggableItemDrops)
 #include "tst_draggableitemdrops.moc"

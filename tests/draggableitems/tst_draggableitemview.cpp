@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "DraggableItemsTestSupport.h"
+#include "EditorTestMain.h"
 #include "GuiDraggableItemFrameWork2/DraggableViewDialog.h"
 #include "ScriptedMessageBoxes.h"
 
@@ -378,5 +378,5 @@ void TestDraggableItemView::testDialog()
     QCOMPARE(dialog.minimumSize(), QSize(500, 500));
 }
 
-APP_TEST_MAIN(TestDraggableItemView)
+EDITOR_TEST_MAIN(TestDraggableItemView)
 #include "tst_draggableitemview.moc"

@@ -1,4 +1,4 @@
-#include "../project/ProjectTestHelpers.h"
+#include "ProjectTestHelpers.h"
 #include "AppTestMain.h"
 #include "DatasMultiPart/PageData.h"
 #include "FileUtils.h"

@@ -1,8 +1,8 @@
-#include "../project/ProjectTestHelpers.h"
-#include "AppTestMain.h"
+#include "EditorTestMain.h"
 #include "FileUtils.h"
 #include "LogCapture.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/WebSynchroWorkerDialog.h"
@@ -175,5 +175,5 @@ void TestSitePublication::aFailedRunShowsItsError()
              "Error occured , please visit info console\n" + dialog.errorMessage());
 }
 
-APP_TEST_MAIN(TestSitePublication)
+EDITOR_TEST_MAIN(TestSitePublication)
 #include "tst_sitepublication.moc"

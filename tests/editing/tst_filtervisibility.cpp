@@ -1,11 +1,11 @@
-#include "../documents/TestComponent.h"
-#include "AppTestMain.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/View.h"
+#include "EditorTestMain.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "SignalRecorder.h"
+#include "TestComponent.h"
 #include "TestEditorItems.h"
 
 namespace {
@@ -160,5 +160,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestFilterVisibility)
+EDITOR_TEST_MAIN(TestFilterVisibility)
 #include "tst_filtervisibility.moc"

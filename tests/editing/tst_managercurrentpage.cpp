@@ -1,10 +1,9 @@
-#include "../scene/SceneFixture.h"
-#include "AppTestMain.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/PageResponsiveData.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/View.h"
+#include "EditorTestMain.h"
 #include "LinkModel/EntityLink.h"
 #include "LinkModel/EntityRefAnchor.h"
 #include "LinkModel/EntityRefPage.h"
@@ -18,6 +17,7 @@
 #include "Project/PageTemplate.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "SceneFixture.h"
 #include "ScriptedMessageBoxes.h"
 #include "SignalRecorder.h"
 
@@ -594,5 +594,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestManagerCurrentPage)
+EDITOR_TEST_MAIN(TestManagerCurrentPage)
 #include "tst_managercurrentpage.moc"

@@ -1,5 +1,4 @@
-#include "../project/ProjectTestHelpers.h"
-#include "AppTestMain.h"
+#include "EditorTestMain.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "NextModalDialog.h"
 #include "PlainTextEdit.h"
@@ -7,6 +6,7 @@
 #include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ProjectTestHelpers.h"
 #include "SettingsProject/InternalSearchKeywordsPageSheet.h"
 #include "SettingsProject/SettingsPageDialog.h"
 #include "SettingsSheetCheckInfos.h"
@@ -243,5 +243,5 @@ void TestSearchKeywordsSheet::thePageSettingsReachTheSheet()
     ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
 }
 
-APP_TEST_MAIN(TestSearchKeywordsSheet)
+EDITOR_TEST_MAIN(TestSearchKeywordsSheet)
 #include "tst_searchkeywordssheet.moc"

@@ -1,9 +1,9 @@
 #include "AppLanguageInitializerDialog.h"
-#include "AppTestMain.h"
 #include "ApplicationVersionChecker.h"
 #include "ConnexionWalletDialog.h"
 #include "Controls/ColorPickerButton.h"
 #include "CoreAppUrlUtils.h"
+#include "EditorTestMain.h"
 #include "GeneralGui/ApplicationStartup.h"
 #include "GeneralGui/MainWindow.h"
 #include "GeneralGui/StartupArguments.h"
@@ -232,5 +232,5 @@ private:
     int mAsked = 0;
 };
 
-APP_TEST_MAIN(TestApplicationStartup)
+EDITOR_TEST_MAIN(TestApplicationStartup)
 #include "tst_applicationstartup.moc"

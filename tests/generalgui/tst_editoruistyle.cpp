@@ -1,4 +1,4 @@
-#include "AppTestMain.h"
+#include "EditorTestMain.h"
 #include "GeneralGui/ButtonTvo.h"
 #include "GeneralGui/EditorUiStyle.h"
 #include "Inspector/InspectorEditor.h"
@@ -180,5 +180,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestEditorUiStyle)
+EDITOR_TEST_MAIN(TestEditorUiStyle)
 #include "tst_editoruistyle.moc"

@@ -1,9 +1,7 @@
-#include "../documents/TestComponent.h"
-#include "../project/ProjectTestHelpers.h"
-#include "AppTestMain.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/View.h"
+#include "EditorTestMain.h"
 #include "GeneralGui/CentralEditorWidget.h"
 #include "GeneralGui/DockInspector.h"
 #include "GeneralGui/EditorMainWindow.h"
@@ -17,7 +15,9 @@
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
+#include "TestComponent.h"
 #include "TestSettings.h"
 
 #include <QAction>
@@ -287,5 +287,5 @@ private:
     std::unique_ptr<QTemporaryDir> mDir;
 };
 
-APP_TEST_MAIN(TestMainWindow)
+EDITOR_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

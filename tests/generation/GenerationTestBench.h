@@ -1,9 +1,9 @@
 #pragma once
 
-#include "../project/ProjectTestHelpers.h"
 #include "FileUtils.h"
 #include "Project/AppSettings.h"
 #include "Project/Project.h"
+#include "ProjectTestHelpers.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
 #include "WebSynchronization/BaseGenerableObject.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"

@@ -2,7 +2,7 @@
 
 #include "GenerationTestBench.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
-#include "SettingsProject/ImageParametersAppSettings.h"
+#include "Project/ImageParametersAppSettings.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "AppTestMain.h"
 #include "ColorUtils.h"
 #include "FormatTextProperties.h"
-#include "Inspector/Properties/WColorRGBA.h"
+#include "Properties/WColorRGBA.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
 #include "WebSynchronization/GenerationPage/CssHelpers.h"
 #include "WebSynchronization/GenerationPage/CssSelectorBlocks.h"

@@ -1,4 +1,4 @@
-#include "AppTestMain.h"
+#include "EditorTestMain.h"
 #include "ImageOrganizer/ImageOrganizerWorker.h"
 #include "ImageOrganizer/ImageOrganizerWorkerDialogWorkerDialog.h"
 #include "PictureTools.h"
@@ -218,5 +218,5 @@ void TestImageOrganizerWorker::dialogReadsAddedUuids()
     QVERIFY(sameFileBytes(picturePath("alpha-100x80.png"), mFolder + "good"));
 }
 
-APP_TEST_MAIN(TestImageOrganizerWorker)
+EDITOR_TEST_MAIN(TestImageOrganizerWorker)
 #include "tst_imageorganizerworker.moc"

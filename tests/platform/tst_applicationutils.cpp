@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "ApplicationUtils.h"
+#include "TestMain.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -73,6 +73,6 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestApplicationUtils)
+PLATFORM_TEST_MAIN(TestApplicationUtils)
 
 #include "tst_applicationutils.moc"

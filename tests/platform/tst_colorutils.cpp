@@ -1,7 +1,7 @@
-#include "AppTestMain.h"
 #include "ColorUtils.h"
 #include "LogCapture.h"
 #include "LogRecord.h"
+#include "TestMain.h"
 
 class TestColorUtils : public QObject
 {
@@ -76,6 +76,6 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestColorUtils)
+PLATFORM_TEST_MAIN(TestColorUtils)
 
 #include "tst_colorutils.moc"

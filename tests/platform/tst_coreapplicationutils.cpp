@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "CoreApplicationUtils.h"
+#include "TestMain.h"
 
 #include <QTemporaryDir>
 
@@ -80,6 +80,6 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestCoreApplicationUtils)
+PLATFORM_TEST_MAIN(TestCoreApplicationUtils)
 
 #include "tst_coreapplicationutils.moc"

@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "CoreAppUrlUtils.h"
+#include "TestMain.h"
 
 class TestCoreAppUrlUtils : public QObject
 {
@@ -67,6 +67,6 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestCoreAppUrlUtils)
+PLATFORM_TEST_MAIN(TestCoreAppUrlUtils)
 
 #include "tst_coreappurlutils.moc"

@@ -1,8 +1,8 @@
-#include "AppTestMain.h"
 #include "Dialog.h"
 #include "DialogGeometryStore.h"
 #include "MainWindowTitleManager.h"
 #include "ScriptedWindowSwitcher.h"
+#include "WidgetTestMain.h"
 #include "WindowSwitcherDialog.h"
 
 #include <QDialogButtonBox>
@@ -26,7 +26,7 @@ class TestDialogs : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Dialog::setGeometryStore(nullptr); }
+    void cleanup() { DialogGeometryStore::setCurrent(nullptr); }
     void geometryIsRestoredUnderItsKey();
     void geometryIsNotSavedUnlessEnabled();
     void buttonBoxesAcceptRejectAndClose_data();
@@ -39,7 +39,7 @@ private slots:
 void TestDialogs::geometryIsRestoredUnderItsKey()
 {
     MemoryGeometryStore store;
-    Dialog::setGeometryStore(&store);
+    DialogGeometryStore::setCurrent(&store);
     {
         Dialog first;
         first.enableAutoSaveGeometry();
@@ -63,7 +63,7 @@ void TestDialogs::geometryIsRestoredUnderItsKey()
 void TestDialogs::geometryIsNotSavedUnlessEnabled()
 {
     MemoryGeometryStore store;
-    Dialog::setGeometryStore(&store);
+    DialogGeometryStore::setCurrent(&store);
     Dialog dialog;
     dialog.show();
     dialog.reject();
@@ -133,5 +133,5 @@ void TestDialogs::titleManagerWritesTheTitle()
     QVERIFY(!window.isWindowModified());
 }
 
-APP_TEST_MAIN(TestDialogs)
+WIDGET_TEST_MAIN(TestDialogs)
 #include "tst_dialogs.moc"

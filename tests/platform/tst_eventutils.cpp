@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "EventUtils.h"
+#include "TestMain.h"
 
 class TestEventUtils : public QObject
 {
@@ -31,6 +31,6 @@ private slots:
     void noEventNoMatch() { QVERIFY(!EventUtils::match_KeyDelete(nullptr)); }
 };
 
-APP_TEST_MAIN(TestEventUtils)
+PLATFORM_TEST_MAIN(TestEventUtils)
 
 #include "tst_eventutils.moc"

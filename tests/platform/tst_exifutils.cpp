@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "ExifUtils.h"
+#include "TestMain.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -142,6 +142,6 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestExifUtils)
+PLATFORM_TEST_MAIN(TestExifUtils)
 
 #include "tst_exifutils.moc"

@@ -1,7 +1,7 @@
-#include "AppTestMain.h"
 #include "FileUtils.h"
 #include "LogCapture.h"
 #include "LogRecord.h"
+#include "TestMain.h"
 
 #include <QCryptographicHash>
 #include <QFontMetrics>
@@ -506,6 +506,6 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestFileUtils)
+PLATFORM_TEST_MAIN(TestFileUtils)
 
 #include "tst_fileutils.moc"

@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "FormatTextProperties.h"
+#include "TestMain.h"
 
 #include <QColor>
 
@@ -65,5 +65,5 @@ void TestFormatTextProperties::cssOfKeys()
     QCOMPARE(FormatTextProperties::propToCssValue(key, value), css);
 }
 
-APP_TEST_MAIN(TestFormatTextProperties)
+PLATFORM_TEST_MAIN(TestFormatTextProperties)
 #include "tst_formattextproperties.moc"

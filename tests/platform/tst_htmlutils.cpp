@@ -1,6 +1,6 @@
-#include "AppTestMain.h"
 #include "ColorUtils.h"
 #include "HTMLUtils.h"
+#include "TestMain.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -156,5 +156,5 @@ void TestHtmlUtils::jsonDocumentsInScripts()
     QCOMPARE(QJsonDocument::fromJson(script.toUtf8()).object(), object);
 }
 
-APP_TEST_MAIN(TestHtmlUtils)
+PLATFORM_TEST_MAIN(TestHtmlUtils)
 #include "tst_htmlutils.moc"

@@ -1,6 +1,6 @@
-#include "AppTestMain.h"
 #include "HTTPCurl.h"
 #include "QtCurlInitializer.h"
+#include "TestMain.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -230,6 +230,6 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestHTTPCurl)
+PLATFORM_TEST_MAIN(TestHTTPCurl)
 
 #include "tst_httpcurl.moc"

@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "ImageUtils.h"
+#include "TestMain.h"
 
 #include <QTemporaryDir>
 
@@ -169,6 +169,6 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestImageUtils)
+PLATFORM_TEST_MAIN(TestImageUtils)
 
 #include "tst_imageutils.moc"

@@ -1,7 +1,7 @@
-#include "AppTestMain.h"
 #include "LocalisationTools.h"
 #include "LogCapture.h"
 #include "LogRecord.h"
+#include "TestMain.h"
 
 #include <QTemporaryDir>
 
@@ -48,6 +48,6 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestLocalisationTools)
+PLATFORM_TEST_MAIN(TestLocalisationTools)
 
 #include "tst_localisationtools.moc"

@@ -1,7 +1,7 @@
-#include "AppTestMain.h"
 #include "LogCapture.h"
 #include "LogRecord.h"
 #include "LogSink.h"
+#include "TestMain.h"
 
 #include <QTemporaryDir>
 #include <thread>
@@ -55,5 +55,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestLogRecord)
+PLATFORM_TEST_MAIN(TestLogRecord)
 #include "tst_logrecord.moc"

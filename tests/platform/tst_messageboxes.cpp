@@ -1,7 +1,7 @@
-#include "AppTestMain.h"
 #include "InputValidatorUtils.h"
 #include "MessageBoxKalve.h"
 #include "ScriptedMessageBoxes.h"
+#include "WidgetTestMain.h"
 
 #include <QLineEdit>
 #include <QValidator>
@@ -167,5 +167,5 @@ void TestMessageBoxes::passwordValidator()
     QCOMPARE(validator->validate(password, position) == QValidator::Acceptable, accepted);
 }
 
-APP_TEST_MAIN(TestMessageBoxes)
+WIDGET_TEST_MAIN(TestMessageBoxes)
 #include "tst_messageboxes.moc"

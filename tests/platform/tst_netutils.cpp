@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "NetUtils.h"
+#include "TestMain.h"
 
 #include <QHostAddress>
 #include <QNetworkInterface>
@@ -21,6 +21,6 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestNetUtils)
+PLATFORM_TEST_MAIN(TestNetUtils)
 
 #include "tst_netutils.moc"

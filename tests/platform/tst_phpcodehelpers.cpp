@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "PhpCodeHelpers.h"
+#include "TestMain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -136,5 +136,5 @@ void TestPhpCodeHelpers::injectionStaysText()
     QCOMPARE(QString::fromUtf8(output), attack + QLatin1Char('\n') + attack);
 }
 
-APP_TEST_MAIN(TestPhpCodeHelpers)
+PLATFORM_TEST_MAIN(TestPhpCodeHelpers)
 #include "tst_phpcodehelpers.moc"

@@ -1,4 +1,3 @@
-#include "AppTestMain.h"
 #include "CustomPaletteDatas.h"
 #include "EditorTextFont.h"
 #include "SExplorer.h"
@@ -6,6 +5,7 @@
 #include "SmtResponsiveValue_Int.h"
 #include "SmtStyleContainer.h"
 #include "SmtWebfontContainer.h"
+#include "TestMain.h"
 #include "WebFont_GFont_Datas.h"
 
 #include <functional>
@@ -27,6 +27,12 @@ class TestPlatformRecords : public QObject
     Q_OBJECT
 
 private slots:
+    // The kinds of web fonts are read by class id, registered as the
+    // application's class registry does.
+    void initTestCase()
+    {
+        Serializable::initClassIdOf<WebFont_GFont_Datas>(QStringLiteral("WebFont_GFont_Datas"));
+    }
     void multiLangTextRoundTrip();
     void multiLangTextIsVisited();
     void webFontsRoundTripAndDeepCopy();
@@ -197,5 +203,5 @@ void TestPlatformRecords::editorFontRoundTrip()
     QCOMPARE(read.variantFonts(), font.variantFonts());
 }
 
-APP_TEST_MAIN(TestPlatformRecords)
+PLATFORM_TEST_MAIN(TestPlatformRecords)
 #include "tst_platformrecords.moc"

@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "ProjectFileLocker.h"
+#include "TestMain.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -155,7 +155,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    prepareTestEnvironment();
+    preparePlatformTestEnvironment();
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], HOLD_ARGUMENT) == 0)
         return holdLock(QString::fromLocal8Bit(argv[2]));

@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "LogCapture.h"
+#include "TestMain.h"
 #include "TestRecords.h"
 
 #include <QRegularExpression>
@@ -656,5 +656,5 @@ void TestSerializable::textFormsAndClones()
     QVERIFY(!Serializable::newInstanceFromString(QStringLiteral("<NoSuchClass/>")));
 }
 
-APP_TEST_MAIN(TestSerializable)
+PLATFORM_TEST_MAIN(TestSerializable)
 #include "tst_serializable.moc"

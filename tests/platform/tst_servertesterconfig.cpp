@@ -1,6 +1,6 @@
-#include "AppTestMain.h"
 #include "ConnexionWalletDialog.h"
 #include "ServerTesterConfig.h"
+#include "TestMain.h"
 
 class TestServerTesterConfig : public QObject
 {
@@ -46,5 +46,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestServerTesterConfig)
+PLATFORM_TEST_MAIN(TestServerTesterConfig)
 #include "tst_servertesterconfig.moc"

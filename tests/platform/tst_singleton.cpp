@@ -1,6 +1,6 @@
-#include "AppTestMain.h"
 #include "LogCapture.h"
 #include "Singleton.h"
+#include "TestMain.h"
 
 class Counter : public QObject, public Singleton<Counter>
 {
@@ -34,7 +34,7 @@ private slots:
 // Before the application object exists, the singleton refuses to be made.
 int main(int argc, char *argv[])
 {
-    prepareTestEnvironment();
+    preparePlatformTestEnvironment();
     {
         LogCapture capture;
         if (Counter::instance() || Counter::alive != 0 ||

@@ -1,7 +1,7 @@
-#include "AppTestMain.h"
 #include "LogCapture.h"
 #include "LogRecord.h"
 #include "SpeedTestAnalyzer.h"
+#include "TestMain.h"
 
 class TestSpeedTestAnalyzer : public QObject
 {
@@ -23,6 +23,6 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestSpeedTestAnalyzer)
+PLATFORM_TEST_MAIN(TestSpeedTestAnalyzer)
 
 #include "tst_speedtestanalyzer.moc"

@@ -1,7 +1,7 @@
 #include "AppLanguageInitializerDialog.h"
-#include "AppTestMain.h"
 #include "ScriptedMessageBoxes.h"
 #include "TestSettings.h"
+#include "WidgetTestMain.h"
 #include "WorkingProjectFolderHelper.h"
 
 #include <QComboBox>
@@ -192,5 +192,5 @@ void TestStartupChoices::dialogOffersTheLanguages()
     QVERIFY(combo->itemText(3).startsWith(QStringLiteral("Português")));
 }
 
-APP_TEST_MAIN(TestStartupChoices)
+WIDGET_TEST_MAIN(TestStartupChoices)
 #include "tst_startupchoices.moc"

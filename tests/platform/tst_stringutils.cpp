@@ -1,7 +1,7 @@
-#include "AppTestMain.h"
 #include "LogCapture.h"
 #include "LogRecord.h"
 #include "StringUtils.h"
+#include "TestMain.h"
 
 #include <QCryptographicHash>
 
@@ -216,6 +216,6 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestStringUtils)
+PLATFORM_TEST_MAIN(TestStringUtils)
 
 #include "tst_stringutils.moc"

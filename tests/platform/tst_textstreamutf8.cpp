@@ -1,4 +1,4 @@
-#include "AppTestMain.h"
+#include "TestMain.h"
 #include "TextStreamUTF8.h"
 
 #include <QBuffer>
@@ -45,6 +45,6 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestTextStreamUTF8)
+PLATFORM_TEST_MAIN(TestTextStreamUTF8)
 
 #include "tst_textstreamutf8.moc"

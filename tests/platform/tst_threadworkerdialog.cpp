@@ -1,6 +1,6 @@
-#include "AppTestMain.h"
 #include "ThreadWorker.h"
 #include "ThreadWorkerDialog.h"
+#include "WidgetTestMain.h"
 
 #include <QProgressBar>
 #include <QPushButton>
@@ -201,5 +201,5 @@ void TestThreadWorkerDialog::dialogCanRunTwice()
     QCOMPARE(second.value("is_interrupted"), QVariant(false));
 }
 
-APP_TEST_MAIN(TestThreadWorkerDialog)
+WIDGET_TEST_MAIN(TestThreadWorkerDialog)
 #include "tst_threadworkerdialog.moc"

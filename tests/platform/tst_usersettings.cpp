@@ -1,7 +1,7 @@
-#include "AppTestMain.h"
-#include "Dialog.h"
+#include "DialogGeometryStore.h"
 #include "LogCapture.h"
 #include "SContext.h"
+#include "TestMain.h"
 #include "UserApplicationSettings.h"
 
 #include <QMainWindow>
@@ -124,10 +124,10 @@ void TestUserSettings::installedObjectIsTheProcessWideOne()
     QVERIFY(!UserApplicationSettings::settings());
     DerivedSettings *settings = DerivedSettings::install();
     QCOMPARE(UserApplicationSettings::settings(), settings);
-    QCOMPARE(Dialog::geometryStore(), settings);
+    QCOMPARE(DialogGeometryStore::current(), settings);
     delete settings;
     QVERIFY(!UserApplicationSettings::settings());
-    QVERIFY(!Dialog::geometryStore());
+    QVERIFY(!DialogGeometryStore::current());
 }
 
 void TestUserSettings::noStoredGeometryMeansMaximise()
@@ -248,5 +248,5 @@ void TestUserSettings::recentProjects()
     QCOMPARE(settings.lastOpenedProject(), expected.value(0));
 }
 
-APP_TEST_MAIN(TestUserSettings)
+PLATFORM_TEST_MAIN(TestUserSettings)
 #include "tst_usersettings.moc"

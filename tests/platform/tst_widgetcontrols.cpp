@@ -1,4 +1,3 @@
-#include "AppTestMain.h"
 #include "Button.h"
 #include "CheckBox.h"
 #include "CheckBoxSwitch.h"
@@ -13,6 +12,7 @@
 #include "SliderSpinBox.h"
 #include "SpinBox.h"
 #include "ViewButtonBox.h"
+#include "WidgetTestMain.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -413,5 +413,5 @@ void TestWidgetControls::popupBuiltToBeDeletedGoesAwayWhenHidden()
     QVERIFY(!kept.isNull());
 }
 
-APP_TEST_MAIN(TestWidgetControls)
+WIDGET_TEST_MAIN(TestWidgetControls)
 #include "tst_widgetcontrols.moc"

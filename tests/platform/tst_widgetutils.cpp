@@ -1,4 +1,4 @@
-#include "AppTestMain.h"
+#include "TestMain.h"
 #include "WidgetUtils.h"
 
 class TestWidgetUtils : public QObject
@@ -23,6 +23,6 @@ private slots:
     void nullWidgetIsIgnored() { WidgetUtils::createWidgetRoundedMask(nullptr, 6); }
 };
 
-APP_TEST_MAIN(TestWidgetUtils)
+PLATFORM_TEST_MAIN(TestWidgetUtils)
 
 #include "tst_widgetutils.moc"

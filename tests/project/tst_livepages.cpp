@@ -1,4 +1,3 @@
-#include "../documents/TestComponent.h"
 #include "AppTestMain.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
@@ -7,6 +6,7 @@
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
 #include "ProjectTestHelpers.h"
+#include "TestComponent.h"
 
 namespace {
 

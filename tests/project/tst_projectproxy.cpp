@@ -1,10 +1,10 @@
-#include "AppTestMain.h"
 #include "CoreApplicationUtils.h"
+#include "EditorTestMain.h"
 #include "MainWindowTitleManager.h"
 #include "Project/AppSettings.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
-#include "Project/ProjectInitWorkerDialog.h"
+#include "Project/ProjectLoadingJob.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "ProjectTestHelpers.h"
@@ -455,12 +455,12 @@ void TestProjectProxy::loadingJobReportsTheFailedFile()
     QVERIFY(writeFile(folder + "trvoproject.xml", "no xml at all"));
     Project project(nullptr, folder);
     QVariantMap map{{"project", QVariant::fromValue<void *>(&project)}};
-    ProjectInitWorkerDialog::loadingJob(map, nullptr);
+    ProjectLoadingJob::loadingJob(map, nullptr);
     QCOMPARE(map.value("success").toBool(), false);
     QVERIFY2(map.value("error_message").toString().contains(folder + "trvoproject.xml"),
              qPrintable(map.value("error_message").toString()));
     QCOMPARE(map.value("warning_message").toString(), QString());
 }
 
-APP_TEST_MAIN(TestProjectProxy)
+EDITOR_TEST_MAIN(TestProjectProxy)
 #include "tst_projectproxy.moc"

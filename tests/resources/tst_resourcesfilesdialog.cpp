@@ -1,5 +1,5 @@
 #include "../generation/ResourceComponents.h"
-#include "../project/ProjectTestHelpers.h"
+#include "ProjectTestHelpers.h"
 #include "AppTestMain.h"
 #include "Controls/Link/TypeDownloadFile/FileGetter.h"
 #include "Controls/Link/TypeDownloadFile/FileSelectorWidget.h"
@@ -12,7 +12,7 @@
 #include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ScriptedMessageBoxes.h"
-#include "SettingsProject/ImageParametersAppSettings.h"
+#include "Project/ImageParametersAppSettings.h"
 
 #include <QFileDialog>
 #include <QLabel>

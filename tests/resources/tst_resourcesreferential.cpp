@@ -1,11 +1,10 @@
 #include "AppTestMain.h"
 #include "LogCapture.h"
 #include "Project/AppSettings.h"
-#include "Project/ProjectProxyGlobal.h"
-#include "ProjectTestHelpers.h"
+#include "Project/ImageParametersAppSettings.h"
+#include "ResourceFixture.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
-#include "ResourceHandlers/ReferentielFiles/ResourceImporterDialog.h"
-#include "SettingsProject/ImageParametersAppSettings.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceImportJob.h"
 #include "ThreadWorker.h"
 
 #include <QImage>
@@ -21,14 +20,6 @@ ImageParametersAppSettings importParameters(int maxSize = ImageParametersAppSett
     ImageParametersAppSettings parameters;
     parameters.setImageImportFormat(maxSize);
     return parameters;
-}
-
-bool writePicture(const QString &path, const QSize &size, const QColor &color = Qt::red)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(color);
-    return picture.save(path);
 }
 
 // The element paths of an XML text, each with its attributes.
@@ -54,40 +45,6 @@ QStringList elementPaths(const QByteArray &xml)
     }
     return paths;
 }
-
-// A project folder with a source folder beside it, loaded as the proxy does.
-struct ResourceFixture
-{
-    ResourceFixture()
-    {
-        project = loadProject(projectFolder(dir));
-        if (project)
-            emit project->loaded();
-    }
-    ReferentielResourcesHandler *handler() const { return project->resourcesHandler(); }
-    // A file of the source folder with the content; its path.
-    QString source(const QString &name, const QByteArray &content)
-    {
-        const QString path = sources.filePath(name);
-        QDir().mkpath(QFileInfo(path).path());
-        return writeFile(path, content) ? path : QString();
-    }
-    QString picture(const QString &name, const QSize &size = QSize(40, 30), const QColor &color = Qt::red)
-    {
-        const QString path = sources.filePath(name);
-        return writePicture(path, size, color) ? path : QString();
-    }
-    QString storedPath(const QString &uid) const
-    {
-        return project->subFolderPath(Project::FOLDER_RESOURCES) + uid;
-    }
-    // Reads the index again from its file, as when the project is opened.
-    void reload() { emit project->loaded(); }
-
-    QTemporaryDir dir;
-    QTemporaryDir sources;
-    std::unique_ptr<Project> project;
-};
 
 } // namespace
 
@@ -117,7 +74,6 @@ private slots:
     void importJobResults_data();
     void importJobResults();
     void importJobStopsBetweenFilesOnCancel();
-    void importDialogImportsIntoTheOpenProject();
 };
 
 void TestResourcesReferential::sameContentIsImportedOnce_data()
@@ -513,14 +469,14 @@ void TestResourcesReferential::importJobResults()
                     {"project", QVariant::fromValue<void *>(f.project.get())},
                     {"settings", QVariant::fromValue<void *>(AppSettings::instance())},
                     {"sources", sources}};
-    ResourceImporterDialog::resourceImporterWorker(map, nullptr);
+    ResourceImportJob::resourceImporterWorker(map, nullptr);
 
     const QVariantList results = map.value("result").toList();
     QCOMPARE(results.size(), sources.size());
     for (int i = 0; i < results.size(); ++i) {
         const auto status = results.at(i).value<ResourceAddedStatus>();
         QCOMPARE(status.sourcePath(), sources.at(i));
-        QCOMPARE(status.status(), statuses.at(i));
+        QCOMPARE(int(status.status()), statuses.at(i));
     }
     if (names.size() == 2)
         QCOMPARE(results.at(0).value<ResourceAddedStatus>().uid(),
@@ -539,7 +495,7 @@ void TestResourcesReferential::importJobStopsBetweenFilesOnCancel()
                     {"project", QVariant::fromValue<void *>(f.project.get())},
                     {"settings", QVariant::fromValue<void *>(AppSettings::instance())},
                     {"sources", sources}};
-    ThreadWorker worker(&map, &ResourceImporterDialog::resourceImporterWorker);
+    ThreadWorker worker(&map, &ResourceImportJob::resourceImporterWorker);
     // The user cancels while the first file is being imported.
     connect(
         &worker, &ThreadWorker::workingProgressChanged, &worker,
@@ -557,25 +513,6 @@ void TestResourcesReferential::importJobStopsBetweenFilesOnCancel()
     QVERIFY(results.at(1).value<ResourceAddedStatus>().isError());
     QVERIFY(results.at(2).value<ResourceAddedStatus>().isError());
     QCOMPARE(f.handler()->index().uids().size(), 1);
-    QVERIFY(QFileInfo::exists(f.handler()->resourcesXmlPath()));
-}
-
-void TestResourcesReferential::importDialogImportsIntoTheOpenProject()
-{
-    ResourceFixture f;
-    QVERIFY(f.project);
-    ProjectProxyGlobal::instance()->setCurrentProject(f.project.get());
-    ResourceImporterDialog dialog(nullptr, TYPE_IMAGE);
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Resource importation"));
-    dialog.setSources({f.picture("a.png"), f.sources.filePath("missing.png")});
-    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
-    ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
-
-    const QList<ResourceAddedStatus> results = dialog.results();
-    QCOMPARE(results.size(), 2);
-    QVERIFY(results.at(0).isSuccess());
-    QVERIFY(results.at(1).isError());
-    QVERIFY(f.handler()->findFile(results.at(0).uid()));
     QVERIFY(QFileInfo::exists(f.handler()->resourcesXmlPath()));
 }
 

@@ -1,11 +1,11 @@
-#include "AppTestMain.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
+#include "DatasMultiPart/DataMagneticGuide.h"
 #include "DragDrop/DragContainerObject.h"
-#include "EditorPixel/DataMagneticGuide.h"
+#include "DragDrop/MimeTypes.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
+#include "EditorTestMain.h"
 #include "MainToolBarAndMenu/DraggableButton.h"
-#include "MainToolBarAndMenu/MimeTypes.h"
 #include "SceneFixture.h"
 #include "ScriptedMessageBoxes.h"
 
@@ -265,5 +265,5 @@ void TestInsertion::objectsTheSceneCannotShowAreRefused()
     QVERIFY(boxes.requests.first().text.contains(QStringLiteral("Anchor")));
 }
 
-APP_TEST_MAIN(TestInsertion)
+EDITOR_TEST_MAIN(TestInsertion)
 #include "tst_insertion.moc"

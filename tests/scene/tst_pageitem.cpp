@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
+#include "EditorTestMain.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "SceneFixture.h"
 
@@ -213,5 +213,5 @@ void TestPageItem::hiddenItemsFollowTheFilter()
     ManagerFilterVisibility::instance()->clear();
 }
 
-APP_TEST_MAIN(TestPageItem)
+EDITOR_TEST_MAIN(TestPageItem)
 #include "tst_pageitem.moc"

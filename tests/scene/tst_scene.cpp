@@ -1,14 +1,14 @@
-#include "AppTestMain.h"
 #include "Controls/ImageLoader.h"
+#include "DatasMultiPart/InsertionContext.h"
 #include "DragDrop/DragContainerObject.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
-#include "EditorPixel/InsertionContext.h"
 #include "EditorPixel/ViewEditorZoomChangeInfo.h"
+#include "EditorTestMain.h"
 #include "GuiDraggableItemFrameWork2/AutoScrollDraggableItemViewMgr.h"
+#include "Project/ImageParametersAppSettings.h"
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SceneFixture.h"
-#include "SettingsProject/ImageParametersAppSettings.h"
 
 #include <QImage>
 #include <QPainter>
@@ -193,7 +193,7 @@ void TestScene::addedItemsGoAboveThePage()
         component->setZ(z);
         container.objects().append(component);
     }
-    InsertionContext context(InsertionContext::MODE_PASTE, fixture.project.get(), fixture.scene);
+    InsertionContext context(InsertionMode::Paste, fixture.project.get(), fixture.scene);
 
     const QStringList uids = fixture.scene->addItemsFromData(container.toString().toUtf8(), context);
 
@@ -522,5 +522,5 @@ void TestScene::pictureIsReadAsImageOffTheGuiThread()
     QCOMPARE(read.size(), QSize(10, 10));
 }
 
-APP_TEST_MAIN(TestScene)
+EDITOR_TEST_MAIN(TestScene)
 #include "tst_scene.moc"

@@ -1,9 +1,9 @@
-#include "AppTestMain.h"
 #include "DragDrop/DragContainerObject.h"
+#include "DragDrop/MimeTypes.h"
 #include "EditorPixel/ChangeDispositionComponentHandler.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
-#include "MainToolBarAndMenu/MimeTypes.h"
+#include "EditorTestMain.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "SceneFixture.h"
 
@@ -467,5 +467,5 @@ void TestSceneActions::contextMenuSelectsTheItemUnderTheCursor()
         QVERIFY2(!enabled.contains(text), qPrintable(enabled.join(", ")));
 }
 
-APP_TEST_MAIN(TestSceneActions)
+EDITOR_TEST_MAIN(TestSceneActions)
 #include "tst_sceneactions.moc"

@@ -1,17 +1,18 @@
-#include "../scene/SceneFixture.h"
-#include "AppTestMain.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
+#include "DatasMultiPart/DataMagneticGuide.h"
+#include "DatasMultiPart/InsertionContext.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/ViewChangeContext.h"
 #include "DragDrop/DragContainerObject.h"
-#include "EditorPixel/DataMagneticGuide.h"
+#include "DragDrop/MimeTypes.h"
 #include "EditorPixel/DraggableButtonMagneticGuide.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
-#include "EditorPixel/InsertionContext.h"
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
-#include "MainToolBarAndMenu/MimeTypes.h"
+#include "EditorTestMain.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
+#include "SceneFixture.h"
 #include "TestEditorItems.h"
 
 #include <QDomDocument>
@@ -69,7 +70,7 @@ public:
         return false;
     }
     QList<ViewChangeContext::Kind> kinds;
-    QList<PageItem *> items;
+    QList<SceneItemInterface *> items;
     QList<ScreenResponsive> screens;
 };
 
@@ -151,7 +152,7 @@ private slots:
         DataMagneticGuide guide;
         guide.setOrientation(orientation);
         guide.setGuidePosition(120);
-        InsertionContext context(mode, nullptr, nullptr);
+        InsertionContext context(InsertionMode(mode), nullptr, nullptr);
         context.setScreen(ScreenResponsive(QStringLiteral("320")));
         context.setVisibleArea(QRectF(-40.5, 400.7, 1000, 600));
         context.setCursorPos(QPointF(250.9, 777.6));
@@ -494,7 +495,7 @@ private slots:
         QCOMPARE(guide->guidePosition(), 300);
         QVERIFY(!component->kinds.isEmpty());
         QCOMPARE(component->kinds.last(), ViewChangeContext::Kind::Scrolled);
-        QCOMPARE(component->items.last(), fixture.itemOf(component));
+        QCOMPARE(component->items.last(), static_cast<SceneItemInterface *>(fixture.itemOf(component)));
         QCOMPARE(component->screens.last(), ScreenResponsive(QStringLiteral("1024")));
     }
 
@@ -590,5 +591,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestMagneticGuide)
+EDITOR_TEST_MAIN(TestMagneticGuide)
 #include "tst_magneticguide.moc"

@@ -1,10 +1,10 @@
-#include "AppTestMain.h"
 #include "EditorPixel/InspectorSizeChange.h"
 #include "EditorPixel/ItemAnchorHelper.h"
 #include "EditorPixel/MagneticLines.h"
 #include "EditorPixel/MagneticSnapping.h"
 #include "EditorPixel/PageItemMiniAnchor.h"
 #include "EditorPixel/PageItemResizeState.h"
+#include "EditorTestMain.h"
 #include "LogCapture.h"
 
 #include <QPolygonF>
@@ -528,5 +528,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestSceneGeometry)
+EDITOR_TEST_MAIN(TestSceneGeometry)
 #include "tst_scenegeometry.moc"

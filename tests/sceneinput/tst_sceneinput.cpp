@@ -1,5 +1,3 @@
-#include "../scene/SceneFixture.h"
-#include "AppTestMain.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "EditorPixel/ClickTiming.h"
 #include "EditorPixel/FlashInfoHandler.h"
@@ -7,6 +5,8 @@
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/PageItemMiniAnchor.h"
 #include "EditorPixel/View.h"
+#include "EditorTestMain.h"
+#include "SceneFixture.h"
 
 #include <QDialog>
 #include <QGraphicsScene>
@@ -594,5 +594,5 @@ private slots:
     }
 };
 
-APP_TEST_MAIN(TestSceneInput)
+EDITOR_TEST_MAIN(TestSceneInput)
 #include "tst_sceneinput.moc"

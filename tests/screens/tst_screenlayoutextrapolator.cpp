@@ -1,53 +1,9 @@
-#include "../documents/TestComponent.h"
-#include "../project/ProjectTestHelpers.h"
 #include "AppTestMain.h"
 #include "DatasMultiPart/PageResponsiveData.h"
-#include "EditorPixel/GraphicsItemEditor.h"
-#include "EditorPixel/Scene.h"
-#include "EditorPixel/View.h"
-#include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
-#include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenLayoutExtrapolator.h"
-#include "Project/Screens/ScreenRespManager.h"
-
-namespace {
-
-const ScreenResponsive SCREEN_1024(QStringLiteral("1024"));
-
-TestComponent *addTestComponent(BasePage *page, const QString &screen, const QSize &size,
-                                const QPointF &centre)
-{
-    auto *component = new TestComponent();
-    component->place(screen, size, centre);
-    page->pageData()->items().append(component);
-    return component;
-}
-
-// The document as written in its file.
-std::unique_ptr<BasePageData> documentOnDisk(BasePage *page)
-{
-    std::unique_ptr<Serializable> object(
-        Serializable::newInstanceFromString(QString::fromUtf8(fileContent(page->pageData()->getFilepath()))));
-    return std::unique_ptr<BasePageData>(dynamic_cast<BasePageData *>(object.release()));
-}
-
-// Whether the written document has page and component records of the screen.
-bool diskHasScreen(BasePage *page, const ScreenResponsive &screen)
-{
-    std::unique_ptr<BasePageData> document = documentOnDisk(page);
-    if (!document || !document->hasPageResponsiveData(screen))
-        return false;
-    for (DataSerializableItem *item : document->items()) {
-        auto *component = dynamic_cast<DataItemBase *>(item);
-        if (component && !component->hasResponsiveData(screen))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
+#include "ScreenRecordsOnDisk.h"
 
 // Derivation of per-screen records and page heights between screens.
 class TestScreenLayoutExtrapolator : public QObject
@@ -207,18 +163,6 @@ private slots:
                                                            ScreenResponsive("320")));
     }
 
-    // The editor's view exists before any project is open; switching
-    // screens then changes no document.
-    void screenSwitchWithoutProject()
-    {
-        ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
-        View view(nullptr);
-        QSignalSpy changed(ScreenRespManager::instance(), &ScreenRespManager::screenChanged);
-        ScreenRespManager::instance()->changeScreen(ScreenResponsive("320"));
-        QCOMPARE(changed.count(), 1);
-        QCOMPARE(ScreenRespManager::instance()->current(), ScreenResponsive("320"));
-    }
-
     void changedPagesAndTemplatesAreWritten()
     {
         QTemporaryDir dir;
@@ -237,30 +181,6 @@ private slots:
         QVERIFY(diskHasScreen(master, mobile));
         // Nothing to derive: not written.
         QCOMPARE(fileContent(bottom->pageData()->getFilepath()), bottomBefore);
-    }
-
-    void screenChangeWritesTemplatesNow()
-    {
-        QTemporaryDir dir;
-        auto project = loadProject(projectFolder(dir));
-        QVERIFY(project);
-        Page *page = project->homePage();
-        PageTemplate *master = project->masterTemplate();
-        const ScreenResponsive mobile("320");
-        addTestComponent(page, "1024", QSize(300, 100), QPointF(500, 200));
-        addTestComponent(master, "1024", QSize(300, 100), QPointF(500, 200));
-        const QByteArray pageBefore = fileContent(page->pageData()->getFilepath());
-        View view(nullptr);
-        ManagerCurrentPage::instance()->setCurrentPagePointer(page);
-
-        ScreenLayoutExtrapolator::onScreenChangeProcessing(project.get(), view.editorScene(), SCREEN_1024,
-                                                           mobile);
-        ManagerCurrentPage::instance()->setCurrentPagePointer(nullptr);
-        QVERIFY(diskHasScreen(master, mobile));
-        // The page holds its derived records; its next save writes them.
-        QVERIFY(page->pageData()->hasPageResponsiveData(mobile));
-        QVERIFY(dynamic_cast<DataItemBase *>(page->pageData()->items().last())->hasResponsiveData(mobile));
-        QCOMPARE(fileContent(page->pageData()->getFilepath()), pageBefore);
     }
 
     void addingAndRemovingScreenRewritesEveryDocument()

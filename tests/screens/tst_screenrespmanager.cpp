@@ -1,27 +1,5 @@
 #include "AppTestMain.h"
-#include "OpenTestProject.h"
-#include "Project/Screens/ScreenRespButton.h"
-#include "Project/Screens/ScreenRespManager.h"
-#include "Project/Screens/ScreenRespWidget.h"
-#include "SignalRecorder.h"
-
-namespace {
-
-void watchManager(SignalRecorder &recorder)
-{
-    ScreenRespManager *manager = ScreenRespManager::instance();
-    recorder.watch(manager, &ScreenRespManager::screenAboutToChange, "aboutToChange");
-    recorder.watch(manager, &ScreenRespManager::screenChangeProcessing, "processing");
-    recorder.watch(manager, &ScreenRespManager::screenChanged, "changed");
-    recorder.watch(manager, &ScreenRespManager::loaded, "loaded");
-}
-
-QList<ScreenRespButton *> buttonsOf(QWidget *widget)
-{
-    return widget->findChildren<ScreenRespButton *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-} // namespace
+#include "CurrentStateRecording.h"
 
 class TestScreenRespManager : public QObject
 {
@@ -42,7 +20,7 @@ private slots:
         OpenTestProject open;
         open.setWorkFormats({"xs", "lg"});
         SignalRecorder recorder;
-        watchManager(recorder);
+        watchScreenManager(recorder);
         QCOMPARE(ScreenRespManager::instance()->current().key(), QStringLiteral("1024"));
         // Stored: a change of the project's screens does not move it.
         open.setWorkFormats({"sm"});
@@ -70,7 +48,7 @@ private slots:
         OpenTestProject open;
         open.setWorkFormats({"lg", "xs"});
         SignalRecorder recorder;
-        watchManager(recorder);
+        watchScreenManager(recorder);
         ScreenRespManager *manager = ScreenRespManager::instance();
         manager->changeScreen(ScreenResponsive(first));
         if (!second.isEmpty())
@@ -109,84 +87,10 @@ private slots:
         ScreenRespManager *manager = ScreenRespManager::instance();
         manager->changeScreen(ScreenResponsive("320"));
         SignalRecorder recorder;
-        watchManager(recorder);
+        watchScreenManager(recorder);
         open.announceLoaded();
         QCOMPARE(recorder.events, QStringList{"loaded"});
         QCOMPARE(manager->current().key(), current);
-    }
-
-    void selectorHiddenBelowTwoScreens_data()
-    {
-        QTest::addColumn<QStringList>("formats");
-        QTest::addColumn<bool>("hidden");
-        QTest::newRow("one work screen") << QStringList{"lg"} << true;
-        QTest::newRow("two work screens") << QStringList{"lg", "xs"} << false;
-    }
-    void selectorHiddenBelowTwoScreens()
-    {
-        QFETCH(QStringList, formats);
-        QFETCH(bool, hidden);
-        OpenTestProject open;
-        open.setWorkFormats(formats);
-        ScreenRespWidget selector(nullptr);
-        open.announceLoaded();
-        QCOMPARE(selector.isHidden(), hidden);
-        QCOMPARE(buttonsOf(&selector).size(), hidden ? 0 : formats.size());
-    }
-
-    void selectorButtonsWidestFirstWithCurrentChecked()
-    {
-        OpenTestProject open;
-        open.setWorkFormats({"custom"});
-        open.data().respScreenSettings().mix().setCustomScreens(
-            {ScreenResponsive("375"), ScreenResponsive("1920"), ScreenResponsive("768")});
-        ScreenRespWidget selector(nullptr);
-        open.announceLoaded();
-        ScreenRespManager::instance()->changeScreen(ScreenResponsive("768"));
-        emit open.project->screenSettingsChanged();
-        const QList<ScreenRespButton *> buttons = buttonsOf(&selector);
-        QStringList keys;
-        for (ScreenRespButton *button : buttons) {
-            keys.append(button->screen().key());
-            QVERIFY(button->isCheckable());
-            QCOMPARE(button->isChecked(), button->screen().key() == QLatin1String("768"));
-            QCOMPARE(button->size(), QSize(40, 40));
-            QVERIFY(!button->icon().isNull());
-        }
-        QCOMPARE(keys, (QStringList{"1920", "768", "375"}));
-    }
-
-    void clickChangesTheScreen()
-    {
-        OpenTestProject open;
-        open.setWorkFormats({"lg", "sm", "xs"});
-        ScreenRespWidget selector(nullptr);
-        open.announceLoaded();
-        SignalRecorder recorder;
-        watchManager(recorder);
-        recorder.watch<ScreenRespGenericWidget>(&selector, &ScreenRespGenericWidget::aboutToChangeScreen,
-                                                "selectorAboutToChange");
-        recorder.watch<ScreenRespGenericWidget>(&selector, &ScreenRespGenericWidget::screenChanged,
-                                                "selectorChanged");
-        buttonsOf(&selector).at(1)->click();
-        QCOMPARE(recorder.events, (QStringList{"selectorAboutToChange", "aboutToChange",
-                                               "processing 1024 768", "changed", "selectorChanged 768"}));
-        QCOMPARE(ScreenRespManager::instance()->current().key(), QStringLiteral("768"));
-        QVERIFY(buttonsOf(&selector).at(1)->isChecked());
-        QVERIFY(!buttonsOf(&selector).at(0)->isChecked());
-    }
-
-    void widthPaintedWhenNoFormatIcon()
-    {
-        const QPixmap plain(QStringLiteral(":/screen/bs_icons/lg.png"));
-        QVERIFY(!plain.isNull());
-        const ScreenRespButton named(nullptr, ScreenResponsive("1024"), "lg", 1);
-        const ScreenRespButton painted(nullptr, ScreenResponsive("1440"), QString(), 1);
-        const QImage namedImage = named.icon().pixmap(plain.size()).toImage();
-        const QImage paintedImage = painted.icon().pixmap(plain.size()).toImage();
-        QCOMPARE(namedImage.size(), plain.size());
-        QVERIFY(namedImage != paintedImage);
-        QCOMPARE(painted.screen().key(), QStringLiteral("1440"));
     }
 };
 

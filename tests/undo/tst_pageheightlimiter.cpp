@@ -1,12 +1,12 @@
-#include "../documents/TestComponent.h"
-#include "AppTestMain.h"
 #include "EditorPixel/PageHeightLimiterItem.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorPixel/Undo/HeightPageModifyCommand.h"
+#include "EditorTestMain.h"
 #include "OpenTestProject.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "TestComponent.h"
 
 #include <QGraphicsView>
 
@@ -153,5 +153,5 @@ void TestPageHeightLimiter::dragStopsAtLowestComponentAndCarriesAnchored()
     QCOMPARE(command->newHeight(), height);
 }
 
-APP_TEST_MAIN(TestPageHeightLimiter)
+EDITOR_TEST_MAIN(TestPageHeightLimiter)
 #include "tst_pageheightlimiter.moc"

@@ -1,11 +1,11 @@
-#include "../scene/SceneFixture.h"
-#include "AppTestMain.h"
+#include "DatasMultiPart/InsertionContext.h"
 #include "DragDrop/DragContainerObject.h"
-#include "EditorPixel/InsertionContext.h"
 #include "EditorPixel/PageHeightLimiterItem.h"
 #include "EditorPixel/Undo/AddRemoveCommand.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorPixel/ZOrder.h"
+#include "EditorTestMain.h"
+#include "SceneFixture.h"
 
 #include <functional>
 
@@ -79,7 +79,7 @@ void TestSceneUndo::addedComponentsUndoneAndRedone()
         component->setZ(i);
         container.objects().append(component);
     }
-    InsertionContext context(InsertionContext::MODE_PASTE, fixture.project.get(), fixture.scene);
+    InsertionContext context(InsertionMode::Paste, fixture.project.get(), fixture.scene);
     EditorUndoRedoStack *stack = fixture.scene->undoStack();
 
     const QStringList uids = fixture.scene->addItemsFromData(container.toString().toUtf8(), context);
@@ -279,5 +279,5 @@ void TestSceneUndo::pageHeightUndoneOnItsOwnScreen()
     QCOMPARE(anchoredYOn("768"), 850.0);
 }
 
-APP_TEST_MAIN(TestSceneUndo)
+EDITOR_TEST_MAIN(TestSceneUndo)
 #include "tst_sceneundo.moc"

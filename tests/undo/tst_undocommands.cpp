@@ -1,5 +1,3 @@
-#include "../documents/TestComponent.h"
-#include "AppTestMain.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DragDrop/DragContainerObject.h"
 #include "EditorPixel/PageItem.h"
@@ -20,12 +18,14 @@
 #include "EditorPixel/Undo/VisibilityCommand.h"
 #include "EditorPixel/Undo/VisibilityLangCommand.h"
 #include "EditorPixel/Undo/ZindexCommand.h"
+#include "EditorTestMain.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "OpenTestProject.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "TestComponent.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -629,5 +629,5 @@ void TestUndoCommands::groupChangeOfMissingItemStillAnnounced()
     QCOMPARE(fixture.component->groupUid(), QString());
 }
 
-APP_TEST_MAIN(TestUndoCommands)
+EDITOR_TEST_MAIN(TestUndoCommands)
 #include "tst_undocommands.moc"

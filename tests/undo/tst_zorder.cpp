@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "EditorPixel/ZOrder.h"
+#include "EditorTestMain.h"
 
 namespace {
 
@@ -125,5 +125,5 @@ void TestZOrder::zRange()
     QCOMPARE(range.maxZ, maxZ);
 }
 
-APP_TEST_MAIN(TestZOrder)
+EDITOR_TEST_MAIN(TestZOrder)
 #include "tst_zorder.moc"

@@ -3,8 +3,8 @@
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "EditorPixel/PageItem.h"
-#include "EditorPixel/PageSceneContext.h"
 #include "EditorPixel/Scene.h"
+#include "Project/PageSceneContext.h"
 
 // Appends the component to the document, which owns it, and places its page
 // item on the scene as a page load places it; the document must outlive the

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "../documents/TestComponent.h"
 #include "DatasMultiPart/PageData.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/PageItemContent.h"
@@ -8,6 +7,7 @@
 #include "OpenTestProject.h"
 #include "PlacedComponent.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "TestComponent.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 #include "WebView/GraphicsWebView.h"
 

@@ -1,15 +1,15 @@
-#include "../documents/TestComponent.h"
-#include "AppTestMain.h"
 #include "ComponentItems/Button/ButtonStyleExchange.h"
 #include "DatasMultiPart/PageData.h"
+#include "DragDrop/StyleExchangeRequest.h"
 #include "EditorPixel/ComponentStyleHelper.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
-#include "EditorPixel/StyleExchangeRequest.h"
+#include "EditorTestMain.h"
 #include "OpenTestProject.h"
 #include "PlacedComponent.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "TestComponent.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -59,17 +59,17 @@ public:
     {
         const QString type = QStringLiteral("ButtonCoreDatas");
         switch (request.mode) {
-        case StyleExchangeRequest::MODE_DESCRIBE:
+        case StyleExchangeMode::Describe:
             request.acceptedTypes.append(type);
             request.label = QStringLiteral("Button");
             break;
-        case StyleExchangeRequest::MODE_COPY:
+        case StyleExchangeMode::Copy:
             request.typeName = type;
             request.label = QStringLiteral("Button");
             request.container.setLabel(request.label);
             request.container.setXmlDatas(core.toString().toUtf8());
             break;
-        case StyleExchangeRequest::MODE_APPLY: {
+        case StyleExchangeMode::Apply: {
             ButtonStyleExchange style;
             style.fromString(QString::fromUtf8(request.container.xmlDatas()));
             std::unique_ptr<Serializable> copy(slowClone());
@@ -244,5 +244,5 @@ void TestComponentStyle::menuTexts()
         QCOMPARE(applyAction.text(), applyText);
 }
 
-APP_TEST_MAIN(TestComponentStyle)
+EDITOR_TEST_MAIN(TestComponentStyle)
 #include "tst_componentstyle.moc"

@@ -1,6 +1,6 @@
-#include "AppTestMain.h"
 #include "ApplicationUtils.h"
 #include "EditorPageSkeleton.h"
+#include "TestMain.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -432,5 +432,5 @@ void TestEditorPageScript::badArguments()
     QCOMPARE(run(QStringLiteral("document.querySelectorAll('.kept').length")).toInt(), 1);
 }
 
-APP_TEST_MAIN(TestEditorPageScript)
+PLATFORM_TEST_MAIN(TestEditorPageScript)
 #include "tst_editorpagescript.moc"

@@ -1,5 +1,3 @@
-#include "../documents/TestComponent.h"
-#include "AppTestMain.h"
 #include "ColorUtils.h"
 #include "ComponentItems/Audio/RendererAudio.h"
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
@@ -10,10 +8,12 @@
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/RendererContext.h"
 #include "EditorPixel/Scene.h"
+#include "EditorTestMain.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "OpenTestProject.h"
 #include "PlacedComponent.h"
 #include "Project/BasePage.h"
+#include "TestComponent.h"
 
 #include <QPainter>
 
@@ -318,5 +318,5 @@ void TestPlaceholderRenderers::nothingOutsideAPageItem()
     QVERIFY(matchingRect(image, isPainted).isNull());
 }
 
-APP_TEST_MAIN(TestPlaceholderRenderers)
+EDITOR_TEST_MAIN(TestPlaceholderRenderers)
 #include "tst_placeholderrenderers.moc"

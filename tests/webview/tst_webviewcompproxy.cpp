@@ -1,12 +1,12 @@
-#include "../scene/SceneFixture.h"
-#include "AppTestMain.h"
 #include "ApplicationUtils.h"
+#include "DatasMultiPart/InsertionContext.h"
 #include "DragDrop/DragContainerObject.h"
 #include "EditorPageSkeleton.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
-#include "EditorPixel/InsertionContext.h"
+#include "EditorTestMain.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "Project/Languages/LanguageManager.h"
+#include "SceneFixture.h"
 #include "TextStreamUTF8.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/ModifyCompsEntry.h"
@@ -163,7 +163,7 @@ void TestWebViewCompProxy::sceneLoadsTheViews()
         fixture.show(fixture.page);
         DragContainerObject container;
         container.objects().append(component);
-        InsertionContext context(InsertionContext::MODE_PASTE, fixture.project.get(), fixture.scene);
+        InsertionContext context(InsertionMode::Paste, fixture.project.get(), fixture.scene);
         QCOMPARE(fixture.scene->addItemsFromData(container.toString().toUtf8(), context).size(), 1);
     } else {
         fixture.page->pageData()->items().append(component);
@@ -475,5 +475,5 @@ void TestWebViewCompProxy::pageCannotReadFilesOutsideItsFolders()
              QStringLiteral("0px"));
 }
 
-APP_TEST_MAIN(TestWebViewCompProxy)
+EDITOR_TEST_MAIN(TestWebViewCompProxy)
 #include "tst_webviewcompproxy.moc"

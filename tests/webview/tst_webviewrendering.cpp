@@ -1,6 +1,6 @@
-#include "../scene/SceneFixture.h"
-#include "AppTestMain.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorTestMain.h"
+#include "SceneFixture.h"
 #include "WebView/GraphicsWebView.h"
 #include "WebView/WebViewCompProxyHandler.h"
 #include "WebViewTestScene.h"
@@ -180,5 +180,5 @@ void TestWebViewRendering::componentsShowTheirGoldenRendering()
     }
 }
 
-APP_TEST_MAIN(TestWebViewRendering)
+EDITOR_TEST_MAIN(TestWebViewRendering)
 #include "tst_webviewrendering.moc"

@@ -1,6 +1,6 @@
-#include "AppTestMain.h"
 #include "ApplicationUtils.h"
 #include "CoreAppUrlUtils.h"
+#include "EditorTestMain.h"
 #include "ProjectFileLocker.h"
 #include "ScriptedMessageBoxes.h"
 #include "WelcomeDialog/NewProjectDialog.h"
@@ -298,5 +298,5 @@ void TestNewProjectDialog::installedDemoProjects()
     }
 }
 
-APP_TEST_MAIN(TestNewProjectDialog)
+EDITOR_TEST_MAIN(TestNewProjectDialog)
 #include "tst_newprojectdialog.moc"

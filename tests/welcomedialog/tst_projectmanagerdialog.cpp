@@ -1,6 +1,6 @@
-#include "AppTestMain.h"
 #include "Controls/ImageDisplayWidget.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorTestMain.h"
 #include "GeneralGui/GlobalMessageWarningDialog.h"
 #include "ImageProcessor/ImageFileType.h"
 #include "LogCapture.h"
@@ -438,5 +438,5 @@ void TestProjectManagerDialog::migrationFolder()
              AppSettings::defaultProjectsFolder() + "Site %2 migration (03_03_2021 14_05_09 123)/");
 }
 
-APP_TEST_MAIN(TestProjectManagerDialog)
+EDITOR_TEST_MAIN(TestProjectManagerDialog)
 #include "tst_projectmanagerdialog.moc"

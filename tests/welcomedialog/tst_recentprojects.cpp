@@ -1,5 +1,5 @@
-#include "AppTestMain.h"
 #include "Button.h"
+#include "EditorTestMain.h"
 #include "NestedFoldersDocument.h"
 #include "NextModalDialog.h"
 #include "ScriptedMessageBoxes.h"
@@ -315,5 +315,5 @@ void TestRecentProjects::openButtonOfTheCurrentRow()
     QVERIFY(!second->openButton()->isVisible());
 }
 
-APP_TEST_MAIN(TestRecentProjects)
+EDITOR_TEST_MAIN(TestRecentProjects)
 #include "tst_recentprojects.moc"

@@ -1,6 +1,7 @@
 #include "HtmlCode.h"
 
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "SContext.h"
 
 HtmlCode::HtmlCode(bool enabled) : mEnabled(enabled) {}

@@ -1,4 +1,6 @@
 #include "RendererHtml.h"
+#include "Project/ProjectData.h"
+#include "Project/ProjectDebugSettings.h"
 
 #include "ColorUtils.h"
 #include "EditorPixel/PageItem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspector/Properties/ImageDisplayProperties.h"
+#include "Properties/ImageDisplayProperties.h"
 #include "WebSynchronization/GenerationImages/WebResourceSource.h"
 
 // A reference to an imported picture of the project ("uuid_res"; empty when

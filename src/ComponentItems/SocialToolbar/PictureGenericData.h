@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ComponentItems/Image/WebImageSource.h"
-#include "Inspector/Properties/SvgImageRef.h"
+#include "Properties/SvgImageRef.h"
 #include "Serializable.h"
 
 // A picture that is either a project picture or a vector icon of the icon catalogue.

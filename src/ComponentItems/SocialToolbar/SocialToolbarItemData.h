@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Inspector/Properties/WColorRGBA.h"
 #include "PictureGenericData.h"
+#include "Properties/WColorRGBA.h"
 #include "Serializable.h"
 #include "WebSynchronization/GenerationImages/WebImageUsage.h"
 

@@ -1,6 +1,7 @@
 #include "DataWebAnchor.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 
-#include "EditorPixel/InsertionContext.h"
+#include "DatasMultiPart/InsertionContext.h"
 #include "HTMLUtils.h"
 #include "SContext.h"
 #include "StringUtils.h"
@@ -30,9 +31,9 @@ void DataWebAnchor::prepareInsertion(InsertionContext &context)
     DataResponsiveVerticalComp *record = mResp.get(context.screenKey());
     if (!record)
         return;
-    if (context.mode() == InsertionContext::MODE_CLICK)
+    if (context.mode() == InsertionMode::Click)
         record->setVerticalPos(context.visibleArea().top() + 30);
-    else if (context.mode() == InsertionContext::MODE_DROP)
+    else if (context.mode() == InsertionMode::Drop)
         record->setVerticalPos(context.cursorPos().y());
 }
 

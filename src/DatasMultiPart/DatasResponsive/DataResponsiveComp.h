@@ -3,7 +3,7 @@
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingRespProperties.h"
 #include "DataResponsiveVisibilityComp.h"
 #include "DatasMultiPart/DataItemGeometry.h"
-#include "Inspector/Properties/FloatingModeProperty.h"
+#include "Properties/FloatingModeProperty.h"
 
 // The per-screen record of a component: its geometry, text wrapping and
 // floating mode on that screen. Every kind's per-screen record derives from it.

@@ -2,7 +2,7 @@
 
 #include "EditorPixel/ElementXmlChange.h"
 #include "EditorUndoCommand.h"
-#include "Inspector/ComponentRefreshContext.h"
+#include "WebSynchronization/GenerationPage/ComponentRefreshContext.h"
 
 // A change of one component's properties from the inspector, kept as its
 // XML before and after. Successive changes of the same component are one

@@ -2,9 +2,9 @@
 
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/DataItemBase.h"
+#include "DatasMultiPart/DataMagneticGuide.h"
 #include "DatasMultiPart/LangKey.h"
 #include "DatasMultiPart/PageResponsiveData.h"
-#include "EditorPixel/DataMagneticGuide.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/PageItem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Inspector/ComponentRefreshContext.h"
+#include "WebSynchronization/GenerationPage/ComponentRefreshContext.h"
 
 #include <QObject>
 #include <QPointF>

@@ -3,7 +3,7 @@
 #include "GuiDraggableItemFrameWork2/DefaultDelegateDraggableItemView.h"
 #include "GuiDraggableItemFrameWork2/DraggableItemView.h"
 #include "GuiDraggableItemFrameWork2/DraggableViewWidgetItem.h"
-#include "MainToolBarAndMenu/MimeTypes.h"
+#include "DragDrop/MimeTypes.h"
 
 #include "ImageUtils.h"
 #include "InputValidatorUtils.h"

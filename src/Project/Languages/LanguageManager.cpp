@@ -1,4 +1,6 @@
 #include "LanguageManager.h"
+#include "Project/Languages/ProjectLangSettings.h"
+#include "Project/Languages/ProjectLangSettingsEntry.h"
 
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"

@@ -1,4 +1,6 @@
 #include "GenerationScreenList.h"
+#include "Project/ProjectData.h"
+#include "Project/Screens/VirtualScreenSettings.h"
 
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"

@@ -1,14 +1,16 @@
 #include "ScreenLayoutExtrapolator.h"
+#include "Project/Languages/ProjectLangSettings.h"
+#include "Project/ProjectData.h"
+#include "TextStyles/ProjectTextStyles.h"
 
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
-#include "EditorPixel/GraphicsItemEditor.h"
-#include "EditorPixel/Scene.h"
 #include "ImageProcessor/ScaledSize.h"
 #include "Project/BasePage.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
+#include "Project/PageSceneInterface.h"
 #include "Project/PageTemplate.h"
 #include "Project/Project.h"
 #include "Project/Screens/ScreenScaleRequest.h"
@@ -179,7 +181,7 @@ void extrapolatePageAndTemplates(Project *project, BasePage *page, const QString
         page->save();
 }
 
-void onScreenChangeProcessing(Project *project, Scene *scene, const ScreenResponsive &before,
+void onScreenChangeProcessing(Project *project, PageSceneInterface *scene, const ScreenResponsive &before,
                               const ScreenResponsive &after)
 {
     // The editor may switch screens while no project is open.
@@ -190,10 +192,7 @@ void onScreenChangeProcessing(Project *project, Scene *scene, const ScreenRespon
     BasePage *page = scene->currentPage();
     extrapolateTemplates(project, page, languageCodes, before, after);
     // The scene still shows the screen before: its geometry belongs there.
-    for (GraphicsItemEditor *item : scene->editorItems()) {
-        if (item->belongsToCurrentPage())
-            item->storeGeometry();
-    }
+    scene->storeCurrentPageItems();
     // The page itself is written by its next save.
     extrapolatePage(project, page, languageCodes, before, after);
     if (stylesChanged)
@@ -221,8 +220,7 @@ bool addScreenToProject(Project *project, const ScreenResponsive &source, const 
     project->textStyles().completeScreenFormats(source, target);
     const QStringList languageCodes = project->langSettings().activeLanguageCodes();
     return changeAndWriteEveryDocument(
-        project,
-        [&](BasePage *page) { extrapolatePage(project, page, languageCodes, source, target); },
+        project, [&](BasePage *page) { extrapolatePage(project, page, languageCodes, source, target); },
         error);
 }
 

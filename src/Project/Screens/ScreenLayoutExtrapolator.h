@@ -7,7 +7,7 @@
 class BasePage;
 class DataItemBase;
 class Project;
-class Scene;
+class PageSceneInterface;
 
 // Derives what a screen (the target) lacks from another screen (the source)
 // by the ratio of their widths: the components' records and the page
@@ -40,7 +40,7 @@ void extrapolateToWorkScreens(Project *project, BasePage *page, const QStringLis
 // screen after for the current page's templates (writing each one that
 // changed) and, once the scene's geometry is stored, for the page itself,
 // which is written by its next save. Nothing without a project.
-void onScreenChangeProcessing(Project *project, Scene *scene, const ScreenResponsive &before,
+void onScreenChangeProcessing(Project *project, PageSceneInterface *scene, const ScreenResponsive &before,
                               const ScreenResponsive &after);
 
 // Derives the new work screen's records in every page and template from

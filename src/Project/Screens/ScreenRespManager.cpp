@@ -1,4 +1,5 @@
 #include "ScreenRespManager.h"
+#include "Project/ProjectData.h"
 
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"

@@ -1,4 +1,5 @@
 #include "RefResourceFileEntry.h"
+#include "Project/ProjectData.h"
 
 #include "HTMLUtils.h"
 #include "Project/Project.h"

@@ -5,9 +5,9 @@
 #include "ImageProcessor/ImageProcessor.h"
 #include "ImageUtils.h"
 #include "LogRecord.h"
+#include "Project/ImageParametersAppSettings.h"
 #include "Project/Project.h"
 #include "ResourceUsageCollector.h"
-#include "SettingsProject/ImageParametersAppSettings.h"
 #include "WebSynchronization/GenerationImages/WebResourceSource.h"
 
 #include <QDir>
@@ -22,7 +22,8 @@ const int IMPORT_DEFAULT_JPEG_QUALITY = 95;
 
 } // namespace
 
-ReferentielResourcesHandler::ReferentielResourcesHandler(Project *project) : QObject(project), mProject(project)
+ReferentielResourcesHandler::ReferentielResourcesHandler(Project *project)
+    : QObject(project), mProject(project)
 {
     connect(project, &Project::loaded, this, &ReferentielResourcesHandler::onProjectLoad);
 }
@@ -80,8 +81,8 @@ ResourceAddedStatus ReferentielResourcesHandler::add(int type, const QString &so
     // imported under another maximum is another resource.
     const int maxSize = parameters.imageImportMaxSize();
     FileSignature signature;
-    const bool signed_ =
-        signature.compute(&file, type == RefResourceFileEntry::TYPE_IMAGE ? QString::number(maxSize) : QString());
+    const bool signed_ = signature.compute(
+        &file, type == RefResourceFileEntry::TYPE_IMAGE ? QString::number(maxSize) : QString());
     file.close();
     if (!signed_) {
         result.setError(QStringLiteral("Cant read res file !"));
@@ -122,7 +123,8 @@ ResourceAddedStatus ReferentielResourcesHandler::add(int type, const QString &so
 }
 
 bool ReferentielResourcesHandler::storeFile(const RefResourceFileEntry &entry, const QString &source,
-                                            const ImageParametersAppSettings &parameters, QString *error) const
+                                            const ImageParametersAppSettings &parameters,
+                                            QString *error) const
 {
     const QString target = storedFilePath(entry.getUID());
     if (target.isEmpty()) {

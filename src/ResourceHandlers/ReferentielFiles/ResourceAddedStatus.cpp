@@ -3,13 +3,13 @@
 void ResourceAddedStatus::setSuccess(const QString &uid)
 {
     mUid = uid;
-    mStatus = STATUS_ADDED;
+    mStatus = Status::Added;
     mErrorMessage.clear();
 }
 
 void ResourceAddedStatus::setError(const QString &message)
 {
     mUid.clear();
-    mStatus = STATUS_ERROR;
+    mStatus = Status::Error;
     mErrorMessage = message;
 }

@@ -7,7 +7,7 @@
 class ResourceAddedStatus
 {
 public:
-    enum Status { STATUS_NONE = 0, STATUS_ADDED = 1, STATUS_ERROR = 2 };
+    enum class Status { None = 0, Added = 1, Error = 2 };
 
     ResourceAddedStatus() = default;
     explicit ResourceAddedStatus(const QString &sourcePath) : mSourcePath(sourcePath) {}
@@ -15,11 +15,11 @@ public:
     QString sourcePath() const { return mSourcePath; }
     // The resource uid; empty on failure.
     QString uid() const { return mUid; }
-    int status() const { return mStatus; }
+    Status status() const { return mStatus; }
     QString errorMessage() const { return mErrorMessage; }
     // Added, or an earlier import of the same content reused.
-    bool isSuccess() const { return mStatus == STATUS_ADDED; }
-    bool isError() const { return mStatus == STATUS_ERROR; }
+    bool isSuccess() const { return mStatus == Status::Added; }
+    bool isError() const { return mStatus == Status::Error; }
 
     void setSuccess(const QString &uid);
     void setError(const QString &message);
@@ -27,7 +27,7 @@ public:
 private:
     QString mSourcePath;
     QString mUid;
-    int mStatus = STATUS_NONE;
+    Status mStatus = Status::None;
     QString mErrorMessage;
 };
 

@@ -6,10 +6,11 @@
 #include <QList>
 #include <QStringList>
 
-// The import of files into the open project's resources, as a modal worker
-// job with a Cancel button: build it for a resource type, give it the
-// paths, exec(), then read one result per path, in the order given. Cancel
-// stops the import between two files; the files not imported get an error.
+class Project;
+
+// The import of files into a project's resources (ResourceImportJob) as a
+// modal worker job with a Cancel button: build it for a resource type, give
+// it the paths, exec(), then read one result per path, in the order given.
 class ResourceImporterDialog : public ThreadWorkerDialog
 {
     Q_OBJECT
@@ -17,20 +18,17 @@ public:
     // type: 1 pictures, 2 files.
     ResourceImporterDialog(QWidget *parent, int type);
 
+    // The project imported into; the open project (ProjectProxyGlobal)
+    // unless set. Not owned.
+    void setProject(Project *project) { mProject = project; }
     void setSources(const QStringList &sources) { mSources = sources; }
-    // Imports into the proxy's open project with the user's picture
-    // parameters; the worker dialog's result code.
+    // Imports with the user's picture parameters; the worker dialog's result code.
     int exec() override;
     QList<ResourceAddedStatus> results() const { return mResults; }
 
-    // The job: "filtering" (the type), "project" (a Project as a void
-    // pointer), "settings" (the AppSettings as a void pointer) and
-    // "sources" in; "result", a list of ResourceAddedStatus, out. Writes the
-    // index once, after the last file.
-    static void resourceImporterWorker(QVariantMap &map, ThreadWorker *worker);
-
 private:
     int mFiltering;
+    Project *mProject = nullptr;
     QStringList mSources;
     QList<ResourceAddedStatus> mResults;
 };

@@ -3,6 +3,7 @@
 #include "DatasMultiPart/PageData.h"
 #include "FullTextExplorer.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "StringUtils.h"
 
 #include <QSet>

@@ -1,4 +1,5 @@
 #include "ComponentGenerationContext.h"
+#include "Project/ProjectData.h"
 
 #include "Project/Project.h"
 #include "WebMessages/TrVoWebMessagesMgr.h"

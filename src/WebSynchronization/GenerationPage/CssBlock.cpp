@@ -1,6 +1,6 @@
 #include "CssBlock.h"
 
-#include "Inspector/Properties/WColorRGBA.h"
+#include "Properties/WColorRGBA.h"
 
 #include <QTextStream>
 

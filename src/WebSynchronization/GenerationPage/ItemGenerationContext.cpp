@@ -2,7 +2,7 @@
 
 #include "ComponentGenerationContext.h"
 #include "DatasMultiPart/DataItemBase.h"
-#include "EditorPixel/GraphicsItemEditor.h"
+#include "DatasMultiPart/SceneItemInterface.h"
 #include "Registry/GlobalConstants.h"
 
 ItemGenerationContext::ItemGenerationContext(ComponentGenerationContext *componentContext)
@@ -42,9 +42,9 @@ void ItemGenerationContext::setItemId(const QString &id)
     mCompVisId = QStringLiteral("compVis_") + id;
 }
 
-void ItemGenerationContext::setGraphicsItem(GraphicsItemEditor *item)
+void ItemGenerationContext::setGraphicsItem(const SceneItemInterface *item)
 {
-    mRotation = int(item->rotation());
+    mRotation = item->itemRotation();
     setItemId(item->htmlId());
     if (DataItemBase *component = item->dataItemBase())
         mFrameOffset = component->editorFrameOffset();

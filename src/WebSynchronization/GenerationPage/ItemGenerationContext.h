@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Inspector/ComponentRefreshContext.h"
 #include "ScreenCssMap.h"
+#include "WebSynchronization/GenerationPage/ComponentRefreshContext.h"
 
 #include <QMap>
 #include <QString>
 
 class ComponentGenerationContext;
-class GraphicsItemEditor;
 class LangKey;
 class Project;
+class SceneItemInterface;
 class SynchronizationProjectContext;
 
 // What one component is handed to write its HTML and CSS: its class names
@@ -36,7 +36,7 @@ public:
     void setItemId(const QString &id);
     // For the editor's web view: the scene item's rotation, its HTML id as the
     // component's id and the component's frame offset.
-    void setGraphicsItem(GraphicsItemEditor *item);
+    void setGraphicsItem(const SceneItemInterface *item);
 
     // The component's rules for every screen, per screen, and the per-screen
     // rules of its visibility element.

@@ -5,6 +5,7 @@
 #include "GenerationPageLangContext.h"
 #include "HTMLUtils.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 
 PageFileLocation::PageFileLocation(Project *project, BasePageData *page,
                                    const GenerationPageLangContext *language, int generationType)

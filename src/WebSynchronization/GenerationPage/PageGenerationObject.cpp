@@ -19,6 +19,7 @@
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "Project/Screens/CssNumberFormat.h"
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"

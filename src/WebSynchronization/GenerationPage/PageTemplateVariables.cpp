@@ -7,6 +7,7 @@
 #include "PageFileLocation.h"
 #include "Project/BasePage.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "Project/SExplorerLinksFormForPageGeneration.h"
 #include "Registry/GlobalConstants.h"
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"

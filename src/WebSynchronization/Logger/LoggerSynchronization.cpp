@@ -3,6 +3,7 @@
 #include "GeneratedPath.h"
 #include "LogRecord.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,6 @@
 #include "RestrictedPageAccess.h"
+#include "Project/ProjectData.h"
+#include "WebSynchronization/RestrictedAccess/RestrictedAccount.h"
 
 #include "PhpCodeHelpers.h"
 #include "Project/Project.h"

@@ -1,0 +1,111 @@
+#include "EditorRegistry.h"
+
+#include "ComponentItems/Audio/RendererAudio.h"
+#include "ComponentItems/ClassicComponents/Text/RendererText.h"
+#include "ComponentItems/Ecwid/EcwidRenderer.h"
+#include "ComponentItems/HtmlCode/RendererHtml.h"
+#include "ComponentItems/Image/RendererImage.h"
+#include "ComponentItems/Video/RendererVideo.h"
+#include "EditorPixel/MagneticGuideItem.h"
+#include "EditorPixel/PageItem.h"
+#include "EditorPixel/SheetMagneticGuideMainWidget.h"
+#include "GeneralGui/MainWindow.h"
+#include "MainWindowTitleManager.h"
+#include "ManagerCurrentPage/GuiObjectHandler.h"
+#include "ManagerCurrentPage/ManagerCurrentPage.h"
+#include "MessageBoxKalve.h"
+#include "ProjectGui/ProjectInitWorkerDialog.h"
+#include "Registry/EditorFactories.h"
+#include "Registry/EditorHooks.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceImporterDialog.h"
+
+namespace {
+
+template<class Item> GraphicsItemEditor *makeEditorSceneItem()
+{
+    return new Item();
+}
+
+template<class Renderer> std::shared_ptr<ItemRenderer> makeEditorRenderer()
+{
+    return std::make_shared<Renderer>();
+}
+
+template<class Sheet> SheetWidget *makeEditorSheet()
+{
+    return new Sheet(nullptr);
+}
+
+// The import behind its progress dialog, over the main window.
+bool importResourcesBehindDialog(Project *project, int type, const QStringList &sources,
+                                 QList<ResourceAddedStatus> *results)
+{
+    ResourceImporterDialog importer(GuiObjectHandler::instance()->mainWindow(), type);
+    importer.setProject(project);
+    importer.setSources(sources);
+    const bool accepted = importer.exec() == QDialog::Accepted;
+    *results = importer.results();
+    return accepted;
+}
+
+// The load behind its progress dialog.
+ProjectLoadingJob::Outcome loadProjectBehindDialog(QWidget *parent, Project *project,
+                                                   const InfoProcessingProjectInit &infos)
+{
+    ProjectInitWorkerDialog dialog(parent);
+    dialog.setProject(project);
+    dialog.setInfos(infos);
+    dialog.exec();
+    return {dialog.isSuccess(), dialog.errorMessage(), dialog.warningMessage()};
+}
+
+void warnInMessageBox(QWidget *parent, const QString &text)
+{
+    MessageBoxKalve::warning(parent, QString(), text, QMessageBox::Ok);
+}
+
+bool confirmInMessageBox(QWidget *parent, const QString &question)
+{
+    return MessageBoxKalve::question(parent, QString(), question) == QMessageBox::Yes;
+}
+
+void setMainWindowSubTitle(const QString &subTitle)
+{
+    if (MainWindowTitleManager *title = MainWindowTitleManager::instance())
+        title->setSubTitle(subTitle);
+}
+
+} // namespace
+
+void registerEditorHooks()
+{
+    // The editor's compiled-in pictures and fonts, and the interface pictures
+    // the build renders from SVG.
+    Q_INIT_RESOURCE(editor);
+    Q_INIT_RESOURCE(app_pictures);
+
+    // Scene items of the placed objects.
+    EditorFactories::registerSceneItem(QStringLiteral("PageItem"), &makeEditorSceneItem<PageItem>);
+    EditorFactories::registerSceneItem(QStringLiteral("MagneticGuideItem"),
+                                       &makeEditorSceneItem<MagneticGuideItem>);
+
+    // Renderers of the component kinds.
+    EditorFactories::registerRenderer(QStringLiteral("RendererAudio"), &makeEditorRenderer<RendererAudio>);
+    EditorFactories::registerRenderer(QStringLiteral("RendererHtml"), &makeEditorRenderer<RendererHtml>);
+    EditorFactories::registerRenderer(QStringLiteral("RendererImage"), &makeEditorRenderer<RendererImage>);
+    EditorFactories::registerRenderer(QStringLiteral("RendererText"), &makeEditorRenderer<RendererText>);
+    EditorFactories::registerRenderer(QStringLiteral("RendererVideo"), &makeEditorRenderer<RendererVideo>);
+    EditorFactories::registerRenderer(QStringLiteral("EcwidRenderer"), &makeEditorRenderer<EcwidRenderer>);
+
+    // Property tabs.
+    EditorFactories::registerSheet(QStringLiteral("SheetMagneticGuideMainWidget"),
+                                   &makeEditorSheet<SheetMagneticGuideMainWidget>);
+
+    // The editor's answers to the model.
+    EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });
+    EditorHooks::setImportResourcesHook(&importResourcesBehindDialog);
+    EditorHooks::setLoadProjectHook(&loadProjectBehindDialog);
+    EditorHooks::setWarnHook(&warnInMessageBox);
+    EditorHooks::setConfirmHook(&confirmInMessageBox);
+    EditorHooks::setWindowSubTitleHook(&setMainWindowSubTitle);
+}

@@ -1,8 +1,0 @@
-#include "LayerColorPalette.h"
-
-#include "EditorUiStyle.h"
-
-QList<QColor> layerColorPalette()
-{
-    return EditorUiStyle::standardColors();
-}

@@ -1,8 +1,0 @@
-#pragma once
-
-#include <QColor>
-#include <QList>
-
-// The twelve colours offered to template layers, in the order new layers take
-// them: the editor's standard colours.
-QList<QColor> layerColorPalette();

@@ -1,0 +1,3 @@
+// A model file that reaches the editor.
+
+#include "Editor/View.h"
