@@ -26,6 +26,16 @@ set(npm_files
     tingle.js/package/LICENSE              www/trvo_res/libs/dialog/tingle.js-LICENSE
     vanilla-lazyload/package/dist/lazyload.min.js  www/trvo_res/libs/lazyload/lazyload.min.js
     vanilla-lazyload/package/LICENSE               www/trvo_res/libs/lazyload/vanilla-lazyload-LICENSE)
+# The icon set: its style sheet and every web font the style sheet names.
+list(APPEND npm_files
+    @fortawesome/fontawesome-free/package/css/all.min.css   www/trvo_res/libs/fontawesome/css/all.min.css
+    @fortawesome/fontawesome-free/package/LICENSE.txt       www/trvo_res/libs/fontawesome/LICENSE.txt)
+foreach(font fa-brands-400 fa-regular-400 fa-solid-900)
+    foreach(extension eot svg ttf woff woff2)
+        list(APPEND npm_files @fortawesome/fontawesome-free/package/webfonts/${font}.${extension}
+                              www/trvo_res/libs/fontawesome/webfonts/${font}.${extension})
+    endforeach()
+endforeach()
 # The pictures the gallery's style sheet names.
 foreach(picture close error next play-pause prev video-play)
     foreach(extension png svg)

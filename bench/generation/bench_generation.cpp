@@ -11,7 +11,17 @@
 // The floor of the nothing-changed run is what any incremental run has to
 // read: the page files and "logger.xml" parsed with QXmlStreamReader alone.
 // Its counter "x_floor" is the run's time over the floor's.
+//
+// The page writer: a full local publication (empty folder and change log)
+// per page and language, beside Hugo building the same pages in the same
+// languages from the component HTML (as raw content) and the style sheets
+// the publication wrote; then a local publication after one component of
+// one page moved, whose counter "of_full" is its time over the full
+// publication's (to stay under 0.01). That run must write and queue that
+// page's HTML file and style sheet in each language, and nothing else: the
+// benchmark stops with an error otherwise.
 #include "../support/SyntheticProject.h"
+#include "HTMLUtils.h"
 #include "Project/AppSettings.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Page.h"
@@ -21,6 +31,7 @@
 #include "WebSynchronization/BaseGenerableObject.h"
 #include "WebSynchronization/FullTextSearch/FullTextIndexRefresh.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
+#include "WebSynchronization/Logger/TransfertEntry.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
 #include <benchmark/benchmark.h>
@@ -38,6 +49,7 @@
 namespace {
 
 const int PREVIEW = 1;
+const int LOCAL = 3;
 
 // The synthetic project opened as the loading job opens it, with the sync
 // root in a temporary home.
@@ -52,19 +64,29 @@ struct OpenProject
         project->staticResourcesHandler()->computeSignaturePacks();
     }
 
-    bool run()
+    bool run(int type = PREVIEW, SynchronizationProjectContext *used = nullptr)
     {
         SynchronizationProjectContext context;
-        context.setGenerationType(PREVIEW);
+        SynchronizationProjectContext *run = used ? used : &context;
+        run->setGenerationType(type);
         ProjectLangSettings &languages = project->langSettings();
-        context.setLanguages(languages, languages.activeLanguageCodes());
-        return context.exec(project.get(), AppSettings::instance(), nullptr);
+        run->setLanguages(languages, languages.activeLanguageCodes());
+        return run->exec(project.get(), AppSettings::instance(), nullptr);
+    }
+
+    // Publishes locally into a folder of the temporary home.
+    void publishLocally()
+    {
+        ProjectPublicationSettings &publication = project->projectData().publicationSettings();
+        publication.setTypePublication(2);
+        publication.localSettings().setLocalFolder(home.filePath(QStringLiteral("site")));
     }
 
     // Moves one component of one page by a pixel on the widest screen.
+    BasePage *movedPage() const { return project->pages().at(PAGES / 2); }
     void moveOneComponent()
     {
-        BasePage *page = project->pages().at(PAGES / 2);
+        BasePage *page = movedPage();
         auto *component = static_cast<TestComponent *>(page->pageData()->items()[COMPONENTS / 2]);
         DataItemGeometry &geometry = component->record(SCREENS.first())->geometry();
         geometry.setPos(geometry.pos() + QPointF(1, 0));
@@ -83,8 +105,13 @@ OpenProject &openProject()
 
 // The same content as a Hugo site: one page per page and language, each
 // component a shortcode carrying its text and its box on the three screens.
+struct NoPages
+{};
+
 struct HugoSite
 {
+    // An empty folder for another site's files.
+    explicit HugoSite(NoPages) {}
     HugoSite()
     {
         folder = dir.path() + QLatin1Char('/');
@@ -165,10 +192,123 @@ HugoSite &hugoSite()
     return site;
 }
 
-void perPage(benchmark::State &state)
+// The pages of a local publication as a Hugo site: per page and language,
+// the HTML of its components as raw content and its style sheet, linked
+// from a layout of the same skeleton.
+struct HugoRawSite
 {
-    state.counters["per_page"] = benchmark::Counter(PAGES, benchmark::Counter::kIsIterationInvariantRate |
+    explicit HugoRawSite(const QString &site)
+    {
+        hugo.folder = hugo.dir.path() + QLatin1Char('/');
+        hugo.writeText("config.toml", "baseURL = \"http://127.0.0.1/\"\n"
+                                      "disableKinds = [\"taxonomy\", \"term\", \"RSS\", \"sitemap\", "
+                                      "\"robotsTXT\", \"404\"]\n"
+                                      "defaultContentLanguage = \"en\"\n"
+                                      "defaultContentLanguageInSubdir = true\n"
+                                      "[markup.goldmark.renderer]\nunsafe = true\n"
+                                      "[languages.en]\ncontentDir = \"content/en\"\nweight = 1\n"
+                                      "[languages.fr]\ncontentDir = \"content/fr\"\nweight = 2\n");
+        hugo.writeText(
+            "layouts/_default/baseof.html",
+            "<!doctype html><html lang=\"{{ .Lang }}\"><head><meta charset=\"utf-8\">"
+            "<title>{{ .Title }}</title><link rel=\"stylesheet\" href=\"{{ .File.BaseFileName }}.css\">"
+            "</head><body><div class=\"blockPagecontainer\"><div class=\"blockPage\">"
+            "{{ block \"main\" . }}{{ end }}</div></div></body></html>\n");
+        hugo.writeText("layouts/_default/single.html", "{{ define \"main\" }}{{ .Content }}{{ end }}\n");
+        hugo.writeText("layouts/_default/list.html", "{{ define \"main\" }}{{ .Title }}{{ end }}\n");
+        hugo.writeText("layouts/index.html", "<!doctype html><title>{{ .Title }}</title>\n");
+        const QString open = QStringLiteral("<div class=\"blockPage\">\r\n");
+        const QString close = QStringLiteral("\r\n</div>\r\n");
+        for (const QString &language : LANGUAGES) {
+            for (const QFileInfo &page : QDir(site + language).entryInfoList({"*.html"}, QDir::Files)) {
+                QFile in(page.filePath());
+                in.open(QIODevice::ReadOnly);
+                const QString html = QString::fromUtf8(in.readAll());
+                const int start = html.indexOf(open) + open.size();
+                const QString components = html.mid(start, html.indexOf(close, start) - start);
+                const QString name = page.completeBaseName();
+                hugo.writeText("content/" + language + "/" + name + ".md",
+                               "---\ntitle: \"" + name + "\"\n---\n" + components + "\n");
+                QFile css(site + language + "/" + name + ".css");
+                css.open(QIODevice::ReadOnly);
+                hugo.writeText("static/" + language + "/" + name + ".css", QString::fromUtf8(css.readAll()));
+                ++pages;
+            }
+        }
+    }
+
+    HugoSite hugo{NoPages{}};
+    int pages = 0;
+};
+
+void perPage(benchmark::State &state, int count = PAGES)
+{
+    state.counters["per_page"] = benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate |
                                                                benchmark::Counter::kInvert);
+}
+
+// Every page in every language.
+void perPageAndLanguage(benchmark::State &state)
+{
+    perPage(state, PAGES * LANGUAGES.size());
+}
+
+// Seconds of one full local publication into an empty folder with an
+// empty change log.
+double fullLocalRunOnce()
+{
+    OpenProject &open = openProject();
+    open.project->clearGeneratedFiles();
+    QElapsedTimer timer;
+    timer.start();
+    if (!open.run(LOCAL))
+        qFatal("the local publication failed");
+    return timer.nsecsElapsed() / 1e9;
+}
+
+QString siteFolder()
+{
+    return openProject().project->generationFolderPath(LOCAL);
+}
+
+// The site of a full local publication.
+QString publishedSite()
+{
+    fullLocalRunOnce();
+    return siteFolder();
+}
+
+HugoRawSite &hugoRawSite()
+{
+    static HugoRawSite site(publishedSite());
+    return site;
+}
+
+// The files the run wrote and queued, when they are exactly the moved page's
+// HTML file and style sheet in each language; otherwise what went wrong.
+QString oneComponentMovedProblem(const SynchronizationProjectContext &context)
+{
+    OpenProject &open = openProject();
+    // A page without custom name is named after its uid, made CSS-compliant.
+    const QString name = HTMLUtils::formatCompliantcssId(open.movedPage()->uid());
+    QStringList expected;
+    for (const QString &language : LANGUAGES)
+        expected << language + "/" + name + ".html" << language + "/" + name + ".css";
+    expected.sort();
+    if (context.generationObjects().size() != 1 ||
+        context.generationObjects().first()->typeName() != QLatin1String("PageGenerationObject")) {
+        QStringList names;
+        for (const BaseGenerableObject *object : context.generationObjects())
+            names << object->typeName();
+        return QStringLiteral("the run generated: ") + names.join(QStringLiteral(", "));
+    }
+    QStringList queued;
+    for (const TransfertEntry &entry : open.project->syncLogger(LOCAL)->pendingTransfers())
+        queued << entry.path;
+    queued.sort();
+    if (queued != expected)
+        return QStringLiteral("queued: ") + queued.join(QStringLiteral(", "));
+    return QString();
 }
 
 // Seconds of one pass over the page files and logger.xml with
@@ -257,6 +397,71 @@ void BM_OneComponentMoved(benchmark::State &state)
             state.SkipWithError("run failed");
     }
     perPage(state);
+}
+
+void BM_LocalFullRun(benchmark::State &state)
+{
+    openProject().publishLocally();
+    for (auto _ : state) {
+        state.PauseTiming();
+        openProject().project->clearGeneratedFiles();
+        state.ResumeTiming();
+        if (!openProject().run(LOCAL))
+            state.SkipWithError("run failed");
+    }
+    perPageAndLanguage(state);
+}
+
+void BM_LocalOneComponentMoved(benchmark::State &state)
+{
+    OpenProject &open = openProject();
+    open.publishLocally();
+    std::vector<double> passes;
+    for (int i = 0; i < 3; ++i)
+        passes.push_back(fullLocalRunOnce());
+    std::sort(passes.begin(), passes.end());
+    const double full = passes.at(1);
+    LoggerSynchronization *log = open.project->syncLogger(LOCAL);
+    QElapsedTimer timer;
+    qint64 total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Everything queued so far was sent.
+        for (const TransfertEntry &entry : log->pendingTransfers())
+            log->markTransferDone(entry.path);
+        if (!log->saveTransferLogs())
+            state.SkipWithError("the transfer logs cannot be written");
+        open.moveOneComponent();
+        SynchronizationProjectContext context;
+        state.ResumeTiming();
+        timer.start();
+        if (!open.run(LOCAL, &context))
+            state.SkipWithError("run failed");
+        total += timer.nsecsElapsed();
+        const QString problem = oneComponentMovedProblem(context);
+        if (!problem.isEmpty()) {
+            qWarning("%s", qUtf8Printable(problem));
+            state.SkipWithError("the run did not write that page's files alone");
+            break;
+        }
+    }
+    state.counters["of_full"] = total / 1e9 / state.iterations() / full;
+}
+
+void BM_HugoRawFullBuild(benchmark::State &state)
+{
+    openProject().publishLocally();
+    HugoRawSite &site = hugoRawSite();
+    if (site.pages != PAGES * LANGUAGES.size())
+        state.SkipWithError("the publication did not write every page");
+    for (auto _ : state) {
+        state.PauseTiming();
+        site.hugo.clean();
+        state.ResumeTiming();
+        if (!site.hugo.build())
+            state.SkipWithError("hugo failed");
+    }
+    perPageAndLanguage(state);
 }
 
 // Gives every page of the synthetic project a title, a description and
@@ -401,6 +606,9 @@ BENCHMARK(BM_SearchIndexFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HugoFullBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HugoNothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HugoOneComponentMoved)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LocalFullRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HugoRawFullBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LocalOneComponentMoved)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 int main(int argc, char **argv)
 {

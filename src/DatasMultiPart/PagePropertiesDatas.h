@@ -31,7 +31,9 @@ public:
     bool isSeoIgnored() const { return mSeoIgnoreBySearchEngine; }
     void setSeoIgnored(bool ignored) { mSeoIgnoreBySearchEngine = ignored; }
     bool isSeoNoFollowLinks() const { return mSeoNoFollowLinks; }
+    void setSeoNoFollowLinks(bool on) { mSeoNoFollowLinks = on; }
     bool isUnderConstruction() const { return mUnderConstruction; }
+    void setUnderConstruction(bool on) { mUnderConstruction = on; }
     RestrictedPageAccess &restrictedAccess() { return mRestrictedAccess; }
     const RestrictedPageAccess &restrictedAccess() const { return mRestrictedAccess; }
     WColorRGBA &backgroundColor() { return mColorBg; }

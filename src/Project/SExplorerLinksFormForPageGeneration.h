@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DatasMultiPart/LangKey.h"
-#include "SExplorer.h"
+#include "WebSynchronization/SExplorerProject.h"
 
 #include <QJsonObject>
 
@@ -11,7 +11,7 @@ class ComponentGenerationContext;
 // its send links post: per send-button uid, the script's address, the
 // fields the mail carries and the success message in the page's language.
 // The page generator hands the object to the page script.
-class SExplorerLinksFormForPageGeneration : public SExplorer
+class SExplorerLinksFormForPageGeneration : public SExplorerProject
 {
 public:
     // The context is not owned.

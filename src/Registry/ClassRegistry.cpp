@@ -53,4 +53,7 @@ void registerPersistentClasses()
 
     // Rich-text framework: the kinds of web fonts a project holds.
     Serializable::initClassIdOf<WebFont_GFont_Datas>(QStringLiteral("WebFont_GFont_Datas"));
+
+    // The page templates of the generated sites, compiled into the model.
+    Q_INIT_RESOURCE(django_templates);
 }

@@ -87,11 +87,28 @@ QString SynchronizationProjectContext::relativeRootPrefix(const GenerationPageLa
     return mProject->projectData().relativeRootPrefix(language);
 }
 
-Grantlee::Template SynchronizationProjectContext::loadTemplate(const QString &path)
+Grantlee::Template SynchronizationProjectContext::loadTemplate(const QString &path, QString *error)
 {
+    const auto known = mTemplates.constFind(path);
+    if (known != mTemplates.cend())
+        return known.value();
+    QString readError;
+    const QByteArray content = FileUtils::readFileContent(path, &readError);
+    if (content.isEmpty()) {
+        if (error)
+            *error = readError.isEmpty() ? contextTr("The template %1 is empty.").arg(path) : readError;
+        return {};
+    }
     if (!mTemplateEngine)
         mTemplateEngine = std::make_unique<Grantlee::Engine>();
-    return mTemplateEngine->newTemplate(QString::fromUtf8(FileUtils::readFileContent(path)), path);
+    Grantlee::Template compiled = mTemplateEngine->newTemplate(QString::fromUtf8(content), path);
+    if (compiled->error() != Grantlee::NoError) {
+        if (error)
+            *error = compiled->errorString();
+        return {};
+    }
+    mTemplates.insert(path, compiled);
+    return compiled;
 }
 
 void SynchronizationProjectContext::appendGenerationObject(BaseGenerableObject *object)

@@ -84,8 +84,9 @@ public:
     QString relativeRootPrefix(const GenerationPageLangContext &language) const;
 
     // The template of the file (a resource path or a file), compiled by the
-    // run's template engine.
-    Grantlee::Template loadTemplate(const QString &path);
+    // run's template engine once per run. Null, with the reason in error,
+    // when the file cannot be read or the template does not compile.
+    Grantlee::Template loadTemplate(const QString &path, QString *error = nullptr);
 
     // The work of the run, in creation order.
     const QList<BaseGenerableObject *> &generationObjects() const { return mGenerationObjects; }
@@ -139,6 +140,7 @@ private:
     QMap<BaseSynchronizableObject *, BasePage *> mFormPages;
     int mGenerationType = 0;
     std::unique_ptr<Grantlee::Engine> mTemplateEngine;
+    QMap<QString, Grantlee::Template> mTemplates;
     QPointer<Project> mProject;
     ImageParametersAppSettings mImageParameters;
     GenerationScreenList mScreenList;

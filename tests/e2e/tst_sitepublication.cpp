@@ -93,6 +93,9 @@ void TestSitePublication::theFixtureProjectIsPublishedAndASecondRunGeneratesNoth
     }
     for (const QString &file : LIBRARY_FILES)
         QVERIFY2(QFileInfo::exists(site + file), qPrintable(file));
+    // The pages, in both languages, with their style sheets.
+    for (const char *file : {"fr/index.html", "fr/index.css", "en/index.html", "en/index.css"})
+        QVERIFY2(QFileInfo::exists(site + QLatin1String(file)), file);
     // The change log of the publication stays in the www folder.
     LoggerSynchronization *log = project->syncLogger(3);
     QVERIFY(QFileInfo::exists(project->generationFolderPath(2) + "logger.xml"));

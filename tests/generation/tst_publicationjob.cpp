@@ -74,16 +74,59 @@ BasePage *layerTemplate(Project *project)
 
 const QStringList PACK_FILES = {"trvo_res/libs/css/lib.css", "trvo_res/libs/lib.js",
                                 "trvo_res/standard/css/std.css", "trvo_res/standard/js/std.js"};
-// The fixture project's file, published from its resources.
-const QString PROJECT_FILE = "trvo_res/Files/price list.txt";
 // The search index files of the fixture's two languages.
 const QStringList SEARCH_FILES = {"trvo_res/generated/trvoSearchFullText_en.js",
                                   "trvo_res/generated/trvoSearchFullText_fr.js"};
-// Every file of the fixture's site, in path order.
-const QStringList SITE_FILES = QStringList{PROJECT_FILE} + SEARCH_FILES + PACK_FILES;
 const QString PACK_OBJECT = QStringLiteral("StaticResourceGenerationObject");
-const QString FILE_OBJECT = QStringLiteral("FileGenerationObject");
 const QString SEARCH_OBJECT = QStringLiteral("ProjectSearchFullTextGenerationObject");
+const QString FILE_OBJECT = QStringLiteral("FileGenerationObject");
+// The fixture project's file, published from its resources.
+const QString PROJECT_FILE = "trvo_res/Files/price list.txt";
+// Every file of the fixture's site but its pages, in path order.
+const QStringList SITE_FILES = QStringList{PROJECT_FILE} + SEARCH_FILES + PACK_FILES;
+const QString PAGE_OBJECT = QStringLiteral("PageGenerationObject");
+// The fixture's pages by file name: the home page, then the others by uid;
+// in a preview its layers too: the two master layers and the others by uid.
+const QStringList PAGE_NAMES = {"index", "_46bf9734d3c9481e9a08c40057c0c02b",
+                                "_618f8a40e84c4a8b8001de271152b17f"};
+const QStringList LAYER_NAMES = {"$master", "$master_bottom", "_7291979713a64f00bc385bd4be146dae",
+                                 "f6c7dac06a0a4dcbb944f84be34e8cfc"};
+
+QStringList pageNames(int type)
+{
+    return type == 1 ? PAGE_NAMES + LAYER_NAMES : PAGE_NAMES;
+}
+
+// One page generation object per page (and layer in a preview).
+QStringList pageObjects(int type)
+{
+    QStringList objects;
+    for (int i = 0; i < pageNames(type).size(); ++i)
+        objects << PAGE_OBJECT;
+    return objects;
+}
+
+// The files of every page in both languages with the extensions, in path order.
+QStringList pageFiles(int type, const QStringList &extensions = {".css", ".html"})
+{
+    QStringList files;
+    for (const QString &name : pageNames(type)) {
+        for (const QString &lang : {QStringLiteral("en/"), QStringLiteral("fr/")}) {
+            for (const QString &extension : extensions)
+                files << lang + name + extension;
+        }
+    }
+    files.sort();
+    return files;
+}
+
+// Every file of the site of the generation type, in path order.
+QStringList siteFiles(int type)
+{
+    QStringList files = pageFiles(type) + SITE_FILES;
+    files.sort();
+    return files;
+}
 
 } // namespace
 
@@ -129,13 +172,13 @@ void TestPublicationJob::initTestCase()
     Serializable::initClassIdOf<ProbeComponent>(QStringLiteral("ProbeComponent"));
     probeSource = mProbeDir.filePath("probe.txt");
     QVERIFY(writeFile(probeSource, "probe"));
-    QVERIFY(QResource::registerResource(TEMPLATES_V1_RCC, "/django_templates"));
+    QVERIFY(QResource::registerResource(TEMPLATES_V1_RCC, "/django_templates/probe"));
 }
 
 void TestPublicationJob::cleanup()
 {
-    if (QResource::unregisterResource(TEMPLATES_V2_RCC, "/django_templates"))
-        QResource::registerResource(TEMPLATES_V1_RCC, "/django_templates");
+    if (QResource::unregisterResource(TEMPLATES_V2_RCC, "/django_templates/probe"))
+        QResource::registerResource(TEMPLATES_V1_RCC, "/django_templates/probe");
 }
 
 void TestPublicationJob::aSecondRunGeneratesNothing_data()
@@ -157,9 +200,10 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
         SynchronizationProjectContext first;
         QVERIFY2(GenerationTestBench::run(project.get(), type, first), qPrintable(first.errorMessage()));
         QCOMPARE(GenerationTestBench::typeNames(first),
-                 (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
+                 (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} +
+                  pageObjects(type)));
     }
-    for (const QString &file : SITE_FILES)
+    for (const QString &file : siteFiles(type))
         QVERIFY2(QFileInfo::exists(site + file), qPrintable(file));
     QCOMPARE(fileContent(site + "trvo_res/standard/css/std.css"), QByteArray("p{color:red}\n"));
     QVERIFY(QFileInfo::exists(project->syncLogger(type)->logFolder() + "logger.xml"));
@@ -169,7 +213,7 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
     QVERIFY2(GenerationTestBench::run(project.get(), type, second), qPrintable(second.errorMessage()));
     QVERIFY(second.generationObjects().isEmpty());
     QCOMPARE(log.count(1, "Build site elements"), 0);
-    QVERIFY(project->syncLogger(type)->pendingTransfers().size() == SITE_FILES.size());
+    QCOMPARE(project->syncLogger(type)->pendingTransfers().size(), siteFiles(type).size());
 }
 
 void TestPublicationJob::missingLogFiles_data()
@@ -177,9 +221,11 @@ void TestPublicationJob::missingLogFiles_data()
     QTest::addColumn<QString>("deleted");
     QTest::addColumn<QStringList>("pending");
     QTest::newRow("the server log alone: everything is sent again")
-        << "logger_transfert_server.txt" << SITE_FILES;
+        << "logger_transfert_server.txt" << siteFiles(1);
+    // The pages link the changed pack with its new cache id; their style
+    // sheets stay the same.
     QTest::newRow("logger.xml alone: everything is generated, only changed files are sent")
-        << "logger.xml" << QStringList{"trvo_res/libs/lib.js"};
+        << "logger.xml" << pageFiles(1, {".html"}) + QStringList{"trvo_res/libs/lib.js"};
 }
 
 void TestPublicationJob::missingLogFiles()
@@ -215,8 +261,9 @@ void TestPublicationJob::missingLogFiles()
     // The three files were written empty; a generation run writes the
     // change log and the sync log again, the upload writes the server log.
     QCOMPARE(fileContent(log->logFolder() + "logger_transfert_server.txt"), QByteArray());
-    QCOMPARE(GenerationTestBench::typeNames(second),
-             (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
+    QCOMPARE(
+        GenerationTestBench::typeNames(second),
+        (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} + pageObjects(1)));
     QStringList pendingPaths;
     for (const TransfertEntry &entry : log->pendingTransfers()) {
         QCOMPARE(int(entry.kind), int(TransfertKind::Put));
@@ -292,7 +339,8 @@ void TestPublicationJob::anInterruptedRunLeavesTheLogAsItWas()
     // The next run generates the changed pack again.
     SynchronizationProjectContext next;
     QVERIFY(GenerationTestBench::run(project.get(), 1, next));
-    QCOMPARE(GenerationTestBench::typeNames(next), (QStringList{PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
+    QCOMPARE(GenerationTestBench::typeNames(next),
+             (QStringList{PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} + pageObjects(1)));
 }
 
 void TestPublicationJob::templatesArePreviewOnly_data()
@@ -436,8 +484,8 @@ void TestPublicationJob::aChangedPackRegeneratesThatPackAndThePages()
     project.reset();
 
     if (change == QLatin1String("template")) {
-        QVERIFY(QResource::unregisterResource(TEMPLATES_V1_RCC, "/django_templates"));
-        QVERIFY(QResource::registerResource(TEMPLATES_V2_RCC, "/django_templates"));
+        QVERIFY(QResource::unregisterResource(TEMPLATES_V1_RCC, "/django_templates/probe"));
+        QVERIFY(QResource::registerResource(TEMPLATES_V2_RCC, "/django_templates/probe"));
     } else {
         QVERIFY(bench.writePackFile("standard/css/std.css", "p{color:rex}\n"));
     }
@@ -449,9 +497,10 @@ void TestPublicationJob::aChangedPackRegeneratesThatPackAndThePages()
 
     SynchronizationProjectContext second;
     QVERIFY(GenerationTestBench::run(project.get(), 1, second));
-    // The search index files are special files of the site: written again too.
+    // The search index files are special files of the site: written again
+    // too, and so are the pages, which link the pack with its cache id.
     QCOMPARE(GenerationTestBench::typeNames(second),
-             (QStringList{PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT}));
+             (QStringList{PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} + pageObjects(1)));
     QCOMPARE(second.generationObjects().first()->key(), changed.value("trvo_libs"));
     QCOMPARE(QFileInfo(libsFile).lastModified(), libsWritten);
     LoggerSynchronization *log = project->syncLogger(1);
@@ -572,7 +621,7 @@ void TestPublicationJob::anUnwritableSiteFailsNamingTheFilesAndIsRetried()
     QVERIFY(QFile::remove(site + "trvo_res"));
     SynchronizationProjectContext retried;
     QVERIFY2(GenerationTestBench::run(project.get(), 3, retried), qPrintable(retried.errorMessage()));
-    QCOMPARE(retried.generationObjects().size(), 5);
+    QCOMPARE(retried.generationObjects().size(), 5 + PAGE_NAMES.size());
     for (const QString &file : SITE_FILES)
         QVERIFY(QFileInfo::exists(site + file));
 }
@@ -627,7 +676,7 @@ void TestPublicationJob::aDamagedLogStopsTheRun()
 void TestPublicationJob::templatesCompileWithTheRunsEngine()
 {
     SynchronizationProjectContext context;
-    Grantlee::Template page = context.loadTemplate(":/django_templates/probe_page.html");
+    Grantlee::Template page = context.loadTemplate(":/django_templates/probe/probe_page.html");
     QVERIFY(page);
     QCOMPARE(page->error(), Grantlee::NoError);
     Grantlee::Context variables;

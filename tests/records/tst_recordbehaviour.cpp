@@ -92,8 +92,9 @@ void TestRecordBehaviour::syncKeys_data()
     QTest::addColumn<SyncFactory>("factory");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("generator");
-    QTest::newRow("page: version 7") << SyncFactory([] { return new PageSyncInstance(); })
-                                     << QStringLiteral("u-7") << QString();
+    QTest::newRow("page: version 7, its files' writer")
+        << SyncFactory([] { return new PageSyncInstance(); }) << QStringLiteral("u-7")
+        << QStringLiteral("PageGenerationObject");
     QTest::newRow(".htaccess: version 1") << SyncFactory([] { return new HtaccessProjectSyncInstance(); })
                                           << QStringLiteral("u-1") << QString();
     QTest::newRow("sitemap: the update uid")

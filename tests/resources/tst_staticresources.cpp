@@ -47,9 +47,16 @@ private slots:
 
     void emptyPackKeepsAnEmptySignature()
     {
+        QTemporaryDir empty;
+        qputenv("TRVO_DATA_DIR", empty.path().toUtf8());
         LogCapture log;
-        QCOMPARE(signatures().value("trvo_libs"), QStringLiteral("static-res-"));
-        QCOMPARE(log.count(4, "pack invalid !! trvo_libs"), 1);
+        const QMap<QString, QString> keys = signatures();
+        qputenv("TRVO_DATA_DIR", mData.path().toUtf8());
+        QCOMPARE(keys.value("3rd_party_libs"), QStringLiteral("static-res-"));
+        QCOMPARE(log.count(4, "pack invalid !! 3rd_party_libs"), 1);
+        // The standard pack also covers the page templates: it is never empty.
+        QVERIFY(keys.value("trvo_libs").size() > QString("static-res-").size());
+        QCOMPARE(log.count(4, "pack invalid !! trvo_libs"), 0);
     }
 };
 

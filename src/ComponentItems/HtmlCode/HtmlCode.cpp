@@ -1,5 +1,7 @@
 #include "HtmlCode.h"
 
+#include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "SContext.h"
 
 HtmlCode::HtmlCode(bool enabled) : mEnabled(enabled) {}
@@ -12,6 +14,13 @@ QString HtmlCode::code(const QString &lang) const
 bool HtmlCode::hasCode(const QString &lang) const
 {
     return mEnabled && !code(lang).isEmpty();
+}
+
+QString HtmlCode::codeForContext(const QString &lang, const Project *project) const
+{
+    if (!mEnabled || (project && project->projectData().debugSettings().isEnabled()))
+        return QString();
+    return code(lang);
 }
 
 void HtmlCode::setCode(const QString &lang, const QString &code)

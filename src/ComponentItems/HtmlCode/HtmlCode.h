@@ -6,6 +6,8 @@
 #include <QList>
 #include <QMap>
 
+class Project;
+
 // Hand-written code put into the generated site: one text for every
 // language, or one per language, and a switch that turns it off.
 class HtmlCode : public Serializable
@@ -28,6 +30,10 @@ public:
     QString code(const QString &lang) const;
     // Enabled and the language's code is not empty.
     bool hasCode(const QString &lang) const;
+    // The code for the language as a generated page carries it: empty when
+    // the record is switched off, or when a project is given whose debug
+    // mode is on (a page in debug mode carries no custom code).
+    QString codeForContext(const QString &lang, const Project *project = nullptr) const;
     // Stores the code for the language, or as the shared code.
     void setCode(const QString &lang, const QString &code);
 

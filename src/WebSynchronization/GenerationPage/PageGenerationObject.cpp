@@ -6,12 +6,30 @@
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingualComp.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveVisibilityComp.h"
+#include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageResponsiveData.h"
 #include "DatasMultiPart/PageTemplateData.h"
 #include "DatasMultiPart/ScreenKey.h"
 #include "ItemGenerationContext.h"
+#include "LogRecord.h"
+#include "PageFileLocation.h"
+#include "PageSyncInstance.h"
+#include "PageTemplateVariables.h"
 #include "Project/BasePage.h"
+#include "Project/Page.h"
+#include "Project/PageTemplate.h"
+#include "Project/Project.h"
+#include "Project/ProjectData.h"
+#include "Project/Screens/CssNumberFormat.h"
+#include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
+#include "TextStyles/TextStylesCss.h"
+#include "WebEditorInfosCSSandJavascript.h"
+#include "WebSynchronization/GenerationOutputs.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
+
+#include <grantlee/context.h>
+#include <grantlee/engine.h>
 
 namespace {
 
@@ -78,7 +96,246 @@ void collectTextWrapShapes(ComponentGenerationContext *context, BasePageData *do
     }
 }
 
+const QString PAGE_TEMPLATE = QStringLiteral(":/django_templates/base_page.html");
+const QString UNDER_CONSTRUCTION_TEMPLATE = QStringLiteral(":/django_templates/page_underconstruction.html");
+
+CssBlock *plainBlock(ComponentGenerationContext *context, const QString &selector,
+                     const GenerationScreenPair &pair)
+{
+    return blockForScreen(context->css().screenBlocks(selector), pair, 0);
+}
+
+// The page height of the source screen; a screen the document has no
+// record of has the height of a new record (generation never adds one).
+int sourcePageHeight(BasePageData *document, const ScreenResponsive &screen)
+{
+    int height = PageResponsiveData().pageHeight();
+    pageHeightOn(document, screen, &height);
+    return height;
+}
+
+// The page block of every screen: as wide as its source screen and scaled
+// to the target's width, in a container as wide as the target.
+void writePageBlocksCss(ComponentGenerationContext *context, BasePageData *document)
+{
+    for (const GenerationScreenPair &pair : context->screenPairs()) {
+        plainBlock(context, QStringLiteral(".blockPagecontainer"), pair)
+            ->setProperty(QStringLiteral("width"), pair.targetPixels());
+        context->pageHeights()[pair.source()] = sourcePageHeight(document, pair.source());
+        CssBlock *page = plainBlock(context, QStringLiteral(".blockPage"), pair);
+        page->setProperty(QStringLiteral("width"), pair.sourcePixels());
+        page->setProperty(QStringLiteral("transform"),
+                          QStringLiteral("scale(%1) ").arg(formatCssNumber(pair.scaleFactor())));
+        page->setProperty(QStringLiteral("transform-origin"), QStringLiteral("top left"));
+    }
+}
+
+// The background of a page: its colour, and its picture when the picture
+// is still among the project's resources.
+void writeBodyCss(ComponentGenerationContext *context, PagePropertiesDatas &properties)
+{
+    CssBlock *body = context->css().globalBlocks(QStringLiteral("body")).block(0);
+    body->setColorProperty(QStringLiteral("background-color"), properties.backgroundColor());
+    const WebImageUsage &usage = properties.backgroundImageUsage();
+    const RefResourceFileEntry *entry =
+        usage.isSrcEmpty() ? nullptr : context->project()->resourcesHandler()->findFile(usage.src());
+    if (!entry)
+        return;
+    body->setProperty(QStringLiteral("background-image"),
+                      QStringLiteral("url(") + entry->generationUrl(usage, context, 1) + QLatin1Char(')'));
+    properties.writeBackgroundRepeatCss(body);
+}
+
+// Full-width components span the viewport less the margin, on the page
+// block's scale, from the viewport's left edge.
+void writeFluidCss(ComponentGenerationContext *context, double margin)
+{
+    for (const GenerationScreenPair &pair : context->screenPairs()) {
+        const double factor = pair.scaleFactor();
+        CssBlock *fluid = plainBlock(context, QStringLiteral(".trvoCompFluid"), pair);
+        fluid->setProperty(QStringLiteral("width"), QStringLiteral("calc(%1vw - %2px)")
+                                                        .arg(formatCssNumber(100 / factor))
+                                                        .arg(formatCssNumber(margin / factor)));
+        fluid->setProperty(QStringLiteral("left"), QStringLiteral("calc( %1px - (%2vw - %3px) / 2)")
+                                                       .arg(formatCssNumber(0))
+                                                       .arg(formatCssNumber(100 / factor))
+                                                       .arg(pair.source().width()));
+    }
+}
+
+// Elements of the class of a screen show on that screen only.
+void writeScreenOnlyCss(ComponentGenerationContext *context, const QString &prefix)
+{
+    const QList<GenerationScreenPair> pairs = context->screenPairs();
+    for (const GenerationScreenPair &shown : pairs) {
+        const QString selector = QLatin1Char('.') + prefix + shown.target().key();
+        for (const GenerationScreenPair &pair : pairs)
+            plainBlock(context, selector, pair)
+                ->setProperty(QStringLiteral("display"), pair.target() == shown.target()
+                                                             ? QStringLiteral("block")
+                                                             : QStringLiteral("none"));
+    }
+}
+
+// The social bar shows on the screens whose source screen enables it; the
+// icon set then comes with the page.
+void writeSocialBarCss(ComponentGenerationContext *context)
+{
+    SmtResponsiveValue_Int &enabled =
+        context->project()->projectData().socialToolbarSettings().enabledByScreen();
+    for (const GenerationScreenPair &pair : context->screenPairs()) {
+        if (enabled.computedValue(pair.source().key(), 0) != 0)
+            context->modules().fontAwesome = true;
+        else
+            plainBlock(context, QStringLiteral(".zqBlockSocialBar"), pair)
+                ->setProperty(QStringLiteral("display"), QStringLiteral("none"));
+    }
+}
+
+void writeSkeletonCss(ComponentGenerationContext *context, BasePage *page, double fluidMargin)
+{
+    writePageBlocksCss(context, page->pageData());
+    if (auto *document = dynamic_cast<PageData *>(page->pageData()))
+        writeBodyCss(context, document->properties());
+    writeFluidCss(context, fluidMargin);
+    writeScreenOnlyCss(context, QStringLiteral("trvo-vis-"));
+    writeScreenOnlyCss(context, QStringLiteral("textShape_"));
+    writeSocialBarCss(context);
+}
+
+// The components of the page's layers, then its own, each group above the
+// former one.
+void writePageComponents(ComponentGenerationContext *context, BasePage *page)
+{
+    if (auto *fullPage = dynamic_cast<Page *>(page)) {
+        context->setZBase(0);
+        PageGenerationObject::writeComponents(context, fullPage->masterTemplate());
+        PageGenerationObject::writeComponents(context, fullPage->masterBottomTemplate());
+        context->setZBase(10000);
+        for (PageTemplate *layer : fullPage->layers())
+            PageGenerationObject::writeComponents(context, layer);
+    }
+    context->setZBase(50000);
+    PageGenerationObject::writeComponents(context, page);
+}
+
+// On viewports up to the narrowest screen (and its margin), full-width
+// components take exactly that screen's width.
+QString narrowestFluidCss(const QList<GenerationScreenPair> &pairs, double margin)
+{
+    if (pairs.isEmpty())
+        return QString();
+    const int narrowest = pairs.first().target().width();
+    return QStringLiteral("\n@media(max-width:%1px){\n").arg(formatCssNumber(narrowest + margin)) +
+           QStringLiteral(".trvoCompFluid{\n") + QStringLiteral("left:0px;\n") +
+           QStringLiteral("width:%1px;\n").arg(narrowest) + QStringLiteral("}\n") + QStringLiteral("}\n");
+}
+
+// Renders the template; false, with the failure reported to the run under
+// the page's path, when it cannot be loaded or rendered.
+bool renderTemplate(SynchronizationProjectContext *context, const QString &path, const QVariantHash &values,
+                    const QString &pagePath, QString *text)
+{
+    QString error;
+    Grantlee::Template page = context->loadTemplate(path, &error);
+    if (page) {
+        Grantlee::Context variables(values);
+        *text = page->render(&variables);
+        if (page->error() == Grantlee::NoError)
+            return true;
+        error = page->errorString();
+    }
+    context->reportFailedOutput(pagePath, error);
+    return false;
+}
+
 } // namespace
+
+PageGenerationObject::PageGenerationObject(const PageSyncInstance *instance)
+    : BaseGenerableObject(instance ? instance->syncKey() : QString())
+{}
+
+bool PageGenerationObject::generate(SynchronizationProjectContext *context)
+{
+    BasePage *page = this->page();
+    if (!page || !page->pageData()) {
+        LOG_RECORD(LogRecord::Invariant) << "PageGenerationObject mCurrentPage==0";
+        return true;
+    }
+    auto *document = dynamic_cast<PageData *>(page->pageData());
+    // A preview always shows the real page; a layer is never under construction.
+    const bool underConstruction = context->generationType() != SynchronizationProjectContext::PREVIEW &&
+                                   document && document->properties().isUnderConstruction();
+    const bool shopContent = document && document->hasOnlineShop() &&
+                             context->project()->projectData().htaccess().isEcwidCleanUrlActivated();
+    GenerationOutputs outputs(context);
+    bool written = true;
+    const QList<GenerationPageLangContext> languages = context->languages();
+    for (const GenerationPageLangContext &language : languages) {
+        if (underConstruction) {
+            written = writeUnderConstruction(context, language, &outputs) && written;
+            continue;
+        }
+        if (shopContent) {
+            GenerationPageLangContext shop = language;
+            shop.setShopContent(true);
+            written = writeLangPage(context, shop, &outputs) && written;
+        }
+        written = writeLangPage(context, language, &outputs) && written;
+    }
+    return written && outputs.record(key());
+}
+
+bool PageGenerationObject::writeUnderConstruction(SynchronizationProjectContext *context,
+                                                  const GenerationPageLangContext &language,
+                                                  GenerationOutputs *outputs)
+{
+    const PageFileLocation location(context->project(), page()->pageData(), &language,
+                                    context->generationType());
+    QString text;
+    if (!renderTemplate(context, UNDER_CONSTRUCTION_TEMPLATE, {}, location.pagePath(), &text))
+        return false;
+    const bool pageWritten = outputs->write(location.pagePath(), text.toUtf8());
+    return outputs->write(location.cssPath(), QByteArray()) && pageWritten;
+}
+
+bool PageGenerationObject::renderLangPage(SynchronizationProjectContext *context,
+                                          const GenerationPageLangContext &language, PageTexts *texts)
+{
+    BasePage *page = this->page();
+    ComponentGenerationContext components(context, page, language);
+    writeSkeletonCss(&components, page, mFluidMargin);
+    WebEditorInfosCSSandJavascript textStyles;
+    generateTextStylesCss(context->generationType(), &textStyles, &components, 0,
+                          QStringLiteral("generatePageAccordingLang"));
+    const PageFileLocation location(context->project(), page->pageData(), &language,
+                                    context->generationType());
+    writePageComponents(&components, page);
+
+    const PageTemplateVariables variables(&components, location, key(), textStyles.styleSheetLinks());
+    const QString pagePath = language.isShopContent() ? location.shopContentPath() : location.pagePath();
+    if (!renderTemplate(context, PAGE_TEMPLATE, variables.values(), pagePath, &texts->html))
+        return false;
+    texts->css = textStyles.blockCss() + components.css().cssText(context) +
+                 narrowestFluidCss(components.screenPairs(), mFluidMargin) + components.extraCss();
+    return true;
+}
+
+bool PageGenerationObject::writeLangPage(SynchronizationProjectContext *context,
+                                         const GenerationPageLangContext &language,
+                                         GenerationOutputs *outputs)
+{
+    PageTexts texts;
+    if (!renderLangPage(context, language, &texts))
+        return false;
+    const PageFileLocation location(context->project(), page()->pageData(), &language,
+                                    context->generationType());
+    // The shop content copy shares the page's style sheet.
+    if (language.isShopContent())
+        return outputs->write(location.shopContentPath(), texts.html.toUtf8());
+    const bool pageWritten = outputs->write(location.pagePath(), texts.html.toUtf8());
+    return outputs->write(location.cssPath(), texts.css.toUtf8()) && pageWritten;
+}
 
 PageGenerationObject::WrapParticipants
 PageGenerationObject::wrapParticipants(ComponentGenerationContext *context, BasePageData *document,

@@ -11,4 +11,6 @@ public:
     static const int GENERATION_VERSION = 7;
 
     QString syncKey() const override { return versionedSyncKey(GENERATION_VERSION); }
+    // A PageGenerationObject writing the page.
+    BaseGenerableObject *createGenerationObject() override;
 };

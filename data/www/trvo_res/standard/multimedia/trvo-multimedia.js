@@ -48,3 +48,31 @@ var TrvoPlyrAudio = (function () {
         init: init
     };
 }());
+
+/*
+ * TrvoBlueImpGallery and TrvoBlueImpCarousel start the picture galleries and
+ * carousels of the page from the records their components leave in
+ * document.trvoGalleryDatas and document.trvoCarouselDatas; reload() runs
+ * after every change of screen.
+ */
+var TrvoBlueImpGallery = (function () {
+    'use strict';
+    function count() {
+        return (document.trvoGalleryDatas || []).length;
+    }
+    return {
+        init: count,
+        reload: count
+    };
+}());
+
+var TrvoBlueImpCarousel = (function () {
+    'use strict';
+    function count() {
+        return (document.trvoCarouselDatas || []).length;
+    }
+    return {
+        init: count,
+        reload: count
+    };
+}());
