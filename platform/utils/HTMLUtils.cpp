@@ -48,38 +48,57 @@ QString HTMLUtils::formatCompliantcssId(const QString &text)
     return compliantIdentifier(text);
 }
 
+namespace {
+
+// The escapes a quoted JavaScript string and a JSON string share: backslash,
+// double quote, line breaks and tab by name, other control characters and the
+// line separators U+2028 and U+2029 (which ended a JavaScript string before
+// ES2019) as \u escapes. False when c needs none of them.
+bool appendStringEscape(QString &result, QChar c)
+{
+    const ushort u = c.unicode();
+    switch (u) {
+    case '\\':
+        result += QStringLiteral("\\\\");
+        return true;
+    case '"':
+        result += QStringLiteral("\\\"");
+        return true;
+    case '\n':
+        result += QStringLiteral("\\n");
+        return true;
+    case '\r':
+        result += QStringLiteral("\\r");
+        return true;
+    case '\t':
+        result += QStringLiteral("\\t");
+        return true;
+    default:
+        break;
+    }
+    if (u >= 0x20 && u != 0x2028 && u != 0x2029)
+        return false;
+    result += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+    return true;
+}
+
+} // namespace
+
 QString HTMLUtils::encodeToJavascriptText(const QString &text)
 {
     QString result;
     result.reserve(text.size());
     for (const QChar c : text) {
+        if (appendStringEscape(result, c))
+            continue;
         const ushort u = c.unicode();
-        switch (u) {
-        case '\\':
-            result += QStringLiteral("\\\\");
-            break;
-        case '"':
-            result += QStringLiteral("\\\"");
-            break;
-        case '\'':
+        if (u == '\'')
             result += QStringLiteral("\\'");
-            break;
-        case '\n':
-            result += QStringLiteral("\\n");
-            break;
-        case '\r':
-            result += QStringLiteral("\\r");
-            break;
-        case '\t':
-            result += QStringLiteral("\\t");
-            break;
-        default:
-            // "<" and ">" could close the script element, "&" start an entity.
-            if (u < 0x20 || u == '<' || u == '>' || u == '&' || u == 0x2028 || u == 0x2029)
-                result += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
-            else
-                result += c;
-        }
+        // "<" and ">" could close the script element, "&" start an entity.
+        else if (u == '<' || u == '>' || u == '&')
+            result += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        else
+            result += c;
     }
     return result;
 }
@@ -90,32 +109,10 @@ QString HTMLUtils::encodeToJsonText(const QString &text)
     result.reserve(text.size());
     QChar previous;
     for (const QChar c : text) {
-        const ushort u = c.unicode();
-        switch (u) {
-        case '\\':
-            result += QStringLiteral("\\\\");
-            break;
-        case '"':
-            result += QStringLiteral("\\\"");
-            break;
-        case '\n':
-            result += QStringLiteral("\\n");
-            break;
-        case '\r':
-            result += QStringLiteral("\\r");
-            break;
-        case '\t':
-            result += QStringLiteral("\\t");
-            break;
-        case '/':
+        if (!appendStringEscape(result, c)) {
             // "</" would close a script element holding the text.
-            result += previous == QLatin1Char('<') ? QStringLiteral("\\/") : QStringLiteral("/");
-            break;
-        default:
-            // JSON forbids raw control characters; before ES2019 the line
-            // separators ended a JavaScript string.
-            if (u < 0x20 || u == 0x2028 || u == 0x2029)
-                result += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+            if (c == QLatin1Char('/') && previous == QLatin1Char('<'))
+                result += QStringLiteral("\\/");
             else
                 result += c;
         }

@@ -1,17 +1,31 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
 
-// Runs action on the next modal dialog of class T once its exec() shows it,
-// from that dialog's own event loop. Any other modal dialog found instead is
-// rejected, so that a test never waits on it.
-template<class T> void onNextModalDialog(std::function<void(T *)> action, int attemptsLeft = 50)
+namespace NextModalDialogDetail {
+
+// Whether the test function that armed the wait is still the one running: a
+// wait never outlives its test function and acts on a later test's dialog.
+inline bool sameTestFunction(const QByteArray &armedIn)
 {
-    QTimer::singleShot(0, [action, attemptsLeft] {
+    if (armedIn.isEmpty())
+        return true;
+    const char *current = QTest::currentTestFunction();
+    return current && armedIn == current;
+}
+
+template<class T>
+void poll(std::function<void(T *)> action, QDeadlineTimer deadline, QByteArray armedIn, int delayMs)
+{
+    QTimer::singleShot(delayMs, [action, deadline, armedIn] {
+        if (!sameTestFunction(armedIn))
+            return;
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *dialog = qobject_cast<T *>(modal)) {
             action(dialog);
@@ -22,9 +36,24 @@ template<class T> void onNextModalDialog(std::function<void(T *)> action, int at
             other->reject();
             return;
         }
-        if (attemptsLeft > 0)
-            onNextModalDialog<T>(action, attemptsLeft - 1);
-        else
+        if (deadline.hasExpired()) {
             qWarning("no modal %s was shown", T::staticMetaObject.className());
+            return;
+        }
+        // A loaded machine may take a while between arming and exec(): poll
+        // without spinning the processor until the deadline.
+        poll<T>(action, deadline, armedIn, 5);
     });
+}
+
+} // namespace NextModalDialogDetail
+
+// Runs action on the next modal dialog of class T once its exec() shows it,
+// from that dialog's own event loop. Any other modal dialog found instead is
+// rejected, so that a test never waits on it. The wait ends after 20 seconds
+// or with the test function that armed it.
+template<class T> void onNextModalDialog(std::function<void(T *)> action)
+{
+    const char *current = QTest::currentTestFunction();
+    NextModalDialogDetail::poll<T>(action, QDeadlineTimer(20000), QByteArray(current ? current : ""), 0);
 }
