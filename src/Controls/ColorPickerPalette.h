@@ -1,23 +1,5 @@
 #pragma once
 
-#include "CustomPaletteDatas.h"
-
-#include <functional>
-
-// The colour picker of every colour setting. For now only its process-wide
-// options exist: they give every picker the open project's custom palette.
-class ColorPickerButton
-{
-public:
-    struct GlobalOptions
-    {
-        bool useCustomPalette = false;
-        std::function<CustomPaletteDatas()> paletteGetter;
-        std::function<void(const CustomPaletteDatas &)> paletteSetter;
-    };
-
-    static GlobalOptions mColorPickerGlobalOptions;
-};
-
-// Binds the pickers' options to the project open when a picker is used.
+// Gives every colour button the custom palette of the project open when the
+// button's chooser is used, and stores the palette's changes in that project.
 void installColorPickerPalette();
