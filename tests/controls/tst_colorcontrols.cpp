@@ -16,6 +16,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGraphicsRectItem>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -77,6 +78,13 @@ class TestColorControls : public QObject
     Q_OBJECT
 
 private slots:
+    // The chooser keeps its swatches in the user settings: those of the
+    // test run's own folder.
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           testUserFolder().filePath(QStringLiteral("qt")));
+    }
     void chosenColourLandsInTheBoundColour();
     void unboundPickerWritesItsOwnColour();
     void bindingCopiesNothingAndEmitsNothing();

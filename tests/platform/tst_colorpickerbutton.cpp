@@ -5,6 +5,7 @@
 
 #include <QColorDialog>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -34,6 +35,13 @@ class TestColorPickerButton : public QObject
     Q_OBJECT
 
 private slots:
+    // The chooser keeps its swatches in the user settings: those of the
+    // test run's own folder.
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           testUserFolder().filePath(QStringLiteral("qt")));
+    }
     void hexadecimalText_data();
     void hexadecimalText();
     void hexadecimalFieldAnnouncesTypedColours();
@@ -55,8 +63,8 @@ void TestColorPickerButton::hexadecimalText_data()
     QTest::newRow("six digits") << QStringLiteral("#12ab34") << QColor(0x12, 0xab, 0x34);
     QTest::newRow("without the hash") << QStringLiteral("12AB34") << QColor(0x12, 0xab, 0x34);
     QTest::newRow("three digits") << QStringLiteral("#f0a") << QColor(0xff, 0x00, 0xaa);
-    QTest::newRow("eight digits carry the alpha last") << QStringLiteral("#12ab3480")
-                                                       << QColor(0x12, 0xab, 0x34, 0x80);
+    QTest::newRow("eight digits carry the alpha last")
+        << QStringLiteral("#12ab3480") << QColor(0x12, 0xab, 0x34, 0x80);
     QTest::newRow("blanks around are ignored") << QStringLiteral(" #000000 ") << QColor(Qt::black);
     QTest::newRow("no hexadecimal digits") << QStringLiteral("#12ag34") << QColor();
     QTest::newRow("five digits") << QStringLiteral("#12345") << QColor();
@@ -93,11 +101,11 @@ void TestColorPickerButton::chosenColourIsShownThenAnnounced()
 {
     ColorPickerButton button(QColor(Qt::white), true);
     QStringList events;
-    connect(&button, &ColorPickerButton::colorSelected, this,
-            [&](const QColor &color) { events << QStringLiteral("colorSelected ") + color.name(QColor::HexArgb); });
-    connect(&button, &ColorPickerButton::modified, this, [&] {
-        events << QStringLiteral("modified ") + button.color().name(QColor::HexArgb);
+    connect(&button, &ColorPickerButton::colorSelected, this, [&](const QColor &color) {
+        events << QStringLiteral("colorSelected ") + color.name(QColor::HexArgb);
     });
+    connect(&button, &ColorPickerButton::modified, this,
+            [&] { events << QStringLiteral("modified ") + button.color().name(QColor::HexArgb); });
     onNextModalDialog<QColorDialog>([](QColorDialog *dialog) {
         dialog->setCurrentColor(QColor(10, 20, 30, 40));
         dialog->accept();
@@ -192,7 +200,9 @@ void TestColorPickerButton::newSwatchesGoToTheSetter()
         return palette;
     };
     QList<QList<QColor>> stored;
-    options.paletteSetter = [&stored](const CustomPaletteDatas &palette) { stored.append(palette.colors()); };
+    options.paletteSetter = [&stored](const CustomPaletteDatas &palette) {
+        stored.append(palette.colors());
+    };
     ColorPickerButton button;
     onNextModalDialog<QColorDialog>([](QColorDialog *dialog) {
         QColorDialog::setCustomColor(2, QColor(Qt::blue));
@@ -213,7 +223,9 @@ void TestColorPickerButton::unchangedSwatchesAreNotStored()
         return palette;
     };
     int stored = 0;
-    options.paletteSetter = [&stored](const CustomPaletteDatas &) { ++stored; };
+    options.paletteSetter = [&stored](const CustomPaletteDatas &) {
+        ++stored;
+    };
     ColorPickerButton button;
     onNextModalDialog<QColorDialog>([](QColorDialog *dialog) { dialog->accept(); });
     button.openChooser();
@@ -230,7 +242,9 @@ void TestColorPickerButton::paletteOffLeavesTheSwatches()
         ++calls;
         return CustomPaletteDatas();
     };
-    options.paletteSetter = [&calls](const CustomPaletteDatas &) { ++calls; };
+    options.paletteSetter = [&calls](const CustomPaletteDatas &) {
+        ++calls;
+    };
     QColorDialog::setCustomColor(0, QColor(Qt::yellow));
     ColorPickerButton button;
     onNextModalDialog<QColorDialog>([](QColorDialog *dialog) {
