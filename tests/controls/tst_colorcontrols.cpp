@@ -1,12 +1,16 @@
+#include "ComponentItems/Image/WebImageSource.h"
 #include "Controls/Color/ColorPicker.h"
 #include "Controls/Color/GradientCtrl.h"
 #include "Controls/ColorPickerPalette.h"
 #include "Controls/Filling/FillingWidget.h"
 #include "Controls/Filling/GradientPage.h"
+#include "Controls/Filling/ImagePage.h"
 #include "Controls/Filling/UniColorPage.h"
 #include "Controls/GradientEditor/GradiantEditorWidget.h"
 #include "Controls/GradientEditor/GradientEditorItem.h"
 #include "Controls/GradientEditor/GradientEditorScene.h"
+#include "Controls/Image/Core/ImagePicker.h"
+#include "Controls/ImageDisplayModeWidget.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
 #include "NextModalDialog.h"
@@ -101,6 +105,7 @@ private slots:
     void bindingNeverEmits();
     void choosingTheShownTypeAgainStoresIt();
     void typeChosenBeforeBindingIsNotStored();
+    void picturePageOffersEveryDisplayMode();
 };
 
 void TestColorControls::chosenColourLandsInTheBoundColour()
@@ -343,6 +348,28 @@ void TestColorControls::typeChosenBeforeBindingIsNotStored()
     emit filling.typeCombo()->activated(1);
     QCOMPARE(filling.pages()->currentWidget(), filling.page(2));
     QCOMPARE(modified.count(), 1);
+}
+
+void TestColorControls::picturePageOffersEveryDisplayMode()
+{
+    QWidget parent;
+    auto *filling = new FillingWidget(&parent);
+    WColorRGBA color;
+    WebImageSource source;
+    source.display().setDisplayType(ImageDisplayProperties::STRETCH);
+    filling->addImagePage(&source);
+    filling->addUniColorPage(&color);
+    QCOMPARE(filling->typeCombo()->itemText(0), QStringLiteral("IMAGE"));
+    QSignalSpy modified(filling, &FillingWidget::modified);
+    int fillType = 3;
+    filling->bindFillType(&fillType);
+    QCoreApplication::processEvents();
+    auto *page = qobject_cast<ImagePage *>(filling->pages()->currentWidget());
+    QVERIFY(page);
+    QComboBox *modes = page->imagePicker()->displayModeChooser()->comboBox();
+    QCOMPARE(modes->count(), 4);
+    QCOMPARE(modes->currentIndex(), 3);
+    QCOMPARE(modified.count(), 0);
 }
 
 EDITOR_TEST_MAIN(TestColorControls)

@@ -1,6 +1,7 @@
 #include "FillingWidget.h"
 
 #include "Controls/Filling/GradientPage.h"
+#include "Controls/Filling/ImagePage.h"
 #include "Controls/Filling/UniColorPage.h"
 #include "GeneralGui/EditorUiStyle.h"
 
@@ -49,6 +50,11 @@ void FillingWidget::addUniColorPage(WColorRGBA *color)
 void FillingWidget::addGradientPage(WGradient *gradient)
 {
     addPage(new GradientPage(this, gradient), QT_TRANSLATE_NOOP("FillProperty", "GRADIENT"), 2);
+}
+
+void FillingWidget::addImagePage(WebImageSource *source)
+{
+    addPage(new ImagePage(this, source), QT_TRANSLATE_NOOP("FillProperty", "IMAGE"), 3);
 }
 
 void FillingWidget::clearEntries()

@@ -7,6 +7,7 @@ class QComboBox;
 class QStackedWidget;
 class WColorRGBA;
 class WGradient;
+class WebImageSource;
 
 // Switches a component's fill between the kinds its sheet offers (a
 // uniform colour, a gradient...) and shows the page editing the chosen one.
@@ -22,6 +23,7 @@ public:
     // its entry in the list, in the order called.
     void addUniColorPage(WColorRGBA *color);
     void addGradientPage(WGradient *gradient);
+    void addImagePage(WebImageSource *source);
     // Removes the entries of the list; the pages stay.
     void clearEntries();
     // The fill type edited from now on (owned by the component): its entry

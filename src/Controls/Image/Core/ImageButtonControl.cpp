@@ -14,6 +14,7 @@
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "MessageBoxKalve.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Properties/SvgImageRef.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
