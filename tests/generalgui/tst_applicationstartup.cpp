@@ -1,7 +1,7 @@
 #include "AppLanguageInitializerDialog.h"
 #include "ApplicationVersionChecker.h"
-#include "ConnexionWalletDialog.h"
 #include "ColorPickerButton.h"
+#include "ConnexionWalletDialog.h"
 #include "Controls/ColorPickerPalette.h"
 #include "CoreAppUrlUtils.h"
 #include "EditorTestMain.h"
