@@ -1,53 +1,47 @@
 #include "ImageDisplayWidget.h"
 
-#include <QImageReader>
+#include "ImageLoader.h"
+#include "ImageUtils.h"
+
 #include <QPainter>
 
-ImageDisplayWidget::ImageDisplayWidget(QWidget *parent) : QWidget(parent), mLoaderContext(new QObject)
+ImageDisplayWidget::ImageDisplayWidget(QWidget *parent) : QWidget(parent), mLoader(new ImageLoader(this))
 {
-    mLoaderContext->moveToThread(&mLoaderThread);
-    connect(&mLoaderThread, &QThread::finished, mLoaderContext, &QObject::deleteLater);
-    mLoaderThread.start();
-}
-
-ImageDisplayWidget::~ImageDisplayWidget()
-{
-    // A read still queued to this widget is dropped with the widget's events.
-    mLoaderThread.quit();
-    mLoaderThread.wait();
+    connect(mLoader, &ImageLoader::imageLoaded, this, &ImageDisplayWidget::onImageLoaded);
 }
 
 void ImageDisplayWidget::setImagePath(const QString &path)
 {
-    mImagePath = path;
-    requestLoad();
-}
-
-void ImageDisplayWidget::requestLoad()
-{
-    const quint64 request = ++mLastRequest;
-    const QString path = mImagePath;
-    const qreal ratio = devicePixelRatioF();
-    const QSize size = this->size() * ratio;
-    QMetaObject::invokeMethod(mLoaderContext, [this, path, size, ratio, request] {
-        QImageReader reader(path);
-        const QSize natural = reader.size();
-        if (natural.isValid() && !size.isEmpty())
-            reader.setScaledSize(natural.scaled(size, Qt::KeepAspectRatio));
-        QImage image = reader.read();
-        image.setDevicePixelRatio(ratio);
-        QMetaObject::invokeMethod(
-            this, [this, image, request] { onImageRead(image, request); }, Qt::QueuedConnection);
-    });
-}
-
-void ImageDisplayWidget::onImageRead(const QImage &image, quint64 request)
-{
-    if (request != mLastRequest)
+    if (path.isEmpty()) {
+        mPixmap = QPixmap();
+        mGrayPixmap = QPixmap();
+        mPath.clear();
+        update();
         return;
-    mPixmap = QPixmap::fromImage(image);
+    }
+    mRequestedSize = size();
+    mPath = path;
+    mLoader->load(path, mRequestedSize, !mNoCrop);
+}
+
+void ImageDisplayWidget::onImageLoaded(const QImage &img)
+{
+    mGrayPixmap = QPixmap();
+    mPixmap = QPixmap::fromImage(img);
+    mNaturalSize = mPixmap.size();
+    updateGeometry();
     update();
-    emit imageLoaded();
+}
+
+QSize ImageDisplayWidget::sizeHint() const
+{
+    return mNaturalSize.isValid() ? mNaturalSize : QWidget::sizeHint();
+}
+
+QSize ImageDisplayWidget::minimumSizeHint() const
+{
+    const QSize standard = QWidget::minimumSizeHint();
+    return standard.isValid() || !mNaturalSize.isValid() ? standard : mNaturalSize;
 }
 
 void ImageDisplayWidget::paintEvent(QPaintEvent *event)
@@ -55,16 +49,19 @@ void ImageDisplayWidget::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     if (mPixmap.isNull())
         return;
+    if (!isEnabled() && mGrayPixmap.isNull())
+        mGrayPixmap = ImageUtils::applyOpacity(ImageUtils::toGray(mPixmap), 0.5);
+    const QPixmap &shown = isEnabled() ? mPixmap : mGrayPixmap;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QSize shown = mPixmap.size() / mPixmap.devicePixelRatio();
-    const QRect target(QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2), shown);
-    painter.drawPixmap(target, mPixmap);
+    QRect target(QPoint(), shown.size());
+    target.moveCenter(rect().center());
+    painter.drawPixmap(target, shown);
 }
 
 void ImageDisplayWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!mImagePath.isEmpty())
-        requestLoad();
+    if (size() != mRequestedSize)
+        setImagePath(mPath);
 }

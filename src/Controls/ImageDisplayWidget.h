@@ -1,42 +1,53 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
-#include <QThread>
+#include <QSize>
 #include <QWidget>
 
-// A picture preview: shows the picture of a file scaled to the widget's size
-// (aspect ratio kept, centred). The file is read on the widget's own loader
-// thread, so that a large picture never blocks the interface; the caller
-// sets the widget's (fixed) size, and a new size reads the picture again.
+class ImageLoader;
+
+// A picture preview: shows the picture of a file at the widget's size,
+// cropped to it unless told not to, centred. The picture is read by the
+// widget's own loader thread and read again when the widget is resized;
+// the previous picture stays shown meanwhile. A disabled preview shows a
+// grey, half-transparent version.
 class ImageDisplayWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit ImageDisplayWidget(QWidget *parent = nullptr);
-    ~ImageDisplayWidget() override;
 
+    // Reads the picture at the widget's current size; an empty path clears
+    // the preview at once.
     void setImagePath(const QString &path);
-    QString imagePath() const { return mImagePath; }
-    // The picture shown; null until it was read, or when it cannot be.
+    QString imagePath() const { return mPath; }
+    // Fit the picture inside the widget instead of cropping it to it, from
+    // the next load on.
+    void setNoCrop(bool noCrop) { mNoCrop = noCrop; }
+    // The picture shown; null until one was read.
     QPixmap pixmap() const { return mPixmap; }
 
-signals:
-    // The picture of the last request was read (null when it could not be).
-    void imageLoaded();
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+public slots:
+    void onImageLoaded(const QImage &img);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void requestLoad();
-    void onImageRead(const QImage &image, quint64 request);
-
-    QString mImagePath;
+    // Owned (child).
+    ImageLoader *mLoader;
+    // The widget's size when the last load started.
+    QSize mRequestedSize;
+    QString mPath;
+    // The size of the last picture read; invalid until one arrived.
+    QSize mNaturalSize;
     QPixmap mPixmap;
-    QThread mLoaderThread;
-    // Lives on the loader thread; the reads are queued to it.
-    QObject *mLoaderContext;
-    // Only the answer to the latest request is shown.
-    quint64 mLastRequest = 0;
+    // The disabled look of mPixmap, made when first needed.
+    QPixmap mGrayPixmap;
+    bool mNoCrop = false;
 };

@@ -3,12 +3,17 @@
 #include <QImage>
 #include <QImageReader>
 #include <QSize>
+#include <QString>
 #include <QThread>
 #include <atomic>
 
-// Reads one picture off the GUI thread and hands it back as a QImage
-// (pixmaps may only be made on the GUI thread). A new load stops and waits
-// for the running one; so does destruction.
+// Reads one picture file off the GUI thread, directly at a reduced size,
+// turns it upright by its EXIF orientation, optionally crops it to the exact
+// size asked for around its centre, and hands it back with imageLoaded. The
+// signal carries an image: pixmaps are made by the receiver on the GUI thread.
+//
+// A new load stops the running one and waits for it, instead of queueing;
+// so does destruction. The members are written only while no worker runs.
 class ImageLoader : public QThread
 {
     Q_OBJECT
@@ -16,12 +21,13 @@ public:
     explicit ImageLoader(QObject *parent = nullptr);
     ~ImageLoader() override;
 
-    // False for an empty path. The picture is scaled into size keeping its
-    // aspect ratio (covering it when mode is not 0); an invalid size keeps
-    // the natural size.
-    bool load(const QString &path, const QSize &size, int mode);
+    // Starts reading the picture at size: fitting inside it, or covering it
+    // and then cut to it exactly when crop is set. An invalid size keeps the
+    // natural size. False, and nothing read, for an empty path.
+    bool load(const QString &path, const QSize &size, bool crop);
 
 signals:
+    // Emitted from the worker thread; a null image when the file cannot be read.
     void imageLoaded(QImage img);
 
 protected:
@@ -30,6 +36,9 @@ protected:
 private:
     void stopRunning();
 
+    QString mPath;
+    QSize mSize;
+    bool mCrop = false;
     QImageReader mReader;
     std::atomic_bool mStopRequested{false};
 };

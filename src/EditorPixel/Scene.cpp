@@ -802,7 +802,7 @@ void Scene::updatePageBrush()
         mPageBrush = QBrush(properties.backgroundColor().color());
         const QString picture = backgroundPicturePath(page->project(), properties);
         if (!picture.isEmpty())
-            mBackgroundLoader->load(picture, QSize(), 0);
+            mBackgroundLoader->load(picture, QSize(), false);
     }
     if (auto *layer = dynamic_cast<PageTemplateData *>(document))
         mPageBrush = QBrush(layer->properties().editorColor().color());

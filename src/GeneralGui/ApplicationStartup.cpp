@@ -4,7 +4,7 @@
 #include "ApplicationUtils.h"
 #include "ApplicationVersionChecker.h"
 #include "ConnexionWalletDialog.h"
-#include "Controls/ColorPickerButton.h"
+#include "Controls/ColorPickerPalette.h"
 #include "CoreAppUrlUtils.h"
 #include "CoreApplicationUtils.h"
 #include "GeneralGui/MainWindow.h"

@@ -1,11 +1,50 @@
 #include "SvgImageRef.h"
 
+#include "FontAwesome/FontAwesomeIconSvg.h"
+#include "FontAwesome/FontAwesomeLoader.h"
 #include "SContext.h"
+#include "SvgImage.h"
 
 void SvgImageRef::clear()
 {
     mKey.clear();
     mSubKey.clear();
+}
+
+SvgImage SvgImageRef::svgImage() const
+{
+    SvgImage image;
+    if (mType != 1 || !FontAwesomeLoader::load())
+        return image;
+    FontAwesomeIconEntry entry;
+    FontAwesomeLoader::findIcon(mKey, &entry);
+    const FontAwesomeIconSvg svg(entry, mSubKey);
+    image.setViewBox(svg.size());
+    image.setPath(svg.path());
+    return image;
+}
+
+QString SvgImageRef::svgPath() const
+{
+    return svgImage().path();
+}
+
+QSize SvgImageRef::svgSize() const
+{
+    return svgImage().viewBox();
+}
+
+QString SvgImageRef::svgText(const QColor &color) const
+{
+    // An icon the catalogue lacks has no picture, and no SVG text either:
+    // an empty view box would be written into the page.
+    const SvgImage image = svgImage();
+    return image.path().isEmpty() ? QString() : image.svgText(color);
+}
+
+QPixmap SvgImageRef::toPixmap(const QSize &size, const QColor &color) const
+{
+    return svgImage().toPixmap(size, color);
 }
 
 void SvgImageRef::sync()

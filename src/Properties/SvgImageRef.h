@@ -2,6 +2,12 @@
 
 #include "Serializable.h"
 
+#include <QColor>
+#include <QPixmap>
+#include <QSize>
+
+class SvgImage;
+
 // A reference to a vector icon of the icon catalogue, by name and style.
 class SvgImageRef : public Serializable
 {
@@ -19,9 +25,20 @@ public:
     // Empties the name and the style; the type stays.
     void clear();
 
+    // The icon's picture: path data, view box, SVG text in a colour and a
+    // pixmap of a size in a colour. Empty (an invalid size, an empty text, a
+    // transparent pixmap) unless the type is 1 and the catalogue has the icon.
+    QString svgPath() const;
+    QSize svgSize() const;
+    QString svgText(const QColor &color) const;
+    QPixmap toPixmap(const QSize &size, const QColor &color) const;
+
     void sync() override;
 
 private:
+    // The icon's picture; empty for another type.
+    SvgImage svgImage() const;
+
     int mType = 0;
     QString mKey;
     QString mSubKey;

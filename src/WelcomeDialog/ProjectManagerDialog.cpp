@@ -382,6 +382,8 @@ QWidget *ProjectManagerDialog::buildMiddle()
     auto *layout = new QVBoxLayout(middle);
     layout->setContentsMargins(12, 12, 12, 27);
     mLogoView = new ImageDisplayWidget(middle);
+    // The whole logo, fitted into its box.
+    mLogoView->setNoCrop(true);
     mLogoView->setImagePath(WELCOME_LOGO_PATH);
     auto *logoRow = new QHBoxLayout;
     logoRow->addStretch();

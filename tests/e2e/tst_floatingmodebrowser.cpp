@@ -1,5 +1,5 @@
 #include "AppTestMain.h"
-#include "FileUtils.h"
+#include "HeadlessChromium.h"
 #include "Project/Screens/GenerationScreenPair.h"
 #include "Properties/FloatingModeProperty.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
@@ -7,10 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QUrl>
 
 namespace {
 
@@ -48,30 +45,13 @@ QString floatingStyle(int lockPoint, int rotation)
 // window 960 pixels wide; an empty object when the browser failed.
 QJsonObject measuredInChromium(const QMap<QString, QString> &styles)
 {
-    QTemporaryDir folder;
     QString page = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
                                   "<style>body{margin:0;height:3000px}</style></head><body>\n");
     for (auto it = styles.cbegin(); it != styles.cend(); ++it)
         page +=
             QStringLiteral("<div id=\"%1\" data-probe=\"\" style=\"%2\"></div>\n").arg(it.key(), it.value());
     page += QLatin1String(MEASURE_SCRIPT) + QStringLiteral("</body></html>\n");
-    const QString pagePath = folder.filePath(QStringLiteral("floating.html"));
-    if (!FileUtils::writeFileContent(pagePath, page.toUtf8()))
-        return QJsonObject();
-    QProcess chromium;
-    chromium.start(QStringLiteral("chromium"),
-                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                    QStringLiteral("--disable-gpu"), QStringLiteral("--hide-scrollbars"),
-                    QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
-                    QStringLiteral("--window-size=960,1000"),
-                    QStringLiteral("--user-data-dir=") + folder.filePath(QStringLiteral("profile")),
-                    QStringLiteral("--dump-dom"), QUrl::fromLocalFile(pagePath).toString()});
-    if (!chromium.waitForFinished(120000) || chromium.exitStatus() != QProcess::NormalExit) {
-        chromium.kill();
-        qWarning("chromium did not finish: %s", chromium.readAllStandardError().constData());
-        return QJsonObject();
-    }
-    const QString dom = QString::fromUtf8(chromium.readAllStandardOutput());
+    const QString dom = chromiumDumpDom(page, QSize(960, 1000));
     const QRegularExpressionMatch result =
         QRegularExpression(QStringLiteral("<pre id=\"result\">(.*)</pre>")).match(dom);
     if (!result.hasMatch()) {

@@ -514,8 +514,8 @@ void TestScene::pictureIsReadAsImageOffTheGuiThread()
         Qt::DirectConnection);
     QSignalSpy finished(&loader, &QThread::finished);
 
-    QVERIFY(!loader.load(QString(), QSize(), 0));
-    QVERIFY(loader.load(path, QSize(10, 40), 0));
+    QVERIFY(!loader.load(QString(), QSize(), false));
+    QVERIFY(loader.load(path, QSize(10, 40), false));
     QTRY_COMPARE(finished.count(), 1);
 
     QVERIFY(readingThread && readingThread != QThread::currentThread());

@@ -1,4 +1,5 @@
 #include "Controls/ImageDisplayWidget.h"
+#include "Controls/ImageLoader.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorTestMain.h"
 #include "GeneralGui/GlobalMessageWarningDialog.h"
@@ -308,11 +309,15 @@ void TestProjectManagerDialog::imageDisplay()
     QFETCH(QString, path);
     QFETCH(QSize, widget);
     QFETCH(bool, readable);
+    // As the project manager shows its logo: whole, fitted into the widget.
     ImageDisplayWidget view;
+    view.setNoCrop(true);
     view.setFixedSize(widget);
-    QSignalSpy loaded(&view, &ImageDisplayWidget::imageLoaded);
+    QSignalSpy read(view.findChild<ImageLoader *>(), &QThread::finished);
     view.setImagePath(path);
-    QVERIFY(loaded.wait());
+    QTRY_COMPARE(read.count(), 1);
+    // The picture is handed over after the reading.
+    QCoreApplication::processEvents();
     QCOMPARE(view.pixmap().isNull(), !readable);
     if (readable)
         QCOMPARE(view.pixmap().size(), getImageSize(path).scaled(widget, Qt::KeepAspectRatio));

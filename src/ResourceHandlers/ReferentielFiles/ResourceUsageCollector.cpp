@@ -1,6 +1,8 @@
 #include "ResourceUsageCollector.h"
 
 #include "ComponentItems/ImageCollection/ReferentielImageCollectionHandler.h"
+#include "Project/Languages/ProjectLangSettings.h"
+#include "Project/Languages/ProjectLangSettingsEntry.h"
 #include "Project/Project.h"
 #include "ReferentielResourcesHandler.h"
 #include "SExplorer.h"

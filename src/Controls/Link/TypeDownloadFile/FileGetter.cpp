@@ -5,6 +5,7 @@
 #include "LogRecord.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceImporterDialog.h"

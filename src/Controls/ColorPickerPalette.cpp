@@ -1,10 +1,9 @@
+#include "ColorPickerPalette.h"
+
 #include "ColorPickerButton.h"
-#include "Project/ProjectData.h"
-
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "Project/ProjectProxyGlobal.h"
-
-ColorPickerButton::GlobalOptions ColorPickerButton::mColorPickerGlobalOptions;
 
 void installColorPickerPalette()
 {
