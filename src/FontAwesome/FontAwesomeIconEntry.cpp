@@ -4,7 +4,7 @@
 
 namespace {
 
-QStringList stringList(const QJsonValue &value)
+QStringList jsonStringList(const QJsonValue &value)
 {
     QStringList list;
     for (const QJsonValue &item : value.toArray())
@@ -17,8 +17,8 @@ QStringList stringList(const QJsonValue &value)
 FontAwesomeIconEntry::FontAwesomeIconEntry(const QJsonObject &json)
     : mName(json.value(QStringLiteral("name")).toString())
     , mLabel(json.value(QStringLiteral("label")).toString())
-    , mStyles(stringList(json.value(QStringLiteral("styles"))))
-    , mTerms(stringList(json.value(QStringLiteral("terms"))))
+    , mStyles(jsonStringList(json.value(QStringLiteral("styles"))))
+    , mTerms(jsonStringList(json.value(QStringLiteral("terms"))))
 {
     const QJsonObject svgs = json.value(QStringLiteral("svg")).toObject();
     for (auto it = svgs.begin(); it != svgs.end(); ++it) {

@@ -61,6 +61,9 @@ QVariant FontAwesomeIconListModel::data(const QModelIndex &index, int role) cons
     }
     case Qt::ToolTipRole:
         return entry.label();
+    case Qt::SizeHintRole:
+        // Room for the longer names under the picture.
+        return QSize(mPictureSize.width() * 4, mPictureSize.height() * 2);
     default:
         return QVariant();
     }

@@ -6,20 +6,19 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QVector>
 
 namespace {
 
-struct Catalogue
+struct IconCatalogue
 {
     bool loaded = false;
     QList<FontAwesomeIconEntry> icons;
     QHash<QString, int> indexOfName;
 };
 
-Catalogue readCatalogue()
+IconCatalogue readIconCatalogue()
 {
-    Catalogue catalogue;
+    IconCatalogue catalogue;
     QFile file(QStringLiteral(":/font_awesome/icons.json"));
     if (!file.open(QIODevice::ReadOnly)) {
         LOG_RECORD(LogRecord::Failure) << "The icon catalogue cannot be read";
@@ -45,9 +44,9 @@ Catalogue readCatalogue()
 }
 
 // Read by the first caller; the other threads wait for it (a local static).
-const Catalogue &catalogue()
+const IconCatalogue &iconCatalogue()
 {
-    static const Catalogue catalogue = readCatalogue();
+    static const IconCatalogue catalogue = readIconCatalogue();
     return catalogue;
 }
 
@@ -62,22 +61,22 @@ bool FontAwesomeLoader::load()
         return true;
     }();
     Q_UNUSED(registered)
-    return catalogue().loaded;
+    return iconCatalogue().loaded;
 }
 
 bool FontAwesomeLoader::findIcon(const QString &name, FontAwesomeIconEntry *entry)
 {
     if (!load())
         return false;
-    const auto it = catalogue().indexOfName.constFind(name);
-    if (it == catalogue().indexOfName.constEnd())
+    const auto it = iconCatalogue().indexOfName.constFind(name);
+    if (it == iconCatalogue().indexOfName.constEnd())
         return false;
-    *entry = catalogue().icons.at(*it);
+    *entry = iconCatalogue().icons.at(*it);
     return true;
 }
 
 QList<FontAwesomeIconEntry> FontAwesomeLoader::icons()
 {
     load();
-    return catalogue().icons;
+    return iconCatalogue().icons;
 }

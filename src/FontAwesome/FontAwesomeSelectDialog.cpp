@@ -14,14 +14,14 @@
 
 namespace {
 
-const QSize PICTURE_SIZE(32, 32);
+const QSize ICON_PICTURE_SIZE(32, 32);
 
 } // namespace
 
 FontAwesomeSelectDialog::FontAwesomeSelectDialog(QWidget *parent, FontAwesomeIconData *icon)
     : QDialog(parent)
     , mIcon(icon)
-    , mModel(new FontAwesomeIconListModel(PICTURE_SIZE, this))
+    , mModel(new FontAwesomeIconListModel(ICON_PICTURE_SIZE, this))
     , mSearch(new QLineEdit(this))
     , mView(new QListView(this))
     , mStyles(new QComboBox(this))
@@ -35,11 +35,11 @@ FontAwesomeSelectDialog::FontAwesomeSelectDialog(QWidget *parent, FontAwesomeIco
     mView->setResizeMode(QListView::Adjust);
     mView->setMovement(QListView::Static);
     mView->setUniformItemSizes(true);
-    mView->setIconSize(PICTURE_SIZE);
-    mView->setGridSize(QSize(96, 72));
-    mView->setWordWrap(true);
+    mView->setIconSize(ICON_PICTURE_SIZE);
+    mView->setGridSize(QSize(128, 72));
+    mView->setTextElideMode(Qt::ElideMiddle);
     mView->setSelectionMode(QAbstractItemView::SingleSelection);
-    mView->setMinimumSize(640, 420);
+    mView->setMinimumSize(800, 420);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(mSearch);

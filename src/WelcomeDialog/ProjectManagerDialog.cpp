@@ -337,6 +337,10 @@ void ProjectManagerDialog::refreshPanelListingProjects()
 
 void ProjectManagerDialog::delayedWarningMessage()
 {
+    // Shown once: the delayed call may come after the notice was shown
+    // already, for instance inside the loading of the project it let open.
+    if (!mNoticePending)
+        return;
     GlobalMessageWarningDialog notice(this);
     notice.exec();
     mNoticePending = false;

@@ -8,6 +8,7 @@
 #include "Controls/ImagePositionWidget.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
+#include "FontAwesome/FontAwesomeIconData.h"
 #include "FontAwesome/FontAwesomeSelectDialog.h"
 #include "NextModalDialog.h"
 #include "Project/ImageParametersAppSettings.h"
@@ -18,6 +19,8 @@
 #include "ScriptedMessageBoxes.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 
 namespace {
 
@@ -102,6 +105,8 @@ private slots:
     void savingACopy();
     void savingACopyOfAPurgedPictureDoesNothing();
     void aNewPickersButtonsAndChoosers();
+    void iconChooserSearch_data();
+    void iconChooserSearch();
     void iconButton_data();
     void iconButton();
 };
@@ -290,6 +295,41 @@ void TestImagePicker::aNewPickersButtonsAndChoosers()
     source.display().setLockPoint(8);
     withModes.bindImage(&source);
     QCOMPARE(withModes.positionChooser()->currentIndex(), 8);
+}
+
+void TestImagePicker::iconChooserSearch_data()
+{
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("selectedKept");
+    QTest::newRow("a name") << "address-b"
+                            << "address-book" << false;
+    QTest::newRow("a search term, regardless of case") << "DIAMETER"
+                                                       << "circle" << true;
+}
+
+void TestImagePicker::iconChooserSearch()
+{
+    QFETCH(QString, search);
+    QFETCH(QString, found);
+    QFETCH(bool, selectedKept);
+    FontAwesomeIconData icon;
+    icon.setKey(QStringLiteral("circle"));
+    icon.setStyle(QStringLiteral("Regular"));
+    FontAwesomeSelectDialog dialog(nullptr, &icon);
+    QCOMPARE(dialog.selectedKey(), QStringLiteral("circle"));
+    QCOMPARE(dialog.selectedStyle(), QStringLiteral("regular"));
+    dialog.searchEdit()->setText(search);
+    QAbstractItemModel *icons = dialog.iconView()->model();
+    QStringList names;
+    for (int row = 0; row < icons->rowCount(); ++row)
+        names << icons->index(row, 0).data().toString();
+    QVERIFY2(names.contains(found), qPrintable(names.join(' ')));
+    QVERIFY(names.size() < 20);
+    QCOMPARE(dialog.selectedKey(), selectedKept ? QStringLiteral("circle") : QString());
+    // Nothing chosen: the record stays as it was.
+    dialog.reject();
+    QCOMPARE(icon.key(), QStringLiteral("circle"));
 }
 
 void TestImagePicker::iconButton_data()

@@ -1,4 +1,7 @@
 #include "AppTestMain.h"
+#include "FontAwesome/FontAwesomeIconEntry.h"
+#include "FontAwesome/FontAwesomeIconSvg.h"
+#include "FontAwesome/FontAwesomeLoader.h"
 #include "Properties/SvgImage.h"
 #include "Properties/SvgImageRef.h"
 
@@ -49,12 +52,39 @@ class TestSvgImageRef : public QObject
     Q_OBJECT
 
 private slots:
+    void theCatalogueLoadsOnceFromSeveralThreads();
     void references_data();
     void references();
     void svgTextOfOnePath();
     void iconFitsInNinetyFivePercentCentred();
     void readAndWrittenKeepsEverything();
 };
+
+void TestSvgImageRef::theCatalogueLoadsOnceFromSeveralThreads()
+{
+    // The first use of the catalogue, from four threads at once.
+    QList<QThread *> threads;
+    QVector<int> sizes(4, 0);
+    for (int i = 0; i < 4; ++i) {
+        threads.append(QThread::create([&sizes, i] {
+            FontAwesomeIconEntry entry;
+            if (FontAwesomeLoader::findIcon(QStringLiteral("circle"), &entry))
+                sizes[i] = FontAwesomeIconSvg(entry, QStringLiteral("solid")).size().width();
+        }));
+    }
+    for (QThread *thread : threads)
+        thread->start();
+    for (QThread *thread : threads) {
+        thread->wait();
+        delete thread;
+    }
+    QCOMPARE(sizes, QVector<int>(4, 512));
+    FontAwesomeIconEntry entry;
+    QVERIFY(FontAwesomeLoader::load());
+    QVERIFY(!FontAwesomeLoader::findIcon(QStringLiteral("no-such-icon"), &entry));
+    QVERIFY(entry.isEmpty());
+    QCOMPARE(FontAwesomeIconSvg(entry, QStringLiteral("solid")).size(), QSize());
+}
 
 void TestSvgImageRef::references_data()
 {

@@ -31,7 +31,7 @@ const int HOVER_CIRCLE = 22;
 
 // The stored file of a resource id in the current project; null when the
 // project does not hold it.
-ResourceRef currentResource(const QString &uid)
+ResourceRef currentProjectResource(const QString &uid)
 {
     Project *project = ProjectProxyGlobal::currentProject();
     return project ? project->resourcesHandler()->resourceRef(uid) : ResourceRef();
@@ -68,7 +68,7 @@ void ImageButtonControl::bindSvgRef(SvgImageRef *ref)
 void ImageButtonControl::loadThumbnail(const WebImageSource &source)
 {
     mSourceId = source.uuidRes();
-    const ResourceRef ref = currentResource(mSourceId);
+    const ResourceRef ref = currentProjectResource(mSourceId);
     const QString stored = ref.localFilePath();
     if (!ref.isNull() && !stored.isEmpty())
         mLoader->load(stored, size(), false);
@@ -98,7 +98,7 @@ void ImageButtonControl::getImage()
     }
     // The dialog opens where the current picture was imported from: its
     // stored copy lies in the project's own folder, which the user does not browse.
-    const ResourceRef ref = currentResource(mSource ? mSource->uuidRes() : mSourceId);
+    const ResourceRef ref = currentProjectResource(mSource ? mSource->uuidRes() : mSourceId);
     QString selected;
     if (!ref.isNull() && !ref.lastLocalFilePath().isEmpty()) {
         const QFileInfo imported(ref.lastLocalFilePath());

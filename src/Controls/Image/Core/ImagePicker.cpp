@@ -19,10 +19,10 @@
 
 namespace {
 
-const int SMALL_BUTTON = 20;
-const int SMALL_ICON = 16;
+const int PICKER_SMALL_BUTTON = 20;
+const int PICKER_SMALL_ICON = 16;
 
-QHBoxLayout *rowWithoutMargins()
+QHBoxLayout *pickerRow()
 {
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
@@ -48,7 +48,7 @@ ImagePicker::ImagePicker(QWidget *parent, const QList<int> &allowedDisplayModes)
     layout->addLayout(mStack);
 
     auto *empty = new QWidget(this);
-    QHBoxLayout *emptyRow = rowWithoutMargins();
+    QHBoxLayout *emptyRow = pickerRow();
     empty->setLayout(emptyRow);
     emptyRow->addSpacing(10);
     mAddButton->setFixedHeight(100);
@@ -58,7 +58,7 @@ ImagePicker::ImagePicker(QWidget *parent, const QList<int> &allowedDisplayModes)
     mStack->addWidget(empty);
 
     auto *filled = new QWidget(this);
-    QHBoxLayout *filledRow = rowWithoutMargins();
+    QHBoxLayout *filledRow = pickerRow();
     filled->setLayout(filledRow);
     filledRow->addItem(mLeftSpacer);
     mPictureButton->setFixedSize(100, 100);
@@ -67,8 +67,8 @@ ImagePicker::ImagePicker(QWidget *parent, const QList<int> &allowedDisplayModes)
     smallButtons->setContentsMargins(0, 0, 0, 0);
     smallButtons->addStretch();
     for (Button *button : {mRemoveButton, mSaveButton}) {
-        button->setFixedSize(SMALL_BUTTON, SMALL_BUTTON);
-        button->setIconSize(QSize(SMALL_ICON, SMALL_ICON));
+        button->setFixedSize(PICKER_SMALL_BUTTON, PICKER_SMALL_BUTTON);
+        button->setIconSize(QSize(PICKER_SMALL_ICON, PICKER_SMALL_ICON));
         smallButtons->addWidget(button);
     }
     smallButtons->addStretch();
@@ -77,7 +77,7 @@ ImagePicker::ImagePicker(QWidget *parent, const QList<int> &allowedDisplayModes)
     mStack->addWidget(filled);
 
     if (!allowedDisplayModes.isEmpty()) {
-        QHBoxLayout *modes = rowWithoutMargins();
+        QHBoxLayout *modes = pickerRow();
         mPositionChooser = new ImagePositionWidget(this);
         mDisplayModeChooser = new ImageDisplayModeWidget(this, allowedDisplayModes);
         mDisplayModeChooser->setMinimumWidth(100);
