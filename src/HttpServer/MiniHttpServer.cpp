@@ -52,9 +52,9 @@ bool MiniHttpServer::startServer(const QString &path, QString *error)
     QString root;
     QString file;
     if (info.isDir()) {
-        root = info.absoluteFilePath();
+        root = QDir::cleanPath(info.absoluteFilePath());
     } else {
-        root = info.absolutePath();
+        root = QDir::cleanPath(info.absolutePath());
         file = info.fileName();
     }
     if (isRunning() && !mDocumentRoot.isEmpty() && mDocumentRoot == root) {

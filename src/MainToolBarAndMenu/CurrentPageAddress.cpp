@@ -4,6 +4,7 @@
 #include "Project/BasePage.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
 #include "WebSynchronization/GenerationPage/PageFileLocation.h"
@@ -21,6 +22,8 @@ QString CurrentPageAddress::pagePath(int generationType)
 
 QString CurrentPageAddress::onSite(const QString &siteAddress, int generationType)
 {
+    if (siteAddress.isEmpty())
+        return QString();
     BasePage *page = ManagerCurrentPage::instance()->currentPage();
     if (page && page->kind() == 2)
         return siteAddress;
@@ -29,6 +32,7 @@ QString CurrentPageAddress::onSite(const QString &siteAddress, int generationTyp
 
 QString CurrentPageAddress::publicSiteAddress()
 {
-    // TODO: the server settings of the publication settings.
-    return QString();
+    Project *project = ProjectProxyGlobal::currentProject();
+    return project ? project->projectData().publicationSettings().serverSettings().publicFullAdress()
+                   : QString();
 }

@@ -12,7 +12,8 @@ public:
     // or a current page.
     static QString pagePath(int generationType);
     // The site's address followed by the page's path; the site's address
-    // alone when a layer is edited, since a layer has no page of its own.
+    // alone when a layer is edited, since a layer has no page of its own;
+    // empty without a site address.
     static QString onSite(const QString &siteAddress, int generationType);
     // The public address of the site published to a server, from the open
     // project's publication settings; empty when none is set.

@@ -6,6 +6,7 @@
 #include "DatasMultiPart/LangKey.h"
 #include "DragDrop/DragContainerObject.h"
 #include "DragDrop/MimeTypes.h"
+#include "EditorPixel/GraphicsItemEditor.h"
 #include "GeneralGui/EditorUiStyle.h"
 #include "PopupMenu.h"
 
@@ -92,6 +93,11 @@ QPixmap DraggableButton::dragCursor(const QIcon &icon, qreal ratio)
         painter.drawPixmap(QRect(offset, offset, size, size), picture);
     }
     return cursor;
+}
+
+bool DraggableButton::isShownOnPages(DataSerializableItem *object)
+{
+    return object && std::unique_ptr<GraphicsItemEditor>(object->createEditorItem());
 }
 
 void DraggableButton::onClick()

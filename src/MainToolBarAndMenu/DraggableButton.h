@@ -9,6 +9,7 @@
 class QAbstractButton;
 class QIcon;
 class QPixmap;
+class DataSerializableItem;
 class Serializable;
 struct ComponentDescriptor;
 
@@ -47,6 +48,9 @@ public:
     // the cursor's size, below and right of the pointer, for the given
     // device pixel ratio.
     static QPixmap dragCursor(const QIcon &icon, qreal ratio);
+    // Whether the editing scene has an item to show the object: a palette
+    // offers only what a page can show.
+    static bool isShownOnPages(DataSerializableItem *object);
 
 signals:
     void dragFinished();

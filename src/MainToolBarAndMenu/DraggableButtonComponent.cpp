@@ -20,7 +20,7 @@ DraggableButtonComponent *DraggableButtonComponent::forClass(QWidget *parent, co
 {
     std::unique_ptr<Serializable> object(Serializable::newInstance(className));
     auto *component = dynamic_cast<DataItemBase *>(object.get());
-    if (!component)
+    if (!component || !isShownOnPages(component))
         return nullptr;
     object.release();
     return new DraggableButtonComponent(parent, component, kind);

@@ -14,6 +14,7 @@ public:
     DraggableButtonComponent(QWidget *parent, DataItemBase *component, int kind);
 
     // The button for a new component of the registered class; null when the
-    // class registry does not create a component of that name.
+    // class registry does not create a component of that name, or when the
+    // editing scene cannot show it yet.
     static DraggableButtonComponent *forClass(QWidget *parent, const QString &className, int kind);
 };

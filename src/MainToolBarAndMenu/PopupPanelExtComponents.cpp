@@ -36,7 +36,8 @@ QList<DraggableButton *> PopupPanelExtComponents::componentButtons(const QString
     for (const QString &className : classNames) {
         if (className == DataWebAnchor::staticClassName()) {
             std::unique_ptr<Serializable> object(Serializable::newInstance(className));
-            if (auto *anchor = dynamic_cast<DataWebAnchor *>(object.get())) {
+            auto *anchor = dynamic_cast<DataWebAnchor *>(object.get());
+            if (anchor && DraggableButton::isShownOnPages(anchor)) {
                 object.release();
                 buttons << new DraggableButtonWebAnchor(this, anchor, PALETTE_BUTTON_KIND);
             }
@@ -63,10 +64,14 @@ void PopupPanelExtComponents::initializeContent()
     addCategory(tr("Navigation"), componentButtons({"DataItemMenu", "DataWebAnchor", "DataItemButtonV2"}));
     if (isProjectClassicOrPixelMode()) {
         QList<DraggableButton *> guides;
-        for (int orientation : {2, 1}) {
-            if (auto *guide = dynamic_cast<DataMagneticGuide *>(
-                    Serializable::newInstance(DataMagneticGuide::staticClassName())))
+        for (int orientation : {DataMagneticGuide::VERTICAL, DataMagneticGuide::HORIZONTAL}) {
+            std::unique_ptr<Serializable> object(
+                Serializable::newInstance(DataMagneticGuide::staticClassName()));
+            auto *guide = dynamic_cast<DataMagneticGuide *>(object.get());
+            if (guide && DraggableButton::isShownOnPages(guide)) {
+                object.release();
                 guides << new DraggableButtonMagneticGuide(this, orientation, guide, PALETTE_BUTTON_KIND);
+            }
         }
         addCategory(tr("Layout elements"), guides);
     }

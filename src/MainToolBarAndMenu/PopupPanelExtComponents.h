@@ -11,7 +11,8 @@ class QGridLayout;
 
 // The "Add components" popup of the main tool bar: one button per kind of
 // component, with its name beside it, in named categories, three to a row.
-// A kind is listed once the class registry creates it. A click adds the
+// A kind is listed once the class registry creates it and the editing
+// scene can show it. A click adds the
 // component to the page shown; the popup hides after a click or a drag.
 class PopupPanelExtComponents : public PopupMenu
 {

@@ -104,6 +104,10 @@ QuorMainToolbar::QuorMainToolbar(MainWindow *parent) : QToolBar(parent)
     shortcutCarrier->setDefaultAction(mPreviewAction);
     connect(mPreviewAction, &QAction::triggered, this, &QuorMainToolbar::previewWebsite);
     addWidget(shortcutCarrier);
+    // Also on the window: a narrow window moves the carrier into the tool
+    // bar's extension menu, where its shortcut would not answer.
+    if (parent)
+        parent->addAction(mPreviewAction);
 
     mPreviewButton = addToolbarButton(1, QStringLiteral(":/main_toolbar/preview.png"), tr("Preview"));
     mPreviewButton->setText(tr("Preview label"));

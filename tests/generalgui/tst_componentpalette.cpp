@@ -123,9 +123,9 @@ void TestComponentPalette::eachClickHandsAFreshDefaultContent()
 {
     DraggableButtonComponent button(nullptr, new GreetingComponent(), 1);
     QSignalSpy clicked(&button, &DraggableButton::dataClicked);
-    LanguageManager::instance()->setCurrentLang(QStringLiteral("fr"));
+    LanguageManager::instance()->changeLanguage(QStringLiteral("fr"));
     button.click();
-    LanguageManager::instance()->setCurrentLang(QStringLiteral("de"));
+    LanguageManager::instance()->changeLanguage(QStringLiteral("de"));
     button.click();
     QCOMPARE(clicked.size(), 2);
     QCOMPARE(payloadText(clicked.at(0).first().toByteArray()), QStringLiteral("hello in fr"));
@@ -232,12 +232,13 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
         QCOMPARE(entry->button()->height(), 35);
         QCOMPARE(entry->button()->iconSize(), QSize(22, 22));
     }
-    // Titles take two rows, the first at row 1; kinds not registered yet
-    // have no button (the test kind registered as the online shop has no name).
-    QCOMPARE(labels, QStringList({"Text", "Image", "Anchor", "Vertical magnetic guide",
-                                  "Horizontal magnetic guide", ""}));
-    QCOMPARE(cells, QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(0, 6), QPoint(0, 9), QPoint(1, 9),
-                                   QPoint(0, 14)}));
+    // Titles take two rows, the first at row 1, and some categories one more
+    // before them. Kinds not registered yet have no button, nor the anchor,
+    // which pages cannot show yet; the test kind registered as the online
+    // shop has no name.
+    QCOMPARE(labels,
+             QStringList({"Text", "Image", "Vertical magnetic guide", "Horizontal magnetic guide", ""}));
+    QCOMPARE(cells, QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(0, 6), QPoint(1, 6), QPoint(0, 10)}));
     popup->hide();
 }
 
@@ -247,17 +248,16 @@ void TestComponentPalette::aClickOnTheLabelAddsTheComponentAndHidesThePopup()
     fixture.show(fixture.page);
     QPointer<PopupPanelExtComponents> popup = new PopupPanelExtComponents(fixture.view.get());
     popup->show();
-    WrapWidgetExtButton *anchorEntry = nullptr;
+    WrapWidgetExtButton *textEntry = nullptr;
     for (WrapWidgetExtButton *entry : popup->findChildren<WrapWidgetExtButton *>()) {
-        if (entry->button()->componentLabel() == QLatin1String("Anchor"))
-            anchorEntry = entry;
+        if (entry->button()->componentLabel() == QLatin1String("Text"))
+            textEntry = entry;
     }
-    QVERIFY(anchorEntry);
+    QVERIFY(textEntry);
     const int before = fixture.page->pageData()->items().size();
-    QLabel *label = anchorEntry->findChild<QLabel *>();
-    QTest::mouseClick(label, Qt::LeftButton);
+    QTest::mouseClick(textEntry->findChild<QLabel *>(), Qt::LeftButton);
     QCOMPARE(fixture.page->pageData()->items().size(), before + 1);
-    QVERIFY(dynamic_cast<DataWebAnchor *>(fixture.page->pageData()->items().last()));
+    QCOMPARE(fixture.page->pageData()->items().last()->className(), QStringLiteral("DataItemSmartText"));
     QVERIFY(!popup || !popup->isVisible());
 }
 

@@ -19,6 +19,8 @@
 #include "NextModalDialog.h"
 #include "Project/BasePage.h"
 #include "Project/Languages/LanguageManager.h"
+#include "Project/Page.h"
+#include "Project/PageTemplate.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "ProjectGui/Languages/LanguageSelectorWidget.h"
@@ -73,7 +75,10 @@ private slots:
     void ctrlRPreviewsThePageInTheBrowser();
     void theToolbarLanguageAndScreenDriveTheEditor();
     void aPreviewServerThatCannotStartOpensNoBrowser();
-    void publishingWithoutATargetOpensThePublicationSheet();
+    void withoutATargetThePublicationSheetOpens_data();
+    void withoutATargetThePublicationSheetOpens();
+    void visitWebsiteOpensThePageOnThePublicSite_data();
+    void visitWebsiteOpensThePageOnThePublicSite();
     void aLocalPublicationShowsItsNoticeAndOpensNoBrowser();
     void anUnwritableLocalFolderStopsBeforeTheJob();
     void theFirstMobileTestPreviewsWithoutBrowserTheSecondHides();
@@ -171,7 +176,7 @@ void TestQuorMainToolbar::theToolbarLanguageAndScreenDriveTheEditor()
     for (ScreenRespButton *button : screens) {
         button->click();
         QCOMPARE(ScreenRespManager::instance()->current(), button->screen());
-        QCOMPARE(int(scene->pageSceneRect().width()), ScreenRespManager::instance()->current().width());
+        QCOMPARE(scene->pageSize().width(), ScreenRespManager::instance()->current().width());
     }
 }
 
@@ -188,8 +193,16 @@ void TestQuorMainToolbar::aPreviewServerThatCannotStartOpensNoBrowser()
     QVERIFY(!mToolbar->previewServer()->isRunning());
 }
 
-void TestQuorMainToolbar::publishingWithoutATargetOpensThePublicationSheet()
+void TestQuorMainToolbar::withoutATargetThePublicationSheetOpens_data()
 {
+    QTest::addColumn<bool>("visit");
+    QTest::newRow("publish") << false;
+    QTest::newRow("visit website") << true;
+}
+
+void TestQuorMainToolbar::withoutATargetThePublicationSheetOpens()
+{
+    QFETCH(bool, visit);
     QCOMPARE(project()->projectData().publicationSettings().typePublication(), 0);
     QString sheet;
     onNextModalDialog<SettingsProjectDialog>([&sheet](SettingsProjectDialog *dialog) {
@@ -197,10 +210,56 @@ void TestQuorMainToolbar::publishingWithoutATargetOpensThePublicationSheet()
             sheet = PublicationSettingsProjectSheet::shortcut();
         dialog->reject();
     });
-    mToolbar->publishSite();
+    (visit ? mToolbar->visitButton() : mToolbar->publishButton())->click();
     QCOMPARE(sheet, QStringLiteral("pub_settings"));
     QVERIFY(!QFileInfo::exists(project()->generationFolderPath(2) + "logger.xml"));
     QCOMPARE(mOpened, QStringList());
+}
+
+void TestQuorMainToolbar::visitWebsiteOpensThePageOnThePublicSite_data()
+{
+    QTest::addColumn<int>("publicationType");
+    QTest::addColumn<QString>("publicAddress");
+    QTest::addColumn<bool>("layer");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("server") << 1 << "https://www.example.test/site" << false
+                            << "https://www\\.example\\.test/site/fr/index\\.html";
+    QTest::newRow("local folder: the public address all the same")
+        << 2 << "www.example.test" << false << "https://www\\.example\\.test/fr/index\\.html";
+    QTest::newRow("a layer: the site alone")
+        << 1 << "https://www.example.test/" << true << "https://www\\.example\\.test/";
+    QTest::newRow("a file address is refused") << 1 << "file:///site/" << false << QString();
+    QTest::newRow("no public address") << 1 << QString() << false << QString();
+}
+
+void TestQuorMainToolbar::visitWebsiteOpensThePageOnThePublicSite()
+{
+    QFETCH(int, publicationType);
+    QFETCH(QString, publicAddress);
+    QFETCH(bool, layer);
+    QFETCH(QString, opened);
+    ProjectPublicationSettings &publication = project()->projectData().publicationSettings();
+    publication.setTypePublication(publicationType);
+    publication.serverSettings().setPublicAddress(publicAddress);
+    if (layer) {
+        auto *page = static_cast<Page *>(ManagerCurrentPage::instance()->currentPage());
+        ManagerCurrentPage::instance()->changeCurrentPage(page->masterTemplate());
+    }
+    ScriptedMessageBoxes boxes;
+    LogCapture capture;
+    mToolbar->visitButton()->click();
+    // Nothing generated: the page is opened where it was published.
+    QCOMPARE(capture.count(1, "Build site elements"), 0);
+    if (opened.isEmpty()) {
+        QCOMPARE(mOpened, QStringList());
+        QCOMPARE(boxes.requests.size(), publicAddress.isEmpty() ? 0 : 1);
+        return;
+    }
+    QCOMPARE(mOpened.size(), 1);
+    const QString uuid = QStringLiteral("\\?[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$");
+    QVERIFY2(QRegularExpression("^" + opened + uuid).match(mOpened.first()).hasMatch(),
+             qPrintable(mOpened.first()));
+    QCOMPARE(boxes.requests.size(), 0);
 }
 
 void TestQuorMainToolbar::aLocalPublicationShowsItsNoticeAndOpensNoBrowser()
