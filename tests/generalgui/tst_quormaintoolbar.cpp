@@ -83,6 +83,7 @@ private slots:
     void anUnwritableLocalFolderStopsBeforeTheJob();
     void theFirstMobileTestPreviewsWithoutBrowserTheSecondHides();
     void thePaletteButtonTogglesThePopup();
+    void theZoomFollowsTheEditorAndTheView();
     void quickAddButtonsAddToThePageShown();
 };
 
@@ -320,6 +321,21 @@ void TestQuorMainToolbar::thePaletteButtonTogglesThePopup()
     QVERIFY(popup && popup->isVisible());
     mToolbar->paletteButton()->click();
     QVERIFY(!popup || !popup->isVisible());
+}
+
+void TestQuorMainToolbar::theZoomFollowsTheEditorAndTheView()
+{
+    QComboBox *zoom = mToolbar->zoomWidget()->comboBox();
+    View *view = GuiObjectHandler::instance()->view();
+    emit GuiEditorSignalConnector::instance()->zoomIn();
+    QCOMPARE(zoom->currentData().toInt(), 125);
+    QCOMPARE(view->zoom(), 1.25);
+    // A second load does not connect twice: one step per request.
+    emit ProjectProxyGlobal::instance()->loaded();
+    emit GuiEditorSignalConnector::instance()->zoomOut();
+    QCOMPARE(zoom->currentData().toInt(), 100);
+    view->setZoom(2.0);
+    QCOMPARE(zoom->currentData().toInt(), 200);
 }
 
 // Kinds the class registry does not create yet (colour zone, icon) have no button.
