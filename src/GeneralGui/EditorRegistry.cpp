@@ -85,6 +85,7 @@ void registerEditorHooks()
     // the build renders from SVG.
     Q_INIT_RESOURCE(editor);
     Q_INIT_RESOURCE(app_pictures);
+    Q_INIT_RESOURCE(app_qr_template);
 
     // Scene items of the placed objects.
     EditorFactories::registerSceneItem(QStringLiteral("PageItem"), &makeEditorSceneItem<PageItem>);

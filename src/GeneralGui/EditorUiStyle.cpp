@@ -1,6 +1,7 @@
 #include "EditorUiStyle.h"
 
 #include "Button.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/LayerColorPalette.h"
 #include "GeneralGui/ButtonTvo.h"
 
@@ -172,6 +173,11 @@ void EditorUiStyle::styleToolbarButton(Button *button, const QString &iconPath)
     ButtonStyle style = toolbarStyle(button);
     style.setIconPath(iconPath);
     button->applyStyle(style);
+}
+
+void EditorUiStyle::styleToolbarButton(Button *button, const ComponentDescriptor &descriptor)
+{
+    styleToolbarButton(button, descriptor.icon);
 }
 
 void EditorUiStyle::styleToolbarButtonPixmap(Button *button, const QPixmap &pixmap)

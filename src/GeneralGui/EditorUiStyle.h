@@ -6,6 +6,7 @@
 
 class Button;
 class ButtonStyle;
+struct ComponentDescriptor;
 class QPixmap;
 class QWidget;
 
@@ -34,6 +35,8 @@ public:
     // The tool-bar colours of the button's kind (ButtonTvo) with an icon or a pixmap.
     static void styleToolbarButton(Button *button, const QString &iconPath);
     static void styleToolbarButtonPixmap(Button *button, const QPixmap &pixmap);
+    // The same with the icon of a component's descriptor.
+    static void styleToolbarButton(Button *button, const ComponentDescriptor &descriptor);
 
 private:
     static ButtonStyle toolbarStyle(Button *button);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingShapeMaps.h"
-#include "Project/Screens/GenerationScreenList.h"
 #include "Project/ImageParametersAppSettings.h"
+#include "Project/Screens/GenerationScreenList.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
 
 #include <QList>
@@ -54,7 +54,12 @@ public:
     // False with the error text set when the run failed, or with the
     // interrupted flag set when it was interrupted.
     bool exec(Project *project, UserApplicationSettings *settings, ThreadWorker *worker);
-    // The upload of an FTP publication.
+    // The upload of an FTP publication: connects once, then carries out the
+    // change log's pending transfers one by one (interruptible between two),
+    // and writes the transfer logs at the end, after a failed upload and
+    // after a failed removal. A removal of a file the server does not have
+    // counts as done; a file missing locally or a removal the server refused
+    // stays pending and fails the run, named, once the other transfers ran.
     bool runFtpPublication(Project *project, ThreadWorker *worker);
 
     int generationType() const { return mGenerationType; }
@@ -107,6 +112,10 @@ public:
     // Stores the error text of the run and logs it as a failure.
     void setErrorMessage(const QString &message);
     QString errorMessage() const { return mErrorMessage; }
+    // What the user should know of a run that went on (a server used
+    // without encryption); logged too.
+    void addWarning(const QString &message);
+    QStringList warnings() const { return mWarnings; }
     bool isInterrupted() const { return mInterrupted; }
 
     // A context of type 4 for the open project: its current screen and its
@@ -149,4 +158,5 @@ private:
     bool mInterrupted = false;
     QList<GenerationPageLangContext> mLanguages;
     QStringList mFailedOutputs;
+    QStringList mWarnings;
 };

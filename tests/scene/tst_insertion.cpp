@@ -6,6 +6,7 @@
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorTestMain.h"
 #include "MainToolBarAndMenu/DraggableButton.h"
+#include "MainToolBarAndMenu/QuorMainToolbar.h"
 #include "SceneFixture.h"
 #include "ScriptedMessageBoxes.h"
 
@@ -157,6 +158,8 @@ void TestInsertion::newComponentLandsInsideThePageInView()
     if (action == QLatin1String("click")) {
         DraggableButton button(nullptr, 0);
         button.setDragData(MimeTypes::items(), containerXml({new TestComponent()}));
+        // As the tool bar wires its quick-add buttons.
+        connect(&button, &DraggableButton::dataClicked, &QuorMainToolbar::addNewComponentThroughClick);
         QTest::mouseClick(&button, Qt::LeftButton);
     } else if (action.startsWith(QLatin1String("drop"))) {
         QMimeData mime;

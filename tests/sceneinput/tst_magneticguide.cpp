@@ -11,6 +11,7 @@
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
 #include "EditorTestMain.h"
+#include "MainToolBarAndMenu/QuorMainToolbar.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "SceneFixture.h"
 #include "TestEditorItems.h"
@@ -534,8 +535,10 @@ private slots:
         DraggableButtonMagneticGuide button(inToolBar ? static_cast<QWidget *>(&toolBar) : &plain,
                                             orientation, new DataMagneticGuide(), 3);
         QCOMPARE(button.toolTip(), toolTip);
-        QCOMPARE(button.buttonKind(), 3);
+        QCOMPARE(button.kind(), 3);
 
+        // As the palette wires its buttons.
+        connect(&button, &DraggableButton::dataClicked, &QuorMainToolbar::addNewComponentThroughClick);
         button.click();
         const QList<GraphicsItemEditor *> guides = fixture.scene->visibleMagneticGuideItems();
         QCOMPARE(guides.size(), 1);

@@ -1,11 +1,22 @@
 #include "DataItemImage.h"
 
+#include "DatasMultiPart/ComponentDescriptor.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
+
+#include <QCoreApplication>
 
 void DataItemImage::collectResources(ResourceUsageCollector *collector)
 {
     collector->visitResource(&mImg);
+}
+
+ComponentDescriptor DataItemImage::descriptor() const
+{
+    ComponentDescriptor descriptor = DataItemBase::descriptor();
+    descriptor.icon = QStringLiteral(":/components/image.png");
+    descriptor.name = QCoreApplication::translate("DataItemImage", "Image");
+    return descriptor;
 }
 
 void DataItemImage::sync()

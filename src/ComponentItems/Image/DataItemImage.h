@@ -24,6 +24,9 @@ public:
     DatasMultilingualObject *multilingualData(const LangKey &key) override { return mMlng.get(key); }
     void collectResources(ResourceUsageCollector *collector) override;
 
+    // The inspector's tabs of any component, under the kind's icon and name.
+    ComponentDescriptor descriptor() const override;
+
     void sync() override;
 
 private:

@@ -24,6 +24,9 @@ public:
     // its box, where it always starts.
     bool isTextWrapTarget() const override { return true; }
 
+    // The inspector's tabs of any component, under the kind's icon and name.
+    ComponentDescriptor descriptor() const override;
+
     void sync() override;
 
 private:

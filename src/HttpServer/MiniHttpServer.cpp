@@ -1,0 +1,192 @@
+#include "MiniHttpServer.h"
+
+#include "LogRecord.h"
+
+#include <civetweb.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+// A path that names a parent folder anywhere, with either separator.
+bool namesParentFolder(const QString &path)
+{
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    return path.split(separators).contains(QStringLiteral(".."));
+}
+
+int refuseRequest(mg_connection *connection, int status, const char *reason)
+{
+    mg_send_http_error(connection, status, "%s", reason);
+    return status;
+}
+
+void initWebServerLibrary()
+{
+    static const bool initialized = [] {
+        mg_init_library(0);
+        return true;
+    }();
+    Q_UNUSED(initialized)
+}
+
+} // namespace
+
+MiniHttpServer::MiniHttpServer(QObject *parent) : QObject(parent), mHost(QStringLiteral("127.0.0.1"))
+{
+    initWebServerLibrary();
+}
+
+MiniHttpServer::~MiniHttpServer()
+{
+    stopServer();
+}
+
+bool MiniHttpServer::startServer(const QString &path, QString *error)
+{
+    mLastPath = path;
+    const QFileInfo info(path);
+    QString root;
+    QString file;
+    if (info.isDir()) {
+        root = QDir::cleanPath(info.absoluteFilePath());
+    } else {
+        root = QDir::cleanPath(info.absolutePath());
+        file = info.fileName();
+    }
+    if (isRunning() && !mDocumentRoot.isEmpty() && mDocumentRoot == root) {
+        mFile = file;
+        emit serverStarted(serverUrl());
+        return true;
+    }
+    stopServer();
+    mPort = FIRST_PORT;
+    mDocumentRoot = root;
+    mFile = file;
+    return internal_startServer(error);
+}
+
+bool MiniHttpServer::internal_startServer(QString *error)
+{
+    const QString canonicalRoot = QFileInfo(mDocumentRoot).canonicalFilePath();
+    if (canonicalRoot.isEmpty()) {
+        if (error)
+            *error = tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(mDocumentRoot));
+        mDocumentRoot.clear();
+        mFile.clear();
+        return false;
+    }
+    mServedRoot = std::make_unique<QString>(canonicalRoot);
+    mg_callbacks callbacks = {};
+    callbacks.begin_request = &MiniHttpServer::onBeginRequest;
+    callbacks.log_message = &MiniHttpServer::onLogMessage;
+    const QByteArray root = canonicalRoot.toUtf8();
+    for (int attempt = 0; attempt < PORT_ATTEMPTS; ++attempt) {
+        const QByteArray ports = listeningPorts().toUtf8();
+        const char *options[] = {"document_root",
+                                 root.constData(),
+                                 "listening_ports",
+                                 ports.constData(),
+                                 "enable_directory_listing",
+                                 "no",
+                                 nullptr};
+        mContext = mg_start(&callbacks, mServedRoot.get(), options);
+        if (mContext) {
+            emit serverStarted(serverUrl());
+            return true;
+        }
+        LOG_RECORD(LogRecord::Trace) << "WARNING http server can t start on port " << mPort;
+        ++mPort;
+    }
+    if (error)
+        *error = tr("The preview server could not start: the ports %1 to %2 are all in use.")
+                     .arg(mPort - PORT_ATTEMPTS)
+                     .arg(mPort - 1);
+    mServedRoot.reset();
+    mDocumentRoot.clear();
+    mFile.clear();
+    return false;
+}
+
+void MiniHttpServer::stopServer()
+{
+    if (mContext) {
+        // Returns once the request threads have ended: nothing reads the
+        // served root after it.
+        mg_stop(mContext);
+        mContext = nullptr;
+        LOG_RECORD(LogRecord::Trace) << "http server stop";
+    }
+    mServedRoot.reset();
+    mDocumentRoot.clear();
+    mFile.clear();
+}
+
+QString MiniHttpServer::serverUrl() const
+{
+    return QStringLiteral("http://%1:%2/%3").arg(mHost).arg(mPort).arg(mFile);
+}
+
+bool MiniHttpServer::setLanAccessEnabled(bool enabled, QString *error)
+{
+    if (mLanAccess == enabled)
+        return true;
+    mLanAccess = enabled;
+    if (!isRunning())
+        return true;
+    const QString root = mDocumentRoot;
+    const QString file = mFile;
+    const int port = mPort;
+    stopServer();
+    mDocumentRoot = root;
+    mFile = file;
+    mPort = port;
+    return internal_startServer(error);
+}
+
+QString MiniHttpServer::listeningPorts() const
+{
+    return mLanAccess ? QString::number(mPort) : mHost + QLatin1Char(':') + QString::number(mPort);
+}
+
+// Runs on the web server's request threads: reads nothing but the request
+// and the served root handed to the library at its start.
+int MiniHttpServer::onBeginRequest(mg_connection *connection)
+{
+    const mg_request_info *request = mg_get_request_info(connection);
+    const auto *root = request ? static_cast<const QString *>(request->user_data) : nullptr;
+    if (!root)
+        return refuseRequest(connection, 500, "No folder is served");
+    const QByteArray method(request->request_method ? request->request_method : "");
+    if (method != "GET" && method != "HEAD")
+        return refuseRequest(connection, 405, "Method not allowed");
+    const QByteArray raw(request->request_uri ? request->request_uri : "");
+    const QString uri = QString::fromUtf8(request->local_uri_raw ? request->local_uri_raw : "");
+    // The library hands the address decoded: it is checked as received, and
+    // decoded once more, so that neither "/../" nor "/%2e%2e/" gets through.
+    if (!uri.startsWith(QLatin1Char('/')) || uri.contains(QChar::Null) || namesParentFolder(uri) ||
+        namesParentFolder(QString::fromUtf8(raw)) || namesParentFolder(QUrl::fromPercentEncoding(raw)))
+        return refuseRequest(connection, 403, "Forbidden");
+
+    QFileInfo target(QDir(*root).filePath(uri.mid(1)));
+    if (target.isDir())
+        target.setFile(QDir(target.filePath()).filePath(QStringLiteral("index.html")));
+    const QString canonical = target.canonicalFilePath();
+    if (canonical.isEmpty() || !target.isFile())
+        return refuseRequest(connection, 404, "Not found");
+    // A link inside the folder may point out of it.
+    if (!canonical.startsWith(*root + QLatin1Char('/')))
+        return refuseRequest(connection, 403, "Forbidden");
+    mg_send_mime_file(connection, canonical.toUtf8().constData(), nullptr);
+    return 200;
+}
+
+int MiniHttpServer::onLogMessage(const mg_connection *connection, const char *message)
+{
+    Q_UNUSED(connection)
+    LOG_RECORD(LogRecord::Trace) << "http server: " << message;
+    return 1;
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+struct mg_connection;
+struct mg_context;
+
+// The local preview server: serves one generated site folder over HTTP so
+// that the user's browser (and, when the user allows it, a phone on the same
+// network) can open it. It starts on the first free port from 8080 upward.
+//
+// Only files inside the served folder are answered, to GET and HEAD: no
+// folder listing, no scripts run, no path that leaves the folder ("..",
+// also percent-encoded, or a link pointing outside). It listens on the
+// loopback address only, unless local network access is switched on
+// (setLanAccessEnabled), which the QR-code popup offers. The web server
+// stops with this object.
+class MiniHttpServer : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int FIRST_PORT = 8080;
+    static constexpr int PORT_ATTEMPTS = 10;
+
+    explicit MiniHttpServer(QObject *parent = nullptr);
+    ~MiniHttpServer() override;
+
+    // The last path given to startServer, whether it started or not.
+    QString lastPath() const { return mLastPath; }
+    // Serves the path: a folder, or a file whose folder becomes the served
+    // root. A root already served keeps its port and only the file changes;
+    // a new root restarts the search from the first port. False with the
+    // reason when no port could be opened: the server is then stopped.
+    bool startServer(const QString &path, QString *error = nullptr);
+    void stopServer();
+    bool isRunning() const { return mContext != nullptr; }
+
+    // "http://" + host + ":" + port + "/" + the file served.
+    QString serverUrl() const;
+    QString documentRoot() const { return mDocumentRoot; }
+    QString file() const { return mFile; }
+    int port() const { return mPort; }
+    QString host() const { return mHost; }
+
+    bool isLanAccessEnabled() const { return mLanAccess; }
+    // Switches local network access; a running server restarts on the new
+    // interfaces, on its port when that is still free. False with the reason
+    // when it could not start again.
+    bool setLanAccessEnabled(bool enabled, QString *error = nullptr);
+    // The listening option the web server gets for the current port:
+    // "127.0.0.1:<port>", or "<port>" (every interface) with network access.
+    QString listeningPorts() const;
+
+signals:
+    void serverStarted(QString address);
+
+private:
+    // Tries the ports from the current one, at most PORT_ATTEMPTS of them.
+    bool internal_startServer(QString *error);
+    static int onBeginRequest(mg_connection *connection);
+    static int onLogMessage(const mg_connection *connection, const char *message);
+
+    mg_context *mContext = nullptr;
+    QString mLastPath;
+    QString mDocumentRoot;
+    QString mFile;
+    int mPort = FIRST_PORT;
+    QString mHost;
+    bool mLanAccess = false;
+    // The canonical root the request threads read; replaced only while the
+    // web server is stopped.
+    std::unique_ptr<QString> mServedRoot;
+};

@@ -1,0 +1,28 @@
+#include "WrapWidgetExtButton.h"
+
+#include "MainToolBarAndMenu/DraggableButton.h"
+#include "MainToolBarAndMenu/PopupPanelExtComponents.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+WrapWidgetExtButton::WrapWidgetExtButton(PopupPanelExtComponents *parent, DraggableButton *button)
+    : QWidget(parent), mButton(button)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(button);
+    auto *label = new QLabel(button->componentLabel(), this);
+    label->setWordWrap(true);
+    // Its own font set back: the label keeps it whatever style reaches it later.
+    label->setFont(QFont(label->font()));
+    layout->addWidget(label);
+    layout->addStretch();
+}
+
+void WrapWidgetExtButton::mousePressEvent(QMouseEvent *event)
+{
+    Q_UNUSED(event)
+    mButton->onClick();
+}

@@ -1,0 +1,356 @@
+#include "../httpserver/PreviewPorts.h"
+#include "BrowserLauncher.h"
+#include "CoreApplicationUtils.h"
+#include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorPixel/Scene.h"
+#include "EditorPixel/View.h"
+#include "EditorTestMain.h"
+#include "FileUtils.h"
+#include "GeneralGui/MainWindow.h"
+#include "HttpServer/MiniHttpServer.h"
+#include "HttpServer/PopupPanelQrCode.h"
+#include "LogCapture.h"
+#include "MainToolBarAndMenu/DraggableButtonComponent.h"
+#include "MainToolBarAndMenu/QuorMainToolbar.h"
+#include "MainToolBarAndMenu/TitleCurrentPageWidget.h"
+#include "MainToolBarAndMenu/ZoomWidget.h"
+#include "ManagerCurrentPage/GuiObjectHandler.h"
+#include "ManagerCurrentPage/ManagerCurrentPage.h"
+#include "NextModalDialog.h"
+#include "Project/BasePage.h"
+#include "Project/Languages/LanguageManager.h"
+#include "Project/Page.h"
+#include "Project/PageTemplate.h"
+#include "Project/ProjectProxyGlobal.h"
+#include "Project/Screens/ScreenRespManager.h"
+#include "ProjectGui/Languages/LanguageSelectorWidget.h"
+#include "ProjectGui/Screens/ScreenRespButton.h"
+#include "ProjectGui/Screens/ScreenRespWidget.h"
+#include "ProjectTestHelpers.h"
+#include "ScriptedMessageBoxes.h"
+#include "SettingsProject/PublicationSettingsProjectSheet.h"
+#include "SettingsProject/SettingsProjectDialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+
+namespace {
+
+// The address of a page of the preview, as the browser receives it: the
+// server's address, the page's path, "?" and a fresh identifier.
+const QString PREVIEW_PAGE = QStringLiteral(
+    "^http://127\\.0\\.0\\.1:8080/%1\\?[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$");
+
+} // namespace
+
+// The main tool bar in the main window over the fixture site: its buttons
+// run the real publication job, serve the preview on the loopback address
+// and hand the address to the browser, which a hook stands in for.
+class TestQuorMainToolbar : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ScopedHome> mHome;
+    std::unique_ptr<QTemporaryDir> mProjectDir;
+    std::unique_ptr<MainWindow> mWindow;
+    QuorMainToolbar *mToolbar = nullptr;
+    QStringList mOpened;
+
+    Project *project() const { return ProjectProxyGlobal::currentProject(); }
+
+private slots:
+    void initTestCase()
+    {
+        BrowserLauncher::setOpenHook([this](const QUrl &url) {
+            mOpened << url.toString();
+            return true;
+        });
+    }
+    void init();
+    void cleanup();
+
+    void untilAPageIsShownTheTitleIsEmpty();
+    void theTitleNamesTheCurrentPage();
+    void ctrlRPreviewsThePageInTheBrowser();
+    void theToolbarLanguageAndScreenDriveTheEditor();
+    void aPreviewServerThatCannotStartOpensNoBrowser();
+    void withoutATargetThePublicationSheetOpens_data();
+    void withoutATargetThePublicationSheetOpens();
+    void visitWebsiteOpensThePageOnThePublicSite_data();
+    void visitWebsiteOpensThePageOnThePublicSite();
+    void aLocalPublicationShowsItsNoticeAndOpensNoBrowser();
+    void anUnwritableLocalFolderStopsBeforeTheJob();
+    void theFirstMobileTestPreviewsWithoutBrowserTheSecondHides();
+    void thePaletteButtonTogglesThePopup();
+    void theZoomFollowsTheEditorAndTheView();
+    void quickAddButtonsAddToThePageShown();
+};
+
+void TestQuorMainToolbar::init()
+{
+    if (!isPortFree(MiniHttpServer::FIRST_PORT))
+        QSKIP("port 8080 is taken by another program");
+    mOpened.clear();
+    mHome = std::make_unique<ScopedHome>();
+    mProjectDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir->path()));
+    mWindow = std::make_unique<MainWindow>();
+    mToolbar = mWindow->findChild<QuorMainToolbar *>();
+    QVERIFY(mToolbar);
+    QString error;
+    QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
+                                                         projectFolder(*mProjectDir), &error),
+             qPrintable(error));
+    QVERIFY(ManagerCurrentPage::instance()->currentPage());
+}
+
+void TestQuorMainToolbar::cleanup()
+{
+    mWindow.reset();
+    ProjectProxyGlobal::instance()->closeProject();
+    mProjectDir.reset();
+    mHome.reset();
+}
+
+void TestQuorMainToolbar::untilAPageIsShownTheTitleIsEmpty()
+{
+    TitleCurrentPageWidget title(nullptr);
+    ManagerCurrentPage::instance()->setCurrentPagePointer(nullptr);
+    title.updateLabels();
+    QCOMPARE(title.categoryButton()->text(), QString());
+    QCOMPARE(title.pageNameLabel()->text(), QString());
+    QCOMPARE(TitleCurrentPageWidget::pageSettingsTitle(), QStringLiteral("Page settings"));
+}
+
+void TestQuorMainToolbar::theTitleNamesTheCurrentPage()
+{
+    TitleCurrentPageWidget *title = mToolbar->titleWidget();
+    BasePage *page = ManagerCurrentPage::instance()->currentPage();
+    QCOMPARE(page->kind(), 1);
+    QCOMPARE(title->categoryButton()->text(), QStringLiteral("Page"));
+    QCOMPARE(title->pageNameLabel()->text(), page->displayName());
+    QCOMPARE(title->settingsButton()->toolTip(), QStringLiteral("Current page settings"));
+    ManagerCurrentPage::instance()->changeCurrentPage(static_cast<Page *>(page)->masterTemplate());
+    QCOMPARE(title->categoryButton()->text(), QStringLiteral("Layer"));
+    QCOMPARE(title->settingsButton()->toolTip(), QStringLiteral("Current template settings"));
+}
+
+void TestQuorMainToolbar::ctrlRPreviewsThePageInTheBrowser()
+{
+    mWindow->show();
+    QVERIFY(QTest::qWaitForWindowActive(mWindow.get()));
+    QTest::keyClick(mWindow.get(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(mOpened.size(), 1);
+    QVERIFY2(QRegularExpression(PREVIEW_PAGE.arg("fr/index\\.html")).match(mOpened.first()).hasMatch(),
+             qPrintable(mOpened.first()));
+    MiniHttpServer *server = mToolbar->previewServer();
+    QVERIFY(server && server->isRunning());
+    QCOMPARE(server->documentRoot(), QDir::cleanPath(project()->generationFolderPath(1)));
+    const HttpAnswer page = httpGet(mOpened.first());
+    QCOMPARE(page.status, 200);
+    QVERIFY(page.body.contains("<html"));
+    // The same folder again: the same server, not restarted.
+    LogCapture capture;
+    mToolbar->previewAction()->trigger();
+    QCOMPARE(capture.count(1, "http server stop"), 0);
+    QCOMPARE(mOpened.size(), 2);
+    QVERIFY(mOpened.at(0) != mOpened.at(1));
+}
+
+void TestQuorMainToolbar::theToolbarLanguageAndScreenDriveTheEditor()
+{
+    QComboBox *languages = mToolbar->languageSelector()->comboBox();
+    QVERIFY(languages->isVisibleTo(mToolbar));
+    const int english = languages->findData(QStringLiteral("en"));
+    QVERIFY(english >= 0);
+    languages->setCurrentIndex(english);
+    QCOMPARE(LanguageManager::instance()->currentLang(), QStringLiteral("en"));
+    mToolbar->previewWebsite();
+    QCOMPARE(mOpened.size(), 1);
+    QVERIFY2(QRegularExpression(PREVIEW_PAGE.arg("en/index\\.html")).match(mOpened.first()).hasMatch(),
+             qPrintable(mOpened.first()));
+
+    const QList<ScreenRespButton *> screens = mToolbar->screenSelector()->findChildren<ScreenRespButton *>();
+    QCOMPARE(screens.size(), 2);
+    Scene *scene = GuiObjectHandler::instance()->editorScene();
+    for (ScreenRespButton *button : screens) {
+        button->click();
+        QCOMPARE(ScreenRespManager::instance()->current(), button->screen());
+        QCOMPARE(scene->pageSize().width(), ScreenRespManager::instance()->current().width());
+    }
+}
+
+void TestQuorMainToolbar::aPreviewServerThatCannotStartOpensNoBrowser()
+{
+    TakenPorts taken;
+    if (!taken.take(8080, 10))
+        QSKIP("a port of 8080 to 8089 is taken by another program");
+    ScriptedMessageBoxes boxes;
+    mToolbar->previewWebsite();
+    QCOMPARE(mOpened, QStringList());
+    QCOMPARE(boxes.requests.size(), 1);
+    QVERIFY(boxes.requests.first().text.contains("8089"));
+    QVERIFY(!mToolbar->previewServer()->isRunning());
+}
+
+void TestQuorMainToolbar::withoutATargetThePublicationSheetOpens_data()
+{
+    QTest::addColumn<bool>("visit");
+    QTest::newRow("publish") << false;
+    QTest::newRow("visit website") << true;
+}
+
+void TestQuorMainToolbar::withoutATargetThePublicationSheetOpens()
+{
+    QFETCH(bool, visit);
+    QCOMPARE(project()->projectData().publicationSettings().typePublication(), 0);
+    QString sheet;
+    onNextModalDialog<SettingsProjectDialog>([&sheet](SettingsProjectDialog *dialog) {
+        if (qobject_cast<PublicationSettingsProjectSheet *>(dialog->currentSheet()))
+            sheet = PublicationSettingsProjectSheet::shortcut();
+        dialog->reject();
+    });
+    (visit ? mToolbar->visitButton() : mToolbar->publishButton())->click();
+    QCOMPARE(sheet, QStringLiteral("pub_settings"));
+    QVERIFY(!QFileInfo::exists(project()->generationFolderPath(2) + "logger.xml"));
+    QCOMPARE(mOpened, QStringList());
+}
+
+void TestQuorMainToolbar::visitWebsiteOpensThePageOnThePublicSite_data()
+{
+    QTest::addColumn<int>("publicationType");
+    QTest::addColumn<QString>("publicAddress");
+    QTest::addColumn<bool>("layer");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("server") << 1 << "https://www.example.test/site" << false
+                            << "https://www\\.example\\.test/site/fr/index\\.html";
+    QTest::newRow("local folder: the public address all the same")
+        << 2 << "www.example.test" << false << "https://www\\.example\\.test/fr/index\\.html";
+    QTest::newRow("a layer: the site alone")
+        << 1 << "https://www.example.test/" << true << "https://www\\.example\\.test/";
+    QTest::newRow("a file address is refused") << 1 << "file:///site/" << false << QString();
+    QTest::newRow("no public address") << 1 << QString() << false << QString();
+}
+
+void TestQuorMainToolbar::visitWebsiteOpensThePageOnThePublicSite()
+{
+    QFETCH(int, publicationType);
+    QFETCH(QString, publicAddress);
+    QFETCH(bool, layer);
+    QFETCH(QString, opened);
+    ProjectPublicationSettings &publication = project()->projectData().publicationSettings();
+    publication.setTypePublication(publicationType);
+    publication.serverSettings().setPublicAddress(publicAddress);
+    if (layer) {
+        auto *page = static_cast<Page *>(ManagerCurrentPage::instance()->currentPage());
+        ManagerCurrentPage::instance()->changeCurrentPage(page->masterTemplate());
+    }
+    ScriptedMessageBoxes boxes;
+    LogCapture capture;
+    mToolbar->visitButton()->click();
+    // Nothing generated: the page is opened where it was published.
+    QCOMPARE(capture.count(1, "Build site elements"), 0);
+    if (opened.isEmpty()) {
+        QCOMPARE(mOpened, QStringList());
+        QCOMPARE(boxes.requests.size(), publicAddress.isEmpty() ? 0 : 1);
+        return;
+    }
+    QCOMPARE(mOpened.size(), 1);
+    const QString uuid = QStringLiteral("\\?[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$");
+    QVERIFY2(QRegularExpression("^" + opened + uuid).match(mOpened.first()).hasMatch(),
+             qPrintable(mOpened.first()));
+    QCOMPARE(boxes.requests.size(), 0);
+}
+
+void TestQuorMainToolbar::aLocalPublicationShowsItsNoticeAndOpensNoBrowser()
+{
+    QTemporaryDir folder;
+    ProjectPublicationSettings &publication = project()->projectData().publicationSettings();
+    publication.setTypePublication(2);
+    publication.localSettings().setLocalFolder(folder.path());
+    LogCapture capture;
+    mToolbar->publishSite();
+    QVERIFY(QFileInfo::exists(folder.path() + "/trvo_local/fr/index.html"));
+    QCOMPARE(mOpened, QStringList());
+    QVERIFY(mToolbar->trayIcon());
+    QCOMPARE(capture.count(1, CoreApplicationUtils::applicationName() +
+                                  ": Website was published on your local folder (10000 ms)"),
+             1);
+}
+
+void TestQuorMainToolbar::anUnwritableLocalFolderStopsBeforeTheJob()
+{
+    QTemporaryDir folder;
+    // A file where the folder should be: not even root can write into it.
+    const QString notAFolder = folder.filePath("file");
+    QVERIFY(writeFile(notAFolder, "a file"));
+    ProjectPublicationSettings &publication = project()->projectData().publicationSettings();
+    publication.setTypePublication(2);
+    publication.localSettings().setLocalFolder(notAFolder);
+    ScriptedMessageBoxes boxes;
+    mToolbar->publishSite();
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
+    QCOMPARE(boxes.requests.first().title, QString());
+    QString reason;
+    QVERIFY(!FileUtils::checkWritingRightInFolder(publication.localSettings().generationFolder(), QString(),
+                                                  &reason));
+    QCOMPARE(boxes.requests.first().text, "Error with local publication\n" + reason);
+    QVERIFY(!QFileInfo::exists(project()->generationFolderPath(2) + "logger.xml"));
+    QVERIFY(!mToolbar->trayIcon());
+}
+
+void TestQuorMainToolbar::theFirstMobileTestPreviewsWithoutBrowserTheSecondHides()
+{
+    QVERIFY(!mToolbar->previewServer());
+    mToolbar->qrButton()->click();
+    QCOMPARE(mOpened, QStringList());
+    QVERIFY(mToolbar->previewServer() && mToolbar->previewServer()->isRunning());
+    QPointer<PopupPanelQrCode> popup = mToolbar->qrPopup();
+    QVERIFY(popup && popup->isVisible());
+    mToolbar->qrButton()->click();
+    QVERIFY(!popup || !popup->isVisible());
+    QCOMPARE(mOpened, QStringList());
+}
+
+void TestQuorMainToolbar::thePaletteButtonTogglesThePopup()
+{
+    mToolbar->paletteButton()->click();
+    QPointer<PopupPanelExtComponents> popup = mToolbar->palettePopup();
+    QVERIFY(popup && popup->isVisible());
+    mToolbar->paletteButton()->click();
+    QVERIFY(!popup || !popup->isVisible());
+}
+
+void TestQuorMainToolbar::theZoomFollowsTheEditorAndTheView()
+{
+    QComboBox *zoom = mToolbar->zoomWidget()->comboBox();
+    View *view = GuiObjectHandler::instance()->view();
+    emit GuiEditorSignalConnector::instance()->zoomIn();
+    QCOMPARE(zoom->currentData().toInt(), 125);
+    QCOMPARE(view->zoom(), 1.25);
+    // A second load does not connect twice: one step per request.
+    emit ProjectProxyGlobal::instance()->loaded();
+    emit GuiEditorSignalConnector::instance()->zoomOut();
+    QCOMPARE(zoom->currentData().toInt(), 100);
+    view->setZoom(2.0);
+    QCOMPARE(zoom->currentData().toInt(), 200);
+}
+
+// Kinds the class registry does not create yet (colour zone, icon) have no button.
+void TestQuorMainToolbar::quickAddButtonsAddToThePageShown()
+{
+    QStringList tips;
+    for (DraggableButtonComponent *button : mToolbar->quickAddButtons())
+        tips << button->toolTip();
+    QCOMPARE(tips, QStringList({"Text", "Image"}));
+    BasePage *page = ManagerCurrentPage::instance()->currentPage();
+    const int before = page->pageData()->items().size();
+    mToolbar->quickAddButtons().first()->click();
+    QCOMPARE(page->pageData()->items().size(), before + 1);
+    QCOMPARE(page->pageData()->items().last()->className(), QStringLiteral("DataItemSmartText"));
+}
+
+EDITOR_TEST_MAIN(TestQuorMainToolbar)
+#include "tst_quormaintoolbar.moc"

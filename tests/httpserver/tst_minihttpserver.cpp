@@ -1,0 +1,223 @@
+#include "EditorTestMain.h"
+#include "HttpServer/MiniHttpServer.h"
+#include "LogCapture.h"
+#include "PreviewPorts.h"
+#include "ProjectTestHelpers.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QUrl>
+
+// The preview server over the loopback address: what it serves, on which
+// port, and what it refuses.
+class TestMiniHttpServer : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mDir;
+    // The served site, and a file beside it that must stay out of reach.
+    QString mSite;
+
+private slots:
+    void initTestCase();
+    void init();
+    void aFreeFirstPortServesTheFolder();
+    void aTakenPortMovesToTheNextOne();
+    void theSameFolderKeepsItsPortAndOnlyTheFileChanges();
+    void tenTakenPortsAreReportedAndLeaveItStopped();
+    void pathsOutOfTheFolderAreRefused_data();
+    void pathsOutOfTheFolderAreRefused();
+    void aFolderIsNeverListed();
+    void scriptsAreServedAsTextNeverRun();
+    void onlyGetAndHeadAreAnswered();
+    void itListensOnLoopbackUnlessTheLocalNetworkIsOpened();
+    void itStopsWithTheObject();
+    void aPageLoadsInChromium();
+};
+
+void TestMiniHttpServer::initTestCase()
+{
+    QVERIFY(mDir.isValid());
+    mSite = mDir.filePath("preview");
+    QVERIFY(QDir().mkpath(mSite + "/fr"));
+    QVERIFY(QDir().mkpath(mSite + "/empty_folder"));
+    QVERIFY(
+        writeFile(mSite + "/index.html", "<html><head><title>Home</title></head><body>home</body></html>"));
+    QVERIFY(writeFile(mSite + "/fr/contact.php.html", "<html><body>contact</body></html>"));
+    QVERIFY(writeFile(mSite + "/empty_folder/notes.txt", "notes"));
+    QVERIFY(writeFile(mSite + "/form.php", "<?php echo 'ran'; ?>"));
+    QVERIFY(writeFile(mDir.filePath("secret.txt"), "secret outside the site"));
+    QVERIFY(QFile::link(mDir.filePath("secret.txt"), mSite + "/link.txt"));
+}
+
+void TestMiniHttpServer::init()
+{
+    if (!isPortFree(MiniHttpServer::FIRST_PORT))
+        QSKIP("port 8080 is taken by another program");
+}
+
+void TestMiniHttpServer::aFreeFirstPortServesTheFolder()
+{
+    MiniHttpServer server;
+    QVERIFY(server.startServer(mSite));
+    QCOMPARE(server.serverUrl(), QStringLiteral("http://127.0.0.1:8080/"));
+    QCOMPARE(server.documentRoot(), mSite);
+    QCOMPARE(server.file(), QString());
+
+    const HttpAnswer home = httpGet(server.serverUrl() + "index.html");
+    QCOMPARE(home.status, 200);
+    QVERIFY(home.body.contains("home"));
+    // A PHP page of the preview is plain HTML.
+    const HttpAnswer contact = httpGet(server.serverUrl() + "fr/contact.php.html");
+    QCOMPARE(contact.status, 200);
+    QVERIFY(contact.contentType.startsWith("text/html"));
+    QCOMPARE(httpGet(server.serverUrl()).body, home.body);
+    QCOMPARE(httpGet(server.serverUrl() + "missing.html").status, 404);
+}
+
+void TestMiniHttpServer::aTakenPortMovesToTheNextOne()
+{
+    TakenPorts taken;
+    QVERIFY(taken.take(8080, 1));
+    LogCapture capture;
+    MiniHttpServer server;
+    QVERIFY(server.startServer(mSite));
+    QCOMPARE(server.port(), 8081);
+    QCOMPARE(server.serverUrl(), QStringLiteral("http://127.0.0.1:8081/"));
+    QCOMPARE(capture.count(1, "WARNING http server can t start on port 8080"), 1);
+    QCOMPARE(httpGet("http://127.0.0.1:8081/index.html").status, 200);
+}
+
+void TestMiniHttpServer::theSameFolderKeepsItsPortAndOnlyTheFileChanges()
+{
+    MiniHttpServer server;
+    QSignalSpy started(&server, &MiniHttpServer::serverStarted);
+    QVERIFY(server.startServer(mSite));
+    LogCapture capture;
+    QVERIFY(server.startServer(mSite + "/index.html"));
+    QCOMPARE(capture.count(1, "http server stop"), 0);
+    QCOMPARE(server.port(), 8080);
+    QCOMPARE(server.serverUrl(), QStringLiteral("http://127.0.0.1:8080/index.html"));
+    QCOMPARE(started.size(), 2);
+    QCOMPARE(started.last().first().toString(), QStringLiteral("http://127.0.0.1:8080/index.html"));
+    QCOMPARE(server.lastPath(), mSite + "/index.html");
+    QCOMPARE(httpGet(server.serverUrl()).status, 200);
+}
+
+void TestMiniHttpServer::tenTakenPortsAreReportedAndLeaveItStopped()
+{
+    TakenPorts taken;
+    if (!taken.take(8080, 10))
+        QSKIP("a port of 8080 to 8089 is taken by another program");
+    MiniHttpServer server;
+    QSignalSpy started(&server, &MiniHttpServer::serverStarted);
+    QString error;
+    QVERIFY(!server.startServer(mSite, &error));
+    QVERIFY(!server.isRunning());
+    QVERIFY(error.contains("8080") && error.contains("8089"));
+    QCOMPARE(started.size(), 0);
+    QCOMPARE(server.lastPath(), mSite);
+}
+
+void TestMiniHttpServer::pathsOutOfTheFolderAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("parent folder") << QByteArray("/../secret.txt");
+    QTest::newRow("parent folder percent-encoded") << QByteArray("/%2e%2e/secret.txt");
+    QTest::newRow("parent folder percent-encoded in capitals") << QByteArray("/%2E%2E/secret.txt");
+    QTest::newRow("parent folder after a folder") << QByteArray("/fr/../../secret.txt");
+    QTest::newRow("encoded separator") << QByteArray("/..%2fsecret.txt");
+    QTest::newRow("backslash") << QByteArray("/..%5csecret.txt");
+    QTest::newRow("link to a file outside") << QByteArray("/link.txt");
+}
+
+void TestMiniHttpServer::pathsOutOfTheFolderAreRefused()
+{
+    QFETCH(QByteArray, path);
+    MiniHttpServer server;
+    QVERIFY(server.startServer(mSite));
+    const QByteArray answer = rawRequest(server.port(), "GET " + path + " HTTP/1.1");
+    QVERIFY2(answer.startsWith("HTTP/1.1 4"), answer.constData());
+    QVERIFY(!answer.contains("secret outside the site"));
+}
+
+void TestMiniHttpServer::aFolderIsNeverListed()
+{
+    MiniHttpServer server;
+    QVERIFY(server.startServer(mSite));
+    const HttpAnswer folder = httpGet(server.serverUrl() + "empty_folder/");
+    QCOMPARE(folder.status, 404);
+    QVERIFY(!folder.body.contains("notes.txt"));
+    QCOMPARE(httpGet(server.serverUrl() + "empty_folder/notes.txt").status, 200);
+}
+
+void TestMiniHttpServer::scriptsAreServedAsTextNeverRun()
+{
+    MiniHttpServer server;
+    QVERIFY(server.startServer(mSite));
+    const HttpAnswer script = httpGet(server.serverUrl() + "form.php");
+    QCOMPARE(script.status, 200);
+    QCOMPARE(script.body, QByteArray("<?php echo 'ran'; ?>"));
+}
+
+void TestMiniHttpServer::onlyGetAndHeadAreAnswered()
+{
+    MiniHttpServer server;
+    QVERIFY(server.startServer(mSite));
+    QVERIFY(rawRequest(server.port(), "HEAD /index.html HTTP/1.1").startsWith("HTTP/1.1 200"));
+    for (const QByteArray &method : {QByteArray("POST"), QByteArray("PUT"), QByteArray("DELETE")}) {
+        const QByteArray answer = rawRequest(server.port(), method + " /index.html HTTP/1.1");
+        QVERIFY2(answer.startsWith("HTTP/1.1 405"), answer.constData());
+    }
+    QVERIFY(fileContent(mSite + "/index.html").contains("home"));
+}
+
+// Checked on the option the web server gets: a test never connects to an
+// address of the local network.
+void TestMiniHttpServer::itListensOnLoopbackUnlessTheLocalNetworkIsOpened()
+{
+    MiniHttpServer server;
+    QCOMPARE(server.listeningPorts(), QStringLiteral("127.0.0.1:8080"));
+    QVERIFY(server.startServer(mSite));
+    QCOMPARE(server.listeningPorts(), QStringLiteral("127.0.0.1:8080"));
+    QVERIFY(server.setLanAccessEnabled(true));
+    QCOMPARE(server.listeningPorts(), QStringLiteral("8080"));
+    QVERIFY(server.isRunning());
+    QCOMPARE(httpGet("http://127.0.0.1:8080/index.html").status, 200);
+    QVERIFY(server.setLanAccessEnabled(false));
+    QCOMPARE(server.listeningPorts(), QStringLiteral("127.0.0.1:8080"));
+    QCOMPARE(httpGet("http://127.0.0.1:8080/index.html").status, 200);
+}
+
+void TestMiniHttpServer::itStopsWithTheObject()
+{
+    {
+        MiniHttpServer server;
+        QVERIFY(server.startServer(mSite));
+    }
+    QVERIFY(isPortFree(8080));
+}
+
+void TestMiniHttpServer::aPageLoadsInChromium()
+{
+    const QString modules = QStringLiteral(E2E_NODE_MODULES);
+    QVERIFY2(QFileInfo::exists(modules + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    MiniHttpServer server;
+    QVERIFY(server.startServer(mSite));
+    QTemporaryDir profile;
+    QProcess node;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("NODE_PATH", modules);
+    node.setProcessEnvironment(environment);
+    node.setProcessChannelMode(QProcess::MergedChannels);
+    // The server answers on its own threads while this one waits for node.
+    node.start("node", {QFINDTESTDATA("../e2e/check_page.js"), server.serverUrl() + "index.html",
+                        profile.path(), "Home"});
+    QVERIFY2(node.waitForFinished(180000), "headless Chromium did not end");
+    const QString output = QString::fromUtf8(node.readAll());
+    QVERIFY2(node.exitStatus() == QProcess::NormalExit && node.exitCode() == 0, qPrintable(output));
+}
+
+EDITOR_TEST_MAIN(TestMiniHttpServer)
+#include "tst_minihttpserver.moc"
