@@ -219,7 +219,7 @@ bool FTPCurl::initHost(const FTPSettings &settings)
     return true;
 }
 
-bool FTPCurl::putFile(const QString &localPath, const QString &remotePath, bool)
+bool FTPCurl::canTransfer(const QString &remotePath)
 {
     clearError();
     QString error;
@@ -231,6 +231,13 @@ bool FTPCurl::putFile(const QString &localPath, const QString &remotePath, bool)
         setError(error);
         return false;
     }
+    return true;
+}
+
+bool FTPCurl::putFile(const QString &localPath, const QString &remotePath, bool)
+{
+    if (!canTransfer(remotePath))
+        return false;
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(ftpTr("%1 cannot be read: %2").arg(localPath, file.errorString()));
@@ -278,16 +285,8 @@ bool FTPCurl::checkUploadedSize(const QString &remotePath, qint64 size)
 
 bool FTPCurl::removeResource(const QString &remotePath)
 {
-    clearError();
-    QString error;
-    if (!mCurl) {
-        setError(ftpTr("No connection to an FTP server."));
+    if (!canTransfer(remotePath))
         return false;
-    }
-    if (!checkRemotePath(remotePath, &error)) {
-        setError(error);
-        return false;
-    }
     if (mEntryPath.isEmpty()) {
         setError(ftpTr("The server did not tell its folder: %1 cannot be removed.").arg(remotePath));
         return false;

@@ -61,6 +61,9 @@ private:
     };
     // Prepares the handle for a connection with or without TLS.
     bool setupHandle(bool withTls);
+    // Clears the error; false with the reason when there is no connection
+    // or the remote path is refused.
+    bool canTransfer(const QString &remotePath);
     // Runs the handle as prepared; false with the reason set.
     bool perform(const QString &what);
     // The URL of the remote path, under the remote folder.

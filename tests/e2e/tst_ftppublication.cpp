@@ -116,6 +116,24 @@ class TestFtpPublication : public QObject
         return outcome;
     }
 
+    // A full publication to another server, started for it with its
+    // faults; the project goes back to the main server afterwards.
+    Outcome publishToAnotherServer(FtpTestServer &other, FtpTestServer::Security security,
+                                   const FtpTestServer::Faults &faults = FtpTestServer::Faults())
+    {
+        QString error;
+        if (!other.start(script(), security, &error, faults)) {
+            Outcome failed;
+            failed.error = error;
+            return failed;
+        }
+        useServer(other);
+        project()->clearGeneratedFiles();
+        const Outcome outcome = publish();
+        useServer(mServer);
+        return outcome;
+    }
+
     // Runs the publication job on a worker thread and asks it to stop once
     // the upload carried out `transfers` transfers; true when it stopped.
     static bool publishInterruptedAfter(int transfers)
@@ -198,7 +216,7 @@ void TestFtpPublication::theFirstRunUploadsEveryFileOverOneEncryptedConnection()
     QCOMPARE(outcome.result, int(QDialog::Accepted));
     QVERIFY(outcome.boxes.isEmpty());
     QCOMPARE(mServer.sessionsOpened(), 1);
-    QVERIFY(mServer.commandArguments("AUTH").size() == 1);
+    QCOMPARE(mServer.commandArguments("AUTH").size(), 1);
 
     // Every file of the site, each once, in its folder under the remote folder.
     const QStringList site = filesUnder(www());
@@ -370,14 +388,10 @@ void TestFtpPublication::aPathLeavingTheSiteNeverReachesTheServer()
 void TestFtpPublication::anUploadRefusedByTheServerStopsTheRunWithTheLogsWritten()
 {
     FtpTestServer refusing;
-    QString error;
     FtpTestServer::Faults faults;
     faults.refusedFolder = QStringLiteral("trvo_res");
-    QVERIFY2(refusing.start(script(), FtpTestServer::TlsOnly, &error, faults), qPrintable(error));
-    useServer(refusing);
-    project()->clearGeneratedFiles();
-    const Outcome outcome = publish();
-    useServer(mServer);
+    const Outcome outcome = publishToAnotherServer(refusing, FtpTestServer::TlsOnly, faults);
+    QVERIFY(refusing.port() > 0);
     QVERIFY(!outcome.success);
     QVERIFY2(outcome.error.startsWith(QLatin1String("putFile The upload of ")), qPrintable(outcome.error));
     QVERIFY(outcome.error.contains("trvo_res/"));
@@ -391,14 +405,10 @@ void TestFtpPublication::anUploadRefusedByTheServerStopsTheRunWithTheLogsWritten
 void TestFtpPublication::anUploadTheServerKeptInPartFailsTheRun()
 {
     FtpTestServer truncating;
-    QString error;
     FtpTestServer::Faults faults;
     faults.truncatedFile = QStringLiteral("normalize.css");
-    QVERIFY2(truncating.start(script(), FtpTestServer::TlsOnly, &error, faults), qPrintable(error));
-    useServer(truncating);
-    project()->clearGeneratedFiles();
-    const Outcome outcome = publish();
-    useServer(mServer);
+    const Outcome outcome = publishToAnotherServer(truncating, FtpTestServer::TlsOnly, faults);
+    QVERIFY(truncating.port() > 0);
     QVERIFY(!outcome.success);
     const qint64 size = QFileInfo(www() + "trvo_res/standard/css/normalize.css").size();
     QCOMPARE(outcome.error,
@@ -412,12 +422,7 @@ void TestFtpPublication::anUploadTheServerKeptInPartFailsTheRun()
 void TestFtpPublication::aServerWithoutTlsIsUsedWithAWarning()
 {
     FtpTestServer plain;
-    QString error;
-    QVERIFY2(plain.start(script(), FtpTestServer::Plain, &error), qPrintable(error));
-    useServer(plain);
-    project()->clearGeneratedFiles();
-    const Outcome outcome = publish();
-    useServer(mServer);
+    const Outcome outcome = publishToAnotherServer(plain, FtpTestServer::Plain);
     QVERIFY2(outcome.success, qPrintable(outcome.error));
     QVERIFY(outcome.warning.contains("does not accept encrypted connections"));
     QCOMPARE(outcome.boxes.size(), 1);

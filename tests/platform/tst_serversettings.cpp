@@ -77,8 +77,8 @@ void TestServerSettings::thePasswordLivesInTheStoreNotInTheDocument()
 
 void TestServerSettings::anOlderDocumentsPasswordMovesToTheStore()
 {
-    const QString older = QStringLiteral("<server_settings><host>old.example.org</host><port>21</port>"
-                                         "<user>me</user><pwd>in clear</pwd></server_settings>");
+    QString older = QStringLiteral("<server_settings><host>old.example.org</host><port>21</port>"
+                                   "<user>me</user><pwd>in clear</pwd></server_settings>");
     ServerSettings settings;
     QVERIFY(settings.fromString(older));
     QVERIFY(settings.movedLegacyPassword());
@@ -89,6 +89,13 @@ void TestServerSettings::anOlderDocumentsPasswordMovesToTheStore()
     QVERIFY2(!written.contains(QLatin1String("in clear")), qPrintable(written));
     QVERIFY(!written.contains(QLatin1String("<pwd")));
     QCOMPARE(settings.host(), QStringLiteral("old.example.org"));
+
+    // An empty one leaves the stored password alone.
+    ServerSettings emptied;
+    QVERIFY(emptied.fromString(older.replace(QLatin1String("in clear"), QString())));
+    QVERIFY(emptied.movedLegacyPassword());
+    QVERIFY(emptied.readPassword(&stored));
+    QCOMPARE(stored, QStringLiteral("in clear"));
 
     // A document without one moves nothing.
     ServerSettings current;
