@@ -69,8 +69,9 @@ void ServerSettings::sync()
         return;
     QString legacy;
     c.sync(LEGACY_PASSWORD_KEY, legacy);
+    // An empty one must not replace a password the store already holds.
     QString error;
-    if (!storePassword(legacy, &error))
+    if (!legacy.isEmpty() && !storePassword(legacy, &error))
         LOG_RECORD(LogRecord::Failure) << "The FTP password of the project could not be stored: " << error;
     mMovedLegacyPassword = true;
 }

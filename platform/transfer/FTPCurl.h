@@ -38,8 +38,9 @@ public:
     // Connects and logs in; false with the reason.
     bool initHost(const FTPSettings &settings);
     // Uploads the local file under the remote path, creating the missing
-    // folders on the way. The last argument is kept for the callers' form;
-    // the file is always sent in binary.
+    // folders on the way, then asks the server the file's size (SIZE): an
+    // upload the server holds only in part fails. The last argument is kept
+    // for the callers' form; the file is always sent in binary.
     bool putFile(const QString &localPath, const QString &remotePath, bool binary = true);
     // Deletes the remote file; false with the reason, and the server's
     // answer code in lastResponseCode() (550: no such file).
@@ -60,6 +61,9 @@ private:
     };
     // Prepares the handle for a connection with or without TLS.
     bool setupHandle(bool withTls);
+    // Clears the error; false with the reason when there is no connection
+    // or the remote path is refused.
+    bool canTransfer(const QString &remotePath);
     // Runs the handle as prepared; false with the reason set.
     bool perform(const QString &what);
     // The URL of the remote path, under the remote folder.
@@ -67,6 +71,9 @@ private:
     // The URL of the folder the server opens after the login, ending with "/".
     QByteArray serverUrl() const;
     void resetTransferOptions();
+    // After an upload (the handle still on its URL): false with the reason
+    // when the server tells another size than the file's.
+    bool checkUploadedSize(const QString &remotePath, qint64 size);
 
     std::unique_ptr<CURL, CurlDeleter> mCurl;
     FTPSettings mSettings;

@@ -78,7 +78,7 @@ WidgetFtpPublication::WidgetFtpPublication(ProjectPublicationSettings *settings,
     layout->addWidget(options);
     layout->addStretch();
 
-    connect(mPublicAddress, &QLineEdit::textEdited, this, &WidgetFtpPublication::refreshLabels);
+    connect(mPublicAddress, &QLineEdit::textChanged, this, &WidgetFtpPublication::refreshLabels);
     connect(chooseCertificate, &QToolButton::clicked, this, [this] {
         const QString file = QFileDialog::getOpenFileName(this, QString(), mTrustedCertificate->text());
         if (!file.isEmpty())

@@ -279,8 +279,8 @@ void TestPublicationJob::theJobMapOfARun_data()
     QTest::addColumn<bool>("success");
     QTest::addColumn<QString>("error");
     QTest::newRow("a preview without worker runs to its end") << 1 << true << true << "";
-    QTest::newRow("an FTP publication ends saying the upload is not available")
-        << 2 << true << false << "Publishing to an FTP server is not available yet";
+    QTest::newRow("an FTP publication without server is refused")
+        << 2 << true << false << "No FTP server is set.";
     QTest::newRow("a local publication without folder is refused")
         << 3 << true << false << "No folder is set for the local publication.";
     QTest::newRow("no project is refused") << 1 << false << false << "No project to generate.";
