@@ -4,9 +4,9 @@
 #include "Project/Project.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SContext.h"
+#include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
-#include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
 #include "WebSynchronization/GenerationPage/PageFileLocation.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
@@ -103,7 +103,7 @@ QString PagePropertiesDatas::phpPrologue(ComponentGenerationContext *context,
     return QStringLiteral("<?php \n") + QStringLiteral("$zq_page_infos = ") +
            PhpCodeHelpers::formatPhpMap(pageInfos) + QStringLiteral(";\n") +
            QStringLiteral("$zq_page_current_absolute_path = __DIR__.'/';\n") +
-           QStringLiteral("include_once(__DIR__.'/") + prefix + QStringLiteral("trvo_res/") +
+           QStringLiteral("require_once(__DIR__.'/") + prefix + QStringLiteral("trvo_res/") +
            QStringLiteral("standard/php/zqCommonPhpPage.php") + QStringLiteral("');\n") +
            QStringLiteral("?>\n") + mRestrictedAccess.phpAccessHeader(context);
 }

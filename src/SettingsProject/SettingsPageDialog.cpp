@@ -7,6 +7,7 @@
 #include "MessageBoxKalve.h"
 #include "SettingsProject/InternalSearchKeywordsPageSheet.h"
 #include "SettingsProject/PageHeightRow.h"
+#include "SettingsProject/RestrictedAccessPageSheet.h"
 #include "SettingsSheetCheckInfos.h"
 #include "SettingsSheetValidationStatus.h"
 
@@ -30,6 +31,8 @@ SettingsPageDialog::SettingsPageDialog(QWidget *parent, PagePropertiesDatas &pro
     mHeight = addPageHeightRow(form, screenRecord);
     addSheet(layout, new InternalSearchKeywordsPageSheet(tr("Internal search keywords"), &mProperties, this),
              tr("Apply additional keywords to the page"));
+    addSheet(layout, new RestrictedAccessPageSheet(tr("Page restricted access"), &mProperties, this),
+             tr("Restricted page access description"));
     addDialogBox_OkCancel(layout);
     enableAutoSaveGeometry();
 }

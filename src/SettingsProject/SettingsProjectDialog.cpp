@@ -12,6 +12,7 @@
 #include "Project/ProjectCommands.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
+#include "SettingsProject/RestrictedAccessProjectSheet.h"
 #include "SettingsSheetValidationStatus.h"
 
 #include <QHBoxLayout>
@@ -40,6 +41,8 @@ SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
     addSheet(new PublicationSettingsProjectSheet(tr("Publication settings"), &mWorkingCopy, this),
              tr("Publish your site with thanks your FTP parameters"),
              PublicationSettingsProjectSheet::shortcut());
+    addSheet(new RestrictedAccessProjectSheet(tr("Restricted access"), &mWorkingCopy, this),
+             tr("Restricted access description"), QString());
     mCategories->setCurrentRow(0);
     addDialogBox_OkCancel(layout);
     enableAutoSaveGeometry();
@@ -116,12 +119,25 @@ void SettingsProjectDialog::accept()
             MessageBoxKalve::warning(this, QString(), status.errorString);
         return;
     }
-    ProjectPublicationSettings &publication = mProject->projectData().publicationSettings();
+    ProjectData &document = mProject->projectData();
+    ProjectPublicationSettings &publication = document.publicationSettings();
     const bool publicationChanged = !publication.equals(mWorkingCopy.publicationSettings());
+    const bool restrictedAccessChanged = !document.restrictedAccess().equals(mWorkingCopy.restrictedAccess());
+    const bool messagesChanged = !document.localizedMessages().equals(mWorkingCopy.localizedMessages());
+    const bool commonPhpChanged =
+        !document.pageCommonPhpSyncInstance().equals(mWorkingCopy.pageCommonPhpSyncInstance());
     publication = mWorkingCopy.publicationSettings();
+    document.restrictedAccess().slowCopy(mWorkingCopy.restrictedAccess());
+    document.localizedMessages().slowCopy(mWorkingCopy.localizedMessages());
+    document.pageCommonPhpSyncInstance().slowCopy(mWorkingCopy.pageCommonPhpSyncInstance());
+    // The common PHP file of the protected pages holds the accounts.
+    if (restrictedAccessChanged)
+        setNewUpdateUuid(&document.pageCommonPhpSyncInstance());
     if (publicationChanged) {
         LOG_RECORD(LogRecord::Trace) << "refreshAllCurrentSite";
         ProjectCommands::forceRebuildWebsite(mProject);
+    }
+    if (publicationChanged || restrictedAccessChanged || messagesChanged || commonPhpChanged) {
         mProject->setMarkedAsModified();
         QString error;
         if (!mProject->save(&error))

@@ -13,10 +13,11 @@ class QStackedWidget;
 
 // "Global website settings": the project-wide settings on sheets chosen from
 // a list. The sheets edit a working copy of the project document; nothing
-// reaches the project until every sheet accepted OK. The sheets built so far
-// edit the publication settings only, so only those are written back; a
-// change of them empties the generated sites and the change logs, so that
-// the next run writes everything for the new target.
+// reaches the project until every sheet accepted OK. The records the sheets
+// edit are then written back: the publication settings (a change empties
+// the generated sites and the change logs, so that the next run writes
+// everything for the new target) and the restricted access with the login
+// texts (a change of the accounts writes the common PHP file again).
 class SettingsProjectDialog : public Dialog
 {
     Q_OBJECT

@@ -473,13 +473,13 @@ void TestPageDocuments::phpPrologue()
                  "<?php \n$zq_page_infos = ['name_infos'=>['basename'=>'it_s','lang'=>'en','php'=>'it_s.php',"
                  "'trvo_base_res'=>'./']];\n"
                  "$zq_page_current_absolute_path = __DIR__.'/';\n"
-                 "include_once(__DIR__.'/./trvo_res/standard/php/zqCommonPhpPage.php');\n"
+                 "require_once(__DIR__.'/./trvo_res/standard/php/zqCommonPhpPage.php');\n"
                  "?>\n"
                  "<?php \n"
-                 "include_once(__DIR__.'/./trvo_res/generated/trvoCommonPhpPage.php');\n"
+                 "require_once(__DIR__.'/./trvo_res/generated/trvoCommonPhpPage.php');\n"
                  "$zq_authorized_main_login = '%1';\n"
                  "$zq_authorized_uuids = ['%2'];\n"
-                 "include_once(__DIR__.'/./trvo_res/standard/php/zqRestrictAccessFct.php');\n"
+                 "require_once(__DIR__.'/./trvo_res/standard/php/zqRestrictAccessFct.php');\n"
                  "?>\n")
                  .arg(escapedLogin, account.getUID()));
 

@@ -80,6 +80,7 @@ const QStringList SEARCH_FILES = {"trvo_res/generated/trvoSearchFullText_en.js",
 const QString PACK_OBJECT = QStringLiteral("StaticResourceGenerationObject");
 const QString SEARCH_OBJECT = QStringLiteral("ProjectSearchFullTextGenerationObject");
 const QString FILE_OBJECT = QStringLiteral("FileGenerationObject");
+const QString COMMON_PHP_OBJECT = QStringLiteral("PageCommonPhpGenerationObject");
 // The fixture project's file, published from its resources.
 const QString PROJECT_FILE = "trvo_res/Files/price list.txt";
 // Every file of the fixture's site but its pages, in path order.
@@ -124,6 +125,9 @@ QStringList pageFiles(int type, const QStringList &extensions = {".css", ".html"
 QStringList siteFiles(int type)
 {
     QStringList files = pageFiles(type) + SITE_FILES;
+    // A publication also writes the common PHP file of the protected pages.
+    if (type != 1)
+        files << QStringLiteral("trvo_res/generated/trvoCommonPhpPage.php");
     files.sort();
     return files;
 }
@@ -200,7 +204,8 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
         SynchronizationProjectContext first;
         QVERIFY2(GenerationTestBench::run(project.get(), type, first), qPrintable(first.errorMessage()));
         QCOMPARE(GenerationTestBench::typeNames(first),
-                 (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} +
+                 (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT,
+                              SEARCH_OBJECT} +
                   pageObjects(type)));
     }
     for (const QString &file : siteFiles(type))
@@ -263,7 +268,8 @@ void TestPublicationJob::missingLogFiles()
     QCOMPARE(fileContent(log->logFolder() + "logger_transfert_server.txt"), QByteArray());
     QCOMPARE(
         GenerationTestBench::typeNames(second),
-        (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} + pageObjects(1)));
+        (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} +
+         pageObjects(1)));
     QStringList pendingPaths;
     for (const TransfertEntry &entry : log->pendingTransfers()) {
         QCOMPARE(int(entry.kind), int(TransfertKind::Put));
@@ -340,7 +346,7 @@ void TestPublicationJob::anInterruptedRunLeavesTheLogAsItWas()
     SynchronizationProjectContext next;
     QVERIFY(GenerationTestBench::run(project.get(), 1, next));
     QCOMPARE(GenerationTestBench::typeNames(next),
-             (QStringList{PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} + pageObjects(1)));
+             (QStringList{PACK_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} + pageObjects(1)));
 }
 
 void TestPublicationJob::templatesArePreviewOnly_data()
@@ -500,7 +506,7 @@ void TestPublicationJob::aChangedPackRegeneratesThatPackAndThePages()
     // The search index files are special files of the site: written again
     // too, and so are the pages, which link the pack with its cache id.
     QCOMPARE(GenerationTestBench::typeNames(second),
-             (QStringList{PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} + pageObjects(1)));
+             (QStringList{PACK_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} + pageObjects(1)));
     QCOMPARE(second.generationObjects().first()->key(), changed.value("trvo_libs"));
     QCOMPARE(QFileInfo(libsFile).lastModified(), libsWritten);
     LoggerSynchronization *log = project->syncLogger(1);
@@ -621,7 +627,7 @@ void TestPublicationJob::anUnwritableSiteFailsNamingTheFilesAndIsRetried()
     QVERIFY(QFile::remove(site + "trvo_res"));
     SynchronizationProjectContext retried;
     QVERIFY2(GenerationTestBench::run(project.get(), 3, retried), qPrintable(retried.errorMessage()));
-    QCOMPARE(retried.generationObjects().size(), 5 + PAGE_NAMES.size());
+    QCOMPARE(retried.generationObjects().size(), 6 + PAGE_NAMES.size());
     for (const QString &file : SITE_FILES)
         QVERIFY(QFileInfo::exists(site + file));
 }

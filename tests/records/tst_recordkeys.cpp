@@ -140,7 +140,7 @@ void TestRecordKeys::defaultsInKeyOrder_data()
     QTest::newRow("restricted account")
         << make<RestrictedAccount>()
         << QStringList{QStringLiteral("type=0"), QStringLiteral("pub_label="), QStringLiteral("login="),
-                       QStringLiteral("grp_members=")};
+                       QStringLiteral("pwd/bcrypt="), QStringLiteral("grp_members=")};
     QTest::newRow("publication settings")
         << make<ProjectPublicationSettings>()
         << QStringList{QStringLiteral("type_publication=0"),

@@ -6,4 +6,7 @@
 class PageCommonPhpSyncInstance : public BaseSynchronizableObject
 {
     S_OBJECT(PageCommonPhpSyncInstance)
+public:
+    // A PageCommonPhpGenerationObject writing the file.
+    BaseGenerableObject *createGenerationObject() override;
 };

@@ -17,5 +17,6 @@ void RestrictedAccount::sync()
     c.sync(QStringLiteral("type"), mType);
     c.sync(QStringLiteral("pub_label"), mPublicLabel);
     c.sync(QStringLiteral("login"), mLogin);
+    c.sync(QStringLiteral("pwd"), mPassword);
     c.sync(QStringLiteral("grp_members"), mGroupMembers);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EncryptedPassword.h"
 #include "Serializable.h"
 
 #include <QStringList>
@@ -21,6 +22,9 @@ public:
     QString login() const { return mLogin; }
     void setLogin(const QString &login) { mLogin = login; }
     QString publicLabel() const { return mPublicLabel; }
+    // A user's password, held only as its hash.
+    EncryptedPassword &password() { return mPassword; }
+    const EncryptedPassword &password() const { return mPassword; }
     // For a group: the uids of its member users.
     QStringList groupMembers() const { return mGroupMembers; }
     void setGroupMembers(const QStringList &uids) { mGroupMembers = uids; }
@@ -35,5 +39,6 @@ private:
     int mType = USER;
     QString mPublicLabel;
     QString mLogin;
+    EncryptedPassword mPassword;
     QStringList mGroupMembers;
 };

@@ -22,11 +22,11 @@ QString RestrictedPageAccess::phpAccessHeader(ComponentGenerationContext *contex
     QStringList uids;
     for (const QString &uid : mEntries)
         uids.append(PhpCodeHelpers::formatPhpString(uid));
-    return QStringLiteral("<?php \n") + QStringLiteral("include_once(__DIR__.'/") + prefix +
+    return QStringLiteral("<?php \n") + QStringLiteral("require_once(__DIR__.'/") + prefix +
            QStringLiteral("trvo_res/generated/trvoCommonPhpPage.php');\n") +
            QStringLiteral("$zq_authorized_main_login = ") + PhpCodeHelpers::formatPhpString(mainLogin) +
            QStringLiteral(";\n") + QStringLiteral("$zq_authorized_uuids = [") + uids.join(QLatin1Char(',')) +
-           QStringLiteral("];\n") + QStringLiteral("include_once(__DIR__.'/") + prefix +
+           QStringLiteral("];\n") + QStringLiteral("require_once(__DIR__.'/") + prefix +
            QStringLiteral("trvo_res/standard/php/zqRestrictAccessFct.php');\n") + QStringLiteral("?>\n");
 }
 

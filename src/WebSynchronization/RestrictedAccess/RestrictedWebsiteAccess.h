@@ -11,6 +11,7 @@ class RestrictedWebsiteAccess : public Serializable
     S_OBJECT(RestrictedWebsiteAccess)
 public:
     const QList<RestrictedAccount> &accounts() const { return mAccounts; }
+    QList<RestrictedAccount> &accounts() { return mAccounts; }
     void setAccounts(const QList<RestrictedAccount> &accounts) { mAccounts = accounts; }
     // Copies the account with that uid into the record; false when there is none.
     bool findAccount(const QString &uid, RestrictedAccount *account) const;

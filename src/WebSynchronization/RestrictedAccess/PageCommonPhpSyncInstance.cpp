@@ -1,0 +1,8 @@
+#include "PageCommonPhpSyncInstance.h"
+
+#include "PageCommonPhpGenerationObject.h"
+
+BaseGenerableObject *PageCommonPhpSyncInstance::createGenerationObject()
+{
+    return new PageCommonPhpGenerationObject(this);
+}
