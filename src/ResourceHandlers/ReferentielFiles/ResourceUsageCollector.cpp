@@ -1,6 +1,7 @@
 #include "ResourceUsageCollector.h"
 
 #include "ComponentItems/ImageCollection/ReferentielImageCollectionHandler.h"
+#include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Project.h"
 #include "ReferentielResourcesHandler.h"
 #include "SExplorer.h"
