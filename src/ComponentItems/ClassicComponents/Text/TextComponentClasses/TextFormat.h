@@ -21,6 +21,12 @@ public:
     // A copy of the class's screens; empty when the class is missing.
     TextFormatScreens value(const TextFormatClass &formatClass) const { return mMap.value(formatClass); }
     bool hasClass(const TextFormatClass &formatClass) const { return mMap.contains(formatClass); }
+    // The class's screens; null when the class is missing.
+    const TextFormatScreens *find(const TextFormatClass &formatClass) const
+    {
+        const auto it = mMap.constFind(formatClass);
+        return it == mMap.constEnd() ? nullptr : &it.value();
+    }
     bool isEmpty() const { return mMap.isEmpty(); }
     // Whether a class has properties for the screen.
     bool hasScreen(const ScreenResponsive &screen) const;

@@ -13,45 +13,95 @@ const QRegularExpression &spanExpression()
     return expression;
 }
 
-// The attribute itself, not the end of another one's name ("data-class").
-const QRegularExpression &classExpression()
+// One attribute of a tag: its whole text (name="value") and its value.
+struct Attribute
 {
-    static const QRegularExpression expression(QStringLiteral("(?<![\\w-])class=\"(.*?)\""),
-                                               QRegularExpression::CaseInsensitiveOption);
-    return expression;
+    int start = -1;
+    int end = -1;
+    int valueStart = -1;
+    int valueEnd = -1;
+
+    bool found() const { return start >= 0; }
+    QStringRef text(const QString &tag) const { return tag.midRef(start, end - start); }
+    QString value(const QString &tag) const
+    {
+        return found() ? tag.mid(valueStart, valueEnd - valueStart) : QString();
+    }
+};
+
+// The first name="value" attribute of the tag, any case; the attribute
+// itself, not the end of another one's name ("data-class"). The value ends
+// at the next quote on the same line.
+Attribute shifted(Attribute attribute, int offset)
+{
+    if (!attribute.found())
+        return attribute;
+    attribute.start -= offset;
+    attribute.end -= offset;
+    attribute.valueStart -= offset;
+    attribute.valueEnd -= offset;
+    return attribute;
 }
 
-const QRegularExpression &styleExpression()
+Attribute findAttribute(const QString &tag, QLatin1String name)
 {
-    static const QRegularExpression expression(QStringLiteral("(?<![\\w-])style=\"(.*?)\""),
-                                               QRegularExpression::CaseInsensitiveOption);
-    return expression;
+    int from = 0;
+    while (true) {
+        const int position = tag.indexOf(name, from, Qt::CaseInsensitive);
+        if (position < 0)
+            return Attribute();
+        from = position + 1;
+        if (position > 0) {
+            const QChar before = tag.at(position - 1);
+            if (before.isLetterOrNumber() || before == QLatin1Char('_') || before == QLatin1Char('-'))
+                continue;
+        }
+        const int valueStart = position + name.size();
+        const int valueEnd = tag.indexOf(QLatin1Char('"'), valueStart);
+        if (valueEnd < 0)
+            return Attribute();
+        const int lineEnd = tag.indexOf(QLatin1Char('\n'), valueStart);
+        if (lineEnd >= 0 && lineEnd < valueEnd)
+            continue;
+        return Attribute{position, valueEnd + 1, valueStart, valueEnd};
+    }
 }
 
-// Removes the matched attribute and the blank before it from the tag, so
-// that storing a text again and again never piles up blanks.
-void removeAttribute(QString &tag, const QRegularExpressionMatch &match)
+const QLatin1String CLASS_ATTRIBUTE("class=\"");
+const QLatin1String STYLE_ATTRIBUTE("style=\"");
+
+// Appends the tag without the attributes (each with the blank before it,
+// so that storing a text again and again never piles up blanks).
+void appendWithout(QString &out, const QString &tag, Attribute first, Attribute second)
 {
-    if (!match.hasMatch())
-        return;
-    int start = match.capturedStart();
-    if (start > 0 && tag.at(start - 1).isSpace())
-        --start;
-    tag.remove(start, match.capturedEnd() - start);
+    if (second.found() && (!first.found() || second.start < first.start))
+        std::swap(first, second);
+    int copied = 0;
+    for (const Attribute &attribute : {first, second}) {
+        if (!attribute.found())
+            continue;
+        int start = attribute.start;
+        if (start > copied && tag.at(start - 1).isSpace())
+            --start;
+        out.append(tag.midRef(copied, start - copied));
+        copied = attribute.end;
+    }
+    out.append(tag.midRef(copied));
 }
 
-// Rewrites every span tag of the HTML with the rewrite's answer, copying the
-// text between tags once.
+// Rewrites every span tag of the HTML: the rewrite appends the new tag to
+// the result. The text between tags is copied once.
 template<class Rewrite> void rewriteSpans(QString &html, Rewrite rewrite)
 {
     QString result;
-    result.reserve(html.size() + html.size() / 4);
     int copied = 0;
     QRegularExpressionMatchIterator it = spanExpression().globalMatch(html);
     while (it.hasNext()) {
         const QRegularExpressionMatch span = it.next();
+        if (copied == 0)
+            result.reserve(html.size() + html.size() / 2);
         result.append(html.midRef(copied, span.capturedStart() - copied));
-        result.append(rewrite(span.captured()));
+        rewrite(span.captured(), result);
         copied = span.capturedEnd();
     }
     if (copied == 0)
@@ -124,56 +174,64 @@ void TextFormatHelper::extractTextFormatClassProperties(const QString &value,
 
 void TextFormatHelper::insertFormat(const TextFormat &format, const ScreenResponsive &screen, QString &html)
 {
-    rewriteSpans(html, [&](const QString &tag) {
-        const QRegularExpressionMatch classMatch = classExpression().match(tag);
-        if (!classMatch.hasMatch())
-            return tag;
+    rewriteSpans(html, [&](const QString &tag, QString &out) {
+        const Attribute classAttribute = findAttribute(tag, CLASS_ATTRIBUTE);
         QString formatClass;
         QString otherClass;
-        if (!classParsing(classMatch.captured(1), formatClass, otherClass))
-            return tag;
-        QStringList classes;
+        if (!classAttribute.found() || !classParsing(classAttribute.value(tag), formatClass, otherClass)) {
+            out.append(tag);
+            return;
+        }
+        QString classes;
         QString style;
         if (!formatClass.isEmpty()) {
-            const TextFormatClass key(formatClass);
-            if (format.hasClass(key)) {
-                const TextFormatScreens screens = format.value(key);
-                const FormatTextProperties properties = screens.value(screen);
+            const TextFormatScreens *screens = format.find(TextFormatClass(formatClass));
+            if (screens) {
+                const FormatTextProperties properties = screens->value(screen);
                 if (!properties.isEmpty()) {
                     style = styleAttribute(properties);
                     // The class stays while other screens still need it.
-                    if (screens.screens().size() > 1)
-                        classes << formatClass;
+                    if (screens->count() > 1)
+                        classes = formatClass;
                 } else {
-                    classes << formatClass;
+                    classes = formatClass;
                 }
             } else {
                 LOG_RECORD(LogRecord::Invariant) << "Class trouvee ne correspondant à aucun style" << tag;
             }
         }
         if (!otherClass.isEmpty())
-            classes << otherClass;
-        QString attributes = QStringLiteral("class=\"%1\"").arg(classes.join(QLatin1Char(' ')));
-        if (!style.isEmpty())
-            attributes += QLatin1Char(' ') + style;
-        QString rewritten = tag;
-        rewritten.replace(classMatch.capturedStart(), classMatch.capturedLength(), attributes);
-        return rewritten;
+            classes += (classes.isEmpty() ? QString() : QStringLiteral(" ")) + otherClass;
+        out.append(tag.midRef(0, classAttribute.start));
+        out.append(CLASS_ATTRIBUTE);
+        out.append(classes);
+        out.append(QLatin1Char('"'));
+        if (!style.isEmpty()) {
+            out.append(QLatin1Char(' '));
+            out.append(style);
+        }
+        out.append(tag.midRef(classAttribute.end));
     });
 }
 
 void TextFormatHelper::extractFormat(TextFormat &format, const ScreenResponsive &screen, QString &html)
 {
-    format.removeScreen(screen);
-    const TextFormat old = format;
+    // The old format takes the classes over (no copy), then loses the screen.
+    TextFormat old = format;
     format.clear();
-    rewriteSpans(html, [&](const QString &tag) {
-        const QRegularExpressionMatch classMatch = classExpression().match(tag);
-        const QRegularExpressionMatch styleMatch = styleExpression().match(tag);
-        if (!classMatch.hasMatch() && !styleMatch.hasMatch())
-            return tag;
-        const QString classValue = classMatch.captured(1);
-        const QString styleValue = styleMatch.captured(1);
+    old.removeScreen(screen);
+    // Fresh names for this store: one new uid, numbered per class.
+    const QString freshPrefix = TextFormatClass(QString()).name() + QLatin1Char('-');
+    int freshCount = 0;
+    rewriteSpans(html, [&](const QString &tag, QString &out) {
+        const Attribute classAttribute = findAttribute(tag, CLASS_ATTRIBUTE);
+        const Attribute styleAttribute = findAttribute(tag, STYLE_ATTRIBUTE);
+        if (!classAttribute.found() && !styleAttribute.found()) {
+            out.append(tag);
+            return;
+        }
+        const QString classValue = classAttribute.value(tag);
+        const QString styleValue = styleAttribute.value(tag);
         QString formatClass;
         QString otherClass;
         if (!classParsing(classValue, formatClass, otherClass)) {
@@ -181,39 +239,37 @@ void TextFormatHelper::extractFormat(TextFormat &format, const ScreenResponsive 
             // name: its other screens keep them.
             for (const QString &name : classValue.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
                 const TextFormatClass kept(name);
-                if (old.hasClass(kept))
-                    format.screensOf(kept) = old.value(kept);
+                if (const TextFormatScreens *screens = old.find(kept))
+                    format.screensOf(kept) = *screens;
             }
-            return tag;
+            out.append(tag);
+            return;
         }
-        QStringList classes;
+        QString classes;
         if (!formatClass.isEmpty() || !styleValue.isEmpty()) {
-            const TextFormatClass fresh{QString()};
+            const TextFormatClass fresh(freshPrefix + QString::number(freshCount++, 36));
             TextFormatScreens &screens = format.screensOf(fresh);
-            if (!formatClass.isEmpty())
-                screens = old.value(TextFormatClass(formatClass));
+            if (!formatClass.isEmpty()) {
+                if (const TextFormatScreens *previous = old.find(TextFormatClass(formatClass)))
+                    screens = *previous;
+            }
             if (!styleValue.isEmpty()) {
                 FormatTextProperties properties;
                 extractTextFormatClassProperties(styleValue, properties);
-                format.setProperties(fresh, screen, properties);
+                screens.setScreenProperties(screen, properties);
             }
-            classes << fresh.name();
+            classes = fresh.name();
         }
         if (!otherClass.isEmpty())
-            classes << otherClass;
-        // Both attributes go, the later one first so that the earlier
-        // position still holds; only the tag name then receives the classes.
-        QString rewritten = tag;
-        const bool classFirst =
-            !styleMatch.hasMatch() ||
-            (classMatch.hasMatch() && classMatch.capturedStart() < styleMatch.capturedStart());
-        const QRegularExpressionMatch &first = classFirst ? classMatch : styleMatch;
-        const QRegularExpressionMatch &second = classFirst ? styleMatch : classMatch;
-        removeAttribute(rewritten, second);
-        removeAttribute(rewritten, first);
-        rewritten.insert(int(qstrlen("<span")),
-                         QStringLiteral(" class=\"%1\"").arg(classes.join(QLatin1Char(' '))));
-        return rewritten;
+            classes += (classes.isEmpty() ? QString() : QStringLiteral(" ")) + otherClass;
+        // Only the tag name receives the classes.
+        const int nameEnd = int(qstrlen("<span"));
+        out.append(tag.midRef(0, nameEnd));
+        out.append(QStringLiteral(" class=\""));
+        out.append(classes);
+        out.append(QLatin1Char('"'));
+        appendWithout(out, tag.mid(nameEnd), shifted(classAttribute, nameEnd),
+                      shifted(styleAttribute, nameEnd));
     });
     format.removeEmptyClasses();
 }

@@ -18,6 +18,7 @@ public:
     FormatTextProperties &properties(const ScreenResponsive &screen) { return mPropsByScreens[screen]; }
     QList<ScreenResponsive> screens() const { return mPropsByScreens.keys(); }
     bool isEmpty() const { return mPropsByScreens.isEmpty(); }
+    int count() const { return mPropsByScreens.size(); }
     bool hasScreen(const ScreenResponsive &screen) const { return mPropsByScreens.contains(screen); }
     int removeScreen(const ScreenResponsive &screen) { return mPropsByScreens.remove(screen); }
     // The screen gets exactly the given properties; every other screen takes
