@@ -20,20 +20,10 @@ const QRegularExpression &linkExpression()
 // replacement makes of its value, in one pass.
 template<class Replacement> void replaceLinkHrefs(QString &html, Replacement replacement)
 {
-    QString result;
-    int copied = 0;
-    QRegularExpressionMatchIterator it = linkExpression().globalMatch(html);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch link = it.next();
-        const int start = link.capturedStart(QStringLiteral("href"));
-        result.append(html.midRef(copied, start - copied));
-        result.append(replacement(link.captured(QStringLiteral("cap"))));
-        copied = link.capturedEnd(QStringLiteral("href"));
-    }
-    if (copied == 0)
-        return;
-    result.append(html.midRef(copied));
-    html = result;
+    TextFormatHelper::replaceEachMatch(html, linkExpression(), QStringLiteral("href"),
+                                       [&replacement](const QRegularExpressionMatch &link, QString &out) {
+                                           out.append(replacement(link.captured(QStringLiteral("cap"))));
+                                       });
 }
 
 // The link an encoded href holds; false when it is not Base64 or does not read.

@@ -89,25 +89,12 @@ void appendWithout(QString &out, const QString &tag, Attribute first, Attribute 
     out.append(tag.midRef(copied));
 }
 
-// Rewrites every span tag of the HTML: the rewrite appends the new tag to
-// the result. The text between tags is copied once.
+// Rewrites every span tag of the HTML: the rewrite appends the new tag.
 template<class Rewrite> void rewriteSpans(QString &html, Rewrite rewrite)
 {
-    QString result;
-    int copied = 0;
-    QRegularExpressionMatchIterator it = spanExpression().globalMatch(html);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch span = it.next();
-        if (copied == 0)
-            result.reserve(html.size() + html.size() / 2);
-        result.append(html.midRef(copied, span.capturedStart() - copied));
-        rewrite(span.captured(), result);
-        copied = span.capturedEnd();
-    }
-    if (copied == 0)
-        return;
-    result.append(html.midRef(copied));
-    html = result;
+    TextFormatHelper::replaceEachMatch(
+        html, spanExpression(), QString(),
+        [&rewrite](const QRegularExpressionMatch &span, QString &out) { rewrite(span.captured(), out); });
 }
 
 } // namespace

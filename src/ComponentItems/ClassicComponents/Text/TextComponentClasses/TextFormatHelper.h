@@ -2,6 +2,7 @@
 
 #include "TextFormat.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 // Moves the character formats of a classic text between its HTML and its
@@ -26,4 +27,30 @@ public:
     static void extractFormat(TextFormat &format, const ScreenResponsive &screen, QString &html);
     // "style=\"...\"" with the properties' CSS text.
     static QString styleAttribute(const FormatTextProperties &properties);
+
+    // Replaces the group (the whole match for an empty name) of every match
+    // of the expression in the text by what append(match, result) appends,
+    // in one pass: the text between matches is copied once, and later
+    // matches are those of the text as it was.
+    template<class Append>
+    static void replaceEachMatch(QString &text, const QRegularExpression &expression, const QString &group,
+                                 Append append)
+    {
+        QString result;
+        int copied = 0;
+        QRegularExpressionMatchIterator it = expression.globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch match = it.next();
+            if (copied == 0)
+                result.reserve(text.size() + text.size() / 2);
+            const int start = group.isEmpty() ? match.capturedStart() : match.capturedStart(group);
+            result.append(text.midRef(copied, start - copied));
+            append(match, result);
+            copied = group.isEmpty() ? match.capturedEnd() : match.capturedEnd(group);
+        }
+        if (copied == 0)
+            return;
+        result.append(text.midRef(copied));
+        text = result;
+    }
 };
