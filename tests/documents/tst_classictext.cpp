@@ -193,6 +193,12 @@ void TestClassicText::resolveLinks_data()
     QTest::addColumn<QString>("attributes");
     EntityLink scripted;
     scripted.actionJs().setScript(QStringLiteral("go(1)"));
+    EntityLink escaped;
+    escaped.actionJs().setScript(QStringLiteral("a<b && say(\"x\")"));
+    escaped.setNoFollow(true);
+    QTest::newRow("the script's text is escaped, its double quotes single")
+        << encoded(escaped)
+        << "href=\"javascript:void(0)\" onclick=\"a&lt;b &amp;&amp; say(&#39;x&#39;)\" rel=\"nofollow\" ";
     QTest::newRow("a link that does not read") << "bm90IGEgbGluaw=="
                                                << "href=\"#\"";
     QTest::newRow("a link with a script runs it")
