@@ -1,11 +1,80 @@
 #include "FormatTextProperties.h"
 
+#include "LogRecord.h"
 #include "SContext.h"
 
 #include <QColor>
+#include <QRegularExpression>
 #include <QtMath>
 
 namespace {
+
+// The families CSS knows by keyword; quoted they would name a font.
+bool isGenericFamily(const QString &name)
+{
+    static const QStringList generic = {QStringLiteral("serif"),     QStringLiteral("sans-serif"),
+                                        QStringLiteral("monospace"), QStringLiteral("cursive"),
+                                        QStringLiteral("fantasy"),   QStringLiteral("system-ui")};
+    return generic.contains(name, Qt::CaseInsensitive);
+}
+
+// The family names of a CSS list, quotes removed: "'Open Sans', Arial" gives
+// "Open Sans" and "Arial". Commas inside quotes belong to the name.
+QStringList familyNames(const QString &text)
+{
+    QStringList names;
+    QString current;
+    QChar quote;
+    for (const QChar c : text) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            else
+                current += c;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char(',')) {
+            names << current.simplified();
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    names << current.simplified();
+    names.removeAll(QString());
+    return names;
+}
+
+// "rgb(r, g, b)" and "rgba(r, g, b, a)" as browsers write colours; any
+// other text as QColor reads it ("#rrggbb", names).
+QColor colorFromCss(const QString &text)
+{
+    static const QRegularExpression rgb(
+        QStringLiteral("^rgba?\\(\\s*(\\d+)\\s*,\\s*(\\d+)\\s*,\\s*(\\d+)\\s*(?:,\\s*([0-9.]+)\\s*)?\\)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = rgb.match(text);
+    if (!match.hasMatch())
+        return QColor(text);
+    QColor color(qBound(0, match.captured(1).toInt(), 255), qBound(0, match.captured(2).toInt(), 255),
+                 qBound(0, match.captured(3).toInt(), 255));
+    if (match.capturedLength(4) > 0)
+        color.setAlphaF(qBound(0.0, match.captured(4).toDouble(), 1.0));
+    return color;
+}
+
+// A size in "px" (or bare), or in "pt" converted to pixels; invalid otherwise.
+QVariant sizeFromCss(const QString &text)
+{
+    static const QRegularExpression size(QStringLiteral("^([0-9]*\\.?[0-9]+)\\s*(px|pt)?$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = size.match(text);
+    if (!match.hasMatch())
+        return QVariant();
+    double pixels = match.captured(1).toDouble();
+    if (match.captured(2).compare(QLatin1String("pt"), Qt::CaseInsensitive) == 0)
+        pixels = pixels * 4.0 / 3.0;
+    return qRound(pixels);
+}
 
 QString valueText(int key, const QVariant &value)
 {
@@ -45,6 +114,63 @@ void FormatTextProperties::copyCssExcept(const FormatTextProperties &other, cons
     }
 }
 
+FormatTextProperties FormatTextProperties::filtered(const QList<int> &keys) const
+{
+    FormatTextProperties result;
+    for (auto it = mValues.cbegin(); it != mValues.cend(); ++it) {
+        if (keys.contains(it.key()))
+            result.mValues.insert(it.key(), it.value());
+    }
+    return result;
+}
+
+void FormatTextProperties::fillDefaultProperties(const QList<int> &keys)
+{
+    for (int key : keys) {
+        if (!mValues.contains(key))
+            setValue(key, defaultValue(key));
+    }
+}
+
+void FormatTextProperties::limitTextSizeRange()
+{
+    if (mValues.contains(FONT_SIZE))
+        mValues.insert(FONT_SIZE, qBound(MIN_TEXT_SIZE, mValues.value(FONT_SIZE).toInt(), MAX_TEXT_SIZE));
+}
+
+QString FormatTextProperties::toCssString() const
+{
+    QString css;
+    for (auto it = mValues.cbegin(); it != mValues.cend(); ++it) {
+        const QString name = propKeyToCss(it.key());
+        const QString value = propToCssValue(it.key(), it.value());
+        if (name.isEmpty() || value.isEmpty())
+            continue;
+        css += name + QLatin1Char(':') + value + QLatin1Char(';');
+    }
+    return css;
+}
+
+QVariant FormatTextProperties::defaultValue(int key)
+{
+    switch (key) {
+    case FONT_WEIGHT:
+        return 400;
+    case FONT_STYLE:
+        return QStringLiteral("normal");
+    case TEXT_DECORATION:
+        return QStringLiteral("none");
+    case FONT_FAMILY:
+        return QStringLiteral("Arial");
+    case FONT_SIZE:
+        return 14;
+    case FONT_COLOR:
+        return QColor(Qt::black);
+    default:
+        return QVariant();
+    }
+}
+
 int FormatTextProperties::convertFontSizeWithFactor(const QVariant &size, double factor)
 {
     return qRound(size.toDouble() * factor);
@@ -79,6 +205,16 @@ QString FormatTextProperties::propKeyToCss(int key)
     }
 }
 
+int FormatTextProperties::stringToCssKey(const QString &name)
+{
+    const QString property = name.trimmed().toLower();
+    for (int key = FONT_WEIGHT; key <= FONT_COLOR; ++key) {
+        if (propKeyToCss(key) == property)
+            return key;
+    }
+    return 0;
+}
+
 QString FormatTextProperties::propToCssValue(int key, const QVariant &value)
 {
     switch (key) {
@@ -88,9 +224,68 @@ QString FormatTextProperties::propToCssValue(int key, const QVariant &value)
         return QString::number(value.toDouble(), 'g', 6) + QStringLiteral("px");
     case FONT_COLOR:
         return value.value<QColor>().name();
+    case FONT_STYLE:
+    case TEXT_DECORATION: {
+        // Keywords only: the text is written inside style attributes.
+        static const QRegularExpression keyword(QStringLiteral("^[A-Za-z-]+$"));
+        const QString text = value.toString();
+        return keyword.match(text).hasMatch() ? text : QString();
+    }
+    case FONT_FAMILY: {
+        const QString family = value.toString();
+        if (!isWritableFamily(family))
+            return QString();
+        QStringList css;
+        for (const QString &name : familyNames(family))
+            css << (isGenericFamily(name) ? name : QLatin1Char('\'') + name + QLatin1Char('\''));
+        return css.join(QLatin1Char(','));
+    }
     default:
         return value.toString();
     }
+}
+
+int FormatTextProperties::determineProbableProperty(int key, const QString &text, QVariant &value)
+{
+    const QString css = text.trimmed();
+    value = QVariant();
+    switch (key) {
+    case FONT_WEIGHT:
+        value = stringToFontWeight(css);
+        break;
+    case FONT_STYLE:
+    case TEXT_DECORATION:
+        value = css.toLower();
+        break;
+    case FONT_FAMILY: {
+        const QStringList names = familyNames(css);
+        if (!names.isEmpty())
+            value = names.join(QStringLiteral(", "));
+        break;
+    }
+    case FONT_SIZE:
+        value = sizeFromCss(css);
+        break;
+    case FONT_COLOR: {
+        const QColor color = colorFromCss(css);
+        if (color.isValid())
+            value = color;
+        break;
+    }
+    default:
+        break;
+    }
+    return value.isValid() ? key : 0;
+}
+
+bool FormatTextProperties::isWritableFamily(const QString &family)
+{
+    static const QString forbidden = QStringLiteral("<>{};\\\"'");
+    for (const QChar c : family) {
+        if (c.category() == QChar::Other_Control || forbidden.contains(c))
+            return false;
+    }
+    return true;
 }
 
 void FormatTextProperties::sync()
@@ -106,7 +301,11 @@ void FormatTextProperties::sync()
     c.sync(QStringLiteral("props"), texts);
     if (c.isReading()) {
         mValues.clear();
-        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
             mValues.insert(it.key(), valueFromText(it.key(), it.value()));
+            // Kept as stored, so that a save loses nothing; never written as CSS.
+            if (it.key() == FONT_FAMILY && !isWritableFamily(it.value()))
+                LOG_RECORD(LogRecord::Invariant) << "Font family not written as CSS:" << it.value();
+        }
     }
 }

@@ -5,6 +5,8 @@
 #include "LinkModel/LinkActionJs.h"
 #include "SmartList.h"
 
+class ResourceUsageCollector;
+
 // What a click on a component does: the link kind (EntityLinkType), two
 // flags, an optional script and at most one target record, which the link
 // owns. Always a member of its owner, written inside the owner's element.
@@ -28,6 +30,7 @@ public:
     bool noFollow() const { return mNoFollow; }
     void setNoFollow(bool noFollow) { mNoFollow = noFollow; }
     LinkActionJs &actionJs() { return mJs; }
+    const LinkActionJs &actionJs() const { return mJs; }
 
     // The target; null when the link has none.
     EntityLinkBase *linkTarget() { return mTarget.isEmpty() ? nullptr : mTarget.first(); }
@@ -35,6 +38,10 @@ public:
     // Replaces (and deletes) the target; the link owns the new one. Null
     // leaves the link without target.
     void setTarget(EntityLinkBase *target);
+
+    // Reports the resources a file link or a link to another picture uses
+    // (the references its target holds).
+    void collectResources(ResourceUsageCollector *collector);
 
     void sync() override;
 

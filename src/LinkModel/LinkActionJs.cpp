@@ -2,6 +2,12 @@
 
 #include "SContext.h"
 
+QString LinkActionJs::onclickText() const
+{
+    QString text = mScript;
+    return text.replace(QLatin1Char('"'), QLatin1Char('\''));
+}
+
 void LinkActionJs::sync()
 {
     Serializable::sync();

@@ -9,6 +9,8 @@ class LinkActionJs : public Serializable
 public:
     QString script() const { return mScript; }
     void setScript(const QString &script) { mScript = script; }
+    // The script with its double quotes turned into single quotes.
+    QString onclickText() const;
 
     void sync() override;
 

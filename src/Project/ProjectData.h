@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AutoTranslator/ZqAutoTrProjectSettings.h"
+#include "ComponentItems/ClassicComponents/Text/TextComponentClasses/ProjectTextStyles.h"
 #include "ComponentItems/CookieBanner/CookieBannerSettings.h"
 #include "ComponentItems/HtmlCode/HtmlCode.h"
 #include "ComponentItems/SocialToolbar/SocialToolbarSettings.h"
@@ -20,7 +21,6 @@
 #include "Sitemap/SitemapSyncInstance.h"
 #include "SmtStyleContainer.h"
 #include "SmtWebfontContainer.h"
-#include "TextStyles/ProjectTextStyles.h"
 #include "WebMessages/ProjectLocalizedMessages.h"
 #include "WebSynchronization/FullTextIndexSyncInstance.h"
 #include "WebSynchronization/FullTextSearch/FullTextSearchMultiLangAtomicDB.h"

@@ -1,6 +1,7 @@
 #include "ClassRegistry.h"
 
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
+#include "ComponentItems/ClassicComponents/Text/DataItemText.h"
 #include "ComponentItems/ClassicComponents/Text/DataResponsiveText.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "ComponentItems/Image/DataResponsiveImage.h"
@@ -30,6 +31,7 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataMagneticGuide>(QStringLiteral("DataMagneticGuide"));
 
     // Text components.
+    Serializable::initClassIdOf<DataItemText>(QStringLiteral("DataItemText"));
     Serializable::initClassIdOf<DataItemSmartText>(QStringLiteral("DataItemSmartText"));
     Serializable::initClassIdOf<DataResponsiveSmartText>(QStringLiteral("DataResponsiveSmartText"));
 

@@ -254,6 +254,9 @@ void TestProjectDocument::completeTextStyleScreens()
     const FormatTextProperties derived =
         styles.styles().at(0).textFormat().value(ScreenResponsive(QStringLiteral("320")));
     QCOMPARE(derived.value(FormatTextProperties::FONT_SIZE).toInt(), 14);
+    // Only the size differs between screens: the family and colour come along.
+    QCOMPARE(derived.value(FormatTextProperties::FONT_FAMILY).toString(), QStringLiteral("Arial"));
+    QCOMPARE(derived.value(FormatTextProperties::FONT_COLOR).value<QColor>(), QColor(Qt::black));
     QVERIFY(!styles.completeScreenFormats(ScreenResponsive(QStringLiteral("1024")),
                                           ScreenResponsive(QStringLiteral("320"))));
 }

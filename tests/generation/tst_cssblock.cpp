@@ -251,7 +251,8 @@ void TestCssBlock::textProperty_data()
     QTest::newRow("decoration underline") << 3 << QVariant("underline") << "underline";
     QTest::newRow("decoration set back to none stays none") << 3 << QVariant("none") << "none";
     QTest::newRow("decoration of another text is empty") << 3 << QVariant("overline") << "";
-    QTest::newRow("family as it is") << 4 << QVariant("Open Sans") << "Open Sans";
+    QTest::newRow("family as a quoted string") << 4 << QVariant("Open Sans") << "'Open Sans'";
+    QTest::newRow("family that would leave its string is not written") << 4 << QVariant("a';}") << "";
     QTest::newRow("size in pixels") << 5 << QVariant(14) << "14px";
     QTest::newRow("fractional size in pixels") << 5 << QVariant(12.5) << "12.5px";
     QTest::newRow("colour as six hex digits") << 6 << QVariant(QColor(18, 52, 86, 120)) << "#123456";

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ComponentItems/ClassicComponents/Text/TextComponentClasses/ProjectTextStyles.h"
 #include "EditorUndoCommand.h"
-#include "TextStyles/ProjectTextStyles.h"
 
 // A change of the project's text styles. It lives on the page's stack but
 // changes the project document, which is saved at every application.

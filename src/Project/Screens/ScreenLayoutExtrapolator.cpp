@@ -1,7 +1,8 @@
 #include "ScreenLayoutExtrapolator.h"
+#include "ComponentItems/ClassicComponents/Text/DataItemText.h"
+#include "ComponentItems/ClassicComponents/Text/TextComponentClasses/ProjectTextStyles.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "Project/ProjectData.h"
-#include "TextStyles/ProjectTextStyles.h"
 
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
@@ -103,10 +104,35 @@ static void extrapolateTemplates(Project *project, BasePage *page, const QString
     }
 }
 
+// The classic text's formats of each language for the target: scaled from
+// the source when the language has none for the target yet, else given the
+// source's other properties.
+static bool convertTextFormats(DataItemText *text, const QStringList &languageCodes,
+                               const ScreenResponsive &source, const ScreenResponsive &target, double factor)
+{
+    bool changed = false;
+    for (const QString &code : languageCodes) {
+        // Looked up only: a language without a text has no formats to derive.
+        DataMultiLingualText *record = text->multilingualText(LangKey(code, false));
+        if (!record)
+            continue;
+        TextFormatConversion conversion;
+        conversion.source = source;
+        conversion.target = target;
+        conversion.scaleFontSizes = !record->format().hasScreen(target);
+        conversion.scale.source = ScreenKey(source, false);
+        conversion.scale.target = ScreenKey(target, true);
+        conversion.scale.factor = factor;
+        // The width ratio is what scales the sizes.
+        conversion.scale.flag = factor > 0;
+        changed |= record->format().convertScreen(conversion);
+    }
+    return changed;
+}
+
 bool extrapolateComponent(DataItemBase *component, const QStringList &languageCodes,
                           const ScreenResponsive &source, const ScreenResponsive &target, int pageHeightLimit)
 {
-    Q_UNUSED(languageCodes)
     if (!source.isValid())
         return false;
     bool changed = false;
@@ -128,6 +154,8 @@ bool extrapolateComponent(DataItemBase *component, const QStringList &languageCo
         if (component->scaleFonts(request))
             changed = true;
     }
+    if (auto *text = dynamic_cast<DataItemText *>(component))
+        changed |= convertTextFormats(text, languageCodes, source, target, factor);
     DataResponsiveComp *tgt = component->responsiveComp(ScreenKey(target, false));
     if (tgt && tgt->geometry().size().width() < 2 && tgt->geometry().size().height() < 2) {
         tgt->geometry().setSize(QSize(30, 30));

@@ -47,7 +47,7 @@ QString textPropertyToCss(int kind, const QVariant &value)
     case FormatTextProperties::TEXT_DECORATION:
         return text == QLatin1String("underline") || text == QLatin1String("none") ? text : QString();
     case FormatTextProperties::FONT_FAMILY:
-        return text;
+        return FormatTextProperties::propToCssValue(kind, value);
     case FormatTextProperties::FONT_SIZE:
         return formatCssPixels(value.toDouble());
     case FormatTextProperties::FONT_COLOR:
@@ -66,6 +66,8 @@ void textFormatToCss(CssBlock *block, const FormatTextProperties &format)
         const QString css = key == FormatTextProperties::FONT_SIZE
                                 ? textPropertyToCss(key, value)
                                 : FormatTextProperties::propToCssValue(key, value);
-        block->setProperty(FormatTextProperties::propKeyToCss(key), css);
+        // A value without CSS (a family that cannot be written) is left out.
+        if (!css.isEmpty())
+            block->setProperty(FormatTextProperties::propKeyToCss(key), css);
     }
 }

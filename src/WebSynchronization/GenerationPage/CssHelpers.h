@@ -18,8 +18,8 @@ void writeGeometryCssToSelector(const QRectF &rect, int rotation, CssSelectorBlo
 
 // The CSS value of one text-format value, by its key (FormatTextProperties):
 // 1 the numeric weight; 2 "italic" or "normal"; 3 "underline" or "none";
-// 4 the text as it is; 5 pixels; 6 "#rrggbb". Any other style or decoration
-// text, and any other key, gives an empty value.
+// 4 the family as FormatTextProperties writes it (empty when it cannot be); 5 pixels; 6 "#rrggbb". Any other
+// style or decoration text, and any other key, gives an empty value.
 QString textPropertyToCss(int kind, const QVariant &value);
 // Every property of the text format into the block.
 void textFormatToCss(CssBlock *block, const FormatTextProperties &format);

@@ -3,6 +3,7 @@
 #include "SContext.h"
 #include "SmtWebfontContainer.h"
 #include "WebFont_GFont_Datas.h"
+#include "WebViewEditorFontManager.h"
 
 namespace {
 
@@ -42,6 +43,13 @@ void ProjectTextFonts::addWebFonts(const SmtWebfontContainer &container)
 QList<EditorTextFont> ProjectTextFonts::editorFonts() const
 {
     return mFonts + defaultFonts();
+}
+
+void ProjectTextFonts::handOverToFontManager(const SmtWebfontContainer &webFonts)
+{
+    ProjectTextFonts fonts;
+    fonts.addWebFonts(webFonts);
+    WebViewEditorFontManager::instance()->setFonts(fonts.editorFonts());
 }
 
 void ProjectTextFonts::sync()

@@ -23,6 +23,9 @@ public:
     void addWebFonts(const SmtWebfontContainer &container);
     // The own fonts followed by the common families.
     QList<EditorTextFont> editorFonts() const;
+    // Gives the web editor's font manager the web fonts of the container
+    // (a project's "smt_webfonts") followed by the common families.
+    static void handOverToFontManager(const SmtWebfontContainer &webFonts);
 
     void sync() override;
 

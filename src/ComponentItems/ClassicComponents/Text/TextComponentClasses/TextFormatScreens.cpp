@@ -19,12 +19,13 @@ void TextFormatScreens::setScreenProperties(const ScreenResponsive &screen,
 void TextFormatScreens::deriveScreen(const ScreenResponsive &source, const ScreenResponsive &target,
                                      double factor)
 {
-    const FormatTextProperties from = value(source);
-    FormatTextProperties derived;
-    if (from.contains(FormatTextProperties::FONT_SIZE))
+    // The target takes every property of the source, the size scaled: only
+    // the size differs between screens.
+    FormatTextProperties derived = value(source);
+    if (derived.contains(FormatTextProperties::FONT_SIZE))
         derived.setValue(FormatTextProperties::FONT_SIZE,
                          FormatTextProperties::convertFontSizeWithFactor(
-                             from.value(FormatTextProperties::FONT_SIZE), factor));
+                             derived.value(FormatTextProperties::FONT_SIZE), factor));
     setScreenProperties(target, derived);
 }
 

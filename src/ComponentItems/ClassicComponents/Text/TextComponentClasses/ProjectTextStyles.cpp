@@ -2,6 +2,8 @@
 
 #include "LogRecord.h"
 #include "SContext.h"
+#include "StateFormatProperties.h"
+#include "StringUtils.h"
 
 #include <QColor>
 
@@ -41,6 +43,23 @@ FormatBlocStyle ProjectTextStyles::defaultStyle() const
     return FormatBlocStyle();
 }
 
+bool ProjectTextStyles::findStyle(const QString &className, FormatBlocStyle &style) const
+{
+    for (const FormatBlocStyle &existing : mStyles) {
+        if (existing.cssClassName() == className) {
+            style = existing;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ProjectTextStyles::containsStyleClass(const QString &className) const
+{
+    FormatBlocStyle found;
+    return findStyle(className, found);
+}
+
 void ProjectTextStyles::updateStyle(const FormatBlocStyle &style)
 {
     for (FormatBlocStyle &existing : mStyles) {
@@ -63,6 +82,56 @@ void ProjectTextStyles::setDefaultStyle(const FormatBlocStyle &style)
         }
     }
     mStyles.append(copy);
+}
+
+bool ProjectTextStyles::removeStyle(const QString &className)
+{
+    bool removed = false;
+    for (auto it = mStyles.begin(); it != mStyles.end();) {
+        if (it->cssClassName() != className) {
+            ++it;
+            continue;
+        }
+        // Texts without a style of their own fall back to the default one.
+        if (it->isDefault()) {
+            LOG_RECORD(LogRecord::Invariant) << "The default text style is not removed:" << className;
+            ++it;
+            continue;
+        }
+        it = mStyles.erase(it);
+        removed = true;
+    }
+    return removed;
+}
+
+FormatBlocStyle ProjectTextStyles::duplicateStyle(const QString &className)
+{
+    QStringList labels;
+    for (const FormatBlocStyle &style : qAsConst(mStyles))
+        labels << style.label();
+    FormatBlocStyle copy;
+    if (!findStyle(className, copy))
+        copy = defaultStyle();
+    copy.renewUID();
+    copy.setDefault(false);
+    copy.setLabel(StringUtils::findNoExistantName(labels, copy.label(), QStringLiteral(" (%1)"), QString()));
+    mStyles.append(copy);
+    return copy;
+}
+
+QStringList ProjectTextStyles::styleClassesOf(const StateFormatProperties &state) const
+{
+    const QString defaultClass = defaultStyle().cssClassName();
+    QStringList classes;
+    for (const QString &name : state.styleClasses()) {
+        if (name.isEmpty() || classes.contains(name) || name == defaultClass)
+            continue;
+        if (containsStyleClass(name))
+            classes << name;
+    }
+    if (classes.isEmpty())
+        classes << defaultClass;
+    return classes;
 }
 
 void ProjectTextStyles::removeScreen(const ScreenResponsive &screen)
@@ -120,6 +189,18 @@ void ProjectTextStyles::sync()
     Serializable::sync();
     SContext &c = context();
     c.sync(QStringLiteral("styles"), mStyles);
-    if (c.isReading() && mStyles.isEmpty())
+    if (!c.isReading())
+        return;
+    if (mStyles.isEmpty()) {
         initSampleStyles();
+        return;
+    }
+    // Every text without a style of its own shows the default one: a list
+    // without it gets its first style as default.
+    for (const FormatBlocStyle &style : qAsConst(mStyles)) {
+        if (style.isDefault())
+            return;
+    }
+    LOG_RECORD(LogRecord::Invariant) << "Text styles without a default style: the first one becomes default";
+    mStyles.first().setDefault(true);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "ComponentItems/ClassicComponents/Text/TextFormatScreens.h"
+#include "ComponentItems/ClassicComponents/Text/TextComponentClasses/TextFormatScreens.h"
 #include "FormatBlocProperties.h"
 #include "FormatTextProperties.h"
+
+#include <QList>
+#include <QStringList>
 
 // A named text style of the project: a paragraph format, character
 // properties per screen and the properties of its links. Texts refer to it
@@ -24,6 +27,17 @@ public:
     // "zqStyle-" followed by the uid in CSS-compliant form.
     QString cssClassName() const;
     void removeScreen(const ScreenResponsive &screen) { mTextFormat.removeScreen(screen); }
+
+    // The keys a style's character CSS always carries: family, size,
+    // colour, weight, style, decoration.
+    static QList<int> textFontKeys();
+    // The keys of a link format: weight, style, decoration, colour.
+    static QList<int> linkFontKeys();
+    // The keys that tell whether a selection still matches its style:
+    // family, weight, size, colour.
+    static QList<int> styleCompareKeys();
+    // The block tags a style's paragraph rules apply to: "p", "h1" to "h6".
+    static QStringList blockTags();
 
     void sync() override;
 

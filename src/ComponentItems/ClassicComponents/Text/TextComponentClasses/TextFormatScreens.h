@@ -17,12 +17,14 @@ public:
     // The screen's properties for change, created empty when missing.
     FormatTextProperties &properties(const ScreenResponsive &screen) { return mPropsByScreens[screen]; }
     QList<ScreenResponsive> screens() const { return mPropsByScreens.keys(); }
+    bool isEmpty() const { return mPropsByScreens.isEmpty(); }
+    int count() const { return mPropsByScreens.size(); }
     bool hasScreen(const ScreenResponsive &screen) const { return mPropsByScreens.contains(screen); }
     int removeScreen(const ScreenResponsive &screen) { return mPropsByScreens.remove(screen); }
     // The screen gets exactly the given properties; every other screen takes
     // the given ones except the size.
     void setScreenProperties(const ScreenResponsive &screen, const FormatTextProperties &properties);
-    // The target gets the source's size scaled by the factor, and nothing else.
+    // The target gets the source's properties, its size scaled by the factor.
     void deriveScreen(const ScreenResponsive &source, const ScreenResponsive &target, double factor);
 
     void sync() override;

@@ -1,0 +1,7 @@
+#include "WebViewEditorFontManager.h"
+
+void WebViewEditorFontManager::setFonts(const QList<EditorTextFont> &fonts)
+{
+    mFonts = fonts;
+    emit fontsChanged();
+}
