@@ -2,6 +2,8 @@
 
 #include "SXmlElement.h"
 
+#include <algorithm>
+
 namespace {
 
 // The replacement of an ASCII character that XML text (or an attribute
@@ -102,7 +104,11 @@ void SXmlTextSink::newLine(int depth)
 {
     if (!mBuffer->isEmpty())
         *mBuffer += '\n';
-    mBuffer->append(depth, ' ');
+    // Resized and filled: appending a count of characters inserts them one
+    // at a time.
+    const int at = mBuffer->size();
+    mBuffer->resize(at + depth);
+    std::fill_n(mBuffer->data() + at, depth, ' ');
 }
 
 void SXmlTextSink::closeStartTag()

@@ -10,8 +10,15 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -98,6 +105,62 @@ bool removeEmptyTree(const QString &path, bool removeSelf)
     return removeSelf && dir.isEmpty(ALL_ENTRIES) && QDir().rmdir(path);
 }
 
+// Writes the content fill puts into the device in place of the file at
+// path: the former file stays until the new content is complete.
+using Fill = std::function<bool(QIODevice *out, QString *error)>;
+
+bool writeFileWaiting(const QString &path, const Fill &fill, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, fileTr("Cannot write %1: %2").arg(native(path), file.errorString()));
+    if (!fill(&file, error)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit())
+        return fail(error, fileTr("Cannot write %1: %2").arg(native(path), file.errorString()));
+    return true;
+}
+
+// The same without waiting for the disk: a file of a new name beside the
+// path, renamed over it once complete (the file system replaces it in one
+// step). It keeps the permissions of the file it replaces.
+bool writeFileDeferred(const QString &path, const Fill &fill, QString *error)
+{
+    const QString partial =
+        path + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    QFile file(partial);
+    // Never opens, nor then removes, a file that was there before.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return fail(error, fileTr("Cannot write %1: %2").arg(native(path), file.errorString()));
+    const auto refuse = [&](const QString &reason) {
+        file.remove();
+        return fail(error, fileTr("Cannot write %1: %2").arg(native(path), reason));
+    };
+    const QFileInfo former(path);
+    if (former.exists() && !file.setPermissions(former.permissions()))
+        return refuse(file.errorString());
+    if (!fill(&file, error)) {
+        file.remove();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return refuse(file.errorString());
+    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0)
+        return refuse(qt_error_string(errno));
+    return true;
+}
+
+bool writeFile(const QString &path, FileUtils::DiskSync sync, const Fill &fill, QString *error)
+{
+    if (!FileUtils::fileMkPath(path))
+        return fail(error, fileTr("Cannot create the folder of %1.").arg(native(path)));
+    return sync == FileUtils::DiskSync::Wait ? writeFileWaiting(path, fill, error)
+                                             : writeFileDeferred(path, fill, error);
+}
+
 QString joinTail(const QStringList &parts, int count)
 {
     return parts.mid(parts.size() - count).join(QLatin1Char('/'));
@@ -117,37 +180,65 @@ QByteArray readFileContent(const QString &path, QString *error)
     return file.readAll();
 }
 
-bool writeFileContent(const QString &path, const QByteArray &content, QString *error)
+bool writeFileContent(const QString &path, const QByteArray &content, QString *error, DiskSync sync)
 {
-    if (!fileMkPath(path))
-        return fail(error, fileTr("Cannot create the folder of %1.").arg(native(path)));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        return fail(error, fileTr("Cannot write %1: %2").arg(native(path), file.errorString()));
-    return true;
+    return writeFile(
+        path, sync,
+        [&](QIODevice *out, QString *writeError) {
+            if (out->write(content) == content.size())
+                return true;
+            return fail(writeError, fileTr("Cannot write %1: %2").arg(native(path), out->errorString()));
+        },
+        error);
 }
 
-bool forceCopy(const QString &source, const QString &target, QString *error)
+bool forceCopy(const QString &source, const QString &target, QString *error, DiskSync sync)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return fail(error, fileTr("Cannot read %1: %2").arg(native(source), in.errorString()));
     if (QFileInfo::exists(target) && resolvedPath(source) == resolvedPath(target))
         return true;
-    if (!fileMkPath(target))
-        return fail(error, fileTr("Cannot create the folder of %1.").arg(native(target)));
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(error, fileTr("Cannot write %1: %2").arg(native(target), out.errorString()));
-    while (!in.atEnd()) {
-        const QByteArray chunk = in.read(COPY_CHUNK);
-        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return fail(error, fileTr("Cannot copy %1 to %2.").arg(native(source), native(target)));
-        }
+    return writeFile(
+        target, sync,
+        [&](QIODevice *out, QString *copyError) {
+            while (!in.atEnd()) {
+                const QByteArray chunk = in.read(COPY_CHUNK);
+                if (chunk.isEmpty() || out->write(chunk) != chunk.size())
+                    return fail(copyError,
+                                fileTr("Cannot copy %1 to %2.").arg(native(source), native(target)));
+            }
+            return true;
+        },
+        error);
+}
+
+bool flushFiles(const QString &folder, const QStringList &files, QString *error)
+{
+    const auto refuse = [error](const QString &path, int reason) {
+        return fail(error,
+                    fileTr("Cannot put %1 onto the disk: %2").arg(native(path), qt_error_string(reason)));
+    };
+    if (files.size() > FLUSH_ONE_BY_ONE_MAX) {
+        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return refuse(folder, errno);
+        const bool flushed = ::syncfs(fd) == 0;
+        const int reason = errno;
+        ::close(fd);
+        return flushed || refuse(folder, reason);
     }
-    if (!out.commit())
-        return fail(error, fileTr("Cannot write %1: %2").arg(native(target), out.errorString()));
+    for (const QString &file : files) {
+        const QString path = QDir(folder).filePath(file);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return refuse(path, errno);
+        const bool flushed = ::fdatasync(fd) == 0;
+        const int reason = errno;
+        ::close(fd);
+        if (!flushed)
+            return refuse(path, reason);
+    }
     return true;
 }
 

@@ -11,12 +11,27 @@ class QFontMetrics;
 // failed write leaves the former file in place.
 namespace FileUtils {
 
+// Whether a write waits until its content is on the disk before it replaces
+// the former file. Files the user cares about do. Files made again from
+// them (the generated site) need not: a crash of the program still leaves
+// the former or the new content, never a part, and the caller that records
+// them as written calls flushFiles first, once for all of them.
+enum class DiskSync { Wait, Deferred };
+
 // The whole content; empty on failure (resource paths ":/..." work too).
 QByteArray readFileContent(const QString &path, QString *error = nullptr);
 // Replaces the file with content, creating the folders on the way.
-bool writeFileContent(const QString &path, const QByteArray &content, QString *error = nullptr);
+bool writeFileContent(const QString &path, const QByteArray &content, QString *error = nullptr,
+                      DiskSync sync = DiskSync::Wait);
 // Copies source onto target, replacing target, creating its folders.
-bool forceCopy(const QString &source, const QString &target, QString *error = nullptr);
+bool forceCopy(const QString &source, const QString &target, QString *error = nullptr,
+               DiskSync sync = DiskSync::Wait);
+// Puts the files (paths relative to folder) onto the disk: one by one when
+// they are few, else everything written on the folder's file system at once.
+bool flushFiles(const QString &folder, const QStringList &files, QString *error = nullptr);
+// Beyond this count flushFiles flushes the whole file system: one pass
+// costs less than a wait per file.
+const int FLUSH_ONE_BY_ONE_MAX = 32;
 // Creates the folders of path: path itself when it ends with "/", else the
 // folder of the file it names.
 bool fileMkPath(const QString &path);

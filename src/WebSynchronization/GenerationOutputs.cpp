@@ -9,14 +9,14 @@
 bool GenerationOutputs::copy(const QString &source, const QString &relative)
 {
     return put(relative, [&source](const QString &target, QString *error) {
-        return FileUtils::forceCopy(source, target, error);
+        return FileUtils::forceCopy(source, target, error, FileUtils::DiskSync::Deferred);
     });
 }
 
 bool GenerationOutputs::write(const QString &relative, const QByteArray &content)
 {
     return put(relative, [&content](const QString &target, QString *error) {
-        return FileUtils::writeFileContent(target, content, error);
+        return FileUtils::writeFileContent(target, content, error, FileUtils::DiskSync::Deferred);
     });
 }
 
@@ -34,6 +34,7 @@ bool GenerationOutputs::put(const QString &relative, const Writer &writer)
         return false;
     }
     mFiles.append(relative);
+    mContext->addOutputToFlush(relative);
     return true;
 }
 

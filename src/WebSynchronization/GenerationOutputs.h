@@ -11,6 +11,8 @@ class SynchronizationProjectContext;
 // logged and nothing is written for it. A file that cannot be written is
 // reported to the run, which then fails naming it; the object's files are
 // then not recorded, so that the next run generates the object again.
+// Files are written without waiting for the disk; the run puts them onto it
+// before its change log records them.
 class GenerationOutputs
 {
 public:

@@ -15,17 +15,17 @@
 
 void SExplorerProjectGeneration::handle(Serializable *object)
 {
-    if (auto *link = dynamic_cast<EntityLinkSendForm *>(object)) {
+    if (auto *link = mSendFormLinks.cast(object)) {
         mContext->sendFormLinks().insert(&link->formSyncInstance(), link);
         mContext->formPages().insert(&link->formSyncInstance(), currentPage());
     }
-    if (auto *props = dynamic_cast<SendFormV2Props *>(object)) {
+    if (auto *props = mFormsV2.cast(object)) {
         mContext->formsV2().insert(&props->syncInstance(), props);
         mContext->formPages().insert(&props->syncInstance(), currentPage());
     }
-    if (auto *record = dynamic_cast<BaseSynchronizableObject *>(object))
+    if (auto *record = mSynchronizables.cast(object))
         handleSynchronizable(record);
-    if (auto *usage = dynamic_cast<WebImageUsage *>(object))
+    if (auto *usage = mImageUsages.cast(object))
         handleImageUsage(usage);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ClassCastCache.h"
 #include "WebSynchronization/SExplorerProject.h"
 
 class BaseSynchronizableObject;
+class EntityLinkSendForm;
+class SendFormV2Props;
 class SynchronizationProjectContext;
 class WebImageUsage;
 
@@ -25,4 +28,8 @@ private:
     void handleImageUsage(WebImageUsage *usage);
 
     SynchronizationProjectContext *mContext;
+    ClassCastCache<EntityLinkSendForm> mSendFormLinks;
+    ClassCastCache<SendFormV2Props> mFormsV2;
+    ClassCastCache<BaseSynchronizableObject> mSynchronizables;
+    ClassCastCache<WebImageUsage> mImageUsages;
 };

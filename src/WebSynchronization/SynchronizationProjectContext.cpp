@@ -218,12 +218,20 @@ bool SynchronizationProjectContext::startRun(Project *project, UserApplicationSe
     clearWalkResults();
     mFailedOutputs.clear();
     mWarnings.clear();
+    mOutputsToFlush.clear();
     return true;
 }
 
 bool SynchronizationProjectContext::finishRun()
 {
     QString error;
+    // A crash of the system must not leave the log naming a file whose
+    // content never reached the disk.
+    if (!FileUtils::flushFiles(generationFolder(), mOutputsToFlush, &error)) {
+        setErrorMessage(error);
+        return false;
+    }
+    mOutputsToFlush.clear();
     if (!logger()->save(&error)) {
         setErrorMessage(error);
         return false;

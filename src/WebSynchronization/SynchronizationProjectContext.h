@@ -108,6 +108,10 @@ public:
     // fails naming every such file.
     void reportFailedOutput(const QString &relativePath, const QString &reason);
     QStringList failedOutputs() const { return mFailedOutputs; }
+    // A generated file (path relative to the generation folder) written
+    // without waiting for the disk: the run puts it onto the disk before it
+    // saves the change log.
+    void addOutputToFlush(const QString &relativePath) { mOutputsToFlush.append(relativePath); }
 
     // Stores the error text of the run and logs it as a failure.
     void setErrorMessage(const QString &message);
@@ -126,8 +130,9 @@ private:
     // Takes the project and the user's picture parameters and loads the
     // change log; false (error set) when the run cannot start.
     bool startRun(Project *project, UserApplicationSettings *settings);
-    // Saves the change log; false (error set) when it cannot be written or
-    // when generated files could not be written.
+    // Puts the generated files onto the disk, then saves the change log;
+    // false (error set) when either fails or when generated files could not
+    // be written.
     bool finishRun();
     void clearWalkResults();
     // Appends a generation object for every pack whose key the change log
@@ -159,4 +164,5 @@ private:
     QList<GenerationPageLangContext> mLanguages;
     QStringList mFailedOutputs;
     QStringList mWarnings;
+    QStringList mOutputsToFlush;
 };

@@ -77,6 +77,16 @@ void TestCssBlock::declarations_data()
         },
         ";b:x;");
     row(
+        "a lone empty value is one empty piece",
+        [](CssBlock &b) { b.setProperty(QStringLiteral("a"), QString()); }, ";");
+    row(
+        "an empty value before the filters",
+        [](CssBlock &b) {
+            b.setProperty(QStringLiteral("a"), QString());
+            b.addFilter(QStringLiteral("blur(1px)"));
+        },
+        ";filter:blur(1px);");
+    row(
         "removed property is gone",
         [](CssBlock &b) {
             b.setProperty(QStringLiteral("left"), QStringLiteral("1px"));

@@ -38,24 +38,40 @@ QStringList tree(const QString &root)
     return entries;
 }
 
+void diskSyncRows()
+{
+    QTest::addColumn<FileUtils::DiskSync>("sync");
+    QTest::newRow("waiting for the disk") << FileUtils::DiskSync::Wait;
+    QTest::newRow("deferred") << FileUtils::DiskSync::Deferred;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(FileUtils::DiskSync)
 
 class TestFileUtils : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void writeCreatesFoldersAndReadsBack_data() { diskSyncRows(); }
     void writeCreatesFoldersAndReadsBack()
     {
+        QFETCH(FileUtils::DiskSync, sync);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a/b/c.txt"));
         QString error;
-        QVERIFY2(FileUtils::writeFileContent(path, "héllo", &error), qPrintable(error));
+        QVERIFY2(FileUtils::writeFileContent(path, "héllo", &error, sync), qPrintable(error));
         QCOMPARE(FileUtils::readFileContent(path), QByteArray("héllo"));
+        QVERIFY2(FileUtils::writeFileContent(path, "again", &error, sync), qPrintable(error));
+        QCOMPARE(FileUtils::readFileContent(path), QByteArray("again"));
+        QCOMPARE(tree(dir.path()), QStringList({"a/", "a/b/", "a/b/c.txt"}));
     }
 
+    void failedWriteKeepsTheFormerFile_data() { diskSyncRows(); }
     void failedWriteKeepsTheFormerFile()
     {
+        QFETCH(FileUtils::DiskSync, sync);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("keep.txt"));
         writeFile(path, "former");
@@ -64,10 +80,57 @@ private slots:
         const QString blocked = dir.filePath(QStringLiteral("blocked"));
         QVERIFY(QDir().mkpath(blocked + QStringLiteral("/inside")));
         QString error;
-        QVERIFY(!FileUtils::writeFileContent(blocked, "new", &error));
+        QVERIFY(!FileUtils::writeFileContent(blocked, "new", &error, sync));
         QVERIFY(!error.isEmpty());
-        QVERIFY(!FileUtils::writeFileContent(dir.filePath(QStringLiteral("keep.txt/under")), "x", &error));
+        QVERIFY(
+            !FileUtils::writeFileContent(dir.filePath(QStringLiteral("keep.txt/under")), "x", &error, sync));
         QCOMPARE(readFile(path), QByteArray("former"));
+        QCOMPARE(tree(dir.path()), QStringList({"blocked/", "blocked/inside/", "keep.txt"}));
+    }
+
+    void deferredWriteKeepsThePermissions()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.html"));
+        writeFile(path, "former");
+        const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(path, permissions));
+        QVERIFY(FileUtils::writeFileContent(path, "new", nullptr, FileUtils::DiskSync::Deferred));
+        // Owner, group and others (the user flags repeat the owner's).
+        QCOMPARE(QFileInfo(path).permissions() & QFile::Permissions(0x7077), permissions);
+    }
+
+    void flushFiles_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("a few files one by one") << 3;
+        QTest::newRow("many files with their file system") << FileUtils::FLUSH_ONE_BY_ONE_MAX + 1;
+    }
+    void flushFiles()
+    {
+        QFETCH(int, count);
+        QTemporaryDir dir;
+        QStringList files;
+        for (int i = 0; i < count; ++i) {
+            files << QStringLiteral("fr/%1.html").arg(i);
+            QVERIFY(FileUtils::writeFileContent(dir.filePath(files.last()), "x", nullptr,
+                                                FileUtils::DiskSync::Deferred));
+        }
+        QString error;
+        QVERIFY2(FileUtils::flushFiles(dir.path(), files, &error), qPrintable(error));
+    }
+
+    void flushOfMissingFileFailsNamingIt()
+    {
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY(!FileUtils::flushFiles(dir.path(), {QStringLiteral("gone.html")}, &error));
+        QVERIFY2(error.contains(QStringLiteral("gone.html")), qPrintable(error));
+        QStringList many;
+        for (int i = 0; i <= FileUtils::FLUSH_ONE_BY_ONE_MAX; ++i)
+            many << QStringLiteral("x%1").arg(i);
+        QVERIFY(!FileUtils::flushFiles(dir.filePath(QStringLiteral("none")), many, &error));
+        QVERIFY2(error.contains(QStringLiteral("none")), qPrintable(error));
     }
 
     void readOfMissingFileReportsIt()
@@ -77,8 +140,10 @@ private slots:
         QVERIFY(error.contains(QStringLiteral("/nonexistent/file")));
     }
 
+    void forceCopyReplacesAndCreatesFolders_data() { diskSyncRows(); }
     void forceCopyReplacesAndCreatesFolders()
     {
+        QFETCH(FileUtils::DiskSync, sync);
         QTemporaryDir dir;
         const QString source = dir.filePath(QStringLiteral("src.bin"));
         const QString target = dir.filePath(QStringLiteral("deep/er/dst.bin"));
@@ -87,8 +152,9 @@ private slots:
         writeFile(source, big);
         writeFile(target, "old content");
         QString error;
-        QVERIFY2(FileUtils::forceCopy(source, target, &error), qPrintable(error));
+        QVERIFY2(FileUtils::forceCopy(source, target, &error, sync), qPrintable(error));
         QCOMPARE(readFile(target), big);
+        QCOMPARE(tree(dir.path()), QStringList({"deep/", "deep/er/", "deep/er/dst.bin", "src.bin"}));
     }
 
     void forceCopyOntoItselfKeepsTheFile()

@@ -1,3 +1,4 @@
+#include "ClassCastCache.h"
 #include "LogCapture.h"
 #include "TestMain.h"
 #include "TestRecords.h"
@@ -40,6 +41,7 @@ private slots:
     void readForcingCreation();
     void renewRecursiveUid();
     void visitorMeetsNestedObjects();
+    void cachedCastAnswersAsTheCast();
     void malformedInputFailsCleanly_data();
     void malformedInputFailsCleanly();
     void failedWriteKeepsPreviousFile();
@@ -563,6 +565,26 @@ void TestSerializable::visitorMeetsNestedObjects()
                                   QStringLiteral("Point"),  QStringLiteral("Group"), QStringLiteral("Circle"),
                                   QStringLiteral("Point")};
     QCOMPARE(explorer.met, expected);
+}
+
+void TestSerializable::cachedCastAnswersAsTheCast()
+{
+    Point point;
+    Shape shape;
+    Circle circle;
+    Circle otherCircle;
+    Group group;
+    const QList<Serializable *> objects = {&point, &circle, &shape, &group, &otherCircle, &point, &circle};
+    ClassCastCache<Shape> shapes;
+    ClassCastCache<Circle> circles;
+    // Each class is met twice: the second answer comes from the cache.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (Serializable *object : objects) {
+            QCOMPARE(shapes.cast(object), dynamic_cast<Shape *>(object));
+            QCOMPARE(circles.cast(object), dynamic_cast<Circle *>(object));
+        }
+    }
+    QCOMPARE(circles.cast(static_cast<Serializable *>(nullptr)), static_cast<Circle *>(nullptr));
 }
 
 void TestSerializable::malformedInputFailsCleanly_data()

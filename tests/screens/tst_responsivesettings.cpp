@@ -238,6 +238,11 @@ private slots:
         QTest::newRow("rounded to six digits") << 1234.5678 << "1234.57px";
         QTest::newRow("negative") << -20.25 << "-20.25px";
         QTest::newRow("zero") << 0.0 << "0px";
+        QTest::newRow("negative zero") << -0.0 << "0px";
+        QTest::newRow("negative integer") << -40.0 << "-40px";
+        QTest::newRow("integer of six digits") << 999999.0 << "999999px";
+        QTest::newRow("integer of seven digits in exponent form") << 1000000.0 << "1e+06px";
+        QTest::newRow("large integer rounded in exponent form") << -1234567.0 << "-1.23457e+06px";
     }
     void cssNumbers()
     {

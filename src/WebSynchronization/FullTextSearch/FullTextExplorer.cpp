@@ -11,7 +11,7 @@ FullTextExplorer::FullTextExplorer(const QString &lang, FullTextSearchMultiLangA
 
 void FullTextExplorer::handle(Serializable *object)
 {
-    auto *text = dynamic_cast<SmtMultiLangTextItem *>(object);
+    auto *text = mTexts.cast(object);
     if (!text)
         return;
     const QStringList langs = text->keys();

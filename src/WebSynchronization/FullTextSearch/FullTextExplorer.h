@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ClassCastCache.h"
 #include "WebSynchronization/SExplorerProject.h"
 
 class FullTextSearchMultiLangAtomicDB;
+class SmtMultiLangTextItem;
 
 // Adds the words of every multilingual text met in a document to a search
 // index, for one language or for all. A page's templates are not descended
@@ -18,4 +20,5 @@ public:
 private:
     QString mLang;
     FullTextSearchMultiLangAtomicDB *mIndex;
+    ClassCastCache<SmtMultiLangTextItem> mTexts;
 };

@@ -8,6 +8,6 @@ SExplorerImagePage::SExplorerImagePage(const QString &pageUid, QObject *project)
 
 void SExplorerImagePage::handle(Serializable *object)
 {
-    if (auto *container = dynamic_cast<InterfaceImageContenair *>(object))
+    if (auto *container = mContainers.cast(object))
         container->updateImageUsages(this);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "ClassCastCache.h"
 #include "SExplorer.h"
 
+class InterfaceImageContenair;
 class QObject;
 
 // Walks a page document before it is written and lets every object holding
@@ -20,4 +22,5 @@ public:
 private:
     QString mPageUid;
     QObject *mProject;
+    ClassCastCache<InterfaceImageContenair> mContainers;
 };

@@ -31,9 +31,19 @@ void CssBlock::setNestedBlock(const QString &subSelector, const CssBlock &block)
 
 QString CssBlock::declarations() const
 {
-    QStringList pieces;
-    for (const CssProperty &property : mProperties)
-        pieces.append(property.text());
+    // Every property and the filters give one piece each, even an empty
+    // one, joined by ";".
+    QString text;
+    bool first = true;
+    const auto nextPiece = [&text, &first] {
+        if (!first)
+            text += QLatin1Char(';');
+        first = false;
+    };
+    for (const CssProperty &property : mProperties) {
+        nextPiece();
+        property.appendText(&text);
+    }
     if (!mFilters.isEmpty()) {
         // Every filter but the first that is not a drop shadow moves to the
         // front in turn, so the drop shadows stay last in their order.
@@ -42,11 +52,13 @@ QString CssBlock::declarations() const
             if (!filters.at(i).startsWith(QLatin1String("drop-shadow")))
                 filters.move(i, 0);
         }
-        pieces.append(QLatin1String("filter:") + filters.join(QLatin1Char(' ')));
+        nextPiece();
+        text += QLatin1String("filter:") + filters.join(QLatin1Char(' '));
     }
-    if (pieces.isEmpty())
+    if (first)
         return QString();
-    return pieces.join(QLatin1Char(';')) + QLatin1Char(';');
+    text += QLatin1Char(';');
+    return text;
 }
 
 void CssBlock::write(QTextStream &stream, const QString &selector) const

@@ -6,14 +6,24 @@ CssProperty::CssProperty(const QString &name, const QString &value, bool importa
 
 QString CssProperty::text() const
 {
-    QStringList pieces;
+    QString text;
+    appendText(&text);
+    return text;
+}
+
+void CssProperty::appendText(QString *out) const
+{
+    bool first = true;
     for (const QString &value : mValues) {
         if (value.isEmpty())
             continue;
-        QString piece = mName + QLatin1Char(':') + value;
+        if (!first)
+            *out += QLatin1Char(';');
+        first = false;
+        *out += mName;
+        *out += QLatin1Char(':');
+        *out += value;
         if (mImportant)
-            piece += QLatin1String(" !important");
-        pieces.append(piece);
+            *out += QLatin1String(" !important");
     }
-    return pieces.join(QLatin1Char(';'));
 }

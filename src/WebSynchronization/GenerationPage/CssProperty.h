@@ -13,6 +13,8 @@ public:
     QString name() const { return mName; }
     // "name:value" per non-empty value (with " !important" when set), joined by ";".
     QString text() const;
+    // Appends the text to out.
+    void appendText(QString *out) const;
 
 private:
     QString mName;
