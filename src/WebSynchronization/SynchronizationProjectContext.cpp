@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <grantlee/context.h>
 #include <grantlee/engine.h>
 
 namespace {
@@ -111,6 +112,21 @@ Grantlee::Template SynchronizationProjectContext::loadTemplate(const QString &pa
     return compiled;
 }
 
+bool SynchronizationProjectContext::renderTemplate(const QString &path, const QVariantHash &values,
+                                                   QString *text, QString *error)
+{
+    Grantlee::Template compiled = loadTemplate(path, error);
+    if (!compiled)
+        return false;
+    Grantlee::Context variables(values);
+    *text = compiled->render(&variables);
+    if (compiled->error() == Grantlee::NoError)
+        return true;
+    if (error)
+        *error = compiled->errorString();
+    return false;
+}
+
 void SynchronizationProjectContext::appendGenerationObject(BaseGenerableObject *object)
 {
     mGenerationObjects.append(object);
@@ -120,6 +136,12 @@ void SynchronizationProjectContext::reportFailedOutput(const QString &relativePa
 {
     LOG_RECORD(LogRecord::Failure) << relativePath << ": " << reason;
     mFailedOutputs.append(relativePath);
+}
+
+void SynchronizationProjectContext::reportWarning(const QString &text)
+{
+    LOG_RECORD(LogRecord::Failure) << "Warning: " << text;
+    mWarnings.append(text);
 }
 
 void SynchronizationProjectContext::setErrorMessage(const QString &message)
@@ -207,6 +229,7 @@ bool SynchronizationProjectContext::startRun(Project *project, UserApplicationSe
     }
     clearWalkResults();
     mFailedOutputs.clear();
+    mWarnings.clear();
     return true;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingShapeMaps.h"
-#include "Project/Screens/GenerationScreenList.h"
 #include "Project/ImageParametersAppSettings.h"
+#include "Project/Screens/GenerationScreenList.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
 
 #include <QList>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
+#include <QVariantHash>
 
 #include <memory>
 
@@ -87,6 +88,9 @@ public:
     // run's template engine once per run. Null, with the reason in error,
     // when the file cannot be read or the template does not compile.
     Grantlee::Template loadTemplate(const QString &path, QString *error = nullptr);
+    // The template of the file rendered with the values into text. False,
+    // with the reason in error, when it cannot be loaded or rendered.
+    bool renderTemplate(const QString &path, const QVariantHash &values, QString *text, QString *error);
 
     // The work of the run, in creation order.
     const QList<BaseGenerableObject *> &generationObjects() const { return mGenerationObjects; }
@@ -103,6 +107,10 @@ public:
     // fails naming every such file.
     void reportFailedOutput(const QString &relativePath, const QString &reason);
     QStringList failedOutputs() const { return mFailedOutputs; }
+    // Something the user should fix although the run succeeds (a form whose
+    // script cannot send it, say): logged and kept for the end of the run.
+    void reportWarning(const QString &text);
+    QStringList warnings() const { return mWarnings; }
 
     // Stores the error text of the run and logs it as a failure.
     void setErrorMessage(const QString &message);
@@ -149,4 +157,5 @@ private:
     bool mInterrupted = false;
     QList<GenerationPageLangContext> mLanguages;
     QStringList mFailedOutputs;
+    QStringList mWarnings;
 };

@@ -7,6 +7,7 @@
 #include "Project/PageTemplate.h"
 #include "Project/Project.h"
 #include "WebMessages/TrVoWebMessagesMgr.h"
+#include "WebSynchronization/FullTextIndexSyncInstance.h"
 #include "WebSynchronization/GenerationOutputs.h"
 #include "WebSynchronization/GenerationPage/PageFileLocation.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
