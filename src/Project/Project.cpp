@@ -91,11 +91,14 @@ bool Project::load(QString *error, ThreadWorker *worker)
     ProjectTextFonts::initDefaultEditorFonts();
     const bool homeRepaired = repairHomePage();
     const bool mastersRepaired = repairMasterTemplates();
+    // A password read from an older document went to the password store:
+    // the document is written again without it.
+    const bool passwordMoved = mData->publicationSettings().serverSettings().movedLegacyPassword();
     mRepairSaveError.clear();
     // Languages set aside at reading would be gone from the file once it is
     // written: the user hears of them first, and the repairs wait for the
     // next save.
-    if (homeRepaired || mastersRepaired) {
+    if (homeRepaired || mastersRepaired || passwordMoved) {
         if (mData->langSettings().setAsideEntries().isEmpty())
             save(&mRepairSaveError);
         else

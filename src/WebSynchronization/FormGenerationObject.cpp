@@ -120,13 +120,13 @@ bool FormGenerationObject::generate(SynchronizationProjectContext *context)
     const QString pageName = page ? page->displayName() : QString();
     QByteArray script;
     if (!link) {
-        context->reportWarning(
+        context->addWarning(
             formTr("The form of the page \"%1\" cannot be sent: its send link is missing.").arg(pageName));
         script = FORM_UNAVAILABLE_SCRIPT;
     } else if (link->sendProperties().isCustomSending()) {
         script = link->sendProperties().customPhp().codeForContext(QString()).toUtf8();
         if (script.trimmed().isEmpty()) {
-            context->reportWarning(
+            context->addWarning(
                 formTr("The form of the page \"%1\" cannot be sent: its own script is empty or switched off.")
                     .arg(pageName));
             script = FORM_UNAVAILABLE_SCRIPT;

@@ -8,5 +8,6 @@ void ProjectPublicationSettings::sync()
     SContext &c = context();
     c.sync(QStringLiteral("type_publication"), mTypePublication);
     c.sync(QStringLiteral("local_settings"), mLocalSettings);
+    c.sync(QStringLiteral("server_settings"), mServerSettings);
     c.sync(QStringLiteral("options"), mOptions);
 }

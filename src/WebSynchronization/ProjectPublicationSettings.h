@@ -2,6 +2,7 @@
 
 #include "PublicationAdvancedOptions.h"
 #include "Serializable.h"
+#include "ServerSettings.h"
 #include "WebSynchronization/LocalPubSettings.h"
 
 // Where and how the site is published.
@@ -14,6 +15,8 @@ public:
     void setTypePublication(int type) { mTypePublication = type; }
     LocalPubSettings &localSettings() { return mLocalSettings; }
     const LocalPubSettings &localSettings() const { return mLocalSettings; }
+    ServerSettings &serverSettings() { return mServerSettings; }
+    const ServerSettings &serverSettings() const { return mServerSettings; }
     PublicationAdvancedOptions &options() { return mOptions; }
     const PublicationAdvancedOptions &options() const { return mOptions; }
 
@@ -22,5 +25,6 @@ public:
 private:
     int mTypePublication = 0;
     LocalPubSettings mLocalSettings;
+    ServerSettings mServerSettings;
     PublicationAdvancedOptions mOptions;
 };

@@ -1,6 +1,7 @@
 #include "SynchronizationProjectContext.h"
 #include "Project/ProjectData.h"
 
+#include "FTPCurl.h"
 #include "FileUtils.h"
 #include "LogRecord.h"
 #include "Project/AppSettings.h"
@@ -10,6 +11,7 @@
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/StaticResources/StaticResourceGenerationObject.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
+#include "ServerSettings.h"
 #include "SpeedTestAnalyzer.h"
 #include "ThreadWorker.h"
 #include "WebSynchronization/BaseGenerableObject.h"
@@ -21,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <grantlee/context.h>
 #include <grantlee/engine.h>
@@ -136,12 +139,6 @@ void SynchronizationProjectContext::reportFailedOutput(const QString &relativePa
 {
     LOG_RECORD(LogRecord::Failure) << relativePath << ": " << reason;
     mFailedOutputs.append(relativePath);
-}
-
-void SynchronizationProjectContext::reportWarning(const QString &text)
-{
-    LOG_RECORD(LogRecord::Failure) << "Warning: " << text;
-    mWarnings.append(text);
 }
 
 void SynchronizationProjectContext::setErrorMessage(const QString &message)
@@ -346,9 +343,93 @@ bool SynchronizationProjectContext::runGenerationObjects(ThreadWorker *worker)
     return true;
 }
 
-bool SynchronizationProjectContext::runFtpPublication(Project *, ThreadWorker *)
+void SynchronizationProjectContext::addWarning(const QString &message)
 {
-    setErrorMessage(contextTr("Publishing to an FTP server is not available yet: the site was "
-                              "generated, nothing was uploaded."));
+    mWarnings.append(message);
+    LOG_RECORD(LogRecord::Failure) << "SynchronizationProjectContext warning: " << message;
+}
+
+bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWorker *worker)
+{
+    if (worker)
+        worker->emitWorkingTitle(contextTr("Publication in progress..."));
+    const ServerSettings &server = project->projectData().publicationSettings().serverSettings();
+    FTPCurl ftp;
+    if (!ftp.initHost(server.ftpSettings())) {
+        if (worker && worker->isInterruptionRequested())
+            mInterrupted = true;
+        else
+            setErrorMessage(ftp.errorMessage());
+        return false;
+    }
+    if (ftp.usedPlainConnection()) {
+        addWarning(contextTr("The server %1 does not accept encrypted connections (TLS): the password and "
+                             "the files were sent in clear.")
+                       .arg(server.host()));
+    }
+
+    LoggerSynchronization *log = logger();
+    const QString root = generationFolder();
+    const QList<TransfertEntry> pending = log->pendingTransfers();
+    const int count = pending.size();
+    QStringList missing;
+    QStringList notRemoved;
+    QString error;
+    for (int i = 0; i < count; ++i) {
+        const TransfertEntry &entry = pending.at(i);
+        const QString localPath = root + entry.path;
+        if (entry.kind == TransfertKind::Put) {
+            if (!QFileInfo(localPath).isFile()) {
+                // Stays pending: the next run sends it once it exists again.
+                LOG_RECORD(LogRecord::Failure) << "putFile src " << localPath << " cant be opened !";
+                missing.append(entry.path);
+            } else if (!ftp.putFile(localPath, entry.path, true)) {
+                if (worker && worker->isInterruptionRequested()) {
+                    mInterrupted = true;
+                    return false;
+                }
+                if (!log->saveTransferLogs(&error))
+                    LOG_RECORD(LogRecord::Failure) << error;
+                setErrorMessage(QStringLiteral("putFile ") + ftp.errorMessage());
+                return false;
+            } else {
+                log->markTransferDone(entry.path);
+            }
+        } else if (entry.kind == TransfertKind::Remove) {
+            // A file the server does not have (550) is as good as removed.
+            if (ftp.removeResource(entry.path) || ftp.lastResponseCode() == 550) {
+                log->markTransferDone(entry.path);
+            } else {
+                notRemoved.append(entry.path + QStringLiteral(": ") + ftp.errorMessage());
+                if (!log->saveTransferLogs(&error))
+                    LOG_RECORD(LogRecord::Failure) << error;
+            }
+            ftp.clearError();
+        }
+        if (worker && worker->isInterruptionRequested()) {
+            mInterrupted = true;
+            return false;
+        }
+        if (worker)
+            worker->emitWorkingProgress(i, count);
+    }
+    if (!log->saveTransferLogs(&error)) {
+        setErrorMessage(error);
+        return false;
+    }
+    QStringList problems;
+    if (!missing.isEmpty()) {
+        problems << contextTr("These files of the site are missing and were not sent; the next run tries "
+                              "again:\n%1")
+                        .arg(missing.join(QLatin1Char('\n')));
+    }
+    if (!notRemoved.isEmpty()) {
+        problems << contextTr(
+                        "These files could not be removed from the server; the next run tries again:\n%1")
+                        .arg(notRemoved.join(QLatin1Char('\n')));
+    }
+    if (problems.isEmpty())
+        return true;
+    setErrorMessage(problems.join(QLatin1Char('\n')));
     return false;
 }

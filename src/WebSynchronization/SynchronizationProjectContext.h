@@ -55,7 +55,12 @@ public:
     // False with the error text set when the run failed, or with the
     // interrupted flag set when it was interrupted.
     bool exec(Project *project, UserApplicationSettings *settings, ThreadWorker *worker);
-    // The upload of an FTP publication.
+    // The upload of an FTP publication: connects once, then carries out the
+    // change log's pending transfers one by one (interruptible between two),
+    // and writes the transfer logs at the end, after a failed upload and
+    // after a failed removal. A removal of a file the server does not have
+    // counts as done; a file missing locally or a removal the server refused
+    // stays pending and fails the run, named, once the other transfers ran.
     bool runFtpPublication(Project *project, ThreadWorker *worker);
 
     int generationType() const { return mGenerationType; }
@@ -107,14 +112,14 @@ public:
     // fails naming every such file.
     void reportFailedOutput(const QString &relativePath, const QString &reason);
     QStringList failedOutputs() const { return mFailedOutputs; }
-    // Something the user should fix although the run succeeds (a form whose
-    // script cannot send it, say): logged and kept for the end of the run.
-    void reportWarning(const QString &text);
-    QStringList warnings() const { return mWarnings; }
 
     // Stores the error text of the run and logs it as a failure.
     void setErrorMessage(const QString &message);
     QString errorMessage() const { return mErrorMessage; }
+    // What the user should know of a run that went on (a server used
+    // without encryption); logged too.
+    void addWarning(const QString &message);
+    QStringList warnings() const { return mWarnings; }
     bool isInterrupted() const { return mInterrupted; }
 
     // A context of type 4 for the open project: its current screen and its

@@ -13,7 +13,7 @@ const QString KEY_SETTINGS = QStringLiteral("settings");
 const QString KEY_SUCCESS = QStringLiteral("success");
 const QString KEY_ERROR = QStringLiteral("error_message");
 const QString KEY_INTERRUPTED = QStringLiteral("is_interrupted");
-const QString KEY_WARNINGS = QStringLiteral("warnings");
+const QString KEY_WARNING = QStringLiteral("warning_message");
 
 } // namespace
 
@@ -45,7 +45,7 @@ void webSynchroWorker(QVariantMap &map, ThreadWorker *worker)
     }
     const bool success = context.exec(project, settings, worker);
     map.insert(KEY_INTERRUPTED, false);
-    map.insert(KEY_WARNINGS, context.warnings());
+    map.insert(KEY_WARNING, context.warnings().join(QLatin1Char('\n')));
     if (context.isInterrupted()) {
         map.insert(KEY_SUCCESS, false);
         map.insert(KEY_ERROR, QString());

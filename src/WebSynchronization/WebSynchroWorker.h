@@ -13,7 +13,8 @@ class UserApplicationSettings;
 //
 // Its map: "infos" (InfoProcessingWebSynchro), "project" (Project) and
 // "settings" (UserApplicationSettings) as plain pointers in; "success",
-// "error_message" and "is_interrupted" out.
+// "error_message", "is_interrupted" and "warning_message" (what the user
+// should know of a run that went on; empty when nothing) out.
 namespace WebSynchroJob {
 
 QVariantMap jobMap(const InfoProcessingWebSynchro &infos, Project *project,

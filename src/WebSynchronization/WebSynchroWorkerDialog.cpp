@@ -18,8 +18,11 @@ int WebSynchroWorkerDialog::exec()
     mSuccess = map.value(QStringLiteral("success")).toBool();
     mErrorMessage = map.value(QStringLiteral("error_message")).toString();
     mInterrupted = map.value(QStringLiteral("is_interrupted")).toBool();
+    mWarningMessage = map.value(QStringLiteral("warning_message")).toString();
     if (mInterrupted)
         return 0;
+    if (!mWarningMessage.isEmpty())
+        MessageBoxKalve::warning(this, QString(), mWarningMessage, QMessageBox::Ok);
     if (!mSuccess) {
         MessageBoxKalve::warning(this, QString(),
                                  tr("Error occured , please visit info console\n%1").arg(mErrorMessage),

@@ -19,16 +19,19 @@ public:
     // The record of the next run.
     void setInfos(const InfoProcessingWebSynchro &infos) { mInfos = infos; }
     // Runs the job over the open project. An interrupted run returns 0
-    // without a message; a failed run shows its error, then returns 0.
+    // without a message; the warning of a run that went on is shown; a
+    // failed run shows its error, then returns 0.
     int exec() override;
 
     bool isSuccess() const { return mSuccess; }
     QString errorMessage() const { return mErrorMessage; }
     bool isInterrupted() const { return mInterrupted; }
+    QString warningMessage() const { return mWarningMessage; }
 
 private:
     InfoProcessingWebSynchro mInfos;
     bool mSuccess = false;
     QString mErrorMessage;
     bool mInterrupted = false;
+    QString mWarningMessage;
 };

@@ -1,6 +1,7 @@
 #include "GeneralGui/ApplicationStartup.h"
 #include "GeneralGui/EditorRegistry.h"
 #include "GeneralGui/StartupArguments.h"
+#include "KeychainPasswordStore.h"
 #include "QtCurlInitializer.h"
 #include "Registry/ClassRegistry.h"
 #include "Registry/StartupRoutines.h"
@@ -16,10 +17,13 @@ int main(int argc, char *argv[])
     ApplicationStartup::initProductAddresses();
     StartupArguments arguments(argc, argv);
     registerStartupRoutines();
+    KeychainPasswordStore passwords(QCoreApplication::applicationName());
+    PasswordStore::setCurrent(&passwords);
     int exitCode = 0;
     {
         QApplication application(arguments.count(), arguments.vector());
         exitCode = ApplicationStartup::run();
     }
+    PasswordStore::setCurrent(nullptr);
     return exitCode;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MemoryPasswordStore.h"
 #include "UserApplicationSettings.h"
 
 #include <QApplication>
@@ -33,9 +34,12 @@ inline const QTemporaryDir &testUserFolder()
 
 // Pins what varies between machines before a test runs: test-mode standard
 // paths, the C locale and the offscreen platform; the user settings lie in a
-// temporary folder of the test run.
+// temporary folder of the test run; passwords stay in memory, never in the
+// machine's key store.
 inline void preparePlatformTestEnvironment()
 {
+    static MemoryPasswordStore passwords;
+    PasswordStore::setCurrent(&passwords);
     UserApplicationSettings::setSettingsFolder(testUserFolder().filePath(QStringLiteral("config")));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

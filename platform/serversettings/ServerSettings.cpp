@@ -1,0 +1,76 @@
+#include "ServerSettings.h"
+
+#include "LogRecord.h"
+#include "PasswordStore.h"
+#include "SContext.h"
+
+namespace {
+
+const QString LEGACY_PASSWORD_KEY = QStringLiteral("pwd");
+
+} // namespace
+
+QString ServerSettings::publicFullAdress() const
+{
+    QString address = mPublicAddress.trimmed();
+    if (address.isEmpty())
+        return QString();
+    if (!address.contains(QStringLiteral("://")))
+        address.prepend(QStringLiteral("https://"));
+    if (!address.endsWith(QLatin1Char('/')))
+        address += QLatin1Char('/');
+    return address;
+}
+
+FTPSettings ServerSettings::ftpSettings() const
+{
+    FTPSettings settings;
+    settings.host = mHost;
+    settings.port = mPort;
+    settings.user = mUser;
+    settings.remoteFolder = mRemoteFolder;
+    settings.publicFullAdress = publicFullAdress();
+    settings.trustedCertificateFile = mTrustedCertificateFile;
+    QString error;
+    if (!readPassword(&settings.password, &error))
+        LOG_RECORD(LogRecord::Failure) << "The FTP password could not be read: " << error;
+    return settings;
+}
+
+QString ServerSettings::passwordKey() const
+{
+    return QStringLiteral("ftp://%1@%2:%3").arg(mUser, mHost.trimmed()).arg(mPort);
+}
+
+bool ServerSettings::readPassword(QString *password, QString *error) const
+{
+    return PasswordStore::current()->readPassword(passwordKey(), password, error);
+}
+
+bool ServerSettings::storePassword(const QString &password, QString *error) const
+{
+    return PasswordStore::current()->writePassword(passwordKey(), password, error);
+}
+
+void ServerSettings::sync()
+{
+    Serializable::sync();
+    SContext &c = context();
+    c.sync(QStringLiteral("host"), mHost);
+    c.sync(QStringLiteral("port"), mPort);
+    c.sync(QStringLiteral("user"), mUser);
+    c.sync(QStringLiteral("remote_folder"), mRemoteFolder);
+    c.sync(QStringLiteral("public_address"), mPublicAddress);
+    c.sync(QStringLiteral("trusted_certificate_file"), mTrustedCertificateFile);
+    if (!c.isReading())
+        return;
+    mMovedLegacyPassword = false;
+    if (!c.hasMember(LEGACY_PASSWORD_KEY))
+        return;
+    QString legacy;
+    c.sync(LEGACY_PASSWORD_KEY, legacy);
+    QString error;
+    if (!storePassword(legacy, &error))
+        LOG_RECORD(LogRecord::Failure) << "The FTP password of the project could not be stored: " << error;
+    mMovedLegacyPassword = true;
+}

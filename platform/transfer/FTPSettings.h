@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// What FTPCurl needs to reach a server. The remote folder is relative to the
+// folder the server opens after the login; every remote path of a transfer
+// is relative to it.
+struct FTPSettings
+{
+    QString host;
+    int port = 21;
+    QString user;
+    QString password;
+    QString remoteFolder;
+    // The site's address on the web (the FTP client does not use it).
+    QString publicFullAdress;
+    // A file of certificates (PEM) trusted in place of the system's
+    // authorities, for a server whose certificate none of them signed.
+    // Empty: the system's authorities.
+    QString trustedCertificateFile;
+};

@@ -1,0 +1,5 @@
+#include "BaseProjectSheet.h"
+
+BaseProjectSheet::BaseProjectSheet(const QString &title, ProjectData *workingCopy, QWidget *parent)
+    : BaseSettingsSheet(title, parent), mWorkingCopy(workingCopy)
+{}

@@ -1,0 +1,115 @@
+#include "WidgetFtpPublication.h"
+
+#include "CheckBox.h"
+#include "DrawUtils.h"
+#include "LineEdit.h"
+#include "SettingsSheetValidationStatus.h"
+#include "WebSynchronization/ProjectPublicationSettings.h"
+
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+LineEdit *addLine(QFormLayout *form, const QString &label, const QString &name, const QString &text)
+{
+    auto *edit = new LineEdit(form->parentWidget());
+    edit->setObjectName(name);
+    edit->setText(text);
+    form->addRow(label, edit);
+    return edit;
+}
+
+} // namespace
+
+WidgetFtpPublication::WidgetFtpPublication(ProjectPublicationSettings *settings, QWidget *parent)
+    : QWidget(parent), mSettings(settings)
+{
+    const ServerSettings &server = settings->serverSettings();
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(6);
+    layout->setContentsMargins(11, 11, 11, 11);
+    auto *block = new QWidget(this);
+    auto *form = new QFormLayout(block);
+    form->setContentsMargins(11, 11, 11, 11);
+    mHost = addLine(form, tr("Ftp host"), QStringLiteral("edit_host"), server.host());
+    mPort = new QSpinBox(block);
+    mPort->setObjectName(QStringLiteral("spin_port"));
+    mPort->setRange(1, 65535);
+    mPort->setValue(server.port());
+    form->addRow(tr("Port"), mPort);
+    mUser = addLine(form, tr("User"), QStringLiteral("edit_user"), server.user());
+    mPassword = addLine(form, tr("Password"), QStringLiteral("edit_password"), QString());
+    mPassword->setEchoMode(QLineEdit::Password);
+    mPassword->setPlaceholderText(tr("Empty: the stored password is kept"));
+    mRemoteFolder =
+        addLine(form, tr("Remote folder"), QStringLiteral("edit_remote_folder"), server.remoteFolder());
+    mPublicAddress = addLine(form, tr("Website Internet adress"), QStringLiteral("edit_public_address"),
+                             server.publicAddress());
+    auto *certificateRow = new QHBoxLayout();
+    mTrustedCertificate = new LineEdit(block);
+    mTrustedCertificate->setObjectName(QStringLiteral("edit_trusted_certificate"));
+    mTrustedCertificate->setText(server.trustedCertificateFile());
+    mTrustedCertificate->setPlaceholderText(tr("Empty: the system's certificate authorities"));
+    certificateRow->addWidget(mTrustedCertificate);
+    auto *chooseCertificate = new QToolButton(block);
+    chooseCertificate->setText(QStringLiteral("..."));
+    certificateRow->addWidget(chooseCertificate);
+    form->addRow(tr("Trusted certificate"), certificateRow);
+    mAddressLabel = new QLabel(block);
+    mAddressLabel->setObjectName(QStringLiteral("label_public_address"));
+    DrawUtils::setWidgetTextBold(mAddressLabel);
+    mAddressLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(QString(), mAddressLabel);
+    layout->addWidget(block);
+
+    auto *options = new QGroupBox(tr("Advanced options"), this);
+    auto *optionsLayout = new QVBoxLayout(options);
+    mNoUnicode = new CheckBox(tr("Publish files only with no unicode filename"), options);
+    mNoUnicode->setObjectName(QStringLiteral("check_no_unicode"));
+    mNoUnicode->setChecked(settings->options().isPublishNoUnicode());
+    optionsLayout->addWidget(mNoUnicode);
+    layout->addWidget(options);
+    layout->addStretch();
+
+    connect(mPublicAddress, &QLineEdit::textEdited, this, &WidgetFtpPublication::refreshLabels);
+    connect(chooseCertificate, &QToolButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(this, QString(), mTrustedCertificate->text());
+        if (!file.isEmpty())
+            mTrustedCertificate->setText(file);
+    });
+    refreshLabels();
+}
+
+void WidgetFtpPublication::refreshLabels()
+{
+    ServerSettings shown;
+    shown.setPublicAddress(mPublicAddress->text());
+    mAddressLabel->setText(shown.publicFullAdress());
+}
+
+bool WidgetFtpPublication::save(SettingsSheetValidationStatus *status)
+{
+    ServerSettings &server = mSettings->serverSettings();
+    server.setHost(mHost->text().trimmed());
+    server.setPort(mPort->value());
+    server.setUser(mUser->text());
+    server.setRemoteFolder(mRemoteFolder->text().trimmed());
+    server.setPublicAddress(mPublicAddress->text().trimmed());
+    server.setTrustedCertificateFile(mTrustedCertificate->text().trimmed());
+    mSettings->options().setPublishNoUnicode(mNoUnicode->isChecked());
+    if (mPassword->text().isEmpty())
+        return true;
+    QString error;
+    if (server.storePassword(mPassword->text(), &error))
+        return true;
+    if (status)
+        status->errorString = tr("The password could not be stored: %1").arg(error);
+    return false;
+}

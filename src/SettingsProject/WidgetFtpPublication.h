@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+class CheckBox;
+class LineEdit;
+class ProjectPublicationSettings;
+class QLabel;
+class QSpinBox;
+struct SettingsSheetValidationStatus;
+
+// The FTP page of the publication sheet: the server connection, the site's
+// public address and the advanced options. Edits the record it is given
+// (not owned) when the sheet is accepted. The password goes to the password
+// store, never into the record; an empty field keeps the stored one.
+class WidgetFtpPublication : public QWidget
+{
+    Q_OBJECT
+
+public:
+    WidgetFtpPublication(ProjectPublicationSettings *settings, QWidget *parent = nullptr);
+
+    // Writes the page's fields into the record and the password into the
+    // store; false with the reason when the password could not be stored.
+    bool save(SettingsSheetValidationStatus *status);
+
+private:
+    void refreshLabels();
+
+    ProjectPublicationSettings *mSettings;
+    LineEdit *mHost;
+    QSpinBox *mPort;
+    LineEdit *mUser;
+    LineEdit *mPassword;
+    LineEdit *mRemoteFolder;
+    LineEdit *mPublicAddress;
+    LineEdit *mTrustedCertificate;
+    QLabel *mAddressLabel;
+    CheckBox *mNoUnicode;
+};
