@@ -11,13 +11,6 @@
 
 namespace {
 
-// The public address of the published site, as its server settings hold it.
-QString sitePublicAddress(const Project *project)
-{
-    Q_UNUSED(project)
-    return QString();
-}
-
 // A page the search engines must not be sent to: one the user kept from
 // them, or one behind a login.
 bool isHiddenFromSearchEngines(PageData *document)
@@ -57,7 +50,8 @@ bool SitemapGenerationObject::generate(SynchronizationProjectContext *context)
         QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                       "<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\" "
                                       "xmlns:xhtml=\"http://www.w3.org/1999/xhtml\">\n");
-        const QString base = sitePublicAddress(project);
+        // The public address alone: the server's password is not needed.
+        const QString base = project->projectData().publicationSettings().serverSettings().publicFullAdress();
         const QList<GenerationPageLangContext> languages = context->languages();
         const QList<Page *> pages = project->pages();
         for (Page *page : pages) {

@@ -43,13 +43,6 @@ QString valueOrDefault(const QString &value, const QString &fallback)
     return value.isEmpty() ? fallback : value;
 }
 
-// The site's mail settings as the PHP array the script reads.
-QVariant emailSettingsVariant(Project *project)
-{
-    Q_UNUSED(project)
-    return QVariantMap();
-}
-
 } // namespace
 
 FormGenerationObject::FormGenerationObject(FormSyncInstance *instance)
@@ -144,7 +137,8 @@ bool FormGenerationObject::generate(SynchronizationProjectContext *context)
         if (context->isPublication()) {
             const QString settings =
                 QStringLiteral("<?php\n") + QStringLiteral("return ") +
-                PhpCodeHelpers::formatVariantValue(emailSettingsVariant(context->project())) +
+                PhpCodeHelpers::formatVariantValue(
+                    context->project()->projectData().mailSettings().emailSettings().toVariant()) +
                 QStringLiteral(";\n");
             outputs.write(mailSettingsPath(), settings.toUtf8());
             outputs.write(privateHtaccessPath(), DENY_ALL_HTACCESS);

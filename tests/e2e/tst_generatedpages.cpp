@@ -102,9 +102,10 @@ void TestGeneratedPages::everyPageLoadsWithoutError_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("pages");
-    // Three pages in two languages, and in a preview the four layers too.
-    QTest::newRow("preview") << 1 << 14;
-    QTest::newRow("local publication") << 3 << 6;
+    // Three pages in two languages, and in a preview the four layers too,
+    // and the language index at the root.
+    QTest::newRow("preview") << 1 << 15;
+    QTest::newRow("local publication") << 3 << 7;
 }
 
 void TestGeneratedPages::everyPageLoadsWithoutError()

@@ -65,7 +65,9 @@ public:
         if (!FileUtils::writeFileContent(folder + "httpd.conf", lines.join('\n').toUtf8() + '\n'))
             return;
         mProcess.setProcessChannelMode(QProcess::MergedChannels);
-        mProcess.start("/usr/sbin/apache2", {"-f", folder + "httpd.conf", "-DFOREGROUND"});
+        // In a session of its own: stopping, Apache signals its whole
+        // process group.
+        mProcess.start("setsid", {"/usr/sbin/apache2", "-f", folder + "httpd.conf", "-DFOREGROUND"});
         // The server says when it serves.
         while (!mLog.contains("resuming normal operations") && mProcess.waitForReadyRead(20000))
             mLog += mProcess.readAll();
@@ -178,7 +180,8 @@ class TestSpecialFilesPeers : public QObject
     // A script that writes the mail it is given into the mail folder.
     QString sendmail() const { return mMail.path() + "/sendmail.sh"; }
     QString mailFile() const { return mMail.path() + "/mail.eml"; }
-    QString mail() const { return QString::fromUtf8(fileContent(mailFile())); }
+    // The mail, its lines ended by line feeds.
+    QString mail() const { return QString::fromUtf8(fileContent(mailFile())).replace("\r\n", "\n"); }
 
     SiteForm addForm(const QString &button, const QString &to, const QString &subject = QString())
     {
@@ -215,7 +218,7 @@ void TestSpecialFilesPeers::initTestCase()
     // Four languages, two of them English.
     ProjectLangSettings &languages = mProject->langSettings();
     languages.entries().clear();
-    for (const QString &code : {"fr", "en_US", "en", "pt_BR"}) {
+    for (const QString code : {"fr", "en_US", "en", "pt_BR"}) {
         ProjectLangSettingsEntry entry(code);
         entry.setIsoCode(code.toLower());
         QString error;
@@ -275,32 +278,28 @@ void TestSpecialFilesPeers::formsAnswerPosts_data()
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("mailParts"); // empty: no mail
 
+    const QString sent = QStringLiteral("{\"success\":true,\"message\":\"\"}");
     QTest::newRow("an empty mandatory field is refused")
         << "form"
         << "  "
-        << R"({"success":false,"message":"Invalid message ! (mandatory constraint)"
-})"
-        << QStringList();
-QTest::newRow("a post mails the fields, replying to the e-mail field")
-    << "form"
-    << "Bob"
-    << R"({"success":true,"message":""})"
-    << QStringList{"Name\n---------------\nBob\n\nemail\n---------------\nbob@example.test\n\n",
-                   "Reply-To: bob@example.test", "To: shop@example.test"};
-QTest::newRow("no recipient") << "norecipient"
-                              << "Bob"
-                              << R"({"success":false,"message":"No email"})" << QStringList();
-QTest::newRow("a bad recipient") << "badrecipient"
-                                 << "Bob"
-                                 << R"({"success":false,"message":"Invalid email ! (x)"
-})" << QStringList();
+        << "{\"success\":false,\"message\":\"Invalid message ! (mandatory constraint)\"}" << QStringList();
+    QTest::newRow("a post mails the fields, replying to the e-mail field")
+        << "form"
+        << "Bob" << sent
+        << QStringList{"Name\n---------------\nBob\n\nemail\n---------------\nbob@example.test\n\n",
+                       "Reply-To: bob@example.test", "To: shop@example.test"};
+    QTest::newRow("no recipient") << "norecipient"
+                                  << "Bob"
+                                  << "{\"success\":false,\"message\":\"No email\"}" << QStringList();
+    QTest::newRow("a bad recipient") << "badrecipient"
+                                     << "Bob"
+                                     << "{\"success\":false,\"message\":\"Invalid email ! (x)\"}"
+                                     << QStringList();
     QTest::newRow("a subject is sent as it stands")
-        << "hostile" << "Bob" << R"({"success":true,"message":""})"
-        << QStringList{"Subject: " + HOSTILE_SUBJECT + "\n"};
-QTest::newRow("a sending type never set uses the built-in mailer")
-    << "neverset"
-    << "Bob"
-    << R"({"success":true,"message":""})" << QStringList{"Bob"};
+        << "hostile"
+        << "Bob" << sent << QStringList{"Subject: " + HOSTILE_SUBJECT + "\n"};
+    QTest::newRow("a sending type never set uses the built-in mailer") << "neverset"
+                                                                       << "Bob" << sent << QStringList{"Bob"};
 }
 
 void TestSpecialFilesPeers::formsAnswerPosts()
@@ -333,7 +332,7 @@ void TestSpecialFilesPeers::sitemapIsValid()
     const QString sitemapSchema = QStringLiteral(TRVO_SITEMAP_SCHEMA);
     QVERIFY2(QFileInfo::exists(sitemapSchema), "the sitemap schema is missing: run ./scripts/setup");
     QVERIFY(QFile::copy(sitemapSchema, schemas.filePath("sitemap.xsd")));
-    for (const QString &file : {"sitemap_check.xsd", "xhtml_link.xsd"})
+    for (const QString file : {"sitemap_check.xsd", "xhtml_link.xsd"})
         QVERIFY(QFile::copy(QFINDTESTDATA("../data/sitemap/" + file), schemas.filePath(file)));
     QString output;
     QVERIFY2(runProgram("xmllint",
@@ -395,10 +394,14 @@ void TestSpecialFilesPeers::apacheAppliesTheSiteRules()
     const QString folder = mForm.script().left(mForm.script().lastIndexOf('/') + 1);
     QCOMPARE(request(apache.url(folder + "private/mail_settings.php")).status, 403);
 
+    // The mail of an earlier test is not the server's to replace.
+    QFile::remove(mailFile());
     const HttpAnswer post =
         request(apache.url(mForm.script()), {{"Name", "Bob"}, {"email", "bob@example.test"}}, true);
     QCOMPARE(post.status, 200);
-    QCOMPARE(QJsonDocument::fromJson(post.body).object().value("success").toBool(), true);
+    QVERIFY2(QJsonDocument::fromJson(post.body).object().value("success").toBool(),
+             qPrintable(post.body + "\n" + apache.log()));
+    QVERIFY(mail().contains("Name\n---------------\nBob\n\n"));
 }
 
 APP_TEST_MAIN(TestSpecialFilesPeers)

@@ -79,11 +79,17 @@ const QStringList SEARCH_FILES = {"trvo_res/generated/trvoSearchFullText_en.js",
                                   "trvo_res/generated/trvoSearchFullText_fr.js"};
 const QString PACK_OBJECT = QStringLiteral("StaticResourceGenerationObject");
 const QString SEARCH_OBJECT = QStringLiteral("ProjectSearchFullTextGenerationObject");
+// The special files of the site, met among the project's settings.
+const QString INDEX_OBJECT = QStringLiteral("PageGenerationObjectMultilangIndex");
+const QString HTACCESS_OBJECT = QStringLiteral("HtaccessGenerationObject");
+const QString SITEMAP_OBJECT = QStringLiteral("SitemapGenerationObject");
 const QString FILE_OBJECT = QStringLiteral("FileGenerationObject");
 // The fixture project's file, published from its resources.
 const QString PROJECT_FILE = "trvo_res/Files/price list.txt";
 // Every file of the fixture's site but its pages, in path order.
-const QStringList SITE_FILES = QStringList{PROJECT_FILE} + SEARCH_FILES + PACK_FILES;
+// The language index of the multilingual fixture lies at the root.
+const QStringList SITE_FILES =
+    QStringList{PROJECT_FILE, QStringLiteral("index.html")} + SEARCH_FILES + PACK_FILES;
 const QString PAGE_OBJECT = QStringLiteral("PageGenerationObject");
 // The fixture's pages by file name: the home page, then the others by uid;
 // in a preview its layers too: the two master layers and the others by uid.
@@ -200,7 +206,8 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
         SynchronizationProjectContext first;
         QVERIFY2(GenerationTestBench::run(project.get(), type, first), qPrintable(first.errorMessage()));
         QCOMPARE(GenerationTestBench::typeNames(first),
-                 (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} +
+                 (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT,
+                              SEARCH_OBJECT, SEARCH_OBJECT, SITEMAP_OBJECT} +
                   pageObjects(type)));
     }
     for (const QString &file : siteFiles(type))
@@ -261,9 +268,10 @@ void TestPublicationJob::missingLogFiles()
     // The three files were written empty; a generation run writes the
     // change log and the sync log again, the upload writes the server log.
     QCOMPARE(fileContent(log->logFolder() + "logger_transfert_server.txt"), QByteArray());
-    QCOMPARE(
-        GenerationTestBench::typeNames(second),
-        (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} + pageObjects(1)));
+    QCOMPARE(GenerationTestBench::typeNames(second),
+             (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT, SEARCH_OBJECT,
+                          SEARCH_OBJECT, SITEMAP_OBJECT} +
+              pageObjects(1)));
     QStringList pendingPaths;
     for (const TransfertEntry &entry : log->pendingTransfers()) {
         QCOMPARE(int(entry.kind), int(TransfertKind::Put));
@@ -340,7 +348,9 @@ void TestPublicationJob::anInterruptedRunLeavesTheLogAsItWas()
     SynchronizationProjectContext next;
     QVERIFY(GenerationTestBench::run(project.get(), 1, next));
     QCOMPARE(GenerationTestBench::typeNames(next),
-             (QStringList{PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} + pageObjects(1)));
+             (QStringList{PACK_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT,
+                          SITEMAP_OBJECT} +
+              pageObjects(1)));
 }
 
 void TestPublicationJob::templatesArePreviewOnly_data()
@@ -500,7 +510,9 @@ void TestPublicationJob::aChangedPackRegeneratesThatPackAndThePages()
     // The search index files are special files of the site: written again
     // too, and so are the pages, which link the pack with its cache id.
     QCOMPARE(GenerationTestBench::typeNames(second),
-             (QStringList{PACK_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} + pageObjects(1)));
+             (QStringList{PACK_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT,
+                          SITEMAP_OBJECT} +
+              pageObjects(1)));
     QCOMPARE(second.generationObjects().first()->key(), changed.value("trvo_libs"));
     QCOMPARE(QFileInfo(libsFile).lastModified(), libsWritten);
     LoggerSynchronization *log = project->syncLogger(1);
@@ -585,15 +597,15 @@ void TestPublicationJob::unsafeLoggedPathsAreNeverRemoved()
     const QString loggerPath = project->syncLogger(1)->logFolder() + "logger.xml";
     LogSyncDatas data;
     QVERIFY(data.read(loggerPath));
-    data.items().insert("vanished", LogSyncItem({recorded, "index.html"}));
+    data.items().insert("vanished", LogSyncItem({recorded, "stale.html"}));
     QVERIFY(data.write(loggerPath));
-    QVERIFY(writeFile(site + "index.html", "<html/>"));
+    QVERIFY(writeFile(site + "stale.html", "<html/>"));
 
     LogCapture log;
     SynchronizationProjectContext second;
     QVERIFY(GenerationTestBench::run(project.get(), 1, second));
     QCOMPARE(fileContent(outside), QByteArray("keep me"));
-    QVERIFY(!QFileInfo::exists(site + "index.html"));
+    QVERIFY(!QFileInfo::exists(site + "stale.html"));
     QVERIFY(log.count(2, "is refused") >= 1);
     QVERIFY(!project->syncLogger(1)->hasKey("vanished"));
     QVERIFY(!project->syncLogger(1)->syncTransfertLog().contains(recorded));

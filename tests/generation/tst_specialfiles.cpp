@@ -75,6 +75,13 @@ private slots:
     void indexPageListsTheLanguages_data();
     void indexPageListsTheLanguages();
 
+    void sitemapEntries_data();
+    void sitemapEntries();
+    void sitemapLeavesOutHiddenPages();
+    void sitemapSwitchedOffLeavesTheSite();
+    void unwritableFileIsNotRecorded_data();
+    void unwritableFileIsNotRecorded();
+
     void formScriptTakesDefaultsForEmptyFields_data();
     void formScriptTakesDefaultsForEmptyFields();
     void laterInputOfANameDecides_data();
@@ -219,6 +226,124 @@ void TestSpecialFiles::indexPageListsTheLanguages()
     QVERIFY(page.contains(redirect ? "var autoLangRedirect = true;" : "var autoLangRedirect = false;"));
 }
 
+void TestSpecialFiles::sitemapEntries_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("publicAddress");
+    QTest::addColumn<QString>("expectedHome");
+
+    const QString home = QStringLiteral("<url>\n<loc>https://example.test/fr/index.html</loc>\n"
+                                        "<xhtml:link rel=\"alternate\" hreflang=\"en\" "
+                                        "href=\"https://example.test/en/index.html\" />\n"
+                                        "<xhtml:link rel=\"alternate\" hreflang=\"de\" "
+                                        "href=\"https://example.test/de/index.html\" />\n</url>\n");
+    QTest::newRow("three languages: one address and two alternates")
+        << QStringList{"fr", "en", "de"} << "https://example.test" << home;
+    QTest::newRow("an address ending with a slash gets no second one")
+        << QStringList{"fr", "en", "de"} << "https://example.test/" << home;
+    QTest::newRow("one language: the address alone")
+        << QStringList{"fr"} << "https://example.test"
+        << "<url>\n<loc>https://example.test/index.html</loc>\n</url>\n";
+    QTest::newRow("addresses are escaped")
+        << QStringList{"fr"} << "https://example.test/a&b"
+        << "<url>\n<loc>https://example.test/a&amp;b/index.html</loc>\n</url>\n";
+}
+
+void TestSpecialFiles::sitemapEntries()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QString, publicAddress);
+    QFETCH(QString, expectedHome);
+    LocalSite site;
+    QVERIFY(site.project);
+    ProjectLangSettings &settings = site.project->langSettings();
+    if (languages.size() == 1) {
+        settings.setMultilangEnabled(false);
+    } else {
+        for (const QString &code : languages.mid(2)) {
+            ProjectLangSettingsEntry entry(code);
+            entry.setIsoCode(code);
+            QVERIFY(settings.addEntry(entry));
+        }
+    }
+    QCOMPARE(settings.activeLanguageCodes(), languages);
+    data(site).publicationSettings().serverSettings().setPublicAddress(publicAddress);
+    data(site).sitemapProperties().setEnabled(true);
+    QVERIFY(runType(site, LOCAL));
+    const QString sitemap = siteFile(site, LOCAL, "sitemap.xml");
+    QVERIFY2(sitemap.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                "<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\" "
+                                "xmlns:xhtml=\"http://www.w3.org/1999/xhtml\">\n"),
+             qPrintable(sitemap));
+    QVERIFY2(sitemap.contains(expectedHome), qPrintable(sitemap));
+    QVERIFY(sitemap.endsWith("</urlset>\n"));
+    // The fixture's three pages.
+    QCOMPARE(sitemap.count("<url>"), 3);
+    QCOMPARE(sitemap.count("<loc>"), 3);
+    QCOMPARE(sitemap.count("<xhtml:link "), 3 * (languages.size() - 1));
+}
+
+void TestSpecialFiles::sitemapLeavesOutHiddenPages()
+{
+    LocalSite site;
+    QVERIFY(site.project);
+    data(site).sitemapProperties().setEnabled(true);
+    QList<Page *> others = site.project->pages();
+    others.removeOne(site.project->homePage());
+    QCOMPARE(others.size(), 2);
+    others.at(0)->pageData()->properties().setSeoIgnored(true);
+    others.at(0)->setModified();
+    others.at(1)->pageData()->properties().restrictedAccess().setEnabled(true);
+    others.at(1)->setModified();
+    QVERIFY(runType(site, LOCAL));
+    const QString sitemap = siteFile(site, LOCAL, "sitemap.xml");
+    QCOMPARE(sitemap.count("<url>"), 1);
+    QVERIFY(sitemap.contains("<loc>fr/index.html</loc>"));
+}
+
+void TestSpecialFiles::sitemapSwitchedOffLeavesTheSite()
+{
+    LocalSite site;
+    QVERIFY(site.project);
+    data(site).sitemapProperties().setEnabled(true);
+    QVERIFY(runType(site, PREVIEW));
+    QVERIFY(siteHas(site, PREVIEW, "sitemap.xml"));
+    // What the project settings do when the sitemap settings change.
+    data(site).sitemapProperties().setEnabled(false);
+    setNewUpdateUuid(&data(site).sitemapSyncInstance());
+    QVERIFY(runType(site, PREVIEW));
+    QVERIFY(!siteHas(site, PREVIEW, "sitemap.xml"));
+}
+
+void TestSpecialFiles::unwritableFileIsNotRecorded_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("index page") << "index.html";
+    QTest::newRow(".htaccess") << ".htaccess";
+    QTest::newRow("sitemap") << "sitemap.xml";
+}
+
+void TestSpecialFiles::unwritableFileIsNotRecorded()
+{
+    QFETCH(QString, file);
+    LocalSite site;
+    QVERIFY(site.project);
+    data(site).htaccess().content().setEnabled(true);
+    data(site).htaccess().content().setCode(QString(), "Options -Indexes\n");
+    data(site).sitemapProperties().setEnabled(true);
+    setNewUpdateUuid(&data(site).multilangPageIndex());
+    // A folder where the file should go: it cannot be written.
+    QVERIFY(QDir().mkpath(site.site + file + "/blocked"));
+    SynchronizationProjectContext run;
+    QVERIFY(!runType(site, LOCAL, run));
+    QVERIFY2(run.errorMessage().contains(file), qPrintable(run.errorMessage()));
+    const QMap<QString, QString> keys{{"index.html", data(site).multilangPageIndex().syncKey()},
+                                      {".htaccess", data(site).htaccessSyncInstance().syncKey()},
+                                      {"sitemap.xml", data(site).sitemapSyncInstance().syncKey()}};
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it)
+        QCOMPARE(site.log()->hasKey(it.value()), it.key() != file);
+}
+
 void TestSpecialFiles::formScriptTakesDefaultsForEmptyFields_data()
 {
     QTest::addColumn<QString>("linkValue");
@@ -356,6 +481,11 @@ void TestSpecialFiles::mailSettingsOnlyInAPublication()
     LocalSite site;
     QVERIFY(site.project);
     EntityLinkSendForm *link = addSendButton(site.project->homePage(), "btn", {"name"});
+    SmtpEmailSettings &smtp = data(site).mailSettings().emailSettings().smtp();
+    smtp.setEnabled(true);
+    smtp.setHost("smtp.example.test");
+    smtp.setUser("site");
+    QVERIFY(smtp.storePassword("smtp-pass"));
     QVERIFY(runType(site, LOCAL));
     const QString script = formScript(link);
     const QString folder = script.left(script.lastIndexOf('/') + 1);
@@ -363,11 +493,14 @@ void TestSpecialFiles::mailSettingsOnlyInAPublication()
     const QString guard = folder + "private/.htaccess";
     QVERIFY(siteFile(site, LOCAL, script).contains("require __DIR__ . '/private/mail_settings.php';"));
     QVERIFY(siteFile(site, LOCAL, settings).startsWith("<?php\nreturn "));
+    QVERIFY(siteFile(site, LOCAL, settings).contains("'pwd'=>'smtp-pass'"));
+    QVERIFY(!siteFile(site, LOCAL, script).contains("smtp-pass"));
     QVERIFY(siteFile(site, LOCAL, guard).contains("Require all denied"));
 
     QVERIFY(runType(site, PREVIEW));
     QVERIFY(siteHas(site, PREVIEW, formScript(link)));
     QVERIFY(!siteFile(site, PREVIEW, formScript(link)).contains("/private/"));
+    QVERIFY(!siteFile(site, PREVIEW, formScript(link)).contains("smtp-pass"));
     QVERIFY(!siteHas(site, PREVIEW, settings));
     QVERIFY(!siteHas(site, PREVIEW, guard));
 }
