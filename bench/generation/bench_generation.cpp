@@ -20,6 +20,14 @@
 // publication's (to stay under 0.01). That run must write and queue that
 // page's HTML file and style sheet in each language, and nothing else: the
 // benchmark stops with an error otherwise.
+//
+// The FTP publication: a full publication of the site to a local FTP server
+// (pyftpdlib on 127.0.0.1, TLS only, tests/support/ftp_test_server.py), then
+// a publication after one component of one page moved, whose counter
+// "of_full" is its time over the full publication's (to stay under 0.01).
+// Its uploads must be exactly that page's HTML file and style sheet in each
+// language: the benchmark stops with an error otherwise.
+#include "../../tests/support/FtpTestServer.h"
 #include "../support/SyntheticProject.h"
 #include "HTMLUtils.h"
 #include "Project/AppSettings.h"
@@ -49,7 +57,9 @@
 namespace {
 
 const int PREVIEW = 1;
+const int FTP = 2;
 const int LOCAL = 3;
+const QString REMOTE_FOLDER = QStringLiteral("www");
 
 // The synthetic project opened as the loading job opens it, with the sync
 // root in a temporary home.
@@ -284,17 +294,24 @@ HugoRawSite &hugoRawSite()
     return site;
 }
 
+// The moved page's HTML file and style sheet in each language, sorted.
+QStringList movedPageFiles()
+{
+    // A page without custom name is named after its uid, made CSS-compliant.
+    const QString name = HTMLUtils::formatCompliantcssId(openProject().movedPage()->uid());
+    QStringList expected;
+    for (const QString &language : LANGUAGES)
+        expected << language + "/" + name + ".html" << language + "/" + name + ".css";
+    expected.sort();
+    return expected;
+}
+
 // The files the run wrote and queued, when they are exactly the moved page's
 // HTML file and style sheet in each language; otherwise what went wrong.
 QString oneComponentMovedProblem(const SynchronizationProjectContext &context)
 {
     OpenProject &open = openProject();
-    // A page without custom name is named after its uid, made CSS-compliant.
-    const QString name = HTMLUtils::formatCompliantcssId(open.movedPage()->uid());
-    QStringList expected;
-    for (const QString &language : LANGUAGES)
-        expected << language + "/" + name + ".html" << language + "/" + name + ".css";
-    expected.sort();
+    const QStringList expected = movedPageFiles();
     if (context.generationObjects().size() != 1 ||
         context.generationObjects().first()->typeName() != QLatin1String("PageGenerationObject")) {
         QStringList names;
@@ -445,6 +462,100 @@ void BM_LocalOneComponentMoved(benchmark::State &state)
             break;
         }
     }
+    state.counters["of_full"] = total / 1e9 / state.iterations() / full;
+}
+
+FtpTestServer &ftpServer()
+{
+    static FtpTestServer server;
+    static const bool started = [] {
+        QString error;
+        if (!server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &error))
+            qFatal("the FTP server did not start: %s", qUtf8Printable(error));
+        return true;
+    }();
+    Q_UNUSED(started);
+    return server;
+}
+
+// The project publishes to the local FTP server.
+void publishByFtp()
+{
+    FtpTestServer &server = ftpServer();
+    ProjectPublicationSettings &publication = openProject().project->projectData().publicationSettings();
+    publication.setTypePublication(1);
+    ServerSettings &settings = publication.serverSettings();
+    settings.setHost(QStringLiteral("127.0.0.1"));
+    settings.setPort(server.port());
+    settings.setUser(FtpTestServer::user());
+    settings.setRemoteFolder(REMOTE_FOLDER);
+    settings.setTrustedCertificateFile(server.certificateFile());
+    if (!settings.storePassword(FtpTestServer::password()))
+        qFatal("the FTP password cannot be stored");
+}
+
+// Seconds of one full FTP publication: empty www folder and change logs, so
+// that every file is generated and sent.
+double fullFtpRunOnce()
+{
+    OpenProject &open = openProject();
+    open.project->clearGeneratedFiles();
+    SynchronizationProjectContext context;
+    QElapsedTimer timer;
+    timer.start();
+    if (!open.run(FTP, &context))
+        qFatal("the FTP publication failed: %s", qUtf8Printable(context.errorMessage()));
+    return timer.nsecsElapsed() / 1e9;
+}
+
+void BM_FtpFullPublication(benchmark::State &state)
+{
+    publishByFtp();
+    OpenProject &open = openProject();
+    int files = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.project->clearGeneratedFiles();
+        ftpServer().markLog();
+        SynchronizationProjectContext context;
+        state.ResumeTiming();
+        if (!open.run(FTP, &context))
+            state.SkipWithError(qUtf8Printable(context.errorMessage()));
+        files = ftpServer().stored().size();
+    }
+    state.counters["files"] = files;
+    perPageAndLanguage(state);
+}
+
+void BM_FtpOneComponentMoved(benchmark::State &state)
+{
+    publishByFtp();
+    OpenProject &open = openProject();
+    const double full = fullFtpRunOnce();
+    QStringList expected;
+    for (const QString &file : movedPageFiles())
+        expected << REMOTE_FOLDER + QLatin1Char('/') + file;
+    QElapsedTimer timer;
+    qint64 total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.moveOneComponent();
+        ftpServer().markLog();
+        SynchronizationProjectContext context;
+        state.ResumeTiming();
+        timer.start();
+        if (!open.run(FTP, &context))
+            state.SkipWithError(qUtf8Printable(context.errorMessage()));
+        total += timer.nsecsElapsed();
+        QStringList stored = ftpServer().stored();
+        stored.sort();
+        if (stored != expected) {
+            qWarning("uploaded: %s", qUtf8Printable(stored.join(QStringLiteral(", "))));
+            state.SkipWithError("the publication did not upload that page's files alone");
+            break;
+        }
+    }
+    state.counters["full_s"] = full;
     state.counters["of_full"] = total / 1e9 / state.iterations() / full;
 }
 
@@ -609,6 +720,8 @@ BENCHMARK(BM_HugoOneComponentMoved)->Unit(benchmark::kMillisecond)->UseRealTime(
 BENCHMARK(BM_LocalFullRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HugoRawFullBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LocalOneComponentMoved)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_FtpFullPublication)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_FtpOneComponentMoved)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 int main(int argc, char **argv)
 {

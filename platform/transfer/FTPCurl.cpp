@@ -122,6 +122,11 @@ bool FTPCurl::setupHandle(bool withTls)
     curl_easy_setopt(handle, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    // With TLS 1.3 the server may send session tickets on a data connection
+    // after the handshake; the client never reads them, and closing a socket
+    // with unread data resets it, which can make the server drop the end of
+    // an upload it then reports complete. TLS 1.2 sends none there.
+    curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2 | CURL_SSLVERSION_MAX_TLSv1_2));
     if (!mSettings.trustedCertificateFile.isEmpty()) {
         const QByteArray file = QFile::encodeName(mSettings.trustedCertificateFile);
         curl_easy_setopt(handle, CURLOPT_CAINFO, file.constData());
@@ -240,7 +245,35 @@ bool FTPCurl::putFile(const QString &localPath, const QString &remotePath, bool)
     curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
     const bool sent = perform(ftpTr("The upload of %1").arg(remotePath));
     resetTransferOptions();
-    return sent;
+    return sent && checkUploadedSize(remotePath, file.size());
+}
+
+bool FTPCurl::checkUploadedSize(const QString &remotePath, qint64 size)
+{
+    CURL *handle = mCurl.get();
+    curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
+    mErrorBuffer[0] = '\0';
+    const CURLcode code = curl_easy_perform(handle);
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &mResponseCode);
+    curl_off_t remoteSize = -1;
+    curl_easy_getinfo(handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &remoteSize);
+    resetTransferOptions();
+    // A server that does not know SIZE cannot tell: the upload stands.
+    if (code != CURLE_OK || remoteSize < 0) {
+        const bool unknownCommand = mResponseCode == 500 || mResponseCode == 502 || mResponseCode == 504;
+        if (unknownCommand || (code == CURLE_OK && remoteSize < 0))
+            return true;
+        const QString reason = QString::fromUtf8(mErrorBuffer[0] ? mErrorBuffer : curl_easy_strerror(code));
+        setError(ftpTr("The upload of %1 could not be checked: %2").arg(remotePath, reason));
+        return false;
+    }
+    if (remoteSize == size)
+        return true;
+    setError(ftpTr("The upload of %1 is incomplete: the server holds %2 bytes of %3.")
+                 .arg(remotePath)
+                 .arg(qint64(remoteSize))
+                 .arg(size));
+    return false;
 }
 
 bool FTPCurl::removeResource(const QString &remotePath)

@@ -38,8 +38,9 @@ public:
     // Connects and logs in; false with the reason.
     bool initHost(const FTPSettings &settings);
     // Uploads the local file under the remote path, creating the missing
-    // folders on the way. The last argument is kept for the callers' form;
-    // the file is always sent in binary.
+    // folders on the way, then asks the server the file's size (SIZE): an
+    // upload the server holds only in part fails. The last argument is kept
+    // for the callers' form; the file is always sent in binary.
     bool putFile(const QString &localPath, const QString &remotePath, bool binary = true);
     // Deletes the remote file; false with the reason, and the server's
     // answer code in lastResponseCode() (550: no such file).
@@ -67,6 +68,9 @@ private:
     // The URL of the folder the server opens after the login, ending with "/".
     QByteArray serverUrl() const;
     void resetTransferOptions();
+    // After an upload (the handle still on its URL): false with the reason
+    // when the server tells another size than the file's.
+    bool checkUploadedSize(const QString &remotePath, qint64 size);
 
     std::unique_ptr<CURL, CurlDeleter> mCurl;
     FTPSettings mSettings;

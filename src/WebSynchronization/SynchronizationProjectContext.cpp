@@ -219,6 +219,13 @@ bool SynchronizationProjectContext::startRun(Project *project, UserApplicationSe
         setErrorMessage(contextTr("No folder is set for the local publication."));
         return false;
     }
+    QString reason;
+    if (mGenerationType == LOCAL_PUBLICATION &&
+        !FileUtils::checkWritingRightInFolder(generationFolder(), QString(), &reason)) {
+        // Refused before anything is generated or logged.
+        setErrorMessage(contextTr("Error with local publication") + QLatin1Char('\n') + reason);
+        return false;
+    }
     QString error;
     if (!log->initLogs(&error)) {
         setErrorMessage(error);

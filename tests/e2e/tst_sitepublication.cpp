@@ -58,6 +58,7 @@ private slots:
     void theLibrariesLoadInChromiumWithoutError();
     void eachLanguageHasASearchIndexThatNodeParses();
     void aFailedRunShowsItsError();
+    void aFolderThatCannotBeWrittenIsRefusedBeforeAnythingIsGenerated();
 };
 
 void TestSitePublication::initTestCase()
@@ -173,6 +174,31 @@ void TestSitePublication::aFailedRunShowsItsError()
     QCOMPARE(boxes.requests.first().title, QString());
     QCOMPARE(boxes.requests.first().text,
              "Error occured , please visit info console\n" + dialog.errorMessage());
+}
+
+void TestSitePublication::aFolderThatCannotBeWrittenIsRefusedBeforeAnythingIsGenerated()
+{
+    Project *project = ProjectProxyGlobal::currentProject();
+    LocalPubSettings &local = project->projectData().publicationSettings().localSettings();
+    project->clearGeneratedFiles();
+    // The chosen folder lies under a file.
+    QTemporaryDir other;
+    QVERIFY(FileUtils::writeFileContent(other.filePath("file"), "not a folder"));
+    local.setLocalFolder(other.filePath("file/site"));
+
+    ScriptedMessageBoxes boxes;
+    WebSynchroWorkerDialog dialog;
+    QCOMPARE(publishLocally(dialog), 0);
+    const QStringList lines = dialog.errorMessage().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.first(), QStringLiteral("Error with local publication"));
+    QVERIFY(!lines.last().isEmpty());
+    QCOMPARE(boxes.requests.size(), 1);
+    // Nothing was generated nor logged.
+    QCOMPARE(
+        QDir(project->generationFolderPath(2)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+        QStringList());
+    local.setLocalFolder(mLocal.path());
 }
 
 EDITOR_TEST_MAIN(TestSitePublication)

@@ -143,7 +143,14 @@ void TestRecordKeys::defaultsInKeyOrder_data()
                        QStringLiteral("grp_members=")};
     QTest::newRow("publication settings")
         << make<ProjectPublicationSettings>()
-        << QStringList{QStringLiteral("type_publication=0"), QStringLiteral("local_settings/local_folder="),
+        << QStringList{QStringLiteral("type_publication=0"),
+                       QStringLiteral("local_settings/local_folder="),
+                       QStringLiteral("server_settings/host="),
+                       QStringLiteral("server_settings/port=21"),
+                       QStringLiteral("server_settings/user="),
+                       QStringLiteral("server_settings/remote_folder="),
+                       QStringLiteral("server_settings/public_address="),
+                       QStringLiteral("server_settings/trusted_certificate_file="),
                        QStringLiteral("options/publish_no_unicode=0")};
     QTest::newRow("developer options and float")
         << make<ExtraHtmlProperty>()
@@ -251,6 +258,12 @@ void TestRecordKeys::roundTrip_data()
         << make<ProjectPublicationSettings>() << make<ProjectPublicationSettings>([](auto &r) {
                r.setTypePublication(2);
                r.localSettings().setLocalFolder(QStringLiteral("/tmp/site"));
+               r.serverSettings().setHost(QStringLiteral("ftp.example.org"));
+               r.serverSettings().setPort(2121);
+               r.serverSettings().setUser(QStringLiteral("site"));
+               r.serverSettings().setRemoteFolder(QStringLiteral("www"));
+               r.serverSettings().setPublicAddress(QStringLiteral("https://example.org/"));
+               r.serverSettings().setTrustedCertificateFile(QStringLiteral("/tmp/ca.pem"));
                r.options().setPublishNoUnicode(true);
            });
     QTest::newRow("developer options") << make<ExtraHtmlProperty>() << make<ExtraHtmlProperty>([](auto &r) {

@@ -1,0 +1,156 @@
+#include "FTPCurl.h"
+#include "PasswordStore.h"
+#include "ServerSettings.h"
+#include "TestMain.h"
+
+// The server connection of a project and its password, which lives in the
+// password store (the tests' in-memory one), never in the document; and the
+// remote paths the FTP client accepts.
+class TestServerSettings : public QObject
+{
+    Q_OBJECT
+
+    static ServerSettings connection()
+    {
+        ServerSettings settings;
+        settings.setHost(QStringLiteral("ftp.example.org"));
+        settings.setPort(2121);
+        settings.setUser(QStringLiteral("site"));
+        settings.setRemoteFolder(QStringLiteral("www"));
+        settings.setPublicAddress(QStringLiteral("example.org"));
+        return settings;
+    }
+
+private slots:
+    void publicFullAdressEndsWithASlash_data();
+    void publicFullAdressEndsWithASlash();
+    void thePasswordLivesInTheStoreNotInTheDocument();
+    void anOlderDocumentsPasswordMovesToTheStore();
+    void ftpSettingsCarryTheConnectionAndTheStoredPassword();
+    void remotePaths_data();
+    void remotePaths();
+    void aClientWithoutConnectionRefusesTransfers();
+};
+
+void TestServerSettings::publicFullAdressEndsWithASlash_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("full");
+    QTest::newRow("none gives none") << QString() << QString();
+    QTest::newRow("blanks only give none") << QStringLiteral("  ") << QString();
+    QTest::newRow("a bare host gets https and a slash")
+        << QStringLiteral("example.org") << QStringLiteral("https://example.org/");
+    QTest::newRow("a scheme is kept")
+        << QStringLiteral("http://example.org") << QStringLiteral("http://example.org/");
+    QTest::newRow("a folder with its slash is kept")
+        << QStringLiteral("https://example.org/site/") << QStringLiteral("https://example.org/site/");
+    QTest::newRow("blanks around are dropped")
+        << QStringLiteral(" https://example.org ") << QStringLiteral("https://example.org/");
+}
+
+void TestServerSettings::publicFullAdressEndsWithASlash()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, full);
+    ServerSettings settings;
+    settings.setPublicAddress(address);
+    QCOMPARE(settings.publicFullAdress(), full);
+}
+
+void TestServerSettings::thePasswordLivesInTheStoreNotInTheDocument()
+{
+    ServerSettings settings = connection();
+    QVERIFY(settings.storePassword(QStringLiteral("pa55 word")));
+    const QString text = settings.toString(QStringLiteral("server_settings"));
+    QVERIFY2(!text.contains(QLatin1String("pa55")), qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("<pwd")));
+    QString stored;
+    QVERIFY(PasswordStore::current()->readPassword(settings.passwordKey(), &stored));
+    QCOMPARE(stored, QStringLiteral("pa55 word"));
+    // Another connection has its own password.
+    ServerSettings other = connection();
+    other.setUser(QStringLiteral("other"));
+    QString none;
+    QVERIFY(other.readPassword(&none));
+    QCOMPARE(none, QString());
+}
+
+void TestServerSettings::anOlderDocumentsPasswordMovesToTheStore()
+{
+    const QString older = QStringLiteral("<server_settings><host>old.example.org</host><port>21</port>"
+                                         "<user>me</user><pwd>in clear</pwd></server_settings>");
+    ServerSettings settings;
+    QVERIFY(settings.fromString(older));
+    QVERIFY(settings.movedLegacyPassword());
+    QString stored;
+    QVERIFY(settings.readPassword(&stored));
+    QCOMPARE(stored, QStringLiteral("in clear"));
+    const QString written = settings.toString(QStringLiteral("server_settings"));
+    QVERIFY2(!written.contains(QLatin1String("in clear")), qPrintable(written));
+    QVERIFY(!written.contains(QLatin1String("<pwd")));
+    QCOMPARE(settings.host(), QStringLiteral("old.example.org"));
+
+    // A document without one moves nothing.
+    ServerSettings current;
+    QVERIFY(current.fromString(written));
+    QVERIFY(!current.movedLegacyPassword());
+}
+
+void TestServerSettings::ftpSettingsCarryTheConnectionAndTheStoredPassword()
+{
+    ServerSettings settings = connection();
+    settings.setTrustedCertificateFile(QStringLiteral("/etc/ssl/mine.pem"));
+    QVERIFY(settings.storePassword(QStringLiteral("secret")));
+    const FTPSettings ftp = settings.ftpSettings();
+    QCOMPARE(ftp.host, QStringLiteral("ftp.example.org"));
+    QCOMPARE(ftp.port, 2121);
+    QCOMPARE(ftp.user, QStringLiteral("site"));
+    QCOMPARE(ftp.password, QStringLiteral("secret"));
+    QCOMPARE(ftp.remoteFolder, QStringLiteral("www"));
+    QCOMPARE(ftp.publicFullAdress, QStringLiteral("https://example.org/"));
+    QCOMPARE(ftp.trustedCertificateFile, QStringLiteral("/etc/ssl/mine.pem"));
+}
+
+void TestServerSettings::remotePaths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("a file at the root") << QStringLiteral("index.html") << true;
+    QTest::newRow("a file in folders, with a blank") << QStringLiteral("fr/price list.html") << true;
+    QTest::newRow("a name starting with two dots") << QStringLiteral("..hidden/a.css") << true;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("a parent folder first") << QStringLiteral("../x") << false;
+    QTest::newRow("a parent folder inside") << QStringLiteral("fr/../../x") << false;
+    QTest::newRow("a parent folder last") << QStringLiteral("fr/..") << false;
+    QTest::newRow("absolute") << QStringLiteral("/etc/passwd") << false;
+    QTest::newRow("a backslash") << QStringLiteral("fr\\index.html") << false;
+    QTest::newRow("a line break carrying a command") << QStringLiteral("a.html\r\nDELE b") << false;
+}
+
+void TestServerSettings::remotePaths()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, accepted);
+    QString error;
+    QCOMPARE(FTPCurl::checkRemotePath(path, &error), accepted);
+    QCOMPARE(error.isEmpty(), accepted);
+}
+
+void TestServerSettings::aClientWithoutConnectionRefusesTransfers()
+{
+    FTPCurl ftp;
+    QVERIFY(!ftp.putFile(QStringLiteral("/etc/hostname"), QStringLiteral("a.txt"), true));
+    QVERIFY(ftp.hasError());
+    QVERIFY(!ftp.removeResource(QStringLiteral("a.txt")));
+    FTPSettings none;
+    QVERIFY(!ftp.initHost(none));
+    QCOMPARE(ftp.errorMessage(), QStringLiteral("No FTP server is set."));
+    FTPSettings escaping;
+    escaping.host = QStringLiteral("127.0.0.1");
+    escaping.remoteFolder = QStringLiteral("www/../../etc");
+    QVERIFY(!ftp.initHost(escaping));
+    QVERIFY(ftp.errorMessage().startsWith(QLatin1String("The remote folder is not valid")));
+}
+
+PLATFORM_TEST_MAIN(TestServerSettings)
+#include "tst_serversettings.moc"

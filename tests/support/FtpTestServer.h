@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A real FTP server for a test (pyftpdlib, tests/support/ftp_test_server.py)
+// on 127.0.0.1 at a port the system picks, serving a temporary root folder
+// to one user; TLS only (with a certificate made by openssl req for
+// 127.0.0.1) or in clear. Started by start(), stopped by the destructor.
+// Its log tells what the server was asked: the uploads completed, the
+// removals asked, the sessions opened.
+class FtpTestServer
+{
+public:
+    enum Security { TlsOnly, Plain };
+
+    static QString user() { return QStringLiteral("publisher"); }
+    static QString password() { return QStringLiteral("s3cret pass"); }
+
+    ~FtpTestServer()
+    {
+        if (mProcess.state() != QProcess::NotRunning) {
+            mProcess.terminate();
+            if (!mProcess.waitForFinished(10000))
+                mProcess.kill();
+            mProcess.waitForFinished(10000);
+        }
+    }
+
+    // How the server misbehaves, for the failure cases.
+    struct Faults
+    {
+        // Uploads under a folder of that name are answered 550.
+        QString refusedFolder;
+        // Uploads of a file of that name are reported complete, half kept.
+        QString truncatedFile;
+    };
+
+    // Starts the server. False with the reason in error.
+    bool start(const QString &script, Security security, QString *error, const Faults &faults = Faults())
+    {
+        QDir().mkpath(root());
+        QStringList arguments{script, root(), user(), password(), logPath()};
+        if (security == TlsOnly) {
+            QProcess openssl;
+            openssl.setProcessChannelMode(QProcess::MergedChannels);
+            openssl.start(QStringLiteral("openssl"),
+                          {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
+                           "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                           mDir.filePath("key.pem"), "-out", certificateFile()});
+            if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) {
+                *error = QStringLiteral("openssl req failed: ") + QString::fromUtf8(openssl.readAll());
+                return false;
+            }
+            arguments << QStringLiteral("--tls") << certificateFile() << mDir.filePath("key.pem");
+        }
+        if (!faults.refusedFolder.isEmpty())
+            arguments << QStringLiteral("--refuse-stor-under") << faults.refusedFolder;
+        if (!faults.truncatedFile.isEmpty())
+            arguments << QStringLiteral("--truncate-stor") << faults.truncatedFile;
+        mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Debian's Python, which carries pyftpdlib.
+        mProcess.start(QStringLiteral("/usr/bin/python3"), arguments);
+        while (!mProcess.canReadLine()) {
+            if (!mProcess.waitForReadyRead(30000)) {
+                *error = QStringLiteral("the FTP server did not start: ") + mProcess.errorString();
+                return false;
+            }
+        }
+        const QString line = QString::fromUtf8(mProcess.readLine()).trimmed();
+        if (!line.startsWith(QLatin1String("PORT "))) {
+            *error = QStringLiteral("the FTP server said: ") + line;
+            return false;
+        }
+        mPort = line.mid(5).toInt();
+        return mPort > 0;
+    }
+
+    int port() const { return mPort; }
+    QString root() const { return mDir.filePath(QStringLiteral("root")); }
+    QString certificateFile() const { return mDir.filePath(QStringLiteral("cert.pem")); }
+    QString logPath() const { return mDir.filePath(QStringLiteral("server.log")); }
+
+    // Forgets the log so far: the readers below see what comes next.
+    void markLog() { mLogOffset = QFileInfo(logPath()).size(); }
+
+    // The log lines since the mark.
+    QStringList logLines() const
+    {
+        QFile log(logPath());
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        log.seek(mLogOffset);
+        return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // The uploads completed since the mark, as paths under the root.
+    QStringList stored() const { return completed(QStringLiteral("STOR")); }
+    // The arguments of the removals asked since the mark.
+    QStringList removalsAsked() const { return commandArguments(QStringLiteral("DELE")); }
+    // The arguments of every command of that name since the mark.
+    QStringList commandArguments(const QString &command) const
+    {
+        QStringList found;
+        const QString marker = QStringLiteral("<- ") + command + QLatin1Char(' ');
+        for (const QString &line : logLines()) {
+            const int at = line.indexOf(marker);
+            if (at >= 0)
+                found << line.mid(at + marker.size());
+        }
+        return found;
+    }
+    int sessionsOpened() const
+    {
+        int count = 0;
+        for (const QString &line : logLines())
+            count += line.contains(QLatin1String("FTP session opened")) ? 1 : 0;
+        return count;
+    }
+
+private:
+    QStringList completed(const QString &command) const
+    {
+        QStringList found;
+        const QString prefix = QDir(root()).canonicalPath() + QLatin1Char('/');
+        const QRegularExpression pattern(QStringLiteral("\\] ") + command +
+                                         QStringLiteral(" (.+) completed=1 "));
+        for (const QString &line : logLines()) {
+            const QRegularExpressionMatch match = pattern.match(line);
+            if (match.hasMatch())
+                found << match.captured(1).remove(0, prefix.size());
+        }
+        return found;
+    }
+
+    QTemporaryDir mDir;
+    QProcess mProcess;
+    int mPort = 0;
+    qint64 mLogOffset = 0;
+};
