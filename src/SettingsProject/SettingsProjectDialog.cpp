@@ -1,6 +1,7 @@
 #include "SettingsProjectDialog.h"
 
 #include "BaseProjectSheet.h"
+#include "ColorUtils.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
@@ -11,7 +12,9 @@
 #include "Project/Project.h"
 #include "Project/ProjectCommands.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "SettingsProject/HtaccessProjectSheet.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
+#include "SettingsSheetCheckInfos.h"
 #include "SettingsSheetValidationStatus.h"
 
 #include <QHBoxLayout>
@@ -40,6 +43,8 @@ SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
     addSheet(new PublicationSettingsProjectSheet(tr("Publication settings"), &mWorkingCopy, this),
              tr("Publish your site with thanks your FTP parameters"),
              PublicationSettingsProjectSheet::shortcut());
+    addSheet(new HtaccessProjectSheet(tr("Htaccess file edition"), &mWorkingCopy, this), QString(),
+             HtaccessProjectSheet::shortcut());
     mCategories->setCurrentRow(0);
     addDialogBox_OkCancel(layout);
     enableAutoSaveGeometry();
@@ -100,6 +105,14 @@ void SettingsProjectDialog::addSheet(BaseProjectSheet *sheet, const QString &sub
     layout->addWidget(sheet, 1);
     mPages->addWidget(page);
     mCategories->addItem(sheet->title());
+    // A setting worth knowing about is named under the sheet's title.
+    SettingsSheetCheckInfos infos;
+    if (sheet->checkInformationSettings(&infos)) {
+        QListWidgetItem *item = mCategories->item(mCategories->count() - 1);
+        item->setText(sheet->title() + QLatin1Char('\n') + infos.text());
+        if (infos.customColorSubtitle() >= 0)
+            item->setForeground(ColorUtils::bootstrapColorText(infos.customColorSubtitle()));
+    }
     mSheets.append(sheet);
     if (!shortcut.isEmpty())
         mShortcuts.insert(shortcut, sheet);
@@ -116,12 +129,26 @@ void SettingsProjectDialog::accept()
             MessageBoxKalve::warning(this, QString(), status.errorString);
         return;
     }
+    ProjectData &data = mProject->projectData();
+    const bool siteFilesChanged = !data.htaccess().equals(mWorkingCopy.htaccess()) ||
+                                  !data.htaccessSyncInstance().equals(mWorkingCopy.htaccessSyncInstance()) ||
+                                  !data.sitemapProperties().equals(mWorkingCopy.sitemapProperties());
+    if (siteFilesChanged) {
+        if (!data.sitemapProperties().equals(mWorkingCopy.sitemapProperties()))
+            setNewUpdateUuid(&mWorkingCopy.sitemapSyncInstance());
+        data.htaccess() = mWorkingCopy.htaccess();
+        data.htaccessSyncInstance() = mWorkingCopy.htaccessSyncInstance();
+        data.sitemapProperties() = mWorkingCopy.sitemapProperties();
+        data.sitemapSyncInstance() = mWorkingCopy.sitemapSyncInstance();
+    }
     ProjectPublicationSettings &publication = mProject->projectData().publicationSettings();
     const bool publicationChanged = !publication.equals(mWorkingCopy.publicationSettings());
     publication = mWorkingCopy.publicationSettings();
     if (publicationChanged) {
         LOG_RECORD(LogRecord::Trace) << "refreshAllCurrentSite";
         ProjectCommands::forceRebuildWebsite(mProject);
+    }
+    if (publicationChanged || siteFilesChanged) {
         mProject->setMarkedAsModified();
         QString error;
         if (!mProject->save(&error))

@@ -14,9 +14,11 @@ class QStackedWidget;
 // "Global website settings": the project-wide settings on sheets chosen from
 // a list. The sheets edit a working copy of the project document; nothing
 // reaches the project until every sheet accepted OK. The sheets built so far
-// edit the publication settings only, so only those are written back; a
-// change of them empties the generated sites and the change logs, so that
-// the next run writes everything for the new target.
+// edit the publication settings, the .htaccess and the sitemap, so only
+// those are written back; a change of the publication settings empties the
+// generated sites and the change logs, so that the next run writes
+// everything for the new target, and a change of the sitemap settings
+// writes the sitemap again.
 class SettingsProjectDialog : public Dialog
 {
     Q_OBJECT

@@ -87,9 +87,7 @@ const QString FILE_OBJECT = QStringLiteral("FileGenerationObject");
 // The fixture project's file, published from its resources.
 const QString PROJECT_FILE = "trvo_res/Files/price list.txt";
 // Every file of the fixture's site but its pages, in path order.
-// The language index of the multilingual fixture lies at the root.
-const QStringList SITE_FILES =
-    QStringList{PROJECT_FILE, QStringLiteral("index.html")} + SEARCH_FILES + PACK_FILES;
+const QStringList SITE_FILES = QStringList{PROJECT_FILE} + SEARCH_FILES + PACK_FILES;
 const QString PAGE_OBJECT = QStringLiteral("PageGenerationObject");
 // The fixture's pages by file name: the home page, then the others by uid;
 // in a preview its layers too: the two master layers and the others by uid.
@@ -129,7 +127,8 @@ QStringList pageFiles(int type, const QStringList &extensions = {".css", ".html"
 // Every file of the site of the generation type, in path order.
 QStringList siteFiles(int type)
 {
-    QStringList files = pageFiles(type) + SITE_FILES;
+    // The language index of the multilingual fixture lies at the root.
+    QStringList files = pageFiles(type) + SITE_FILES + QStringList{QStringLiteral("index.html")};
     files.sort();
     return files;
 }
@@ -287,8 +286,8 @@ void TestPublicationJob::theJobMapOfARun_data()
     QTest::addColumn<bool>("success");
     QTest::addColumn<QString>("error");
     QTest::newRow("a preview without worker runs to its end") << 1 << true << true << "";
-    QTest::newRow("an FTP publication ends saying the upload is not available")
-        << 2 << true << false << "Publishing to an FTP server is not available yet";
+    QTest::newRow("an FTP publication without server ends saying so")
+        << 2 << true << false << "No FTP server is set.";
     QTest::newRow("a local publication without folder is refused")
         << 3 << true << false << "No folder is set for the local publication.";
     QTest::newRow("no project is refused") << 1 << false << false << "No project to generate.";
@@ -633,7 +632,9 @@ void TestPublicationJob::anUnwritableSiteFailsNamingTheFilesAndIsRetried()
     QVERIFY(QFile::remove(site + "trvo_res"));
     SynchronizationProjectContext retried;
     QVERIFY2(GenerationTestBench::run(project.get(), 3, retried), qPrintable(retried.errorMessage()));
-    QCOMPARE(retried.generationObjects().size(), 5 + PAGE_NAMES.size());
+    // The packs changed since the last recorded run: the pages and the
+    // three special files (language index, .htaccess, sitemap) are written again.
+    QCOMPARE(retried.generationObjects().size(), 5 + PAGE_NAMES.size() + 3);
     for (const QString &file : SITE_FILES)
         QVERIFY(QFileInfo::exists(site + file));
 }
