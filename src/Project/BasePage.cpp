@@ -1,5 +1,6 @@
 #include "BasePage.h"
 
+#include "ComponentItems/Forms/DataItemFormInput.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
@@ -51,6 +52,18 @@ QList<DataItemBase *> BasePage::itemsOfClasses(const QStringList &classNames) co
     }
     for (const PageTemplate *layer : appliedTemplates())
         found += layer->itemsOfClasses(classNames);
+    return found;
+}
+
+QList<DataItemFormInput *> BasePage::formInputItems() const
+{
+    QList<DataItemFormInput *> found;
+    for (DataSerializableItem *item : mPageData->items()) {
+        if (auto *input = dynamic_cast<DataItemFormInput *>(item))
+            found.append(input);
+    }
+    for (const PageTemplate *layer : appliedTemplates())
+        found += layer->formInputItems();
     return found;
 }
 

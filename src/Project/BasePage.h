@@ -8,6 +8,7 @@
 
 class BasePageData;
 class DataItemBase;
+class DataItemFormInput;
 class DataSerializableItem;
 class DataWebAnchor;
 class PageResponsiveData;
@@ -35,6 +36,9 @@ public:
     virtual bool save(QString *error = nullptr);
     // The components whose class name is listed, own ones first.
     virtual QList<DataItemBase *> itemsOfClasses(const QStringList &classNames) const;
+    // The classic form inputs, in the order of the component list, then
+    // those of each applied template.
+    QList<DataItemFormInput *> formInputItems() const;
     // The union of the components' rectangles on the screen (their records
     // are created when missing); an empty rectangle without component.
     virtual QRect componentsBoundingRect(const ScreenResponsive &screen);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "SXmlSubtree.h"
+#include "SendEmailSettings.h"
 #include "Serializable.h"
 
 // The defaults of the e-mails that the site's forms send, and how the
-// site's form script sends mail. The mail-sending settings are kept as
-// they were read until they are edited here.
+// site's form script sends mail.
 class ProjectSendFormSettings : public Serializable
 {
     S_OBJECT(ProjectSendFormSettings)
@@ -16,7 +15,8 @@ public:
     void setDefaultTo(const QString &to) { mDefaultTo = to; }
     QString defaultSubject() const { return mDefaultSubject; }
     void setDefaultSubject(const QString &subject) { mDefaultSubject = subject; }
-    const SXmlSubtree &emailSettings() const { return mEmailSettings; }
+    SendEmailSettings &emailSettings() { return mEmailSettings; }
+    const SendEmailSettings &emailSettings() const { return mEmailSettings; }
 
     void sync() override;
 
@@ -24,5 +24,5 @@ private:
     QString mDefaultFrom;
     QString mDefaultTo;
     QString mDefaultSubject;
-    SXmlSubtree mEmailSettings;
+    SendEmailSettings mEmailSettings;
 };

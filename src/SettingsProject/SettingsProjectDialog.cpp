@@ -1,6 +1,7 @@
 #include "SettingsProjectDialog.h"
 
 #include "BaseProjectSheet.h"
+#include "ColorUtils.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
@@ -11,8 +12,10 @@
 #include "Project/Project.h"
 #include "Project/ProjectCommands.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "SettingsProject/HtaccessProjectSheet.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
 #include "SettingsProject/RestrictedAccessProjectSheet.h"
+#include "SettingsSheetCheckInfos.h"
 #include "SettingsSheetValidationStatus.h"
 
 #include <QHBoxLayout>
@@ -43,6 +46,8 @@ SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
              PublicationSettingsProjectSheet::shortcut());
     addSheet(new RestrictedAccessProjectSheet(tr("Restricted access"), &mWorkingCopy, this),
              tr("Restricted access description"), QString());
+    addSheet(new HtaccessProjectSheet(tr("Htaccess file edition"), &mWorkingCopy, this), QString(),
+             HtaccessProjectSheet::shortcut());
     mCategories->setCurrentRow(0);
     addDialogBox_OkCancel(layout);
     enableAutoSaveGeometry();
@@ -103,6 +108,14 @@ void SettingsProjectDialog::addSheet(BaseProjectSheet *sheet, const QString &sub
     layout->addWidget(sheet, 1);
     mPages->addWidget(page);
     mCategories->addItem(sheet->title());
+    // A setting worth knowing about is named under the sheet's title.
+    SettingsSheetCheckInfos infos;
+    if (sheet->checkInformationSettings(&infos)) {
+        QListWidgetItem *item = mCategories->item(mCategories->count() - 1);
+        item->setText(sheet->title() + QLatin1Char('\n') + infos.text());
+        if (infos.customColorSubtitle() >= 0)
+            item->setForeground(ColorUtils::bootstrapColorText(infos.customColorSubtitle()));
+    }
     mSheets.append(sheet);
     if (!shortcut.isEmpty())
         mShortcuts.insert(shortcut, sheet);
@@ -120,6 +133,17 @@ void SettingsProjectDialog::accept()
         return;
     }
     ProjectData &document = mProject->projectData();
+    const bool siteFilesChanged = !document.htaccess().equals(mWorkingCopy.htaccess()) ||
+                                  !document.htaccessSyncInstance().equals(mWorkingCopy.htaccessSyncInstance()) ||
+                                  !document.sitemapProperties().equals(mWorkingCopy.sitemapProperties());
+    if (siteFilesChanged) {
+        if (!document.sitemapProperties().equals(mWorkingCopy.sitemapProperties()))
+            setNewUpdateUuid(&mWorkingCopy.sitemapSyncInstance());
+        document.htaccess() = mWorkingCopy.htaccess();
+        document.htaccessSyncInstance() = mWorkingCopy.htaccessSyncInstance();
+        document.sitemapProperties() = mWorkingCopy.sitemapProperties();
+        document.sitemapSyncInstance() = mWorkingCopy.sitemapSyncInstance();
+    }
     ProjectPublicationSettings &publication = document.publicationSettings();
     const bool publicationChanged = !publication.equals(mWorkingCopy.publicationSettings());
     const bool restrictedAccessChanged = !document.restrictedAccess().equals(mWorkingCopy.restrictedAccess());
@@ -137,7 +161,7 @@ void SettingsProjectDialog::accept()
         LOG_RECORD(LogRecord::Trace) << "refreshAllCurrentSite";
         ProjectCommands::forceRebuildWebsite(mProject);
     }
-    if (publicationChanged || restrictedAccessChanged || messagesChanged || commonPhpChanged) {
+    if (publicationChanged || restrictedAccessChanged || messagesChanged || commonPhpChanged || siteFilesChanged) {
         mProject->setMarkedAsModified();
         QString error;
         if (!mProject->save(&error))

@@ -16,8 +16,10 @@ class QStackedWidget;
 // reaches the project until every sheet accepted OK. The records the sheets
 // edit are then written back: the publication settings (a change empties
 // the generated sites and the change logs, so that the next run writes
-// everything for the new target) and the restricted access with the login
-// texts (a change of the accounts writes the common PHP file again).
+// everything for the new target), the restricted access with the login
+// texts (a change of the accounts writes the common PHP file again), the
+// .htaccess and the sitemap (a change of the sitemap settings writes the
+// sitemap again).
 class SettingsProjectDialog : public Dialog
 {
     Q_OBJECT

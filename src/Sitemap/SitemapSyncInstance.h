@@ -6,4 +6,7 @@
 class SitemapSyncInstance : public BaseSynchronizableObject
 {
     S_OBJECT(SitemapSyncInstance)
+public:
+    // A SitemapGenerationObject writing the file.
+    BaseGenerableObject *createGenerationObject() override;
 };

@@ -2,6 +2,7 @@
 
 #include "HTMLUtils.h"
 #include "SContext.h"
+#include "WebSynchronization/FormGenerationObject.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 
 void FormSyncInstance::setUuidSendButton(const QString &text)
@@ -17,6 +18,11 @@ QString FormSyncInstance::formPhpPath() const
 QString FormSyncInstance::formPhpUrl(const ComponentGenerationContext *context) const
 {
     return context->relativeRootPrefix() + formPhpPath();
+}
+
+BaseGenerableObject *FormSyncInstance::createGenerationObject()
+{
+    return new FormGenerationObject(this);
 }
 
 void FormSyncInstance::sync()

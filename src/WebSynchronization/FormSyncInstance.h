@@ -22,6 +22,8 @@ public:
     QString formPhpPath() const;
     // The script's address from the page being generated.
     QString formPhpUrl(const ComponentGenerationContext *context) const;
+    // A FormGenerationObject writing the script.
+    BaseGenerableObject *createGenerationObject() override;
 
     void sync() override;
 

@@ -8,4 +8,8 @@
 class FormV2SyncInstance : public FormSyncInstance
 {
     S_OBJECT(FormV2SyncInstance)
+public:
+    // Second-generation forms have a generator of their own, not the
+    // classic form's.
+    BaseGenerableObject *createGenerationObject() override { return nullptr; }
 };

@@ -10,4 +10,6 @@ public:
     static const int GENERATION_VERSION = 1;
 
     QString syncKey() const override { return versionedSyncKey(GENERATION_VERSION); }
+    // A HtaccessGenerationObject writing the file.
+    BaseGenerableObject *createGenerationObject() override;
 };

@@ -6,4 +6,7 @@
 class PageSyncInstanceMultilangIndex : public BaseSynchronizableObject
 {
     S_OBJECT(PageSyncInstanceMultilangIndex)
+public:
+    // A PageGenerationObjectMultilangIndex writing the page.
+    BaseGenerableObject *createGenerationObject() override;
 };

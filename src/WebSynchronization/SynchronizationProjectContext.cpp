@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <grantlee/context.h>
 #include <grantlee/engine.h>
 
 namespace {
@@ -112,6 +113,21 @@ Grantlee::Template SynchronizationProjectContext::loadTemplate(const QString &pa
     }
     mTemplates.insert(path, compiled);
     return compiled;
+}
+
+bool SynchronizationProjectContext::renderTemplate(const QString &path, const QVariantHash &values,
+                                                   QString *text, QString *error)
+{
+    Grantlee::Template compiled = loadTemplate(path, error);
+    if (!compiled)
+        return false;
+    Grantlee::Context variables(values);
+    *text = compiled->render(&variables);
+    if (compiled->error() == Grantlee::NoError)
+        return true;
+    if (error)
+        *error = compiled->errorString();
+    return false;
 }
 
 void SynchronizationProjectContext::appendGenerationObject(BaseGenerableObject *object)

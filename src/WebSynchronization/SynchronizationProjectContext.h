@@ -9,6 +9,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
+#include <QVariantHash>
 
 #include <memory>
 
@@ -92,6 +93,9 @@ public:
     // run's template engine once per run. Null, with the reason in error,
     // when the file cannot be read or the template does not compile.
     Grantlee::Template loadTemplate(const QString &path, QString *error = nullptr);
+    // The template of the file rendered with the values into text. False,
+    // with the reason in error, when it cannot be loaded or rendered.
+    bool renderTemplate(const QString &path, const QVariantHash &values, QString *text, QString *error);
 
     // The work of the run, in creation order.
     const QList<BaseGenerableObject *> &generationObjects() const { return mGenerationObjects; }

@@ -1,75 +1,19 @@
-#include "ProjectTestHelpers.h"
 #include "AppTestMain.h"
 #include "DatasMultiPart/PageData.h"
 #include "FileUtils.h"
+#include "PhpServer.h"
 #include "Project/AppSettings.h"
 #include "Project/Page.h"
+#include "ProjectTestHelpers.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
 #include <QDirIterator>
 #include <QProcess>
-#include <QTcpServer>
 
 namespace {
 
 const QString HOSTILE_TITLE = QStringLiteral("</title><script>document.title='x'</script>");
-
-// "php -S" serving a folder on a free port of the loopback interface, for
-// the life of the object.
-class PhpServer
-{
-public:
-    explicit PhpServer(const QString &root)
-    {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0))
-            return;
-        mPort = probe.serverPort();
-        probe.close();
-        mProcess.setProcessChannelMode(QProcess::MergedChannels);
-        // A worker waits on each connection the browser opens ahead and may
-        // never use: a few workers would hold up the page's requests.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("PHP_CLI_SERVER_WORKERS", "16");
-        mProcess.setProcessEnvironment(environment);
-        mProcess.start("php", {"-S", QStringLiteral("127.0.0.1:%1").arg(mPort), "-t", root});
-        // The server says when it listens.
-        QByteArray said;
-        while (!said.contains("started") && mProcess.waitForReadyRead(20000))
-            said += mProcess.readAll();
-        mStarted = said.contains("started");
-    }
-    ~PhpServer()
-    {
-        mProcess.terminate();
-        if (!mProcess.waitForFinished(10000))
-            mProcess.kill();
-        mProcess.waitForFinished(10000);
-    }
-    PhpServer(const PhpServer &) = delete;
-    PhpServer &operator=(const PhpServer &) = delete;
-
-    bool isStarted() const { return mStarted; }
-    // What the server logged since the last call. The server writes a line
-    // per request and stops when nobody reads them: call it between pages.
-    QByteArray takeLog()
-    {
-        // Moves what the pipe holds into the process buffer, without waiting.
-        while (mProcess.waitForReadyRead(0)) {
-        }
-        return mProcess.readAll();
-    }
-    QString url(const QString &relative) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1/").arg(mPort) + relative;
-    }
-
-private:
-    QProcess mProcess;
-    quint16 mPort = 0;
-    bool mStarted = false;
-};
 
 // The pages of the site (HTML and PHP files outside the resource packs),
 // relative to its folder, in path order.
@@ -158,9 +102,10 @@ void TestGeneratedPages::everyPageLoadsWithoutError_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("pages");
-    // Three pages in two languages, and in a preview the four layers too.
-    QTest::newRow("preview") << 1 << 14;
-    QTest::newRow("local publication") << 3 << 6;
+    // Three pages in two languages, and in a preview the four layers too,
+    // and the language index at the root.
+    QTest::newRow("preview") << 1 << 15;
+    QTest::newRow("local publication") << 3 << 7;
 }
 
 void TestGeneratedPages::everyPageLoadsWithoutError()

@@ -79,6 +79,10 @@ const QStringList SEARCH_FILES = {"trvo_res/generated/trvoSearchFullText_en.js",
                                   "trvo_res/generated/trvoSearchFullText_fr.js"};
 const QString PACK_OBJECT = QStringLiteral("StaticResourceGenerationObject");
 const QString SEARCH_OBJECT = QStringLiteral("ProjectSearchFullTextGenerationObject");
+// The special files of the site, met among the project's settings.
+const QString INDEX_OBJECT = QStringLiteral("PageGenerationObjectMultilangIndex");
+const QString HTACCESS_OBJECT = QStringLiteral("HtaccessGenerationObject");
+const QString SITEMAP_OBJECT = QStringLiteral("SitemapGenerationObject");
 const QString FILE_OBJECT = QStringLiteral("FileGenerationObject");
 const QString COMMON_PHP_OBJECT = QStringLiteral("PageCommonPhpGenerationObject");
 // The fixture project's file, published from its resources.
@@ -124,7 +128,8 @@ QStringList pageFiles(int type, const QStringList &extensions = {".css", ".html"
 // Every file of the site of the generation type, in path order.
 QStringList siteFiles(int type)
 {
-    QStringList files = pageFiles(type) + SITE_FILES;
+    // The language index of the multilingual fixture lies at the root.
+    QStringList files = pageFiles(type) + SITE_FILES + QStringList{QStringLiteral("index.html")};
     // A publication also writes the common PHP file of the protected pages.
     if (type != 1)
         files << QStringLiteral("trvo_res/generated/trvoCommonPhpPage.php");
@@ -204,8 +209,8 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
         SynchronizationProjectContext first;
         QVERIFY2(GenerationTestBench::run(project.get(), type, first), qPrintable(first.errorMessage()));
         QCOMPARE(GenerationTestBench::typeNames(first),
-                 (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT,
-                              SEARCH_OBJECT} +
+                 (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT, COMMON_PHP_OBJECT,
+                              SEARCH_OBJECT, SEARCH_OBJECT, SITEMAP_OBJECT} +
                   pageObjects(type)));
     }
     for (const QString &file : siteFiles(type))
@@ -266,10 +271,10 @@ void TestPublicationJob::missingLogFiles()
     // The three files were written empty; a generation run writes the
     // change log and the sync log again, the upload writes the server log.
     QCOMPARE(fileContent(log->logFolder() + "logger_transfert_server.txt"), QByteArray());
-    QCOMPARE(
-        GenerationTestBench::typeNames(second),
-        (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} +
-         pageObjects(1)));
+    QCOMPARE(GenerationTestBench::typeNames(second),
+             (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT,
+                          SEARCH_OBJECT, SITEMAP_OBJECT} +
+              pageObjects(1)));
     QStringList pendingPaths;
     for (const TransfertEntry &entry : log->pendingTransfers()) {
         QCOMPARE(int(entry.kind), int(TransfertKind::Put));
@@ -346,7 +351,9 @@ void TestPublicationJob::anInterruptedRunLeavesTheLogAsItWas()
     SynchronizationProjectContext next;
     QVERIFY(GenerationTestBench::run(project.get(), 1, next));
     QCOMPARE(GenerationTestBench::typeNames(next),
-             (QStringList{PACK_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} + pageObjects(1)));
+             (QStringList{PACK_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT,
+                          SITEMAP_OBJECT} +
+              pageObjects(1)));
 }
 
 void TestPublicationJob::templatesArePreviewOnly_data()
@@ -506,7 +513,9 @@ void TestPublicationJob::aChangedPackRegeneratesThatPackAndThePages()
     // The search index files are special files of the site: written again
     // too, and so are the pages, which link the pack with its cache id.
     QCOMPARE(GenerationTestBench::typeNames(second),
-             (QStringList{PACK_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT} + pageObjects(1)));
+             (QStringList{PACK_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT,
+                          SITEMAP_OBJECT} +
+              pageObjects(1)));
     QCOMPARE(second.generationObjects().first()->key(), changed.value("trvo_libs"));
     QCOMPARE(QFileInfo(libsFile).lastModified(), libsWritten);
     LoggerSynchronization *log = project->syncLogger(1);
@@ -591,15 +600,15 @@ void TestPublicationJob::unsafeLoggedPathsAreNeverRemoved()
     const QString loggerPath = project->syncLogger(1)->logFolder() + "logger.xml";
     LogSyncDatas data;
     QVERIFY(data.read(loggerPath));
-    data.items().insert("vanished", LogSyncItem({recorded, "index.html"}));
+    data.items().insert("vanished", LogSyncItem({recorded, "stale.html"}));
     QVERIFY(data.write(loggerPath));
-    QVERIFY(writeFile(site + "index.html", "<html/>"));
+    QVERIFY(writeFile(site + "stale.html", "<html/>"));
 
     LogCapture log;
     SynchronizationProjectContext second;
     QVERIFY(GenerationTestBench::run(project.get(), 1, second));
     QCOMPARE(fileContent(outside), QByteArray("keep me"));
-    QVERIFY(!QFileInfo::exists(site + "index.html"));
+    QVERIFY(!QFileInfo::exists(site + "stale.html"));
     QVERIFY(log.count(2, "is refused") >= 1);
     QVERIFY(!project->syncLogger(1)->hasKey("vanished"));
     QVERIFY(!project->syncLogger(1)->syncTransfertLog().contains(recorded));
@@ -627,7 +636,9 @@ void TestPublicationJob::anUnwritableSiteFailsNamingTheFilesAndIsRetried()
     QVERIFY(QFile::remove(site + "trvo_res"));
     SynchronizationProjectContext retried;
     QVERIFY2(GenerationTestBench::run(project.get(), 3, retried), qPrintable(retried.errorMessage()));
-    QCOMPARE(retried.generationObjects().size(), 6 + PAGE_NAMES.size());
+    // The packs changed since the last recorded run: the pages and the
+    // three special files (language index, .htaccess, sitemap) are written again.
+    QCOMPARE(retried.generationObjects().size(), 6 + PAGE_NAMES.size() + 3);
     for (const QString &file : SITE_FILES)
         QVERIFY(QFileInfo::exists(site + file));
 }

@@ -9,6 +9,7 @@
 #include "SmtWebfontContainer.h"
 #include "WebFont_GFont_Datas.h"
 #include "WebSynchronization/BaseGenerableObject.h"
+#include "WebSynchronization/FormSyncInstance.h"
 #include "WebSynchronization/FullTextIndexSyncInstance.h"
 #include "WebSynchronization/GenerationImages/InterfaceImageContenair.h"
 #include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
@@ -16,6 +17,7 @@
 #include "WebSynchronization/GenerationPage/PageSyncInstance.h"
 #include "WebSynchronization/HtaccessProjectSyncInstance.h"
 #include "WebSynchronization/LocalPubSettings.h"
+#include "WebSynchronization/PageSyncInstanceMultilangIndex.h"
 #include "WebSynchronization/RestrictedAccess/RestrictedWebsiteAccess.h"
 #include "WebSynchronization/SExplorerProject.h"
 
@@ -95,10 +97,18 @@ void TestRecordBehaviour::syncKeys_data()
     QTest::newRow("page: version 7, its files' writer")
         << SyncFactory([] { return new PageSyncInstance(); }) << QStringLiteral("u-7")
         << QStringLiteral("PageGenerationObject");
-    QTest::newRow(".htaccess: version 1") << SyncFactory([] { return new HtaccessProjectSyncInstance(); })
-                                          << QStringLiteral("u-1") << QString();
-    QTest::newRow("sitemap: the update uid")
-        << SyncFactory([] { return new SitemapSyncInstance(); }) << QStringLiteral("u") << QString();
+    QTest::newRow(".htaccess: version 1, its file's writer")
+        << SyncFactory([] { return new HtaccessProjectSyncInstance(); }) << QStringLiteral("u-1")
+        << QStringLiteral("HtaccessGenerationObject");
+    QTest::newRow("sitemap: the update uid, its file's writer")
+        << SyncFactory([] { return new SitemapSyncInstance(); }) << QStringLiteral("u")
+        << QStringLiteral("SitemapGenerationObject");
+    QTest::newRow("language index: the update uid, its page's writer")
+        << SyncFactory([] { return new PageSyncInstanceMultilangIndex(); }) << QStringLiteral("u")
+        << QStringLiteral("PageGenerationObjectMultilangIndex");
+    QTest::newRow("classic form: version 3, its script's writer")
+        << SyncFactory([] { return new FormSyncInstance(); }) << QStringLiteral("u-3")
+        << QStringLiteral("FormGenerationObject");
     QTest::newRow("search index: the update uid, its file's writer")
         << SyncFactory([] { return new FullTextIndexSyncInstance(); }) << QStringLiteral("u")
         << QStringLiteral("ProjectSearchFullTextGenerationObject");

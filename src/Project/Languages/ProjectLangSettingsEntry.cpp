@@ -1,26 +1,16 @@
 #include "ProjectLangSettingsEntry.h"
 
+#include "LocalizationHelpers.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "SContext.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
 
 const QString PORTUGUESE = QStringLiteral("pt");
 const QString PORTUGUESE_BRAZIL = QStringLiteral("pt_br");
-
-// The language's name for an iso code such as "fr" or "en_US"; the code itself
-// when no language is known under it.
-QString languageLabel(const QString &isoCode)
-{
-    const QLocale locale(isoCode);
-    if (locale.language() == QLocale::C || isoCode.isEmpty())
-        return isoCode;
-    return QLocale::languageToString(locale.language());
-}
 
 } // namespace
 
@@ -39,7 +29,7 @@ QString ProjectLangSettingsEntry::langMessagesCode() const
 
 QString ProjectLangSettingsEntry::label() const
 {
-    return languageLabel(isoCode());
+    return LocalizationHelpers::labelLanguage(isoCode(), false);
 }
 
 QString ProjectLangSettingsEntry::publicationFolder(const ProjectLangSettings &settings) const

@@ -1,0 +1,60 @@
+#include "SmtpEmailSettings.h"
+
+#include "LogRecord.h"
+#include "PasswordStore.h"
+#include "SContext.h"
+
+namespace {
+
+const QString LEGACY_SMTP_PASSWORD_KEY = QStringLiteral("pwd");
+
+} // namespace
+
+QString SmtpEmailSettings::passwordKey() const
+{
+    return QStringLiteral("smtp://%1@%2:%3").arg(mUser, mHost.trimmed()).arg(mPort);
+}
+
+bool SmtpEmailSettings::readPassword(QString *password, QString *error) const
+{
+    return PasswordStore::current()->readPassword(passwordKey(), password, error);
+}
+
+bool SmtpEmailSettings::storePassword(const QString &password, QString *error) const
+{
+    return PasswordStore::current()->writePassword(passwordKey(), password, error);
+}
+
+QVariantMap SmtpEmailSettings::toVariant() const
+{
+    QString password;
+    QString error;
+    if (!readPassword(&password, &error))
+        LOG_RECORD(LogRecord::Failure) << "The SMTP password could not be read: " << error;
+    return {{QStringLiteral("enabled"), mEnabled ? 1 : 0},
+            {QStringLiteral("host"), mHost},
+            {QStringLiteral("protocol"), mProtocol},
+            {QStringLiteral("port"), mPort},
+            {QStringLiteral("b_auth"), mAuthenticated ? 1 : 0},
+            {QStringLiteral("user"), mUser},
+            {QStringLiteral("pwd"), password}};
+}
+
+void SmtpEmailSettings::sync()
+{
+    Serializable::sync();
+    SContext &c = context();
+    c.sync(QStringLiteral("enabled"), mEnabled);
+    c.sync(QStringLiteral("host"), mHost);
+    c.sync(QStringLiteral("protocol"), mProtocol);
+    c.sync(QStringLiteral("port"), mPort);
+    c.sync(QStringLiteral("b_auth"), mAuthenticated);
+    c.sync(QStringLiteral("user"), mUser);
+    if (!c.isReading() || !c.hasMember(LEGACY_SMTP_PASSWORD_KEY))
+        return;
+    QString legacy;
+    c.sync(LEGACY_SMTP_PASSWORD_KEY, legacy);
+    QString error;
+    if (!storePassword(legacy, &error))
+        LOG_RECORD(LogRecord::Failure) << "The SMTP password of the project could not be stored: " << error;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Serializable.h"
+
+#include <QVariantMap>
+
+// The SMTP server through which a site's form scripts send their mail. The
+// password is never part of it: it lives in the password store
+// (PasswordStore::current()) under the key of the account. A password found
+// in an older document ("pwd") moves to the store when the document is
+// read, and is not written back.
+class SmtpEmailSettings : public Serializable
+{
+    S_OBJECT(SmtpEmailSettings)
+public:
+    bool isEnabled() const { return mEnabled; }
+    void setEnabled(bool on) { mEnabled = on; }
+    QString host() const { return mHost; }
+    void setHost(const QString &host) { mHost = host; }
+    // "ssl", "tls" or empty.
+    QString protocol() const { return mProtocol; }
+    void setProtocol(const QString &protocol) { mProtocol = protocol; }
+    int port() const { return mPort; }
+    void setPort(int port) { mPort = port; }
+    bool isAuthenticated() const { return mAuthenticated; }
+    void setAuthenticated(bool on) { mAuthenticated = on; }
+    QString user() const { return mUser; }
+    void setUser(const QString &user) { mUser = user; }
+
+    // The key of the account's password in the store.
+    QString passwordKey() const;
+    // False with the reason when the store could not be read or written.
+    bool readPassword(QString *password, QString *error = nullptr) const;
+    bool storePassword(const QString &password, QString *error = nullptr) const;
+
+    // 'enabled', 'host', 'protocol', 'port', 'b_auth', 'user' and 'pwd' (the
+    // password read from the store), the flags as the integers 0 and 1.
+    QVariantMap toVariant() const;
+
+    void sync() override;
+
+private:
+    bool mEnabled = false;
+    QString mHost;
+    QString mProtocol;
+    int mPort = 25;
+    bool mAuthenticated = false;
+    QString mUser;
+};

@@ -1,0 +1,8 @@
+#include "SitemapSyncInstance.h"
+
+#include "Sitemap/SitemapGenerationObject.h"
+
+BaseGenerableObject *SitemapSyncInstance::createGenerationObject()
+{
+    return new SitemapGenerationObject(this);
+}

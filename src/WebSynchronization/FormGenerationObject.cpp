@@ -1,0 +1,149 @@
+#include "FormGenerationObject.h"
+
+#include "ComponentItems/Forms/DataItemFormInput.h"
+#include "LinkModel/EntityLinkSendForm.h"
+#include "PhpCodeHelpers.h"
+#include "Project/BasePage.h"
+#include "Project/Project.h"
+#include "Project/ProjectData.h"
+#include "WebSynchronization/FormSyncInstance.h"
+#include "WebSynchronization/GenerationOutputs.h"
+#include "WebSynchronization/SynchronizationProjectContext.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+namespace {
+
+const QString SEND_FORM_TEMPLATE = QStringLiteral(":/django_templates/send_form.php");
+
+// What a form that cannot be sent answers.
+const QByteArray FORM_UNAVAILABLE_SCRIPT = "<?php\n"
+                                           "header('Content-Type: application/json; charset=utf-8');\n"
+                                           "echo json_encode(array('success' => false, "
+                                           "'message' => 'This form cannot be sent.'));\n";
+
+// Refuses every request for the folder (Apache 2.4, and 2.2).
+const QByteArray DENY_ALL_HTACCESS = "<IfModule mod_authz_core.c>\n"
+                                     "Require all denied\n"
+                                     "</IfModule>\n"
+                                     "<IfModule !mod_authz_core.c>\n"
+                                     "Order allow,deny\n"
+                                     "Deny from all\n"
+                                     "</IfModule>\n";
+
+QString formTr(const char *text)
+{
+    return QCoreApplication::translate("FormGenerationObject", text);
+}
+
+// The link's own value, or the project's default when it is empty.
+QString valueOrDefault(const QString &value, const QString &fallback)
+{
+    return value.isEmpty() ? fallback : value;
+}
+
+} // namespace
+
+FormGenerationObject::FormGenerationObject(FormSyncInstance *instance)
+    : BaseGenerableObject(instance->syncKey()), mInstance(instance)
+{}
+
+QString FormGenerationObject::privateFolder() const
+{
+    const QString script = mInstance->formPhpPath();
+    return script.left(script.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral("private/");
+}
+
+QString FormGenerationObject::mailSettingsPath() const
+{
+    return privateFolder() + QStringLiteral("mail_settings.php");
+}
+
+QString FormGenerationObject::privateHtaccessPath() const
+{
+    return privateFolder() + QStringLiteral(".htaccess");
+}
+
+QVariantHash FormGenerationObject::templateValues() const
+{
+    EntityLinkSendForm *link = mContext->sendFormLinks().value(mInstance);
+    const LinkSendFormProps &props = link->sendProperties();
+    ProjectSendFormSettings &defaults = mContext->project()->projectData().mailSettings();
+
+    // A later input of a name replaces an earlier one.
+    QHash<QString, DataItemFormInput *> inputs;
+    if (BasePage *page = mContext->formPages().value(mInstance)) {
+        const QList<DataItemFormInput *> items = page->formInputItems();
+        for (DataItemFormInput *input : items)
+            inputs.insert(input->inputName(), input);
+    }
+    QVariantList fields;
+    const QStringList names = props.selectedInputs();
+    for (const QString &name : names) {
+        const DataItemFormInput *input = inputs.value(name);
+        fields.append(QVariantMap{{QStringLiteral("name"), name},
+                                  {QStringLiteral("label"), name},
+                                  {QStringLiteral("name_php"), PhpCodeHelpers::formatPhpString(name)},
+                                  {QStringLiteral("label_php"), PhpCodeHelpers::formatPhpString(name)},
+                                  {QStringLiteral("is_mail"), input && input->isEmailInput()},
+                                  {QStringLiteral("is_mandatory"), input && input->isMandatory()},
+                                  {QStringLiteral("is_file"), false}});
+    }
+    // Texts reach the script as PHP literals only.
+    QVariantHash values;
+    values.insert(QStringLiteral("FROM"),
+                  PhpCodeHelpers::formatPhpString(valueOrDefault(props.fieldFrom(), defaults.defaultFrom())));
+    values.insert(QStringLiteral("TO"),
+                  PhpCodeHelpers::formatPhpString(valueOrDefault(props.fieldTo(), defaults.defaultTo())));
+    values.insert(QStringLiteral("MAIL_OBJECT"), PhpCodeHelpers::formatPhpString(valueOrDefault(
+                                                     props.fieldMailObject(), defaults.defaultSubject())));
+    values.insert(QStringLiteral("FIELD_DEFS"), fields);
+    values.insert(QStringLiteral("HAS_PRIVATE_SETTINGS"), mContext->isPublication());
+    return values;
+}
+
+bool FormGenerationObject::generate(SynchronizationProjectContext *context)
+{
+    mContext = context;
+    GenerationOutputs outputs(context);
+    const QString scriptPath = mInstance->formPhpPath();
+    EntityLinkSendForm *link = context->sendFormLinks().value(mInstance);
+    BasePage *page = context->formPages().value(mInstance);
+    const QString pageName = page ? page->displayName() : QString();
+    QByteArray script;
+    if (!link) {
+        context->addWarning(
+            formTr("The form of the page \"%1\" cannot be sent: its send link is missing.").arg(pageName));
+        script = FORM_UNAVAILABLE_SCRIPT;
+    } else if (link->sendProperties().isCustomSending()) {
+        script = link->sendProperties().customPhp().codeForContext(QString()).toUtf8();
+        if (script.trimmed().isEmpty()) {
+            context->addWarning(
+                formTr("The form of the page \"%1\" cannot be sent: its own script is empty or switched off.")
+                    .arg(pageName));
+            script = FORM_UNAVAILABLE_SCRIPT;
+        }
+    } else {
+        QString text;
+        QString error;
+        if (!context->renderTemplate(SEND_FORM_TEMPLATE, templateValues(), &text, &error)) {
+            context->reportFailedOutput(scriptPath, error);
+            return false;
+        }
+        script = text.toUtf8();
+        // The mail settings hold the SMTP account: never in a preview, which
+        // the preview server shows as text.
+        if (context->isPublication()) {
+            const QString settings =
+                QStringLiteral("<?php\n") + QStringLiteral("return ") +
+                PhpCodeHelpers::formatVariantValue(
+                    context->project()->projectData().mailSettings().emailSettings().toVariant()) +
+                QStringLiteral(";\n");
+            outputs.write(mailSettingsPath(), settings.toUtf8());
+            outputs.write(privateHtaccessPath(), DENY_ALL_HTACCESS);
+        }
+    }
+    outputs.write(scriptPath, script);
+    return outputs.record(key());
+}

@@ -1,0 +1,8 @@
+#include "HtaccessProjectSyncInstance.h"
+
+#include "WebSynchronization/HtaccessGenerationObject.h"
+
+BaseGenerableObject *HtaccessProjectSyncInstance::createGenerationObject()
+{
+    return new HtaccessGenerationObject(this);
+}

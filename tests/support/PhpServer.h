@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+
+// "php -S" serving a folder on a free port of the loopback interface, for
+// the life of the object; extra "-d" settings of PHP may be given.
+class PhpServer
+{
+public:
+    explicit PhpServer(const QString &root, const QStringList &phpSettings = {})
+    {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0))
+            return;
+        mPort = probe.serverPort();
+        probe.close();
+        mProcess.setProcessChannelMode(QProcess::MergedChannels);
+        // A worker waits on each connection the browser opens ahead and may
+        // never use: a few workers would hold up the page's requests.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PHP_CLI_SERVER_WORKERS", "16");
+        mProcess.setProcessEnvironment(environment);
+        QStringList arguments;
+        for (const QString &setting : phpSettings)
+            arguments << "-d" << setting;
+        arguments << "-S" << QStringLiteral("127.0.0.1:%1").arg(mPort) << "-t" << root;
+        mProcess.start("php", arguments);
+        // The server says when it listens.
+        QByteArray said;
+        while (!said.contains("started") && mProcess.waitForReadyRead(20000))
+            said += mProcess.readAll();
+        mStarted = said.contains("started");
+    }
+    ~PhpServer()
+    {
+        mProcess.terminate();
+        if (!mProcess.waitForFinished(10000))
+            mProcess.kill();
+        mProcess.waitForFinished(10000);
+    }
+    PhpServer(const PhpServer &) = delete;
+    PhpServer &operator=(const PhpServer &) = delete;
+
+    bool isStarted() const { return mStarted; }
+    // What the server logged since the last call. The server writes a line
+    // per request and stops when nobody reads them: call it between pages.
+    QByteArray takeLog()
+    {
+        // Moves what the pipe holds into the process buffer, without waiting.
+        while (mProcess.waitForReadyRead(0)) {
+        }
+        return mProcess.readAll();
+    }
+    QString url(const QString &relative) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/").arg(mPort) + relative;
+    }
+
+private:
+    QProcess mProcess;
+    quint16 mPort = 0;
+    bool mStarted = false;
+};
