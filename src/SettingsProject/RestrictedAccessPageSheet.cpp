@@ -2,6 +2,7 @@
 
 #include "DatasMultiPart/PagePropertiesDatas.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "WebSynchronization/RestrictedAccess/RestrictedAccountListWidget.h"
 

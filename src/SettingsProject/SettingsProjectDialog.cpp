@@ -133,9 +133,10 @@ void SettingsProjectDialog::accept()
         return;
     }
     ProjectData &document = mProject->projectData();
-    const bool siteFilesChanged = !document.htaccess().equals(mWorkingCopy.htaccess()) ||
-                                  !document.htaccessSyncInstance().equals(mWorkingCopy.htaccessSyncInstance()) ||
-                                  !document.sitemapProperties().equals(mWorkingCopy.sitemapProperties());
+    const bool siteFilesChanged =
+        !document.htaccess().equals(mWorkingCopy.htaccess()) ||
+        !document.htaccessSyncInstance().equals(mWorkingCopy.htaccessSyncInstance()) ||
+        !document.sitemapProperties().equals(mWorkingCopy.sitemapProperties());
     if (siteFilesChanged) {
         if (!document.sitemapProperties().equals(mWorkingCopy.sitemapProperties()))
             setNewUpdateUuid(&mWorkingCopy.sitemapSyncInstance());
@@ -161,7 +162,8 @@ void SettingsProjectDialog::accept()
         LOG_RECORD(LogRecord::Trace) << "refreshAllCurrentSite";
         ProjectCommands::forceRebuildWebsite(mProject);
     }
-    if (publicationChanged || restrictedAccessChanged || messagesChanged || commonPhpChanged || siteFilesChanged) {
+    if (publicationChanged || restrictedAccessChanged || messagesChanged || commonPhpChanged ||
+        siteFilesChanged) {
         mProject->setMarkedAsModified();
         QString error;
         if (!mProject->save(&error))

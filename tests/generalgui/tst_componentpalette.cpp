@@ -235,10 +235,12 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
     // Titles take two rows, the first at row 1, and some categories one more
     // before them. Kinds not registered yet have no button, nor the anchor,
     // which pages cannot show yet; the test kind registered as the online
-    // shop has no name.
-    QCOMPARE(labels,
-             QStringList({"Text", "Image", "Vertical magnetic guide", "Horizontal magnetic guide", ""}));
-    QCOMPARE(cells, QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(0, 6), QPoint(1, 6), QPoint(0, 10)}));
+    // shop has no name. The fixture's project is in classic mode, so the
+    // classic text is offered last, among the deprecated kinds.
+    QCOMPARE(labels, QStringList({"Text", "Image", "Vertical magnetic guide", "Horizontal magnetic guide", "",
+                                  "Text"}));
+    QCOMPARE(cells, QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(0, 6), QPoint(1, 6), QPoint(0, 10),
+                                   QPoint(0, 15)}));
     popup->hide();
 }
 
@@ -250,7 +252,9 @@ void TestComponentPalette::aClickOnTheLabelAddsTheComponentAndHidesThePopup()
     popup->show();
     WrapWidgetExtButton *textEntry = nullptr;
     for (WrapWidgetExtButton *entry : popup->findChildren<WrapWidgetExtButton *>()) {
-        if (entry->button()->componentLabel() == QLatin1String("Text"))
+        // The first "Text" is the smart text; a classic project lists the
+        // classic text under the deprecated kinds too.
+        if (!textEntry && entry->button()->componentLabel() == QLatin1String("Text"))
             textEntry = entry;
     }
     QVERIFY(textEntry);

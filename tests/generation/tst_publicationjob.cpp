@@ -209,8 +209,8 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
         SynchronizationProjectContext first;
         QVERIFY2(GenerationTestBench::run(project.get(), type, first), qPrintable(first.errorMessage()));
         QCOMPARE(GenerationTestBench::typeNames(first),
-                 (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT, COMMON_PHP_OBJECT,
-                              SEARCH_OBJECT, SEARCH_OBJECT, SITEMAP_OBJECT} +
+                 (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT,
+                              COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT, SITEMAP_OBJECT} +
                   pageObjects(type)));
     }
     for (const QString &file : siteFiles(type))
@@ -272,8 +272,8 @@ void TestPublicationJob::missingLogFiles()
     // change log and the sync log again, the upload writes the server log.
     QCOMPARE(fileContent(log->logFolder() + "logger_transfert_server.txt"), QByteArray());
     QCOMPARE(GenerationTestBench::typeNames(second),
-             (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT,
-                          SEARCH_OBJECT, SITEMAP_OBJECT} +
+             (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT,
+                          COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT, SITEMAP_OBJECT} +
               pageObjects(1)));
     QStringList pendingPaths;
     for (const TransfertEntry &entry : log->pendingTransfers()) {
@@ -351,8 +351,8 @@ void TestPublicationJob::anInterruptedRunLeavesTheLogAsItWas()
     SynchronizationProjectContext next;
     QVERIFY(GenerationTestBench::run(project.get(), 1, next));
     QCOMPARE(GenerationTestBench::typeNames(next),
-             (QStringList{PACK_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT,
-                          SITEMAP_OBJECT} +
+             (QStringList{PACK_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT,
+                          SEARCH_OBJECT, SITEMAP_OBJECT} +
               pageObjects(1)));
 }
 
@@ -513,8 +513,8 @@ void TestPublicationJob::aChangedPackRegeneratesThatPackAndThePages()
     // The search index files are special files of the site: written again
     // too, and so are the pages, which link the pack with its cache id.
     QCOMPARE(GenerationTestBench::typeNames(second),
-             (QStringList{PACK_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT,
-                          SITEMAP_OBJECT} +
+             (QStringList{PACK_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT, COMMON_PHP_OBJECT, SEARCH_OBJECT,
+                          SEARCH_OBJECT, SITEMAP_OBJECT} +
               pageObjects(1)));
     QCOMPARE(second.generationObjects().first()->key(), changed.value("trvo_libs"));
     QCOMPARE(QFileInfo(libsFile).lastModified(), libsWritten);

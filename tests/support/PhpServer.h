@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTcpServer>
 
+#include <signal.h>
+
 // "php -S" serving a folder on a free port of the loopback interface, for
 // the life of the object; extra "-d" settings of PHP may be given.
 class PhpServer
@@ -27,7 +29,9 @@ public:
         for (const QString &setting : phpSettings)
             arguments << "-d" << setting;
         arguments << "-S" << QStringLiteral("127.0.0.1:%1").arg(mPort) << "-t" << root;
-        mProcess.start("php", arguments);
+        // Its own session, so that the workers it forks end with it: they
+        // outlive a master that is stopped alone.
+        mProcess.start("setsid", QStringList{"php"} + arguments);
         // The server says when it listens.
         QByteArray said;
         while (!said.contains("started") && mProcess.waitForReadyRead(20000))
@@ -36,10 +40,15 @@ public:
     }
     ~PhpServer()
     {
-        mProcess.terminate();
-        if (!mProcess.waitForFinished(10000))
+        const qint64 group = mProcess.processId();
+        if (group > 0)
+            ::kill(-pid_t(group), SIGTERM);
+        if (!mProcess.waitForFinished(10000)) {
             mProcess.kill();
-        mProcess.waitForFinished(10000);
+            mProcess.waitForFinished(10000);
+        }
+        if (group > 0)
+            ::kill(-pid_t(group), SIGKILL);
     }
     PhpServer(const PhpServer &) = delete;
     PhpServer &operator=(const PhpServer &) = delete;
