@@ -1,6 +1,7 @@
 #include "AppTestMain.h"
 #include "DatasMultiPart/PageData.h"
 #include "FileUtils.h"
+#include "LocalPublicationFixture.h"
 #include "PhpServer.h"
 #include "Project/AppSettings.h"
 #include "Project/Page.h"
@@ -77,14 +78,9 @@ void TestGeneratedPages::initTestCase()
 {
     QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
              "puppeteer-core is missing: run ./scripts/setup");
-    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir.path()));
-    mProject = loadProject(projectFolder(mProjectDir));
+    mProject =
+        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir, mLocal.path());
     QVERIFY(mProject);
-    mProject->staticResourcesHandler()->computeSignaturePacks();
-    emit mProject->loaded();
-    ProjectPublicationSettings &publication = mProject->projectData().publicationSettings();
-    publication.setTypePublication(2);
-    publication.localSettings().setLocalFolder(mLocal.path());
     Page *home = mProject->homePage();
     home->pageData()->properties().metaTitle().setPlainText("fr", HOSTILE_TITLE);
     home->setModified();

@@ -1,6 +1,8 @@
 #include "AppTestMain.h"
 #include "DatasMultiPart/PageData.h"
 #include "FileUtils.h"
+#include "LocalPublicationFixture.h"
+#include "PhpServer.h"
 #include "Project/AppSettings.h"
 #include "Project/Page.h"
 #include "ProjectTestHelpers.h"
@@ -16,8 +18,6 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QUrlQuery>
 
 #include <memory>
@@ -106,17 +106,13 @@ class TestRestrictedAccess : public QObject
     QTemporaryDir mLocal;
     QTemporaryDir mSessions;
     std::unique_ptr<Project> mProject;
-    QProcess mServer;
-    quint16 mPort = 0;
+    std::unique_ptr<PhpServer> mServer;
     QString mSite;
     // The page allowed to Bob and the group Staff, and the one allowed to Alice.
     QString mHomeFile;
     QString mAliceFile;
 
-    QUrl url(const QString &relative) const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(mPort) + relative);
-    }
+    QUrl url(const QString &relative) const { return QUrl(mServer->url(relative)); }
     bool publish()
     {
         SynchronizationProjectContext run;
@@ -146,14 +142,9 @@ private slots:
 
 void TestRestrictedAccess::initTestCase()
 {
-    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir.path()));
-    mProject = loadProject(projectFolder(mProjectDir));
+    mProject =
+        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir, mLocal.path());
     QVERIFY(mProject);
-    mProject->staticResourcesHandler()->computeSignaturePacks();
-    emit mProject->loaded();
-    ProjectPublicationSettings &publication = mProject->projectData().publicationSettings();
-    publication.setTypePublication(2);
-    publication.localSettings().setLocalFolder(mLocal.path());
     // French pages at the site root, English ones in "en/".
     mProject->langSettings().setTypeMultilangFolders(1);
 
@@ -200,32 +191,16 @@ void TestRestrictedAccess::initTestCase()
     }
     QVERIFY(!mAliceFile.isEmpty());
 
-    QTcpServer probe;
-    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-    mPort = probe.serverPort();
-    probe.close();
-    mServer.setProcessChannelMode(QProcess::MergedChannels);
-    mServer.start(QStringLiteral("php"),
-                  {QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(mPort), QStringLiteral("-t"),
-                   mSite, QStringLiteral("-d"), QStringLiteral("session.save_path=") + mSessions.path(),
-                   // A script cache sees the files a publication replaces at once.
-                   QStringLiteral("-d"), QStringLiteral("opcache.revalidate_freq=0")});
-    QVERIFY(mServer.waitForStarted(20000));
-    // The server says when it listens.
-    QByteArray said;
-    while (!said.contains("started") && mServer.waitForReadyRead(20000))
-        said += mServer.readAll();
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, mPort);
-    QVERIFY2(socket.waitForConnected(20000), said.constData());
+    mServer = std::make_unique<PhpServer>(
+        mSite, QStringList{QStringLiteral("session.save_path=") + mSessions.path(),
+                           // A script cache sees the files a publication replaces at once.
+                           QStringLiteral("opcache.revalidate_freq=0")});
+    QVERIFY(mServer->isStarted());
 }
 
 void TestRestrictedAccess::cleanupTestCase()
 {
-    mServer.terminate();
-    if (!mServer.waitForFinished(10000))
-        mServer.kill();
-    mServer.waitForFinished(10000);
+    mServer.reset();
 }
 
 void TestRestrictedAccess::theScriptsAreValidPhp()

@@ -1,6 +1,7 @@
 #include "../generation/FormComponents.h"
 #include "AppTestMain.h"
 #include "FileUtils.h"
+#include "LocalPublicationFixture.h"
 #include "PhpServer.h"
 #include "Project/AppSettings.h"
 #include "Project/Page.h"
@@ -206,14 +207,9 @@ private slots:
 void TestSpecialFilesPeers::initTestCase()
 {
     registerFormComponents();
-    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir.path()));
-    mProject = loadProject(projectFolder(mProjectDir));
+    mProject =
+        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir, mLocal.path());
     QVERIFY(mProject);
-    mProject->staticResourcesHandler()->computeSignaturePacks();
-    emit mProject->loaded();
-    ProjectPublicationSettings &publication = mProject->projectData().publicationSettings();
-    publication.setTypePublication(2);
-    publication.localSettings().setLocalFolder(mLocal.path());
 
     // Four languages, two of them English.
     ProjectLangSettings &languages = mProject->langSettings();

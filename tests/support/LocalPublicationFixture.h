@@ -1,0 +1,33 @@
+#pragma once
+
+#include "FileUtils.h"
+#include "Project/Project.h"
+#include "Project/ProjectData.h"
+#include "ProjectTestHelpers.h"
+#include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
+#include "WebSynchronization/ProjectPublicationSettings.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A copy of the fixture project in projectDir, loaded and set to publish to
+// localFolder, with its resource packs signed as when a window opens it;
+// null (with a warning) when the copy or the load fails.
+inline std::unique_ptr<Project>
+openForLocalPublication(const QString &fixture, const QTemporaryDir &projectDir, const QString &localFolder)
+{
+    if (!FileUtils::copyDir(fixture, projectDir.path())) {
+        qWarning("cannot copy %s", qUtf8Printable(fixture));
+        return nullptr;
+    }
+    std::unique_ptr<Project> project = loadProject(projectFolder(projectDir));
+    if (!project)
+        return nullptr;
+    project->staticResourcesHandler()->computeSignaturePacks();
+    emit project->loaded();
+    ProjectPublicationSettings &publication = project->projectData().publicationSettings();
+    publication.setTypePublication(2);
+    publication.localSettings().setLocalFolder(localFolder);
+    return project;
+}
