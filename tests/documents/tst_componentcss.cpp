@@ -110,7 +110,7 @@ void TestComponentCss::zIndex()
     QFETCH(QString, zIndex);
     Generation generation(2, {"md"});
     generation.components.setZBase(zBase);
-    std::unique_ptr<TestComponent> component(shop ? new DataItemEcwid : new TestComponent);
+    std::unique_ptr<TestComponent> component(shop ? new TestShopComponent : new TestComponent);
     component->setZ(z);
     component->extraHtml().setFloat(floating);
     ItemGenerationContext item(&generation.components);

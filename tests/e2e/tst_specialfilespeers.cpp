@@ -230,7 +230,7 @@ void TestSpecialFilesPeers::initTestCase()
 
     // The home page holds the online shop and the forms.
     Page *home = mProject->homePage();
-    home->pageData()->items().append(new DataItemEcwid);
+    home->pageData()->items().append(new TestShopComponent);
     addInput(home, "Name", false, true);
     addInput(home, "email", true);
     mForm = addForm("form", "shop@example.test");

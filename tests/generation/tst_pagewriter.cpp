@@ -360,7 +360,7 @@ void TestPageWriter::filesOfAPage()
         homePage(opened)->pageData()->properties().setUnderConstruction(underConstruction);
         homePage(opened)->setModified();
         if (shop) {
-            addComponent(homePage(opened), 1, new DataItemEcwid());
+            addComponent(homePage(opened), 1, new TestShopComponent());
             opened->projectData().htaccess().setEcwidCleanUrlActivated(true);
         }
     });
@@ -407,7 +407,7 @@ void TestPageWriter::aSharedShopContentFileStaysWhileAShopPageOfItsFolderExists(
     auto project = generate(bench, LOCAL, [&](Project *opened) {
         opened->projectData().htaccess().setEcwidCleanUrlActivated(true);
         for (Page *page : opened->pages()) {
-            addComponent(page, 1, new DataItemEcwid());
+            addComponent(page, 1, new TestShopComponent());
             if (page != homePage(opened))
                 aboutUid = page->uid();
         }

@@ -57,16 +57,19 @@ private:
     DatasMultilingual<DatasMultilingualComp> mMlng;
 };
 
-// The online-shop kind is recognised by its class name.
-class DataItemEcwid : public TestComponent
+// Stands for the online-shop kind, which the program recognises by its class
+// name. A C++ name of its own: the program has a DataItemEcwid class too.
+class TestShopComponent : public TestComponent
 {
-    S_OBJECT(DataItemEcwid)
+public:
+    static QString staticClassName() { return QStringLiteral("DataItemEcwid"); }
+    QString className() const override { return staticClassName(); }
 };
 
 inline void registerTestComponents()
 {
     Serializable::initClassIdOf<TestComponent>(QStringLiteral("TestComponent"));
-    Serializable::initClassIdOf<DataItemEcwid>(QStringLiteral("DataItemEcwid"));
+    Serializable::initClassIdOf<TestShopComponent>(QStringLiteral("DataItemEcwid"));
 }
 
 // The names of the element's child elements, in document order.
