@@ -146,13 +146,13 @@ bool AppLanguageInitializerDialog::installLanguage(const QString &code)
         s.translator.reset();
     }
     s.current = ENGLISH;
-    if (code == ENGLISH)
-        return true;
+    // English has a catalogue too: it gives the texts of the interface's
+    // keys ("Preview label"...); the sentences are their own English.
     auto translator = std::make_unique<QTranslator>();
     const QString file = CATALOGUE_PREFIX + code + CATALOGUE_SUFFIX;
     const QString folder = languagesFolder();
     if (!translator->load(file, folder, QString(), QString())) {
-        // The program still works, in English.
+        // The program still works, in English, showing keys as they are.
         LOG_RECORD(LogRecord::Failure)
             << "Cannot load the interface catalogue " << QDir(folder).filePath(file);
         return true;

@@ -24,6 +24,7 @@ private slots:
     void chosenLanguageIsStoredAndInstalled();
     void catalogueOfTheDataFolderIsInstalled();
     void storedLanguageIsAppliedWithoutAsking();
+    void englishShowsTextsForTheInterfaceKeys();
     void vanishedStoredLanguageIsAskedAgain();
     void dialogOffersTheLanguages();
 
@@ -170,6 +171,18 @@ void TestStartupChoices::storedLanguageIsAppliedWithoutAsking()
     mSettings->setInterfaceLanguage(QStringLiteral("en"));
     QVERIFY(AppLanguageInitializerDialog::displayLanguageDialog(nullptr));
     QCOMPARE(QCoreApplication::translate("LanguageTest", "Hello"), QStringLiteral("Hello"));
+}
+
+void TestStartupChoices::englishShowsTextsForTheInterfaceKeys()
+{
+    // The shipped English catalogue turns the interface's keys into texts;
+    // without it the keys themselves would show.
+    AppLanguageInitializerDialog::setLanguagesFolder(QString());
+    QVERIFY(AppLanguageInitializerDialog::displayLanguageDialog(nullptr));
+    QCOMPARE(AppLanguageInitializerDialog::currentLanguage(), QStringLiteral("en"));
+    QCOMPARE(QCoreApplication::translate("QuorMainToolbar", "Preview label"), QStringLiteral("Preview"));
+    QCOMPARE(QCoreApplication::translate("SheetGeometry", "Geometry tab label"), QStringLiteral("Geometry"));
+    QCOMPARE(QCoreApplication::translate("QuorMainToolbar", "Preview"), QStringLiteral("Preview"));
 }
 
 void TestStartupChoices::vanishedStoredLanguageIsAskedAgain()

@@ -107,11 +107,11 @@ void TestWebMessages::installedCatalogues()
     QFETCH(int, id);
     QFETCH(QString, code);
     QFETCH(QString, expected);
-    // The interface is English only: no interface catalogue is installed,
-    // and the site's languages do not depend on one.
+    // The interface is English only (its one catalogue gives the texts of
+    // its keys); the site's languages do not depend on interface catalogues.
     const QDir languages(ApplicationUtils::pathLanguages());
     QVERIFY2(languages.exists(QStringLiteral("web_message_fr.qm")), qPrintable(languages.path()));
-    QVERIFY(languages.entryList({QStringLiteral("app_*.qm")}).isEmpty());
+    QCOMPARE(languages.entryList({QStringLiteral("app_*.qm")}), QStringList({QStringLiteral("app_en.qm")}));
     TrVoWebMessagesMgr::unload();
     QCOMPARE(TrVoWebMessagesMgr::text(id, code), expected);
 }

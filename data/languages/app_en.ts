@@ -1,0 +1,155 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>BasePageTreeWidget</name>
+    <message>
+        <source>Tooltip advanced actions on pages</source>
+        <translation>More actions on pages</translation>
+    </message>
+</context>
+<context>
+    <name>DevOptionsWidget</name>
+    <message>
+        <source>Dev option description</source>
+        <translation>For developers: CSS classes added to this element in the published page, separated by spaces.</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingModeWidget</name>
+    <message>
+        <source>Floating mode description</source>
+        <translation>The element stays at the same place in the browser window while the page scrolls. Choose the corner it keeps.</translation>
+    </message>
+</context>
+<context>
+    <name>FollowFooterPageWidget</name>
+    <message>
+        <source>FollowFooterPage description</source>
+        <translation>The element keeps its distance to the bottom of the page: when the page grows, it moves down with the footer.</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalMessageWarningDialog</name>
+    <message>
+        <source>Trevandi will improve description</source>
+        <translation>We are working on it: this will get better in a coming version.</translation>
+    </message>
+</context>
+<context>
+    <name>HtaccessProjectSheet</name>
+    <message>
+        <source>Sitemap description</source>
+        <translation>The sitemap lists the pages of your site for search engines. It is published as sitemap.xml at the root of the site.</translation>
+    </message>
+</context>
+<context>
+    <name>MiniEditorToolbar</name>
+    <message>
+        <source>Tooltip hide/show for this screen</source>
+        <translation>Hide or show the selection on this screen width</translation>
+    </message>
+    <message>
+        <source>Tooltip hide/show for this lang</source>
+        <translation>Hide or show the selection in this language</translation>
+    </message>
+</context>
+<context>
+    <name>PublicationSettingsProjectSheet</name>
+    <message>
+        <source>Publication description</source>
+        <translation>Choose where your site is published: on a web server through FTP, or into a folder of this computer.</translation>
+    </message>
+</context>
+<context>
+    <name>QuorMainToolbar</name>
+    <message>
+        <source>Preview label</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Publish label</source>
+        <translation>Publish</translation>
+    </message>
+    <message>
+        <source>Tooltip Visit WebSit</source>
+        <translation>Visit the published site</translation>
+    </message>
+    <message>
+        <source>Visit WebSit label</source>
+        <translation>Visit site</translation>
+    </message>
+</context>
+<context>
+    <name>RestrictedAccessPageSheet</name>
+    <message>
+        <source>Restricted access page description label</source>
+        <translation>Only the accounts checked below can open this page once they have logged in. Accounts and groups are managed in the project settings.</translation>
+    </message>
+</context>
+<context>
+    <name>RestrictedAccessProjectSheet</name>
+    <message>
+        <source>Restricted access description label</source>
+        <translation>Create the accounts and groups allowed into the protected pages of your site, and the texts of the login form. Protected pages need a server that runs PHP.</translation>
+    </message>
+</context>
+<context>
+    <name>Scene</name>
+    <message>
+        <source>This is a MASTER template, description</source>
+        <translation>This is the master template: what you place here appears on every page.</translation>
+    </message>
+    <message>
+        <source>This is a MASTER Bottom template, description</source>
+        <translation>This is the bottom master template: what you place here appears at the bottom of every page.</translation>
+    </message>
+    <message>
+        <source>This is a template, description</source>
+        <translation>This is a template: what you place here appears on the pages that use it.</translation>
+    </message>
+    <message>
+        <source>This is your home page, description</source>
+        <translation>This is your home page: add components from the tool bar.</translation>
+    </message>
+    <message>
+        <source>This is a empty page, description</source>
+        <translation>This page is empty: add components from the tool bar.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPageDialog</name>
+    <message>
+        <source>Restricted page access description</source>
+        <translation>Protect this page with a login</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsProjectDialog</name>
+    <message>
+        <source>Restricted access description</source>
+        <translation>Accounts, groups and the login form of protected pages</translation>
+    </message>
+</context>
+<context>
+    <name>SheetGeometry</name>
+    <message>
+        <source>Geometry tab label</source>
+        <translation>Geometry</translation>
+    </message>
+</context>
+<context>
+    <name>SheetVerticalPosition</name>
+    <message>
+        <source>Geometry tab label</source>
+        <translation>Geometry</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLocalPublication</name>
+    <message>
+        <source>Local publication description</source>
+        <translation>The site is written into this folder of your computer, ready to be copied to a server.</translation>
+    </message>
+</context>
+</TS>
