@@ -62,16 +62,49 @@ QColor colorFromCss(const QString &text)
     return color;
 }
 
-// A size in "px" (or bare), or in "pt" converted to pixels; invalid otherwise.
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// A size in "px" (or bare), or in "pt" converted to pixels; invalid
+// otherwise: digits with at most one point and a digit after it, blanks,
+// then the unit in any case.
 QVariant sizeFromCss(const QString &text)
 {
-    static const QRegularExpression size(QStringLiteral("^([0-9]*\\.?[0-9]+)\\s*(px|pt)?$"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = size.match(text);
-    if (!match.hasMatch())
+    const int size = text.size();
+    int end = 0;
+    while (end < size && isAsciiDigit(text.at(end)))
+        ++end;
+    const int integerDigits = end;
+    if (end < size && text.at(end) == QLatin1Char('.')) {
+        const int fractionStart = ++end;
+        while (end < size && isAsciiDigit(text.at(end)))
+            ++end;
+        if (end == fractionStart)
+            return QVariant();
+    } else if (end == 0) {
         return QVariant();
-    double pixels = match.captured(1).toDouble();
-    if (match.captured(2).compare(QLatin1String("pt"), Qt::CaseInsensitive) == 0)
+    }
+    const int numberEnd = end;
+    // ASCII blanks only: space, tab, line and page breaks, carriage return.
+    while (end < size && (text.at(end).unicode() == ' ' ||
+                          (text.at(end).unicode() >= 0x09 && text.at(end).unicode() <= 0x0d)))
+        ++end;
+    const QStringView unit = QStringView(text).mid(end);
+    const bool inPoints = unit.compare(QLatin1String("pt"), Qt::CaseInsensitive) == 0;
+    if (!unit.isEmpty() && !inPoints && unit.compare(QLatin1String("px"), Qt::CaseInsensitive) != 0)
+        return QVariant();
+    double pixels = 0;
+    if (numberEnd == integerDigits && integerDigits <= 9) {
+        int whole = 0;
+        for (int i = 0; i < integerDigits; ++i)
+            whole = whole * 10 + (text.at(i).unicode() - '0');
+        pixels = whole;
+    } else {
+        pixels = QStringView(text).left(numberEnd).toDouble();
+    }
+    if (inPoints)
         pixels = pixels * 4.0 / 3.0;
     return qRound(pixels);
 }
@@ -94,6 +127,42 @@ QVariant valueFromText(int key, const QString &text)
     default:
         return text;
     }
+}
+
+// Appends the decimal digits of the number.
+void appendNumber(QString &out, int number)
+{
+    char digits[12];
+    int count = 0;
+    unsigned magnitude = number < 0 ? 0u - unsigned(number) : unsigned(number);
+    do {
+        digits[sizeof(digits) - 1 - count++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    if (number < 0)
+        digits[sizeof(digits) - 1 - count++] = '-';
+    out.append(QLatin1String(digits + sizeof(digits) - count, count));
+}
+
+// Appends what propToCssValue gives for a weight or a size.
+void appendCssValue(QString &out, int key, const QVariant &value)
+{
+    if (key == FormatTextProperties::FONT_WEIGHT) {
+        if (value.userType() == QMetaType::Int) {
+            const int weight = value.toInt();
+            appendNumber(out, weight >= 1 && weight <= 1000 ? weight : 400);
+        } else {
+            appendNumber(out, FormatTextProperties::stringToFontWeight(value.toString()));
+        }
+        return;
+    }
+    // Whole sizes print as integers up to six digits, as the general format does.
+    const int maximum = 999999;
+    if (value.userType() == QMetaType::Int && value.toInt() >= -maximum && value.toInt() <= maximum)
+        appendNumber(out, value.toInt());
+    else
+        out.append(QString::number(value.toDouble(), 'g', 6));
+    out.append(QLatin1String("px"));
 }
 
 } // namespace
@@ -141,12 +210,23 @@ void FormatTextProperties::limitTextSizeRange()
 QString FormatTextProperties::toCssString() const
 {
     QString css;
+    css.reserve(32 * mValues.size());
     for (auto it = mValues.cbegin(); it != mValues.cend(); ++it) {
         const QString name = propKeyToCss(it.key());
-        const QString value = propToCssValue(it.key(), it.value());
-        if (name.isEmpty() || value.isEmpty())
+        if (name.isEmpty())
             continue;
-        css += name + QLatin1Char(':') + value + QLatin1Char(';');
+        const int start = css.size();
+        css.append(name);
+        css.append(QLatin1Char(':'));
+        const int valueStart = css.size();
+        if (it.key() == FONT_WEIGHT || it.key() == FONT_SIZE)
+            appendCssValue(css, it.key(), it.value());
+        else
+            css.append(propToCssValue(it.key(), it.value()));
+        if (css.size() == valueStart)
+            css.truncate(start);
+        else
+            css.append(QLatin1Char(';'));
     }
     return css;
 }
@@ -219,9 +299,11 @@ QString FormatTextProperties::propToCssValue(int key, const QVariant &value)
 {
     switch (key) {
     case FONT_WEIGHT:
-        return QString::number(stringToFontWeight(value.toString()));
-    case FONT_SIZE:
-        return QString::number(value.toDouble(), 'g', 6) + QStringLiteral("px");
+    case FONT_SIZE: {
+        QString css;
+        appendCssValue(css, key, value);
+        return css;
+    }
     case FONT_COLOR:
         return value.value<QColor>().name();
     case FONT_STYLE:

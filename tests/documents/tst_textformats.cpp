@@ -304,6 +304,17 @@ void TestTextFormats::insertFormat_data()
                                                 << "<span id=\"k\">a</span>" << 0;
     QTest::newRow("a class list that does not parse stays") << "<span class=\"a b c\">a</span>"
                                                             << "<span class=\"a b c\">a</span>" << 1;
+    QTest::newRow("a tag name in capitals is a span")
+        << "<SPAN class=\"zqis-one\">a</SPAN>"
+        << "<SPAN class=\"\" style=\"font-weight:700;font-size:20px;\">a</SPAN>" << 0;
+    QTest::newRow("an attribute name in capitals is the class")
+        << "<span CLASS=\"zqis-one\">a</span>"
+        << "<span class=\"\" style=\"font-weight:700;font-size:20px;\">a</span>" << 0;
+    QTest::newRow("a tag broken over two lines is left alone") << "<span\nclass=\"zqis-one\">a</span>"
+                                                               << "<span\nclass=\"zqis-one\">a</span>" << 0;
+    QTest::newRow("a span after a broken tag")
+        << "<span\n<span class=\"zqis-one\">a</span>"
+        << "<span\n<span class=\"\" style=\"font-weight:700;font-size:20px;\">a</span>" << 0;
 }
 
 void TestTextFormats::insertFormat()

@@ -61,6 +61,12 @@ void TestFormatTextProperties::cssOfKeys_data()
         << "'Open Sans',sans-serif";
     QTest::newRow("size") << 5 << QVariant(16) << "font-size"
                           << "16px";
+    QTest::newRow("size with a fraction") << 5 << QVariant(10.5) << "font-size"
+                                          << "10.5px";
+    QTest::newRow("weight as text") << 1 << QVariant("bold") << "font-weight"
+                                    << "700";
+    QTest::newRow("weight out of range") << 1 << QVariant(0) << "font-weight"
+                                         << "400";
     QTest::newRow("colour without its alpha") << 6 << QVariant(QColor(255, 0, 0, 10)) << "color"
                                               << "#ff0000";
     QTest::newRow("unknown key") << 9 << QVariant("x") << ""
@@ -129,6 +135,13 @@ void TestFormatTextProperties::readsCssValues_data()
     QTest::newRow("size in pixels") << 5 << "14px" << 5 << QVariant(14);
     QTest::newRow("size in points") << 5 << "12pt" << 5 << QVariant(16);
     QTest::newRow("size that does not read") << 5 << "large" << 0 << QVariant();
+    QTest::newRow("bare size") << 5 << "14" << 5 << QVariant(14);
+    QTest::newRow("size with a fraction, rounded") << 5 << "10.6px" << 5 << QVariant(11);
+    QTest::newRow("size starting with its point") << 5 << ".5px" << 5 << QVariant(1);
+    QTest::newRow("size in points, blank and capitals") << 5 << "12 PT" << 5 << QVariant(16);
+    QTest::newRow("size with a point and no fraction") << 5 << "5." << 0 << QVariant();
+    QTest::newRow("size with two points") << 5 << "1.2.3px" << 0 << QVariant();
+    QTest::newRow("size in another unit") << 5 << "12em" << 0 << QVariant();
     QTest::newRow("hexadecimal colour") << 6 << "#ff0000" << 6 << QVariant(QColor(Qt::red));
     QTest::newRow("rgb colour") << 6 << "rgb(18, 52, 86)" << 6 << QVariant(QColor(18, 52, 86));
     QTest::newRow("colour that does not read") << 6 << "nocolour" << 0 << QVariant();

@@ -2,16 +2,13 @@
 
 #include "LogRecord.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
-namespace {
+#include <algorithm>
+#include <vector>
 
-const QRegularExpression &spanExpression()
-{
-    static const QRegularExpression expression(QStringLiteral("<span.*?>"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    return expression;
-}
+namespace {
 
 // One attribute of a tag: its whole text (name="value") and its value.
 struct Attribute
@@ -22,108 +19,205 @@ struct Attribute
     int valueEnd = -1;
 
     bool found() const { return start >= 0; }
-    QStringRef text(const QString &tag) const { return tag.midRef(start, end - start); }
-    QString value(const QString &tag) const
+    QStringView value(QStringView tag) const
     {
-        return found() ? tag.mid(valueStart, valueEnd - valueStart) : QString();
+        return found() ? tag.mid(valueStart, valueEnd - valueStart) : QStringView();
     }
 };
 
-// The first name="value" attribute of the tag, any case; the attribute
-// itself, not the end of another one's name ("data-class"). The value ends
-// at the next quote on the same line.
-Attribute shifted(Attribute attribute, int offset)
+// Whether the text is the name in any case: the name is in lower case
+// ASCII letters, and case folding also takes the long s for an s.
+bool isNameInAnyCase(QStringView text, QLatin1String name)
 {
-    if (!attribute.found())
-        return attribute;
-    attribute.start -= offset;
-    attribute.end -= offset;
-    attribute.valueStart -= offset;
-    attribute.valueEnd -= offset;
-    return attribute;
+    for (int i = 0; i < name.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        const char16_t wanted = char16_t(name.at(i).unicode());
+        const bool isUpper = c >= u'A' && c <= u'Z';
+        if (c != wanted && !(isUpper && (c | 0x20) == wanted) && !(c == u'\u017F' && wanted == u's'))
+            return false;
+    }
+    return true;
 }
 
-Attribute findAttribute(const QString &tag, QLatin1String name)
+// The first name="value" attribute of the tag, the name in any case; the
+// attribute itself, not the end of another one's name ("data-class"). The
+// value ends at the next quote on the same line. The name is given in lower
+// case with its =".
+Attribute findAttribute(QStringView tag, QLatin1String nameWithQuote)
 {
-    int from = 0;
+    const QLatin1String name(nameWithQuote.data(), nameWithQuote.size() - 2);
+    // Every =" ends a candidate, in order.
+    qsizetype from = name.size();
     while (true) {
-        const int position = tag.indexOf(name, from, Qt::CaseInsensitive);
-        if (position < 0)
+        const qsizetype equals = tag.indexOf(QLatin1Char('='), from);
+        if (equals < 0 || equals + 1 == tag.size())
             return Attribute();
-        from = position + 1;
+        from = equals + 1;
+        if (tag.at(equals + 1) != QLatin1Char('"'))
+            continue;
+        const qsizetype position = equals - name.size();
+        if (!isNameInAnyCase(tag.mid(position, name.size()), name))
+            continue;
         if (position > 0) {
             const QChar before = tag.at(position - 1);
             if (before.isLetterOrNumber() || before == QLatin1Char('_') || before == QLatin1Char('-'))
                 continue;
         }
-        const int valueStart = position + name.size();
-        const int valueEnd = tag.indexOf(QLatin1Char('"'), valueStart);
+        const qsizetype valueStart = equals + 2;
+        const qsizetype valueEnd = tag.indexOf(QLatin1Char('"'), valueStart);
         if (valueEnd < 0)
             return Attribute();
-        const int lineEnd = tag.indexOf(QLatin1Char('\n'), valueStart);
+        const qsizetype lineEnd = tag.indexOf(QLatin1Char('\n'), valueStart);
         if (lineEnd >= 0 && lineEnd < valueEnd)
             continue;
-        return Attribute{position, valueEnd + 1, valueStart, valueEnd};
+        return Attribute{int(position), int(valueEnd + 1), int(valueStart), int(valueEnd)};
     }
 }
 
 const QLatin1String CLASS_ATTRIBUTE("class=\"");
 const QLatin1String STYLE_ATTRIBUTE("style=\"");
+const QLatin1String SPAN_START("<span");
 
-// Appends the tag without the attributes (each with the blank before it,
-// so that storing a text again and again never piles up blanks).
-void appendWithout(QString &out, const QString &tag, Attribute first, Attribute second)
+// Appends the tag from the given position on without the attributes (each
+// with the blank before it, so that storing a text again and again never
+// piles up blanks).
+void appendWithout(QString &out, QStringView tag, int from, Attribute first, Attribute second)
 {
     if (second.found() && (!first.found() || second.start < first.start))
         std::swap(first, second);
-    int copied = 0;
+    int copied = from;
     for (const Attribute &attribute : {first, second}) {
         if (!attribute.found())
             continue;
         int start = attribute.start;
         if (start > copied && tag.at(start - 1).isSpace())
             --start;
-        out.append(tag.midRef(copied, start - copied));
+        out.append(tag.mid(copied, start - copied));
         copied = attribute.end;
     }
-    out.append(tag.midRef(copied));
+    out.append(tag.mid(copied));
 }
 
-// Rewrites every span tag of the HTML: the rewrite appends the new tag.
-template<class Rewrite> void rewriteSpans(QString &html, Rewrite rewrite)
+// Whether the text at the position starts a span tag: "<span" in any case,
+// also with the long s that case folding takes for an s.
+bool startsSpan(const QChar *text)
 {
-    TextFormatHelper::replaceEachMatch(
-        html, spanExpression(), QString(),
-        [&rewrite](const QRegularExpressionMatch &span, QString &out) { rewrite(span.captured(), out); });
+    const char16_t s = text[1].unicode();
+    return (s == u's' || s == u'S' || s == u'\u017F') && (text[2].unicode() | 0x20) == u'p' &&
+           (text[3].unicode() | 0x20) == u'a' && (text[4].unicode() | 0x20) == u'n';
 }
 
-} // namespace
-
-bool TextFormatHelper::classParsing(const QString &value, QString &formatClass, QString &otherClass)
+// Rewrites every span tag of the HTML in one pass: rewrite(tag, out) appends
+// the new tag. A span tag runs from "<span" (any case) to the first ">",
+// within one line. The new HTML is given room for the expected size.
+template<class Rewrite> void rewriteSpans(QString &html, int expectedSize, Rewrite rewrite)
 {
-    formatClass.clear();
-    otherClass.clear();
+    const QChar *text = html.constData();
+    const int size = html.size();
+    QString result;
+    int copied = 0;
+    int from = 0;
+    while (true) {
+        const int start = html.indexOf(QLatin1Char('<'), from);
+        if (start < 0 || start + SPAN_START.size() >= size)
+            break;
+        if (!startsSpan(text + start)) {
+            from = start + 1;
+            continue;
+        }
+        int end = start + SPAN_START.size();
+        while (end < size && text[end] != QLatin1Char('>') && text[end] != QLatin1Char('\n'))
+            ++end;
+        if (end == size)
+            break;
+        if (text[end] == QLatin1Char('\n')) {
+            // No tag can start before the line ends.
+            from = end + 1;
+            continue;
+        }
+        ++end;
+        if (copied == 0)
+            result.reserve(expectedSize);
+        result.append(QStringView(text + copied, start - copied));
+        rewrite(QStringView(text + start, end - start), result);
+        copied = end;
+        from = end;
+    }
+    if (copied == 0)
+        return;
+    result.append(QStringView(text + copied, size - copied));
+    html = std::move(result);
+}
+
+// The classes of a format by name, for the lookups of one pass over its
+// HTML: open addressing over the hashes of the names.
+template<class Entries> class NameIndex
+{
+public:
+    explicit NameIndex(const Entries &entries) : mEntries(entries)
+    {
+        size_t capacity = 2;
+        while (capacity < entries.size() * 2)
+            capacity *= 2;
+        mMask = capacity - 1;
+        mSlots.assign(capacity, Slot());
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const uint hash = qHash(QStringView(entries[i]->formatClass.name()));
+            size_t slot = hash & mMask;
+            while (mSlots[slot].entry >= 0)
+                slot = (slot + 1) & mMask;
+            mSlots[slot] = Slot{hash, int(i)};
+        }
+    }
+
+    // The class's entry; null when missing.
+    typename Entries::value_type::pointer find(QStringView name) const
+    {
+        const uint hash = qHash(name);
+        for (size_t slot = hash & mMask; mSlots[slot].entry >= 0; slot = (slot + 1) & mMask) {
+            if (mSlots[slot].hash != hash)
+                continue;
+            const auto entry = mEntries[size_t(mSlots[slot].entry)].get();
+            if (QtPrivate::compareStrings(entry->formatClass.name(), name, Qt::CaseSensitive) == 0)
+                return entry;
+        }
+        return nullptr;
+    }
+
+private:
+    struct Slot
+    {
+        uint hash = 0;
+        int entry = -1;
+    };
+    const Entries &mEntries;
+    std::vector<Slot> mSlots;
+    size_t mMask = 0;
+};
+
+// classParsing over a part of a text.
+bool parseClasses(QStringView value, QStringView &formatClass, QStringView &otherClass)
+{
+    formatClass = QStringView();
+    otherClass = QStringView();
     if (value.isEmpty())
         return true;
-    QStringList parts = value.split(QLatin1Char(' '));
-    if (parts.size() == 1) {
+    const qsizetype blank = value.indexOf(QLatin1Char(' '));
+    if (blank < 0) {
         if (value.startsWith(TextFormatClass::prefix()))
             formatClass = value;
         else
             otherClass = value;
         return true;
     }
-    if (parts.size() == 2) {
-        QStringList formatParts;
-        for (const QString &part : qAsConst(parts)) {
-            if (part.contains(QLatin1String("zqis")))
-                formatParts << part;
-        }
-        if (formatParts.size() == 1) {
-            formatClass = formatParts.first();
-            parts.removeAll(formatClass);
-            if (!parts.isEmpty())
-                otherClass = parts.first();
+    if (value.indexOf(QLatin1Char(' '), blank + 1) < 0) {
+        const QStringView first = value.left(blank);
+        const QStringView second = value.mid(blank + 1);
+        const QLatin1String mark("zqis");
+        const bool firstIsFormat = first.contains(mark);
+        if (firstIsFormat != second.contains(mark)) {
+            formatClass = firstIsFormat ? first : second;
+            otherClass = firstIsFormat ? second : first;
             return true;
         }
         LOG_RECORD(LogRecord::Invariant) << "Problem extract classes format inline";
@@ -133,130 +227,230 @@ bool TextFormatHelper::classParsing(const QString &value, QString &formatClass, 
     return false;
 }
 
-void TextFormatHelper::extractTextFormatClassProperties(const QString &value,
-                                                        FormatTextProperties &properties)
+// Whether simplified() would leave the text as it is.
+bool isSimplified(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!c.isSpace())
+            continue;
+        if (c != QLatin1Char(' ') || i == 0 || i + 1 == text.size() || text.at(i + 1).isSpace())
+            return false;
+    }
+    return true;
+}
+
+// The key of a CSS property name (as stringToCssKey gives it).
+int cssKey(QStringView name)
+{
+    static const QStringList names = [] {
+        QStringList list;
+        for (int key = FormatTextProperties::FONT_WEIGHT; key <= FormatTextProperties::FONT_COLOR; ++key)
+            list << FormatTextProperties::propKeyToCss(key);
+        return list;
+    }();
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80)
+            return FormatTextProperties::stringToCssKey(name.toString());
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        if (name.compare(names.at(i), Qt::CaseInsensitive) == 0)
+            return FormatTextProperties::FONT_WEIGHT + i;
+    }
+    return 0;
+}
+
+// extractTextFormatClassProperties over a part of a text. Each value is
+// read from the scratch text, whose room serves again and again.
+void readDeclarations(QStringView value, FormatTextProperties &properties, QString &scratch)
 {
     properties = FormatTextProperties();
-    const QStringList declarations = value.simplified().split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &declaration : declarations) {
-        const QStringList parts = declaration.split(QLatin1Char(':'));
-        if (parts.size() != 2) {
+    QString simplified;
+    if (!isSimplified(value)) {
+        simplified = value.toString().simplified();
+        value = simplified;
+    }
+    qsizetype from = 0;
+    while (from <= value.size()) {
+        qsizetype end = value.indexOf(QLatin1Char(';'), from);
+        if (end < 0)
+            end = value.size();
+        const QStringView declaration = value.mid(from, end - from);
+        from = end + 1;
+        if (declaration.isEmpty())
+            continue;
+        const qsizetype colon = declaration.indexOf(QLatin1Char(':'));
+        if (colon < 0 || declaration.indexOf(QLatin1Char(':'), colon + 1) >= 0) {
             LOG_RECORD(LogRecord::Invariant) << "MISFORMAT";
             continue;
         }
-        const QString name = parts.at(0).trimmed();
-        const QString text = parts.at(1).trimmed();
+        const QStringView name = declaration.left(colon).trimmed();
+        const QStringView text = declaration.mid(colon + 1).trimmed();
         if (name.isEmpty() || text.isEmpty()) {
             LOG_RECORD(LogRecord::Invariant) << "EMPTY PROP OR VALUE";
             continue;
         }
-        QVariant read;
-        const int key = FormatTextProperties::determineProbableProperty(
-            FormatTextProperties::stringToCssKey(name), text, read);
         // Declarations of other properties than fonts are not kept.
-        if (key > 0)
+        const int key = cssKey(name);
+        if (key == 0)
+            continue;
+        scratch.resize(int(text.size()));
+        std::copy(text.begin(), text.end(), scratch.begin());
+        QVariant read;
+        if (FormatTextProperties::determineProbableProperty(key, scratch, read) > 0)
             properties.setValue(key, read);
     }
 }
 
+// Appends the class attribute value: the format class, then the other class.
+void appendClasses(QString &out, QStringView formatClass, QStringView otherClass)
+{
+    out.append(formatClass);
+    if (!otherClass.isEmpty()) {
+        if (!formatClass.isEmpty())
+            out.append(QLatin1Char(' '));
+        out.append(otherClass);
+    }
+}
+
+// A name no class of the text has: the prefix and the number, padded to the
+// width, so that the names of one store sort in the order they were made.
+QString numberedName(const QString &prefix, int number, int width)
+{
+    QString name(prefix.size() + width, Qt::Uninitialized);
+    QChar *data = name.data();
+    std::copy(prefix.constBegin(), prefix.constEnd(), data);
+    for (int i = name.size() - 1; i >= prefix.size(); --i) {
+        const int digit = number % 36;
+        data[i] = QLatin1Char(char(digit < 10 ? '0' + digit : 'a' + digit - 10));
+        number /= 36;
+    }
+    return name;
+}
+
+} // namespace
+
+bool TextFormatHelper::classParsing(const QString &value, QString &formatClass, QString &otherClass)
+{
+    QStringView format;
+    QStringView other;
+    const bool parsed = parseClasses(value, format, other);
+    formatClass = format.toString();
+    otherClass = other.toString();
+    return parsed;
+}
+
+void TextFormatHelper::extractTextFormatClassProperties(const QString &value,
+                                                        FormatTextProperties &properties)
+{
+    QString scratch;
+    readDeclarations(value, properties, scratch);
+}
+
 void TextFormatHelper::insertFormat(const TextFormat &format, const ScreenResponsive &screen, QString &html)
 {
-    rewriteSpans(html, [&](const QString &tag, QString &out) {
+    const NameIndex<TextFormat::Entries> classes(format.mEntries);
+    // Each style makes its span longer.
+    rewriteSpans(html, html.size() * 2, [&](QStringView tag, QString &out) {
         const Attribute classAttribute = findAttribute(tag, CLASS_ATTRIBUTE);
-        QString formatClass;
-        QString otherClass;
-        if (!classAttribute.found() || !classParsing(classAttribute.value(tag), formatClass, otherClass)) {
+        QStringView formatClass;
+        QStringView otherClass;
+        if (!classAttribute.found() || !parseClasses(classAttribute.value(tag), formatClass, otherClass)) {
             out.append(tag);
             return;
         }
-        QString classes;
-        QString style;
+        bool keepsClass = false;
+        const FormatTextProperties *properties = nullptr;
         if (!formatClass.isEmpty()) {
-            const TextFormatScreens *screens = format.find(TextFormatClass(formatClass));
-            if (screens) {
-                const FormatTextProperties properties = screens->value(screen);
-                if (!properties.isEmpty()) {
-                    style = styleAttribute(properties);
-                    // The class stays while other screens still need it.
-                    if (screens->count() > 1)
-                        classes = formatClass;
-                } else {
-                    classes = formatClass;
-                }
+            if (const TextFormat::Entry *entry = classes.find(formatClass)) {
+                const TextFormatScreens *screens = &entry->screens;
+                properties = screens->find(screen);
+                if (properties && properties->isEmpty())
+                    properties = nullptr;
+                // The class stays while other screens still need it.
+                keepsClass = !properties || screens->count() > 1;
             } else {
-                LOG_RECORD(LogRecord::Invariant) << "Class trouvee ne correspondant à aucun style" << tag;
+                LOG_RECORD(LogRecord::Invariant)
+                    << "Class trouvee ne correspondant à aucun style" << tag.toString();
             }
         }
-        if (!otherClass.isEmpty())
-            classes += (classes.isEmpty() ? QString() : QStringLiteral(" ")) + otherClass;
-        out.append(tag.midRef(0, classAttribute.start));
+        out.append(tag.left(classAttribute.start));
         out.append(CLASS_ATTRIBUTE);
-        out.append(classes);
+        appendClasses(out, keepsClass ? formatClass : QStringView(), otherClass);
         out.append(QLatin1Char('"'));
-        if (!style.isEmpty()) {
+        if (properties) {
             out.append(QLatin1Char(' '));
-            out.append(style);
+            out.append(STYLE_ATTRIBUTE);
+            out.append(properties->toCssString());
+            out.append(QLatin1Char('"'));
         }
-        out.append(tag.midRef(classAttribute.end));
+        out.append(tag.mid(classAttribute.end));
     });
 }
 
 void TextFormatHelper::extractFormat(TextFormat &format, const ScreenResponsive &screen, QString &html)
 {
-    // The old format takes the classes over (no copy), then loses the screen.
-    TextFormat old = format;
-    format.clear();
-    old.removeScreen(screen);
-    // Fresh names for this store: one new uid, numbered per class.
+    // The old classes are looked up by the spans that name them; each span
+    // takes a copy without the screen, which its style then gives again.
+    const TextFormat::Entries old = std::move(format.mEntries);
+    format.mEntries.clear();
+    const NameIndex<TextFormat::Entries> oldClasses(old);
+    // The old screens of the class, without the screen unless the span's
+    // style gives it again under the same key.
+    const auto previous = [&](QStringView name, bool restyled) {
+        const TextFormat::Entry *entry = oldClasses.find(name);
+        TextFormatScreens screens = entry ? entry->screens : TextFormatScreens();
+        if (!restyled || !screens.holdsKey(screen))
+            screens.dropScreen(screen);
+        return screens;
+    };
+    // Fresh names for this store: one new uid, numbered per class. A text
+    // has fewer spans than characters.
     const QString freshPrefix = TextFormatClass(QString()).name() + QLatin1Char('-');
+    int freshWidth = 1;
+    for (int count = html.size(); count >= 36; count /= 36)
+        ++freshWidth;
     int freshCount = 0;
-    rewriteSpans(html, [&](const QString &tag, QString &out) {
+    QString scratch;
+    rewriteSpans(html, html.size() + html.size() / 2, [&](QStringView tag, QString &out) {
         const Attribute classAttribute = findAttribute(tag, CLASS_ATTRIBUTE);
         const Attribute styleAttribute = findAttribute(tag, STYLE_ATTRIBUTE);
         if (!classAttribute.found() && !styleAttribute.found()) {
             out.append(tag);
             return;
         }
-        const QString classValue = classAttribute.value(tag);
-        const QString styleValue = styleAttribute.value(tag);
-        QString formatClass;
-        QString otherClass;
-        if (!classParsing(classValue, formatClass, otherClass)) {
+        const QStringView classValue = classAttribute.value(tag);
+        const QStringView styleValue = styleAttribute.value(tag);
+        QStringView formatClass;
+        QStringView otherClass;
+        if (!parseClasses(classValue, formatClass, otherClass)) {
             // The span stays as it is, and so do the formats its classes
             // name: its other screens keep them.
-            for (const QString &name : classValue.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                const TextFormatClass kept(name);
-                if (const TextFormatScreens *screens = old.find(kept))
-                    format.screensOf(kept) = *screens;
+            for (const QStringView name : classValue.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                if (oldClasses.find(name))
+                    format.screensOf(TextFormatClass(name.toString())) = previous(name, false);
             }
             out.append(tag);
             return;
         }
-        QString classes;
+        QString freshName;
         if (!formatClass.isEmpty() || !styleValue.isEmpty()) {
-            const TextFormatClass fresh(freshPrefix + QString::number(freshCount++, 36));
-            TextFormatScreens &screens = format.screensOf(fresh);
-            if (!formatClass.isEmpty()) {
-                if (const TextFormatScreens *previous = old.find(TextFormatClass(formatClass)))
-                    screens = *previous;
-            }
+            freshName = numberedName(freshPrefix, freshCount++, freshWidth);
+            TextFormatScreens &screens = format.screensOf(TextFormatClass(freshName));
+            if (!formatClass.isEmpty())
+                screens = previous(formatClass, !styleValue.isEmpty());
             if (!styleValue.isEmpty()) {
                 FormatTextProperties properties;
-                extractTextFormatClassProperties(styleValue, properties);
+                readDeclarations(styleValue, properties, scratch);
                 screens.setScreenProperties(screen, properties);
             }
-            classes = fresh.name();
         }
-        if (!otherClass.isEmpty())
-            classes += (classes.isEmpty() ? QString() : QStringLiteral(" ")) + otherClass;
         // Only the tag name receives the classes.
-        const int nameEnd = int(qstrlen("<span"));
-        out.append(tag.midRef(0, nameEnd));
-        out.append(QStringLiteral(" class=\""));
-        out.append(classes);
+        out.append(tag.left(SPAN_START.size()));
+        out.append(QLatin1String(" class=\""));
+        appendClasses(out, freshName, otherClass);
         out.append(QLatin1Char('"'));
-        appendWithout(out, tag.mid(nameEnd), shifted(classAttribute, nameEnd),
-                      shifted(styleAttribute, nameEnd));
+        appendWithout(out, tag, SPAN_START.size(), classAttribute, styleAttribute);
     });
     format.removeEmptyClasses();
 }

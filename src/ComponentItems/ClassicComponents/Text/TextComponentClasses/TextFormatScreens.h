@@ -30,5 +30,14 @@ public:
     void sync() override;
 
 private:
+    friend class TextFormatHelper;
+
+    // The screen's properties; null when the screen has none.
+    const FormatTextProperties *find(const ScreenResponsive &screen) const;
+    // Whether the screen is held under its very key.
+    bool holdsKey(const ScreenResponsive &screen) const;
+    // removeScreen, the map left shared when the screen is missing.
+    void dropScreen(const ScreenResponsive &screen);
+
     QMap<ScreenResponsive, FormatTextProperties> mPropsByScreens;
 };
