@@ -1,6 +1,5 @@
 #include "ScreenResponsive.h"
 
-#include "Registry/GlobalConstants.h"
 #include "SContext.h"
 
 #include <QCoreApplication>
@@ -9,20 +8,20 @@
 
 namespace {
 
-struct DefaultScreen
+// The width of every key: the default screens, narrowest first, then the
+// legacy format names. Plain constants, so that a screen made before the
+// program's globals are ready has its width.
+struct KeyWidth
 {
-    const QString &key;
+    const char *key;
     int width;
 };
-
-const DefaultScreen DEFAULT_SCREENS[] = {
-    {GlobalConstants::SCREEN_320, 320},   {GlobalConstants::SCREEN_375, 375},
-    {GlobalConstants::SCREEN_425, 425},   {GlobalConstants::SCREEN_768, 768},
-    {GlobalConstants::SCREEN_960, 960},   {GlobalConstants::SCREEN_1024, 1024},
-    {GlobalConstants::SCREEN_1152, 1152}, {GlobalConstants::SCREEN_1440, 1440},
-    {GlobalConstants::SCREEN_1680, 1680}, {GlobalConstants::SCREEN_1920, 1920},
-    {GlobalConstants::SCREEN_2560, 2560},
+const KeyWidth KEY_WIDTHS[] = {
+    {"320", 320},   {"375", 375},   {"425", 425},   {"768", 768},   {"960", 960},
+    {"1024", 1024}, {"1152", 1152}, {"1440", 1440}, {"1680", 1680}, {"1920", 1920},
+    {"2560", 2560}, {"lg", 4},      {"md", 3},      {"sm", 2},      {"xs", 1},
 };
+const int DEFAULT_SCREEN_COUNT = 11;
 
 QString laptopName()
 {
@@ -31,24 +30,22 @@ QString laptopName()
 
 } // namespace
 
-ScreenResponsive::ScreenResponsive(const QString &key) : mKey(key) {}
+ScreenResponsive::ScreenResponsive(const QString &key) : mKey(key), mWidth(widthOfKey(key)) {}
 
 ScreenResponsive::~ScreenResponsive() = default;
 
-int ScreenResponsive::width() const
+void ScreenResponsive::setKey(const QString &key)
 {
-    for (const DefaultScreen &screen : DEFAULT_SCREENS) {
-        if (screen.key == mKey)
-            return screen.width;
+    mKey = key;
+    mWidth = widthOfKey(key);
+}
+
+int ScreenResponsive::widthOfKey(const QString &key)
+{
+    for (const auto &entry : KEY_WIDTHS) {
+        if (key == QLatin1String(entry.key))
+            return entry.width;
     }
-    if (mKey == QLatin1String("lg"))
-        return 4;
-    if (mKey == QLatin1String("md"))
-        return 3;
-    if (mKey == QLatin1String("sm"))
-        return 2;
-    if (mKey == QLatin1String("xs"))
-        return 1;
     return 0;
 }
 
@@ -101,8 +98,8 @@ double ScreenResponsive::ratioTo(const ScreenResponsive &other) const
 QList<ScreenResponsive> ScreenResponsive::defaultScreens()
 {
     QList<ScreenResponsive> screens;
-    for (const DefaultScreen &screen : DEFAULT_SCREENS)
-        screens.append(ScreenResponsive(screen.key));
+    for (int i = 0; i < DEFAULT_SCREEN_COUNT; ++i)
+        screens.append(ScreenResponsive(QLatin1String(KEY_WIDTHS[i].key)));
     return screens;
 }
 
@@ -132,4 +129,5 @@ void ScreenResponsive::sync()
 {
     Serializable::sync();
     context().sync(QStringLiteral("index"), mKey);
+    mWidth = widthOfKey(mKey);
 }

@@ -21,10 +21,10 @@ public:
     ~ScreenResponsive() override;
 
     QString key() const { return mKey; }
-    void setKey(const QString &key) { mKey = key; }
+    void setKey(const QString &key);
     bool isValid() const { return !mKey.isEmpty(); }
     // The width of the key; 0 for a key outside the table.
-    int width() const;
+    int width() const { return mWidth; }
     QString displayName() const;
     // "<display name> - <width>px".
     QString label() const;
@@ -49,7 +49,12 @@ public:
     void sync() override;
 
 private:
+    static int widthOfKey(const QString &key);
+
     QString mKey;
+    // The width of the key, kept with it: per-screen maps compare widths
+    // at every look-up.
+    int mWidth = 0;
 };
 
 Q_DECLARE_METATYPE(ScreenResponsive)
