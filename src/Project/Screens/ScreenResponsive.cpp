@@ -1,5 +1,6 @@
 #include "ScreenResponsive.h"
 
+#include "Registry/GlobalConstants.h"
 #include "SContext.h"
 
 #include <QCoreApplication>
@@ -8,20 +9,20 @@
 
 namespace {
 
-// The width of every key: the default screens, narrowest first, then the
-// legacy format names. Plain constants, so that a screen made before the
-// program's globals are ready has its width.
-struct KeyWidth
+struct DefaultScreen
 {
-    const char *key;
+    const QString &key;
     int width;
 };
-const KeyWidth KEY_WIDTHS[] = {
-    {"320", 320},   {"375", 375},   {"425", 425},   {"768", 768},   {"960", 960},
-    {"1024", 1024}, {"1152", 1152}, {"1440", 1440}, {"1680", 1680}, {"1920", 1920},
-    {"2560", 2560}, {"lg", 4},      {"md", 3},      {"sm", 2},      {"xs", 1},
+
+const DefaultScreen DEFAULT_SCREENS[] = {
+    {GlobalConstants::SCREEN_320, 320},   {GlobalConstants::SCREEN_375, 375},
+    {GlobalConstants::SCREEN_425, 425},   {GlobalConstants::SCREEN_768, 768},
+    {GlobalConstants::SCREEN_960, 960},   {GlobalConstants::SCREEN_1024, 1024},
+    {GlobalConstants::SCREEN_1152, 1152}, {GlobalConstants::SCREEN_1440, 1440},
+    {GlobalConstants::SCREEN_1680, 1680}, {GlobalConstants::SCREEN_1920, 1920},
+    {GlobalConstants::SCREEN_2560, 2560},
 };
-const int DEFAULT_SCREEN_COUNT = 11;
 
 QString laptopName()
 {
@@ -30,22 +31,40 @@ QString laptopName()
 
 } // namespace
 
-ScreenResponsive::ScreenResponsive(const QString &key) : mKey(key), mWidth(widthOfKey(key)) {}
+ScreenResponsive::ScreenResponsive(const QString &key) : mKey(key) {}
 
 ScreenResponsive::~ScreenResponsive() = default;
 
-void ScreenResponsive::setKey(const QString &key)
+int ScreenResponsive::width() const
 {
-    mKey = key;
-    mWidth = widthOfKey(key);
-}
-
-int ScreenResponsive::widthOfKey(const QString &key)
-{
-    for (const auto &entry : KEY_WIDTHS) {
-        if (key == QLatin1String(entry.key))
-            return entry.width;
+    // Every look-up in a per-screen map compares widths: a key of the
+    // table is read as its decimal number rather than compared with each.
+    const int size = mKey.size();
+    if (size == 3 || size == 4) {
+        const QChar *digits = mKey.constData();
+        int value = 0;
+        for (int i = 0; i < size; ++i) {
+            const ushort c = digits[i].unicode();
+            if (c < '0' || c > '9')
+                return 0;
+            value = value * 10 + (c - '0');
+        }
+        if (digits[0] == QLatin1Char('0'))
+            return 0;
+        for (const DefaultScreen &screen : DEFAULT_SCREENS) {
+            if (screen.width == value)
+                return value;
+        }
+        return 0;
     }
+    if (mKey == QLatin1String("lg"))
+        return 4;
+    if (mKey == QLatin1String("md"))
+        return 3;
+    if (mKey == QLatin1String("sm"))
+        return 2;
+    if (mKey == QLatin1String("xs"))
+        return 1;
     return 0;
 }
 
@@ -98,8 +117,8 @@ double ScreenResponsive::ratioTo(const ScreenResponsive &other) const
 QList<ScreenResponsive> ScreenResponsive::defaultScreens()
 {
     QList<ScreenResponsive> screens;
-    for (int i = 0; i < DEFAULT_SCREEN_COUNT; ++i)
-        screens.append(ScreenResponsive(QLatin1String(KEY_WIDTHS[i].key)));
+    for (const DefaultScreen &screen : DEFAULT_SCREENS)
+        screens.append(ScreenResponsive(screen.key));
     return screens;
 }
 
@@ -129,5 +148,4 @@ void ScreenResponsive::sync()
 {
     Serializable::sync();
     context().sync(QStringLiteral("index"), mKey);
-    mWidth = widthOfKey(mKey);
 }

@@ -21,10 +21,10 @@ public:
     ~ScreenResponsive() override;
 
     QString key() const { return mKey; }
-    void setKey(const QString &key);
+    void setKey(const QString &key) { mKey = key; }
     bool isValid() const { return !mKey.isEmpty(); }
     // The width of the key; 0 for a key outside the table.
-    int width() const { return mWidth; }
+    int width() const;
     QString displayName() const;
     // "<display name> - <width>px".
     QString label() const;
@@ -49,12 +49,7 @@ public:
     void sync() override;
 
 private:
-    static int widthOfKey(const QString &key);
-
     QString mKey;
-    // The width of the key, kept with it: per-screen maps compare widths
-    // at every look-up.
-    int mWidth = 0;
 };
 
 Q_DECLARE_METATYPE(ScreenResponsive)
