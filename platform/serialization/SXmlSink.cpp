@@ -86,6 +86,38 @@ void appendName(QByteArray *out, const QString &name)
     appendEscaped(out, name, true);
 }
 
+// True when the text is ASCII that an attribute value carries as it is
+// (so an element name or a text too).
+bool isPlain(const QString &text)
+{
+    const QChar *data = text.constData();
+    const int size = text.size();
+    for (int i = 0; i < size; ++i) {
+        const ushort c = data[i].unicode();
+        if (c >= 0x80 || escapeTable.attribute[c])
+            return false;
+    }
+    return true;
+}
+
+// Room for count more bytes at the end of the buffer.
+char *grow(QByteArray *buffer, int count)
+{
+    const int at = buffer->size();
+    buffer->resize(at + count);
+    return buffer->data() + at;
+}
+
+// Copies plain ASCII text; returns the end of the copy.
+char *copyPlain(char *out, const QString &text)
+{
+    const QChar *data = text.constData();
+    const int size = text.size();
+    for (int i = 0; i < size; ++i)
+        *out++ = char(data[i].unicode());
+    return out;
+}
+
 } // namespace
 
 void SXmlSink::asciiCharacters(const char *text, int length)
@@ -119,20 +151,46 @@ void SXmlTextSink::closeStartTag()
     }
 }
 
+// The tags are written with one resize of the buffer each: most of a page
+// document is tags and numbers.
 void SXmlTextSink::startElement(const QString &name)
 {
-    closeStartTag();
+    const int depth = int(mStack.size());
     if (!mStack.empty())
         mStack.back().hasChildren = true;
-    newLine(int(mStack.size()));
-    *mBuffer += '<';
-    appendName(mBuffer, name);
+    if (isPlain(name)) {
+        const int close = mStartTagOpen ? 1 : 0;
+        const int lineBreak = (mStartTagOpen || !mBuffer->isEmpty()) ? 1 : 0;
+        char *out = grow(mBuffer, close + lineBreak + depth + 1 + name.size());
+        if (close)
+            *out++ = '>';
+        if (lineBreak)
+            *out++ = '\n';
+        out = std::fill_n(out, depth, ' ');
+        *out++ = '<';
+        copyPlain(out, name);
+    } else {
+        closeStartTag();
+        newLine(depth);
+        *mBuffer += '<';
+        appendName(mBuffer, name);
+    }
     mStack.push_back({name, false});
     mStartTagOpen = true;
 }
 
 void SXmlTextSink::attribute(const QString &name, const QString &value)
 {
+    if (isPlain(name) && isPlain(value)) {
+        char *out = grow(mBuffer, name.size() + value.size() + 4);
+        *out++ = ' ';
+        out = copyPlain(out, name);
+        *out++ = '=';
+        *out++ = '"';
+        out = copyPlain(out, value);
+        *out = '"';
+        return;
+    }
     *mBuffer += ' ';
     appendName(mBuffer, name);
     *mBuffer += "=\"";
@@ -161,8 +219,23 @@ void SXmlTextSink::endElement()
         return;
     }
     const Open &open = mStack.back();
+    const int depth = int(mStack.size()) - 1;
+    if (isPlain(open.name)) {
+        const int indent = open.hasChildren ? 1 + depth : 0;
+        char *out = grow(mBuffer, indent + 3 + open.name.size());
+        if (open.hasChildren) {
+            *out++ = '\n';
+            out = std::fill_n(out, depth, ' ');
+        }
+        *out++ = '<';
+        *out++ = '/';
+        out = copyPlain(out, open.name);
+        *out = '>';
+        mStack.pop_back();
+        return;
+    }
     if (open.hasChildren)
-        newLine(int(mStack.size()) - 1);
+        newLine(depth);
     *mBuffer += "</";
     appendName(mBuffer, open.name);
     *mBuffer += '>';

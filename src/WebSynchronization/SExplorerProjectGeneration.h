@@ -3,8 +3,11 @@
 #include "ClassCastCache.h"
 #include "WebSynchronization/SExplorerProject.h"
 
+#include <QStringList>
+
 class BaseSynchronizableObject;
 class EntityLinkSendForm;
+class Project;
 class SendFormV2Props;
 class SynchronizationProjectContext;
 class WebImageUsage;
@@ -20,9 +23,18 @@ public:
     // The run's context, not owned.
     explicit SExplorerProjectGeneration(SynchronizationProjectContext *context) : mContext(context) {}
 
+    // Walks the project document, then every page document. A page that
+    // has not changed since the last walk of the change log, holds no form
+    // and whose every key the log still records is not walked again: the
+    // keys it met then are marked met.
+    void walk(Project *project);
     void handle(Serializable *object) override;
 
 private:
+    // What the keys of a page depend on besides its document.
+    QString runSignature() const;
+    // Marks the remembered keys met when the log records them all.
+    bool markRemembered(const QStringList *keys);
     void handleSynchronizable(BaseSynchronizableObject *record);
     // One picture generated per usage key, shared by the usages that meet it.
     void handleImageUsage(WebImageUsage *usage);
@@ -32,4 +44,7 @@ private:
     ClassCastCache<SendFormV2Props> mFormsV2;
     ClassCastCache<BaseSynchronizableObject> mSynchronizables;
     ClassCastCache<WebImageUsage> mImageUsages;
+    // The keys met in the page being walked, and whether it holds a form.
+    QStringList mPageKeys;
+    bool mPageHasForm = false;
 };

@@ -191,7 +191,7 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
     timer << QStringLiteral("fin get");
 
     SExplorerProjectGeneration explorer(this);
-    project->explore(&explorer);
+    explorer.walk(project);
     removeObsoleteFiles();
     timer << QStringLiteral("remove");
 

@@ -39,6 +39,13 @@ class ProbeSyncRecord : public BaseSynchronizableObject
     S_OBJECT(ProbeSyncRecord)
 public:
     BaseGenerableObject *createGenerationObject() override { return new ProbeGenerationObject(syncKey()); }
+    // Counts the walks that read the key.
+    QString syncKey() const override
+    {
+        ++keyReads;
+        return BaseSynchronizableObject::syncKey();
+    }
+    mutable int keyReads = 0;
 };
 
 // A component whose output the publication tracks through its record.
@@ -61,6 +68,21 @@ ProbeComponent *addProbe(BasePage *page, const QString &uuid)
     page->pageData()->items().append(probe);
     page->setModified();
     return probe;
+}
+
+// A page of the fixture other than the home page.
+BasePage *otherPage(Project *project)
+{
+    for (Page *page : project->pages()) {
+        if (page != project->homePage())
+            return page;
+    }
+    return nullptr;
+}
+
+QString probeFile(Project *project, const QString &key)
+{
+    return project->generationFolderPath(1) + "probe/" + key + ".txt";
 }
 
 BasePage *layerTemplate(Project *project)
@@ -163,6 +185,9 @@ private slots:
     void anEmptyKeyIsNeitherGeneratedNorMet();
     void theFilesOfAVanishedKeyAreRemoved();
     void aPathUnderSeveralKeysStaysUntilTheLastKeyGoes();
+    void aKeyOnlyAnUnchangedPageHoldsStays();
+    void whatMakesTheWalkGoThroughAPageAgain_data();
+    void whatMakesTheWalkGoThroughAPageAgain();
     void aChangedPackRegeneratesThatPackAndThePages_data();
     void aChangedPackRegeneratesThatPackAndThePages();
     void aRemovedPackFileLeavesTheSite();
@@ -465,6 +490,95 @@ void TestPublicationJob::aPathUnderSeveralKeysStaysUntilTheLastKeyGoes()
     SynchronizationProjectContext third;
     QVERIFY(GenerationTestBench::run(project.get(), 1, third));
     QVERIFY(!QFileInfo::exists(shared));
+}
+
+void TestPublicationJob::aKeyOnlyAnUnchangedPageHoldsStays()
+{
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    BasePage *unchanged = project->homePage();
+    BasePage *changed = otherPage(project.get());
+    QVERIFY(changed);
+    ProbeComponent *keeper = addProbe(unchanged, "probe-shared");
+    ProbeComponent *shared = addProbe(changed, "probe-shared");
+    ProbeComponent *own = addProbe(changed, "probe-own");
+    {
+        SynchronizationProjectContext first;
+        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
+    }
+    QVERIFY(QFileInfo::exists(probeFile(project.get(), "probe-shared")));
+    QVERIFY(QFileInfo::exists(probeFile(project.get(), "probe-own")));
+
+    for (ProbeComponent *probe : {shared, own}) {
+        QVERIFY(changed->pageData()->items().take(probe));
+        delete probe;
+    }
+    changed->setModified();
+    keeper->record.keyReads = 0;
+    SynchronizationProjectContext second;
+    QVERIFY(GenerationTestBench::run(project.get(), 1, second));
+    // The unchanged page was not walked, yet its key stays with its file.
+    QCOMPARE(keeper->record.keyReads, 0);
+    LoggerSynchronization *log = project->syncLogger(1);
+    QVERIFY(log->hasKey("probe-shared"));
+    QVERIFY(QFileInfo::exists(probeFile(project.get(), "probe-shared")));
+    QVERIFY(!log->hasKey("probe-own"));
+    QVERIFY(!QFileInfo::exists(probeFile(project.get(), "probe-own")));
+}
+
+void TestPublicationJob::whatMakesTheWalkGoThroughAPageAgain_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("walked");
+    QTest::newRow("nothing changed") << "none" << false;
+    QTest::newRow("the page was edited") << "modified" << true;
+    QTest::newRow("a component left without the page marked") << "item removed" << true;
+    QTest::newRow("a run in other languages") << "languages" << true;
+    QTest::newRow("the generated files were cleared") << "cleared" << true;
+    QTest::newRow("the log lost one of the page's keys") << "key dropped" << true;
+}
+
+void TestPublicationJob::whatMakesTheWalkGoThroughAPageAgain()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, walked);
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    BasePage *page = project->homePage();
+    ProbeComponent *probe = addProbe(page, "probe-kept");
+    ProbeComponent *extra = addProbe(page, "probe-extra");
+    {
+        SynchronizationProjectContext first;
+        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
+    }
+    LoggerSynchronization *log = project->syncLogger(1);
+    QStringList languages = project->langSettings().activeLanguageCodes();
+    if (change == "modified") {
+        page->setModified();
+    } else if (change == "item removed") {
+        QVERIFY(page->pageData()->items().take(extra));
+        delete extra;
+    } else if (change == "languages") {
+        languages.removeLast();
+        QVERIFY(!languages.isEmpty());
+    } else if (change == "cleared") {
+        project->clearGeneratedFiles();
+    } else if (change == "key dropped") {
+        QVERIFY(log->initLogs());
+        QVERIFY(log->removeKey("probe-kept"));
+        QVERIFY(log->save());
+        QVERIFY(QFile::remove(probeFile(project.get(), "probe-kept")));
+    }
+    probe->record.keyReads = 0;
+    SynchronizationProjectContext second;
+    second.setGenerationType(1);
+    second.setLanguages(project->langSettings(), languages);
+    QVERIFY2(second.exec(project.get(), AppSettings::instance(), nullptr), qPrintable(second.errorMessage()));
+    QCOMPARE(probe->record.keyReads > 0, walked);
+    QVERIFY(log->hasKey("probe-kept"));
+    QVERIFY(QFileInfo::exists(probeFile(project.get(), "probe-kept")));
 }
 
 void TestPublicationJob::aChangedPackRegeneratesThatPackAndThePages_data()

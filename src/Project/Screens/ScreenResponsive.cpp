@@ -37,9 +37,25 @@ ScreenResponsive::~ScreenResponsive() = default;
 
 int ScreenResponsive::width() const
 {
-    for (const DefaultScreen &screen : DEFAULT_SCREENS) {
-        if (screen.key == mKey)
-            return screen.width;
+    // Every look-up in a per-screen map compares widths: a key of the
+    // table is read as its decimal number rather than compared with each.
+    const int size = mKey.size();
+    if (size == 3 || size == 4) {
+        const QChar *digits = mKey.constData();
+        int value = 0;
+        for (int i = 0; i < size; ++i) {
+            const ushort c = digits[i].unicode();
+            if (c < '0' || c > '9')
+                return 0;
+            value = value * 10 + (c - '0');
+        }
+        if (digits[0] == QLatin1Char('0'))
+            return 0;
+        for (const DefaultScreen &screen : DEFAULT_SCREENS) {
+            if (screen.width == value)
+                return value;
+        }
+        return 0;
     }
     if (mKey == QLatin1String("lg"))
         return 4;

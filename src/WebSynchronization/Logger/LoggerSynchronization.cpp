@@ -28,7 +28,7 @@ QString LoggerSynchronization::siteRoot() const
 
 bool LoggerSynchronization::initLogs(QString *error)
 {
-    clear();
+    forgetRecords();
     const QString folder = logFolder();
     mSyncLog.open(folder + syncTransfertFileName(), siteRoot());
     mServerLog.setFilePath(folder + serverTransfertFileName());
@@ -210,6 +210,12 @@ bool LoggerSynchronization::saveTransferLogs(QString *error)
 }
 
 void LoggerSynchronization::clear()
+{
+    forgetRecords();
+    mPageKeys.clear();
+}
+
+void LoggerSynchronization::forgetRecords()
 {
     mKeysMet.clear();
     mData.items().clear();

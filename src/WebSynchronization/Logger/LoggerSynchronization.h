@@ -2,6 +2,7 @@
 
 #include "AppSynchroLoggerForTransfertLogger.h"
 #include "LogSyncDatas.h"
+#include "PageKeysMemory.h"
 #include "ServerTransfertSynchroLogger.h"
 
 #include <QHash>
@@ -87,13 +88,17 @@ public:
     bool saveTransferLogs(QString *error = nullptr);
 
     // Forgets every record and closes the sync log, so that the next run
-    // generates everything again.
+    // generates everything again (and walks every page).
     void clear();
+    // The keys each page met at the last walk of a run of this log.
+    PageKeysMemory &pageKeys() { return mPageKeys; }
 
     const AppSynchroLoggerForTransfertLogger &syncTransfertLog() const { return mSyncLog; }
     const ServerTransfertSynchroLogger &serverTransfertLog() const { return mServerLog; }
 
 private:
+    // Forgets the records and the keys met and closes the sync log.
+    void forgetRecords();
     // The number of keys listing each recorded file.
     void countFiles(const QStringList &files, int step);
     void rebuildFileCounts();
@@ -108,4 +113,5 @@ private:
     ServerTransfertSynchroLogger mServerLog;
     QMap<QString, TransfertEntry> mPending;
     QSet<QString> mKeysMet;
+    PageKeysMemory mPageKeys;
 };
