@@ -98,6 +98,22 @@ void SmtHTMLGeneration::generateGlobalStyles()
         append(SmtStyleMgr::globalStylesCss(*mContext.styleContainer));
 }
 
+void SmtHTMLGeneration::generateUsedSharedStyles()
+{
+    if (!mContext.textContainer)
+        return;
+    QSet<QString> written;
+    for (const SmtTextBlockData &block : mContext.textContainer->blocks()) {
+        const SmtStyleWrapper &wrapper = block.styleWrapper();
+        if (!wrapper.isSharedStyle() || written.contains(wrapper.sharedStyleUid()))
+            continue;
+        written.insert(wrapper.sharedStyleUid());
+        append(QStringLiteral(".%1{%2}\n")
+                   .arg(SmtStyleMgr::sharedStyleClass(wrapper.sharedStyleUid()),
+                        wrapper.computedStyle(mContext.styleContainer).cssDeclarations()));
+    }
+}
+
 QStringList SmtHTMLGeneration::webFontsUrls() const
 {
     QStringList urls;

@@ -30,6 +30,8 @@ public:
     void generateHtmlBody();
     void generateLocalStyles();
     void generateGlobalStyles();
+    // The rules of the shared styles the text's blocks use, one per line.
+    void generateUsedSharedStyles();
     // Style-sheet addresses of the project web fonts the text's styles use.
     QStringList webFontsUrls() const;
     // The plain text of the first block that has one in the language.

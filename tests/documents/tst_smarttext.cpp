@@ -5,6 +5,7 @@
 #include "ComponentItems/WebAnchor/SExplorerLinksAndAnchors.h"
 #include "DatasMultiPart/InsertionContext.h"
 #include "FileUtils.h"
+#include "HTMLUtils.h"
 #include "LinkModel/EntityLink.h"
 #include "LinkModel/EntityRefPage.h"
 #include "OpenTestProject.h"
@@ -151,6 +152,7 @@ private slots:
     void wrapWidthIsBoxLessMargins_data();
     void wrapWidthIsBoxLessMargins();
     void typedMarkupIsPublishedAsText();
+    void sharedStyleRuleOncePerPage();
     void contentStateFollowsTheLanguage();
     void linkExplorerVisitsEveryLanguage();
     void pasteRemappingRewritesTheFileLink();
@@ -466,6 +468,25 @@ void TestSmartText::typedMarkupIsPublishedAsText()
     QVERIFY2(html.contains(QLatin1String("&lt;/p&gt;&lt;script&gt;alert(1)&lt;/script&gt;")),
              qPrintable(html));
     QVERIFY(html.contains(QLatin1String("<p>ok</p>")));
+}
+
+void TestSmartText::sharedStyleRuleOncePerPage()
+{
+    Generation generation(1, {QStringLiteral("md")});
+    SmtStyleText shared;
+    shared.setFontSize(30);
+    generation.open.data().smtStyles().setStyles({shared});
+    auto first = smartText({S960});
+    auto second = smartText({S960});
+    first->textContainer().block(0).styleWrapper().setSharedStyle(shared.getUID());
+    second->textContainer().block(0).styleWrapper().setSharedStyle(shared.getUID());
+    generation.generate(first.get());
+    generation.generate(second.get());
+    const QString css = generation.components->extraCss();
+    const QString rule = QStringLiteral(".trvo-smt-s-%1{font-size:30px;")
+                             .arg(HTMLUtils::formatCompliantcssClassName(shared.getUID()));
+    QCOMPARE(css.count(rule), 1);
+    QCOMPARE(css.count(QLatin1String("{text-align:left;margin:10px;}")), 2);
 }
 
 void TestSmartText::contentStateFollowsTheLanguage()

@@ -154,6 +154,14 @@ void DataItemSmartText::generateHtml(ItemGenerationContext *context)
     generation.setOutput(&localStyles);
     generation.generateLocalStyles();
     components->extraCss() += localStyles;
+    // The shared styles once per page, whichever text uses them first.
+    QString sharedStyles;
+    generation.setOutput(&sharedStyles);
+    generation.generateUsedSharedStyles();
+    for (const QString &rule : sharedStyles.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (!components->extraCss().contains(rule))
+            components->extraCss() += rule + QLatin1Char('\n');
+    }
 
     QString classes = cssClasses(context);
     const int vAlign = paragraph->paragraphStyle().currentVaLignNoResponsive();
