@@ -11,7 +11,9 @@
 #include "Project/Project.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 
+#include <QRegion>
 #include <QTransform>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -50,16 +52,37 @@ struct RowFloats
     QRect right;
 };
 
-RowFloats rowFloats(const QRect &frame, const QRect &row, const QList<QPolygon> &polygons)
+// The columns a region covers in a row, ends included, as the bounding
+// rectangle of the polygons' intersection gives them: a polygon reaches one
+// past the last pixel it covers. False when the region misses the row.
+bool rowSpan(const QRegion &region, const QRect &row, WrapSpan *span)
+{
+    bool found = false;
+    for (const QRect &rect : region) {
+        if (rect.top() > row.bottom())
+            break;
+        if (rect.bottom() < row.top() || rect.right() < row.left() || rect.left() > row.right())
+            continue;
+        const int start = std::max(rect.left(), row.left());
+        const int end = std::min(rect.right(), row.right()) + 1;
+        if (!found) {
+            *span = {start, end};
+            found = true;
+        } else {
+            span->start = std::min(span->start, start);
+            span->end = std::max(span->end, end);
+        }
+    }
+    return found;
+}
+
+RowFloats rowFloats(const QRect &frame, const QRect &row, const QList<QRegion> &areas)
 {
     QList<WrapSpan> spans;
-    const QPolygon rowPolygon(row);
-    for (const QPolygon &polygon : polygons) {
-        const QPolygon part = polygon.intersected(rowPolygon);
-        if (part.isEmpty())
-            continue;
-        const QRect bounds = part.boundingRect();
-        addSpan(&spans, {bounds.left(), bounds.right()});
+    for (const QRegion &area : areas) {
+        WrapSpan span;
+        if (rowSpan(area, row, &span))
+            addSpan(&spans, span);
     }
     std::sort(spans.begin(), spans.end(),
               [](const WrapSpan &a, const WrapSpan &b) { return a.start < b.start; });
@@ -179,31 +202,52 @@ void TextWrappingComputation::computeShapes(const QList<DataItemBase *> &wrapper
         targets->append(target);
     }
 
+    // Each obstacle's pixels in its own frame, for the common case of a text
+    // and an obstacle that are both upright: moving the pixels is then the
+    // same as moving the polygon.
+    QList<QRegion> uprightAreas;
+    for (const TextWrappingObstacle &obstacle : obstacles)
+        uprightAreas.append(obstacle.rotation == 0 ? QRegion(obstacle.polygon) : QRegion());
+
     for (TextWrappingTarget &target : *targets) {
-        const QPolygon frame(wrapTextFrame(target.size));
-        QList<QPolygon> kept;
-        for (const TextWrappingObstacle &obstacle : obstacles) {
+        const QRect frame = wrapTextFrame(target.size);
+        QList<QRegion> kept;
+        for (int i = 0; i < obstacles.size(); ++i) {
+            const TextWrappingObstacle &obstacle = obstacles.at(i);
             if (obstacle.polygon.isEmpty())
                 continue;
-            const QPolygon turned = QTransform().rotate(obstacle.rotation).map(obstacle.polygon);
             const QPointF shift = obstacle.centre - target.centre;
-            const QPolygon inText =
-                QTransform().rotate(-target.rotation).translate(shift.x(), shift.y()).map(turned);
-            const QPolygon clipped = inText.intersected(frame);
-            if (!clipped.isEmpty())
-                kept.append(clipped);
+            QRegion inText;
+            if (obstacle.rotation == 0 && target.rotation == 0) {
+                // The polygon's points are whole, so rounding each moved point
+                // moves them all by the rounded shift.
+                const QPoint moved(qFloor(shift.x() + 0.5), qFloor(shift.y() + 0.5));
+                if (!obstacle.polygon.boundingRect().translated(moved).intersects(frame.adjusted(0, 0, 1, 1)))
+                    continue;
+                inText = uprightAreas.at(i).translated(moved);
+            } else {
+                const QPolygon turned = QTransform().rotate(obstacle.rotation).map(obstacle.polygon);
+                const QPolygon mapped =
+                    QTransform().rotate(-target.rotation).translate(shift.x(), shift.y()).map(turned);
+                if (!mapped.boundingRect().intersects(frame.adjusted(0, 0, 1, 1)))
+                    continue;
+                inText = QRegion(mapped);
+            }
+            inText &= frame;
+            if (!inText.isEmpty())
+                kept.append(inText);
         }
         // Only neighbours in the list are merged, and only when they meet.
-        QList<QPolygon> merged;
-        QPolygon running;
-        for (const QPolygon &polygon : kept) {
-            if (!running.isEmpty() && running.intersects(polygon)) {
-                running = running.united(polygon);
+        QList<QRegion> merged;
+        QRegion running;
+        for (const QRegion &area : kept) {
+            if (!running.isEmpty() && running.intersects(area)) {
+                running = running.united(area);
                 continue;
             }
             if (!running.isEmpty())
                 merged.append(running);
-            running = polygon;
+            running = area;
         }
         if (!running.isEmpty())
             merged.append(running);
@@ -252,13 +296,21 @@ QRect wrapTextFrame(const QSize &size)
 
 void buildWrapShapes(TextWrappingTarget *target, const QList<QPolygon> &polygons)
 {
+    QList<QRegion> areas;
+    for (const QPolygon &polygon : polygons)
+        areas.append(QRegion(polygon));
+    buildWrapShapes(target, areas);
+}
+
+void buildWrapShapes(TextWrappingTarget *target, const QList<QRegion> &areas)
+{
     if (!target)
         return;
     const QRect frame = wrapTextFrame(target->size);
     TextWrappingShape strip;
     for (int y = frame.top(); y < frame.bottom(); y += WRAP_ROW_HEIGHT) {
         const QRect row(frame.left(), y, frame.width(), WRAP_ROW_HEIGHT);
-        const RowFloats floats = rowFloats(frame, row, polygons);
+        const RowFloats floats = rowFloats(frame, row, areas);
         if (strip.isValid()) {
             const int left = std::max(strip.leftWidth, floats.left.isNull() ? 0 : floats.left.width());
             const int right = std::max(strip.rightWidth, floats.right.isNull() ? 0 : floats.right.width());

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPolygon>
 #include <QRect>
+#include <QRegion>
 
 class DataItemBase;
 class DataResponsiveComp;
@@ -46,3 +47,5 @@ private:
 QRect wrapTextFrame(const QSize &size);
 // Fills the target's strips from the obstacle polygons met in its frame.
 void buildWrapShapes(TextWrappingTarget *target, const QList<QPolygon> &polygons);
+// The same from the pixels the polygons cover.
+void buildWrapShapes(TextWrappingTarget *target, const QList<QRegion> &areas);

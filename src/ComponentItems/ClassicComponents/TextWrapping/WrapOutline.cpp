@@ -70,15 +70,14 @@ QPolygon WrapOutline::placeInBox(const QRect &box, const QSize &displayed,
     // pixels, so one factor for both would stretch tall or wide pictures.
     const QTransform scale = QTransform::fromScale(double(displayed.width()) / mSize.width(),
                                                    double(displayed.height()) / mSize.height());
-    QPolygon polygon = dilateWrapPolygon(scale.map(mPolygon), margin);
+    QRegion area = dilatedRegion(QRegion(scale.map(mPolygon)), margin);
     const int type = display.displayType();
     if (type == ImageDisplayProperties::COVER || type == ImageDisplayProperties::CONSTANT) {
-        polygon = polygon.intersected(QPolygon(geometry.sourceRect));
-        polygon.translate(-geometry.sourceRect.topLeft());
+        area &= geometry.sourceRect;
+        area.translate(-geometry.sourceRect.topLeft());
     }
-    polygon.translate(box.topLeft());
-    polygon.translate(geometry.offset);
-    return polygon;
+    area.translate(box.topLeft() + geometry.offset);
+    return regionPolygon(area);
 }
 
 QPolygon alphaOutline(const QImage &image)
@@ -122,32 +121,39 @@ QPolygon alphaOutline(const QImage &image)
             rows.append(row);
         }
     }
-    const QRegion covered = unite(rows);
-    if (covered.isEmpty())
-        return QPolygon();
     // A region's rectangle of 6 x 6 pixels becomes the square of corners
     // x - 3 to x + 3: the polygon of the 7 x 7 pixel square of the sample.
-    QPainterPath path;
-    path.addRegion(covered);
-    return path.simplified().toFillPolygon().toPolygon();
+    return regionPolygon(unite(rows));
 }
 
 QPolygon dilateWrapPolygon(const QPolygon &polygon, int margin)
 {
     if (margin <= 0 || polygon.isEmpty())
         return polygon;
-    QPainterPath grown;
-    grown.addPolygon(polygon);
-    grown.closeSubpath();
+    return regionPolygon(dilatedRegion(QRegion(polygon), margin));
+}
+
+QRegion dilatedRegion(const QRegion &region, int margin)
+{
+    if (margin <= 0)
+        return region;
+    QVector<QRegion> copies{region};
     for (int angle = 0; angle < 360; angle += 45) {
         QLineF step(0, 0, margin, 0);
         step.setAngle(angle);
         // Whole pixels, truncated toward zero.
-        const QPoint offset(int(step.dx()), int(step.dy()));
-        QPainterPath copy;
-        copy.addPolygon(polygon.translated(offset));
-        copy.closeSubpath();
-        grown = grown.united(copy);
+        copies.append(region.translated(int(step.dx()), int(step.dy())));
     }
-    return grown.toFillPolygon().toPolygon();
+    return unite(copies);
+}
+
+QPolygon regionPolygon(const QRegion &region)
+{
+    if (region.isEmpty())
+        return QPolygon();
+    // One closed square per rectangle; the rectangles never overlap, so the
+    // polygon covers their pixels under the odd-even rule.
+    QPainterPath path;
+    path.addRegion(region);
+    return path.toFillPolygon().toPolygon();
 }

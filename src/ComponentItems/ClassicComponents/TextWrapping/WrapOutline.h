@@ -6,6 +6,7 @@
 class ImageDisplayProperties;
 class QImage;
 class QRect;
+class QRegion;
 
 // The outline of the visible pixels of a picture, read once at an analysis
 // size of at most 300 x 300 pixels: the polygon in the pixels of that
@@ -38,3 +39,8 @@ QPolygon alphaOutline(const QImage &image);
 // The polygon united with eight copies of it moved by the margin at the
 // angles 0, 45, ... 315 degrees; unchanged for a margin of 0 or less.
 QPolygon dilateWrapPolygon(const QPolygon &polygon, int margin);
+// The same growth on the pixels of a region.
+QRegion dilatedRegion(const QRegion &region, int margin);
+// A polygon covering the pixels of the region (odd-even rule): one closed
+// square per rectangle of the region.
+QPolygon regionPolygon(const QRegion &region);
