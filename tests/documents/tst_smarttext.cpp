@@ -147,6 +147,8 @@ private slots:
     void shadowFollowsEachScreensRotation();
     void editorAlwaysStartsWithTheShapeDivs();
     void publishedTextWithoutStripsHasNoShapeDiv();
+    void stripsGoIntoTheShapeDivs_data();
+    void stripsGoIntoTheShapeDivs();
     void innerDiv_data();
     void innerDiv();
     void wrapWidthIsBoxLessMargins_data();
@@ -386,6 +388,40 @@ void TestSmartText::publishedTextWithoutStripsHasNoShapeDiv()
     Generation generation(1, {QStringLiteral("xs"), QStringLiteral("md")});
     auto text = smartText({S320, S960});
     QVERIFY(!generation.generate(text.get()).contains(QLatin1String("textShape_")));
+}
+
+void TestSmartText::stripsGoIntoTheShapeDivs_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("editor") << 4;
+    QTest::newRow("site") << 1;
+}
+
+void TestSmartText::stripsGoIntoTheShapeDivs()
+{
+    QFETCH(int, type);
+    Generation generation(type, {QStringLiteral("xs"), QStringLiteral("md")});
+    auto text = smartText({S320, S960});
+    TextWrappingShape strip;
+    strip.size = QSize(300, 20);
+    strip.leftWidth = 40;
+    strip.rightWidth = 0;
+    strip.leftRects = {QRect(0, 0, 40, 10), QRect(0, 10, 40, 10)};
+    generation.item = std::make_unique<ItemGenerationContext>(generation.components.get());
+    if (type == 4)
+        generation.item->textWrapShapes() = {strip};
+    else
+        generation.components->textWrapShapes()[text->getUID()][S960] = {strip};
+    text->generateHtml(generation.item.get());
+    const QString html = generation.item->html();
+    const QString mask = QStringLiteral("<div class='zqShapeMask' style='");
+    if (type == 4) {
+        QVERIFY2(html.contains(QStringLiteral("<div class='textShape_320'>") + mask), qPrintable(html));
+    } else {
+        QCOMPARE(html.count(QLatin1String("class='textShape_")), 1);
+        QVERIFY2(html.contains(QStringLiteral("<div class='textShape_960'>") + mask), qPrintable(html));
+    }
+    QVERIFY(html.contains(QLatin1String("float:left;")));
 }
 
 void TestSmartText::innerDiv_data()

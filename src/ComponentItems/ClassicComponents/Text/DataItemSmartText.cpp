@@ -2,6 +2,7 @@
 
 #include "ComponentItems/ClassicComponents/Text/SmtContextBinder.h"
 #include "ComponentItems/ClassicComponents/Text/SmtEditState.h"
+#include "ComponentItems/ClassicComponents/TextWrapping/WrapShapeHtml.h"
 #include "ComponentItems/WebAnchor/SExplorerLinksAndAnchors.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/InsertionContext.h"
@@ -61,12 +62,6 @@ void DataItemSmartText::prepareInsertion(InsertionContext &context)
         SmtEditState::sheetState().setRaised(false);
 }
 
-QString DataItemSmartText::wrapShapesHtml(const QList<TextWrappingShape> &shapes,
-                                          const GenerationScreenPair &pair)
-{
-    return QString();
-}
-
 QString DataItemSmartText::shapesHtml(ItemGenerationContext *context) const
 {
     const QList<GenerationScreenPair> pairs = context->screenList();
@@ -76,7 +71,9 @@ QString DataItemSmartText::shapesHtml(ItemGenerationContext *context) const
             return html;
         const GenerationScreenPair &pair = pairs.first();
         const QString shapeClass = QStringLiteral("textShape_") + pair.target().key();
-        html += QStringLiteral("<div class='%1'>%2</div>").arg(shapeClass, wrapShapesHtml({}, pair));
+        // The floats sit beside the text element, whose margin they need not leave.
+        html += QStringLiteral("<div class='%1'>%2</div>")
+                    .arg(shapeClass, wrapShapesHtml(context->textWrapShapes(), 0));
         html += QStringLiteral("<div class='%1' style='height:%2px;'></div>").arg(shapeClass).arg(0);
         return html;
     }
@@ -88,7 +85,7 @@ QString DataItemSmartText::shapesHtml(ItemGenerationContext *context) const
         const QList<TextWrappingShape> shapes = mine->value(pair.source());
         if (shapes.isEmpty())
             continue;
-        const QString strips = wrapShapesHtml(shapes, pair);
+        const QString strips = wrapShapesHtml(shapes, 0);
         if (!strips.isEmpty())
             html += QStringLiteral("<div class='%1'>%2</div>")
                         .arg(QStringLiteral("textShape_") + pair.target().key(), strips);

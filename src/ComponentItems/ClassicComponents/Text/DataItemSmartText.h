@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ComponentItems/ClassicComponents/Text/DataResponsiveSmartText.h"
-#include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingShape.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingual.h"
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingualComp.h"
@@ -60,10 +59,6 @@ public:
     bool isTextWrapTarget() const override { return isTopAligned(); }
 
     void sync() override;
-
-    // The HTML of the strips a text flows round on the pair's screen; the
-    // float blocks come with the text-wrapping writer.
-    static QString wrapShapesHtml(const QList<TextWrappingShape> &shapes, const GenerationScreenPair &pair);
 
 private:
     QString shapesHtml(ItemGenerationContext *context) const;
