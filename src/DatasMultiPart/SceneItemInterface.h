@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingShape.h"
+
+#include <QList>
 #include <QString>
 
 class DataItemBase;
@@ -18,4 +21,6 @@ public:
     virtual QString htmlId() const = 0;
     // The component shown; null for guides and anchors.
     virtual DataItemBase *dataItemBase() const = 0;
+    // The wrap strips last computed for the item's text; empty for others.
+    virtual QList<TextWrappingShape> textWrapShapes() const { return {}; }
 };

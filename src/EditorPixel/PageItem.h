@@ -41,6 +41,9 @@ public:
     void addToScene(const PageSceneContext &context) override;
     void storeGeometry() override;
     void loadGeometry() override;
+    QList<TextWrappingShape> textWrapShapes() const override { return mTextWrapShapes; }
+    // Replaces the wrap strips kept for the item's text.
+    void setTextWrapShapes(const QList<TextWrappingShape> &shapes) { mTextWrapShapes = shapes; }
 
     bool isFullWidthBanner() const { return mSpecialProperties.bannerMode == 2; }
     bool supportsFeature(int flags) const;
@@ -145,4 +148,5 @@ private:
     bool mVisibleOnScreen = true;
     bool mVisibleInLanguage = true;
     bool mHovered = false;
+    QList<TextWrappingShape> mTextWrapShapes;
 };

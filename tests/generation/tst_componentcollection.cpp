@@ -284,8 +284,15 @@ void TestComponentCollection::wrapShapesPerSourceScreen()
     DataItemSmartText *hiddenOn320 = collection.addText(ABOUT);
     hideOnScreen(hiddenOn320, SCREEN_320);
     collection.add(ABOUT, QStringLiteral("box"))->textWrapping().setTypeWrap(1);
+    // Under the box on 960 only.
+    auto *onBox = dynamic_cast<DataResponsiveComp *>(text->responsiveData(ScreenKey(SCREEN_960)));
+    QVERIFY(onBox);
+    onBox->geometry().setPos(QPointF(100, 125));
+    onBox->geometry().setSize(QSize(100, 50));
     PageGenerationObject::writeComponents(collection.context.get(), collection.document(ABOUT));
     const ComponentGenerationContext::TextWrapShapes &shapes = collection.context->textWrapShapes();
+    QVERIFY(!shapes.value(text->getUID()).value(SCREEN_960).isEmpty());
+    QVERIFY(shapes.value(text->getUID()).value(SCREEN_320).isEmpty());
     QStringList texts{text->getUID(), hiddenOn320->getUID()};
     texts.sort();
     QCOMPARE(shapes.keys(), texts);

@@ -291,7 +291,8 @@ void TestPageWriter::pageSkeletonCss()
     QVERIFY(narrow.contains(".trvo-vis-320{display:block;}\n"));
     QVERIFY(narrow.contains(".trvo-vis-960{display:none;}\n"));
     QVERIFY(wide.contains(".textShape_960{display:block;}\n"));
-    QVERIFY(css.endsWith("\n@media(max-width:330px){\n.trvoCompFluid{\nleft:0px;\nwidth:320px;\n}\n}\n"));
+    // The components' raw CSS (the text styles of smart texts) follows.
+    QVERIFY(css.contains("\n@media(max-width:330px){\n.trvoCompFluid{\nleft:0px;\nwidth:320px;\n}\n}\n"));
 
     // The picture's address leads from the page to its generated file.
     const QRegularExpressionMatch body =

@@ -46,6 +46,7 @@ void ItemGenerationContext::setGraphicsItem(const SceneItemInterface *item)
 {
     mRotation = item->itemRotation();
     setItemId(item->htmlId());
+    mTextWrapShapes = item->textWrapShapes();
     if (DataItemBase *component = item->dataItemBase())
         mFrameOffset = component->editorFrameOffset();
 }

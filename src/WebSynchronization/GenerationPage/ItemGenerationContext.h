@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingShape.h"
 #include "ScreenCssMap.h"
 #include "WebSynchronization/GenerationPage/ComponentRefreshContext.h"
 
@@ -35,7 +36,7 @@ public:
     // Renames the component's classes ("comp_" and "compVis_" + the id).
     void setItemId(const QString &id);
     // For the editor's web view: the scene item's rotation, its HTML id as the
-    // component's id and the component's frame offset.
+    // component's id, the component's frame offset and the item's wrap strips.
     void setGraphicsItem(const SceneItemInterface *item);
 
     // The component's rules for every screen, per screen, and the per-screen
@@ -54,6 +55,8 @@ public:
     // How far the component moves down per source screen (locked to the page bottom).
     QMap<ScreenResponsive, double> &bottomOffsets() { return mBottomOffsets; }
     ComponentRefreshContext &refreshContext() { return mRefreshContext; }
+    // The wrap strips of the scene item, for the editor's web view of a text.
+    QList<TextWrappingShape> &textWrapShapes() { return mTextWrapShapes; }
     const ComponentRefreshContext &refreshContext() const { return mRefreshContext; }
 
 private:
@@ -65,4 +68,5 @@ private:
     ComponentRefreshContext mRefreshContext;
     QString mCompId;
     QString mCompVisId;
+    QList<TextWrappingShape> mTextWrapShapes;
 };

@@ -1,7 +1,7 @@
 #include "PageGenerationObject.h"
 
 #include "ComponentGenerationContext.h"
-#include "ComponentItems/ClassicComponents/TextWrapping/TextWrapScreenContext.h"
+#include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingComputation.h"
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingualComp.h"
@@ -89,10 +89,11 @@ void collectTextWrapShapes(ComponentGenerationContext *context, BasePageData *do
         const ScreenResponsive source = pair.source();
         const PageGenerationObject::WrapParticipants participants =
             PageGenerationObject::wrapParticipants(context, document, source);
-        const TextWrapScreenContext geometry(source, context->project(), maps);
-        for (const TextWrapScreenContext::TextShapes &text :
-             geometry.computeShapes(participants.texts, participants.obstacles))
-            context->textWrapShapes()[text.uid][source] = text.shapes;
+        TextWrappingComputation computation(maps, context->project(), source);
+        QList<TextWrappingTarget> targets;
+        computation.computeShapes(participants.obstacles, participants.texts, &targets);
+        for (const TextWrappingTarget &target : targets)
+            context->textWrapShapes()[target.component->getUID()][source] = target.shapes;
     }
 }
 

@@ -11,6 +11,8 @@
 // started has both widths -1.
 struct TextWrappingShape
 {
+    bool isValid() const { return leftWidth != -1 || rightWidth != -1; }
+
     int top = 0;
     QSize size;
     int leftWidth = -1;
