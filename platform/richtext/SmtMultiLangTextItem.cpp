@@ -12,6 +12,12 @@ QString SmtMultiLangTextItem::toPlainText(const QString &lang) const
     return it == mTexts.cend() ? QString() : it->toPlainText();
 }
 
+const SmtTextTranslatableItem *SmtMultiLangTextItem::find(const QString &lang) const
+{
+    const auto it = mTexts.constFind(lang);
+    return it == mTexts.cend() ? nullptr : &it.value();
+}
+
 void SmtMultiLangTextItem::setPlainText(const QString &lang, const QString &text)
 {
     mTexts[lang].setPlainText(text);

@@ -28,6 +28,8 @@ public:
     void clear() { mTexts.clear(); }
     // The record of a language, created empty when missing.
     SmtTextTranslatableItem &operator[](const QString &lang) { return mTexts[lang]; }
+    // The record of a language; null when missing.
+    const SmtTextTranslatableItem *find(const QString &lang) const;
 
     void sync() override;
 

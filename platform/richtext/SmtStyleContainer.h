@@ -14,6 +14,8 @@ public:
     void setStyles(const QList<SmtStyleText> &styles) { mStyles = styles; }
     // A copy of the first style, or a new empty style when there is none.
     SmtStyleText defaultStyle() const;
+    // The style of the uid; null when there is none.
+    const SmtStyleText *findStyle(const QString &uid) const;
 
     void sync() override;
 

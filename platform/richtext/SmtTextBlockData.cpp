@@ -5,5 +5,7 @@
 void SmtTextBlockData::sync()
 {
     Serializable::sync();
-    context().sync(QStringLiteral("datas"), mDatas);
+    SContext &c = context();
+    c.sync(QStringLiteral("datas"), mDatas);
+    c.sync(QStringLiteral("style"), mStyle);
 }

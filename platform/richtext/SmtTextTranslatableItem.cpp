@@ -1,6 +1,22 @@
 #include "SmtTextTranslatableItem.h"
 
 #include "SContext.h"
+#include "SmtHtmlSanitizer.h"
+
+void SmtTextTranslatableItem::setPlainText(const QString &text)
+{
+    mPlainText = text;
+    mHtml = text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+    mLinks.clear();
+}
+
+void SmtTextTranslatableItem::setHtml(const QString &html, const QList<QByteArray> &linkDatas)
+{
+    SmtHtmlSanitizer sanitizer;
+    mHtml = sanitizer.clean(html);
+    mPlainText = sanitizer.plainText(html);
+    mLinks = linkDatas;
+}
 
 void SmtTextTranslatableItem::renewTextIdentifier()
 {
@@ -13,4 +29,17 @@ void SmtTextTranslatableItem::sync()
     SContext &c = context();
     c.sync(QStringLiteral("plain"), mPlainText);
     c.sync(QStringLiteral("text_id"), mTextIdentifier);
+    c.sync(QStringLiteral("html"), mHtml);
+    // Stored as text: each link is the XML of a link record.
+    QStringList links;
+    if (c.isWriting()) {
+        for (const QByteArray &link : qAsConst(mLinks))
+            links.append(QString::fromUtf8(link));
+    }
+    c.sync(QStringLiteral("links"), links);
+    if (c.isReading()) {
+        mLinks.clear();
+        for (const QString &link : qAsConst(links))
+            mLinks.append(link.toUtf8());
+    }
 }

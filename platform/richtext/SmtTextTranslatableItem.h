@@ -2,14 +2,30 @@
 
 #include "Serializable.h"
 
+#include <QByteArray>
+#include <QList>
+
 // The text of one language of a multilingual text, with the identifier by
-// which the translation tools recognise it.
+// which the translation tools recognise it. A rich text keeps an HTML
+// fragment (see SmtHtmlSanitizer for the elements it may hold) whose links
+// are written <a data-link="N">, N indexing the list of link data: the XML
+// text of each link, UTF-8 encoded. The plain text follows the fragment.
 class SmtTextTranslatableItem : public Serializable
 {
     S_OBJECT(SmtTextTranslatableItem)
 public:
     QString toPlainText() const { return mPlainText; }
-    void setPlainText(const QString &text) { mPlainText = text; }
+    // Replaces the text by plain text: the fragment becomes that text,
+    // escaped, and the links are dropped.
+    void setPlainText(const QString &text);
+    // The rich fragment; empty for a text never given one.
+    QString html() const { return mHtml; }
+    // Stores the fragment cleaned through the allow-list, its plain text and
+    // the links it refers to.
+    void setHtml(const QString &html, const QList<QByteArray> &linkDatas = QList<QByteArray>());
+    const QList<QByteArray> &linkDatas() const { return mLinks; }
+    QList<QByteArray> &ref_linkDatas() { return mLinks; }
+    bool isEmpty() const { return mPlainText.trimmed().isEmpty(); }
     // Empty until the text is given one.
     QString textIdentifier() const { return mTextIdentifier; }
     // Gives the text a fresh identifier, so that a copied text never shares
@@ -20,5 +36,7 @@ public:
 
 private:
     QString mPlainText;
+    QString mHtml;
+    QList<QByteArray> mLinks;
     QString mTextIdentifier;
 };

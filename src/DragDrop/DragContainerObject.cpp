@@ -1,6 +1,7 @@
 #include "DragContainerObject.h"
 #include "Project/ProjectData.h"
 
+#include "ComponentItems/ClassicComponents/Text/SmtEditState.h"
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/PageResponsiveData.h"
@@ -114,6 +115,9 @@ bool DragContainerObject::prepareImportMimeDatas(Project *project)
 {
     if (!project)
         return false;
+    // No open rich-text tool box follows the pasted texts.
+    resetSmtButtonEditStates();
+    SmtEditState::sheetState().setRaised(false);
     const ScreenResponsive current = ScreenRespManager::instance()->current();
     BasePage *page = EditorHooks::currentPage();
     if (page)

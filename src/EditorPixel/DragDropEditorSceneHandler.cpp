@@ -74,7 +74,7 @@ bool DragDropEditorSceneHandler::computedropDatas(const QMimeData *mime, QByteAr
         text->textContainer()
             .block(0)
             .getForceLangDatas(LanguageManager::instance()->currentLang())
-            .setPlainText(mime->text().toHtmlEscaped());
+            .setPlainText(mime->text());
         container.append(text);
         out = containerBytes(container);
         return true;

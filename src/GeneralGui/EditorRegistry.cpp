@@ -2,10 +2,13 @@
 
 #include "ComponentItems/Audio/RendererAudio.h"
 #include "ComponentItems/ClassicComponents/Text/RendererText.h"
+#include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
+#include "ComponentItems/ClassicComponents/Text/SmtContextBinder.h"
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Video/RendererVideo.h"
+#include "Controls/Link/LinkDialog.h"
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
@@ -71,6 +74,13 @@ bool confirmInMessageBox(QWidget *parent, const QString &question)
     return MessageBoxKalve::question(parent, QString(), question) == QMessageBox::Yes;
 }
 
+// The link of a text, edited over the parent.
+bool editLinkInDialog(QWidget *parent, EntityLink &link, int allowedKinds)
+{
+    LinkDialog dialog(parent, &link, allowedKinds);
+    return dialog.exec() == QDialog::Accepted;
+}
+
 void setMainWindowSubTitle(const QString &subTitle)
 {
     if (MainWindowTitleManager *title = MainWindowTitleManager::instance())
@@ -107,6 +117,8 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetGeometryWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetVerticalPositionWidget"),
                                    &makeEditorSheet<SheetVerticalPositionWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetSmartTextMainWidget"),
+                                   &makeEditorSheet<SheetSmartTextMainWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });
@@ -115,4 +127,5 @@ void registerEditorHooks()
     EditorHooks::setWarnHook(&warnInMessageBox);
     EditorHooks::setConfirmHook(&confirmInMessageBox);
     EditorHooks::setWindowSubTitleHook(&setMainWindowSubTitle);
+    SmtContextBinder::setLinkDialogRunner(&editLinkInDialog);
 }

@@ -15,8 +15,8 @@ void generateTextStylesCss(int mode, WebEditorInfosCSSandJavascript *infos,
     }
     // The project's text styles and their web fonts are not written yet: the
     // block CSS and the links stay empty. The component CSS is what the
-    // context's components collected.
-    const QString css = context->css().cssText(context->syncContext());
+    // context's components collected, their rules and their raw CSS.
+    const QString css = context->css().cssText(context->syncContext()) + context->extraCss();
     infos->setStyleSheetLinks(QStringList());
     infos->setBlockCss(QString());
     infos->setComponentCss(css);

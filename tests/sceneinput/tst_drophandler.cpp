@@ -297,7 +297,10 @@ private slots:
         auto container = drop(mime, handler);
         QVERIFY(container);
         QCOMPARE(container->count(), 1);
-        QCOMPARE(textOf(*container), QStringLiteral("a &lt; b &amp; c"));
+        QCOMPARE(textOf(*container), QStringLiteral("a < b & c"));
+        auto *text = dynamic_cast<DataItemSmartText *>(container->first());
+        QCOMPARE(text->textContainer().block(0).datas()[LanguageManager::instance()->currentLang()].html(),
+                 QStringLiteral("a &lt; b &amp; c"));
     }
 
     void ownPayloadIsRehomedNotRebuilt()

@@ -4,5 +4,4 @@
 
 // Text components show themselves in their web views: no placeholder.
 class RendererText : public ItemRenderer
-{
-};
+{};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class SmtContext;
+class SmtTextBlockData;
+
+// Writes a rich text for a page or for the editor's web view: its body (an
+// element "trvo-smt-txt-wrap" holding one element per block), the rules of
+// its local styles and paragraph style, the rules of the shared styles and
+// what a page needs besides (web-font addresses, the first plain text, the
+// blocks as a script array). Text reaches the output only through the
+// allow-listed writer (SmtHtmlSanitizer); links through the context's
+// link-to-HTML callback. Reads the context's containers only.
+class SmtHTMLGeneration
+{
+public:
+    // The context must outlive the generation; the item number names the
+    // local style classes of the component.
+    SmtHTMLGeneration(const SmtContext &context, int itemNumber);
+
+    // The string the next generate call appends to; not owned.
+    void setOutput(QString *output) { mOutput = output; }
+    void setIsInInternalBrowser(bool internal) { mInternal = internal; }
+    bool isInInternalBrowser() const { return mInternal; }
+    // In the editor's web view, the block shown blinking; -1 for none.
+    void setBlinkingBlock(int index) { mBlinkingBlock = index; }
+
+    void generateHtmlBody();
+    void generateLocalStyles();
+    void generateGlobalStyles();
+    // The rules of the shared styles the text's blocks use, one per line.
+    void generateUsedSharedStyles();
+    // Style-sheet addresses of the project web fonts the text's styles use.
+    QStringList webFontsUrls() const;
+    // The plain text of the first block that has one in the language.
+    QString mainFirstPlainText() const;
+    // A script array literal with one HTML fragment per block.
+    QString generateHtmlBodyToJavascript() const;
+
+    // The wrap element's class for the item number.
+    static QString wrapClass(int itemNumber);
+
+private:
+    QString blockHtml(const SmtTextBlockData &block) const;
+    void append(const QString &text);
+
+    const SmtContext &mContext;
+    int mItemNumber;
+    QString *mOutput = nullptr;
+    bool mInternal = false;
+    int mBlinkingBlock = -1;
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTextEdit;
+class QVBoxLayout;
+class SmtContext;
+
+// The floating tool box in which a rich text is edited: one editor per
+// block in the context's language, buttons for bold, italic, underline and
+// links, the block's style (its own or a shared one), blocks added and
+// removed, the vertical alignment and the read-more flag. Every change is
+// written at once into the context's text container and announced by
+// modified(). The context is not owned and must outlive the tool box.
+class SmartTextEditToolBox : public QWidget
+{
+    Q_OBJECT
+public:
+    SmartTextEditToolBox(QWidget *parent, SmtContext *context);
+    ~SmartTextEditToolBox() override;
+
+    int currentBlockIndex() const { return mCurrentBlock; }
+    void setCurrentBlock(int index);
+    // The editor of a block; null out of range.
+    QTextEdit *blockEditor(int index) const;
+    int blockEditorCount() const { return mEditors.size(); }
+
+public slots:
+    // Emits aboutToClose() once, then closes and deletes the tool box.
+    void closeToolbox();
+    // Shows the language's texts.
+    void changeLang(const QString &code);
+    // Shows the screen's values.
+    void changeScreen(const QString &key);
+    // Adds a link over the selection of the current block (or edits the
+    // one under the cursor) through the context's link editor.
+    void editLink();
+
+signals:
+    void globalStylesChanged();
+    void globalWebfontsChanged();
+    void aboutToClose();
+    void modified();
+    void localStylesChanged();
+    void blockSelectionChanged();
+    void verticalAlignChanged();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void rebuildEditors();
+    void loadStyleControls();
+    void storeBlock(int index);
+    void applyCharFormat(int property);
+    void onStyleChosen(int comboIndex);
+    void onFontSizeChanged(int size);
+    void onAddBlock();
+    void onRemoveBlock();
+    void onVerticalAlignChosen(int index);
+    void onReadMoreToggled(bool on);
+    void onShareStyle();
+
+    SmtContext *mContext;
+    QVBoxLayout *mEditorsLayout = nullptr;
+    QList<QTextEdit *> mEditors;
+    int mCurrentBlock = 0;
+    bool mLoading = false;
+    bool mClosing = false;
+    QLabel *mInfo = nullptr;
+    QComboBox *mStyle = nullptr;
+    QComboBox *mFontSize = nullptr;
+    QComboBox *mVAlign = nullptr;
+    QCheckBox *mReadMore = nullptr;
+};

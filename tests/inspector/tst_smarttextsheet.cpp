@@ -1,0 +1,310 @@
+#include "Button.h"
+#include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
+#include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
+#include "ComponentItems/ClassicComponents/Text/SmtEditState.h"
+#include "DragDrop/DragContainerObject.h"
+#include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorPixel/Undo/PropertyModifyCommand.h"
+#include "EditorTestMain.h"
+#include "Inspector/InspectorEditor.h"
+#include "Inspector/SmtButtonTrVo.h"
+#include "Project/Languages/LanguageManager.h"
+#include "SceneFixture.h"
+#include "SmartTextEditToolBox.h"
+#include "SmtStylePreviewWidget.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+const ScreenResponsive S1024(QStringLiteral("1024"));
+
+// The open test project's scene with an inspector listening to it and
+// smart texts on the home page.
+struct SheetFixture
+{
+    DataItemSmartText *addText(const QPointF &centre, int blocks = 2)
+    {
+        auto *text = new DataItemSmartText();
+        DataResponsiveComp *record = text->responsiveComp(ScreenKey(S1024));
+        record->geometry().setSize(QSize(200, 100));
+        record->geometry().setPos(centre);
+        for (int i = 0; i < blocks; ++i) {
+            SmtTextBlockData block;
+            block.getForceLangDatas(LanguageManager::instance()->currentLang())
+                .setHtml(QStringLiteral("<p>block %1</p>").arg(i));
+            text->textContainer().appendBlock(block);
+        }
+        fixture.page->pageData()->items().append(text);
+        return text;
+    }
+    void show() { fixture.show(fixture.page); }
+    void select(const Serializable *object) { fixture.scene->selectItemsWithIds({object->getUID()}, false); }
+    void doubleClick(const Serializable *object)
+    {
+        SelectionChangeObject change;
+        change.kind = SelectionChangeObject::KIND_DOUBLE_CLICK;
+        change.item = fixture.itemOf(object);
+        emit GuiEditorSignalConnector::instance()->selectionChangeFromScene(change);
+    }
+    SheetSmartTextMainWidget *sheet() const
+    {
+        return inspector.sheets().isEmpty()
+                   ? nullptr
+                   : qobject_cast<SheetSmartTextMainWidget *>(inspector.sheets().first());
+    }
+    SmartTextEditToolBox *box() const { return sheet() ? sheet()->toolbox() : nullptr; }
+    QUndoStack *stack() const { return fixture.scene->undoStack(); }
+
+    SceneFixture fixture;
+    InspectorEditor inspector;
+};
+
+SmtEditState &state()
+{
+    return SmtEditState::sheetState();
+}
+
+} // namespace
+
+// The smart text's first tab and its floating tool box, on the real scene.
+class TestSmartTextSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void doubleClickOpensThenCloses();
+    void rebuiltSheetReopensOnTheRememberedBlock();
+    void manualCloseLowersDestroyingKeepsRaised();
+    void languageAndScreenChanges();
+    void toolboxChangeIsOnePropertyStep();
+    void globalStyleChangeMarksTheProject();
+    void blockChangeBlinksThenRefreshesPlainly();
+    void previewsPerStyle();
+    void pasteLowersEveryState();
+    void textButtonOpensWhenRaisedButClosed();
+};
+
+void TestSmartTextSheet::init()
+{
+    LanguageManager::instance()->changeLanguage(QStringLiteral("fr"));
+    state().setRaised(false);
+    resetSmtButtonEditStates();
+}
+
+void TestSmartTextSheet::doubleClickOpensThenCloses()
+{
+    SheetFixture f;
+    DataItemSmartText *text = f.addText(QPointF(300, 200));
+    f.show();
+    f.select(text);
+    QVERIFY(f.sheet());
+    QVERIFY(!f.box());
+    f.doubleClick(text);
+    QVERIFY(f.box());
+    QVERIFY(f.box()->isVisible());
+    QVERIFY(state().isRaised());
+    QCOMPARE(state().itemUid(), text->getUID());
+    QCOMPARE(f.box()->blockEditorCount(), 2);
+    QPointer<SmartTextEditToolBox> box = f.box();
+    f.doubleClick(text);
+    QVERIFY(!f.box());
+    QVERIFY(!box || !box->isVisible());
+    QVERIFY(!state().isRaised());
+}
+
+void TestSmartTextSheet::rebuiltSheetReopensOnTheRememberedBlock()
+{
+    SheetFixture f;
+    DataItemSmartText *first = f.addText(QPointF(300, 200));
+    DataItemSmartText *second = f.addText(QPointF(300, 500));
+    f.show();
+    f.select(first);
+    f.sheet()->onClickEditText();
+    QVERIFY(f.box());
+    f.box()->blockEditor(1)->setFocus();
+    QApplication::setActiveWindow(f.box());
+    f.box()->setCurrentBlock(1);
+    emit f.box()->blockSelectionChanged();
+    QCOMPARE(state().blockIndex(), 1);
+
+    f.fixture.scene->clearSelection();
+    QVERIFY(state().isRaised());
+    f.select(first);
+    QVERIFY(f.box());
+    QCOMPARE(f.box()->currentBlockIndex(), 1);
+
+    f.select(second);
+    QVERIFY(f.box());
+    QCOMPARE(f.box()->currentBlockIndex(), 0);
+    QCOMPARE(state().itemUid(), second->getUID());
+}
+
+void TestSmartTextSheet::manualCloseLowersDestroyingKeepsRaised()
+{
+    SheetFixture f;
+    DataItemSmartText *text = f.addText(QPointF(300, 200));
+    f.show();
+    f.select(text);
+    f.sheet()->onClickEditText();
+    f.fixture.scene->clearSelection();
+    QVERIFY(!f.sheet());
+    QVERIFY(state().isRaised());
+
+    f.select(text);
+    QVERIFY(f.box());
+    f.box()->close();
+    QVERIFY(!f.box());
+    QVERIFY(!state().isRaised());
+}
+
+void TestSmartTextSheet::languageAndScreenChanges()
+{
+    SheetFixture f;
+    DataItemSmartText *text = f.addText(QPointF(300, 200));
+    text->textContainer()
+        .block(0)
+        .getForceLangDatas(QStringLiteral("en"))
+        .setHtml(QStringLiteral("<p>hello</p>"));
+    f.show();
+    f.select(text);
+    const int steps = f.stack()->count();
+    LanguageManager::instance()->changeLanguage(QStringLiteral("en"));
+    QVERIFY(!f.box());
+    QCOMPARE(f.stack()->count(), steps);
+    LanguageManager::instance()->changeLanguage(QStringLiteral("fr"));
+
+    f.sheet()->onClickEditText();
+    QCOMPARE(f.box()->blockEditor(0)->toPlainText(), QStringLiteral("block 0"));
+    LanguageManager::instance()->changeLanguage(QStringLiteral("en"));
+    QCOMPARE(f.sheet()->smtContext().langCode, QStringLiteral("en"));
+    QCOMPARE(f.box()->blockEditor(0)->toPlainText(), QStringLiteral("hello"));
+    ScreenRespManager::instance()->changeScreen(ScreenResponsive(QStringLiteral("320")));
+    QCOMPARE(f.sheet()->smtContext().screenKey, QStringLiteral("320"));
+    QCOMPARE(f.stack()->count(), steps);
+}
+
+void TestSmartTextSheet::toolboxChangeIsOnePropertyStep()
+{
+    SheetFixture f;
+    DataItemSmartText *text = f.addText(QPointF(300, 200));
+    f.show();
+    f.select(text);
+    f.sheet()->onClickEditText();
+    QCOMPARE(f.stack()->count(), 0);
+    f.box()->findChild<QCheckBox *>(QStringLiteral("check_read_more"))->click();
+    QCOMPARE(f.stack()->count(), 1);
+    QVERIFY(dynamic_cast<const PropertyModifyCommand *>(f.stack()->command(0)));
+    auto *shown = dynamic_cast<DataItemSmartText *>(f.fixture.itemOf(text)->data());
+    QVERIFY(shown->textContainer().isReadMore());
+    f.stack()->undo();
+    shown = dynamic_cast<DataItemSmartText *>(f.fixture.itemOf(text)->data());
+    QVERIFY(!shown->textContainer().isReadMore());
+}
+
+void TestSmartTextSheet::globalStyleChangeMarksTheProject()
+{
+    SheetFixture f;
+    DataItemSmartText *text = f.addText(QPointF(300, 200));
+    f.show();
+    f.select(text);
+    f.sheet()->onClickEditText();
+    QSignalSpy reload(GuiEditorSignalConnector::instance(),
+                      &GuiEditorSignalConnector::requestReloadCssStyles);
+    QVERIFY(!f.fixture.project->isModified());
+    const int styles = f.fixture.project->projectData().smtStyles().styles().size();
+    f.box()->findChild<QToolButton *>(QStringLiteral("bt_share_style"))->click();
+    QCOMPARE(f.fixture.project->projectData().smtStyles().styles().size(), styles + 1);
+    QVERIFY(f.fixture.project->isModified());
+    QCOMPARE(reload.size(), 1);
+    QCOMPARE(f.stack()->count(), 1);
+}
+
+void TestSmartTextSheet::blockChangeBlinksThenRefreshesPlainly()
+{
+    SheetFixture f;
+    DataItemSmartText *text = f.addText(QPointF(300, 200));
+    f.show();
+    f.select(text);
+    f.sheet()->onClickEditText();
+    QTimer *timer = f.sheet()->blinkTimer();
+    QVERIFY(!timer->isActive());
+    f.box()->setCurrentBlock(1);
+    emit f.box()->blockSelectionChanged();
+    QCOMPARE(state().blockIndex(), 1);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 600);
+    QCOMPARE(f.stack()->count(), 0);
+    timer->setInterval(0);
+    timer->start();
+    QTRY_VERIFY(!timer->isActive());
+    QCOMPARE(f.stack()->count(), 0);
+}
+
+void TestSmartTextSheet::previewsPerStyle()
+{
+    SheetFixture f;
+    SmtStyleText shared;
+    shared.setLabel(QStringLiteral("Title"));
+    f.fixture.project->projectData().smtStyles().setStyles({shared});
+    DataItemSmartText *text = f.addText(QPointF(300, 200), 4);
+    text->textContainer().block(2).styleWrapper().setSharedStyle(shared.getUID());
+    text->textContainer().block(3).styleWrapper().setSharedStyle(shared.getUID());
+    f.show();
+    f.select(text);
+    const QList<SmtStylePreviewWidget *> previews = f.sheet()->findChildren<SmtStylePreviewWidget *>();
+    QCOMPARE(previews.size(), 3);
+    int titled = 0;
+    for (SmtStylePreviewWidget *preview : previews) {
+        QCOMPARE(preview->height(), 80);
+        QCOMPARE(preview->minimumHeight(), 80);
+        if (preview->title() == QStringLiteral("[ Text style ]"))
+            ++titled;
+    }
+    QCOMPARE(titled, 2);
+}
+
+void TestSmartTextSheet::pasteLowersEveryState()
+{
+    SheetFixture f;
+    state().setRaised(true);
+    state().setItemUid(QStringLiteral("u"));
+    smtButtonEditState(QStringLiteral("roll_over_text_on_image")).setRaised(true);
+    DragContainerObject container;
+    container.prepareImportMimeDatas(f.fixture.project.get());
+    QVERIFY(!state().isRaised());
+    QCOMPARE(state().itemUid(), QString());
+    QVERIFY(!smtButtonEditState(QStringLiteral("roll_over_text_on_image")).isRaised());
+}
+
+void TestSmartTextSheet::textButtonOpensWhenRaisedButClosed()
+{
+    SheetFixture f;
+    SmtTextContainerData text;
+    QWidget parent;
+    SmtButtonTrVo button(&parent, QStringLiteral("roll_over_text_on_image"));
+    initSmtTextButtonContext(&button, &text);
+    QVERIFY(!button.toolbox());
+    QCOMPARE(button.context().textContainer, &text);
+    smtButtonEditState(QStringLiteral("roll_over_text_on_image")).setRaised(true);
+    button.click();
+    QVERIFY(button.toolbox());
+    QVERIFY(smtButtonEditState(QStringLiteral("roll_over_text_on_image")).isRaised());
+    button.click();
+    QVERIFY(!button.toolbox());
+    QVERIFY(!smtButtonEditState(QStringLiteral("roll_over_text_on_image")).isRaised());
+
+    // A button rebuilt on a raised state reopens its box.
+    button.click();
+    SmtButtonTrVo rebuilt(&parent, QStringLiteral("roll_over_text_on_image"));
+    initSmtTextButtonContext(&rebuilt, &text);
+    QVERIFY(rebuilt.toolbox());
+}
+
+EDITOR_TEST_MAIN(TestSmartTextSheet)
+#include "tst_smarttextsheet.moc"
