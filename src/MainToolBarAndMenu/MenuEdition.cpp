@@ -1,7 +1,10 @@
 #include "MenuEdition.h"
 
 #include "ColorCtrlFrame.h"
+#include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
+#include "DatasMultiPart/InsertionContext.h"
+#include "DragDrop/DragContainerObject.h"
 #include "EditorPixel/ChangeDispositionComponentHandler.h"
 #include "EditorPixel/ComponentStyleHelper.h"
 #include "EditorPixel/GraphicsItemEditor.h"
@@ -14,11 +17,13 @@
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
+#include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "SettingsProject/SettingsProjectDialog.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QRegularExpression>
 #include <QUndoStack>
 
 namespace {
@@ -29,6 +34,27 @@ QList<QGraphicsItem *> asGraphicsItems(const QList<GraphicsItemEditor *> &items)
     for (GraphicsItemEditor *item : items)
         result.append(item);
     return result;
+}
+
+// The classic text's HTML as the one paragraph of a smart text: headings,
+// paragraphs and spans give way to spaces, line breaks to <br />; its links
+// refer to their data in links by index, as the smart text writes them.
+QString classicHtmlAsOneParagraph(QString html, QList<QByteArray> &links)
+{
+    extractEncodedLinks(html, links);
+    static const QRegularExpression linkIndex(QStringLiteral("href=\"(\\d+)\""));
+    html.replace(linkIndex, QStringLiteral("data-link=\"\\1\""));
+    for (const char *tag : {"p", "h1", "h2", "h3", "h4", "h5", "h6"}) {
+        const QString name = QLatin1String(tag);
+        html.replace(QRegularExpression(QStringLiteral("<%1[^>]*>").arg(name)), QStringLiteral(" "));
+        html.replace(QStringLiteral("</%1>").arg(name), QStringLiteral(" "), Qt::CaseSensitive);
+    }
+    static const QRegularExpression spanStart(QStringLiteral("<span[^>]*>"));
+    static const QRegularExpression spanEnd(QStringLiteral("</span[^>]*>"));
+    html.replace(spanStart, QStringLiteral(" "));
+    html.replace(spanEnd, QStringLiteral(" "));
+    html.replace(QLatin1Char('\n'), QStringLiteral("<br />"));
+    return QStringLiteral("<p>") + html.simplified() + QStringLiteral("</p>");
 }
 
 } // namespace
@@ -196,4 +222,32 @@ void MenuEdition::onDelete()
         mActions->deleteSelectedElements();
 }
 
-void MenuEdition::convertTextToNewSmtFormat() {}
+void MenuEdition::convertTextToNewSmtFormat()
+{
+    DataItemText *classic = selectedClassicText();
+    Project *project = ProjectProxyGlobal::currentProject();
+    if (!classic || !project)
+        return;
+    auto *smart = new DataItemSmartText;
+    DragContainerObject container;
+    container.append(smart);
+    smart->slowCopy(*classic);
+    SmtTextContainerData &text = smart->textContainer();
+    text.forceOneBlock();
+    SmtTextBlockData &block = text.block(0);
+    const SmtStyleText style = project->projectData().smtStyles().defaultStyle();
+
+    for (const QString &lang : classic->languages()) {
+        const DataMultiLingualText *data = classic->multilingualText(LangKey(lang, false));
+        if (!data)
+            continue;
+        QList<QByteArray> links;
+        block.getForceLangDatas(lang).setHtml(classicHtmlAsOneParagraph(data->html(), links), links);
+    }
+    block.styleWrapper().setLocalStyle(style);
+
+    DragContainerObject clone;
+    clone.append(smart->slowClone());
+    InsertionContext context(InsertionMode::Paste, project, mActions->scene());
+    mActions->scene()->addItemsFromData(clone.toString(QString()).toUtf8(), context);
+}

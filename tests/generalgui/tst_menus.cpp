@@ -1,6 +1,10 @@
 #include "ColorCtrlFrame.h"
+#include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
+#include "ComponentItems/ClassicComponents/Text/DataItemText.h"
 #include "CoreAppUrlUtils.h"
+#include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "DatasMultiPart/PageData.h"
+#include "DatasMultiPart/ScreenKey.h"
 #include "DragDrop/MimeTypes.h"
 #include "DragDrop/StyleExchangeRequest.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
@@ -8,6 +12,8 @@
 #include "EditorTestMain.h"
 #include "GeneralGui/BasePageTreeWidget.h"
 #include "GeneralGui/MainWindow.h"
+#include "LinkModel/EntityLink.h"
+#include "LinkModel/EntityRefPage.h"
 #include "MainToolBarAndMenu/MenuEdition.h"
 #include "MainToolBarAndMenu/MenuFile.h"
 #include "MainToolBarAndMenu/QuorMainMenuBar.h"
@@ -56,10 +62,13 @@ QAction *actionWithText(QMenu *menu, const QString &text)
     return nullptr;
 }
 
-// A component of the page, on the 1024 screen.
-TestComponent *addTo(BasePage *page, const QPointF &centre, TestComponent *component = new TestComponent)
+// A component of the page, 100 by 50 pixels on the 1024 screen.
+template<class Component> Component *addTo(BasePage *page, const QPointF &centre, Component *component)
 {
-    component->place(QStringLiteral("1024"), QSize(100, 50), centre);
+    auto *record = dynamic_cast<DataResponsiveComp *>(
+        component->responsiveData(ScreenKey(ScreenResponsive(QStringLiteral("1024")))));
+    record->geometry().setSize(QSize(100, 50));
+    record->geometry().setPos(centre);
     page->pageData()->items().append(component);
     return component;
 }
@@ -71,8 +80,10 @@ struct WindowFixture
     WindowFixture() : settings(configDir.path())
     {
         project = loadProject(projectFolder(projectDir));
-        first = addTo(project->homePage(), QPointF(200, 150));
-        second = addTo(project->homePage(), QPointF(500, 150));
+        first = addTo(project->homePage(), QPointF(200, 150), new TestComponent);
+        second = addTo(project->homePage(), QPointF(500, 150), new TestComponent);
+        firstUid = first->getUID();
+        secondUid = second->getUID();
         window = std::make_unique<MainWindow>();
         window->show();
         QApplication::setActiveWindow(window.get());
@@ -98,6 +109,9 @@ struct WindowFixture
     QuorMainMenuBar *bar = nullptr;
     TestComponent *first = nullptr;
     TestComponent *second = nullptr;
+    // A deleted component's object is gone; an undone deletion makes a new one.
+    QString firstUid;
+    QString secondUid;
 };
 
 } // namespace
@@ -144,6 +158,9 @@ private slots:
     void deleteOutsideThePageKeepsTheComponents();
     void saveEntryFollowsTheModifiedFlag();
     void ctrlZUndoesOneStep();
+    void conversionEntryOnlyForOneClassicText_data();
+    void conversionEntryOnlyForOneClassicText();
+    void convertedTextHoldsEveryLanguageInOneParagraph();
     void toolsMenuWithoutTranslationPlugin();
     void zoomKeys();
     void openProjectSavesTheCurrentPageFirst();
@@ -208,6 +225,8 @@ void TestMenus::entryStates()
     }
     a->setTypeLockToBottom(selection == QLatin1String("bottom") ? 1 : 0);
     a->setLocked(selection == QLatin1String("locked"));
+    // The page shows a template's components selectable when they are locked.
+    onTemplate->setLocked(true);
     fixture.show(fixture.page);
     MenuEdition menu(fixture.view.get(), fixture.scene->undoStack(), fixture.scene->actionsHandler(), false);
 
@@ -299,8 +318,8 @@ void TestMenus::copyPropertiesFollowsTheSelection()
     QFETCH(int, selected);
     QFETCH(bool, shown);
     SceneFixture fixture;
-    TestComponent *a = addTo(fixture.page, QPointF(200, 200), new StyledTestComponent);
-    TestComponent *b = addTo(fixture.page, QPointF(500, 200), new StyledTestComponent);
+    auto *a = addTo(fixture.page, QPointF(200, 200), new StyledTestComponent);
+    auto *b = addTo(fixture.page, QPointF(500, 200), new StyledTestComponent);
     fixture.show(fixture.page);
     MenuEdition menu(fixture.view.get(), fixture.scene->undoStack(), fixture.scene->actionsHandler(), false);
     QAction *copy = nullptr;
@@ -416,7 +435,7 @@ void TestMenus::colorFieldKeepsTheClipboardKeys()
     QFETCH(QString, fieldAfter);
     QFETCH(QString, clipboardAfter);
     WindowFixture fixture;
-    fixture.scene->selectItemsWithIds({fixture.first->getUID(), fixture.second->getUID()}, false);
+    fixture.scene->selectItemsWithIds({fixture.firstUid, fixture.secondUid}, false);
     const int steps = fixture.scene->undoStack()->count();
     QApplication::clipboard()->setText(QStringLiteral("#00ff00"));
 
@@ -438,8 +457,8 @@ void TestMenus::colorFieldKeepsTheClipboardKeys()
     QCOMPARE(QApplication::clipboard()->text(), clipboardAfter);
     QVERIFY(!QApplication::clipboard()->mimeData()->hasFormat(MimeTypes::items()));
     QCOMPARE(fixture.scene->undoStack()->count(), steps);
-    QVERIFY(fixture.scene->findItemByUid(fixture.first->getUID()));
-    QVERIFY(fixture.scene->findItemByUid(fixture.second->getUID()));
+    QVERIFY(fixture.scene->findItemByUid(fixture.firstUid));
+    QVERIFY(fixture.scene->findItemByUid(fixture.secondUid));
 }
 
 void TestMenus::deleteOutsideThePageKeepsTheComponents_data()
@@ -454,7 +473,8 @@ void TestMenus::deleteOutsideThePageKeepsTheComponents()
     QFETCH(QString, focus);
     WindowFixture fixture;
     ScriptedMessageBoxes boxes(QMessageBox::No);
-    fixture.scene->selectItemsWithIds({fixture.first->getUID()}, false);
+    const QString uid = fixture.firstUid;
+    fixture.scene->selectItemsWithIds({uid}, false);
     QWidget *target = nullptr;
     if (focus == QLatin1String("tree")) {
         target = fixture.window->findChild<BasePageTreeWidget *>();
@@ -473,12 +493,12 @@ void TestMenus::deleteOutsideThePageKeepsTheComponents()
 
     QTest::keyClick(target, Qt::Key_Delete);
 
-    QVERIFY(fixture.scene->findItemByUid(fixture.first->getUID()));
+    QVERIFY(fixture.scene->findItemByUid(uid));
     QCOMPARE(fixture.scene->undoStack()->count(), 0);
     // On the page, Delete removes the selection.
     GuiObjectHandler::instance()->view()->setFocus();
     QTest::keyClick(fixture.window.get(), Qt::Key_Delete);
-    QVERIFY(!fixture.scene->findItemByUid(fixture.first->getUID()));
+    QVERIFY(!fixture.scene->findItemByUid(uid));
 }
 
 void TestMenus::saveEntryFollowsTheModifiedFlag()
@@ -487,7 +507,7 @@ void TestMenus::saveEntryFollowsTheModifiedFlag()
     QAction *save = fixture.bar->menuFile()->saveAction();
     QVERIFY(!save->isEnabled());
 
-    fixture.scene->selectItemsWithIds({fixture.first->getUID()}, false);
+    fixture.scene->selectItemsWithIds({fixture.firstUid}, false);
     fixture.scene->actionsHandler()->moveSelectionBy(QPoint(10, 0));
     QVERIFY(save->isEnabled());
 
@@ -495,7 +515,7 @@ void TestMenus::saveEntryFollowsTheModifiedFlag()
     QVERIFY(!save->isEnabled());
     PageData written;
     QVERIFY(written.read(fixture.project->homePage()->pageData()->getFilepath()));
-    auto *stored = dynamic_cast<TestComponent *>(written.itemByUid(fixture.first->getUID()));
+    auto *stored = dynamic_cast<TestComponent *>(written.itemByUid(fixture.firstUid));
     QVERIFY(stored);
     QCOMPARE(stored->record(QStringLiteral("1024"))->geometry().pos(), QPointF(210, 150));
 
@@ -506,9 +526,9 @@ void TestMenus::saveEntryFollowsTheModifiedFlag()
 void TestMenus::ctrlZUndoesOneStep()
 {
     WindowFixture fixture;
-    fixture.scene->selectItemsWithIds({fixture.first->getUID()}, false);
+    fixture.scene->selectItemsWithIds({fixture.firstUid}, false);
     fixture.scene->actionsHandler()->moveSelectionBy(QPoint(10, 0));
-    fixture.scene->selectItemsWithIds({fixture.second->getUID()}, false);
+    fixture.scene->selectItemsWithIds({fixture.secondUid}, false);
     fixture.scene->actionsHandler()->deleteSelectedElements();
     EditorUndoRedoStack *stack = fixture.scene->undoStack();
     QCOMPARE(stack->index(), 2);
@@ -516,8 +536,111 @@ void TestMenus::ctrlZUndoesOneStep()
     QTest::keyClick(fixture.window.get(), Qt::Key_Z, Qt::ControlModifier);
 
     QCOMPARE(stack->index(), 1);
-    QVERIFY(fixture.scene->findItemByUid(fixture.second->getUID()));
-    QCOMPARE(fixture.pagePosOf(fixture.first->getUID()), QPointF(210, 150));
+    QVERIFY(fixture.scene->findItemByUid(fixture.secondUid));
+    QCOMPARE(fixture.pagePosOf(fixture.firstUid), QPointF(210, 150));
+}
+
+void TestMenus::conversionEntryOnlyForOneClassicText_data()
+{
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("one classic text") << "text" << true;
+    QTest::newRow("a classic text and another component") << "two" << false;
+    QTest::newRow("another component") << "other" << false;
+    QTest::newRow("nothing, a click beside the components") << "none" << false;
+}
+
+// Offered by the context menu of a right click on the text.
+void TestMenus::conversionEntryOnlyForOneClassicText()
+{
+    QFETCH(QString, selection);
+    QFETCH(bool, offered);
+    SceneFixture fixture;
+    auto *text = new DataItemText;
+    addTo(fixture.page, QPointF(200, 200), text);
+    TestComponent *other = addComponent(fixture.page, QPointF(500, 200));
+    fixture.show(fixture.page);
+    QStringList uids;
+    if (selection == QLatin1String("text") || selection == QLatin1String("two"))
+        uids << text->getUID();
+    if (selection == QLatin1String("two") || selection == QLatin1String("other"))
+        uids << other->getUID();
+    fixture.scene->selectItemsWithIds(uids, false);
+
+    QStringList visible;
+    QTimer::singleShot(0, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction *action : menu->actions()) {
+            if (action->isVisible())
+                visible << action->text();
+        }
+        menu->close();
+    });
+    QGraphicsSceneContextMenuEvent event(QEvent::GraphicsSceneContextMenu);
+    const QPointF at = selection == QLatin1String("none") ? QPointF(700, 600) : QPointF(200, 200);
+    event.setScenePos(fixture.scene->mapFromPage(at));
+    event.setScreenPos(QPoint(10, 10));
+    QApplication::sendEvent(fixture.scene, &event);
+
+    QVERIFY(!visible.isEmpty());
+    QCOMPARE(visible.contains(QStringLiteral("Convert text zone to smt format")), offered);
+}
+
+void TestMenus::convertedTextHoldsEveryLanguageInOneParagraph()
+{
+    SceneFixture fixture;
+    auto *text = new DataItemText;
+    addTo(fixture.page, QPointF(200, 200), text);
+    const ScreenResponsive screen(QStringLiteral("1024"));
+    text->multilingualText(LangKey(QStringLiteral("en")))
+        ->setHtmlFromEditor(screen, QStringLiteral("<h1 class=\"t\">Title</h1>\n<p>Body</p>"));
+    EntityLink link;
+    link.setType(LINK_PAGE);
+    auto *target = new EntityRefPage();
+    target->setPageUid(QStringLiteral("page-2"));
+    link.setTarget(target);
+    const QByteArray linkXml = link.toString().toUtf8();
+    text->multilingualText(LangKey(QStringLiteral("fr")))
+        ->setHtmlFromEditor(screen,
+                            QStringLiteral("<p><span class=\"x\">Voir</span> <a href=\"%1\">la page</a></p>")
+                                .arg(QString::fromLatin1(linkXml.toBase64())));
+    fixture.show(fixture.page);
+    fixture.scene->selectItemsWithIds({text->getUID()}, false);
+    const QString classicXml = text->toString();
+    MenuEdition menu(fixture.view.get(), nullptr, fixture.scene->actionsHandler(), true);
+    QVERIFY(menu.convertTextAction());
+    EditorUndoRedoStack *stack = fixture.scene->undoStack();
+    const int steps = stack->count();
+
+    menu.convertTextAction()->trigger();
+
+    QCOMPARE(stack->count(), steps + 1);
+    QList<DataItemSmartText *> smartTexts;
+    for (DataSerializableItem *item : fixture.page->pageData()->items()) {
+        if (auto *smart = dynamic_cast<DataItemSmartText *>(item))
+            smartTexts << smart;
+    }
+    QCOMPARE(smartTexts.size(), 1);
+    DataItemSmartText *smart = smartTexts.first();
+    QVERIFY(smart->getUID() != text->getUID());
+    QVERIFY(fixture.scene->findItemByUid(smart->getUID()));
+    QCOMPARE(smart->textContainer().blockCount(), 1);
+    SmtTextBlockData &block = smart->textContainer().block(0);
+    // "<p>Title <br /> Body</p>", as the smart text writes it.
+    QCOMPARE(block.getForceLangDatas(QStringLiteral("en")).html(), QStringLiteral("<p>Title <br/> Body</p>"));
+    const SmtTextTranslatableItem &french = block.getForceLangDatas(QStringLiteral("fr"));
+    QCOMPARE(french.html(), QStringLiteral("<p>Voir <a data-link=\"0\">la page</a></p>"));
+    QCOMPARE(french.linkDatas(), QList<QByteArray>{linkXml});
+    QVERIFY(!block.styleWrapper().isSharedStyle());
+    // The classic text stays as it was.
+    QVERIFY(fixture.scene->findItemByUid(text->getUID()));
+    QCOMPARE(text->toString(), classicXml);
+
+    const QString smartUid = smart->getUID();
+    stack->undo();
+    QVERIFY(!fixture.scene->findItemByUid(smartUid));
+    QVERIFY(fixture.scene->findItemByUid(text->getUID()));
 }
 
 void TestMenus::toolsMenuWithoutTranslationPlugin()
@@ -547,7 +670,7 @@ void TestMenus::zoomKeys()
 void TestMenus::openProjectSavesTheCurrentPageFirst()
 {
     WindowFixture fixture;
-    const QString uid = fixture.first->getUID();
+    const QString uid = fixture.firstUid;
     const QString pagePath = fixture.project->homePage()->pageData()->getFilepath();
     fixture.scene->selectItemsWithIds({uid}, false);
     fixture.scene->actionsHandler()->moveSelectionBy(QPoint(0, 30));
