@@ -3,6 +3,11 @@
 #include "CoreApplicationUtils.h"
 #include "LogRecord.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMainWindow>
+#include <QMenu>
 #include <QUrl>
 
 namespace {
@@ -42,4 +47,16 @@ void ApplicationVersionChecker::applicationStartCheck()
                                  << CoreApplicationUtils::applicationRevision() << "), version check-up "
                                  << (checkupAddress().isEmpty() ? QStringLiteral("not configured")
                                                                 : checkupAddress());
+}
+
+QAction *ApplicationVersionChecker::insertCheckUpdateAction(QMainWindow *window, QMenu *menu)
+{
+    QAction *action =
+        menu->addAction(QCoreApplication::translate("ApplicationVersionChecker", "Check for updates"));
+    action->setEnabled(!checkupAddress().isEmpty());
+    QObject::connect(action, &QAction::triggered, window, [] {
+        if (!checkupAddress().isEmpty())
+            QDesktopServices::openUrl(QUrl(checkupAddress()));
+    });
+    return action;
 }

@@ -1,5 +1,6 @@
 #include "ColorCtrlFrame.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,4 +76,27 @@ void ColorCtrlFrame::showValidity(bool valid)
     QPalette palette = mLineEdit->palette();
     palette.setColor(QPalette::Text, valid ? QPalette().color(QPalette::Text) : QColor(Qt::red));
     mLineEdit->setPalette(palette);
+}
+
+bool ColorCtrlFrame::hackFixShortcutEditHexa(int op)
+{
+    auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    if (!edit || !qobject_cast<ColorCtrlFrame *>(edit->parentWidget()))
+        return false;
+    switch (op) {
+    case 0:
+        edit->copy();
+        return true;
+    case 1:
+        edit->cut();
+        return true;
+    case 2:
+        edit->paste();
+        return true;
+    case 3:
+        edit->del();
+        return true;
+    default:
+        return false;
+    }
 }

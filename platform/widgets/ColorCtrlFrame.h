@@ -24,6 +24,12 @@ public:
     // The colour of a text in the field's notation; invalid when it is none.
     static QColor hexaToColor(const QString &text);
 
+    // The window's copy, cut, paste and delete shortcuts ask this first: when
+    // the focus is in such a field, the operation (0 copy, 1 cut, 2 paste,
+    // 3 delete) is done on the field's own text and the answer is true, so
+    // that the shortcut leaves the page's components alone.
+    static bool hackFixShortcutEditHexa(int op);
+
 signals:
     // A colour typed and confirmed by the user.
     void colorEdited(const QColor &color);

@@ -1,5 +1,7 @@
 #include "MessageBoxKalve.h"
 
+#include <QCoreApplication>
+
 namespace {
 MessageBoxKalve::AnswerHook &installedHook()
 {
@@ -20,6 +22,13 @@ QMessageBox::StandardButton MessageBoxKalve::question(QWidget *parent, const QSt
                                                       const QString &text)
 {
     return run(parent, {Question, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No});
+}
+
+void MessageBoxKalve::showNotAvailableYet(QWidget *parent, const QString &feature)
+{
+    warning(parent, QString(),
+            QCoreApplication::translate("MessageBoxKalve", "%1: this feature is not available yet.")
+                .arg(feature));
 }
 
 void MessageBoxKalve::setAnswerHook(AnswerHook hook)

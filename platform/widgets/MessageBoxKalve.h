@@ -30,6 +30,9 @@ public:
             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text);
+    // The warning of an entry whose feature this version does not have yet:
+    // "<feature>: this feature is not available yet.".
+    static void showNotAvailableYet(QWidget *parent, const QString &feature);
 
     // Replaces the boxes by the hook (an empty hook shows real boxes again).
     static void setAnswerHook(AnswerHook hook);

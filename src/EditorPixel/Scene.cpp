@@ -1000,7 +1000,7 @@ void Scene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
             }
         }
     }
-    MenuEdition menu(firstView(), 0, actionsHandler(), true);
+    MenuEdition menu(firstView(), nullptr, actionsHandler(), true);
     menu.exec(event->screenPos());
 }
 

@@ -119,7 +119,7 @@ SceneEditorActionsHandler::isolatableItems(const QList<GraphicsItemEditor *> &it
         return {};
     const QList<GraphicsItemEditor *> grouped = detachableItems(items);
     if (grouped.isEmpty())
-        return {};
+        return pageItemsWhere(items, [](const PageItem *) { return true; });
     // With several groups, the first met is isolated.
     const QString group = static_cast<PageItem *>(grouped.first())->groupUid();
     QList<GraphicsItemEditor *> result;

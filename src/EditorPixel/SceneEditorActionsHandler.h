@@ -42,7 +42,8 @@ public:
     static QList<GraphicsItemEditor *> detachableItems(const QList<GraphicsItemEditor *> &items);
     static QList<GraphicsItemEditor *> bottomAnchorableItems(const QList<GraphicsItemEditor *> &items);
     static QList<GraphicsItemEditor *> bottomDetachableItems(const QList<GraphicsItemEditor *> &items);
-    // The selected members of one group, when isolation is off.
+    // When isolation is off: the selected members of the first group met,
+    // or every selected page item when none is grouped.
     static QList<GraphicsItemEditor *> isolatableItems(const QList<GraphicsItemEditor *> &items);
     static QList<GraphicsItemEditor *> lockableItems(const QList<GraphicsItemEditor *> &items);
     static QList<GraphicsItemEditor *> unlockableItems(const QList<GraphicsItemEditor *> &items);

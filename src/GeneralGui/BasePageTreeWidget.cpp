@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMimeData>
@@ -409,6 +410,16 @@ void BasePageTreeWidget::onChangeColorTemplate()
         reportSaveFailure(error);
     emit ManagerCurrentPage::instance()->pageTemplateChanged();
     updateAllItemsAccordingRoles();
+}
+
+bool BasePageTreeWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride &&
+        EventUtils::match_KeyDelete(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QTreeWidget::event(event);
 }
 
 void BasePageTreeWidget::keyPressEvent(QKeyEvent *event)

@@ -72,6 +72,9 @@ public slots:
 protected:
     void commitData(QWidget *editor) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // Claims Delete before the window's shortcuts, whose Delete removes the
+    // page's components: in the tree it deletes pages.
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     QMimeData *mimeData(const QList<QTreeWidgetItem *> items) const override;

@@ -3,6 +3,7 @@
 #include "EditorPixel/Scene.h"
 #include "GeneralGui/EditorMainWindow.h"
 #include "LogRecord.h"
+#include "MainToolBarAndMenu/MenuEdition.h"
 #include "MainToolBarAndMenu/QuorMainMenuBar.h"
 #include "MainToolBarAndMenu/QuorMainToolbar.h"
 #include "MainWindowTitleManager.h"
@@ -22,8 +23,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent, Qt::WindowFlags())
     MainWindowTitleManager::instance()->setMainWindow(this);
     auto *toolbar = new QuorMainToolbar(this);
     setCentralWidget(new EditorMainWindow(this));
-    createUndoActions();
-    setMenuBar(new QuorMainMenuBar(this));
+    createMenuBar();
     ProjectManagerDialog::openProjectmanagerIfNeeded(this);
 
     UserApplicationSettings *settings = UserApplicationSettings::settings();
@@ -54,16 +54,19 @@ void MainWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void MainWindow::createUndoActions()
+void MainWindow::createMenuBar()
 {
     Scene *scene = GuiObjectHandler::instance()->editorScene();
-    if (!scene)
+    auto *menuBar = new QuorMainMenuBar(this, scene, scene ? scene->undoStack() : nullptr,
+                                        scene ? scene->actionsHandler() : nullptr);
+    setMenuBar(menuBar);
+    MenuEdition *edition = menuBar->menuEdition();
+    if (!edition)
         return;
-    EditorUndoRedoStack *stack = scene->undoStack();
-    mUndoAction = stack->createUndoAction(this, tr("Undo"));
-    mUndoAction->setShortcuts(QKeySequence::Undo);
-    mRedoAction = stack->createRedoAction(this, tr("Redo"));
-    mRedoAction->setShortcuts(QKeySequence::Redo);
+    // The Edit menu's own pair, also put on the window so that the keys
+    // answer while the menu bar is hidden or the focus is in a dock.
+    mUndoAction = edition->undoAction();
+    mRedoAction = edition->redoAction();
     addAction(mUndoAction);
     addAction(mRedoAction);
 }

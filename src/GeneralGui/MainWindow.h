@@ -15,8 +15,8 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
 
     // The undo and redo actions of the editing scene's undo stack, with the
-    // standard shortcuts, active anywhere in the window. The only pair: the
-    // Edit menu shows these (a second action with the same shortcut would
+    // standard shortcuts, active anywhere in the window: those of the Edit
+    // menu, the only pair (a second action with the same shortcut would
     // make both ambiguous). Null when the window has no editing view.
     QAction *undoAction() const { return mUndoAction; }
     QAction *redoAction() const { return mRedoAction; }
@@ -29,7 +29,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    void createUndoActions();
+    void createMenuBar();
 
     QAction *mUndoAction = nullptr;
     QAction *mRedoAction = nullptr;

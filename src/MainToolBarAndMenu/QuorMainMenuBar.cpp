@@ -1,5 +1,108 @@
 #include "QuorMainMenuBar.h"
 
+#include "ApplicationVersionChecker.h"
+#include "ConnexionWalletHelper.h"
+#include "CoreAppUrlUtils.h"
+#include "EditorPixel/GuiEditorSignalConnector.h"
+#include "FactoryModuleApiTranslate.h"
 #include "GeneralGui/MainWindow.h"
+#include "LocalisationTools.h"
+#include "MainToolBarAndMenu/MenuEdition.h"
+#include "MainToolBarAndMenu/MenuFile.h"
+#include "MainWindowMenuUtils.h"
+#include "MessageBoxKalve.h"
 
-QuorMainMenuBar::QuorMainMenuBar(MainWindow *window) : QMenuBar(window) {}
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+QString messageToolTitle()
+{
+    return QCoreApplication::translate("MessageManagerDialog", "WebSite messages translation title");
+}
+
+QString autoTranslatorTitle()
+{
+    return QCoreApplication::translate("AutoTranslatorDialog", "title Auto Translator Dialog");
+}
+
+} // namespace
+
+QuorMainMenuBar::QuorMainMenuBar(MainWindow *window, Scene *scene, QUndoStack *undoStack,
+                                 SceneEditorActionsHandler *actions)
+    : QMenuBar(window)
+{
+    mMenuFile = new MenuFile(this, window, scene);
+    addMenu(mMenuFile);
+    if (actions) {
+        mMenuEdition = new MenuEdition(this, undoStack, actions, false);
+        addMenu(mMenuEdition);
+    }
+
+    mMenuTools = MainWindowMenuUtils::insertMenuTools(this);
+    ConnexionWalletHelper::insertConnexionWalletAction(this, mMenuTools);
+    MainWindowMenuUtils::insertPreferenceAction(mMenuTools, this, [this] { preferences(); });
+    mMenuTools->addAction(messageToolTitle(), this, &QuorMainMenuBar::openMessageManagerDialog);
+    if (FactoryModuleApiTranslate::autotranslationAvalableInApp()) {
+        mMenuTools->addSeparator();
+        mMenuTools->addAction(autoTranslatorTitle(), this, &QuorMainMenuBar::openAutoTranslatorDialog);
+    }
+
+    mMenuDisplay = MainWindowMenuUtils::insertMenuDisplay(this);
+    QAction *in = mMenuDisplay->addAction(tr("Zoom In"), this, &QuorMainMenuBar::zoomIn);
+    in->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Plus));
+    QAction *out = mMenuDisplay->addAction(tr("Zoom Out"), this, &QuorMainMenuBar::zoomOut);
+    out->setShortcut(QKeySequence(Qt::CTRL + Qt::Key_Minus));
+
+    mMenuHelp = MainWindowMenuUtils::insertMenuHelp(this);
+    MainWindowMenuUtils::insertVisitOfficialProductWebsiteAction(window, mMenuHelp);
+    mMenuHelp->addSeparator();
+    mMenuHelp->addAction(tr("Documentation"), this, &QuorMainMenuBar::openDocumentation);
+    mMenuHelp->addSeparator();
+    mMenuHelp->addAction(tr("Contact us"), this, &QuorMainMenuBar::openContactForm);
+    mMenuHelp->addSeparator();
+    ApplicationVersionChecker::insertCheckUpdateAction(window, mMenuHelp);
+    MainWindowMenuUtils::insertAboutAction(mMenuHelp, this, [this] { about(); });
+}
+
+void QuorMainMenuBar::preferences()
+{
+    MessageBoxKalve::showNotAvailableYet(this, LocalisationTools::trQtMessages(0));
+}
+
+void QuorMainMenuBar::about()
+{
+    MessageBoxKalve::showNotAvailableYet(this, MainWindowMenuUtils::tr("About"));
+}
+
+void QuorMainMenuBar::openMessageManagerDialog()
+{
+    MessageBoxKalve::showNotAvailableYet(this, messageToolTitle());
+}
+
+void QuorMainMenuBar::openAutoTranslatorDialog()
+{
+    MessageBoxKalve::showNotAvailableYet(this, autoTranslatorTitle());
+}
+
+void QuorMainMenuBar::openDocumentation()
+{
+    QDesktopServices::openUrl(QUrl(CoreAppUrlUtils::urlDocumentation(QString()), QUrl::TolerantMode));
+}
+
+void QuorMainMenuBar::openContactForm()
+{
+    QDesktopServices::openUrl(QUrl(CoreAppUrlUtils::urlContactUs()));
+}
+
+void QuorMainMenuBar::zoomIn()
+{
+    emit GuiEditorSignalConnector::instance()->zoomIn();
+}
+
+void QuorMainMenuBar::zoomOut()
+{
+    emit GuiEditorSignalConnector::instance()->zoomOut();
+}

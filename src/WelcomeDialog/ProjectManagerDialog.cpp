@@ -219,7 +219,7 @@ void ProjectManagerDialog::openProjectDir(const QString &folder, const InfoProce
     } else if (status.isValid() && status.projectKind() == GlobalConstants::PROJECT_KIND_ZQ4) {
         LOG_RECORD(LogRecord::Trace) << "projet ZQ4 detected ! " << status.projectFolder()
                                      << "  is_folder=" << status.folderExists();
-        showNotAvailableYet(tr("Import project from Older Zq4"));
+        MessageBoxKalve::showNotAvailableYet(this, tr("Import project from Older Zq4"));
         return;
     } else if (FileUtils::directoryIsEmpty(QDir::cleanPath(folder))) {
         // The loading creates the new project's files in it.
@@ -294,27 +294,23 @@ void ProjectManagerDialog::getProjectFolderToOpen()
 
 void ProjectManagerDialog::getProjectArchiveToOpen()
 {
-    showNotAvailableYet(tr("Open project TrVO archive"));
+    MessageBoxKalve::showNotAvailableYet(this, tr("Open project TrVO archive"));
 }
 
 void ProjectManagerDialog::importFromOlderVersion()
 {
-    showNotAvailableYet(tr("Import project from Older Zq4"));
+    MessageBoxKalve::showNotAvailableYet(this, tr("Import project from Older Zq4"));
 }
 
 void ProjectManagerDialog::exportProjectZipArchive()
 {
-    showNotAvailableYet(QCoreApplication::translate("MenuFile", "Export project archive (zip)"));
+    MessageBoxKalve::showNotAvailableYet(
+        this, QCoreApplication::translate("MenuFile", "Export project archive (zip)"));
 }
 
 void ProjectManagerDialog::onPreferences()
 {
-    showNotAvailableYet(LocalisationTools::trQtMessages(0));
-}
-
-void ProjectManagerDialog::showNotAvailableYet(const QString &feature)
-{
-    warn(tr("%1: this feature is not available yet.").arg(feature));
+    MessageBoxKalve::showNotAvailableYet(this, LocalisationTools::trQtMessages(0));
 }
 
 void ProjectManagerDialog::warn(const QString &text)

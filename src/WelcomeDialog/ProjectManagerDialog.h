@@ -73,8 +73,6 @@ public slots:
     void accept() override;
 
 private:
-    // Warns that a feature reached from this dialog is not in this version.
-    void showNotAvailableYet(const QString &feature);
     void warn(const QString &text);
     QString fileDialogStartFolder() const;
     Button *addBandButton(QWidget *parent, const QString &text, const QString &iconPath);

@@ -144,6 +144,9 @@ struct OpenedPanel
 {
     explicit OpenedPanel(const QString &folder)
     {
+        // A first run opens maximised, on the small offscreen screen: the
+        // trees need room below their items for drops on empty space.
+        window.setWindowState(Qt::WindowNoState);
         window.resize(1400, 900);
         window.show();
         pageView = window.findChild<PageView *>();

@@ -461,9 +461,10 @@ void TestSceneActions::contextMenuSelectsTheItemUnderTheCursor()
     QApplication::sendEvent(fixture.scene, &event);
 
     QCOMPARE(fixture.scene->selectedEditorItems(), QList<GraphicsItemEditor *>{fixture.itemOf(top)});
-    for (const char *text : {"Copy", "Delete", "Lock", "Attach to page bottom", "Disposition components"})
+    for (const char *text : {"Copy", "Delete", "Lock element", "Attach selected elements to page bottom"})
         QVERIFY2(enabled.contains(text), qPrintable(enabled.join(", ")));
-    for (const char *text : {"Unlock", "Detach from page bottom"})
+    for (const char *text :
+         {"Unlock element", "Detach selected elements from page bottom", "Disposition components"})
         QVERIFY2(!enabled.contains(text), qPrintable(enabled.join(", ")));
 }
 

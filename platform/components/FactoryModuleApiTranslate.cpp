@@ -1,0 +1,6 @@
+#include "FactoryModuleApiTranslate.h"
+
+bool FactoryModuleApiTranslate::autotranslationAvalableInApp()
+{
+    return false;
+}

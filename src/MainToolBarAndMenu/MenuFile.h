@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMenu>
+
+class MainWindow;
+class QMenuBar;
+class Scene;
+
+// The File menu: open a project, save the current page (enabled while the
+// scene holds unsaved changes), force a rebuild of the whole site or of its
+// text index, export the project archive, quit.
+class MenuFile : public QMenu
+{
+    Q_OBJECT
+public:
+    MenuFile(QMenuBar *parent, MainWindow *window, Scene *scene);
+
+    QAction *saveAction() const { return mSaveAction; }
+
+public slots:
+    // Saves the current page first, as the tool bar's logo does: the page's
+    // unsaved changes would be lost when another project opens.
+    void openProjects();
+    void forceRegenerationWebsite();
+    void forceIndexationAllText();
+    void exportProjectZipArchive();
+
+private:
+    MainWindow *mWindow;
+    QAction *mSaveAction = nullptr;
+};
