@@ -26,6 +26,9 @@ public:
     // Whether the character properties equal the reference on the given
     // keys (a key absent from both counts as equal).
     bool isEquals(const FormatTextProperties &reference, const QList<int> &keys) const;
+    // A paragraph showing the text (escaped) in the character properties:
+    // the sample of a format.
+    QString toHtml(const QString &text) const;
 
 private:
     FormatTextProperties mTextProperties;

@@ -1,6 +1,7 @@
 #include "ProjectTextFonts.h"
 
 #include "SContext.h"
+#include "SmtCommonFontFamilies.h"
 #include "SmtWebfontContainer.h"
 #include "WebFont_GFont_Datas.h"
 #include "WebViewEditorFontManager.h"
@@ -21,10 +22,9 @@ void ProjectTextFonts::initDefaultEditorFonts()
     QList<EditorTextFont> &fonts = defaultFonts();
     if (!fonts.isEmpty())
         return;
-    const char *const families[] = {"Arial",  "Trebuchet MS", "Lucida Sans", "Tahoma",          "Verdana",
-                                    "Impact", "Courier New",  "Monaco",      "Times New Roman", "Georgia"};
-    for (const char *family : families)
-        fonts.append(EditorTextFont(EditorTextFont::FONT_STANDARD, QString::fromLatin1(family)));
+    const QStringList families = SmtCommonFontFamilies::families();
+    for (const QString &family : families)
+        fonts.append(EditorTextFont(EditorTextFont::FONT_STANDARD, family));
 }
 
 const QList<EditorTextFont> &ProjectTextFonts::defaultEditorFonts()

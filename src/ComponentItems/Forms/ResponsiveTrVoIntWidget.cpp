@@ -1,0 +1,158 @@
+#include "ResponsiveTrVoIntWidget.h"
+
+#include "CheckBoxSwitch.h"
+#include "GeneralGui/EditorUiStyle.h"
+#include "LineEdit.h"
+#include "Project/Screens/ScreenRespManager.h"
+#include "SmtStyleParagraphToolbar.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString currentScreenKey()
+{
+    ScreenRespManager *screens = ScreenRespManager::instance();
+    return screens ? screens->current().key() : QString();
+}
+
+// A page of the stack: the control between two stretches.
+QWidget *centredPage(QWidget *control, QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *layout = new QHBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    layout->addWidget(control);
+    layout->addStretch();
+    return page;
+}
+
+} // namespace
+
+ResponsiveTrVoIntWidget::ResponsiveTrVoIntWidget(QWidget *parent)
+    : QWidget(parent)
+    , mSwitch(new CheckBoxSwitch(this))
+    , mStack(new QStackedWidget(this))
+    , mCombo(new QComboBox(this))
+    , mLineEdit(new LineEdit(this))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout();
+    layout->addLayout(row);
+    layout->addStretch();
+
+    mCombo->setEditable(true);
+    mCombo->setFixedWidth(90);
+    mLineEdit->setFixedWidth(60);
+    mLineEdit->setSuffixe(QStringLiteral("px"));
+    mStack->addWidget(centredPage(mCombo, mStack));
+    mStack->addWidget(centredPage(mLineEdit, mStack));
+    mStack->setCurrentIndex(1);
+    connect(mCombo, &QComboBox::currentTextChanged, this, &ResponsiveTrVoIntWidget::onValueChange);
+    connect(mLineEdit, &QLineEdit::textChanged, this, &ResponsiveTrVoIntWidget::onValueChange);
+
+    mSwitch->setWordWrap(true);
+    QSizePolicy policy = mSwitch->sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Expanding);
+    mSwitch->setSizePolicy(policy);
+    mSwitch->setDominantColor(EditorUiStyle::color(21));
+    mSwitch->setText(SmtStyleParagraphToolbar::label_dependOfScreen(),
+                     SmtStyleParagraphToolbar::label_sameOnAllcreens());
+    mSwitch->setCheckable(true);
+    connect(mSwitch, &CheckBoxSwitch::toggled, this, &ResponsiveTrVoIntWidget::onToggleChange);
+
+    row->addWidget(mStack);
+    row->addWidget(mSwitch);
+    row->addStretch();
+}
+
+void ResponsiveTrVoIntWidget::setDefaultValue(int value)
+{
+    mDefaultValue = value;
+}
+
+void ResponsiveTrVoIntWidget::setRange(int minimum, int maximum)
+{
+    mMinimum = minimum;
+    mMaximum = maximum;
+}
+
+void ResponsiveTrVoIntWidget::setPresetValues(const QList<int> &values, int minimum, int maximum,
+                                              int defaultValue)
+{
+    setRange(minimum, maximum);
+    {
+        const QSignalBlocker blocker(mCombo);
+        const QVariant current = mCombo->currentData();
+        mCombo->clear();
+        for (int value : values)
+            mCombo->addItem(QStringLiteral("%1px").arg(value), value);
+        const int kept = mCombo->findData(current);
+        if (kept >= 0)
+            mCombo->setCurrentIndex(kept);
+    }
+    mStack->setCurrentIndex(0);
+    setDefaultValue(defaultValue);
+}
+
+void ResponsiveTrVoIntWidget::setResponsiveValue(SmtResponsiveValue_Int *value)
+{
+    mBound = value;
+    mValue = value ? *value : SmtResponsiveValue_Int();
+    mSwitch->setCheckedMuted(mValue.isResponsive());
+    refreshDisplay();
+}
+
+void ResponsiveTrVoIntWidget::onToggleChange(bool perScreen)
+{
+    mValue.setResponsive(perScreen);
+    refreshDisplay();
+    writeBack();
+}
+
+void ResponsiveTrVoIntWidget::onValueChange(QString text)
+{
+    static const QRegularExpression letters(QStringLiteral("[a-zA-Z]"));
+    text.remove(letters);
+    bool isNumber = false;
+    int value = text.toInt(&isNumber);
+    if (!isNumber)
+        value = mDefaultValue;
+    mValue.setComputedValue(clamped(value), currentScreenKey());
+    writeBack();
+}
+
+void ResponsiveTrVoIntWidget::refreshDisplay()
+{
+    const int value = clamped(mValue.computedValue(currentScreenKey(), mDefaultValue));
+    {
+        const QSignalBlocker blocker(mCombo);
+        const int index = mCombo->findData(value);
+        if (index >= 0)
+            mCombo->setCurrentIndex(index);
+        else
+            mCombo->setEditText(QStringLiteral("%1px").arg(value));
+    }
+    const QSignalBlocker blocker(mLineEdit);
+    mLineEdit->setText(QString::number(value));
+}
+
+void ResponsiveTrVoIntWidget::writeBack()
+{
+    if (mBound)
+        *mBound = mValue;
+    emit fontSizeChanged(mValue);
+    emit modified();
+}
+
+int ResponsiveTrVoIntWidget::clamped(int value) const
+{
+    return qBound(mMinimum, value, qMax(mMinimum, mMaximum));
+}
