@@ -3,6 +3,7 @@
 #include "HTMLUtils.h"
 #include "PageCommonPhpSyncInstance.h"
 #include "PhpCodeHelpers.h"
+#include "RestrictedAccount.h"
 #include "Project/Project.h"
 #include "WebMessages/TrVoWebMessagesMgr.h"
 #include "WebSynchronization/GenerationOutputs.h"
