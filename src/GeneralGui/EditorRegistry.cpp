@@ -5,6 +5,7 @@
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
 #include "ComponentItems/Image/RendererImage.h"
+#include "ComponentItems/Image/SheetImageMainWidget.h"
 #include "ComponentItems/Video/RendererVideo.h"
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/PageItem.h"
@@ -103,6 +104,8 @@ void registerEditorHooks()
     // Property tabs.
     EditorFactories::registerSheet(QStringLiteral("SheetMagneticGuideMainWidget"),
                                    &makeEditorSheet<SheetMagneticGuideMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetImageMainWidget"),
+                                   &makeEditorSheet<SheetImageMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetGeometryWidget"),
                                    &makeEditorSheet<SheetGeometryWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetVerticalPositionWidget"),
