@@ -26,3 +26,12 @@ SheetDescriptor SharedSheetDescriptors::verticalPosition()
 {
     return geometryIconTab("SheetVerticalPosition", QStringLiteral("SheetVerticalPositionWidget"));
 }
+
+SheetDescriptor SharedSheetDescriptors::effect()
+{
+    SheetDescriptor tab;
+    tab.icon = QStringLiteral(":/components/sheets/effects.png");
+    tab.label = QCoreApplication::translate("SheetEffect", "Effect tab label");
+    tab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetEffectWidget"));
+    return tab;
+}

@@ -13,4 +13,7 @@ public:
     // The vertical position alone (SheetVerticalPositionWidget), in place of
     // the geometry tab for the kinds placed only vertically.
     static SheetDescriptor verticalPosition();
+    // The entrance animation (SheetEffectWidget), listed by the kinds that
+    // offer one.
+    static SheetDescriptor effect();
 };

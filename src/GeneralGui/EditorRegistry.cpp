@@ -11,6 +11,7 @@
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
 #include "GeneralGui/MainWindow.h"
+#include "Inspector/Effects/SheetEffectWidget.h"
 #include "Inspector/Geometry/SheetGeometryWidget.h"
 #include "Inspector/Geometry/SheetVerticalPositionWidget.h"
 #include "MainWindowTitleManager.h"
@@ -110,6 +111,7 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetGeometryWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetVerticalPositionWidget"),
                                    &makeEditorSheet<SheetVerticalPositionWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetEffectWidget"), &makeEditorSheet<SheetEffectWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });

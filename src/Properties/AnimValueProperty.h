@@ -7,6 +7,9 @@ class AnimValueProperty : public Serializable
 {
     S_OBJECT(AnimValueProperty)
 public:
+    AnimValueProperty() = default;
+    AnimValueProperty(const QString &key, const QString &value) : mKey(key), mValue(value) {}
+
     QString key() const { return mKey; }
     QString value() const { return mValue; }
 

@@ -19,6 +19,7 @@ public:
     // Stored only; no page uses it.
     int duration() const { return mDuration; }
     const QList<AnimValueProperty> &values() const { return mValues; }
+    void setValues(const QList<AnimValueProperty> &values) { mValues = values; }
 
     void sync() override;
 

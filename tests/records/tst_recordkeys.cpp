@@ -8,7 +8,11 @@
 #include "ComponentItems/SocialToolbar/SocialToolbarSettings.h"
 #include "Properties/AnimationProperty.h"
 #include "Properties/ExtraHtmlProperty.h"
+#include "Properties/FilterGraphicProperty.h"
 #include "Properties/FloatingModeProperty.h"
+#include "Properties/ParallaxProperty.h"
+#include "Properties/ParallaxV2Property.h"
+#include "Properties/RollOverProperty.h"
 #include "Properties/WColorRGBA.h"
 #include "Properties/WGradient.h"
 #include "Sitemap/SitemapProperties.h"
@@ -163,6 +167,27 @@ void TestRecordKeys::defaultsInKeyOrder_data()
         << make<AnimationProperty>()
         << QStringList{QStringLiteral("enabled=0"), QStringLiteral("key=fadeIn"),
                        QStringLiteral("duration=1000"), QStringLiteral("values=")};
+    QTest::newRow("animation value") << make<AnimValueProperty>()
+                                     << QStringList{QStringLiteral("key="), QStringLiteral("val=")};
+    QTest::newRow("graphic filter") << make<FilterGraphicsItem>()
+                                    << QStringList{QStringLiteral("type=0"), QStringLiteral("val=0")};
+    QTest::newRow("graphic filters off and empty")
+        << make<FilterGraphicProperty>()
+        << QStringList{QStringLiteral("enable=0"), QStringLiteral("filters=")};
+    QTest::newRow("parallax off and static")
+        << make<ParallaxProperty>() << QStringList{QStringLiteral("enabled=0"), QStringLiteral("speed=0")};
+    QTest::newRow("parallax per screen")
+        << make<ParallaxV2Property>()
+        << QStringList{QStringLiteral("scale_img=100")} +
+               prefixed(QStringLiteral("resp_speed_percent"),
+                        QStringList{QStringLiteral("responsive=1")} + kResponsiveIntKeys.mid(1)) +
+               prefixed(QStringLiteral("resp_offset_y"),
+                        QStringList{QStringLiteral("responsive=1")} + kResponsiveIntKeys.mid(1));
+    QTest::newRow("roll-over off with a picture overlay")
+        << make<RollOverProperty>()
+        << QStringList{QStringLiteral("enabled=0"), QStringLiteral("type_effect=0")} +
+               prefixed(QStringLiteral("img"), kImageSourceKeys) +
+               QStringList{QStringLiteral("text/blocks=")};
     QTest::newRow("text wrapping") << make<TextWrappingProperties>()
                                    << QStringList{QStringLiteral("type_wrap=0")};
     QTest::newRow("text wrapping per screen")
@@ -274,6 +299,31 @@ void TestRecordKeys::roundTrip_data()
     QTest::newRow("animation") << make<AnimationProperty>() << make<AnimationProperty>([](auto &r) {
         r.setEnabled(true);
         r.setEffect(QStringLiteral("bounceIn"));
+    });
+    QTest::newRow("animation with a value")
+        << make<AnimationProperty>() << make<AnimationProperty>([](auto &r) {
+               r.setValues({AnimValueProperty(QStringLiteral("delay"), QStringLiteral("2s"))});
+           });
+    QTest::newRow("graphic filters with a repeated kind")
+        << make<FilterGraphicProperty>() << make<FilterGraphicProperty>([](auto &r) {
+               r.setEnabled(true);
+               r.filters() = {FilterGraphicsItem(1, 40), FilterGraphicsItem(3, 90),
+                              FilterGraphicsItem(1, 10)};
+           });
+    QTest::newRow("parallax fast") << make<ParallaxProperty>() << make<ParallaxProperty>([](auto &r) {
+        r.setEnabled(true);
+        r.setSpeed(3);
+    });
+    QTest::newRow("parallax per screen")
+        << make<ParallaxV2Property>() << make<ParallaxV2Property>([](auto &r) {
+               r.setScaleImage(150);
+               r.setSpeedPercent(40, QStringLiteral("960"));
+               r.setOffsetY(-12, QStringLiteral("320"));
+           });
+    QTest::newRow("roll-over picture") << make<RollOverProperty>() << make<RollOverProperty>([](auto &r) {
+        r.setEnabled(true);
+        r.setTypeEffect(1);
+        r.image().setUuidRes(QStringLiteral("res-1"));
     });
     QTest::newRow("floating mode") << make<FloatingModeProperty>()
                                    << make<FloatingModeProperty>([](auto &r) { r.setLockPoint(8); });

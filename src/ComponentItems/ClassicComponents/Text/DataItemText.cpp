@@ -52,6 +52,7 @@ ComponentDescriptor DataItemText::descriptor() const
     ComponentDescriptor descriptor;
     descriptor.icon = QStringLiteral(":/components/text.png");
     descriptor.name = QCoreApplication::translate("DataItemText", "Text");
+    descriptor.sheets.append(SharedSheetDescriptors::effect());
     descriptor.sheets.append(SharedSheetDescriptors::geometry());
     return descriptor;
 }

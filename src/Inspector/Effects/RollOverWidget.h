@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class ImagePicker;
+class QComboBox;
+class RollOverProperty;
+
+// Chooses the picture a picture component shows while the pointer is over
+// it. On the maker's machines it also shows the overlay type chooser.
+class RollOverWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RollOverWidget(QWidget *parent = nullptr);
+
+    // The property edited from now on (owned by the component; null: none),
+    // shown without any signal.
+    void bindProperty(RollOverProperty *property);
+    ImagePicker *picker() const { return mPicker; }
+    // Null on an ordinary machine.
+    QComboBox *typeCombo() const { return mTypeCombo; }
+
+signals:
+    void modified();
+
+public slots:
+    void onToggled(bool checked);
+
+private:
+    RollOverProperty *mProperty = nullptr;
+    QComboBox *mTypeCombo = nullptr;
+    ImagePicker *mPicker;
+};

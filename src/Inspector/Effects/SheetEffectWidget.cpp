@@ -1,0 +1,64 @@
+#include "SheetEffectWidget.h"
+
+#include "ColorUtils.h"
+#include "DatasMultiPart/DataItemBase.h"
+#include "DatasMultiPart/SharedSheetDescriptors.h"
+#include "EditorPixel/PageItem.h"
+#include "EditorPixel/Scene.h"
+#include "Inspector/Effects/AnimationBox.h"
+#include "Label.h"
+#include "LogRecord.h"
+#include "ManagerCurrentPage/GuiObjectHandler.h"
+#include "WebView/WebViewCompProxyHandler.h"
+
+#include <QVBoxLayout>
+
+SheetEffectWidget::SheetEffectWidget(QWidget *parent)
+    : SheetWidget(parent), mAnimationBox(new AnimationBox(this)), mInfoLabel(new Label(this))
+{
+    mInfoLabel->setAlignment(Qt::AlignCenter);
+    mInfoLabel->setWordWrap(true);
+    QPalette palette = mInfoLabel->palette();
+    palette.setColor(QPalette::WindowText, ColorUtils::bootstrapColorText(2));
+    mInfoLabel->setPalette(palette);
+    contentLayout()->addWidget(mInfoLabel);
+    contentLayout()->addWidget(mAnimationBox);
+}
+
+SheetDescriptor SheetEffectWidget::descriptor()
+{
+    return SharedSheetDescriptors::effect();
+}
+
+void SheetEffectWidget::loadFromSelection(const SelectionChangeObject &)
+{
+    DataItemBase *data = editedDataItem();
+    if (!data) {
+        LOG_RECORD(LogRecord::Invariant) << "SheetEffectWidget: the selection is no component";
+        return;
+    }
+    // Every kind that lists this tab can replay its animation in the editor.
+    mAnimationBox->setPreviewVisible(true);
+    mInfoLabel->clear();
+    mInfoLabel->hide();
+    mAnimationBox->bindProperty(&data->animation());
+    connect(mAnimationBox, &GroupBoxExpandableInspector::modified, this, &SheetWidget::onModifyElement,
+            Qt::UniqueConnection);
+    connect(mAnimationBox, &AnimationBox::previewRequested, this, &SheetEffectWidget::onPreviewAnimation,
+            Qt::UniqueConnection);
+}
+
+void SheetEffectWidget::onPreviewAnimation(AnimationProperty animation)
+{
+    Scene *scene = GuiObjectHandler::instance()->editorScene();
+    PageItem *item = selectedPageItem();
+    if (!scene || !scene->webViewProxy() || !item) {
+        LOG_RECORD(LogRecord::Invariant)
+            << "SheetEffectWidget: a preview without scene or selected component";
+        return;
+    }
+    ComponentRefreshContext context;
+    context.refresh = false;
+    context.injection.animation = animation;
+    scene->webViewProxy()->modifyComps(item, context);
+}
