@@ -60,8 +60,8 @@ void TestImageComponent::keysInOrder()
 {
     DataItemImage image;
     const QStringList keys = rootKeys(image.toString());
-    const QStringList own{"resp",           "mlng",      "img",          "opacity", "blur",
-                          "shadow",         "border",    "radius",       "link",    "lightbox",
+    const QStringList own{"resp",           "mlng",      "img",          "over_img", "opacity", "blur",
+                          "shadow",         "border",    "radius",       "filters",  "link",    "lightbox",
                           "usage_lightbox", "txt_title", "DoubleDensity"};
     QVERIFY2(keys.size() > own.size(), qPrintable(keys.join(',')));
     QCOMPARE(keys.mid(keys.size() - own.size()), own);
@@ -113,12 +113,16 @@ void TestImageComponent::doubleDensityOnEveryUsage()
     ImageSite site({"960", "320"});
     const QString uid = site.import(PICTURE, "frame.jpg");
     DataItemImage *image = site.place(uid, {{"960", QRect(0, 0, 220, 220)}, {"320", QRect(0, 0, 100, 100)}});
+    image->rollOver().image().setUuidRes(site.import(QStringLiteral("square-900x900.jpg"), "over.jpg"));
     image->setDoubleDensity(true);
     site.prepareSave();
     for (const QString key : {"960", "320"}) {
         DataResponsiveImage *record = image->responsiveImage(ScreenKey(ScreenResponsive(key), false));
         QVERIFY2(record->mainImageUsage().isDoubleDensity(), qPrintable(key));
+        QVERIFY2(record->overImageUsage().isDoubleDensity(), qPrintable(key));
     }
+    QCOMPARE(image->responsiveImage(ScreenKey(ScreenResponsive("960"), false))->overImageUsage().size(),
+             QSize(220, 220));
 }
 
 void TestImageComponent::aPictureNoLongerShownHasNoUsage_data()
@@ -254,6 +258,7 @@ void TestImageComponent::resourcesOfPictureAndLink_data()
     QTest::newRow("file link") << int(LINK_FILE) << QStringList{"main", "file"};
     QTest::newRow("lightbox of another picture") << int(LINK_LIGHTBOX_IMAGE) << QStringList{"main", "other"};
     QTest::newRow("file link with a page target") << -int(LINK_FILE) << QStringList{"main"};
+    QTest::newRow("roll-over picture") << 0 << QStringList{"main", "over"};
 }
 
 void TestImageComponent::resourcesOfPictureAndLink()
@@ -272,8 +277,10 @@ void TestImageComponent::resourcesOfPictureAndLink()
         image.link().setTarget(other);
     } else if (linkType == -LINK_FILE) {
         image.link().setTarget(new EntityRefPage);
+    } else if (linkType == 0) {
+        image.rollOver().image().setUuidRes(QStringLiteral("over"));
     }
-    image.link().setType(qAbs(linkType));
+    image.link().setType(linkType == 0 ? int(LINK_NONE) : qAbs(linkType));
     ResourceUsageCollector collector(nullptr);
     image.collectResources(&collector);
     QCOMPARE(collector.usedUuids(), used);

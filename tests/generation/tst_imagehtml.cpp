@@ -34,6 +34,7 @@ private slots:
     void pictureBoxRules();
     void wrapper_data();
     void wrapper();
+    void rollOverFollowsTheMainPicture();
     void titleWithoutMarkupAndEscaped();
     void unknownPictureLeavesTheWrapper();
     void editorView();
@@ -198,6 +199,34 @@ void TestImageHtml::wrapper()
     const QString inner = html.mid(html.indexOf(QLatin1Char('>')) + 1);
     QVERIFY2(inner.startsWith(start), qPrintable(html));
     QVERIFY2(html.endsWith(QStringLiteral("</div>")), qPrintable(html));
+}
+
+void TestImageHtml::rollOverFollowsTheMainPicture()
+{
+    ImageSite site({"960"});
+    const QString uid = site.import(PICTURE, "frame.jpg");
+    DataItemImage *image = site.place(uid, {{"960", QRect(0, 0, 220, 220)}});
+    image->rollOver().image().setUuidRes(site.import(QStringLiteral("square-900x900.jpg"), "over.jpg"));
+    image->rollOver().setEnabled(true);
+    site.prepareSave();
+    ImageSite::Generation generation(site.project.get(), Project::GENERATION_LOCAL, QStringLiteral("fr"));
+    image->generateHtml(&generation.item());
+    QCOMPARE(
+        generation.item().html(),
+        QStringLiteral("<div class=\"compVis_0\"><div class='comp_0 trvoPictureOver'  title=\"\"><img  "
+                       "class=\"trvo-img-picture\" src=\"../trvo_res/Images/0-220-frame.jpg\" alt=\"\"><img  "
+                       "class=\"trvo-img-picture-over\" src=\"../trvo_res/Images/0-220-over.jpg\" "
+                       "alt=\"\"></div></div>"));
+    QCOMPARE(generation.screenCss("960", ".trvo-img-picture-over"),
+             QStringLiteral("height:220px;left:0px;top:0px;width:220px;"));
+
+    ImageSite::Generation editor(site.project.get(), 4, QStringLiteral("fr"));
+    image->generateHtml(&editor.item());
+    QVERIFY2(editor.item().html().contains(QStringLiteral(
+                 "<div class='trvo-img-picture'></div><div class='trvo-img-picture-over'></div>")),
+             qPrintable(editor.item().html()));
+    QVERIFY(editor.screenCss("960", ".trvo-img-picture-over")
+                .contains(QStringLiteral("background-size:220px 220px;")));
 }
 
 void TestImageHtml::titleWithoutMarkupAndEscaped()

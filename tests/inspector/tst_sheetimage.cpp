@@ -4,11 +4,16 @@
 #include "ComponentItems/Image/SheetImageMainWidget.h"
 #include "Controls/Image/Core/ImagePicker.h"
 #include "EditorTestMain.h"
+#include "Inspector/Effects/AnimationBox.h"
+#include "Inspector/Effects/AnimationWidget.h"
+#include "Inspector/Effects/SheetEffectWidget.h"
+#include "Inspector/GroupBoxExpandableInspector.h"
 #include "Inspector/InspectorEditor.h"
 #include "Project/ImageParametersAppSettings.h"
 #include "Project/Languages/LanguageManager.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SceneFixture.h"
+#include "WebView/GraphicsWebView.h"
 
 #include <QLineEdit>
 #include <QUndoStack>
@@ -41,6 +46,25 @@ struct ImageFixture
     }
     DataItemImage *edited() const { return dynamic_cast<DataItemImage *>(sheet()->editedDataItem()); }
     QUndoStack *stack() const { return fixture.scene->undoStack(); }
+    SheetEffectWidget *effectSheet() const
+    {
+        for (SheetWidget *sheet : inspector.sheets()) {
+            if (auto *effect = qobject_cast<SheetEffectWidget *>(sheet))
+                return effect;
+        }
+        return nullptr;
+    }
+    // The classes of the image's element in its web view.
+    QString shownClasses() const
+    {
+        PageItem *shown = fixture.itemOf(image);
+        return shown->contentItem()
+            ->webView()
+            ->runScript(QStringLiteral("(function(){var e=document.querySelector('.comp_%1');"
+                                       "return e?e.className:'missing';})()")
+                            .arg(shown->htmlId()))
+            .toString();
+    }
 
     SceneFixture fixture;
     InspectorEditor inspector;
@@ -62,6 +86,7 @@ private slots:
     void aLanguageSwitchShowsItsTitleWithoutUndoStep();
     void anotherPictureIsOneUndoStep();
     void doubleDensityIsOneUndoStep();
+    void previewingTheAnimationPlaysItInTheView();
 };
 
 void TestSheetImage::theImageTabComesFirst()
@@ -116,6 +141,28 @@ void TestSheetImage::doubleDensityIsOneUndoStep()
     QCOMPARE(f.stack()->count(), 1);
     f.stack()->undo();
     QVERIFY(!f.edited()->isDoubleDensity());
+}
+
+void TestSheetImage::previewingTheAnimationPlaysItInTheView()
+{
+    ImageFixture f;
+    SheetEffectWidget *sheet = f.effectSheet();
+    QVERIFY(sheet);
+    QTRY_VERIFY(f.shownClasses() != QLatin1String("missing"));
+    QVERIFY(!f.shownClasses().contains(QLatin1String("trvoWow")));
+    sheet->animationBox()->checkBox()->click();
+    QVERIFY(f.edited()->animation().isEnabled());
+    const int steps = f.stack()->count();
+    const QString data = f.edited()->toString();
+    Button *preview = sheet->animationBox()->contentWidget()->previewButton();
+    for (int i = 0; i < 2; ++i) {
+        preview->click();
+        QTRY_VERIFY2(f.shownClasses().contains(QLatin1String("trvoWow  fadeIn")),
+                     qPrintable(f.shownClasses()));
+        QTRY_VERIFY2(f.shownClasses().contains(QLatin1String("animated")), qPrintable(f.shownClasses()));
+    }
+    QCOMPARE(f.stack()->count(), steps);
+    QCOMPARE(f.edited()->toString(), data);
 }
 
 EDITOR_TEST_MAIN(TestSheetImage)

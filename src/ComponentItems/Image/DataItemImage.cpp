@@ -106,6 +106,7 @@ void DataItemImage::updateImageUsages(SExplorerImagePage *explorer)
     mUsageLightbox.clear();
     auto *project = explorer ? qobject_cast<Project *>(explorer->project()) : nullptr;
     updatePictureUsages(project, PictureTagRequest::MAIN_PICTURE, mImg.uuidRes());
+    updatePictureUsages(project, PictureTagRequest::ROLL_OVER_PICTURE, mOverImg.image().uuidRes());
     QSize natural;
     if (mLightbox.isEnabled() && findPicture(project, mImg.uuidRes(), &natural)) {
         mUsageLightbox.setType(1);
@@ -205,6 +206,7 @@ void DataItemImage::writeEffectsCss(ItemGenerationContext *context)
         CssBlock *block = blockForScreen(context->screenCss(), pair, 0);
         mShadow.writeDropShadowCss(*block, record->geometry().rotation());
         mBlur.writeCss(*block);
+        mFilters.writeCss(*block);
     }
 }
 
@@ -246,6 +248,11 @@ void DataItemImage::writeSiteHtml(ItemGenerationContext *context)
     const QString plainTitle = HTMLUtils::textWithoutHtmlTags(title, false, true);
     const QString main =
         writeImgTag({PictureTagRequest::MAIN_PICTURE, title, mImg.uuidRes(), MAIN_PICTURE_CLASS}, context);
+    // Written even while the roll-over is off, so that its picture keeps
+    // its placement rules.
+    const QString over = writeImgTag(
+        {PictureTagRequest::ROLL_OVER_PICTURE, QString(), mOverImg.image().uuidRes(), OVER_PICTURE_CLASS},
+        context);
     writeEffectsCss(context);
     writeDefaultFilterCss(context, context->globalBlocks().block(0));
     writeZIndexCss(context);
@@ -256,38 +263,45 @@ void DataItemImage::writeSiteHtml(ItemGenerationContext *context)
         rect.moveCenter(geo.pos());
         writeScreenGeometryCss(context, pair, rect, geo.rotation(), record);
     }
-    const QString html = wrapPictures(context, main, plainTitle);
+    const QString html = wrapPictures(context, rollOverEnabled() ? main + over : main, plainTitle);
     context->html() = wrapHtmlWithScreenVisibility(context, html);
+}
+
+void DataItemImage::writeBackgroundPicture(ItemGenerationContext *context, const QString &uid,
+                                           const QString &cssClass)
+{
+    Project *project = context->project();
+    QSize natural;
+    RefResourceFileEntry *entry = findPicture(project, uid, &natural);
+    if (!entry)
+        return;
+    const QString url = entry->localFileUrl(project);
+    const ImageDisplayProperties placement = displayProperties();
+    for (const GenerationScreenPair &pair : context->screenList()) {
+        DataResponsiveImage *record = mResp.get(ScreenKey(pair.source(), true));
+        const QSize shown = displayedPictureSize(record, natural);
+        CssBlock nested;
+        nested.setProperty(QStringLiteral("background-size"),
+                           QStringLiteral("%1px %2px").arg(shown.width()).arg(shown.height()));
+        nested.setProperty(QStringLiteral("background-image"),
+                           QStringLiteral("url(") + url + QLatin1Char(')'));
+        mBorder.writeCss(nested);
+        mRadius.writeCss(nested);
+        const QPoint offset =
+            ImageDisplayProperties::alignRect(placement.lockPoint(), record->geometry().size(), shown, true);
+        nested.setProperty(QStringLiteral("left"), imagePixels(offset.x()));
+        nested.setProperty(QStringLiteral("top"), imagePixels(offset.y()));
+        nested.setProperty(QStringLiteral("width"), imagePixels(shown.width()));
+        nested.setProperty(QStringLiteral("height"), imagePixels(shown.height()));
+        blockForScreen(context->screenCss(), pair, 0)->setNestedBlock(QLatin1Char('.') + cssClass, nested);
+    }
 }
 
 void DataItemImage::writePictureDiv(ItemGenerationContext *context)
 {
-    Project *project = context->project();
-    QSize natural;
-    RefResourceFileEntry *entry = findPicture(project, mImg.uuidRes(), &natural);
-    if (entry) {
-        const QString url = entry->localFileUrl(project);
-        const ImageDisplayProperties placement = displayProperties();
-        for (const GenerationScreenPair &pair : context->screenList()) {
-            DataResponsiveImage *record = mResp.get(ScreenKey(pair.source(), true));
-            const QSize shown = displayedPictureSize(record, natural);
-            CssBlock nested;
-            nested.setProperty(QStringLiteral("background-size"),
-                               QStringLiteral("%1px %2px").arg(shown.width()).arg(shown.height()));
-            nested.setProperty(QStringLiteral("background-image"),
-                               QStringLiteral("url(") + url + QLatin1Char(')'));
-            mBorder.writeCss(nested);
-            mRadius.writeCss(nested);
-            const QPoint offset = ImageDisplayProperties::alignRect(placement.lockPoint(),
-                                                                    record->geometry().size(), shown, true);
-            nested.setProperty(QStringLiteral("left"), imagePixels(offset.x()));
-            nested.setProperty(QStringLiteral("top"), imagePixels(offset.y()));
-            nested.setProperty(QStringLiteral("width"), imagePixels(shown.width()));
-            nested.setProperty(QStringLiteral("height"), imagePixels(shown.height()));
-            blockForScreen(context->screenCss(), pair, 0)
-                ->setNestedBlock(QLatin1Char('.') + MAIN_PICTURE_CLASS, nested);
-        }
-    }
+    writeBackgroundPicture(context, mImg.uuidRes(), MAIN_PICTURE_CLASS);
+    if (rollOverEnabled())
+        writeBackgroundPicture(context, mOverImg.image().uuidRes(), OVER_PICTURE_CLASS);
     writeEffectsCss(context);
     for (const GenerationScreenPair &pair : context->screenList())
         writeDefaultFilterCss(context, blockForScreen(context->screenCss(), pair, 0));
@@ -300,7 +314,9 @@ void DataItemImage::writePictureDiv(ItemGenerationContext *context)
     }
     // The editor shows the title as typed, markup included, as text.
     const QString title = mTxtTitle.toPlainText(context->langKey().code());
-    const QString inner = QStringLiteral("<div class='%1'>%2</div>").arg(MAIN_PICTURE_CLASS, QString());
+    QString inner = QStringLiteral("<div class='%1'>%2</div>").arg(MAIN_PICTURE_CLASS, QString());
+    if (rollOverEnabled())
+        inner += QStringLiteral("<div class='%1'></div>").arg(OVER_PICTURE_CLASS);
     context->html() = wrapHtmlWithScreenVisibility(context, wrapPictures(context, inner, title));
 }
 
@@ -326,6 +342,7 @@ void DataItemImage::removeScreen(const ScreenResponsive &screen)
 void DataItemImage::collectResources(ResourceUsageCollector *collector)
 {
     collector->visitResource(&mImg);
+    collector->visitResource(&mOverImg.image());
     mLink.collectResources(collector);
 }
 
@@ -338,6 +355,7 @@ ComponentDescriptor DataItemImage::descriptor() const
     imageTab.icon = QStringLiteral(":/components/image.png");
     imageTab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetImageMainWidget"));
     descriptor.sheets.append(imageTab);
+    descriptor.sheets.append(SharedSheetDescriptors::effect());
     descriptor.sheets.append(SharedSheetDescriptors::geometry());
     return descriptor;
 }
@@ -382,11 +400,13 @@ void DataItemImage::sync()
     c.sync(QStringLiteral("resp"), mResp);
     c.sync(QStringLiteral("mlng"), mMlng);
     c.sync(QStringLiteral("img"), mImg);
+    c.sync(QStringLiteral("over_img"), mOverImg);
     c.sync(QStringLiteral("opacity"), mOpacity);
     c.sync(QStringLiteral("blur"), mBlur);
     c.sync(QStringLiteral("shadow"), mShadow);
     c.sync(QStringLiteral("border"), mBorder);
     c.sync(QStringLiteral("radius"), mRadius);
+    c.sync(QStringLiteral("filters"), mFilters);
     c.sync(QStringLiteral("link"), mLink);
     c.sync(QStringLiteral("lightbox"), mLightbox);
     c.sync(QStringLiteral("usage_lightbox"), mUsageLightbox);

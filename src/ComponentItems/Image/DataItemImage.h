@@ -12,7 +12,9 @@
 #include "Properties/BlurProperty.h"
 #include "Properties/BorderProperty.h"
 #include "Properties/CornerProperty.h"
+#include "Properties/FilterGraphicProperty.h"
 #include "Properties/OpacityProperty.h"
+#include "Properties/RollOverProperty.h"
 #include "Properties/ShadowProperty.h"
 #include "SmtMultiLangTextItem.h"
 #include "WebSynchronization/GenerationImages/InterfaceImageContenair.h"
@@ -38,11 +40,14 @@ public:
     // The main picture.
     WebImageSource &image() { return mImg; }
     const WebImageSource &image() const { return mImg; }
+    // The picture shown while the mouse is over the image.
+    RollOverProperty &rollOver() { return mOverImg; }
     OpacityProperty &opacity() { return mOpacity; }
     BlurProperty &blur() { return mBlur; }
     ShadowProperty &shadow() { return mShadow; }
     BorderProperty &border() { return mBorder; }
     CornerProperty &corner() { return mRadius; }
+    FilterGraphicProperty &filters() { return mFilters; }
     EntityLink &link() { return mLink; }
     ImageLightboxProperty &lightbox() { return mLightbox; }
     // The picture file the lightbox shows.
@@ -62,7 +67,7 @@ public:
     // The size at which a picture of the natural size is shown in the
     // record's box; invalid for an invalid natural size.
     QSize displayedPictureSize(const DataResponsiveComp *record, const QSize &natural) const;
-    bool rollOverEnabled() const { return false; }
+    bool rollOverEnabled() const { return mOverImg.isEnabled(); }
 
     // The img element of one picture for the published site (empty when the
     // picture is not in the project) and, per screen, its nested size and
@@ -103,6 +108,9 @@ private:
     // Sets the usages of one picture on every work screen, or clears them on
     // every screen when the picture is not in the project.
     void updatePictureUsages(Project *project, int kind, const QString &uid);
+    // The editor's background rules of one picture on every screen; nothing
+    // when the picture is not in the project.
+    void writeBackgroundPicture(ItemGenerationContext *context, const QString &uid, const QString &cssClass);
     // The shadow, blur and filters of every screen and the opacity.
     void writeEffectsCss(ItemGenerationContext *context);
     // The wrapper with the link or lightbox markup around the pictures.
@@ -113,11 +121,13 @@ private:
     DatasResponsive<DataResponsiveImage> mResp;
     DatasMultilingual<DatasMultilingualComp> mMlng;
     WebImageSource mImg;
+    RollOverProperty mOverImg;
     OpacityProperty mOpacity;
     BlurProperty mBlur;
     ShadowProperty mShadow;
     BorderProperty mBorder;
     CornerProperty mRadius;
+    FilterGraphicProperty mFilters;
     EntityLink mLink;
     ImageLightboxProperty mLightbox;
     WebImageUsage mUsageLightbox;

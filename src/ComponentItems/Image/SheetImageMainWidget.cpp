@@ -10,7 +10,9 @@
 #include "Inspector/Effects/BlurGroupBox.h"
 #include "Inspector/Effects/BorderGroupBox.h"
 #include "Inspector/Effects/CornerGroupBox.h"
+#include "Inspector/Effects/FilterGraphicGroupBox.h"
 #include "Inspector/Effects/OpacityGroupBox.h"
+#include "Inspector/Effects/RollOverGroupBox.h"
 #include "Inspector/Effects/ShadowGroupBox.h"
 #include "Inspector/InspectorEditor.h"
 
@@ -27,11 +29,13 @@ SheetImageMainWidget::SheetImageMainWidget(QWidget *parent)
     , mDoubleDensity(
           new CheckBox(QCoreApplication::translate("WebImageBuildOptions", "hight Density Image"), this))
     , mTitle(new QLineEdit(this))
+    , mRollOver(new RollOverGroupBox(this))
     , mBorder(new BorderGroupBox(this))
     , mBlur(new BlurGroupBox(this))
     , mCorner(new CornerGroupBox(this))
     , mOpacity(new OpacityGroupBox(this))
     , mShadow(new ShadowGroupBox(this))
+    , mFilters(new FilterGraphicGroupBox(this))
 {
     QVBoxLayout *layout = contentLayout();
     addSectionLabel(tr("Image"));
@@ -62,8 +66,8 @@ SheetImageMainWidget::SheetImageMainWidget(QWidget *parent)
     connect(mTitle, &QLineEdit::textEdited, this, &SheetImageMainWidget::onModifyMultilingualDatas);
     addSpacing();
 
-    for (GroupBoxExpandableInspector *box :
-         std::initializer_list<GroupBoxExpandableInspector *>{mBorder, mBlur, mCorner, mOpacity, mShadow}) {
+    for (GroupBoxExpandableInspector *box : std::initializer_list<GroupBoxExpandableInspector *>{
+             mRollOver, mBorder, mBlur, mCorner, mOpacity, mShadow, mFilters}) {
         layout->addWidget(box);
         connect(box, &GroupBoxExpandableInspector::modified, this, &SheetImageMainWidget::onModifyElement);
     }
@@ -81,6 +85,7 @@ void SheetImageMainWidget::loadFromSelection(const SelectionChangeObject &select
     }
     mPicker->bindImage(&mImage->image());
     mPicker->setRotation(inspector() ? inspector()->currentRotation() : 0);
+    mRollOver->bindProperty(&mImage->rollOver());
     mPosition->bind(&mImage->image().display());
     onLoadMultilingualDatas();
     mOpacity->bindProperty(&mImage->opacity());
@@ -88,6 +93,7 @@ void SheetImageMainWidget::loadFromSelection(const SelectionChangeObject &select
     mShadow->bindProperty(&mImage->shadow());
     mBorder->bindProperty(&mImage->border());
     mCorner->bindProperty(&mImage->corner());
+    mFilters->bindProperty(&mImage->filters());
     ControlBinder::bind(mDoubleDensity, mImage->doubleDensityPointer());
 }
 

@@ -7,10 +7,12 @@ class BorderGroupBox;
 class CheckBox;
 class CornerGroupBox;
 class DataItemImage;
+class FilterGraphicGroupBox;
 class ImagePicker;
 class ImagePositionWidget;
 class OpacityGroupBox;
 class QLineEdit;
+class RollOverGroupBox;
 class ShadowGroupBox;
 
 // The first tab of an image component: the picture and its anchoring in the
@@ -29,6 +31,7 @@ public:
     ImagePositionWidget *positionChooser() const { return mPosition; }
     CheckBox *doubleDensityBox() const { return mDoubleDensity; }
     QLineEdit *titleEdit() const { return mTitle; }
+    RollOverGroupBox *rollOverBox() const { return mRollOver; }
 
 public slots:
     void onLoadMultilingualDatas() override;
@@ -44,9 +47,11 @@ private:
     ImagePositionWidget *mPosition;
     CheckBox *mDoubleDensity;
     QLineEdit *mTitle;
+    RollOverGroupBox *mRollOver;
     BorderGroupBox *mBorder;
     BlurGroupBox *mBlur;
     CornerGroupBox *mCorner;
     OpacityGroupBox *mOpacity;
     ShadowGroupBox *mShadow;
+    FilterGraphicGroupBox *mFilters;
 };
