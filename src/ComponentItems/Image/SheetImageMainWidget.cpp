@@ -69,7 +69,8 @@ SheetImageMainWidget::SheetImageMainWidget(QWidget *parent)
     for (GroupBoxExpandableInspector *box : std::initializer_list<GroupBoxExpandableInspector *>{
              mRollOver, mBorder, mBlur, mCorner, mOpacity, mShadow, mFilters}) {
         layout->addWidget(box);
-        connect(box, &GroupBoxExpandableInspector::modified, this, &SheetImageMainWidget::onModifyElement);
+        connect(box, &GroupBoxExpandableInspector::modified, this,
+                &SheetImageMainWidget::onModifyElementWithHTML);
     }
     layout->addStretch();
 }
@@ -115,7 +116,8 @@ void SheetImageMainWidget::onModifyMultilingualDatas()
 
 void SheetImageMainWidget::onModifyImage()
 {
-    onModifyElement();
+    // The editor's view shows the new picture at once.
+    onModifyElementWithHTML();
     if (PageItem *item = selectedPageItem())
         TextWrappingSceneManager::instance()->onItemChanged(item, true);
 }

@@ -18,7 +18,8 @@ class ShadowGroupBox;
 // The first tab of an image component: the picture and its anchoring in the
 // box, the double-density option, the title of the current language and the
 // box effects. The controls write straight into the selected image; each
-// change is one undoable property change.
+// change is one undoable property change, and those the editor's view shows
+// (picture, anchoring, effects) render the image again.
 class SheetImageMainWidget : public SheetWidget
 {
     Q_OBJECT
