@@ -2,6 +2,8 @@
 
 #include "ColorUtils.h"
 
+#include <QHash>
+#include <QRegularExpression>
 #include <QUuid>
 
 namespace {
@@ -166,4 +168,47 @@ QString HTMLUtils::colorToCss(const QColor &color)
 QString HTMLUtils::formatCompliantFolder(const QString &text)
 {
     return replaceNonIdentifierChars(text);
+}
+
+QString HTMLUtils::textWithoutHtmlTags(const QString &html, bool keepLineBreaks, bool decodeEntities)
+{
+    static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    QString text = html;
+    text.replace(lineBreak, keepLineBreaks ? QStringLiteral("\n") : QStringLiteral(" "));
+    text.remove(tag);
+    if (!decodeEntities)
+        return text;
+    static const QRegularExpression reference(
+        QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[a-zA-Z]+);"));
+    static const QHash<QString, QString> named{
+        {QStringLiteral("amp"), QStringLiteral("&")},  {QStringLiteral("lt"), QStringLiteral("<")},
+        {QStringLiteral("gt"), QStringLiteral(">")},   {QStringLiteral("quot"), QStringLiteral("\"")},
+        {QStringLiteral("apos"), QStringLiteral("'")}, {QStringLiteral("nbsp"), QString(QChar(0xa0))}};
+    QString result;
+    int last = 0;
+    QRegularExpressionMatchIterator it = reference.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1);
+        QString decoded;
+        if (name.startsWith(QLatin1Char('#'))) {
+            const bool hex =
+                name.size() > 1 && (name.at(1) == QLatin1Char('x') || name.at(1) == QLatin1Char('X'));
+            bool ok = false;
+            const uint code = hex ? name.mid(2).toUInt(&ok, 16) : name.mid(1).toUInt(&ok, 10);
+            if (ok && code > 0 && code <= 0x10ffff && !(code >= 0xd800 && code <= 0xdfff))
+                decoded = QString::fromUcs4(&code, 1);
+        } else {
+            decoded = named.value(name);
+        }
+        if (decoded.isEmpty())
+            continue;
+        result += text.midRef(last, match.capturedStart() - last);
+        result += decoded;
+        last = match.capturedEnd();
+    }
+    result += text.midRef(last);
+    return result;
 }

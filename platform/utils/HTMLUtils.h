@@ -36,6 +36,11 @@ public:
     // The text made the value of a quoted HTML attribute, or text of an
     // element: "&", "<", ">", '"' and "'" written as character references.
     static QString encodeToHtmlAttribute(const QString &text);
+    // The text of an HTML fragment without its tags: every "<...>" removed,
+    // a "<br>" kept as a line break when keepLineBreaks is set (else a
+    // blank), and character references ("&amp;", "&#233;", "&#xe9;"...)
+    // decoded when decodeEntities is set. Unknown references stay as written.
+    static QString textWithoutHtmlTags(const QString &html, bool keepLineBreaks, bool decodeEntities);
     // The colour as CSS text with its alpha channel, in the notation of
     // ColorUtils::colorToCss (an invalid colour is transparent).
     static QString colorToCss(const QColor &color);

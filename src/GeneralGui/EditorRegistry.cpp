@@ -7,6 +7,7 @@
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
 #include "ComponentItems/Image/RendererImage.h"
+#include "ComponentItems/Image/SheetImageMainWidget.h"
 #include "ComponentItems/Video/RendererVideo.h"
 #include "Controls/Link/LinkDialog.h"
 #include "EditorPixel/MagneticGuideItem.h"
@@ -114,6 +115,8 @@ void registerEditorHooks()
     // Property tabs.
     EditorFactories::registerSheet(QStringLiteral("SheetMagneticGuideMainWidget"),
                                    &makeEditorSheet<SheetMagneticGuideMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetImageMainWidget"),
+                                   &makeEditorSheet<SheetImageMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetGeometryWidget"),
                                    &makeEditorSheet<SheetGeometryWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetVerticalPositionWidget"),

@@ -1,28 +1,13 @@
 #include "EntityLink.h"
 
+#include "LinkModel/EntityLinkFile.h"
+#include "LinkModel/EntityLinkLightBox.h"
+#include "LinkModel/EntityLinkLightBoxImage.h"
+#include "Project/Project.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
-#include "SExplorer.h"
-#include "WebSynchronization/GenerationImages/WebResourceSource.h"
-
-namespace {
-
-// Hands every resource reference met to the collector.
-class LinkResourceExplorer : public SExplorer
-{
-public:
-    explicit LinkResourceExplorer(ResourceUsageCollector *collector) : mCollector(collector) {}
-    void handle(Serializable *object) override
-    {
-        if (auto *reference = dynamic_cast<WebResourceSource *>(object))
-            mCollector->visitResource(reference);
-    }
-
-private:
-    ResourceUsageCollector *mCollector;
-};
-
-} // namespace
+#include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
 
 EntityLink::EntityLink(const EntityLink &other) : Serializable(other)
 {
@@ -55,13 +40,37 @@ void EntityLink::collectResources(ResourceUsageCollector *collector)
 {
     // The file of a file link and the picture of a link to another picture;
     // the other kinds use no resource.
-    if (mType != LINK_FILE && mType != LINK_LIGHTBOX_IMAGE)
+    if (!collector)
         return;
-    EntityLinkBase *target = linkTarget();
-    if (!target || !collector)
+    if (mType == LINK_FILE) {
+        if (auto *file = dynamic_cast<EntityLinkFile *>(linkTarget()))
+            collector->visitResource(&file->file());
+    } else if (mType == LINK_LIGHTBOX_IMAGE) {
+        if (auto *lightbox = dynamic_cast<EntityLinkLightBoxImage *>(linkTarget()))
+            collector->visitResource(&lightbox->image());
+    }
+}
+
+void EntityLink::refreshLightBoxImageUsage(SExplorerImagePage *explorer)
+{
+    auto *target =
+        mType == LINK_LIGHTBOX_IMAGE ? dynamic_cast<EntityLinkLightBoxImage *>(linkTarget()) : nullptr;
+    if (!target)
         return;
-    LinkResourceExplorer explorer(collector);
-    target->explore(&explorer);
+    WebImageUsage &usage = target->imageUsage();
+    usage.setSrc(QString());
+    usage.setSize(QSize(-1, -1));
+    auto *project = explorer ? qobject_cast<Project *>(explorer->project()) : nullptr;
+    const QString uid = target->image().uuidRes();
+    if (uid.isEmpty() || !project || !project->resourcesHandler()->findFile(uid))
+        return;
+    usage.setSrc(uid);
+    // Fitted into the square with its proportions kept: a usage of type 0
+    // would stretch a picture that is not square to the square.
+    usage.setType(1);
+    // "size_max" -1 is the default size the link editor shows, not a
+    // negative square that would generate the picture at its full size.
+    usage.setSize(target->settings().effectiveMaxSize());
 }
 
 void EntityLink::sync()
@@ -73,4 +82,7 @@ void EntityLink::sync()
     c.sync(QStringLiteral("type"), mType);
     c.sync(QStringLiteral("animate_click"), mAnimateClick);
     c.sync(QStringLiteral("no_follow"), mNoFollow);
+    // A lightbox link stored without its settings reads with the default ones.
+    if (c.isReading() && mType == LINK_LIGHTBOX && mTarget.isEmpty())
+        mTarget.append(new EntityLinkLightBox());
 }

@@ -6,6 +6,7 @@
 #include "SmartList.h"
 
 class ResourceUsageCollector;
+class SExplorerImagePage;
 
 // What a click on a component does: the link kind (EntityLinkType), two
 // flags, an optional script and at most one target record, which the link
@@ -42,6 +43,10 @@ public:
     // Reports the resources a file link or a link to another picture uses
     // (the references its target holds).
     void collectResources(ResourceUsageCollector *collector);
+    // Recomputes the generated variant of the picture a link to another
+    // picture shows (its usage), from the project of the page visitor: empty
+    // when the picture is no longer in the project.
+    void refreshLightBoxImageUsage(SExplorerImagePage *explorer);
 
     void sync() override;
 

@@ -4,6 +4,9 @@
 
 class ComponentGenerationContext;
 class EntityLink;
+class GenerationPageLangContext;
+class WebFileSource;
+class WebImageUsage;
 
 // Turns a link into the attributes of the a element of a generated page:
 // href, target, download, onclick and rel="nofollow". Made on the stack for
@@ -16,15 +19,36 @@ public:
     // The context is not owned.
     explicit LinkHtmlBuilder(ComponentGenerationContext *context);
 
+    // The picture a lightbox of the component's own picture shows (not
+    // owned); set before resolving such a link.
+    void setImageUsage(const WebImageUsage *usage) { mImageUsage = usage; }
+
     // Fills href, target and the download flag for the link.
     void resolve(const EntityLink &link);
     // "href=\"...\" " followed by the other attributes, each ended by a
     // blank; empty when the link has neither an address nor a script.
     QString attributes(const EntityLink &link);
-    // The address resolved by the last call.
+    // The inner HTML inside an a element with the link's attributes, or
+    // unchanged when the link gives none.
+    QString wrapAnchor(const EntityLink &link, const QString &innerHtml);
+    // The address resolved by the last call (not escaped).
     QString href() const { return mHref; }
+    // Resolves a project file to its published address and sets the download
+    // flag; false, href untouched, when the file is not in the project.
+    bool setFileSource(const WebFileSource &file);
+
+    // "../" when the language's pages lie in a language folder, else "./".
+    static QString pagePrefix(const GenerationPageLangContext &language);
+    // "_blank" for a new window, else empty.
+    static QString targetFor(bool newWindow);
 
 private:
+    void resolvePage(const EntityLink &link);
+    // The published address of the 1x picture of the usage; empty when the
+    // picture is not in the project.
+    QString imageUrl(const WebImageUsage *usage) const;
+
+    const WebImageUsage *mImageUsage = nullptr;
     QString mHref;
     QString mTarget;
     bool mDownload = false;

@@ -21,6 +21,8 @@ public:
     // picture (made once, then reused), the source itself otherwise or when
     // the copy cannot be written.
     QString reducedImagePath(const QString &source);
+    // The temporary folder of the reduced copies.
+    QString folderPath() const { return mFolder.path(); }
 
 private:
     QTemporaryDir mFolder;

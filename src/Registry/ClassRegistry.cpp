@@ -11,9 +11,14 @@
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
 #include "DragDrop/DragContainerObject.h"
+#include "LinkModel/EntityLinkFile.h"
+#include "LinkModel/EntityLinkLightBox.h"
+#include "LinkModel/EntityLinkLightBoxImage.h"
+#include "LinkModel/EntityLinkMail.h"
 #include "LinkModel/EntityLinkSendForm.h"
 #include "LinkModel/EntityRefAnchor.h"
 #include "LinkModel/EntityRefPage.h"
+#include "LinkModel/EntityUrl_www.h"
 #include "Serializable.h"
 #include "WebFont_GFont_Datas.h"
 
@@ -43,6 +48,11 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<EntityRefPage>(QStringLiteral("EntityRefPage"));
     Serializable::initClassIdOf<EntityLinkSendForm>(QStringLiteral("EntityLinkSendForm"));
     Serializable::initClassIdOf<EntityRefAnchor>(QStringLiteral("EntityRefAnchor"));
+    Serializable::initClassIdOf<EntityUrl_www>(QStringLiteral("EntityUrl_www"));
+    Serializable::initClassIdOf<EntityLinkMail>(QStringLiteral("EntityLinkMail"));
+    Serializable::initClassIdOf<EntityLinkLightBox>(QStringLiteral("EntityLinkLightBox"));
+    Serializable::initClassIdOf<EntityLinkFile>(QStringLiteral("EntityLinkFile"));
+    Serializable::initClassIdOf<EntityLinkLightBoxImage>(QStringLiteral("EntityLinkLightBoxImage"));
 
     // Forms.
 

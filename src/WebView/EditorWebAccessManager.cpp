@@ -3,6 +3,7 @@
 #include "ApplicationUtils.h"
 #include "LogRecord.h"
 #include "Project/Project.h"
+#include "Project/ProjectCache.h"
 #include "Project/ProjectProxyGlobal.h"
 
 #include <QCoreApplication>
@@ -45,8 +46,11 @@ bool EditorWebAccessManager::isAllowed(QNetworkAccessManager::Operation operatio
     if (file.isEmpty())
         return false;
     Project *project = ProjectProxyGlobal::currentProject();
+    // The project's folder, and the reduced copies of its large pictures
+    // that the editor shows in their place.
     return editorWebFileIsInside(file, ApplicationUtils::pathDatas()) ||
-           (project && editorWebFileIsInside(file, project->folderPath()));
+           (project && editorWebFileIsInside(file, project->folderPath())) ||
+           (project && project->cache() && editorWebFileIsInside(file, project->cache()->folderPath()));
 }
 
 QNetworkReply *EditorWebAccessManager::createRequest(Operation operation, const QNetworkRequest &request,

@@ -2,6 +2,7 @@
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
 #include "ComponentItems/ClassicComponents/Text/TextComponentClasses/TextFormatHelper.h"
 #include "ComponentItems/WebAnchor/SExplorerLinksAndAnchors.h"
+#include "LinkModel/EntityLinkFile.h"
 #include "LinkModel/EntityRefPage.h"
 #include "LogCapture.h"
 #include "LogRecord.h"
@@ -26,19 +27,6 @@ const ScreenResponsive S960(QStringLiteral("960"));
 const ScreenResponsive S1024(QStringLiteral("1024"));
 const ScreenResponsive S1920(QStringLiteral("1920"));
 
-// A link target holding a project file, as file links hold theirs.
-class FileTarget : public EntityLinkBase
-{
-    S_OBJECT(FileTarget)
-public:
-    WebFileSource file;
-    void sync() override
-    {
-        EntityLinkBase::sync();
-        context().sync(QStringLiteral("file"), file);
-    }
-};
-
 QString encoded(EntityLink link)
 {
     return QString::fromLatin1(link.toString().toUtf8().toBase64());
@@ -58,8 +46,8 @@ EntityLink fileLink(const QString &resource)
 {
     EntityLink link;
     link.setType(LINK_FILE);
-    auto *target = new FileTarget();
-    target->file.setUuidRes(resource);
+    auto *target = new EntityLinkFile();
+    target->file().setUuidRes(resource);
     link.setTarget(target);
     return link;
 }
@@ -106,10 +94,7 @@ private slots:
     void malformedFormatLeavesThePageUnread();
 };
 
-void TestClassicText::initTestCase()
-{
-    Serializable::initClassIdOf<FileTarget>(QStringLiteral("FileTarget"));
-}
+void TestClassicText::initTestCase() {}
 
 void TestClassicText::newTextWritesItsDefaults()
 {

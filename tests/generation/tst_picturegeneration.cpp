@@ -15,7 +15,19 @@ const QString IMAGE_OBJECT = QStringLiteral("ImageGenerationObject");
 class PictureSite : public LocalSite
 {
 public:
-    using LocalSite::LocalSite;
+    explicit PictureSite(const std::function<bool(const QString &folder)> &beforeOpening = {})
+        : LocalSite(beforeOpening)
+    {
+        // The fixture's own image would add its renditions to every count.
+        if (!project)
+            return;
+        SmartList<DataSerializableItem> &items = project->homePage()->pageData()->items();
+        for (int i = items.size() - 1; i >= 0; --i) {
+            if (items.at(i)->className() == QLatin1String("DataItemImage"))
+                items.removeAt(i);
+        }
+        project->homePage()->setModified();
+    }
 
     // Imports the fixture picture under the file name; its uid.
     QString import(const QString &fixture, const QString &name)

@@ -110,8 +110,11 @@ const QString COMMON_PHP_OBJECT = QStringLiteral("PageCommonPhpGenerationObject"
 // The fixture project's file, published from its resources.
 const QString PROJECT_FILE = "trvo_res/Files/price list.txt";
 // Every file of the fixture's site but its pages, in path order.
-const QStringList SITE_FILES = QStringList{PROJECT_FILE} + SEARCH_FILES + PACK_FILES;
+// The renditions of the fixture's image (240 x 160 in boxes of 120 x 80 and 240 x 160).
+const QStringList PICTURE_FILES = {"trvo_res/Images/0-120-harbour.png", "trvo_res/Images/0-240-harbour.png"};
+const QStringList SITE_FILES = QStringList{PROJECT_FILE} + PICTURE_FILES + SEARCH_FILES + PACK_FILES;
 const QString PAGE_OBJECT = QStringLiteral("PageGenerationObject");
+const QString IMAGE_OBJECT = QStringLiteral("ImageGenerationObject");
 // The fixture's pages by file name: the home page, then the others by uid;
 // in a preview its layers too: the two master layers and the others by uid.
 const QStringList PAGE_NAMES = {"index", "_46bf9734d3c9481e9a08c40057c0c02b",
@@ -122,6 +125,16 @@ const QStringList LAYER_NAMES = {"$master", "$master_bottom", "_7291979713a64f00
 QStringList pageNames(int type)
 {
     return type == 1 ? PAGE_NAMES + LAYER_NAMES : PAGE_NAMES;
+}
+
+// The type names of the run without the renditions of the fixture's image
+// (its picture on the two work screens), which must be two.
+QStringList namesWithoutTwoPictures(const SynchronizationProjectContext &context)
+{
+    QStringList names = GenerationTestBench::typeNames(context);
+    if (names.removeAll(IMAGE_OBJECT) != 2)
+        names << QStringLiteral("not two pictures");
+    return names;
 }
 
 // One page generation object per page (and layer in a preview).
@@ -233,7 +246,7 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
     {
         SynchronizationProjectContext first;
         QVERIFY2(GenerationTestBench::run(project.get(), type, first), qPrintable(first.errorMessage()));
-        QCOMPARE(GenerationTestBench::typeNames(first),
+        QCOMPARE(namesWithoutTwoPictures(first),
                  (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT,
                               COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT, SITEMAP_OBJECT} +
                   pageObjects(type)));
@@ -296,7 +309,7 @@ void TestPublicationJob::missingLogFiles()
     // The three files were written empty; a generation run writes the
     // change log and the sync log again, the upload writes the server log.
     QCOMPARE(fileContent(log->logFolder() + "logger_transfert_server.txt"), QByteArray());
-    QCOMPARE(GenerationTestBench::typeNames(second),
+    QCOMPARE(namesWithoutTwoPictures(second),
              (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT,
                           COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT, SITEMAP_OBJECT} +
               pageObjects(1)));
@@ -751,8 +764,9 @@ void TestPublicationJob::anUnwritableSiteFailsNamingTheFilesAndIsRetried()
     SynchronizationProjectContext retried;
     QVERIFY2(GenerationTestBench::run(project.get(), 3, retried), qPrintable(retried.errorMessage()));
     // The packs changed since the last recorded run: the pages and the
-    // three special files (language index, .htaccess, sitemap) are written again.
-    QCOMPARE(retried.generationObjects().size(), 6 + PAGE_NAMES.size() + 3);
+    // three special files (language index, .htaccess, sitemap) are written
+    // again, and so are the two renditions of the fixture's picture.
+    QCOMPARE(retried.generationObjects().size(), 6 + PAGE_NAMES.size() + 3 + 2);
     for (const QString &file : SITE_FILES)
         QVERIFY(QFileInfo::exists(site + file));
 }

@@ -24,6 +24,8 @@ private slots:
     void attributeTexts();
     void jsonDocumentsInScripts_data();
     void jsonDocumentsInScripts();
+    void textWithoutTags_data();
+    void textWithoutTags();
 };
 
 void TestHtmlUtils::compliantNames_data()
@@ -154,6 +156,37 @@ void TestHtmlUtils::jsonDocumentsInScripts()
     QVERIFY(!script.contains(QChar(0x2028)) && !script.contains(QChar(0x2029)));
     // The document read back is the same.
     QCOMPARE(QJsonDocument::fromJson(script.toUtf8()).object(), object);
+}
+
+void TestHtmlUtils::textWithoutTags_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("keepLineBreaks");
+    QTest::addColumn<bool>("decode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tags removed, entities decoded") << QStringLiteral("<b>Sea</b> &amp; &quot;sun&quot;")
+                                                    << false << true << QStringLiteral("Sea & \"sun\"");
+    QTest::newRow("entities kept when not decoded")
+        << QStringLiteral("<i>a</i>&amp;b") << false << false << QStringLiteral("a&amp;b");
+    QTest::newRow("numeric references decoded")
+        << QStringLiteral("caf&#233; &#x2192;") << false << true << QStringLiteral("caf\u00e9 \u2192");
+    QTest::newRow("unknown reference stays as written")
+        << QStringLiteral("a &foo; b") << false << true << QStringLiteral("a &foo; b");
+    QTest::newRow("line break kept") << QStringLiteral("one<br/>two") << true << true
+                                     << QStringLiteral("one\ntwo");
+    QTest::newRow("line break as a blank")
+        << QStringLiteral("one<BR>two") << false << true << QStringLiteral("one two");
+    QTest::newRow("decoded markup stays text")
+        << QStringLiteral("&lt;script&gt;") << false << true << QStringLiteral("<script>");
+}
+
+void TestHtmlUtils::textWithoutTags()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, keepLineBreaks);
+    QFETCH(bool, decode);
+    QFETCH(QString, text);
+    QCOMPARE(HTMLUtils::textWithoutHtmlTags(html, keepLineBreaks, decode), text);
 }
 
 PLATFORM_TEST_MAIN(TestHtmlUtils)

@@ -6,6 +6,7 @@
 #include "EditorTestMain.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "Project/Languages/LanguageManager.h"
+#include "Project/ProjectCache.h"
 #include "SceneFixture.h"
 #include "TextStreamUTF8.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
@@ -73,6 +74,7 @@ private slots:
     void animationPreviewPlaysInAViewLoadedWithoutItsScripts();
     void accessOutsideTheAllowedFoldersFails_data();
     void accessOutsideTheAllowedFoldersFails();
+    void reducedPicturesOfTheOpenProjectAreAllowed();
     void pageCannotReadFilesOutsideItsFolders();
 
 private:
@@ -473,6 +475,18 @@ void TestWebViewCompProxy::pageCannotReadFilesOutsideItsFolders()
     QCOMPARE(WebViewTestScene::run(item, probe.arg(QStringLiteral("probe"), QStringLiteral("borderTopWidth")))
                  .toString(),
              QStringLiteral("0px"));
+}
+
+void TestWebViewCompProxy::reducedPicturesOfTheOpenProjectAreAllowed()
+{
+    // The editor shows a reduced copy of a large picture in place of the
+    // picture: the copy lies in the project's cache folder.
+    SceneFixture fixture;
+    const QString source = QFINDTESTDATA("../data/pictures/huge-6000x6000.png");
+    const QString copy = fixture.project->cache()->reducedImagePath(source);
+    QVERIFY(copy != source);
+    QVERIFY(
+        EditorWebAccessManager::isAllowed(QNetworkAccessManager::GetOperation, QUrl::fromLocalFile(copy)));
 }
 
 EDITOR_TEST_MAIN(TestWebViewCompProxy)

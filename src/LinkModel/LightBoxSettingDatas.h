@@ -1,0 +1,38 @@
+#pragma once
+
+#include "Serializable.h"
+
+#include <QSize>
+
+// The settings of a picture shown in the site's lightbox: an optional group
+// (pictures of one group form one gallery, ordered by their index) and the
+// largest width and height of the picture shown (-1: the default size).
+class LightBoxSettingDatas : public Serializable
+{
+    S_OBJECT(LightBoxSettingDatas)
+public:
+    // The size the editor shows for "size_max" -1.
+    static const int DEFAULT_LIGHTBOX_SIZE = 2000;
+
+    int groupIndex() const { return mIndexGrp; }
+    void setGroupIndex(int index) { mIndexGrp = index; }
+    int imageIndex() const { return mIndexImg; }
+    void setImageIndex(int index) { mIndexImg = index; }
+    int sizeMax() const { return mSizeMax; }
+    void setSizeMax(int size) { mSizeMax = size; }
+
+    // The stored square (size_max, size_max), -1 included.
+    QSize maxSize() const { return QSize(mSizeMax, mSizeMax); }
+    // The square a generated lightbox picture fits in: the default size for
+    // -1 (and any other value that is not a positive size).
+    QSize effectiveMaxSize() const;
+    // "data-lightbox-grp='G' data-lightbox-index='I' ", or " " without a group.
+    QString htmlAttributes() const;
+
+    void sync() override;
+
+private:
+    int mIndexGrp = -1;
+    int mIndexImg = -1;
+    int mSizeMax = -1;
+};
