@@ -1,6 +1,7 @@
 #include "../inspector/InspectorTestSheets.h"
 #include "Button.h"
 #include "CheckBox.h"
+#include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorTestMain.h"
@@ -243,6 +244,14 @@ void TestAnimationBox::effectTabDescriptorBuildsTheSheet()
     for (const SheetDescriptor &listed : text.descriptor().sheets)
         icons.append(listed.icon);
     QCOMPARE(icons, QStringList({":/components/sheets/effects.png", ":/components/sheets/geometry.png"}));
+
+    // The smart text lists it between its own tab and the geometry tab.
+    DataItemSmartText smartText;
+    icons.clear();
+    for (const SheetDescriptor &listed : smartText.descriptor().sheets)
+        icons.append(listed.icon);
+    QCOMPARE(icons, QStringList({":/components/text.png", ":/components/sheets/effects.png",
+                                 ":/components/sheets/geometry.png"}));
 }
 
 void TestAnimationBox::effectTabChoiceIsOneUndoableStep()

@@ -3,7 +3,6 @@
 #include "HTMLUtils.h"
 #include "PageCommonPhpSyncInstance.h"
 #include "PhpCodeHelpers.h"
-#include "RestrictedAccount.h"
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
 #include "RestrictedAccount.h"

@@ -222,6 +222,7 @@ ComponentDescriptor DataItemSmartText::descriptor() const
     textTab.icon = QStringLiteral(":/components/text.png");
     textTab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetSmartTextMainWidget"));
     descriptor.sheets.append(textTab);
+    descriptor.sheets.append(SharedSheetDescriptors::effect());
     descriptor.sheets.append(SharedSheetDescriptors::geometry());
     return descriptor;
 }
