@@ -7,6 +7,7 @@
 #include "FileUtils.h"
 #include "HTMLUtils.h"
 #include "LinkModel/EntityLink.h"
+#include "LinkModel/EntityLinkFile.h"
 #include "LinkModel/EntityRefPage.h"
 #include "OpenTestProject.h"
 #include "Project/Languages/ProjectLangSettings.h"
@@ -29,19 +30,6 @@ namespace {
 const ScreenResponsive S320(QStringLiteral("320"));
 const ScreenResponsive S960(QStringLiteral("960"));
 
-// A link target holding a project file, as file links hold theirs.
-class FileTarget : public EntityLinkBase
-{
-    S_OBJECT(FileTarget)
-public:
-    WebFileSource file;
-    void sync() override
-    {
-        EntityLinkBase::sync();
-        context().sync(QStringLiteral("file"), file);
-    }
-};
-
 QByteArray linkData(EntityLink link)
 {
     return link.toString().toUtf8();
@@ -61,8 +49,8 @@ QByteArray fileLink(const QString &resource)
 {
     EntityLink link;
     link.setType(LINK_FILE);
-    auto *target = new FileTarget();
-    target->file.setUuidRes(resource);
+    auto *target = new EntityLinkFile();
+    target->file().setUuidRes(resource);
     link.setTarget(target);
     return linkData(link);
 }
@@ -131,7 +119,6 @@ class TestSmartText : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void oneLanguageSiteListsOnlyTheFirst();
     void screensOfTheContext_data();
@@ -159,14 +146,9 @@ private slots:
     void linkExplorerVisitsEveryLanguage();
     void pasteRemappingRewritesTheFileLink();
     void keysAreWrittenInOrder();
-    void leastFormReadsWithDefaults();
+    void fileWithOnlyTheMainKeysReadsWithDefaults();
     void copyIsDeep();
 };
-
-void TestSmartText::initTestCase()
-{
-    Serializable::initClassIdOf<FileTarget>(QStringLiteral("FileTarget"));
-}
 
 void TestSmartText::init()
 {
@@ -589,7 +571,7 @@ void TestSmartText::keysAreWrittenInOrder()
                                "mlng", "smt_text"}));
 }
 
-void TestSmartText::leastFormReadsWithDefaults()
+void TestSmartText::fileWithOnlyTheMainKeysReadsWithDefaults()
 {
     DataItemSmartText text;
     QVERIFY(text.fromString(

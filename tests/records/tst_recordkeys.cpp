@@ -187,7 +187,17 @@ void TestRecordKeys::defaultsInKeyOrder_data()
         << make<RollOverProperty>()
         << QStringList{QStringLiteral("enabled=0"), QStringLiteral("type_effect=0")} +
                prefixed(QStringLiteral("img"), kImageSourceKeys) +
-               QStringList{QStringLiteral("text/blocks=")};
+               QStringList{QStringLiteral("text/blocks="),
+                           QStringLiteral("text/paragraph/style/align=0"),
+                           QStringLiteral("text/paragraph/style/valign/responsive=0"),
+                           QStringLiteral("text/paragraph/style/valign/has_value=0"),
+                           QStringLiteral("text/paragraph/style/valign/value=0"),
+                           QStringLiteral("text/paragraph/style/valign/values="),
+                           QStringLiteral("text/paragraph/style/margin/responsive=1"),
+                           QStringLiteral("text/paragraph/style/margin/has_value=0"),
+                           QStringLiteral("text/paragraph/style/margin/value=0"),
+                           QStringLiteral("text/paragraph/style/margin/values="),
+                           QStringLiteral("text/read_more=0")};
     QTest::newRow("text wrapping") << make<TextWrappingProperties>()
                                    << QStringList{QStringLiteral("type_wrap=0")};
     QTest::newRow("text wrapping per screen")
