@@ -33,7 +33,15 @@
     <name>GlobalMessageWarningDialog</name>
     <message>
         <source>Trevandi will improve description</source>
-        <translation>We are working on it: this will get better in a coming version.</translation>
+        <translation>When you open a project made with an earlier version, Trevandi updates it so that it works with this version, and the earlier version may no longer open it. Keep a copy of your project folders before you open them.</translation>
+    </message>
+    <message>
+        <source>Trevandi will improve title</source>
+        <translation>Trevandi updates older projects</translation>
+    </message>
+    <message>
+        <source>Need backup</source>
+        <translation>Keep a backup</translation>
     </message>
 </context>
 <context>
@@ -150,6 +158,69 @@
     <message>
         <source>Local publication description</source>
         <translation>The site is written into this folder of your computer, ready to be copied to a server.</translation>
+    </message>
+</context>
+<context>
+    <name>AnimationBox</name>
+    <message>
+        <source>Animation effect title</source>
+        <translation>Animation on appearance</translation>
+    </message>
+</context>
+<context>
+    <name>AssociationLayerWidget</name>
+    <message>
+        <source>Layer association title</source>
+        <translation>Layers used by this page</translation>
+    </message>
+</context>
+<context>
+    <name>BasePage</name>
+    <message>
+        <source>Pages category title</source>
+        <translation>Pages</translation>
+    </message>
+</context>
+<context>
+    <name>BasePage</name>
+    <message>
+        <source>Layers category title</source>
+        <translation>Layers</translation>
+    </message>
+</context>
+<context>
+    <name>MessageManagerDialog</name>
+    <message>
+        <source>WebSite messages translation title</source>
+        <translation>Translation of the site's messages</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectDialog</name>
+    <message>
+        <source>Empty website title</source>
+        <translation>Empty website</translation>
+    </message>
+</context>
+<context>
+    <name>ParallaxBox</name>
+    <message>
+        <source>Parallax title</source>
+        <translation>Parallax</translation>
+    </message>
+</context>
+<context>
+    <name>ParallaxWidget</name>
+    <message>
+        <source>Parallax description</source>
+        <translation>The background scrolls more slowly than the page, which gives depth.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetEffect</name>
+    <message>
+        <source>Effect tab label</source>
+        <translation>Effects</translation>
     </message>
 </context>
 </TS>
