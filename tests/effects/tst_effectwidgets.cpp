@@ -12,6 +12,7 @@
 #include "Inspector/Effects/PopupFiltersWidget.h"
 #include "Inspector/Effects/RollOverGroupBox.h"
 #include "Inspector/Effects/RollOverWidget.h"
+#include "Inspector/SmtButtonTrVo.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "Properties/FilterGraphicProperty.h"
 #include "Properties/ParallaxProperty.h"
@@ -23,9 +24,12 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 Q_DECLARE_METATYPE(QList<int>)
 
@@ -92,6 +96,7 @@ private slots:
     void parallaxV2ScreenWithoutValueShowsTheEdited();
 
     void rollOverOffersOnlyThePicture();
+    void rollOverOnADeveloperMachineEditsTheOverlayText();
     void rollOverRemovingThePictureKeepsEnabled();
 };
 
@@ -352,6 +357,31 @@ void TestEffectWidgets::rollOverOffersOnlyThePicture()
     QVERIFY(!content->picker()->displayModeChooser());
     QVERIFY(!content->picker()->removeButton()->isHidden());
     QCOMPARE(property.typeEffect(), 1);
+}
+
+void TestEffectWidgets::rollOverOnADeveloperMachineEditsTheOverlayText()
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings().setValue(QStringLiteral("developer_mode"), true);
+    RollOverProperty property;
+    property.setEnabled(true);
+    RollOverGroupBox box;
+    box.show();
+    box.bindProperty(&property);
+    RollOverWidget *content = box.contentWidget();
+    QSettings().remove(QStringLiteral("developer_mode"));
+
+    QVERIFY(content->typeCombo());
+    QVERIFY(content->textButton());
+    auto *layout = content->layout();
+    QCOMPARE(layout->indexOf(content->typeCombo()), 0);
+    QCOMPARE(layout->indexOf(content->picker()), 1);
+    QCOMPARE(layout->indexOf(content->textButton()), 2);
+    // A change made in the text's tool box is one change of the component.
+    QSignalSpy modified(&box, &GroupBoxExpandableInspector::modified);
+    emit content->textButton()->modified();
+    QCOMPARE(modified.count(), 1);
 }
 
 void TestEffectWidgets::rollOverRemovingThePictureKeepsEnabled()

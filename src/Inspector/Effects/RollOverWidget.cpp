@@ -2,6 +2,7 @@
 
 #include "ApplicationUtils.h"
 #include "Controls/Image/Core/ImagePicker.h"
+#include "Inspector/SmtButtonTrVo.h"
 #include "Properties/RollOverProperty.h"
 
 #include <QComboBox>
@@ -22,12 +23,19 @@ RollOverWidget::RollOverWidget(QWidget *parent) : QWidget(parent), mPicker(new I
     mPicker->setRemoveButtonVisible(true);
     layout->addWidget(mPicker);
     connect(mPicker, &ImagePicker::modified, this, &RollOverWidget::modified);
+    if (mTypeCombo) {
+        mTextButton = new SmtButtonTrVo(this, QStringLiteral("roll_over_text_on_image"));
+        layout->addWidget(mTextButton);
+        connect(mTextButton, &SmtTextButton::modified, this, &RollOverWidget::modified);
+    }
 }
 
 void RollOverWidget::bindProperty(RollOverProperty *property)
 {
     mProperty = property;
     mPicker->bindImage(property ? &property->image() : nullptr);
+    if (mTextButton && property)
+        initSmtTextButtonContext(mTextButton, &property->text());
 }
 
 void RollOverWidget::onToggled(bool checked)

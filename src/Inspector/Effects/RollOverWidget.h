@@ -5,9 +5,11 @@
 class ImagePicker;
 class QComboBox;
 class RollOverProperty;
+class SmtButtonTrVo;
 
 // Chooses the picture a picture component shows while the pointer is over
-// it. On the maker's machines it also shows the overlay type chooser.
+// it. On the maker's machines it also shows the overlay type chooser and
+// the button that edits the overlay text.
 class RollOverWidget : public QWidget
 {
     Q_OBJECT
@@ -20,6 +22,8 @@ public:
     ImagePicker *picker() const { return mPicker; }
     // Null on an ordinary machine.
     QComboBox *typeCombo() const { return mTypeCombo; }
+    // Null on an ordinary machine.
+    SmtButtonTrVo *textButton() const { return mTextButton; }
 
 signals:
     void modified();
@@ -31,4 +35,5 @@ private:
     RollOverProperty *mProperty = nullptr;
     QComboBox *mTypeCombo = nullptr;
     ImagePicker *mPicker;
+    SmtButtonTrVo *mTextButton = nullptr;
 };
