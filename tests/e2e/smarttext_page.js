@@ -2,6 +2,7 @@
 // Each text carries the class "probe-<name>". Prints one JSON object:
 //   {"errors": [...], "texts": {"<name>": {display, flexDirection, clientHeight,
 //    scrollHeight, folded, wrapWidth, wrapCssWidth, links: [href...],
+//    rect: [left, top, right, bottom], lines: [[left, top, right, bottom]...],
 //    unfolded: {clientHeight, scrollHeight}}}}
 // and exits with 0, or prints the problem and exits with another code.
 // Usage: node smarttext_page.js <page url> <fresh user data folder> <width>
@@ -36,7 +37,20 @@ function measureTexts() {
             };
             visit(rules);
         }
+        const lines = [];
+        if (wrap) {
+            const walker = document.createTreeWalker(wrap, NodeFilter.SHOW_TEXT);
+            for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+                const range = document.createRange();
+                range.selectNodeContents(node);
+                for (const r of range.getClientRects())
+                    lines.push([r.left, r.top, r.right, r.bottom]);
+            }
+        }
+        const box = element.getBoundingClientRect();
         texts[name] = {
+            rect: [box.left, box.top, box.right, box.bottom],
+            lines: lines,
             display: style.display,
             flexDirection: style.flexDirection,
             clientHeight: element.clientHeight,

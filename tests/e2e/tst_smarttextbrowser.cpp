@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
+#include "ComponentItems/Image/DataItemImage.h"
 #include "DatasMultiPart/PageData.h"
 #include "LinkModel/EntityLink.h"
 #include "LinkModel/EntityRefPage.h"
@@ -41,12 +42,49 @@ DataItemSmartText *addText(Project *project, BasePageData *page, const QString &
     return text;
 }
 
+// An image with the probe class that text wraps around, 5 px away.
+void addWrappingImage(Project *project, BasePageData *page, const QString &probe, const QRect &box)
+{
+    auto *image = new DataItemImage();
+    image->textWrapping().setTypeWrap(1);
+    for (const ScreenResponsive &screen : project->projectData().respScreenSettings().workScreens()) {
+        auto *record = dynamic_cast<DataResponsiveComp *>(image->responsiveData(ScreenKey(screen)));
+        record->geometry().setSize(box.size());
+        record->geometry().setPos(QRectF(box).center());
+        record->textWrap().setMargin(5);
+    }
+    image->extraHtml().devOptions().setEnabled(true);
+    image->extraHtml().devOptions().setCssClass(QStringLiteral("probe-") + probe);
+    page->items().append(image);
+}
+
+struct WrappedText
+{
+    QString name;
+    QRect text;
+    QRect picture;
+};
+const WrappedText WRAPPED[] = {
+    {QStringLiteral("wrapped-left"), QRect(100, 500, 300, 200), QRect(120, 520, 80, 80)},
+    {QStringLiteral("wrapped-right"), QRect(450, 500, 300, 200), QRect(640, 540, 70, 50)},
+    {QStringLiteral("wrapped-top"), QRect(100, 800, 300, 200), QRect(150, 770, 80, 70)},
+    {QStringLiteral("wrapped-centre"), QRect(450, 800, 300, 200), QRect(560, 810, 80, 100)},
+};
+
+QRectF rectOf(const QJsonValue &value)
+{
+    const QJsonArray rect = value.toArray();
+    return QRectF(QPointF(rect.at(0).toDouble(), rect.at(1).toDouble()),
+                  QPointF(rect.at(2).toDouble(), rect.at(3).toDouble()));
+}
+
 } // namespace
 
 // A published page with smart texts loaded in headless Chromium: a folded
 // read-more text unfolds, a middle-aligned text is a flex row, the text
 // element is as wide as the box less its margins, links lead to their page,
-// and the page reports no script error.
+// a text beside a wrapping image flows around it and stays visible, and the
+// page reports no script error.
 class TestSmartTextBrowser : public QObject
 {
     Q_OBJECT
@@ -68,6 +106,8 @@ private slots:
     void textWidthIsTheBoxLessItsMargins_data();
     void textWidthIsTheBoxLessItsMargins();
     void linkLeadsToThePage();
+    void wrappedTextFlowsAroundTheImage_data();
+    void wrappedTextFlowsAroundTheImage();
 };
 
 void TestSmartTextBrowser::initTestCase()
@@ -114,6 +154,13 @@ void TestSmartTextBrowser::initTestCase()
         SmtParagraphStyle::VAlign::Middle);
     addText(mProject.get(), data, QStringLiteral("narrow"), QRect(100, 300, 15, 100),
             QStringLiteral("<p>n</p>"));
+    QString words;
+    for (int i = 0; i < 30; ++i)
+        words += QStringLiteral("Lorem ipsum dolor sit amet ");
+    for (const auto &[name, text, picture] : WRAPPED) {
+        addText(mProject.get(), data, name, text, QStringLiteral("<p>%1</p>").arg(words));
+        addWrappingImage(mProject.get(), data, name + QStringLiteral("-picture"), picture);
+    }
     home->setModified();
 
     SynchronizationProjectContext run;
@@ -139,7 +186,7 @@ void TestSmartTextBrowser::initTestCase()
     const QByteArray output = node.readAllStandardOutput();
     QVERIFY2(node.exitCode() == 0, output.constData());
     mResult = QJsonDocument::fromJson(output).object();
-    QVERIFY2(mResult.value("texts").toObject().size() == 3, output.constData());
+    QVERIFY2(mResult.value("texts").toObject().size() == 3 + 2 * int(std::size(WRAPPED)), output.constData());
 }
 
 void TestSmartTextBrowser::noScriptError()
@@ -201,6 +248,54 @@ void TestSmartTextBrowser::linkLeadsToThePage()
         mResult.value("texts").toObject().value("middle").toObject().value("links").toArray();
     QCOMPARE(links.size(), 1);
     QVERIFY2(links.first().toString().endsWith(mLinkedPage), qPrintable(links.first().toString()));
+}
+
+void TestSmartTextBrowser::wrappedTextFlowsAroundTheImage_data()
+{
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<bool>("textOnTheRight");
+    QTest::newRow("image on the left part: lines pass on its right") << "wrapped-left" << true;
+    QTest::newRow("image on the right part: lines pass on its left") << "wrapped-right" << false;
+    QTest::newRow("image across the top edge") << "wrapped-top" << true;
+    QTest::newRow("image across the middle, left of centre: lines pass on its left")
+        << "wrapped-centre" << false;
+}
+
+void TestSmartTextBrowser::wrappedTextFlowsAroundTheImage()
+{
+    QFETCH(QString, probe);
+    QFETCH(bool, textOnTheRight);
+    const QJsonObject texts = mResult.value("texts").toObject();
+    const QJsonObject wrapped = texts.value(probe).toObject();
+    const QRectF box = rectOf(wrapped.value("rect"));
+    const QRectF picture = rectOf(texts.value(probe + QStringLiteral("-picture")).toObject().value("rect"));
+    QVERIFY2(!picture.isEmpty() && box.intersects(picture), QJsonDocument(texts).toJson().constData());
+    const QRectF avoided = picture.adjusted(-5, -5, 5, 5);
+    const QJsonArray lines = wrapped.value("lines").toArray();
+    QVERIFY2(lines.size() > 5, QJsonDocument(wrapped).toJson().constData());
+    int visible = 0;
+    int besideThePicture = 0;
+    for (const QJsonValue &value : lines) {
+        const QRectF line = rectOf(value);
+        if (line.isEmpty())
+            continue;
+        QVERIFY2(!line.intersects(avoided), qPrintable(QStringLiteral("line %1,%2 to %3,%4")
+                                                           .arg(line.left())
+                                                           .arg(line.top())
+                                                           .arg(line.right())
+                                                           .arg(line.bottom())));
+        if (box.contains(line))
+            ++visible;
+        if (line.top() < avoided.bottom() && line.bottom() > avoided.top()) {
+            ++besideThePicture;
+            if (textOnTheRight)
+                QVERIFY(line.left() >= avoided.right());
+            else
+                QVERIFY(line.right() <= avoided.left());
+        }
+    }
+    QVERIFY2(visible > 5, QJsonDocument(wrapped).toJson().constData());
+    QVERIFY(besideThePicture > 0);
 }
 
 APP_TEST_MAIN(TestSmartTextBrowser)
