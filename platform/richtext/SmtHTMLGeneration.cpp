@@ -35,9 +35,7 @@ QString SmtHTMLGeneration::blockHtml(const SmtTextBlockData &block) const
         return QString();
     const SmtTextTranslatableItem &text = *found;
     const QString source =
-        text.html().isEmpty()
-            ? text.toPlainText().toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"))
-            : text.html();
+        text.html().isEmpty() ? SmtTextTranslatableItem::htmlOfPlainText(text.toPlainText()) : text.html();
     const QList<QByteArray> &links = text.linkDatas();
     return SmtHtmlSanitizer().write(source, [&](int index) -> QString {
         if (index >= links.size() || !mContext.linkHtmlCallback)

@@ -6,8 +6,13 @@
 void SmtTextTranslatableItem::setPlainText(const QString &text)
 {
     mPlainText = text;
-    mHtml = text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
+    mHtml = htmlOfPlainText(text);
     mLinks.clear();
+}
+
+QString SmtTextTranslatableItem::htmlOfPlainText(const QString &text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>"));
 }
 
 void SmtTextTranslatableItem::setHtml(const QString &html, const QList<QByteArray> &linkDatas)

@@ -18,6 +18,8 @@ public:
     // Replaces the text by plain text: the fragment becomes that text,
     // escaped, and the links are dropped.
     void setPlainText(const QString &text);
+    // The fragment of a plain text: escaped, line breaks as <br/>.
+    static QString htmlOfPlainText(const QString &text);
     // The rich fragment; empty for a text never given one.
     QString html() const { return mHtml; }
     // Stores the fragment cleaned through the allow-list, its plain text and

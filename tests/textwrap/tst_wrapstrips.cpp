@@ -18,7 +18,7 @@ const ScreenResponsive SCREEN(QStringLiteral("1024"));
 // The text of every case: 200 x 60, its box from (0, 0) to (200, 60).
 const QPointF TEXT_CENTRE(100, 30);
 
-struct WrapperSpec
+struct WrapperPlacement
 {
     enum Kind { IMAGE, SMART_TEXT };
     Kind kind;
@@ -83,7 +83,7 @@ QString uniformStrip(int top, int rows, int left, int right, int rightX)
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<WrapperSpec>)
+Q_DECLARE_METATYPE(QList<WrapperPlacement>)
 
 class TestWrapStrips : public QObject
 {
@@ -97,62 +97,63 @@ private slots:
 
 void TestWrapStrips::strips_data()
 {
-    QTest::addColumn<QList<WrapperSpec>>("wrappers");
+    QTest::addColumn<QList<WrapperPlacement>>("wrappers");
     QTest::addColumn<int>("textHeight");
     QTest::addColumn<QStringList>("expected");
 
     // A box wider and taller than the text, on the text.
-    const WrapperSpec covering{WrapperSpec::IMAGE, 1, TEXT_CENTRE, QSize(300, 100)};
+    const WrapperPlacement covering{WrapperPlacement::IMAGE, 1, TEXT_CENTRE, QSize(300, 100)};
     // Polygons of boxes reach one past their last column: this one covers
     // columns 0 to 41 of the text (grown by the margin), all rows.
-    const WrapperSpec atLeftEdge{WrapperSpec::IMAGE, 1, QPointF(0, 30), QSize(70, 200)};
+    const WrapperPlacement atLeftEdge{WrapperPlacement::IMAGE, 1, QPointF(0, 30), QSize(70, 200)};
     // Columns 40 to 81: 39 free columns on the left, 119 on the right.
-    const WrapperSpec middle{WrapperSpec::IMAGE, 1, QPointF(60, 30), QSize(31, 200)};
+    const WrapperPlacement middle{WrapperPlacement::IMAGE, 1, QPointF(60, 30), QSize(31, 200)};
     // Columns 160 to the right edge.
-    const WrapperSpec atRightEdge{WrapperSpec::IMAGE, 1, QPointF(200, 30), QSize(71, 200)};
+    const WrapperPlacement atRightEdge{WrapperPlacement::IMAGE, 1, QPointF(200, 30), QSize(71, 200)};
     // Columns 50 to 71, inside the middle wrapper's.
-    const WrapperSpec nested{WrapperSpec::IMAGE, 1, QPointF(60, 30), QSize(11, 200)};
+    const WrapperPlacement nested{WrapperPlacement::IMAGE, 1, QPointF(60, 30), QSize(11, 200)};
 
-    QTest::newRow("no wrapper gives no strip") << QList<WrapperSpec>() << 60 << QStringList();
-    WrapperSpec off = covering;
+    QTest::newRow("no wrapper gives no strip") << QList<WrapperPlacement>() << 60 << QStringList();
+    WrapperPlacement off = covering;
     off.mode = 0;
     QTest::newRow("a wrapper without wrapping gives no strip")
-        << QList<WrapperSpec>{off} << 60 << QStringList();
-    WrapperSpec hidden = covering;
+        << QList<WrapperPlacement>{off} << 60 << QStringList();
+    WrapperPlacement hidden = covering;
     hidden.visible = false;
     QTest::newRow("a wrapper hidden on the screen gives no strip")
-        << QList<WrapperSpec>{hidden} << 60 << QStringList();
+        << QList<WrapperPlacement>{hidden} << 60 << QStringList();
     // Blocked rows: left float to the centre - 2, right float from centre + 2;
     // the right rectangles end moved by (99 - 200 / 2, 29).
     QTest::newRow("a covered text gets both floats round its centre in every row")
-        << QList<WrapperSpec>{covering} << 60 << QStringList{uniformStrip(-29, 6, 98, 99, 1)};
+        << QList<WrapperPlacement>{covering} << 60 << QStringList{uniformStrip(-29, 6, 98, 99, 1)};
     QTest::newRow("a wrapper touching the left edge gives left floats only")
-        << QList<WrapperSpec>{atLeftEdge} << 60 << QStringList{uniformStrip(-29, 6, 41, 0, 0)};
+        << QList<WrapperPlacement>{atLeftEdge} << 60 << QStringList{uniformStrip(-29, 6, 41, 0, 0)};
     QTest::newRow("a wrapper in the middle leaves the text on its wider side only")
-        << QList<WrapperSpec>{middle} << 60 << QStringList{uniformStrip(-29, 6, 81, 0, 0)};
+        << QList<WrapperPlacement>{middle} << 60 << QStringList{uniformStrip(-29, 6, 81, 0, 0)};
     QTest::newRow("wrappers at both edges give both floats round the free middle")
-        << QList<WrapperSpec>{atLeftEdge, atRightEdge} << 60 << QStringList{uniformStrip(-29, 6, 41, 41, 1)};
+        << QList<WrapperPlacement>{atLeftEdge, atRightEdge} << 60
+        << QStringList{uniformStrip(-29, 6, 41, 41, 1)};
     QTest::newRow("two wrappers nested in one row make one span")
-        << QList<WrapperSpec>{middle, atRightEdge, nested} << 60
+        << QList<WrapperPlacement>{middle, atRightEdge, nested} << 60
         << QStringList{uniformStrip(-29, 6, 81, 41, 1)};
-    WrapperSpec notAnImage = middle;
-    notAnImage.kind = WrapperSpec::SMART_TEXT;
+    WrapperPlacement notAnImage = middle;
+    notAnImage.kind = WrapperPlacement::SMART_TEXT;
     notAnImage.mode = 2;
     QTest::newRow("the outline mode on a component without picture wraps round its box")
-        << QList<WrapperSpec>{notAnImage} << 60 << QStringList{uniformStrip(-29, 6, 81, 0, 0)};
-    WrapperSpec noMargin = middle;
+        << QList<WrapperPlacement>{notAnImage} << 60 << QStringList{uniformStrip(-29, 6, 81, 0, 0)};
+    WrapperPlacement noMargin = middle;
     noMargin.margin = 0;
     QTest::newRow("the margin grows the box on every side")
-        << QList<WrapperSpec>{noMargin} << 60 << QStringList{uniformStrip(-29, 6, 76, 0, 0)};
+        << QList<WrapperPlacement>{noMargin} << 60 << QStringList{uniformStrip(-29, 6, 76, 0, 0)};
     // Rows from -27 by 10: the sixth row (23 to 32) passes the bottom (27).
     QTest::newRow("rows start at the text's top and the last one may pass its bottom")
-        << QList<WrapperSpec>{covering} << 55 << QStringList{uniformStrip(-27, 6, 98, 99, 1)};
+        << QList<WrapperPlacement>{covering} << 55 << QStringList{uniformStrip(-27, 6, 98, 99, 1)};
     // A wrapper over rows 1 to 4 only (y 11 to 50 of the text, grown).
-    WrapperSpec band = middle;
+    WrapperPlacement band = middle;
     band.centre = QPointF(60, 30);
     band.size = QSize(31, 29);
     QTest::newRow("rows without float extend the strip and only trailing empty rows are cut")
-        << QList<WrapperSpec>{band} << 60 << QStringList{[] {
+        << QList<WrapperPlacement>{band} << 60 << QStringList{[] {
                TextWrappingShape shape;
                shape.top = -29;
                shape.size = QSize(200, 60);
@@ -166,22 +167,22 @@ void TestWrapStrips::strips_data()
 
 void TestWrapStrips::strips()
 {
-    QFETCH(QList<WrapperSpec>, wrappers);
+    QFETCH(QList<WrapperPlacement>, wrappers);
     QFETCH(int, textHeight);
     QFETCH(QStringList, expected);
 
     std::vector<std::unique_ptr<DataItemBase>> owned;
     QList<DataItemBase *> wrapperComponents;
-    for (const WrapperSpec &spec : wrappers) {
+    for (const WrapperPlacement &placement : wrappers) {
         std::unique_ptr<DataItemBase> component;
-        if (spec.kind == WrapperSpec::IMAGE)
+        if (placement.kind == WrapperPlacement::IMAGE)
             component = std::make_unique<DataItemImage>();
         else
             component = std::make_unique<DataItemSmartText>();
-        component->textWrapping().setTypeWrap(spec.mode);
-        place(component.get(), spec.centre, spec.size, spec.rotation);
-        recordOf(component.get())->textWrap().setMargin(spec.margin);
-        recordOf(component.get())->setVisible(spec.visible);
+        component->textWrapping().setTypeWrap(placement.mode);
+        place(component.get(), placement.centre, placement.size, placement.rotation);
+        recordOf(component.get())->textWrap().setMargin(placement.margin);
+        recordOf(component.get())->setVisible(placement.visible);
         wrapperComponents << component.get();
         owned.push_back(std::move(component));
     }
