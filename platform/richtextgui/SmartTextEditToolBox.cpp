@@ -140,8 +140,9 @@ void SmartTextEditToolBox::rebuildEditors()
             mEditorsLayout->addWidget(editor);
             mEditors.append(editor);
         }
+        const SmtParagraphStyleWrapper *paragraph = mContext->currentParagraphStyleWrapper();
         mVAlign->setCurrentIndex(
-            qBound(0, text->paragraphStyleWrapper().paragraphStyle().currentVaLignNoResponsive(), 2));
+            qBound(0, paragraph ? paragraph->paragraphStyle().currentVaLignNoResponsive() : 0, 2));
         const QSignalBlocker blocker(mReadMore);
         mReadMore->setChecked(text->isReadMore());
     }
@@ -164,7 +165,12 @@ void SmartTextEditToolBox::loadStyleControls()
     SmtTextContainerData *text = mContext ? mContext->textContainer : nullptr;
     if (!text || mCurrentBlock >= text->blockCount())
         return;
-    const SmtStyleWrapper &wrapper = text->block(mCurrentBlock).styleWrapper();
+    const SmtStyleWrapper *styled = mContext->blockStyleWrapper(mCurrentBlock);
+    mStyle->setEnabled(styled != nullptr);
+    mFontSize->setEnabled(styled != nullptr);
+    if (!styled)
+        return;
+    const SmtStyleWrapper &wrapper = *styled;
     const int styleIndex = wrapper.isSharedStyle() ? mStyle->findData(wrapper.sharedStyleUid()) : 0;
     mStyle->setCurrentIndex(qMax(0, styleIndex));
     mFontSize->setEnabled(!wrapper.isSharedStyle());
@@ -252,10 +258,10 @@ void SmartTextEditToolBox::editLink()
 
 void SmartTextEditToolBox::onStyleChosen(int comboIndex)
 {
-    SmtTextContainerData *text = mContext ? mContext->textContainer : nullptr;
-    if (!text || mCurrentBlock >= text->blockCount())
+    SmtStyleWrapper *styled = mContext ? mContext->blockStyleWrapper(mCurrentBlock) : nullptr;
+    if (!styled)
         return;
-    SmtStyleWrapper &wrapper = text->block(mCurrentBlock).styleWrapper();
+    SmtStyleWrapper &wrapper = *styled;
     const QString uid = mStyle->itemData(comboIndex).toString();
     if (uid.isEmpty())
         wrapper.setLocalStyle(wrapper.computedStyle(mContext->styleContainer));
@@ -268,10 +274,10 @@ void SmartTextEditToolBox::onStyleChosen(int comboIndex)
 
 void SmartTextEditToolBox::onFontSizeChanged(int size)
 {
-    SmtTextContainerData *text = mContext ? mContext->textContainer : nullptr;
-    if (!text || mCurrentBlock >= text->blockCount())
+    SmtStyleWrapper *styled = mContext ? mContext->blockStyleWrapper(mCurrentBlock) : nullptr;
+    if (!styled)
         return;
-    SmtStyleWrapper &wrapper = text->block(mCurrentBlock).styleWrapper();
+    SmtStyleWrapper &wrapper = *styled;
     if (wrapper.isSharedStyle())
         return;
     SmtStyleText style = wrapper.localStyle();
@@ -283,10 +289,10 @@ void SmartTextEditToolBox::onFontSizeChanged(int size)
 
 void SmartTextEditToolBox::onShareStyle()
 {
-    SmtTextContainerData *text = mContext ? mContext->textContainer : nullptr;
-    if (!text || !mContext->styleContainer || mCurrentBlock >= text->blockCount())
+    SmtStyleWrapper *styled = mContext ? mContext->blockStyleWrapper(mCurrentBlock) : nullptr;
+    if (!styled || !mContext->styleContainer)
         return;
-    SmtStyleWrapper &wrapper = text->block(mCurrentBlock).styleWrapper();
+    SmtStyleWrapper &wrapper = *styled;
     if (wrapper.isSharedStyle())
         return;
     SmtStyleText style = wrapper.localStyle();
@@ -332,11 +338,10 @@ void SmartTextEditToolBox::onRemoveBlock()
 
 void SmartTextEditToolBox::onVerticalAlignChosen(int index)
 {
-    SmtTextContainerData *text = mContext ? mContext->textContainer : nullptr;
-    if (!text)
+    SmtParagraphStyleWrapper *paragraph = mContext ? mContext->currentParagraphStyleWrapper() : nullptr;
+    if (!paragraph)
         return;
-    text->paragraphStyleWrapper().paragraphStyle().setVerticalAlign(
-        static_cast<SmtParagraphStyle::VAlign>(index));
+    paragraph->paragraphStyle().setVerticalAlign(static_cast<SmtParagraphStyle::VAlign>(index));
     emit modified();
     emit verticalAlignChanged();
 }
