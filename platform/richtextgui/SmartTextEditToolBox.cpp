@@ -2,7 +2,9 @@
 
 #include "SmtContext.h"
 #include "SmtDocumentConverter.h"
+#include "SmtFontEditorDialog.h"
 #include "SmtStyleContainer.h"
+#include "SmtStyleParagraphToolbar.h"
 #include "SmtTextContainerData.h"
 
 #include <QCheckBox>
@@ -73,6 +75,17 @@ SmartTextEditToolBox::SmartTextEditToolBox(QWidget *parent, SmtContext *context)
     styleRow->addWidget(mFontSize);
     styleRow->addWidget(share);
     layout->addLayout(styleRow);
+
+    auto *fontRow = new QHBoxLayout;
+    mFamily = new QComboBox(this);
+    mFamily->setObjectName(QStringLiteral("combo_font_family"));
+    connect(mFamily, QOverload<int>::of(&QComboBox::activated), this, &SmartTextEditToolBox::onFamilyChosen);
+    QToolButton *webFonts = toolButton(this, tr("Web fonts"), QStringLiteral("bt_web_fonts"));
+    webFonts->setEnabled(mContext && mContext->webfontContainer);
+    connect(webFonts, &QToolButton::clicked, this, &SmartTextEditToolBox::onManageWebFonts);
+    fontRow->addWidget(mFamily, 1);
+    fontRow->addWidget(webFonts);
+    layout->addLayout(fontRow);
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -156,6 +169,8 @@ void SmartTextEditToolBox::rebuildEditors()
 
 void SmartTextEditToolBox::loadStyleControls()
 {
+    if (mContext)
+        SmtStyleParagraphToolbar::fillComboFamily(mFamily, *mContext);
     mStyle->clear();
     mStyle->addItem(tr("Own style of the block"), QString());
     if (mContext && mContext->styleContainer) {
@@ -168,6 +183,7 @@ void SmartTextEditToolBox::loadStyleControls()
     const SmtStyleWrapper *styled = mContext->blockStyleWrapper(mCurrentBlock);
     mStyle->setEnabled(styled != nullptr);
     mFontSize->setEnabled(styled != nullptr);
+    mFamily->setEnabled(styled != nullptr);
     if (!styled)
         return;
     const SmtStyleWrapper &wrapper = *styled;
@@ -176,6 +192,9 @@ void SmartTextEditToolBox::loadStyleControls()
     mFontSize->setEnabled(!wrapper.isSharedStyle());
     const int sizeIndex = mFontSize->findData(wrapper.localStyle().fontSize());
     mFontSize->setCurrentIndex(sizeIndex);
+    mFamily->setEnabled(!wrapper.isSharedStyle());
+    // A family none of the choices names shows no choice.
+    mFamily->setCurrentIndex(mFamily->findData(wrapper.localStyle().fontFamily(), Qt::UserRole));
 }
 
 void SmartTextEditToolBox::setCurrentBlock(int index)
@@ -285,6 +304,31 @@ void SmartTextEditToolBox::onFontSizeChanged(int size)
     wrapper.setLocalStyle(style);
     emit localStylesChanged();
     emit modified();
+}
+
+void SmartTextEditToolBox::onFamilyChosen(int comboIndex)
+{
+    SmtStyleWrapper *styled = mContext ? mContext->blockStyleWrapper(mCurrentBlock) : nullptr;
+    if (!styled || styled->isSharedStyle())
+        return;
+    SmtStyleText style = styled->localStyle();
+    style.setFontFamily(mFamily->itemData(comboIndex, Qt::UserRole).toString());
+    styled->setLocalStyle(style);
+    loadStyleControls();
+    emit localStylesChanged();
+    emit modified();
+}
+
+void SmartTextEditToolBox::onManageWebFonts()
+{
+    if (!mContext || !mContext->webfontContainer)
+        return;
+    SmtFontEditorDialog dialog(this, mContext->webfontContainer,
+                               mFamily->currentData(Qt::UserRole + 1).toString());
+    dialog.exec();
+    loadStyleControls();
+    if (dialog.hasChanged())
+        emit globalWebfontsChanged();
 }
 
 void SmartTextEditToolBox::onShareStyle()
