@@ -10,9 +10,11 @@
 #include <functional>
 
 class QWidget;
+class SmtDeportedBlockTextStyles;
 class SmtParagraphStyleWrapper;
 class SmtStyleContainer;
 class SmtStyleMgr;
+class SmtStyleWrapper;
 class SmtTextContainerData;
 class SmtWebfontContainer;
 
@@ -45,9 +47,19 @@ public:
     // language changes).
     bool extendedLinkKinds = false;
     SmtStyleMgr *styleMgr = nullptr;
+    // Styles shared by the texts edited or written one after the other over
+    // the context (captions of pictures): with them the blocks' and the text
+    // container's own styles are not used.
+    SmtDeportedBlockTextStyles *deportedBlockStyles = nullptr;
+    SmtParagraphStyleWrapper *deportedParagraphStyle = nullptr;
 
-    // The paragraph style of the text container; null without one.
+    // The deported paragraph style when set, else the text container's;
+    // null without either.
     SmtParagraphStyleWrapper *currentParagraphStyleWrapper() const;
+    // The style of the text container's block: the deported block style when
+    // deported styles are set (null when they have none for the block), the
+    // block's own otherwise (null without such a block).
+    SmtStyleWrapper *blockStyleWrapper(int index) const;
     // Forgets every pointer, callback and list.
     void clear();
 };

@@ -2,6 +2,7 @@
 
 #include "HTMLUtils.h"
 #include "SmtContext.h"
+#include "SmtDeportedBlockTextStyles.h"
 #include "SmtHtmlSanitizer.h"
 #include "SmtParagraphStyleWrapper.h"
 #include "SmtStyleContainer.h"
@@ -16,6 +17,20 @@
 SmtHTMLGeneration::SmtHTMLGeneration(const SmtContext &context, int itemNumber)
     : mContext(context), mItemNumber(itemNumber)
 {}
+
+int SmtHTMLGeneration::styledBlockCount() const
+{
+    if (mContext.deportedBlockStyles)
+        return mContext.deportedBlockStyles->count();
+    return mContext.textContainer ? mContext.textContainer->blockCount() : 0;
+}
+
+const SmtStyleWrapper &SmtHTMLGeneration::blockStyle(int index) const
+{
+    static const SmtStyleWrapper none;
+    const SmtStyleWrapper *wrapper = mContext.blockStyleWrapper(index);
+    return wrapper ? *wrapper : none;
+}
 
 QString SmtHTMLGeneration::wrapClass(int itemNumber)
 {
@@ -50,8 +65,8 @@ void SmtHTMLGeneration::generateHtmlBody()
     if (mContext.textContainer) {
         const QList<SmtTextBlockData> &blocks = mContext.textContainer->blocks();
         for (int i = 0; i < blocks.size(); ++i) {
-            QString classes = QStringLiteral("trvo-smt-blk ") +
-                              SmtStyleMgr::blockClass(mItemNumber, i, blocks.at(i).styleWrapper());
+            QString classes =
+                QStringLiteral("trvo-smt-blk ") + SmtStyleMgr::blockClass(mItemNumber, i, blockStyle(i));
             if (mInternal && i == mBlinkingBlock)
                 classes += QStringLiteral(" trvo-smt-blink");
             append(QStringLiteral("<div class='%1'>%2</div>").arg(classes, blockHtml(blocks.at(i))));
@@ -62,9 +77,10 @@ void SmtHTMLGeneration::generateHtmlBody()
 
 void SmtHTMLGeneration::generateLocalStyles()
 {
-    if (!mContext.textContainer)
+    const SmtParagraphStyleWrapper *paragraphWrapper = mContext.currentParagraphStyleWrapper();
+    if (!paragraphWrapper)
         return;
-    const SmtParagraphStyle &paragraph = mContext.textContainer->paragraphStyleWrapper().paragraphStyle();
+    const SmtParagraphStyle &paragraph = paragraphWrapper->paragraphStyle();
     static const char *const alignments[] = {"left", "center", "right", "justify"};
     const int align = qBound(0, static_cast<int>(paragraph.align()), 3);
     QString screenKey = mContext.screenKey;
@@ -79,9 +95,8 @@ void SmtHTMLGeneration::generateLocalStyles()
     else if (vAlign == 2)
         wrap += QStringLiteral("align-self:flex-end;");
     append(QStringLiteral(".%1{%2}\n").arg(wrapClass(mItemNumber), wrap));
-    const QList<SmtTextBlockData> &blocks = mContext.textContainer->blocks();
-    for (int i = 0; i < blocks.size(); ++i) {
-        const SmtStyleWrapper &wrapper = blocks.at(i).styleWrapper();
+    for (int i = 0; i < styledBlockCount(); ++i) {
+        const SmtStyleWrapper &wrapper = blockStyle(i);
         if (wrapper.isSharedStyle())
             continue;
         append(
@@ -98,11 +113,9 @@ void SmtHTMLGeneration::generateGlobalStyles()
 
 void SmtHTMLGeneration::generateUsedSharedStyles()
 {
-    if (!mContext.textContainer)
-        return;
     QSet<QString> written;
-    for (const SmtTextBlockData &block : mContext.textContainer->blocks()) {
-        const SmtStyleWrapper &wrapper = block.styleWrapper();
+    for (int i = 0; i < styledBlockCount(); ++i) {
+        const SmtStyleWrapper &wrapper = blockStyle(i);
         if (!wrapper.isSharedStyle() || written.contains(wrapper.sharedStyleUid()))
             continue;
         written.insert(wrapper.sharedStyleUid());
@@ -115,11 +128,11 @@ void SmtHTMLGeneration::generateUsedSharedStyles()
 QStringList SmtHTMLGeneration::webFontsUrls() const
 {
     QStringList urls;
-    if (!mContext.textContainer || !mContext.webfontContainer)
+    if (!mContext.webfontContainer)
         return urls;
     QSet<QString> families;
-    for (const SmtTextBlockData &block : mContext.textContainer->blocks())
-        families.insert(block.styleWrapper().computedStyle(mContext.styleContainer).fontFamily());
+    for (int i = 0; i < styledBlockCount(); ++i)
+        families.insert(blockStyle(i).computedStyle(mContext.styleContainer).fontFamily());
     for (const SmtBaseWebFontDatas *font : mContext.webfontContainer->fonts()) {
         const auto *catalogue = dynamic_cast<const WebFont_GFont_Datas *>(font);
         if (!catalogue || !families.contains(font->name()))

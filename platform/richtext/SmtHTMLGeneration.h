@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class SmtContext;
+class SmtStyleWrapper;
 class SmtTextBlockData;
 
 // Writes a rich text for a page or for the editor's web view: its body (an
@@ -43,6 +44,10 @@ public:
     static QString wrapClass(int itemNumber);
 
 private:
+    // The blocks that have a style: the deported styles, else the text's blocks.
+    int styledBlockCount() const;
+    // The style of the block; a default local style when it has none.
+    const SmtStyleWrapper &blockStyle(int index) const;
     QString blockHtml(const SmtTextBlockData &block) const;
     void append(const QString &text);
 

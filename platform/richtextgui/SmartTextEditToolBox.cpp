@@ -2,7 +2,9 @@
 
 #include "SmtContext.h"
 #include "SmtDocumentConverter.h"
+#include "SmtFontEditorDialog.h"
 #include "SmtStyleContainer.h"
+#include "SmtStyleParagraphToolbar.h"
 #include "SmtTextContainerData.h"
 
 #include <QCheckBox>
@@ -74,6 +76,17 @@ SmartTextEditToolBox::SmartTextEditToolBox(QWidget *parent, SmtContext *context)
     styleRow->addWidget(share);
     layout->addLayout(styleRow);
 
+    auto *fontRow = new QHBoxLayout;
+    mFamily = new QComboBox(this);
+    mFamily->setObjectName(QStringLiteral("combo_font_family"));
+    connect(mFamily, QOverload<int>::of(&QComboBox::activated), this, &SmartTextEditToolBox::onFamilyChosen);
+    QToolButton *webFonts = toolButton(this, tr("Web fonts"), QStringLiteral("bt_web_fonts"));
+    webFonts->setEnabled(mContext && mContext->webfontContainer);
+    connect(webFonts, &QToolButton::clicked, this, &SmartTextEditToolBox::onManageWebFonts);
+    fontRow->addWidget(mFamily, 1);
+    fontRow->addWidget(webFonts);
+    layout->addLayout(fontRow);
+
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     auto *editors = new QWidget(scroll);
@@ -140,8 +153,9 @@ void SmartTextEditToolBox::rebuildEditors()
             mEditorsLayout->addWidget(editor);
             mEditors.append(editor);
         }
+        const SmtParagraphStyleWrapper *paragraph = mContext->currentParagraphStyleWrapper();
         mVAlign->setCurrentIndex(
-            qBound(0, text->paragraphStyleWrapper().paragraphStyle().currentVaLignNoResponsive(), 2));
+            qBound(0, paragraph ? paragraph->paragraphStyle().currentVaLignNoResponsive() : 0, 2));
         const QSignalBlocker blocker(mReadMore);
         mReadMore->setChecked(text->isReadMore());
     }
@@ -155,6 +169,8 @@ void SmartTextEditToolBox::rebuildEditors()
 
 void SmartTextEditToolBox::loadStyleControls()
 {
+    if (mContext)
+        SmtStyleParagraphToolbar::fillComboFamily(mFamily, *mContext);
     mStyle->clear();
     mStyle->addItem(tr("Own style of the block"), QString());
     if (mContext && mContext->styleContainer) {
@@ -164,12 +180,21 @@ void SmartTextEditToolBox::loadStyleControls()
     SmtTextContainerData *text = mContext ? mContext->textContainer : nullptr;
     if (!text || mCurrentBlock >= text->blockCount())
         return;
-    const SmtStyleWrapper &wrapper = text->block(mCurrentBlock).styleWrapper();
+    const SmtStyleWrapper *styled = mContext->blockStyleWrapper(mCurrentBlock);
+    mStyle->setEnabled(styled != nullptr);
+    mFontSize->setEnabled(styled != nullptr);
+    mFamily->setEnabled(styled != nullptr);
+    if (!styled)
+        return;
+    const SmtStyleWrapper &wrapper = *styled;
     const int styleIndex = wrapper.isSharedStyle() ? mStyle->findData(wrapper.sharedStyleUid()) : 0;
     mStyle->setCurrentIndex(qMax(0, styleIndex));
     mFontSize->setEnabled(!wrapper.isSharedStyle());
     const int sizeIndex = mFontSize->findData(wrapper.localStyle().fontSize());
     mFontSize->setCurrentIndex(sizeIndex);
+    mFamily->setEnabled(!wrapper.isSharedStyle());
+    // A family none of the choices names shows no choice.
+    mFamily->setCurrentIndex(mFamily->findData(wrapper.localStyle().fontFamily(), Qt::UserRole));
 }
 
 void SmartTextEditToolBox::setCurrentBlock(int index)
@@ -252,10 +277,10 @@ void SmartTextEditToolBox::editLink()
 
 void SmartTextEditToolBox::onStyleChosen(int comboIndex)
 {
-    SmtTextContainerData *text = mContext ? mContext->textContainer : nullptr;
-    if (!text || mCurrentBlock >= text->blockCount())
+    SmtStyleWrapper *styled = mContext ? mContext->blockStyleWrapper(mCurrentBlock) : nullptr;
+    if (!styled)
         return;
-    SmtStyleWrapper &wrapper = text->block(mCurrentBlock).styleWrapper();
+    SmtStyleWrapper &wrapper = *styled;
     const QString uid = mStyle->itemData(comboIndex).toString();
     if (uid.isEmpty())
         wrapper.setLocalStyle(wrapper.computedStyle(mContext->styleContainer));
@@ -268,10 +293,10 @@ void SmartTextEditToolBox::onStyleChosen(int comboIndex)
 
 void SmartTextEditToolBox::onFontSizeChanged(int size)
 {
-    SmtTextContainerData *text = mContext ? mContext->textContainer : nullptr;
-    if (!text || mCurrentBlock >= text->blockCount())
+    SmtStyleWrapper *styled = mContext ? mContext->blockStyleWrapper(mCurrentBlock) : nullptr;
+    if (!styled)
         return;
-    SmtStyleWrapper &wrapper = text->block(mCurrentBlock).styleWrapper();
+    SmtStyleWrapper &wrapper = *styled;
     if (wrapper.isSharedStyle())
         return;
     SmtStyleText style = wrapper.localStyle();
@@ -281,12 +306,37 @@ void SmartTextEditToolBox::onFontSizeChanged(int size)
     emit modified();
 }
 
+void SmartTextEditToolBox::onFamilyChosen(int comboIndex)
+{
+    SmtStyleWrapper *styled = mContext ? mContext->blockStyleWrapper(mCurrentBlock) : nullptr;
+    if (!styled || styled->isSharedStyle())
+        return;
+    SmtStyleText style = styled->localStyle();
+    style.setFontFamily(mFamily->itemData(comboIndex, Qt::UserRole).toString());
+    styled->setLocalStyle(style);
+    loadStyleControls();
+    emit localStylesChanged();
+    emit modified();
+}
+
+void SmartTextEditToolBox::onManageWebFonts()
+{
+    if (!mContext || !mContext->webfontContainer)
+        return;
+    SmtFontEditorDialog dialog(this, mContext->webfontContainer,
+                               mFamily->currentData(Qt::UserRole + 1).toString());
+    dialog.exec();
+    loadStyleControls();
+    if (dialog.hasChanged())
+        emit globalWebfontsChanged();
+}
+
 void SmartTextEditToolBox::onShareStyle()
 {
-    SmtTextContainerData *text = mContext ? mContext->textContainer : nullptr;
-    if (!text || !mContext->styleContainer || mCurrentBlock >= text->blockCount())
+    SmtStyleWrapper *styled = mContext ? mContext->blockStyleWrapper(mCurrentBlock) : nullptr;
+    if (!styled || !mContext->styleContainer)
         return;
-    SmtStyleWrapper &wrapper = text->block(mCurrentBlock).styleWrapper();
+    SmtStyleWrapper &wrapper = *styled;
     if (wrapper.isSharedStyle())
         return;
     SmtStyleText style = wrapper.localStyle();
@@ -332,11 +382,10 @@ void SmartTextEditToolBox::onRemoveBlock()
 
 void SmartTextEditToolBox::onVerticalAlignChosen(int index)
 {
-    SmtTextContainerData *text = mContext ? mContext->textContainer : nullptr;
-    if (!text)
+    SmtParagraphStyleWrapper *paragraph = mContext ? mContext->currentParagraphStyleWrapper() : nullptr;
+    if (!paragraph)
         return;
-    text->paragraphStyleWrapper().paragraphStyle().setVerticalAlign(
-        static_cast<SmtParagraphStyle::VAlign>(index));
+    paragraph->paragraphStyle().setVerticalAlign(static_cast<SmtParagraphStyle::VAlign>(index));
     emit modified();
     emit verticalAlignChanged();
 }

@@ -13,7 +13,8 @@ class SmtContext;
 
 // The floating tool box in which a rich text is edited: one editor per
 // block in the context's language, buttons for bold, italic, underline and
-// links, the block's style (its own or a shared one), blocks added and
+// links, the block's style (its own or a shared one) with its size and font
+// family (the project's web fonts among them), blocks added and
 // removed, the vertical alignment and the read-more flag. Every change is
 // written at once into the context's text container and announced by
 // modified(). The context is not owned and must outlive the tool box.
@@ -61,6 +62,9 @@ private:
     void applyCharFormat(int property);
     void onStyleChosen(int comboIndex);
     void onFontSizeChanged(int size);
+    void onFamilyChosen(int comboIndex);
+    // Lets the user add and remove the project's web fonts.
+    void onManageWebFonts();
     void onAddBlock();
     void onRemoveBlock();
     void onVerticalAlignChosen(int index);
@@ -76,6 +80,7 @@ private:
     QLabel *mInfo = nullptr;
     QComboBox *mStyle = nullptr;
     QComboBox *mFontSize = nullptr;
+    QComboBox *mFamily = nullptr;
     QComboBox *mVAlign = nullptr;
     QCheckBox *mReadMore = nullptr;
 };

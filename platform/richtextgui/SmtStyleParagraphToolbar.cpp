@@ -1,6 +1,7 @@
 #include "SmtStyleParagraphToolbar.h"
 
 #include "SmtCommonFontFamilies.h"
+#include "SmtContext.h"
 #include "SmtWebfontContainer.h"
 #include "WebFont_GFont_Datas.h"
 
@@ -12,9 +13,15 @@
 
 namespace {
 
-const WebFont_GFont_Datas *findWebFont(const SmtWebfontContainer &webFonts, const QString &name)
+const QList<SmtBaseWebFontDatas *> &webFontsOf(const SmtContext &context)
 {
-    for (const SmtBaseWebFontDatas *font : webFonts.fonts()) {
+    static const QList<SmtBaseWebFontDatas *> none;
+    return context.webfontContainer ? context.webfontContainer->fonts() : none;
+}
+
+const WebFont_GFont_Datas *findWebFont(const SmtContext &context, const QString &name)
+{
+    for (const SmtBaseWebFontDatas *font : webFontsOf(context)) {
         const auto *webFont = dynamic_cast<const WebFont_GFont_Datas *>(font);
         if (webFont && webFont->name() == name)
             return webFont;
@@ -36,12 +43,12 @@ int variantWeight(const QString &variant)
 
 } // namespace
 
-void SmtStyleParagraphToolbar::fillComboFamily(QComboBox *families, const SmtWebfontContainer &webFonts)
+void SmtStyleParagraphToolbar::fillComboFamily(QComboBox *families, const SmtContext &context)
 {
     const QSignalBlocker blocker(families);
     const QString current = families->currentData(Qt::UserRole + 1).toString();
     families->clear();
-    for (const SmtBaseWebFontDatas *font : webFonts.fonts()) {
+    for (const SmtBaseWebFontDatas *font : webFontsOf(context)) {
         if (!dynamic_cast<const WebFont_GFont_Datas *>(font))
             continue;
         families->addItem(font->name());
@@ -59,8 +66,7 @@ void SmtStyleParagraphToolbar::fillComboFamily(QComboBox *families, const SmtWeb
     families->setCurrentIndex(kept >= 0 ? kept : 0);
 }
 
-void SmtStyleParagraphToolbar::fillBasicComboSubWeight(QComboBox *weights,
-                                                       const SmtWebfontContainer &webFonts,
+void SmtStyleParagraphToolbar::fillBasicComboSubWeight(QComboBox *weights, const SmtContext &context,
                                                        QComboBox *families)
 {
     const QSignalBlocker blocker(weights);
@@ -70,7 +76,7 @@ void SmtStyleParagraphToolbar::fillBasicComboSubWeight(QComboBox *weights,
     const QString key = families->currentData(Qt::UserRole + 1).toString();
     if (key.startsWith(WebFont_GFont_Datas::PREFIX_GFONT)) {
         if (const WebFont_GFont_Datas *font =
-                findWebFont(webFonts, key.mid(WebFont_GFont_Datas::PREFIX_GFONT.size()))) {
+                findWebFont(context, key.mid(WebFont_GFont_Datas::PREFIX_GFONT.size()))) {
             for (const QString &variant : font->variantFonts()) {
                 if (const int weight = variantWeight(variant))
                     offered.insert(weight);

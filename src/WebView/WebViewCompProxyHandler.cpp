@@ -137,10 +137,11 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
         writeTextStylesBlock(&blockStream, componentContext);
         blockStream.flush();
         const QString html = refresh.refresh ? QString() : webViewOneLine(itemContext.html());
-        entries.append(ModifyCompsEntry(itemContext.compId(), webViewOneLine(blockCss),
-                                        webViewOneLine(infos.componentCss()), html,
-                                        infos.styleSheetLinks().join(QLatin1Char(';')))
-                           .toJson());
+        entries.append(
+            ModifyCompsEntry(
+                itemContext.compId(), webViewOneLine(blockCss), webViewOneLine(infos.componentCss()), html,
+                componentContext->withStyleSheetLinks(infos.styleSheetLinks()).join(QLatin1Char(';')))
+                .toJson());
     }
     const QVariant result = runModifyComps(item, QJsonDocument(entries).toJson());
     if (callback && webViewOf(item))
@@ -202,7 +203,7 @@ void WebViewCompProxyHandler::writeEditorPage(TextStreamUTF8 *stream, ComponentG
     out << infos.componentCss() << "\n";
     out << "</style>"
         << "\n";
-    const QStringList links = infos.styleSheetLinks();
+    const QStringList links = context->withStyleSheetLinks(infos.styleSheetLinks());
     for (int i = 0; i < links.size(); ++i) {
         out << QStringLiteral("<link id=\"zqCssLink%1\" rel=\"stylesheet\" href=\"%2\" />")
                    .arg(QString::number(i), links.at(i))
@@ -268,10 +269,12 @@ void WebViewCompProxyHandler::onReloadCssStyles()
                               QStringLiteral("onReloadCssStyles"));
         QJsonArray entries;
         if (component) {
-            entries.append(ModifyCompsEntry(component->cssClassName(), webViewOneLine(infos.blockCss()),
-                                            webViewOneLine(infos.componentCss()), QString(),
-                                            infos.styleSheetLinks().join(QLatin1Char(';')))
-                               .toJson());
+            entries.append(
+                ModifyCompsEntry(
+                    component->cssClassName(), webViewOneLine(infos.blockCss()),
+                    webViewOneLine(infos.componentCss()), QString(),
+                    componentContext->withStyleSheetLinks(infos.styleSheetLinks()).join(QLatin1Char(';')))
+                    .toJson());
         }
         runModifyComps(item, QJsonDocument(entries).toJson());
     }

@@ -8,6 +8,7 @@
 #include "OpenTestProject.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "Properties/SimpleTextStyleProperty.h"
+#include "SmtContext.h"
 #include "SmtFontEditorDialog.h"
 #include "SmtResponsiveValue_Int.h"
 #include "SmtStyleParagraphToolbar.h"
@@ -149,8 +150,10 @@ void TestTextFontControls::familyChoices()
 {
     SmtWebfontContainer fonts;
     fonts.insert(new WebFont_GFont_Datas(QStringLiteral("Roboto"), {QStringLiteral("regular")}));
+    SmtContext context;
+    context.webfontContainer = &fonts;
     QComboBox combo;
-    SmtStyleParagraphToolbar::fillComboFamily(&combo, fonts);
+    SmtStyleParagraphToolbar::fillComboFamily(&combo, context);
     QCOMPARE(combo.count(), 11);
     QCOMPARE(combo.itemData(0, Qt::UserRole).toString(), QStringLiteral("Roboto"));
     QCOMPARE(combo.itemData(0, Qt::UserRole + 1).toString(), WebFont_GFont_Datas::PREFIX_GFONT + "Roboto");
@@ -179,11 +182,13 @@ void TestTextFontControls::weightChoices()
     QFETCH(QList<int>, weights);
     SmtWebfontContainer fonts;
     fonts.insert(new WebFont_GFont_Datas(QStringLiteral("Roboto"), variants));
+    SmtContext context;
+    context.webfontContainer = &fonts;
     QComboBox families;
-    SmtStyleParagraphToolbar::fillComboFamily(&families, fonts);
+    SmtStyleParagraphToolbar::fillComboFamily(&families, context);
     families.setCurrentIndex(family);
     QComboBox combo;
-    SmtStyleParagraphToolbar::fillBasicComboSubWeight(&combo, fonts, &families);
+    SmtStyleParagraphToolbar::fillBasicComboSubWeight(&combo, context, &families);
     QCOMPARE(weightsOf(&combo), weights);
 }
 

@@ -1,11 +1,15 @@
 // Loads a page with smart texts in headless Chromium and measures them.
 // Each text carries the class "probe-<name>". Prints one JSON object:
-//   {"errors": [...], "texts": {"<name>": {display, flexDirection, clientHeight,
+//   {"errors": [...], "requests": [url...], "fonts": [{family, status}...],
+//    "texts": {"<name>": {display, flexDirection, clientHeight,
 //    scrollHeight, folded, wrapWidth, wrapCssWidth, links: [href...],
-//    rect: [left, top, right, bottom], lines: [[left, top, right, bottom]...],
-//    unfolded: {clientHeight, scrollHeight}}}}
+//    rect: [left, top, right, bottom], lines: [[left, top, right, bottom, covered]...],
+//    blockFontFamily, unfolded: {clientHeight, scrollHeight}}}}
 // and exits with 0, or prints the problem and exits with another code.
-// Usage: node smarttext_page.js <page url> <fresh user data folder> <width>
+// Usage: node smarttext_page.js <page url> <fresh user data folder> <width> [<font css file>]
+// Requests leave the loopback interface never: a request for the web-font
+// catalogue's style sheets is answered with the content of the font css
+// file when one is given; any other one is refused.
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
@@ -43,8 +47,11 @@ function measureTexts() {
             for (let node = walker.nextNode(); node; node = walker.nextNode()) {
                 const range = document.createRange();
                 range.selectNodeContents(node);
-                for (const r of range.getClientRects())
-                    lines.push([r.left, r.top, r.right, r.bottom]);
+                for (const r of range.getClientRects()) {
+                    // Whether something else is drawn over the middle of the line.
+                    const top = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+                    lines.push([r.left, r.top, r.right, r.bottom, !!top && !element.contains(top)]);
+                }
             }
         }
         const box = element.getBoundingClientRect();
@@ -57,6 +64,8 @@ function measureTexts() {
             scrollHeight: element.scrollHeight,
             folded: element.querySelector('.trvo-read-more-control') !== null,
             wrapWidth: wrap ? wrap.getBoundingClientRect().width : -1,
+            blockFontFamily: wrap && wrap.firstElementChild ?
+                getComputedStyle(wrap.firstElementChild).fontFamily : null,
             wrapCssWidth: wrapCssWidth,
             links: [...element.querySelectorAll('a[href]')]
                        .filter((a) => !a.classList.contains('trvo-read-more-control'))
@@ -67,7 +76,8 @@ function measureTexts() {
 }
 
 async function main() {
-    const [url, userDataDir, width] = process.argv.slice(2);
+    const [url, userDataDir, width, fontCssFile] = process.argv.slice(2);
+    const fontCss = fontCssFile ? require('fs').readFileSync(fontCssFile, 'utf8') : null;
     if (!url || !userDataDir || !width) {
         console.log('usage: smarttext_page.js <page url> <user data folder> <width>');
         return 2;
@@ -90,9 +100,26 @@ async function main() {
                 errors.push(message.text());
         });
         page.on('pageerror', (error) => errors.push(error.message));
-        await page.setViewport({width: Number(width), height: 900});
+        const requests = [];
+        await page.setRequestInterception(true);
+        page.on('request', (request) => {
+            const address = request.url();
+            requests.push(address);
+            const target = new URL(address);
+            const loopback = target.hostname === '127.0.0.1' || target.hostname === 'localhost';
+            if (loopback || !target.protocol.startsWith('http'))
+                request.continue();
+            else if (fontCss !== null && address.startsWith('https://fonts.googleapis.com/'))
+                request.respond({status: 200, contentType: 'text/css', body: fontCss});
+            else
+                request.abort();
+        });
+        await page.setViewport({width: Number(width), height: 2400});
         await page.goto(url, {waitUntil: 'load', timeout: 60000});
         await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+        await page.evaluate(() => document.fonts.ready);
+        const fonts = await page.evaluate(
+            () => [...document.fonts].map((font) => ({family: font.family, status: font.status})));
         await page.evaluate(() => TrvoReadMore.bind());
         const texts = await page.evaluate(measureTexts);
         const controls = await page.$$('.trvo-read-more-control');
@@ -103,7 +130,7 @@ async function main() {
             texts[name].unfolded = {clientHeight: unfolded[name].clientHeight,
                                     scrollHeight: unfolded[name].scrollHeight,
                                     folded: unfolded[name].folded};
-        result = {errors, texts};
+        result = {errors, requests, fonts, texts};
     } finally {
         await browser.close();
     }

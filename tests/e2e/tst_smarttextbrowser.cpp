@@ -1,7 +1,10 @@
 #include "AppTestMain.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/Image/DataItemImage.h"
+#include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "DatasMultiPart/PageData.h"
+#include "DatasMultiPart/ScreenKey.h"
+#include "FileUtils.h"
 #include "LinkModel/EntityLink.h"
 #include "LinkModel/EntityRefPage.h"
 #include "LinkModel/LinkHtmlBuilder.h"
@@ -9,6 +12,11 @@
 #include "PhpServer.h"
 #include "Project/AppSettings.h"
 #include "Project/Page.h"
+#include "Project/PageTemplate.h"
+#include "Project/ProjectData.h"
+#include "SmtStyleText.h"
+#include "SmtWebfontContainer.h"
+#include "WebFont_GFont_Datas.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
 #include "WebSynchronization/GenerationPage/PageFileLocation.h"
@@ -22,6 +30,10 @@
 namespace {
 
 const QString LANG = QStringLiteral("fr");
+// The catalogue's style sheet of the web font the texts use, as the page links it.
+const QString FONT_SHEET = QStringLiteral("https://fonts.googleapis.com/css?family=Roboto:regular%2C700");
+// A font file of the published site's libraries, standing in for the web font's.
+const QString FONT_FILE = QStringLiteral("trvo_res/libs/fontawesome/webfonts/fa-regular-400.woff2");
 
 // A smart text with the probe class, the same box on every work screen.
 DataItemSmartText *addText(Project *project, BasePageData *page, const QString &probe, const QRect &box,
@@ -43,7 +55,7 @@ DataItemSmartText *addText(Project *project, BasePageData *page, const QString &
 }
 
 // An image with the probe class that text wraps around, 5 px away.
-void addWrappingImage(Project *project, BasePageData *page, const QString &probe, const QRect &box)
+DataItemImage *addWrappingImage(Project *project, BasePageData *page, const QString &probe, const QRect &box)
 {
     auto *image = new DataItemImage();
     image->textWrapping().setTypeWrap(1);
@@ -56,7 +68,34 @@ void addWrappingImage(Project *project, BasePageData *page, const QString &probe
     image->extraHtml().devOptions().setEnabled(true);
     image->extraHtml().devOptions().setCssClass(QStringLiteral("probe-") + probe);
     page->items().append(image);
+    return image;
 }
+
+// Texts beside a wrapping picture laid out as in reports of text missing
+// from the page, in a column that fits every work screen.
+enum class Lead {
+    ReadMore,
+    MiddleAligned,
+    PictureInLayer,
+    TextInLayer,
+    PictureHiddenOnNarrow,
+    PictureOnWideOnly
+};
+struct Suspect
+{
+    QString name;
+    Lead lead;
+};
+const Suspect SUSPECTS[] = {
+    {QStringLiteral("suspect-read-more"), Lead::ReadMore},
+    {QStringLiteral("suspect-middle"), Lead::MiddleAligned},
+    {QStringLiteral("suspect-picture-in-layer"), Lead::PictureInLayer},
+    {QStringLiteral("suspect-text-in-layer"), Lead::TextInLayer},
+    {QStringLiteral("suspect-picture-hidden-on-narrow"), Lead::PictureHiddenOnNarrow},
+    {QStringLiteral("suspect-picture-on-wide-only"), Lead::PictureOnWideOnly},
+};
+const int SUSPECT_TOP = 1100;
+const int SUSPECT_STEP = 200;
 
 struct WrappedText
 {
@@ -70,6 +109,18 @@ const WrappedText WRAPPED[] = {
     {QStringLiteral("wrapped-top"), QRect(100, 800, 300, 200), QRect(150, 770, 80, 70)},
     {QStringLiteral("wrapped-centre"), QRect(450, 800, 300, 200), QRect(560, 810, 80, 100)},
 };
+
+void setFontFamily(DataItemSmartText *text, const QString &family)
+{
+    SmtStyleText style;
+    style.setFontFamily(family);
+    text->textContainer().blocks().first().styleWrapper().setLocalStyle(style);
+}
+
+QString unquoted(QString family)
+{
+    return family.remove(QLatin1Char('"')).remove(QLatin1Char('\''));
+}
 
 QRectF rectOf(const QJsonValue &value)
 {
@@ -89,12 +140,20 @@ class TestSmartTextBrowser : public QObject
 {
     Q_OBJECT
 
+    // The page as Chromium shows it at the widths of the wide and narrow screens.
+    QJsonObject runPage(const QString &url, int width, const QString &fontCss);
+    void addSuspects(Page *home);
+
     ScopedHome mHome;
     QTemporaryDir mProjectDir;
     QTemporaryDir mLocal;
     std::unique_ptr<Project> mProject;
     QJsonObject mResult;
+    QJsonObject mNarrowResult;
+    int mNarrowWidth = 0;
     QString mLinkedPage;
+    QString mHomeHtml;
+    QString mFontFileUrl;
     // Whether the link writer resolves page links to an address.
     bool mPageLinksResolved = false;
 
@@ -108,6 +167,10 @@ private slots:
     void linkLeadsToThePage();
     void wrappedTextFlowsAroundTheImage_data();
     void wrappedTextFlowsAroundTheImage();
+    void pageLinksTheWebFontsItsTextsUseOnce();
+    void textShowsInTheWebFontLoadedFromTheSite();
+    void textBesideAPictureStaysOnThePage_data();
+    void textBesideAPictureStaysOnThePage();
 };
 
 void TestSmartTextBrowser::initTestCase()
@@ -161,6 +224,21 @@ void TestSmartTextBrowser::initTestCase()
         addText(mProject.get(), data, name, text, QStringLiteral("<p>%1</p>").arg(words));
         addWrappingImage(mProject.get(), data, name + QStringLiteral("-picture"), picture);
     }
+    SmtWebfontContainer &fonts = mProject->projectData().smtWebfonts();
+    fonts.insert(new WebFont_GFont_Datas(QStringLiteral("Roboto"),
+                                         {QStringLiteral("regular"), QStringLiteral("700")}));
+    fonts.insert(new WebFont_GFont_Datas(QStringLiteral("Lobster"), {QStringLiteral("regular")}));
+    setFontFamily(addText(mProject.get(), data, QStringLiteral("font"), QRect(500, 300, 300, 100),
+                          QStringLiteral("<p>Some words</p>")),
+                  QStringLiteral("Roboto"));
+    setFontFamily(addText(mProject.get(), data, QStringLiteral("font-again"), QRect(500, 420, 300, 60),
+                          QStringLiteral("<p>More words</p>")),
+                  QStringLiteral("Roboto"));
+    addSuspects(home);
+    for (const ScreenResponsive &screen : mProject->projectData().respScreenSettings().workScreens()) {
+        if (!mNarrowWidth || screen.width() < mNarrowWidth)
+            mNarrowWidth = screen.width();
+    }
     home->setModified();
 
     SynchronizationProjectContext run;
@@ -173,20 +251,76 @@ void TestSmartTextBrowser::initTestCase()
     mLinkedPage =
         QFileInfo(PageFileLocation(mProject.get(), other->pageData(), &language, 3).pagePath()).fileName();
 
+    mHomeHtml = QString::fromUtf8(FileUtils::readFileContent(QDir(site).filePath(homePath)));
+    QVERIFY(QFileInfo::exists(QDir(site).filePath(FONT_FILE)));
+
     PhpServer server(site);
     QVERIFY(server.isStarted());
+    QTemporaryDir sheets;
+    mFontFileUrl = server.url(FONT_FILE);
+    const QString fontCss = sheets.filePath(QStringLiteral("font.css"));
+    QVERIFY(FileUtils::writeFileContent(
+        fontCss, QStringLiteral("@font-face{font-family:'Roboto';src:url('%1') format('woff2');}")
+                     .arg(mFontFileUrl)
+                     .toUtf8()));
+    const QString url = server.url(QDir(site).relativeFilePath(homePath));
+    mResult = runPage(url, 1000, fontCss);
+    const int texts = 5 + 2 * int(std::size(WRAPPED)) + 2 * int(std::size(SUSPECTS));
+    QVERIFY2(mResult.value("texts").toObject().size() == texts, QJsonDocument(mResult).toJson().constData());
+    mNarrowResult = runPage(url, mNarrowWidth + 10, fontCss);
+    QVERIFY2(mNarrowResult.value("texts").toObject().size() == texts,
+             QJsonDocument(mNarrowResult).toJson().constData());
+}
+
+QJsonObject TestSmartTextBrowser::runPage(const QString &url, int width, const QString &fontCss)
+{
     QTemporaryDir profile;
     QProcess node;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("NODE_PATH", QStringLiteral(E2E_NODE_MODULES));
     node.setProcessEnvironment(environment);
-    node.start("node", {QFINDTESTDATA("smarttext_page.js"), server.url(QDir(site).relativeFilePath(homePath)),
-                        profile.path(), QStringLiteral("1000")});
-    QVERIFY(node.waitForFinished(180000));
-    const QByteArray output = node.readAllStandardOutput();
-    QVERIFY2(node.exitCode() == 0, output.constData());
-    mResult = QJsonDocument::fromJson(output).object();
-    QVERIFY2(mResult.value("texts").toObject().size() == 3 + 2 * int(std::size(WRAPPED)), output.constData());
+    node.start("node",
+               {QFINDTESTDATA("smarttext_page.js"), url, profile.path(), QString::number(width), fontCss});
+    if (!node.waitForFinished(180000) || node.exitCode() != 0) {
+        qWarning("%s", node.readAllStandardOutput().constData());
+        return QJsonObject();
+    }
+    return QJsonDocument::fromJson(node.readAllStandardOutput()).object();
+}
+
+void TestSmartTextBrowser::addSuspects(Page *home)
+{
+    BasePageData *page = home->pageData();
+    BasePageData *layer = home->masterTemplate()->pageData();
+    QString words;
+    for (int i = 0; i < 30; ++i)
+        words += QStringLiteral("Lorem ipsum dolor sit amet ");
+    const QList<ScreenResponsive> screens = mProject->projectData().respScreenSettings().workScreens();
+    int top = SUSPECT_TOP;
+    for (const auto &[name, lead] : SUSPECTS) {
+        const QRect box(10, top, 300, 160);
+        const QRect picture(20, top + 20, 80, 80);
+        top += SUSPECT_STEP;
+        DataItemSmartText *text = addText(mProject.get(), lead == Lead::TextInLayer ? layer : page, name, box,
+                                          QStringLiteral("<p>%1</p>").arg(words));
+        if (lead == Lead::ReadMore)
+            text->textContainer().setReadMore(true);
+        if (lead == Lead::MiddleAligned)
+            text->textContainer().paragraphStyleWrapper().paragraphStyle().setVerticalAlign(
+                SmtParagraphStyle::VAlign::Middle);
+        DataItemImage *image = addWrappingImage(mProject.get(), lead == Lead::PictureInLayer ? layer : page,
+                                                name + QStringLiteral("-picture"), picture);
+        for (const ScreenResponsive &screen : screens) {
+            if (screen.width() >= 960)
+                continue;
+            if (lead == Lead::PictureHiddenOnNarrow)
+                dynamic_cast<DataResponsiveComp *>(image->responsiveData(ScreenKey(screen)))
+                    ->setVisible(false);
+            if (lead == Lead::PictureOnWideOnly)
+                image->removeScreen(screen);
+        }
+    }
+    home->masterTemplate()->setModified();
 }
 
 void TestSmartTextBrowser::noScriptError()
@@ -296,6 +430,78 @@ void TestSmartTextBrowser::wrappedTextFlowsAroundTheImage()
     }
     QVERIFY2(visible > 5, QJsonDocument(wrapped).toJson().constData());
     QVERIFY(besideThePicture > 0);
+}
+
+void TestSmartTextBrowser::pageLinksTheWebFontsItsTextsUseOnce()
+{
+    const QString link =
+        QStringLiteral("<link id=\"zqCssLink0\" rel=\"stylesheet\" href=\"%1\" />").arg(FONT_SHEET);
+    const int at = mHomeHtml.indexOf(QStringLiteral("zqCssLink"));
+    QVERIFY2(mHomeHtml.count(link) == 1, qPrintable(mHomeHtml.mid(qMax(0, at - 20), 300)));
+    QCOMPARE(mHomeHtml.count(QStringLiteral("zqCssLink")), 1);
+    QVERIFY(!mHomeHtml.contains(QStringLiteral("Lobster")));
+}
+
+void TestSmartTextBrowser::textShowsInTheWebFontLoadedFromTheSite()
+{
+    const QJsonArray requests = mResult.value("requests").toArray();
+    QCOMPARE(requests.toVariantList().count(FONT_SHEET), 1);
+    QVERIFY2(requests.contains(mFontFileUrl), QJsonDocument(requests).toJson().constData());
+    const QJsonObject text = mResult.value("texts").toObject().value("font").toObject();
+    QCOMPARE(unquoted(text.value("blockFontFamily").toString()), QStringLiteral("Roboto"));
+    bool loaded = false;
+    for (const QJsonValue &font : mResult.value("fonts").toArray()) {
+        const QJsonObject face = font.toObject();
+        if (unquoted(face.value("family").toString()) == QLatin1String("Roboto"))
+            loaded = face.value("status").toString() == QLatin1String("loaded");
+    }
+    QVERIFY2(loaded, QJsonDocument(mResult.value("fonts").toArray()).toJson().constData());
+}
+
+void TestSmartTextBrowser::textBesideAPictureStaysOnThePage_data()
+{
+    QTest::addColumn<QString>("probe");
+    QTest::addColumn<bool>("narrow");
+    // Whether the text flows around the picture there; one that does not
+    // passes under or over it where the picture is on the text.
+    QTest::addColumn<bool>("wraps");
+    for (const auto &[name, lead] : SUSPECTS) {
+        const bool sameDocument = lead != Lead::PictureInLayer && lead != Lead::TextInLayer;
+        const bool wraps = sameDocument && lead != Lead::MiddleAligned;
+        QTest::newRow(qPrintable(name + QStringLiteral(", wide screen"))) << name << false << wraps;
+        QTest::newRow(qPrintable(name + QStringLiteral(", narrow screen")))
+            << name << true << (wraps && lead == Lead::ReadMore);
+    }
+}
+
+void TestSmartTextBrowser::textBesideAPictureStaysOnThePage()
+{
+    QFETCH(QString, probe);
+    QFETCH(bool, narrow);
+    QFETCH(bool, wraps);
+    const QJsonObject texts = (narrow ? mNarrowResult : mResult).value("texts").toObject();
+    const QJsonObject text = texts.value(probe).toObject();
+    const QRectF box = rectOf(text.value("rect"));
+    const QRectF avoided = rectOf(texts.value(probe + QStringLiteral("-picture")).toObject().value("rect"))
+                               .adjusted(-5, -5, 5, 5);
+    int shown = 0;
+    int crossing = 0;
+    for (const QJsonValue &value : text.value("lines").toArray()) {
+        const QRectF line = rectOf(value);
+        if (line.isEmpty() || !box.contains(line))
+            continue;
+        if (!value.toArray().at(4).toBool())
+            ++shown;
+        if (line.intersects(avoided))
+            ++crossing;
+    }
+    // The box holds about seven lines.
+    QVERIFY2(shown >= 6, QJsonDocument(text).toJson().constData());
+    const bool pictureOnTheText = avoided.adjusted(5, 5, -5, -5).intersects(box);
+    if (wraps)
+        QVERIFY2(pictureOnTheText && crossing == 0, QJsonDocument(text).toJson().constData());
+    else if (pictureOnTheText)
+        QVERIFY2(crossing > 0, QJsonDocument(text).toJson().constData());
 }
 
 APP_TEST_MAIN(TestSmartTextBrowser)

@@ -1,9 +1,12 @@
 #include "SmtContext.h"
+#include "SmtDeportedBlockTextStyles.h"
 #include "SmtHTMLGeneration.h"
 #include "SmtHtmlSanitizer.h"
 #include "SmtStyleContainer.h"
 #include "SmtTextContainerData.h"
+#include "SmtWebfontContainer.h"
 #include "TestMain.h"
+#include "WebFont_GFont_Datas.h"
 
 // The rich-text framework: the allow-listed writer, the stored form of a
 // text and what the HTML generation writes.
@@ -24,6 +27,8 @@ private slots:
     void localStylesAndAlignment();
     void previewsOnePerLocalStyleAndPerSharedStyle();
     void fragmentsAsScriptArray();
+    void deportedStylesGrowEmptyAndReadBack();
+    void deportedStylesDressEveryText();
 };
 
 void TestRichText::allowList_data()
@@ -245,4 +250,78 @@ void TestRichText::fragmentsAsScriptArray()
 }
 
 PLATFORM_TEST_MAIN(TestRichText)
+void TestRichText::deportedStylesGrowEmptyAndReadBack()
+{
+    SmtDeportedBlockTextStyles styles;
+    styles.forceBlockCreation(2);
+    QCOMPARE(styles.count(), 2);
+    styles.forceBlockCreation(1);
+    QCOMPARE(styles.count(), 2);
+    QVERIFY(!styles.styleWrapper(2));
+    QVERIFY(!styles.styleWrapper(-1));
+    SmtStyleText style;
+    style.setFontFamily(QStringLiteral("Arial"));
+    style.setColor(QStringLiteral("#ffffff"));
+    styles.styleWrapper(1)->setLocalStyle(style);
+
+    SmtDeportedBlockTextStyles read;
+    QVERIFY(read.fromString(styles.toString()));
+    QCOMPARE(read.toString(), styles.toString());
+    QCOMPARE(read.count(), 2);
+    QCOMPARE(read.styleWrapper(1)->localStyle().fontFamily(), QStringLiteral("Arial"));
+    QCOMPARE(read.styleWrapper(1)->localStyle().color(), QStringLiteral("#ffffff"));
+    read.clear();
+    QCOMPARE(read.count(), 0);
+}
+
+void TestRichText::deportedStylesDressEveryText()
+{
+    SmtDeportedBlockTextStyles styles;
+    styles.forceBlockCreation(2);
+    SmtStyleText title;
+    title.setFontFamily(QStringLiteral("Roboto"));
+    title.setFontSize(20);
+    styles.styleWrapper(0)->setLocalStyle(title);
+    SmtStyleText description;
+    description.setFontFamily(QStringLiteral("Arial"));
+    description.setColor(QStringLiteral("#ffffff"));
+    styles.styleWrapper(1)->setLocalStyle(description);
+    SmtParagraphStyleWrapper paragraph;
+    paragraph.paragraphStyle().setAlign(SmtParagraphStyle::Align::Right);
+    SmtWebfontContainer fonts;
+    fonts.insert(new WebFont_GFont_Datas(QStringLiteral("Roboto"), {QStringLiteral("regular")}));
+    fonts.insert(new WebFont_GFont_Datas(QStringLiteral("Lobster"), {QStringLiteral("regular")}));
+
+    SmtTextContainerData first = twoBlocks();
+    first.block(1).styleWrapper().setSharedStyle(QStringLiteral("abc"));
+    SmtTextContainerData second = twoBlocks();
+    SmtContext context;
+    context.langCode = QStringLiteral("en");
+    context.webfontContainer = &fonts;
+    context.deportedBlockStyles = &styles;
+    context.deportedParagraphStyle = &paragraph;
+    SmtHTMLGeneration generation(context, 4);
+    for (SmtTextContainerData *caption : {&first, &second}) {
+        context.textContainer = caption;
+        QString body;
+        generation.setOutput(&body);
+        generation.generateHtmlBody();
+        QCOMPARE(body, QStringLiteral("<div class='trvo-smt-txt-wrap trvo-smt-4'>"
+                                      "<div class='trvo-smt-blk trvo-smt-l4-0'><p>one</p></div>"
+                                      "<div class='trvo-smt-blk trvo-smt-l4-1'><p>two</p></div></div>"));
+    }
+    // Written once for every text, with none of them current.
+    context.textContainer = nullptr;
+    QString css;
+    generation.setOutput(&css);
+    generation.generateLocalStyles();
+    QCOMPARE(css, QStringLiteral(".trvo-smt-4{text-align:right;margin:10px;}\n"
+                                 ".trvo-smt-l4-0{font-family:'Roboto';font-size:20px;font-weight:normal;"
+                                 "font-style:normal;color:#000000;}\n"
+                                 ".trvo-smt-l4-1{font-family:'Arial';font-size:16px;font-weight:normal;"
+                                 "font-style:normal;color:#ffffff;}\n"));
+    QCOMPARE(generation.webFontsUrls(),
+             QStringList{QStringLiteral("https://fonts.googleapis.com/css?family=Roboto:regular")});
+}
+
 #include "tst_richtext.moc"

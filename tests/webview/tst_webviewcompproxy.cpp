@@ -1,4 +1,5 @@
 #include "ApplicationUtils.h"
+#include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "DatasMultiPart/InsertionContext.h"
 #include "DragDrop/DragContainerObject.h"
 #include "EditorPageSkeleton.h"
@@ -7,8 +8,12 @@
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/ProjectCache.h"
+#include "Project/ProjectData.h"
 #include "SceneFixture.h"
+#include "SmtStyleText.h"
+#include "SmtWebfontContainer.h"
 #include "TextStreamUTF8.h"
+#include "WebFont_GFont_Datas.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/ModifyCompsEntry.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
@@ -53,6 +58,7 @@ private slots:
 
     void skeletonIsTheEditorPage_data();
     void skeletonIsTheEditorPage();
+    void webFontsOfTheTextsAreLinked();
     void entryJson_data();
     void entryJson();
     void loadShowsTheComponent();
@@ -104,6 +110,34 @@ void TestWebViewCompProxy::skeletonIsTheEditorPage()
     WebViewCompProxyHandler::writeEditorPage(&stream, &context, body.toUtf8());
     stream.flush();
     QCOMPARE(page, editorPage(ApplicationUtils::pathDatas(), {QString(), QString(), {}, body}));
+}
+
+// The view of a smart text links the style sheet of the web font its text uses.
+void TestWebViewCompProxy::webFontsOfTheTextsAreLinked()
+{
+    WebViewTestScene fixture;
+    fixture.open.data().smtWebfonts().insert(
+        new WebFont_GFont_Datas(QStringLiteral("Lobster"), {QStringLiteral("regular")}));
+    DataItemSmartText text;
+    SmtTextBlockData block;
+    block.getForceLangDatas(QStringLiteral("en")).setHtml(QStringLiteral("<p>t</p>"));
+    SmtStyleText style;
+    style.setFontFamily(QStringLiteral("Lobster"));
+    block.styleWrapper().setLocalStyle(style);
+    text.textContainer().appendBlock(block);
+    SynchronizationProjectContext sync;
+    sync.initForEditor();
+    ComponentGenerationContext context(&sync, nullptr, GenerationPageLangContext());
+    ItemGenerationContext item(&context);
+    text.generateHtml(&item);
+    QString page;
+    TextStreamUTF8 stream(&page);
+    WebViewCompProxyHandler::writeEditorPage(&stream, &context, item.html().toUtf8());
+    stream.flush();
+    QCOMPARE(page.count(QStringLiteral("<link id=\"zqCssLink")), 1);
+    QVERIFY(
+        page.contains(QStringLiteral("<link id=\"zqCssLink0\" rel=\"stylesheet\" "
+                                     "href=\"https://fonts.googleapis.com/css?family=Lobster:regular\" />")));
 }
 
 void TestWebViewCompProxy::entryJson_data()

@@ -44,3 +44,19 @@ QString ComponentGenerationContext::replaceLangPlaceholder(const QString &text) 
 {
     return QString(text).replace(QLatin1String("{{lang}}"), mLangContext.isoCode());
 }
+
+void ComponentGenerationContext::addStyleSheetLink(const QString &url)
+{
+    if (!url.isEmpty() && !mStyleSheetLinks.contains(url))
+        mStyleSheetLinks.append(url);
+}
+
+QStringList ComponentGenerationContext::withStyleSheetLinks(const QStringList &links) const
+{
+    QStringList all = links;
+    for (const QString &url : mStyleSheetLinks) {
+        if (!all.contains(url))
+            all.append(url);
+    }
+    return all;
+}

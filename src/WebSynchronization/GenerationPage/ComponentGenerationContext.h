@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QStringList>
 
 class BasePage;
 class Project;
@@ -75,6 +76,11 @@ public:
     ModuleFlags &modules() { return mModules; }
     // Raw CSS appended by the components; it ends the page's style sheet.
     QString &extraCss() { return mExtraCss; }
+    // Style sheets the components need besides the page's own (the web
+    // fonts of their texts), in the order first asked for, each once.
+    void addStyleSheetLink(const QString &url);
+    // The links given followed by the components' links they lack.
+    QStringList withStyleSheetLinks(const QStringList &links) const;
 
 private:
     SynchronizationProjectContext *mSyncContext;
@@ -91,4 +97,5 @@ private:
     QString mFloatingComponentsHtml;
     ModuleFlags mModules;
     QString mExtraCss;
+    QStringList mStyleSheetLinks;
 };

@@ -313,7 +313,8 @@ bool PageGenerationObject::renderLangPage(SynchronizationProjectContext *context
                                     context->generationType());
     writePageComponents(&components, page);
 
-    const PageTemplateVariables variables(&components, location, key(), textStyles.styleSheetLinks());
+    const PageTemplateVariables variables(&components, location, key(),
+                                          components.withStyleSheetLinks(textStyles.styleSheetLinks()));
     const QString pagePath = language.isShopContent() ? location.shopContentPath() : location.pagePath();
     if (!renderTemplate(context, PAGE_TEMPLATE, variables.values(), pagePath, &texts->html))
         return false;

@@ -151,6 +151,8 @@ void DataItemSmartText::generateHtml(ItemGenerationContext *context)
     generation.setOutput(&localStyles);
     generation.generateLocalStyles();
     components->extraCss() += localStyles;
+    for (const QString &url : generation.webFontsUrls())
+        components->addStyleSheetLink(url);
     // The shared styles once per page, whichever text uses them first.
     QString sharedStyles;
     generation.setOutput(&sharedStyles);

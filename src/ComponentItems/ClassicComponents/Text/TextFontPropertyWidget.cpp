@@ -2,6 +2,7 @@
 
 #include "Button.h"
 #include "ComponentItems/ClassicComponents/Text/ProjectTextFonts.h"
+#include "ComponentItems/ClassicComponents/Text/SmtContextBinder.h"
 #include "ComponentItems/Forms/ResponsiveTrVoIntWidget.h"
 #include "Controls/Color/ColorPicker.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
@@ -12,6 +13,7 @@
 #include "Project/ProjectData.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Properties/SimpleTextStyleProperty.h"
+#include "SmtContext.h"
 #include "SmtFontEditorDialog.h"
 #include "SmtStyleParagraphToolbar.h"
 #include "SmtWebfontContainer.h"
@@ -26,14 +28,13 @@
 
 namespace {
 
-// The open project's web fonts; an empty list without a project.
-SmtWebfontContainer &projectWebFonts()
+// A fresh rich-text context of the open project; without a project it
+// has no web-font container and offers the common families only.
+SmtContext projectContext()
 {
-    if (Project *project = ProjectProxyGlobal::currentProject())
-        return project->projectData().smtWebfonts();
-    static SmtWebfontContainer none;
-    none = SmtWebfontContainer();
-    return none;
+    SmtContext context;
+    fillSmtContext(ProjectProxyGlobal::currentProject(), context, nullptr);
+    return context;
 }
 
 Button *textToolbarButton(const QString &data, QWidget *parent)
@@ -70,7 +71,10 @@ TextFontPropertyWidget::TextFontPropertyWidget(QWidget *parent)
 {
     mLayout->setContentsMargins(0, 0, 0, 0);
     mLayout->setSpacing(0);
-    ProjectTextFonts::handOverToFontManager(projectWebFonts());
+    if (const SmtContext context = projectContext(); context.webfontContainer)
+        ProjectTextFonts::handOverToFontManager(*context.webfontContainer);
+    else
+        ProjectTextFonts::handOverToFontManager(SmtWebfontContainer());
 
     auto *fontBlock = new QVBoxLayout();
     fontBlock->setContentsMargins(0, 0, 0, 0);
@@ -146,18 +150,21 @@ TextFontPropertyWidget::TextFontPropertyWidget(QWidget *parent)
 
 void TextFontPropertyWidget::refreshFontFamilies()
 {
-    SmtStyleParagraphToolbar::fillComboFamily(mFamilyCombo, projectWebFonts());
+    SmtStyleParagraphToolbar::fillComboFamily(mFamilyCombo, projectContext());
 }
 
 void TextFontPropertyWidget::refreshFontFamiliesSubType()
 {
-    SmtStyleParagraphToolbar::fillBasicComboSubWeight(mWeightCombo, projectWebFonts(), mFamilyCombo);
+    SmtStyleParagraphToolbar::fillBasicComboSubWeight(mWeightCombo, projectContext(), mFamilyCombo);
     mEditFontButton->setVisible(currentFamilyKey().startsWith(WebFont_GFont_Datas::PREFIX_GFONT));
 }
 
 void TextFontPropertyWidget::onManageFontFamily()
 {
-    SmtFontEditorDialog dialog(this, &projectWebFonts(), currentFamilyKey());
+    const SmtContext context = projectContext();
+    if (!context.webfontContainer)
+        return;
+    SmtFontEditorDialog dialog(this, context.webfontContainer, currentFamilyKey());
     dialog.exec();
     refreshFontFamilies();
     refreshFontFamiliesSubType();
@@ -166,7 +173,9 @@ void TextFontPropertyWidget::onManageFontFamily()
 
 void TextFontPropertyWidget::onManageCurrentFontSettings()
 {
-    if (!SmtFontEditorDialog::editFontFamily(this, currentFamilyKey(), &projectWebFonts()))
+    const SmtContext context = projectContext();
+    if (!context.webfontContainer ||
+        !SmtFontEditorDialog::editFontFamily(this, currentFamilyKey(), context.webfontContainer))
         return;
     refreshFontFamiliesSubType();
     afterFontsChange();
@@ -196,7 +205,7 @@ void TextFontPropertyWidget::setProperty(SimpleTextStyleProperty *property)
     if (!property)
         return;
     selectFamily(property->fontFamily());
-    SmtStyleParagraphToolbar::fillBasicComboSubWeight(mWeightCombo, projectWebFonts(), mFamilyCombo);
+    SmtStyleParagraphToolbar::fillBasicComboSubWeight(mWeightCombo, projectContext(), mFamilyCombo);
     selectWeight(property->weight());
     {
         const QSignalBlocker blocker(mItalicButton);
@@ -210,7 +219,7 @@ void TextFontPropertyWidget::setFormatProperties(const FormatTextProperties &pro
 {
     setFontSize(properties.value(FormatTextProperties::FONT_SIZE).toInt());
     selectFamily(properties.value(FormatTextProperties::FONT_FAMILY).toString());
-    SmtStyleParagraphToolbar::fillBasicComboSubWeight(mWeightCombo, projectWebFonts(), mFamilyCombo);
+    SmtStyleParagraphToolbar::fillBasicComboSubWeight(mWeightCombo, projectContext(), mFamilyCombo);
     selectWeight(FormatTextProperties::stringToFontWeight(
         properties.value(FormatTextProperties::FONT_WEIGHT).toString()));
     {
