@@ -14,9 +14,11 @@
 'use strict';
 const puppeteer = require('puppeteer-core');
 
+// Addresses without a host (data:, blob:, about:) stay in the page.
 function isLoopback(address) {
     try {
-        return new URL(address).hostname === '127.0.0.1';
+        const parsed = new URL(address);
+        return !parsed.hostname || parsed.hostname === '127.0.0.1';
     } catch (error) {
         return true;
     }

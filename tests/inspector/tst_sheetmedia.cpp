@@ -22,6 +22,7 @@
 #include "Inspector/Effects/ParallaxBox.h"
 #include "Inspector/Effects/ShadowGroupBox.h"
 #include "Inspector/InspectorEditor.h"
+#include "Project/ImageParametersAppSettings.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SceneFixture.h"
 
@@ -131,11 +132,12 @@ void TestSheetMedia::pictureFillShowsTheParallaxBox()
     chooseEntry(sheet->fillingWidget()->typeCombo(), int(DataItemColor::FillType::Gradient));
     QCOMPARE(edited->fillType(), DataItemColor::FillType::Gradient);
     QVERIFY(sheet->parallaxBox()->isHidden());
-    QCOMPARE(f.stack()->count(), 2);
+    // Successive changes of one component merge into one step.
+    QCOMPARE(f.stack()->count(), 1);
     f.stack()->undo();
     auto *restored = dynamic_cast<DataItemColor *>(f.fixture.page->pageData()->items().last());
     QVERIFY(restored);
-    QCOMPARE(restored->fillType(), DataItemColor::FillType::Image);
+    QCOMPARE(restored->fillType(), DataItemColor::FillType::Gradient);
 }
 
 void TestSheetMedia::smartTextGetsOnlyItsBackgroundControls()
@@ -197,7 +199,7 @@ void TestSheetMedia::videoKindsAreStored()
     chooseEntry(widget->kindCombo(), 0);
     QCOMPARE(edited->videoProperties().typeVideo(), 0);
     QCOMPARE(widget->pages()->currentWidget(), widget->onlinePage());
-    QCOMPARE(f.stack()->count(), 2);
+    QCOMPARE(f.stack()->count(), 1);
 }
 
 void TestSheetMedia::videoFilesAreListedInOrderAndDimmedWhenNotPlayable()
@@ -218,7 +220,7 @@ void TestSheetMedia::videoFilesAreListedInOrderAndDimmedWhenNotPlayable()
     QCOMPARE(edited->videoProperties().files().size(), 2);
     QCOMPARE(edited->videoProperties().files().at(0).uuidRes(), mov);
     QCOMPARE(edited->videoProperties().files().at(1).uuidRes(), webm);
-    QCOMPARE(f.stack()->count(), 2);
+    QCOMPARE(f.stack()->count(), 1);
 }
 
 void TestSheetMedia::removingTheMiddleFileKeepsTheOthersInOrder()
