@@ -106,6 +106,11 @@ void SheetWidget::onResponsiveDataChange()
     onLoadResponsiveDatas();
 }
 
+QScrollArea *SheetWidget::scrollArea() const
+{
+    return mScrollArea;
+}
+
 void SheetWidget::onModifyElement()
 {
     pushPropertyChange(true);
