@@ -4,6 +4,7 @@
 #include "ComponentItems/ClassicComponents/Text/RendererText.h"
 #include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/SmtContextBinder.h"
+#include "ComponentItems/ClassicComponents/TextWrapping/SheetTextWrappingWidget.h"
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
 #include "ComponentItems/Image/RendererImage.h"
@@ -124,6 +125,8 @@ void registerEditorHooks()
     EditorFactories::registerSheet(QStringLiteral("SheetEffectWidget"), &makeEditorSheet<SheetEffectWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetSmartTextMainWidget"),
                                    &makeEditorSheet<SheetSmartTextMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetTextWrappingWidget"),
+                                   &makeEditorSheet<SheetTextWrappingWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });

@@ -100,8 +100,10 @@ void WebViewCompProxyHandler::loadItem(PageItem *item)
     TextStreamUTF8 stream(&page);
     writeEditorPage(&stream, contexts.component.get(), body);
     stream.flush();
-    if (GraphicsWebView *view = webViewOf(item))
+    if (GraphicsWebView *view = webViewOf(item)) {
         view->setEditorPage(page, GraphicsWebView::htmlRunsScripts(itemContext.html()));
+        item->setViewTextWrapShapes(item->textWrapShapes());
+    }
 }
 
 void WebViewCompProxyHandler::reloadItem(const QString &uid)
@@ -142,6 +144,8 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
                            .toJson());
     }
     const QVariant result = runModifyComps(item, QJsonDocument(entries).toJson());
+    if (!refresh.refresh && webViewOf(item))
+        item->setViewTextWrapShapes(item->textWrapShapes());
     if (callback && webViewOf(item))
         callback(result);
 }
