@@ -25,7 +25,10 @@ set(npm_files
     tingle.js/package/dist/tingle.css      www/trvo_res/libs/dialog/tingle.css
     tingle.js/package/LICENSE              www/trvo_res/libs/dialog/tingle.js-LICENSE
     vanilla-lazyload/package/dist/lazyload.min.js  www/trvo_res/libs/lazyload/lazyload.min.js
-    vanilla-lazyload/package/LICENSE               www/trvo_res/libs/lazyload/vanilla-lazyload-LICENSE)
+    vanilla-lazyload/package/LICENSE               www/trvo_res/libs/lazyload/vanilla-lazyload-LICENSE
+    parallax-vanilla/package/dist/parallax-vanilla.js   www/trvo_res/libs/parallax/parallax-vanilla.js
+    parallax-vanilla/package/dist/parallax-vanilla.css  www/trvo_res/libs/parallax/parallax-vanilla.min.css
+    parallax-vanilla/package/LICENSE                    www/trvo_res/libs/parallax/parallax-vanilla-LICENSE)
 # The icon set: its style sheet and every web font the style sheet names.
 list(APPEND npm_files
     @fortawesome/fontawesome-free/package/css/all.min.css   www/trvo_res/libs/fontawesome/css/all.min.css

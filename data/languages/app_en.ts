@@ -223,4 +223,18 @@
         <translation>Effects</translation>
     </message>
 </context>
+<context>
+    <name>HtmlCodeWidget</name>
+    <message>
+        <source>Description Video Component HTML code</source>
+        <translation>Paste the address of a YouTube, Vimeo or Dailymotion video, or the embed code the video's site gives.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSetVideoFiles</name>
+    <message>
+        <source>Video files description</source>
+        <translation>Add the files of the video in several formats: each browser plays the first one it can. MP4, WebM, Ogg and 3GP files are played.</translation>
+    </message>
+</context>
 </TS>

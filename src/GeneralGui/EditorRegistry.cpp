@@ -1,15 +1,18 @@
 #include "EditorRegistry.h"
 
 #include "ComponentItems/Audio/RendererAudio.h"
+#include "ComponentItems/Audio/SheetAudioMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/RendererText.h"
 #include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/SmtContextBinder.h"
 #include "ComponentItems/ClassicComponents/TextWrapping/SheetTextWrappingWidget.h"
+#include "ComponentItems/Color/SheetColorMainWidget.h"
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Image/SheetImageMainWidget.h"
 #include "ComponentItems/Video/RendererVideo.h"
+#include "ComponentItems/Video/SheetVideoMainWidget.h"
 #include "Controls/Link/LinkDialog.h"
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/PageItem.h"
@@ -123,6 +126,12 @@ void registerEditorHooks()
     EditorFactories::registerSheet(QStringLiteral("SheetVerticalPositionWidget"),
                                    &makeEditorSheet<SheetVerticalPositionWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetEffectWidget"), &makeEditorSheet<SheetEffectWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetColorMainWidget"),
+                                   &makeEditorSheet<SheetColorMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetAudioMainWidget"),
+                                   &makeEditorSheet<SheetAudioMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetVideoMainWidget"),
+                                   &makeEditorSheet<SheetVideoMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetSmartTextMainWidget"),
                                    &makeEditorSheet<SheetSmartTextMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetTextWrappingWidget"),

@@ -40,6 +40,8 @@ public:
     GraphicsItemEditor *selectedItem() const { return mSelectedItem; }
     InspectorEditor *inspector() const { return mInspector; }
     QVBoxLayout *contentLayout() const { return mContentLayout; }
+    // The area that scrolls the sheet's content.
+    QScrollArea *scrollArea() const { return mScrollArea; }
     // The language and screen whose records the sheet shows: the current ones.
     const LangKey &langKey() const { return mLangKey; }
     const ScreenKey &screenKey() const { return mScreenKey; }

@@ -1,11 +1,14 @@
 #include "ClassRegistry.h"
 
+#include "ComponentItems/Audio/DataItemAudio.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
 #include "ComponentItems/ClassicComponents/Text/DataResponsiveText.h"
+#include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "ComponentItems/Image/DataResponsiveImage.h"
 #include "ComponentItems/SocialToolbar/SocialToolbarItemData.h"
+#include "ComponentItems/Video/DataItemVideo.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/DataMagneticGuide.h"
 #include "DatasMultiPart/PageData.h"
@@ -42,6 +45,12 @@ void registerPersistentClasses()
 
     // Image and media components.
     Serializable::initClassIdOf<DataItemImage>(QStringLiteral("DataItemImage"));
+    Serializable::initClassIdOf<DataItemColor>(QStringLiteral("DataItemColor"));
+    Serializable::initClassIdOf<DataResponsiveColor>(QStringLiteral("DataResponsiveColor"));
+    Serializable::initClassIdOf<DataItemAudio>(QStringLiteral("DataItemAudio"));
+    Serializable::initClassIdOf<DataResponsiveAudio>(QStringLiteral("DataResponsiveAudio"));
+    Serializable::initClassIdOf<DataItemVideo>(QStringLiteral("DataItemVideo"));
+    Serializable::initClassIdOf<DataResponsiveVideo>(QStringLiteral("DataResponsiveVideo"));
 
     // Menus, buttons, links and anchors (the id "EntitySwitchLng" creates an EntitySwitchLang).
     Serializable::initClassIdOf<DataWebAnchor>(QStringLiteral("DataWebAnchor"));

@@ -30,6 +30,8 @@ public:
     QString code(const QString &lang) const;
     // Enabled and the language's code is not empty.
     bool hasCode(const QString &lang) const;
+    // The code shared by every language, whatever "IsLangDependant" says.
+    QString sharedCode() const { return mCodeHtml; }
     // The code for the language as a generated page carries it: empty when
     // the record is switched off, or when a project is given whose debug
     // mode is on (a page in debug mode carries no custom code).

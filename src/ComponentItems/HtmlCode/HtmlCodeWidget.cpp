@@ -68,6 +68,8 @@ void HtmlCodeWidget::setEditButtonText(const QString &text)
 QString HtmlCodeWidget::descriptionText(CodeKind kind)
 {
     switch (kind) {
+    case CodeKind::Video:
+        return tr("Description Video Component HTML code");
     case CodeKind::Htaccess:
         return tr("Directives written into the file .htaccess at the root of the published site.");
     }
@@ -77,6 +79,8 @@ QString HtmlCodeWidget::descriptionText(CodeKind kind)
 QString HtmlCodeWidget::editButtonText(CodeKind kind)
 {
     switch (kind) {
+    case CodeKind::Video:
+        return tr("Edit video code");
     case CodeKind::Htaccess:
         return tr("Edit htaccess content");
     }

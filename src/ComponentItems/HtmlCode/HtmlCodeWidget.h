@@ -19,7 +19,7 @@ class HtmlCodeWidget : public QWidget
 
 public:
     // What a code holds, for its description.
-    enum class CodeKind { Htaccess = 10 };
+    enum class CodeKind { Video = 9, Htaccess = 10 };
     // Highlighting of the code.
     enum class Highlighting { Htaccess = 4 };
 

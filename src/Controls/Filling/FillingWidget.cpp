@@ -52,9 +52,9 @@ void FillingWidget::addGradientPage(WGradient *gradient)
     addPage(new GradientPage(this, gradient), QT_TRANSLATE_NOOP("FillProperty", "GRADIENT"), 2);
 }
 
-void FillingWidget::addImagePage(WebImageSource *source)
+void FillingWidget::addImagePage(WebImageSource *source, bool *doubleDensity)
 {
-    addPage(new ImagePage(this, source), QT_TRANSLATE_NOOP("FillProperty", "IMAGE"), 3);
+    addPage(new ImagePage(this, source, doubleDensity), QT_TRANSLATE_NOOP("FillProperty", "IMAGE"), 3);
 }
 
 void FillingWidget::clearEntries()

@@ -23,7 +23,8 @@ public:
     // its entry in the list, in the order called.
     void addUniColorPage(WColorRGBA *color);
     void addGradientPage(WGradient *gradient);
-    void addImagePage(WebImageSource *source);
+    // With a double-density flag (owned by the component), the page offers it.
+    void addImagePage(WebImageSource *source, bool *doubleDensity = nullptr);
     // Removes the entries of the list; the pages stay.
     void clearEntries();
     // The fill type edited from now on (owned by the component): its entry

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class CheckBox;
 class ImagePicker;
 class WebImageSource;
 
@@ -11,14 +12,18 @@ class ImagePage : public QWidget
 {
     Q_OBJECT
 public:
-    // source: the picture edited (owned by the component).
-    ImagePage(QWidget *parent, WebImageSource *source);
+    // source: the picture edited, doubleDensity: its double-density flag
+    // when offered (both owned by the component).
+    ImagePage(QWidget *parent, WebImageSource *source, bool *doubleDensity = nullptr);
 
     ImagePicker *imagePicker() const { return mPicker; }
+    // Null when the flag is not offered.
+    CheckBox *doubleDensityBox() const { return mDoubleDensity; }
 
 signals:
     void modified();
 
 private:
     ImagePicker *mPicker;
+    CheckBox *mDoubleDensity = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "ComponentItems/ClassicComponents/Text/SmtContextBinder.h"
 #include "ComponentItems/ClassicComponents/Text/SmtEditState.h"
 #include "ComponentItems/ClassicComponents/TextWrapping/WrapShapeHtml.h"
+#include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/WebAnchor/SExplorerLinksAndAnchors.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/InsertionContext.h"
@@ -223,6 +224,7 @@ ComponentDescriptor DataItemSmartText::descriptor() const
     textTab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetSmartTextMainWidget"));
     descriptor.sheets.append(textTab);
     descriptor.sheets.append(SharedSheetDescriptors::effect());
+    descriptor.sheets.append(DataItemColor::fillTabDescriptor());
     descriptor.sheets.append(SharedSheetDescriptors::geometry());
     return descriptor;
 }

@@ -30,6 +30,7 @@ public:
     SmtTextContainerData &textContainer() { return mSmtText; }
     FillType fillType() const { return static_cast<FillType>(mTypeFill); }
     void setFillType(FillType type) { mTypeFill = static_cast<int>(type); }
+    int *fillTypePointer() { return &mTypeFill; }
     WColorRGBA &uniColor() { return mUniColor; }
     WGradient &gradient() { return mGradient; }
     ShadowProperty &shadow() { return mShadow; }

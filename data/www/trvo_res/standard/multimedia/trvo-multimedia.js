@@ -4,17 +4,31 @@
  * TrvoPlyrAudio.init() dresses every audio player of the page ("audio" elements
  * of the class "trvo-audio") with the Plyr player when the page loaded the Plyr
  * library; otherwise the browser's own controls stay. Calling it again dresses
- * only the players added since.
+ * only the players added since. The player's icons come from the sprite of the
+ * site's own Plyr pack, never from an outside host.
  */
 var TrvoPlyrAudio = (function () {
     'use strict';
 
     var DRESSED_ATTRIBUTE = 'data-trvo-dressed';
 
+    // The pack lies beside this script: trvo_res/libs/plyr/ next to
+    // trvo_res/standard/multimedia/.
+    var SPRITE_URL = (function () {
+        var script = document.currentScript;
+        var src = script && script.src ? script.src : '';
+        var at = src.lastIndexOf('/standard/multimedia/');
+        return at < 0 ? '' : src.substring(0, at) + '/libs/plyr/plyr.svg';
+    }());
+
+    function playerOptions() {
+        return SPRITE_URL ? { iconUrl: SPRITE_URL } : { loadSprite: false };
+    }
+
     function playerFactory() {
         if (typeof window.Plyr === 'function') {
             return function (element) {
-                return new window.Plyr(element);
+                return new window.Plyr(element, playerOptions());
             };
         }
         if (window.plyr && typeof window.plyr.setup === 'function') {
