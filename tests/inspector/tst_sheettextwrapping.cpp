@@ -1,9 +1,12 @@
 #include "CheckBox.h"
+#include "ComponentItems/Audio/DataItemAudio.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
 #include "ComponentItems/ClassicComponents/TextWrapping/SheetTextWrappingWidget.h"
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingBox.h"
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingWidget.h"
+#include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Image/DataItemImage.h"
+#include "ComponentItems/Video/DataItemVideo.h"
 #include "EditorTestMain.h"
 #include "Inspector/InspectorEditor.h"
 #include "SceneFixture.h"
@@ -11,6 +14,8 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QUndoStack>
+
+Q_DECLARE_METATYPE(std::shared_ptr<DataItemBase>)
 
 namespace {
 
@@ -77,12 +82,61 @@ class TestSheetTextWrapping : public QObject
 
 private slots:
     void initTestCase() { registerTestComponents(); }
+    void tabSitsBeforeTheGeometryTab_data();
+    void tabSitsBeforeTheGeometryTab();
+    void colourZoneWrapsItsBoxOnly();
     void imageOffersBothModes_data();
     void imageOffersBothModes();
     void checkingTheBoxWrapsText();
     void uncheckingTheBoxLetsTextFlowBack();
     void marginIsTheCurrentScreens();
 };
+
+void TestSheetTextWrapping::tabSitsBeforeTheGeometryTab_data()
+{
+    QTest::addColumn<std::shared_ptr<DataItemBase>>("component");
+    QTest::addColumn<QStringList>("icons");
+    const QString wrap = QStringLiteral(":/components/sheets/text_wrapping.png");
+    const QString geometry = QStringLiteral(":/components/sheets/geometry.png");
+    const QString effects = QStringLiteral(":/components/sheets/effects.png");
+    QTest::newRow("image") << std::shared_ptr<DataItemBase>(new DataItemImage)
+                           << QStringList{":/components/image.png", effects, wrap, geometry};
+    QTest::newRow("colour zone") << std::shared_ptr<DataItemBase>(new DataItemColor)
+                                 << QStringList{":/components/zone_color.png", effects, wrap, geometry};
+    QTest::newRow("audio") << std::shared_ptr<DataItemBase>(new DataItemAudio)
+                           << QStringList{":/components/audio.png", wrap, geometry};
+    QTest::newRow("video") << std::shared_ptr<DataItemBase>(new DataItemVideo)
+                           << QStringList{":/components/video.png", wrap, geometry};
+}
+
+void TestSheetTextWrapping::tabSitsBeforeTheGeometryTab()
+{
+    QFETCH(std::shared_ptr<DataItemBase>, component);
+    QFETCH(QStringList, icons);
+    QStringList listed;
+    for (const SheetDescriptor &tab : component->descriptor().sheets) {
+        listed << tab.icon;
+        if (tab.icon.endsWith(QLatin1String("text_wrapping.png"))) {
+            QCOMPARE(tab.label, QCoreApplication::translate("SheetTextWrapping", "Text wrap tab label"));
+            std::unique_ptr<SheetWidget> sheet(tab.factory());
+            QVERIFY(qobject_cast<SheetTextWrappingWidget *>(sheet.get()));
+        }
+    }
+    QCOMPARE(listed, icons);
+}
+
+void TestSheetTextWrapping::colourZoneWrapsItsBoxOnly()
+{
+    WrapTabFixture f(new DataItemColor, 0);
+    QVERIFY(f.sheet());
+    QCOMPARE(f.modes()->count(), 1);
+    QCOMPARE(f.modes()->itemData(0).toInt(), 1);
+    QVERIFY(!f.modes()->isEnabled());
+    f.sheet()->wrappingBox()->checkBox()->click();
+    QCOMPARE(f.component->textWrapping().typeWrap(), 1);
+    QCOMPARE(f.stack()->count(), 1);
+    QVERIFY(f.textFlows());
+}
 
 void TestSheetTextWrapping::imageOffersBothModes_data()
 {
