@@ -15,6 +15,15 @@
  * An entry whose component is not on the page is skipped. The result is true
  * when every entry was applied, false otherwise.
  *
+ * zqInjectShape(entries) gives texts their new wrap floats without reloading
+ * them. Each entry is an object of strings:
+ *   "cl_selector"     the class of the text element ("comp_item_...")
+ *   "shape_html"      its float blocks: div elements of class "zqShapeMask"
+ * The floats put before in that text are removed and the new ones take their
+ * place: inside the text's first "textShape_" element, else at the start of
+ * the text. Only the style of each block is kept; nothing else received
+ * reaches the page.
+ *
  * Written for the old JavaScriptCore of the editor's web engine: ES5 only.
  * Nothing received is evaluated; a new HTML is parsed with innerHTML, so the
  * scripts it may contain do not run.
@@ -190,6 +199,94 @@
         }
         return true;
     }
+
+    var SHAPE_CLASS = 'zqShapeMask';
+    var SHAPE_HOLDER_PREFIX = 'textShape_';
+
+    function hasClass(element, name) {
+        return (' ' + element.className + ' ').indexOf(' ' + name + ' ') >= 0;
+    }
+
+    // The element that holds the text's floats: its first child of a
+    // "textShape_" class, else the text element itself.
+    function shapeHolder(text) {
+        for (var child = text.firstChild; child; child = child.nextSibling) {
+            if (child.nodeType === 1 && typeof child.className === 'string' &&
+                child.className.indexOf(SHAPE_HOLDER_PREFIX) === 0) {
+                return child;
+            }
+        }
+        return text;
+    }
+
+    function removeShapes(holder) {
+        var child = holder.firstChild;
+        while (child) {
+            var next = child.nextSibling;
+            if (child.nodeType === 1 && hasClass(child, SHAPE_CLASS)) {
+                holder.removeChild(child);
+            }
+            child = next;
+        }
+    }
+
+    // New float blocks made from the received ones: the class and the
+    // style only. The HTML is read in a document of its own, which runs and
+    // loads nothing.
+    function shapeBlocks(html) {
+        var inert = document.implementation.createHTMLDocument('');
+        var holder = inert.createElement('div');
+        holder.innerHTML = html;
+        var blocks = [];
+        for (var child = holder.firstChild; child; child = child.nextSibling) {
+            if (child.nodeType !== 1 || child.tagName.toLowerCase() !== 'div' || !hasClass(child, SHAPE_CLASS)) {
+                continue;
+            }
+            var block = document.createElement('div');
+            block.className = SHAPE_CLASS;
+            var style = child.getAttribute('style');
+            if (style) {
+                block.setAttribute('style', style);
+            }
+            blocks.push(block);
+        }
+        return blocks;
+    }
+
+    function injectShape(entry) {
+        if (!entry || !isString(entry.cl_selector) || entry.cl_selector.length === 0 ||
+            !isString(entry.shape_html)) {
+            return false;
+        }
+        var found = document.body.getElementsByClassName(entry.cl_selector);
+        if (found.length === 0) {
+            return false;
+        }
+        var holder = shapeHolder(found[0]);
+        removeShapes(holder);
+        if (holder !== found[0]) {
+            removeShapes(found[0]);
+        }
+        var blocks = shapeBlocks(entry.shape_html);
+        var first = holder.firstChild;
+        for (var i = 0; i < blocks.length; ++i) {
+            holder.insertBefore(blocks[i], first);
+        }
+        return true;
+    }
+
+    window.zqInjectShape = function (entries) {
+        if (!entries || typeof entries.length !== 'number' || !document.body) {
+            return false;
+        }
+        var allApplied = true;
+        for (var i = 0; i < entries.length; ++i) {
+            if (!injectShape(entries[i])) {
+                allApplied = false;
+            }
+        }
+        return allApplied;
+    };
 
     window.modifyComps = function (entries) {
         if (!entries || typeof entries.length !== 'number' || !document.body || !document.head) {

@@ -35,3 +35,12 @@ SheetDescriptor SharedSheetDescriptors::effect()
     tab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetEffectWidget"));
     return tab;
 }
+
+SheetDescriptor SharedSheetDescriptors::textWrapping()
+{
+    SheetDescriptor tab;
+    tab.icon = QStringLiteral(":/components/sheets/text_wrapping.png");
+    tab.label = QCoreApplication::translate("SheetTextWrapping", "Text wrap tab label");
+    tab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetTextWrappingWidget"));
+    return tab;
+}

@@ -16,4 +16,7 @@ public:
     // The entrance animation (SheetEffectWidget), listed by the kinds that
     // offer one.
     static SheetDescriptor effect();
+    // Text wrapping round the component (SheetTextWrappingWidget), listed
+    // by the kinds that texts may flow round.
+    static SheetDescriptor textWrapping();
 };

@@ -1,6 +1,7 @@
 #include "PageItem.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 
+#include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingSceneManager.h"
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingualComp.h"
@@ -111,6 +112,9 @@ void PageItem::addToScene(const PageSceneContext &context)
     mContent->syncWithOwner();
     rememberPosition();
     setProgrammaticChange(false);
+    // The text views are built with the strips of the texts.
+    if (TextWrappingSceneManager *wrapping = TextWrappingSceneManager::instance())
+        wrapping->refreshForItem(this);
 }
 
 void PageItem::loadGeometry()

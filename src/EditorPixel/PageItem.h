@@ -44,6 +44,17 @@ public:
     QList<TextWrappingShape> textWrapShapes() const override { return mTextWrapShapes; }
     // Replaces the wrap strips kept for the item's text.
     void setTextWrapShapes(const QList<TextWrappingShape> &shapes) { mTextWrapShapes = shapes; }
+    // The strips the item's web view shows, as last written into its HTML
+    // or sent to it; unknown until then.
+    void setViewTextWrapShapes(const QList<TextWrappingShape> &shapes)
+    {
+        mViewTextWrapShapes = shapes;
+        mViewTextWrapShapesKnown = true;
+    }
+    bool viewShowsTextWrapShapes(const QList<TextWrappingShape> &shapes) const
+    {
+        return mViewTextWrapShapesKnown && mViewTextWrapShapes == shapes;
+    }
 
     bool isFullWidthBanner() const { return mSpecialProperties.bannerMode == 2; }
     bool supportsFeature(int flags) const;
@@ -149,4 +160,6 @@ private:
     bool mVisibleInLanguage = true;
     bool mHovered = false;
     QList<TextWrappingShape> mTextWrapShapes;
+    QList<TextWrappingShape> mViewTextWrapShapes;
+    bool mViewTextWrapShapesKnown = false;
 };

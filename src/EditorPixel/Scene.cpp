@@ -1,6 +1,7 @@
 #include "Scene.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 
+#include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingSceneManager.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "Controls/ImageLoader.h"
 #include "DatasMultiPart/BasePageData.h"
@@ -80,6 +81,13 @@ Scene::Scene(QObject *parent) : QGraphicsScene(parent)
     connect(hub, &GuiEditorSignalConnector::requestViewPage, this, &Scene::onLoadPage);
     connect(hub, &GuiEditorSignalConnector::geometryChangeFromInspector, this,
             &Scene::onGeometryChangeFromInspector);
+    // Texts flow again round a moved or resized component.
+    if (TextWrappingSceneManager *wrapping = TextWrappingSceneManager::instance()) {
+        connect(hub, &GuiEditorSignalConnector::selectionSceneMoved, wrapping,
+                &TextWrappingSceneManager::refreshAll);
+        connect(hub, &GuiEditorSignalConnector::selectionSceneResized, wrapping,
+                &TextWrappingSceneManager::refreshAll);
+    }
     mClickInfo = new ClickInfoHandler();
     mClickInfo->setParent(this);
     mPagePropertiesTimer.setSingleShot(true);

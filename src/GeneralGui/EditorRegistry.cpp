@@ -5,6 +5,7 @@
 #include "ComponentItems/ClassicComponents/Text/RendererText.h"
 #include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/SmtContextBinder.h"
+#include "ComponentItems/ClassicComponents/TextWrapping/SheetTextWrappingWidget.h"
 #include "ComponentItems/Color/SheetColorMainWidget.h"
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
@@ -133,6 +134,8 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetVideoMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetSmartTextMainWidget"),
                                    &makeEditorSheet<SheetSmartTextMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetTextWrappingWidget"),
+                                   &makeEditorSheet<SheetTextWrappingWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });

@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QPointer>
+#include <QScrollArea>
 #include <QWidget>
 
 class BasePage;

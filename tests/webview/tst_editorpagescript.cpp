@@ -72,11 +72,15 @@ private slots:
     void injectedAnimationPlays();
     void badArguments_data();
     void badArguments();
+    void shapesReplaceTheFormerOnes_data();
+    void shapesReplaceTheFormerOnes();
+    void shapesKeepOnlyTheirStyle();
 
 private:
     void load(const EditorPageParts &parts);
     QVariant run(const QString &script);
     QVariant modifyComps(const QJsonArray &entries);
+    QVariant injectShape(const QString &selector, const QString &shapes);
     QString computed(const QString &selector, const QString &property);
 
     std::unique_ptr<RecordingPage> mPage;
@@ -114,6 +118,16 @@ QVariant TestEditorPageScript::modifyComps(const QJsonArray &entries)
 {
     const QString json = QString::fromUtf8(QJsonDocument(entries).toJson());
     return run(QStringLiteral("modifyComps(") + json + QStringLiteral(")"));
+}
+
+// Called as the editor calls it: one entry, as indented JSON text.
+QVariant TestEditorPageScript::injectShape(const QString &selector, const QString &shapes)
+{
+    QJsonObject object;
+    object.insert(QStringLiteral("cl_selector"), selector);
+    object.insert(QStringLiteral("shape_html"), shapes);
+    const QString json = QString::fromUtf8(QJsonDocument(QJsonArray{object}).toJson());
+    return run(QStringLiteral("zqInjectShape(") + json + QStringLiteral(")"));
 }
 
 QString TestEditorPageScript::computed(const QString &selector, const QString &property)
@@ -430,6 +444,69 @@ void TestEditorPageScript::badArguments()
 
     QCOMPARE(run(QStringLiteral("modifyComps(%1)").arg(argument)), QVariant(false));
     QCOMPARE(run(QStringLiteral("document.querySelectorAll('.kept').length")).toInt(), 1);
+}
+
+namespace {
+
+QString masks(int count, int width)
+{
+    QString html;
+    for (int i = 0; i < count; ++i)
+        html += QStringLiteral("<div class='zqShapeMask' style='width:%1px;height:10px;float:left;clear:left;"
+                               "overflow:hidden;'></div>")
+                    .arg(width);
+    return html;
+}
+
+} // namespace
+
+void TestEditorPageScript::shapesReplaceTheFormerOnes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("text written with its shape element")
+        << QStringLiteral("<div class='textShape_1024'>%1</div><div class='textShape_1024' "
+                          "style='height:5px;'></div><p>words</p>")
+               .arg(masks(3, 40));
+    QTest::newRow("empty text, without shape element") << QString();
+}
+
+// Two calls in a row leave the second call's blocks alone, before the text.
+void TestEditorPageScript::shapesReplaceTheFormerOnes()
+{
+    QFETCH(QString, text);
+    load({QString(), QString(), {}, componentHtml(text)});
+    QCOMPARE(injectShape(COMPONENT_ID, masks(2, 60)), QVariant(true));
+    QCOMPARE(injectShape(COMPONENT_ID, masks(4, 70)), QVariant(true));
+    QCOMPARE(run(QStringLiteral("document.querySelectorAll('.comp_item_abc .zqShapeMask').length")).toInt(),
+             4);
+    QCOMPARE(
+        run(QStringLiteral("document.querySelector('.comp_item_abc .zqShapeMask').style.width")).toString(),
+        QStringLiteral("70px"));
+    QCOMPARE(run(QStringLiteral("document.querySelectorAll('.comp_item_abc p').length")).toInt(),
+             text.isEmpty() ? 0 : 1);
+    // An unknown text is reported, and nothing changes.
+    QCOMPARE(injectShape(QStringLiteral("comp_item_other"), masks(1, 10)), QVariant(false));
+    QCOMPARE(run(QStringLiteral("document.querySelectorAll('.zqShapeMask').length")).toInt(), 4);
+}
+
+// Scripts, handlers and other elements of the received HTML never reach the page.
+void TestEditorPageScript::shapesKeepOnlyTheirStyle()
+{
+    load({QString(), QString(), {}, componentHtml(QStringLiteral("<p>words</p>"))});
+    const int scripts = run(QStringLiteral("document.querySelectorAll('script').length")).toInt();
+    const QString hostile = QStringLiteral(
+        "<script>window.trvoInjected = 1;</script><img src='x' onerror='window.trvoInjected = 2'>"
+        "<div class='zqShapeMask' style='width:30px;height:10px;float:left;' onclick='x()' id='y'>"
+        "<script>window.trvoInjected = 3;</script></div><p class='zqShapeMask'></p>");
+    QCOMPARE(injectShape(COMPONENT_ID, hostile), QVariant(true));
+    QCOMPARE(run(QStringLiteral("document.querySelectorAll('.comp_item_abc .zqShapeMask').length")).toInt(),
+             1);
+    QCOMPARE(
+        run(QStringLiteral("document.querySelector('.zqShapeMask').outerHTML")).toString(),
+        QStringLiteral("<div class=\"zqShapeMask\" style=\"width:30px;height:10px;float:left;\"></div>"));
+    QCOMPARE(run(QStringLiteral("document.querySelectorAll('script').length")).toInt(), scripts);
+    QCOMPARE(run(QStringLiteral("document.querySelectorAll('img').length")).toInt(), 0);
+    QCOMPARE(run(QStringLiteral("typeof window.trvoInjected")).toString(), QStringLiteral("undefined"));
 }
 
 PLATFORM_TEST_MAIN(TestEditorPageScript)

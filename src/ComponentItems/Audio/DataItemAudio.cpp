@@ -57,6 +57,7 @@ ComponentDescriptor DataItemAudio::descriptor() const
     mainTab.icon = QStringLiteral(":/components/audio.png");
     mainTab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetAudioMainWidget"));
     descriptor.sheets.append(mainTab);
+    descriptor.sheets.append(SharedSheetDescriptors::textWrapping());
     descriptor.sheets.append(SharedSheetDescriptors::geometry());
     return descriptor;
 }

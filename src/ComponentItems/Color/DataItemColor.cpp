@@ -218,6 +218,7 @@ ComponentDescriptor DataItemColor::descriptor() const
     descriptor.name = QCoreApplication::translate("DataItemColor", "Color zone");
     descriptor.sheets.append(fillTabDescriptor());
     descriptor.sheets.append(SharedSheetDescriptors::effect());
+    descriptor.sheets.append(SharedSheetDescriptors::textWrapping());
     descriptor.sheets.append(SharedSheetDescriptors::geometry());
     return descriptor;
 }

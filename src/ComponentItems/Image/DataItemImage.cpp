@@ -356,6 +356,7 @@ ComponentDescriptor DataItemImage::descriptor() const
     imageTab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetImageMainWidget"));
     descriptor.sheets.append(imageTab);
     descriptor.sheets.append(SharedSheetDescriptors::effect());
+    descriptor.sheets.append(SharedSheetDescriptors::textWrapping());
     descriptor.sheets.append(SharedSheetDescriptors::geometry());
     return descriptor;
 }

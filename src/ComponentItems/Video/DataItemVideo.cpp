@@ -70,6 +70,7 @@ ComponentDescriptor DataItemVideo::descriptor() const
     mainTab.icon = QStringLiteral(":/components/video.png");
     mainTab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetVideoMainWidget"));
     descriptor.sheets.append(mainTab);
+    descriptor.sheets.append(SharedSheetDescriptors::textWrapping());
     descriptor.sheets.append(SharedSheetDescriptors::geometry());
     return descriptor;
 }

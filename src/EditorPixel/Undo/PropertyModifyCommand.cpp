@@ -25,6 +25,9 @@ void PropertyModifyCommand::apply(int argument)
 {
     wrapper()->restoreElementData(mChange.uid, argument == 0 ? mChange.xmlAfter : mChange.xmlBefore,
                                   mContext);
-    if (!isFirstRedo())
+    if (!isFirstRedo()) {
         reselect({mChange.uid});
+        // The restored wrap settings or geometry may move the texts' lines.
+        refreshTextWrapping();
+    }
 }

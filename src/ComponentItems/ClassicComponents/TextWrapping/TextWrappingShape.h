@@ -12,6 +12,12 @@
 struct TextWrappingShape
 {
     bool isValid() const { return leftWidth != -1 || rightWidth != -1; }
+    bool operator==(const TextWrappingShape &other) const
+    {
+        return top == other.top && size == other.size && leftWidth == other.leftWidth &&
+               rightWidth == other.rightWidth && leftRects == other.leftRects &&
+               rightRects == other.rightRects;
+    }
 
     int top = 0;
     QSize size;
