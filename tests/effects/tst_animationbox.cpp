@@ -245,13 +245,13 @@ void TestAnimationBox::effectTabDescriptorBuildsTheSheet()
         icons.append(listed.icon);
     QCOMPARE(icons, QStringList({":/components/sheets/effects.png", ":/components/sheets/geometry.png"}));
 
-    // The smart text lists it between its own tab and the geometry tab.
+    // The smart text lists it after its own tab, before its background and geometry tabs.
     DataItemSmartText smartText;
     icons.clear();
     for (const SheetDescriptor &listed : smartText.descriptor().sheets)
         icons.append(listed.icon);
     QCOMPARE(icons, QStringList({":/components/text.png", ":/components/sheets/effects.png",
-                                 ":/components/sheets/geometry.png"}));
+                                 ":/components/zone_color.png", ":/components/sheets/geometry.png"}));
 }
 
 void TestAnimationBox::effectTabChoiceIsOneUndoableStep()

@@ -338,13 +338,13 @@ void TestQuorMainToolbar::theZoomFollowsTheEditorAndTheView()
     QCOMPARE(zoom->currentData().toInt(), 200);
 }
 
-// Kinds the class registry does not create yet (colour zone, icon) have no button.
+// Kinds the class registry does not create yet (the icon) have no button.
 void TestQuorMainToolbar::quickAddButtonsAddToThePageShown()
 {
     QStringList tips;
     for (DraggableButtonComponent *button : mToolbar->quickAddButtons())
         tips << button->toolTip();
-    QCOMPARE(tips, QStringList({"Text", "Image"}));
+    QCOMPARE(tips, QStringList({"Text", "Image", "Color zone"}));
     BasePage *page = ManagerCurrentPage::instance()->currentPage();
     const int before = page->pageData()->items().size();
     mToolbar->quickAddButtons().first()->click();
