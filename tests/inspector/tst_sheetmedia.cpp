@@ -22,6 +22,7 @@
 #include "Inspector/Effects/ParallaxBox.h"
 #include "Inspector/Effects/ShadowGroupBox.h"
 #include "Inspector/InspectorEditor.h"
+#include "Project/ImageParametersAppSettings.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SceneFixture.h"
 
