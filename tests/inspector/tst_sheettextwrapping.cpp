@@ -7,6 +7,7 @@
 #include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "ComponentItems/Video/DataItemVideo.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 #include "EditorTestMain.h"
 #include "Inspector/InspectorEditor.h"
 #include "SceneFixture.h"
