@@ -83,6 +83,17 @@ void SExplorerProjectGeneration::handle(Serializable *object)
         handleImageCollectionUsage(usage);
 }
 
+bool SExplorerProjectGeneration::meetKey(const QString &key)
+{
+    if (currentPage())
+        mPageKeys.append(key);
+    LoggerSynchronization *log = mContext->logger();
+    if (log->isKeyMet(key))
+        return false;
+    log->markKeyMet(key);
+    return !log->hasKey(key);
+}
+
 void SExplorerProjectGeneration::handleSynchronizable(BaseSynchronizableObject *record)
 {
     // Template pages are generated for the preview only; their keys are
@@ -92,15 +103,7 @@ void SExplorerProjectGeneration::handleSynchronizable(BaseSynchronizableObject *
         currentPage()->kind() == BasePageData::TYPE_TEMPLATE)
         return;
     const QString key = record->syncKey();
-    if (key.isEmpty())
-        return;
-    if (currentPage())
-        mPageKeys.append(key);
-    LoggerSynchronization *log = mContext->logger();
-    if (log->isKeyMet(key))
-        return;
-    log->markKeyMet(key);
-    if (log->hasKey(key))
+    if (key.isEmpty() || !meetKey(key))
         return;
     BaseGenerableObject *object = record->createGenerationObject();
     if (!object)
@@ -113,29 +116,15 @@ void SExplorerProjectGeneration::handleImageUsage(WebImageUsage *usage)
 {
     if (usage->isSrcEmpty())
         return;
-    const QString key = usage->generationKey();
-    if (currentPage())
-        mPageKeys.append(key);
-    LoggerSynchronization *log = mContext->logger();
-    if (log->isKeyMet(key))
-        return;
     // Met even when its picture left the project: its files stay.
-    log->markKeyMet(key);
-    if (!mContext->project()->resourcesHandler()->findFile(usage->src()) || log->hasKey(key))
+    if (!meetKey(usage->generationKey()) || !mContext->project()->resourcesHandler()->findFile(usage->src()))
         return;
     mContext->appendGenerationObject(new ImageGenerationObject(usage));
 }
 
 void SExplorerProjectGeneration::handleImageCollectionUsage(WebImageCollectionUsage *usage)
 {
-    const QString key = usage->syncKey();
-    if (currentPage())
-        mPageKeys.append(key);
-    LoggerSynchronization *log = mContext->logger();
-    if (log->isKeyMet(key))
-        return;
-    log->markKeyMet(key);
-    if (log->hasKey(key))
+    if (!meetKey(usage->syncKey()))
         return;
     auto *object = new ImageCollectionGenerationObject(usage);
     object->setPage(currentPage());

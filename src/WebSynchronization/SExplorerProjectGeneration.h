@@ -36,6 +36,9 @@ private:
     QString runSignature() const;
     // Marks the remembered keys met when the log records them all.
     bool markRemembered(const QStringList *keys);
+    // Notes the key met in the page walked and in the run; true the first
+    // time the run meets a key the change log lacks: its files are to be made.
+    bool meetKey(const QString &key);
     void handleSynchronizable(BaseSynchronizableObject *record);
     // One picture generated per usage key, shared by the usages that meet it.
     void handleImageUsage(WebImageUsage *usage);

@@ -12,6 +12,7 @@
 #include "Inspector/Effects/AnimationWidget.h"
 #include "Inspector/Effects/SheetEffectWidget.h"
 #include "Inspector/InspectorEditor.h"
+#include "PaintedPixels.h"
 #include "SceneFixture.h"
 
 #include <QPainter>
@@ -60,19 +61,6 @@ QImage paintItem(PageItem *item, RendererContext &context)
     return image;
 }
 
-// The smallest rectangle holding every pixel that matches.
-template<class Match> QRect matchingRect(const QImage &image, Match match)
-{
-    QRect found;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (match(image.pixelColor(x, y)))
-                found |= QRect(x, y, 1, 1);
-        }
-    }
-    return found;
-}
-
 } // namespace
 
 class TestGalleryEditor : public QObject
@@ -106,12 +94,15 @@ void TestGalleryEditor::thumbnailsWhereThePageShowsThem()
         QVERIFY(loaded.wait(10000));
     QCOMPARE(loaded.count(), 3);
     const QImage image = paintItem(item, context);
-    // Cells at x 6, 105, 204 and y 5, 90 pixels square, filled with their picture.
-    QCOMPARE(matchingRect(image, [](const QColor &c) { return c == QColor(Qt::red); }), QRect(6, 5, 90, 90));
+    // Cells at x 6, 105, 204 and y 5 of the 300 x 100 box, 90 pixels square,
+    // filled with their picture; the item's origin is the box's centre.
+    const QPoint corner(-150, -50);
+    QCOMPARE(matchingRect(image, [](const QColor &c) { return c == QColor(Qt::red); }),
+             QRect(6, 5, 90, 90).translated(corner));
     QCOMPARE(matchingRect(image, [](const QColor &c) { return c == QColor(Qt::green); }),
-             QRect(105, 5, 90, 90));
+             QRect(105, 5, 90, 90).translated(corner));
     QCOMPARE(matchingRect(image, [](const QColor &c) { return c == QColor(Qt::blue); }),
-             QRect(204, 5, 90, 90));
+             QRect(204, 5, 90, 90).translated(corner));
     QVERIFY(matchingRect(image, [](const QColor &c) { return c == QColor(Qt::yellow); }).isNull());
     QVERIFY(context.imageLoader()->renderImageAsSquare());
 }
@@ -146,8 +137,8 @@ void TestGalleryEditor::placeholder()
     QVERIFY(!icon.isNull());
     QVERIFY2(icon.width() <= iconSide && icon.width() >= iconSide - 4,
              qPrintable(QString::number(icon.width())));
-    QVERIFY(qAbs(icon.center().x() - size.width() / 2) <= 1);
-    QVERIFY(qAbs(icon.center().y() - size.height() / 2) <= 1);
+    QVERIFY(qAbs(icon.center().x()) <= 1);
+    QVERIFY(qAbs(icon.center().y()) <= 1);
     // The light grey veil covers the item, outlined.
     QVERIFY(image.pixelColor(size.width() / 2, 2).alpha() > 0);
     QCOMPARE(image.pixelColor(0, size.height() / 2).rgb(), QColor(Qt::lightGray).rgb());
