@@ -5,6 +5,8 @@
 
 #include <QList>
 
+class SmtTextContainerData;
+
 // Block styles held apart from the texts they dress: block i of every text
 // written or edited with them takes style i instead of its own (the captions
 // of a set of pictures share one title style and one description style).
@@ -19,6 +21,8 @@ public:
     // The style of the block; null when there is none for the index.
     SmtStyleWrapper *styleWrapper(int index);
     const SmtStyleWrapper *styleWrapper(int index) const;
+    // Gives each block of the text that has a style here that style.
+    void applyTo(SmtTextContainerData &text) const;
 
     void sync() override;
 

@@ -9,6 +9,7 @@
 #include "ComponentItems/Color/SheetColorMainWidget.h"
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
+#include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Image/SheetImageMainWidget.h"
 #include "ComponentItems/Video/RendererVideo.h"
@@ -114,6 +115,7 @@ void registerEditorHooks()
     EditorFactories::registerRenderer(QStringLiteral("RendererImage"), &makeEditorRenderer<RendererImage>);
     EditorFactories::registerRenderer(QStringLiteral("RendererText"), &makeEditorRenderer<RendererText>);
     EditorFactories::registerRenderer(QStringLiteral("RendererVideo"), &makeEditorRenderer<RendererVideo>);
+    EditorFactories::registerRenderer(QStringLiteral("RendererGallery"), &makeEditorRenderer<RendererGallery>);
     EditorFactories::registerRenderer(QStringLiteral("EcwidRenderer"), &makeEditorRenderer<EcwidRenderer>);
 
     // Property tabs.

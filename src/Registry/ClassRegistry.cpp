@@ -5,6 +5,7 @@
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
 #include "ComponentItems/ClassicComponents/Text/DataResponsiveText.h"
 #include "ComponentItems/Color/DataItemColor.h"
+#include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "ComponentItems/Image/DataResponsiveImage.h"
 #include "ComponentItems/SocialToolbar/SocialToolbarItemData.h"
@@ -51,6 +52,8 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataResponsiveAudio>(QStringLiteral("DataResponsiveAudio"));
     Serializable::initClassIdOf<DataItemVideo>(QStringLiteral("DataItemVideo"));
     Serializable::initClassIdOf<DataResponsiveVideo>(QStringLiteral("DataResponsiveVideo"));
+    Serializable::initClassIdOf<DataItemGallery>(QStringLiteral("DataItemGallery"));
+    Serializable::initClassIdOf<DataResponsiveGallery>(QStringLiteral("DataResponsiveGallery"));
 
     // Menus, buttons, links and anchors (the id "EntitySwitchLng" creates an EntitySwitchLang).
     Serializable::initClassIdOf<DataWebAnchor>(QStringLiteral("DataWebAnchor"));

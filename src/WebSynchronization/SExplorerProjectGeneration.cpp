@@ -1,6 +1,7 @@
 #include "SExplorerProjectGeneration.h"
 
 #include "ComponentItems/Forms/SendFormV2Props.h"
+#include "ComponentItems/ImageCollection/WebImageCollectionUsage.h"
 #include "DatasMultiPart/BasePageData.h"
 #include "LinkModel/EntityLinkSendForm.h"
 #include "Project/BasePage.h"
@@ -8,6 +9,7 @@
 #include "Project/ProjectData.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "WebSynchronization/BaseGenerableObject.h"
+#include "WebSynchronization/GenerationImages/ImageCollectionGenerationObject.h"
 #include "WebSynchronization/GenerationImages/ImageGenerationObject.h"
 #include "WebSynchronization/GenerationImages/WebImageUsage.h"
 #include "WebSynchronization/GenerationPage/PageSyncInstance.h"
@@ -77,6 +79,19 @@ void SExplorerProjectGeneration::handle(Serializable *object)
         handleSynchronizable(record);
     if (auto *usage = mImageUsages.cast(object))
         handleImageUsage(usage);
+    if (auto *usage = mCollectionUsages.cast(object))
+        handleImageCollectionUsage(usage);
+}
+
+bool SExplorerProjectGeneration::meetKey(const QString &key)
+{
+    if (currentPage())
+        mPageKeys.append(key);
+    LoggerSynchronization *log = mContext->logger();
+    if (log->isKeyMet(key))
+        return false;
+    log->markKeyMet(key);
+    return !log->hasKey(key);
 }
 
 void SExplorerProjectGeneration::handleSynchronizable(BaseSynchronizableObject *record)
@@ -88,15 +103,7 @@ void SExplorerProjectGeneration::handleSynchronizable(BaseSynchronizableObject *
         currentPage()->kind() == BasePageData::TYPE_TEMPLATE)
         return;
     const QString key = record->syncKey();
-    if (key.isEmpty())
-        return;
-    if (currentPage())
-        mPageKeys.append(key);
-    LoggerSynchronization *log = mContext->logger();
-    if (log->isKeyMet(key))
-        return;
-    log->markKeyMet(key);
-    if (log->hasKey(key))
+    if (key.isEmpty() || !meetKey(key))
         return;
     BaseGenerableObject *object = record->createGenerationObject();
     if (!object)
@@ -109,15 +116,17 @@ void SExplorerProjectGeneration::handleImageUsage(WebImageUsage *usage)
 {
     if (usage->isSrcEmpty())
         return;
-    const QString key = usage->generationKey();
-    if (currentPage())
-        mPageKeys.append(key);
-    LoggerSynchronization *log = mContext->logger();
-    if (log->isKeyMet(key))
-        return;
     // Met even when its picture left the project: its files stay.
-    log->markKeyMet(key);
-    if (!mContext->project()->resourcesHandler()->findFile(usage->src()) || log->hasKey(key))
+    if (!meetKey(usage->generationKey()) || !mContext->project()->resourcesHandler()->findFile(usage->src()))
         return;
     mContext->appendGenerationObject(new ImageGenerationObject(usage));
+}
+
+void SExplorerProjectGeneration::handleImageCollectionUsage(WebImageCollectionUsage *usage)
+{
+    if (!meetKey(usage->syncKey()))
+        return;
+    auto *object = new ImageCollectionGenerationObject(usage);
+    object->setPage(currentPage());
+    mContext->appendGenerationObject(object);
 }

@@ -11,6 +11,7 @@
 #include "EditorTestMain.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "OpenTestProject.h"
+#include "PaintedPixels.h"
 #include "PlacedComponent.h"
 #include "Project/BasePage.h"
 #include "TestComponent.h"
@@ -18,20 +19,6 @@
 #include <QPainter>
 
 namespace {
-
-// The smallest rectangle holding every pixel that matches, in item coordinates
-// (the image's centre is the item's origin).
-template<class Match> QRect matchingRect(const QImage &image, Match match)
-{
-    QRect found;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (match(image.pixelColor(x, y)))
-                found |= QRect(x, y, 1, 1);
-        }
-    }
-    return found.translated(-image.width() / 2, -image.height() / 2);
-}
 
 bool isPainted(const QColor &c)
 {
