@@ -3,6 +3,7 @@
 #include "ComponentItems/Audio/RendererAudio.h"
 #include "ComponentItems/ClassicComponents/Text/RendererText.h"
 #include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
+#include "ComponentItems/ClassicComponents/Text/SheetTextMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/SmtContextBinder.h"
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
@@ -122,6 +123,8 @@ void registerEditorHooks()
     EditorFactories::registerSheet(QStringLiteral("SheetVerticalPositionWidget"),
                                    &makeEditorSheet<SheetVerticalPositionWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetEffectWidget"), &makeEditorSheet<SheetEffectWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetTextMainWidget"),
+                                   SheetTextMainWidget::descriptor().factory);
     EditorFactories::registerSheet(QStringLiteral("SheetSmartTextMainWidget"),
                                    &makeEditorSheet<SheetSmartTextMainWidget>);
 
