@@ -11,9 +11,11 @@
 #include "SceneFixture.h"
 #include "TinyMCEBinder.h"
 #include "WebFont_GFont_Datas.h"
+#include "WebViewEditorFontManager.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUndoStack>
@@ -104,6 +106,8 @@ private slots:
     void styleClassNames();
     void toolButtonsLook();
     void cssReloadRequestRefillsFamilies();
+    void currentFontDialogRefillsWeightsWhenAccepted_data();
+    void currentFontDialogRefillsWeightsWhenAccepted();
     void typedTextIsReportedAsChange();
 };
 
@@ -328,6 +332,51 @@ void TestTextEditor::cssReloadRequestRefillsFamilies()
         new WebFont_GFont_Datas(family, {WebFont_GFont_Datas::regularVariantKey}));
     emit GuiEditorSignalConnector::instance()->requestReloadCssStyles();
     QVERIFY(families->findData(family, Qt::UserRole) >= 0);
+}
+
+void TestTextEditor::currentFontDialogRefillsWeightsWhenAccepted_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QList<int>>("weights");
+    QTest::newRow("accepted with the bold variant") << true << QList<int>{400, 700};
+    QTest::newRow("refused") << false << QList<int>{400};
+}
+
+void TestTextEditor::currentFontDialogRefillsWeightsWhenAccepted()
+{
+    QFETCH(bool, accepted);
+    QFETCH(QList<int>, weights);
+    EditorFixture f;
+    const QString family = QStringLiteral("Lobster Two");
+    f.fixture.project->projectData().smtWebfonts().insert(
+        new WebFont_GFont_Datas(family, {WebFont_GFont_Datas::regularVariantKey}));
+    f.toolbar()->refreshFontFamilies();
+    QComboBox *families = f.toolbar()->familyComboBox();
+    families->setCurrentIndex(families->findData(family, Qt::UserRole));
+    f.toolbar()->refreshFontFamiliesSubType();
+    QComboBox *weightChoices = f.toolbar()->weightComboBox();
+    QCOMPARE(weightChoices->count(), 1);
+    QSignalSpy handedOver(WebViewEditorFontManager::instance(), &WebViewEditorFontManager::fontsChanged);
+    answerNextDialog(
+        [](QDialog *dialog) {
+            auto *variants = dialog->findChild<QListWidget *>();
+            QVERIFY(variants);
+            const QList<QListWidgetItem *> bold =
+                variants->findItems(QStringLiteral("700"), Qt::MatchExactly);
+            QCOMPARE(bold.size(), 1);
+            bold.first()->setCheckState(Qt::Checked);
+        },
+        accepted);
+    f.toolbar()->currentFontSettingsButton()->click();
+    QList<int> offered;
+    for (int i = 0; i < weightChoices->count(); ++i)
+        offered << weightChoices->itemData(i, Qt::UserRole).toInt();
+    QCOMPARE(offered, weights);
+    QCOMPARE(handedOver.count(), 1);
+    bool listed = false;
+    for (const EditorTextFont &font : WebViewEditorFontManager::instance()->fonts())
+        listed |= font.name() == family;
+    QVERIFY(listed);
 }
 
 void TestTextEditor::typedTextIsReportedAsChange()
