@@ -13,6 +13,7 @@ struct EditorHookTable
     EditorHooks::Warn warn;
     EditorHooks::Confirm confirm;
     EditorHooks::SetWindowSubTitle setWindowSubTitle;
+    EditorHooks::EditedComponent editedComponent;
 };
 
 EditorHookTable &editorHooks()
@@ -51,6 +52,11 @@ void EditorHooks::setConfirmHook(Confirm hook)
 void EditorHooks::setWindowSubTitleHook(SetWindowSubTitle hook)
 {
     editorHooks().setWindowSubTitle = std::move(hook);
+}
+
+void EditorHooks::setEditedComponentHook(EditedComponent hook)
+{
+    editorHooks().editedComponent = std::move(hook);
 }
 
 BasePage *EditorHooks::currentPage()
@@ -98,4 +104,10 @@ void EditorHooks::setWindowSubTitle(const QString &subTitle)
 {
     if (const SetWindowSubTitle &hook = editorHooks().setWindowSubTitle)
         hook(subTitle);
+}
+
+DataItemBase *EditorHooks::editedComponent()
+{
+    const EditedComponent &hook = editorHooks().editedComponent;
+    return hook ? hook() : nullptr;
 }

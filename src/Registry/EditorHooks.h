@@ -8,6 +8,7 @@
 #include <functional>
 
 class BasePage;
+class DataItemBase;
 class Project;
 class QWidget;
 class ResourceAddedStatus;
@@ -40,6 +41,9 @@ public:
     // Shows the text after the program's name in the main window's title;
     // nothing without an editor.
     using SetWindowSubTitle = std::function<void(const QString &subTitle)>;
+    // The component whose text is edited in place; none while no edition is
+    // open, and without an editor.
+    using EditedComponent = std::function<DataItemBase *()>;
 
     static void setCurrentPageHook(CurrentPage hook);
     static void setImportResourcesHook(ImportResources hook);
@@ -47,6 +51,7 @@ public:
     static void setWarnHook(Warn hook);
     static void setConfirmHook(Confirm hook);
     static void setWindowSubTitleHook(SetWindowSubTitle hook);
+    static void setEditedComponentHook(EditedComponent hook);
 
     static BasePage *currentPage();
     static bool importResources(Project *project, int type, const QStringList &sources,
@@ -56,4 +61,5 @@ public:
     static void warn(QWidget *parent, const QString &text);
     static bool confirm(QWidget *parent, const QString &question);
     static void setWindowSubTitle(const QString &subTitle);
+    static DataItemBase *editedComponent();
 };

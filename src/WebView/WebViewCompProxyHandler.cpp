@@ -130,8 +130,7 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
     if (DataItemBase *component = item->dataItemBase()) {
         generateForItem(itemContext, item, component);
         WebEditorInfosCSSandJavascript infos;
-        generateTextStylesCss(contexts.sync.generationType(), &infos, componentContext, 0,
-                              QStringLiteral("syncBodyPageItem"));
+        generateTextStylesCss(contexts.sync.generationType(), &infos, componentContext, false);
         QString blockCss;
         TextStreamUTF8 blockStream(&blockCss);
         writeTextStylesBlock(&blockStream, componentContext);
@@ -139,7 +138,7 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
         const QString html = refresh.refresh ? QString() : webViewOneLine(itemContext.html());
         entries.append(ModifyCompsEntry(itemContext.compId(), webViewOneLine(blockCss),
                                         webViewOneLine(infos.componentCss()), html,
-                                        infos.styleSheetLinks().join(QLatin1Char(';')))
+                                        infos.cssUrls().join(QLatin1Char(';')))
                            .toJson());
     }
     const QVariant result = runModifyComps(item, QJsonDocument(entries).toJson());
@@ -192,17 +191,16 @@ void WebViewCompProxyHandler::writeEditorPage(TextStreamUTF8 *stream, ComponentG
         out << QStringLiteral("<link rel=\"stylesheet\" href=\"%1\"/>").arg(url);
 
     WebEditorInfosCSSandJavascript infos;
-    generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &infos, context, 0,
-                          QStringLiteral("fillCssBlocContentItem"));
+    generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &infos, context, false);
     out << QStringLiteral("<style  id=\"%1\">").arg(QStringLiteral("zqBlockDynamicCss")) << "\n";
-    out << infos.blockCss() << "\n";
+    out << infos.css() << "\n";
     out << "</style>"
         << "\n";
     out << QStringLiteral("<style  id=\"%1\">").arg(QStringLiteral("zqBlockComponentDynamicCss")) << "\n";
     out << infos.componentCss() << "\n";
     out << "</style>"
         << "\n";
-    const QStringList links = infos.styleSheetLinks();
+    const QStringList links = infos.cssUrls();
     for (int i = 0; i < links.size(); ++i) {
         out << QStringLiteral("<link id=\"zqCssLink%1\" rel=\"stylesheet\" href=\"%2\" />")
                    .arg(QString::number(i), links.at(i))
@@ -224,9 +222,8 @@ void WebViewCompProxyHandler::writeTextStylesBlock(TextStreamUTF8 *stream,
                                                    ComponentGenerationContext *context)
 {
     WebEditorInfosCSSandJavascript infos;
-    generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &infos, context, 0,
-                          QStringLiteral("fillCssBlocContentItem"));
-    *stream << infos.blockCss() << "\n";
+    generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &infos, context, false);
+    *stream << infos.css() << "\n";
 }
 
 void WebViewCompProxyHandler::reloadAllComponents()
@@ -264,13 +261,12 @@ void WebViewCompProxyHandler::onReloadCssStyles()
         if (component)
             generateForItem(itemContext, item, component);
         WebEditorInfosCSSandJavascript infos;
-        generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &infos, componentContext, 0,
-                              QStringLiteral("onReloadCssStyles"));
+        generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &infos, componentContext, false);
         QJsonArray entries;
         if (component) {
-            entries.append(ModifyCompsEntry(component->cssClassName(), webViewOneLine(infos.blockCss()),
+            entries.append(ModifyCompsEntry(component->cssClassName(), webViewOneLine(infos.css()),
                                             webViewOneLine(infos.componentCss()), QString(),
-                                            infos.styleSheetLinks().join(QLatin1Char(';')))
+                                            infos.cssUrls().join(QLatin1Char(';')))
                                .toJson());
         }
         runModifyComps(item, QJsonDocument(entries).toJson());

@@ -32,13 +32,15 @@ QString readText(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The media block of a style sheet opened by the header, up to its end.
+// The media blocks of a style sheet opened by the header, each up to its end.
 QString mediaBlock(const QString &css, const QString &header)
 {
-    const int start = css.indexOf(header);
-    if (start < 0)
-        return QString();
-    return css.mid(start, css.indexOf(QLatin1String("\n}\n"), start) - start);
+    // The text styles open the style sheet with media blocks of their own:
+    // every block of the header, one after the other.
+    QString blocks;
+    for (int start = css.indexOf(header); start >= 0; start = css.indexOf(header, start + 1))
+        blocks += css.mid(start, css.indexOf(QLatin1String("\n}\n"), start) - start);
+    return blocks;
 }
 
 // The object the site script reads its screens from.

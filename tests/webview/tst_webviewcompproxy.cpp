@@ -9,6 +9,8 @@
 #include "Project/ProjectCache.h"
 #include "SceneFixture.h"
 #include "TextStreamUTF8.h"
+#include "TextStyles/TextStylesCss.h"
+#include "WebEditorInfosCSSandJavascript.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/ModifyCompsEntry.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
@@ -91,7 +93,8 @@ void TestWebViewCompProxy::skeletonIsTheEditorPage_data()
     QTest::newRow("non-ASCII text over several lines") << QStringLiteral("<p>é ✓\nzwei</p>\n");
 }
 
-// Written with a context whose components wrote nothing: both blocks are empty.
+// Written with a context whose components wrote nothing: the block holds
+// the text-zone style sheet, the component block is empty.
 void TestWebViewCompProxy::skeletonIsTheEditorPage()
 {
     QFETCH(QString, body);
@@ -103,7 +106,10 @@ void TestWebViewCompProxy::skeletonIsTheEditorPage()
     TextStreamUTF8 stream(&page);
     WebViewCompProxyHandler::writeEditorPage(&stream, &context, body.toUtf8());
     stream.flush();
-    QCOMPARE(page, editorPage(ApplicationUtils::pathDatas(), {QString(), QString(), {}, body}));
+    WebEditorInfosCSSandJavascript textZones;
+    generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &textZones, &context, false);
+    QVERIFY(textZones.css().startsWith(QLatin1String("::-webkit-scrollbar {display: none;} body {")));
+    QCOMPARE(page, editorPage(ApplicationUtils::pathDatas(), {textZones.css(), QString(), {}, body}));
 }
 
 void TestWebViewCompProxy::entryJson_data()

@@ -21,10 +21,15 @@ public:
     const QList<GenerationScreenPair> &pairs() const { return mPairs; }
     QList<ScreenResponsive> workScreens() const;
     Project *project() const;
+    // Text sizes are brought into the range the editor offers (set by the
+    // text style preview only).
+    bool textSizeLimited() const { return mTextSizeLimited; }
+    void setTextSizeLimited(bool limited) { mTextSizeLimited = limited; }
 
 private:
     QList<GenerationScreenPair> mPairs;
     QPointer<Project> mProject;
+    bool mTextSizeLimited = false;
 };
 
 // The CSS blocks of the pair's target screen in a per-screen map, created empty

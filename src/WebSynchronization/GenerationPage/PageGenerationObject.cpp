@@ -307,17 +307,16 @@ bool PageGenerationObject::renderLangPage(SynchronizationProjectContext *context
     ComponentGenerationContext components(context, page, language);
     writeSkeletonCss(&components, page, mFluidMargin);
     WebEditorInfosCSSandJavascript textStyles;
-    generateTextStylesCss(context->generationType(), &textStyles, &components, 0,
-                          QStringLiteral("generatePageAccordingLang"));
+    generateTextStylesCss(context->generationType(), &textStyles, &components, false);
     const PageFileLocation location(context->project(), page->pageData(), &language,
                                     context->generationType());
     writePageComponents(&components, page);
 
-    const PageTemplateVariables variables(&components, location, key(), textStyles.styleSheetLinks());
+    const PageTemplateVariables variables(&components, location, key(), textStyles.cssUrls());
     const QString pagePath = language.isShopContent() ? location.shopContentPath() : location.pagePath();
     if (!renderTemplate(context, PAGE_TEMPLATE, variables.values(), pagePath, &texts->html))
         return false;
-    texts->css = textStyles.blockCss() + components.css().cssText(context) +
+    texts->css = textStyles.css() + components.css().cssText(context) +
                  narrowestFluidCss(components.screenPairs(), mFluidMargin) + components.extraCss();
     return true;
 }

@@ -1,13 +1,18 @@
 #include "DataItemText.h"
 
+#include "ComponentItems/ClassicComponents/TextWrapping/WrapShapeHtml.h"
 #include "ComponentItems/WebAnchor/SExplorerLinksAndAnchors.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "Registry/EditorFactories.h"
 #include "SContext.h"
+#include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
+#include "WebSynchronization/GenerationPage/CssBlock.h"
+#include "WebSynchronization/GenerationPage/CssHelpers.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 void DataItemText::exploreChildren(SExplorer *explorer)
 {
@@ -100,4 +105,167 @@ void DataItemText::sync()
     c.sync(QStringLiteral("bg_col_editor"), mBgColEditor);
     c.sync(QStringLiteral("inner_margin"), mInnerMargin);
     c.sync(QStringLiteral("vertical_align"), mVerticalAlign);
+}
+
+QMap<QString, QString> DataItemText::cssResetProperties()
+{
+    QMap<QString, QString> properties;
+    properties.insert(QStringLiteral("-webkit-nbsp-mode"), QStringLiteral("normal"));
+    properties.insert(QStringLiteral("letter-spacing"), QStringLiteral("normal"));
+    properties.insert(QStringLiteral("margin"), QStringLiteral("0px !important"));
+    properties.insert(QStringLiteral("padding"), QStringLiteral("%1px !important").arg(0));
+    properties.insert(QStringLiteral("word-spacing"), QStringLiteral("0px"));
+    properties.insert(QStringLiteral("word-wrap"), QStringLiteral("break-word"));
+    return properties;
+}
+
+void DataItemText::renameSpanClasses(QString &html, ComponentGenerationContext *context,
+                                     spanClassPrefix &record)
+{
+    static const QRegularExpression spanTag(QStringLiteral("<span.*?>"),
+                                            QRegularExpression::CaseInsensitiveOption |
+                                                QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression classAttribute(QStringLiteral("class=\"(.*?)\""),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    static const QLatin1String tagName("<span");
+    QString out;
+    int last = 0;
+    QRegularExpressionMatchIterator it = spanTag.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch tagMatch = it.next();
+        QString tag = tagMatch.captured(0);
+        const QRegularExpressionMatch classMatch = classAttribute.match(tag);
+        const QStringList classes = classMatch.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        // The format class names the rule; a span without one is keyed by
+        // its whole class value.
+        QString key = classMatch.captured(1);
+        QStringList others;
+        for (const QString &name : classes) {
+            if (key == classMatch.captured(1) && name.startsWith(TextFormatClass::prefix()))
+                key = name;
+            else
+                others << name;
+        }
+        if (key == classMatch.captured(1))
+            others.clear();
+        QString newClass = key.isEmpty() ? QString() : record.map.value(key);
+        if (newClass.isEmpty()) {
+            newClass = record.prefix + QString::number(context->takeTextClassNumber());
+            record.map.insert(key, newClass);
+        }
+        if (!classMatch.captured(0).isEmpty())
+            tag.remove(classMatch.captured(0));
+        others.prepend(newClass);
+        tag.insert(tagName.size(), QStringLiteral(" class=\"%1\"").arg(others.join(QLatin1Char(' '))));
+        out += html.midRef(last, tagMatch.capturedStart() - last);
+        out += tag;
+        last = tagMatch.capturedEnd();
+    }
+    out += html.midRef(last);
+    html = out;
+}
+
+void DataItemText::generateHtml(ItemGenerationContext *context)
+{
+    CssBlock *box = context->globalBlocks().block(0);
+    box->setProperty(QStringLiteral("overflow"), QStringLiteral("hidden"));
+    const QMap<QString, QString> reset = cssResetProperties();
+    for (auto it = reset.cbegin(); it != reset.cend(); ++it)
+        box->setProperty(it.key(), it.value());
+    const QString margin = QStringLiteral("%1px !important").arg(mInnerMargin);
+    const QString none = QStringLiteral("%1px !important").arg(0);
+    if (context->isEditorView()) {
+        box->setProperty(QStringLiteral("margin-left"), margin);
+        box->setProperty(QStringLiteral("margin-top"), none);
+        box->setProperty(QStringLiteral("margin-right"), margin);
+        box->setProperty(QStringLiteral("margin-bottom"), none);
+    } else {
+        // The site's box is already narrowed by the margin on both sides
+        // about the zone's centre, so that the text stands where the editor
+        // shows it.
+        box->setProperty(QStringLiteral("margin-top"), none);
+        box->setProperty(QStringLiteral("margin"), margin);
+        box->setProperty(QStringLiteral("margin-left"), none);
+    }
+
+    QString content;
+    bool withShapes = true;
+    writeAllScreensGeometryCss(context);
+    const QList<GenerationScreenPair> pairs = context->screenList();
+    if (DataMultiLingualText *text = mMlng.get(context->langKey())) {
+        QString html;
+        if (context->isEditorView()) {
+            if (!pairs.isEmpty())
+                html = text->htmlForScreen(pairs.first().source());
+            withShapes = !html.isEmpty();
+            html.replace(QStringLiteral("></p>"), QStringLiteral(">&nbsp;</p>"));
+        } else {
+            html = text->html();
+            spanClassPrefix record;
+            renameSpanClasses(html, context->componentContext(), record);
+            DataMultiLingualText::resolveLinks(context, html);
+            html.replace(QStringLiteral("></p>"), QStringLiteral(">&nbsp;</p>"));
+            writeFormatCss(context, *text, record);
+        }
+        content = html;
+    }
+    writeZIndexCss(context);
+    const QString shapes = shapesHtml(context);
+    const QString classes = cssClasses(context) + QStringLiteral(" trvoText ");
+    if (withShapes)
+        content = shapes + content;
+    const QString html =
+        QStringLiteral("<div %1 class='%2'>%3</div>").arg(wrapperAttributes(context), classes, content);
+    context->html() = wrapHtmlWithScreenVisibility(context, html);
+}
+
+void DataItemText::writeFormatCss(ItemGenerationContext *context, const DataMultiLingualText &text,
+                                  const spanClassPrefix &record) const
+{
+    CssRuleMaps &css = context->componentContext()->css();
+    const QList<GenerationScreenPair> pairs = context->screenList();
+    for (const TextFormatClass &formatClass : text.format().classes()) {
+        // A format class that no span carries has no rule.
+        const QString newClass = record.map.value(formatClass.name());
+        if (newClass.isEmpty())
+            continue;
+        const QString selector = QLatin1Char('.') + newClass;
+        CssBlock *global = css.globalBlocks(selector).block(0);
+        const TextFormatScreens screens = text.format().value(formatClass);
+        for (const GenerationScreenPair &pair : pairs) {
+            CssBlock *perScreen = blockForScreen(css.screenBlocks(selector), pair, 0);
+            const FormatTextProperties properties = screens.value(pair.source());
+            for (const int key : properties.uniqueCssKeys()) {
+                const QString value = textPropertyToCss(key, properties.value(key));
+                if (value.isEmpty())
+                    continue;
+                CssBlock *block = key == FormatTextProperties::FONT_SIZE ? perScreen : global;
+                block->setProperty(FormatTextProperties::propKeyToCss(key), value);
+            }
+        }
+    }
+}
+
+QString DataItemText::shapesHtml(ItemGenerationContext *context) const
+{
+    const QList<GenerationScreenPair> pairs = context->screenList();
+    const QString filled = QStringLiteral("<div class='%1'>%2</div>");
+    const QString spacer = QStringLiteral("<div class='%1' style='height:%2px;'></div>");
+    QString html;
+    if (context->isEditorView()) {
+        if (pairs.isEmpty())
+            return html;
+        const QString shapeClass = QStringLiteral("textShape_") + pairs.first().target().key();
+        html += filled.arg(shapeClass, wrapShapesHtml(context->textWrapShapes(), mInnerMargin));
+        return html + spacer.arg(shapeClass).arg(mInnerMargin);
+    }
+    const auto mine = context->componentContext()->textWrapShapes().value(getUID());
+    for (const GenerationScreenPair &pair : pairs) {
+        const QString shapeClass = QStringLiteral("textShape_") + pair.target().key();
+        const QList<TextWrappingShape> shapes = mine.value(pair.source());
+        if (!shapes.isEmpty())
+            html += filled.arg(shapeClass, wrapShapesHtml(shapes, mInnerMargin));
+        html += spacer.arg(shapeClass).arg(mInnerMargin);
+    }
+    return html;
 }

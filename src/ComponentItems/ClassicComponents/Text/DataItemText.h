@@ -7,7 +7,12 @@
 #include "DatasMultiPart/DatasResponsive/DatasResponsive.h"
 #include "Properties/WColorRGBA.h"
 
+#include <QMap>
+#include <QString>
+
 #include <memory>
+
+class ComponentGenerationContext;
 
 // The classic text zone: a block of HTML text per language, edited in place
 // in a web editor, whose character formats are kept per screen
@@ -16,7 +21,28 @@ class DataItemText : public DataItemBase
 {
     S_OBJECT(DataItemText)
 public:
+    // How the spans of a text are renamed for a page: the prefix of the new
+    // classes and, per format class met (or per whole class value of a span
+    // without a format class), its new class.
+    struct spanClassPrefix
+    {
+        QString prefix = QStringLiteral("t");
+        QMap<QString, QString> map;
+    };
+
     DataItemText() = default;
+
+    // Writes the zone for the context's page and language: its box rules,
+    // its text with the span classes renamed and their font rules (the size
+    // per screen), and the wrap blocks before the text.
+    void generateHtml(ItemGenerationContext *context) override;
+    // The rules every zone's box carries so that browsers lay texts alike.
+    static QMap<QString, QString> cssResetProperties();
+    // Gives every span of the HTML a class numbered by the context's span
+    // counter; a format class met again keeps its first new class, and the
+    // span's other classes follow the new one.
+    static void renameSpanClasses(QString &html, ComponentGenerationContext *context,
+                                  spanClassPrefix &record);
 
     // The language's text; null when missing and the key does not create it.
     DataMultiLingualText *multilingualText(const LangKey &key) { return mMlng.get(key); }
@@ -46,10 +72,18 @@ public:
     // Empty when the language has a text with no HTML.
     ContentState contentState(const LangKey &key) const override;
     ItemRenderer *renderer() override;
+    // Texts flow round the components that wrap text.
+    bool isTextWrapTarget() const override { return true; }
 
     void sync() override;
 
 private:
+    // The font rules of the text's format classes, under their new names.
+    void writeFormatCss(ItemGenerationContext *context, const DataMultiLingualText &text,
+                        const spanClassPrefix &record) const;
+    // The wrap blocks placed before the text.
+    QString shapesHtml(ItemGenerationContext *context) const;
+
     // Made by the editor on first use; none without an editor.
     std::shared_ptr<ItemRenderer> mRenderer;
     DatasMultilingual<DataMultiLingualText> mMlng;

@@ -20,6 +20,8 @@ class DataMultiLingualText : public DatasMultilingualComp
     S_OBJECT(DataMultiLingualText)
 public:
     QString html() const { return mHtml; }
+    // Stores the HTML as it stands (formats as classes, links encoded).
+    void setHtml(const QString &html) { mHtml = html; }
     TextFormat &format() { return mFormat; }
     const TextFormat &format() const { return mFormat; }
     QList<EntityLink> &links() { return mLinks; }

@@ -141,6 +141,8 @@ void PreviewStyleWidget::renderPreview(const StateFormatProperties &state, const
 
     SynchronizationProjectContext sync;
     sync.initForEditor();
+    // The sample's styles are shown within the sizes the editor offers.
+    sync.screenList().setTextSizeLimited(true);
     GenerationPageLangContext lang;
     lang.setCurrentLang();
     Scene *scene = GuiObjectHandler::instance()->editorScene();
