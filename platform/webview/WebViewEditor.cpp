@@ -17,7 +17,7 @@ const char *const BINDER_NAME = "zqBinder";
 
 QString cssOf(const WebEditorInfosCSSandJavascript &infos)
 {
-    return infos.blockCss() + infos.componentCss();
+    return infos.css() + infos.componentCss();
 }
 
 QString linksLiteral(const QStringList &links)
@@ -64,7 +64,7 @@ void WebViewEditor::reloadCurrentCss()
     WebEditorInfosCSSandJavascript infos;
     fillCssAndJavascript(infos, true, QStringLiteral("reloadCurrentCss"));
     runJavaScript(QStringLiteral("window.zqEditor && zqEditor.setCss(%1, %2)")
-                      .arg(scriptStringLiteral(cssOf(infos)), linksLiteral(infos.styleSheetLinks())));
+                      .arg(scriptStringLiteral(cssOf(infos)), linksLiteral(infos.cssUrls())));
 }
 
 void WebViewEditor::refreshCurrentTextFormat()
@@ -132,7 +132,7 @@ QString WebViewEditor::prepareHTMLBase(const QString &html)
         "</head><body><textarea id=\"zqEditorArea\"></textarea>\n"
         "<script>zqEditor.start(%1, %2, %3);</script>\n</body></html>\n");
     return PAGE.arg(scriptStringLiteral(html), scriptStringLiteral(cssOf(infos)),
-                    linksLiteral(infos.styleSheetLinks()));
+                    linksLiteral(infos.cssUrls()));
 }
 
 void WebViewEditor::applyLinkAnswer(const QByteArray &encoded)

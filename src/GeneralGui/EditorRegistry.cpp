@@ -5,6 +5,7 @@
 #include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/SheetTextMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/SmtContextBinder.h"
+#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextEditorGuiManager.h"
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
 #include "ComponentItems/Image/RendererImage.h"
@@ -130,6 +131,8 @@ void registerEditorHooks()
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });
+    // The zone edited in place gives its margins to the editor's style sheet.
+    EditorHooks::setEditedComponentHook([] { return TextEditorGuiManager::instance()->itemData(); });
     EditorHooks::setImportResourcesHook(&importResourcesBehindDialog);
     EditorHooks::setLoadProjectHook(&loadProjectBehindDialog);
     EditorHooks::setWarnHook(&warnInMessageBox);

@@ -374,6 +374,12 @@ void TestClassicTextSheet::marginChangesAreUndoSteps()
     f.toolbar()->marginSpinBox()->setValue(before + 7);
     QCOMPARE(text->innerMarginValue(), before + 7);
     QCOMPARE(f.stack()->count(), steps + 1);
+    // The open edition shows the new margin at once.
+    const QString css = f.editor()
+                            ->runJavaScript(QStringLiteral(
+                                "tinymce.activeEditor.getDoc().getElementById('zqEditorCss').textContent"))
+                            .toString();
+    QVERIFY2(css.contains(QStringLiteral("margin-left: %1px !important;").arg(before + 7)), qPrintable(css));
     // Changes of the same zone's properties in a row make one step.
     f.toolbar()->marginSpinBox()->setValue(before + 3);
     QCOMPARE(text->innerMarginValue(), before + 3);

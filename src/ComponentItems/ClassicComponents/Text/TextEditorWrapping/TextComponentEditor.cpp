@@ -100,6 +100,5 @@ void TextComponentEditor::fillCssAndJavascript(WebEditorInfosCSSandJavascript &i
     GenerationPageLangContext language;
     language.setCurrentLang();
     ComponentGenerationContext context(&sync, nullptr, language);
-    generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &infos, &context, editedItem ? 1 : 0,
-                          QStringLiteral("TextComponentEditor"));
+    generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &infos, &context, editedItem);
 }

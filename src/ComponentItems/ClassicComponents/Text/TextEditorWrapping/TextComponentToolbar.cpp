@@ -64,8 +64,8 @@ TextComponentToolbar::TextComponentToolbar(QWidget *parent)
     grid->addWidget(editorToolbarLabel(tr("Inner text margin"), this), row, 0);
     grid->addWidget(mMarginSpinBox, row, 1, 1, 1);
 
-    QLabel *hint =
-        editorToolbarLabel(tr("Customize bg color to easily see text, no influence on published website"), this);
+    QLabel *hint = editorToolbarLabel(
+        tr("Customize bg color to easily see text, no influence on published website"), this);
     hint->setMargin(0);
     hint->setWordWrap(true);
     boxLayout()->addSpacing(10);

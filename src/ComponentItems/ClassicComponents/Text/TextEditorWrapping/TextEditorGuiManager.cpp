@@ -91,6 +91,12 @@ PageItem *TextEditorGuiManager::editedItem() const
     return dynamic_cast<PageItem *>(mScene->findItemByUid(mItemUid));
 }
 
+DataItemBase *TextEditorGuiManager::itemData() const
+{
+    PageItem *item = editedItem();
+    return item ? item->dataItemBase() : nullptr;
+}
+
 void TextEditorGuiManager::startEdition()
 {
     PageItem *item = editedItem();

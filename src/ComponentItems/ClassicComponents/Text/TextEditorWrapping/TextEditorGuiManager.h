@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+class DataItemBase;
 class PageItem;
 class Scene;
 class TextComponentEditor;
@@ -32,6 +33,9 @@ public:
     QString itemUid() const { return mItemUid; }
     // The classic text the text tab shows; the next edition opens on it.
     void setItemUid(const QString &uid) { mItemUid = uid; }
+    // The data of the item of the held uid in the view's scene; null when
+    // the scene has none.
+    DataItemBase *itemData() const;
     // Null while there is none.
     TextComponentEditor *editor() const;
     TextComponentToolbar *toolbar() const;
