@@ -49,6 +49,14 @@ endforeach()
 list(APPEND npm_files blueimp-gallery/package/img/loading.gif www/trvo_res/libs/blueimp/img/loading.gif
                       blueimp-gallery/package/img/loading.svg www/trvo_res/libs/blueimp/img/loading.svg)
 
+# The JavaScript editor of the in-place text editor (desktop only, never in a site).
+list(APPEND npm_files
+    tinymce/package/tinymce.min.js                   editor/libs/tinymce/tinymce.min.js
+    tinymce/package/themes/silver/theme.min.js       editor/libs/tinymce/themes/silver/theme.min.js
+    tinymce/package/icons/default/icons.min.js       editor/libs/tinymce/icons/default/icons.min.js
+    tinymce/package/plugins/lists/plugin.min.js      editor/libs/tinymce/plugins/lists/plugin.min.js
+    tinymce/package/license.txt                      editor/libs/tinymce/license.txt)
+
 # Pairs: file of a Debian package under DEBIAN_DIR, its place under DATA_DIR.
 set(debian_files
     doc/libphp-phpmailer/copyright         www/trvo_res/libs/phpmailer/PHPMailer-COPYRIGHT

@@ -2,6 +2,7 @@
 #include "DatasMultiPart/ComponentDescriptor.h"
 
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingSceneManager.h"
+#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextEditorGuiManager.h"
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingualComp.h"
@@ -387,6 +388,10 @@ ContentState PageItem::contentState() const
     const DataItemBase *component = dataItemBase();
     if (!component)
         return ContentState::Normal;
+    // The zone being edited in place shows the editor, never a placeholder.
+    TextEditorGuiManager *textEditor = TextEditorGuiManager::instance();
+    if (textEditor->isEditing() && textEditor->itemUid() == component->getUID())
+        return ContentState::Normal;
     LangKey key = pageContext().langKey();
     key.setCurrentLanguage();
     return component->contentState(key);
@@ -545,6 +550,9 @@ QVariant PageItem::itemChange(GraphicsItemChange change, const QVariant &value)
 QPointF PageItem::moveTo(const QPointF &proposed)
 {
     Scene *scene = editorScene();
+    // Nothing moves while a text is edited in place over the page.
+    if (TextEditorGuiManager::instance()->isEditing())
+        return pos();
     if (isEditingBlocked())
         return scene->mapFromPage(mDragState.positionAtSelection);
     if (scene->isLeftButtonDown())

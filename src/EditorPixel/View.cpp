@@ -1,5 +1,6 @@
 #include "View.h"
 
+#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextEditorGuiManager.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/ViewChangeContext.h"
 #include "EditorPixel/FlashInfoHandler.h"
@@ -45,6 +46,7 @@ View::View(QWidget *parent) : QGraphicsView(parent), mRubberBand(new RubberBandS
     mScrollTimer.setSingleShot(true);
     mScrollTimer.setInterval(SCROLL_GESTURE_MS);
     connect(&mScrollTimer, &QTimer::timeout, this, &View::onScrollRelease);
+    TextEditorGuiManager::instance()->init(this);
 }
 
 Scene *View::editorScene() const
@@ -164,6 +166,8 @@ void View::mouseReleaseEvent(QMouseEvent *event)
 
 void View::resizeEvent(QResizeEvent *event)
 {
+    // An open in-place edition would no longer lie over its zone.
+    TextEditorGuiManager::instance()->saveAndClose();
     QGraphicsView::resizeEvent(event);
     if (Scene *shown = editorScene())
         shown->updateSceneRect();

@@ -4,9 +4,11 @@
 #include "ComponentItems/Audio/SheetAudioMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/RendererText.h"
 #include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
+#include "ComponentItems/ClassicComponents/Text/SheetTextMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/SmtContextBinder.h"
 #include "ComponentItems/ClassicComponents/TextWrapping/SheetTextWrappingWidget.h"
 #include "ComponentItems/Color/SheetColorMainWidget.h"
+#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextEditorGuiManager.h"
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
@@ -134,6 +136,8 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetAudioMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetVideoMainWidget"),
                                    &makeEditorSheet<SheetVideoMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetTextMainWidget"),
+                                   SheetTextMainWidget::descriptor().factory);
     EditorFactories::registerSheet(QStringLiteral("SheetSmartTextMainWidget"),
                                    &makeEditorSheet<SheetSmartTextMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetTextWrappingWidget"),
@@ -141,6 +145,8 @@ void registerEditorHooks()
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });
+    // The zone edited in place gives its margins to the editor's style sheet.
+    EditorHooks::setEditedComponentHook([] { return TextEditorGuiManager::instance()->itemData(); });
     EditorHooks::setImportResourcesHook(&importResourcesBehindDialog);
     EditorHooks::setLoadProjectHook(&loadProjectBehindDialog);
     EditorHooks::setWarnHook(&warnInMessageBox);

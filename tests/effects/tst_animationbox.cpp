@@ -238,12 +238,13 @@ void TestAnimationBox::effectTabDescriptorBuildsTheSheet()
     QVERIFY(qobject_cast<SheetEffectWidget *>(sheet.get()));
     QVERIFY(!QPixmap(QStringLiteral(":/BasicControls/action_remove2.png")).isNull());
 
-    // The classic text lists it before its geometry tab.
+    // The classic text lists it between its own tab and the geometry tab.
     DataItemText text;
     QStringList icons;
     for (const SheetDescriptor &listed : text.descriptor().sheets)
         icons.append(listed.icon);
-    QCOMPARE(icons, QStringList({":/components/sheets/effects.png", ":/components/sheets/geometry.png"}));
+    QCOMPARE(icons, QStringList({":/components/text.png", ":/components/sheets/effects.png",
+                                 ":/components/sheets/geometry.png"}));
 
     // The smart text lists it after its own tab, before its background and geometry tabs.
     DataItemSmartText smartText;

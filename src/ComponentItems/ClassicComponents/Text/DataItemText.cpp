@@ -57,6 +57,10 @@ ComponentDescriptor DataItemText::descriptor() const
     ComponentDescriptor descriptor;
     descriptor.icon = QStringLiteral(":/components/text.png");
     descriptor.name = QCoreApplication::translate("DataItemText", "Text");
+    SheetDescriptor textTab;
+    textTab.icon = QStringLiteral(":/components/text.png");
+    textTab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetTextMainWidget"));
+    descriptor.sheets.append(textTab);
     descriptor.sheets.append(SharedSheetDescriptors::effect());
     descriptor.sheets.append(SharedSheetDescriptors::geometry());
     return descriptor;

@@ -2,6 +2,7 @@
 
 #include "Button.h"
 #include "ComponentItems/ClassicComponents/Text/TextComponentClasses/ProjectTextStyles.h"
+#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextComponentEditor.h"
 #include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextEditorGuiManager.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "LogRecord.h"
@@ -87,7 +88,10 @@ void MenuTextStyleWidget::onStyleSelected(FormatBlocStyle style)
 {
     // The in-place editor applies the style to its selection; without an
     // edition in progress there is nothing to apply it to.
-    if (!TextEditorGuiManager::instance()->editor())
+    TextEditorGuiManager *manager = TextEditorGuiManager::instance();
+    if (manager->editor() && manager->isEditing())
+        manager->editor()->applyStyleClass(style.cssClassName());
+    else
         LOG_RECORD(LogRecord::Trace) << "No classic text is being edited: the style " << style.cssClassName()
                                      << " is not applied";
     hide();

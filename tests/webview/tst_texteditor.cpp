@@ -1,0 +1,394 @@
+#include "Button.h"
+#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextComponentEditor.h"
+#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextComponentToolbar.h"
+#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextEditorGuiManager.h"
+#include "Controls/Link/LinkDialog.h"
+#include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorTestMain.h"
+#include "LinkModel/EntityLink.h"
+#include "LinkModel/EntityRefPage.h"
+#include "LogCapture.h"
+#include "SceneFixture.h"
+#include "TinyMCEBinder.h"
+#include "WebFont_GFont_Datas.h"
+#include "WebViewEditorFontManager.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+// Places the caret at the end of the edited text, with the focus in it.
+const char *const CARET_AT_END = "(function(){var ed=tinymce.activeEditor;ed.focus();"
+                                 "ed.selection.select(ed.getBody(),true);ed.selection.collapse(false);})()";
+// Selects the whole text of the first paragraph.
+const char *const SELECT_FIRST_PARAGRAPH = "(function(){var ed=tinymce.activeEditor;ed.focus();"
+                                           "ed.selection.select(ed.getBody().firstChild,true);})()";
+
+// The scene fixture's project with the manager's editor, loaded on a text.
+struct EditorFixture
+{
+    TextComponentEditor *editor() const { return TextEditorGuiManager::instance()->editor(); }
+    TextComponentToolbar *toolbar() const { return TextEditorGuiManager::instance()->toolbar(); }
+    // Loads the HTML and waits until the JavaScript editor is ready.
+    bool load(const QString &html)
+    {
+        QSignalSpy ready(editor(), &WebViewEditor::tmceInit);
+        editor()->resize(400, 200);
+        editor()->show();
+        editor()->loadEditionHtml(html);
+        return ready.count() > 0 || ready.wait(30000);
+    }
+    QString html() const { return editor()->toHTML(); }
+    void focusAtEnd()
+    {
+        QApplication::setActiveWindow(editor()->window());
+        editor()->setFocus();
+        editor()->runJavaScript(QLatin1String(CARET_AT_END));
+    }
+
+    SceneFixture fixture;
+    LogCapture log;
+};
+
+// Answers the next modal dialog: the callback sees it, then it is refused
+// (or accepted).
+void answerNextDialog(const std::function<void(QDialog *)> &look, bool accept)
+{
+    QTimer::singleShot(0, [look, accept]() {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (look)
+            look(dialog);
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+}
+
+QByteArray encodedPageLink(const QString &pageUid)
+{
+    EntityLink link;
+    auto *target = new EntityRefPage();
+    target->setPageUid(pageUid);
+    link.setTarget(target);
+    link.setType(LINK_PAGE);
+    return link.toString(QString()).toUtf8().toBase64();
+}
+
+} // namespace
+
+// The in-place editor's page with the pinned JavaScript editor in Qt WebKit,
+// and its tool bar.
+class TestTextEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageStartsWithoutScriptErrors();
+    void storedMarkupIsFiltered_data();
+    void storedMarkupIsFiltered();
+    void encodedHrefSurvivesTheEdition();
+    void undoKeyUndoesTheTextNotThePage();
+    void saveKeyOnlyLogs();
+    void refusedNewLinkLeavesNoLink();
+    void damagedLinkOpensTheDialogOnADefaultLink();
+    void acceptedLinkIsStoredEncoded();
+    void styleClassMarksTheEditionBeforeTheScript();
+    void styleClassNames_data();
+    void styleClassNames();
+    void toolButtonsLook();
+    void cssReloadRequestRefillsFamilies();
+    void currentFontDialogRefillsWeightsWhenAccepted_data();
+    void currentFontDialogRefillsWeightsWhenAccepted();
+    void typedTextIsReportedAsChange();
+};
+
+void TestTextEditor::pageStartsWithoutScriptErrors()
+{
+    EditorFixture f;
+    QVERIFY(f.load(QStringLiteral("<p>Hello</p>")));
+    QCOMPARE(f.log.count(LogRecord::Failure, QStringLiteral("Editor page")), 0);
+    QCOMPARE(f.html(), QStringLiteral("<p>Hello</p>"));
+    QVERIFY(f.editor()->isEditorReady());
+}
+
+void TestTextEditor::storedMarkupIsFiltered_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a script element is dropped")
+        << QStringLiteral("<p>a</p><script>window.parent.zqHacked = 1;</script>")
+        << QStringLiteral("<p>a</p>");
+    QTest::newRow("an event attribute is dropped")
+        << QStringLiteral("<p onclick=\"window.parent.zqHacked = 1;\">a</p>") << QStringLiteral("<p>a</p>");
+    QTest::newRow("an image error handler is dropped")
+        << QStringLiteral("<p><img src=\"x\" onerror=\"window.parent.zqHacked = 1;\"></p>")
+        << QStringLiteral("<p><img src=\"x\" /></p>");
+    QTest::newRow("a closing script tag inside the text stays text")
+        << QStringLiteral("<p>&lt;/script&gt;<b>b</b></p>")
+        << QStringLiteral("<p>&lt;/script&gt;<strong>b</strong></p>");
+}
+
+void TestTextEditor::storedMarkupIsFiltered()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, kept);
+    EditorFixture f;
+    QVERIFY(f.load(stored));
+    const QString html = f.html();
+    QCOMPARE(html, kept);
+    QVERIFY(!html.contains(QLatin1String("<script")));
+    QVERIFY(!html.contains(QLatin1String("onclick")));
+    QVERIFY(!f.editor()->runJavaScript(QStringLiteral("window.zqHacked === 1")).toBool());
+}
+
+void TestTextEditor::encodedHrefSurvivesTheEdition()
+{
+    EditorFixture f;
+    // Base64 with every character of its alphabet that a URL filter could touch.
+    const QByteArray href = encodedPageLink(QStringLiteral("page+/uid==?")) + "/+=";
+    const QString stored =
+        QStringLiteral("<p><a href=\"%1\">link</a> after</p>").arg(QString::fromLatin1(href));
+    QVERIFY(f.load(stored));
+    f.focusAtEnd();
+    QTest::keyClick(f.editor(), Qt::Key_X);
+    QVERIFY(f.html().contains(QStringLiteral("href=\"%1\"").arg(QString::fromLatin1(href))));
+    QVERIFY(f.html().contains(QLatin1String("afterx")));
+}
+
+void TestTextEditor::undoKeyUndoesTheTextNotThePage()
+{
+    EditorFixture f;
+    QVERIFY(f.load(QStringLiteral("<p>abc</p>")));
+    QUndoStack *stack = f.fixture.scene->undoStack();
+    const int steps = stack->count();
+    const int index = stack->index();
+    f.focusAtEnd();
+    QTest::keyClick(f.editor(), Qt::Key_D);
+    QCOMPARE(f.html(), QStringLiteral("<p>abcd</p>"));
+    QTest::keyClick(f.editor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.html(), QStringLiteral("<p>abc</p>"));
+    QCOMPARE(stack->count(), steps);
+    QCOMPARE(stack->index(), index);
+    QTest::keyClick(f.editor(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.html(), QStringLiteral("<p>abcd</p>"));
+}
+
+void TestTextEditor::saveKeyOnlyLogs()
+{
+    EditorFixture f;
+    QVERIFY(f.load(QStringLiteral("<p>abc</p>")));
+    f.focusAtEnd();
+    const bool modifiedBefore = f.fixture.scene->isModified();
+    QTest::keyClick(f.editor(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f.log.count(LogRecord::Trace, QStringLiteral("keyPressEvent Save ")), 1);
+    QCOMPARE(f.html(), QStringLiteral("<p>abc</p>"));
+    QCOMPARE(f.fixture.scene->isModified(), modifiedBefore);
+}
+
+void TestTextEditor::refusedNewLinkLeavesNoLink()
+{
+    EditorFixture f;
+    QVERIFY(f.load(QStringLiteral("<p>word</p>")));
+    f.editor()->runJavaScript(QLatin1String(SELECT_FIRST_PARAGRAPH));
+    QSignalSpy answered(f.editor()->binder(), &TinyMCEBinder::linkEditAnswered);
+    int shownKind = -1;
+    f.editor()->clickToolbarAction(QStringLiteral("link"));
+    // Queued after the binder's request: it answers the dialog the request opens.
+    answerNextDialog(
+        [&shownKind](QDialog *dialog) {
+            if (auto *links = qobject_cast<LinkDialog *>(dialog))
+                shownKind = links->kindCombo()->currentData().toInt();
+        },
+        false);
+    QVERIFY(answered.count() > 0 || answered.wait(10000));
+    QCOMPARE(answered.first().first().toByteArray(), QByteArray());
+    QCOMPARE(shownKind, int(LINK_NONE));
+    QCOMPARE(f.html(), QStringLiteral("<p>word</p>"));
+}
+
+void TestTextEditor::damagedLinkOpensTheDialogOnADefaultLink()
+{
+    EditorFixture f;
+    int shownKind = -1;
+    answerNextDialog(
+        [&shownKind](QDialog *dialog) {
+            if (auto *links = qobject_cast<LinkDialog *>(dialog))
+                shownKind = links->kindCombo()->currentData().toInt();
+        },
+        false);
+    const QByteArray answer = TextComponentEditor::editEncodedLink(QByteArray("bm90IGEgbGluaw=="), nullptr);
+    QCOMPARE(answer, QByteArray());
+    QCOMPARE(f.log.count(LogRecord::Failure, QStringLiteral("lnk.fromString")), 1);
+    QCOMPARE(shownKind, int(LINK_NONE));
+}
+
+void TestTextEditor::acceptedLinkIsStoredEncoded()
+{
+    EditorFixture f;
+    QVERIFY(f.load(QStringLiteral("<p>word</p>")));
+    f.editor()->runJavaScript(QLatin1String(SELECT_FIRST_PARAGRAPH));
+    QSignalSpy answered(f.editor()->binder(), &TinyMCEBinder::linkEditAnswered);
+    f.editor()->clickToolbarAction(QStringLiteral("link"));
+    // Queued after the binder's request: it answers the dialog the request opens.
+    answerNextDialog(
+        [](QDialog *dialog) {
+            auto *links = qobject_cast<LinkDialog *>(dialog);
+            QVERIFY(links);
+            links->kindCombo()->setCurrentIndex(links->kindCombo()->findData(int(LINK_PAGE)));
+        },
+        true);
+    QVERIFY(answered.count() > 0 || answered.wait(10000));
+    const QByteArray encoded = answered.first().first().toByteArray();
+    QVERIFY(TinyMCEBinder::isBase64Text(encoded));
+    EntityLink stored;
+    QVERIFY(stored.fromString(QString::fromUtf8(QByteArray::fromBase64(encoded))));
+    QCOMPARE(stored.type(), int(LINK_PAGE));
+    QCOMPARE(f.html(), QStringLiteral("<p><a href=\"%1\">word</a></p>").arg(QString::fromLatin1(encoded)));
+}
+
+void TestTextEditor::styleClassMarksTheEditionBeforeTheScript()
+{
+    EditorFixture f;
+    QVERIFY(f.load(QStringLiteral("<p class=\"zqStyle-old keep\">one</p><p>two</p>")));
+    f.editor()->runJavaScript(QLatin1String(SELECT_FIRST_PARAGRAPH));
+    QStringList classesAtChange;
+    const auto connection = connect(
+        TextEditorGuiManager::instance(), &TextEditorGuiManager::contentTextEditChanged,
+        [&f, &classesAtChange]() {
+            classesAtChange << f.editor()
+                                   ->runJavaScript(QStringLiteral("tinymce.activeEditor.getBody().firstChild."
+                                                                  "className"))
+                                   .toString();
+        });
+    QSignalSpy formats(f.editor()->binder(), &TinyMCEBinder::formatChanged);
+    f.editor()->applyStyleClass(QStringLiteral("zqStyle-_1a2b"));
+    disconnect(connection);
+    QVERIFY(!classesAtChange.isEmpty());
+    QCOMPARE(classesAtChange.first(), QStringLiteral("zqStyle-old keep"));
+    QCOMPARE(f.html(), QStringLiteral("<p class=\"keep zqStyle-_1a2b\">one</p>\n<p>two</p>"));
+    QVERIFY(!formats.isEmpty());
+    QVERIFY(f.editor()->binder()->formatState().styleClasses().contains(QStringLiteral("zqStyle-_1a2b")));
+}
+
+void TestTextEditor::styleClassNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("a style class") << QStringLiteral("zqStyle-_0f3e-aa") << true;
+    QTest::newRow("another prefix") << QStringLiteral("zqis-abc") << false;
+    QTest::newRow("a quote that would end the script's string")
+        << QStringLiteral("zqStyle-a\");window.zqHacked=1;(\"") << false;
+    QTest::newRow("a blank between two classes") << QStringLiteral("zqStyle-a b") << false;
+    QTest::newRow("an id starting with a digit") << QStringLiteral("zqStyle-1a") << false;
+}
+
+void TestTextEditor::styleClassNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, applied);
+    EditorFixture f;
+    QVERIFY(f.load(QStringLiteral("<p>one</p>")));
+    f.editor()->runJavaScript(QLatin1String(SELECT_FIRST_PARAGRAPH));
+    QSignalSpy changed(TextEditorGuiManager::instance(), &TextEditorGuiManager::contentTextEditChanged);
+    f.editor()->applyStyleClass(name);
+    QCOMPARE(f.html().contains(QStringLiteral("class=\"%1\"").arg(name)), applied);
+    QCOMPARE(changed.isEmpty(), !applied);
+    QVERIFY(!f.editor()->runJavaScript(QStringLiteral("window.zqHacked === 1")).toBool());
+}
+
+void TestTextEditor::toolButtonsLook()
+{
+    EditorFixture f;
+    const QList<Button *> buttons = f.toolbar()->toolButtons();
+    QStringList names;
+    for (Button *button : buttons) {
+        names << button->data().toString();
+        QCOMPARE(button->size(), QSize(25, 25));
+        const QString icon = QStringLiteral(":/text_editor_toolbar/%1.png").arg(button->data().toString());
+        QCOMPARE(button->buttonStyle().iconPath(), icon);
+        QVERIFY2(QFile::exists(icon), qPrintable(icon));
+    }
+    QCOMPARE(names, QStringList({"bold", "italic", "underline", "removeformat", "alignleft", "aligncenter",
+                                 "alignright", "alignjustify", "link", "unlink", "outdent", "indent", "undo",
+                                 "redo", "bullist", "numlist"}));
+}
+
+void TestTextEditor::cssReloadRequestRefillsFamilies()
+{
+    EditorFixture f;
+    QComboBox *families = f.toolbar()->familyComboBox();
+    const QString family = QStringLiteral("Lobster Two");
+    QCOMPARE(families->findData(family, Qt::UserRole), -1);
+    f.fixture.project->projectData().smtWebfonts().insert(
+        new WebFont_GFont_Datas(family, {WebFont_GFont_Datas::regularVariantKey}));
+    emit GuiEditorSignalConnector::instance()->requestReloadCssStyles();
+    QVERIFY(families->findData(family, Qt::UserRole) >= 0);
+}
+
+void TestTextEditor::currentFontDialogRefillsWeightsWhenAccepted_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QList<int>>("weights");
+    QTest::newRow("accepted with the bold variant") << true << QList<int>{400, 700};
+    QTest::newRow("refused") << false << QList<int>{400};
+}
+
+void TestTextEditor::currentFontDialogRefillsWeightsWhenAccepted()
+{
+    QFETCH(bool, accepted);
+    QFETCH(QList<int>, weights);
+    EditorFixture f;
+    const QString family = QStringLiteral("Lobster Two");
+    f.fixture.project->projectData().smtWebfonts().insert(
+        new WebFont_GFont_Datas(family, {WebFont_GFont_Datas::regularVariantKey}));
+    f.toolbar()->refreshFontFamilies();
+    QComboBox *families = f.toolbar()->familyComboBox();
+    families->setCurrentIndex(families->findData(family, Qt::UserRole));
+    f.toolbar()->refreshFontFamiliesSubType();
+    QComboBox *weightChoices = f.toolbar()->weightComboBox();
+    QCOMPARE(weightChoices->count(), 1);
+    QSignalSpy handedOver(WebViewEditorFontManager::instance(), &WebViewEditorFontManager::fontsChanged);
+    answerNextDialog(
+        [](QDialog *dialog) {
+            auto *variants = dialog->findChild<QListWidget *>();
+            QVERIFY(variants);
+            const QList<QListWidgetItem *> bold =
+                variants->findItems(QStringLiteral("700"), Qt::MatchExactly);
+            QCOMPARE(bold.size(), 1);
+            bold.first()->setCheckState(Qt::Checked);
+        },
+        accepted);
+    f.toolbar()->currentFontSettingsButton()->click();
+    QList<int> offered;
+    for (int i = 0; i < weightChoices->count(); ++i)
+        offered << weightChoices->itemData(i, Qt::UserRole).toInt();
+    QCOMPARE(offered, weights);
+    QCOMPARE(handedOver.count(), 1);
+    bool listed = false;
+    for (const EditorTextFont &font : WebViewEditorFontManager::instance()->fonts())
+        listed |= font.name() == family;
+    QVERIFY(listed);
+}
+
+void TestTextEditor::typedTextIsReportedAsChange()
+{
+    EditorFixture f;
+    QVERIFY(f.load(QStringLiteral("<p>abc</p>")));
+    QSignalSpy changed(f.editor(), &WebViewEditor::contentWebEditorChanged);
+    f.focusAtEnd();
+    QVERIFY(changed.isEmpty());
+    QTest::keyClick(f.editor(), Qt::Key_E);
+    QVERIFY(!changed.isEmpty());
+}
+
+EDITOR_TEST_MAIN(TestTextEditor)
+#include "tst_texteditor.moc"
