@@ -5,6 +5,7 @@
 #include "ComponentItems/ClassicComponents/Text/DataResponsiveText.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "ComponentItems/Image/DataResponsiveImage.h"
+#include "ComponentItems/SlideShow/DataItemSlideShow.h"
 #include "ComponentItems/SocialToolbar/SocialToolbarItemData.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/DataMagneticGuide.h"
@@ -42,6 +43,8 @@ void registerPersistentClasses()
 
     // Image and media components.
     Serializable::initClassIdOf<DataItemImage>(QStringLiteral("DataItemImage"));
+    Serializable::initClassIdOf<DataItemSlideShow>(QStringLiteral("DataItemSlideShow"));
+    Serializable::initClassIdOf<DataResponsiveSlideShow>(QStringLiteral("DataResponsiveSlideShow"));
 
     // Menus, buttons, links and anchors (the id "EntitySwitchLng" creates an EntitySwitchLang).
     Serializable::initClassIdOf<DataWebAnchor>(QStringLiteral("DataWebAnchor"));

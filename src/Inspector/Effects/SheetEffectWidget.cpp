@@ -37,8 +37,10 @@ void SheetEffectWidget::loadFromSelection(const SelectionChangeObject &)
         LOG_RECORD(LogRecord::Invariant) << "SheetEffectWidget: the selection is no component";
         return;
     }
-    // Every kind that lists this tab can replay its animation in the editor.
-    mAnimationBox->setPreviewVisible(true);
+    // Galleries and slideshows cannot replay their animation in the editor.
+    const QString kind = data->className();
+    mAnimationBox->setPreviewVisible(kind != QLatin1String("DataItemGallery") &&
+                                     kind != QLatin1String("DataItemSlideShow"));
     mInfoLabel->clear();
     mInfoLabel->hide();
     mAnimationBox->bindProperty(&data->animation());
