@@ -3,6 +3,7 @@
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
 #include "ComponentItems/ClassicComponents/Text/DataResponsiveText.h"
+#include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "ComponentItems/Image/DataResponsiveImage.h"
 #include "ComponentItems/SlideShow/DataItemSlideShow.h"
@@ -43,6 +44,8 @@ void registerPersistentClasses()
 
     // Image and media components.
     Serializable::initClassIdOf<DataItemImage>(QStringLiteral("DataItemImage"));
+    Serializable::initClassIdOf<DataItemGallery>(QStringLiteral("DataItemGallery"));
+    Serializable::initClassIdOf<DataResponsiveGallery>(QStringLiteral("DataResponsiveGallery"));
     Serializable::initClassIdOf<DataItemSlideShow>(QStringLiteral("DataItemSlideShow"));
     Serializable::initClassIdOf<DataResponsiveSlideShow>(QStringLiteral("DataResponsiveSlideShow"));
 
