@@ -2,7 +2,7 @@
 
 #include "ComponentItems/ClassicComponents/Text/SmtContextBinder.h"
 #include "ComponentItems/ClassicComponents/TextWrapping/ImageDisplayGeometry.h"
-#include "ComponentItems/ImageCollection/DataMultiLingualSlideShow.h"
+#include "ComponentItems/ImageCollection/PictureCaptions.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "ImageProcessor/ImageFileType.h"
@@ -28,7 +28,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 
 namespace {
 
@@ -60,14 +59,7 @@ void sizeRendition(WebImageCollectionEntryUsage &usage, int display, const QSize
 
 void DataItemSlideShow::resetCaptionDesign()
 {
-    mCustomDisplay.bannerColor() = WColorRGBA(QColor::fromRgbF(0, 0, 0, 0.7));
-    mDeportedStyles.clear();
-    mDeportedStyles.forceBlockCreation(2);
-    SmtStyleText style;
-    style.setFontFamily(QStringLiteral("Arial"));
-    style.setColor(QStringLiteral("#ffffff"));
-    for (int i = 0; i < 2; ++i)
-        mDeportedStyles.style(i).setLocalStyle(style);
+    PictureCaptions::resetDesign(mCustomDisplay, mDeportedStyles);
 }
 
 QString DataItemSlideShow::picturePath(Project *project, const DataItemSlideshowEntry &entry) const
@@ -303,39 +295,11 @@ ItemRenderer *DataItemSlideShow::renderer()
 
 void DataItemSlideShow::convertVersion1Captions()
 {
-    DatasMultilingual<DataMultiLingualSlideShow> legacy;
-    context().sync(QStringLiteral("mlng"), legacy);
+    DatasMultilingual<DataMultiLingualSlideShow> older;
+    context().sync(QStringLiteral("mlng"), older);
     mVersion = 2;
     resetCaptionDesign();
-    QSet<int> started;
-    for (const QString &code : legacy.languages()) {
-        const DataMultiLingualSlideShow *language = legacy.get(code, false);
-        if (!language)
-            continue;
-        QList<DataItemSlideshowEntry> &entries = mSource.entries();
-        for (int i = 0; i < entries.size(); ++i) {
-            DataItemSlideshowEntry &entry = entries[i];
-            const DataItemGalleryEntryLocalized caption = language->entries().value(entry.uuid());
-            SmtTextContainerData &text = entry.text();
-            if (!started.contains(i)) {
-                started.insert(i);
-                text.blocks().clear();
-                text.appendBlock(SmtTextBlockData());
-                text.appendBlock(SmtTextBlockData());
-            }
-            // The older captions were plain text: what looks like markup is text.
-            text.block(0).getForceLangDatas(code).setHtml(
-                QStringLiteral("<p>") + caption.label().toHtmlEscaped() + QStringLiteral("</p>"));
-            QString description = caption.description().toHtmlEscaped();
-            QList<QByteArray> links;
-            if (!entry.link().isNone()) {
-                description = QStringLiteral("<a href=\"0\">") + description + QStringLiteral("</a>");
-                links << entry.link().toString().toUtf8();
-            }
-            text.block(1).getForceLangDatas(code).setHtml(
-                QStringLiteral("<p>") + description + QStringLiteral("</p>"), links);
-        }
-    }
+    PictureCaptions::convertPlainCaptions(older, mSource.entries());
 }
 
 void DataItemSlideShow::sync()
