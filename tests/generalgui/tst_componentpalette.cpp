@@ -237,10 +237,10 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
     // which pages cannot show yet; the test kind registered as the online
     // shop has no name. The fixture's project is in classic mode, so the
     // classic text is offered last, among the deprecated kinds.
-    QCOMPARE(labels, QStringList({"Text", "Image", "Vertical magnetic guide", "Horizontal magnetic guide", "",
-                                  "Text"}));
+    QCOMPARE(labels, QStringList({"Text", "Image", "Vertical magnetic guide", "Horizontal magnetic guide",
+                                  "SlideShow zone", "Gallery zone", "", "Text"}));
     QCOMPARE(cells, QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(0, 6), QPoint(1, 6), QPoint(0, 10),
-                                   QPoint(0, 15)}));
+                                   QPoint(1, 10), QPoint(0, 14), QPoint(0, 19)}));
     popup->hide();
 }
 
