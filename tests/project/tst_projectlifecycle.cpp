@@ -428,7 +428,7 @@ void TestProjectLifecycle::whatThePagesStillUseSurvivesTheClose_data()
     QTest::addColumn<bool>("collectionKept");
     // %1 the resource uid, %2 the collection key.
     QTest::newRow("an element of an unknown class names them")
-        << QStringLiteral(R"(  <ITEM class="DataItemGallery" uid="0123456789abcdef0123456789abcdef">
+        << QStringLiteral(R"(  <ITEM class="DataItemNewerKind" uid="0123456789abcdef0123456789abcdef">
    <pictures type="List[WebImageSource]">
     <ITEM>
      <uuid_res>%1</uuid_res>
