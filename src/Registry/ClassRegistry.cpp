@@ -8,6 +8,7 @@
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "ComponentItems/Image/DataResponsiveImage.h"
+#include "ComponentItems/SlideShow/DataItemSlideShow.h"
 #include "ComponentItems/SocialToolbar/SocialToolbarItemData.h"
 #include "ComponentItems/Video/DataItemVideo.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
@@ -54,6 +55,8 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataResponsiveVideo>(QStringLiteral("DataResponsiveVideo"));
     Serializable::initClassIdOf<DataItemGallery>(QStringLiteral("DataItemGallery"));
     Serializable::initClassIdOf<DataResponsiveGallery>(QStringLiteral("DataResponsiveGallery"));
+    Serializable::initClassIdOf<DataItemSlideShow>(QStringLiteral("DataItemSlideShow"));
+    Serializable::initClassIdOf<DataResponsiveSlideShow>(QStringLiteral("DataResponsiveSlideShow"));
 
     // Menus, buttons, links and anchors (the id "EntitySwitchLng" creates an EntitySwitchLang).
     Serializable::initClassIdOf<DataWebAnchor>(QStringLiteral("DataWebAnchor"));

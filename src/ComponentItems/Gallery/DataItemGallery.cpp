@@ -4,7 +4,7 @@
 #include "ComponentItems/ClassicComponents/TextWrapping/ImageDisplayGeometry.h"
 #include "ComponentItems/Gallery/GalleryThumbnailGrid.h"
 #include "ComponentItems/Gallery/GalleryThumbnailWidths.h"
-#include "ComponentItems/ImageCollection/DataMultiLingualSlideShow.h"
+#include "ComponentItems/ImageCollection/PictureCaptions.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "HTMLUtils.h"
@@ -62,15 +62,7 @@ DataItemGallery::DataItemGallery()
 
 void DataItemGallery::resetCaptionDesign()
 {
-    mCustomDisplay.bannerColor() = WColorRGBA(QColor(0, 0, 0, qRound(0.7 * 255)));
-    mDeportedStyles.clear();
-    mDeportedStyles.forceBlockCreation(2);
-    for (int i = 0; i < mDeportedStyles.count(); ++i) {
-        SmtStyleText style;
-        style.setFontFamily(QStringLiteral("Arial"));
-        style.setColor(QStringLiteral("#ffffff"));
-        mDeportedStyles.styleWrapper(i)->setLocalStyle(style);
-    }
+    PictureCaptions::resetDesign(mCustomDisplay, mDeportedStyles);
 }
 
 void DataItemGallery::renewCollectionUpdateId()
@@ -339,34 +331,7 @@ void DataItemGallery::migratePlainCaptions()
     context().sync(QStringLiteral("mlng"), legacy);
     mVersion = VERSION_RICH_CAPTIONS;
     resetCaptionDesign();
-    QSet<QString> reached;
-    for (const QString &code : legacy.languages()) {
-        const DataMultiLingualSlideShow *record = legacy.get(code, false);
-        if (!record)
-            continue;
-        for (DataItemSlideshowEntry &entry : mSource.entries()) {
-            SmtTextContainerData &text = entry.text();
-            if (!reached.contains(entry.uuid())) {
-                reached.insert(entry.uuid());
-                text = SmtTextContainerData();
-                text.appendBlock(SmtTextBlockData());
-                text.appendBlock(SmtTextBlockData());
-            }
-            const DataItemGalleryEntryLocalized localized = record->entries().value(entry.uuid());
-            // The older captions were plain text: markup in them is shown as typed.
-            text.block(0).getForceLangDatas(code).setHtml(
-                QStringLiteral("<p>") + SmtTextTranslatableItem::htmlOfPlainText(localized.label()) +
-                QStringLiteral("</p>"));
-            QString description = SmtTextTranslatableItem::htmlOfPlainText(localized.description());
-            QList<QByteArray> links;
-            if (!entry.link().isNone()) {
-                description = QStringLiteral("<a data-link=\"0\">") + description + QStringLiteral("</a>");
-                links.append(entry.link().toString(QString()).toUtf8());
-            }
-            text.block(1).getForceLangDatas(code).setHtml(
-                QStringLiteral("<p>") + description + QStringLiteral("</p>"), links);
-        }
-    }
+    PictureCaptions::convertPlainCaptions(legacy, mSource.entries());
 }
 
 void DataItemGallery::sync()

@@ -1,0 +1,81 @@
+// Loads a page in headless Chromium once per viewport width and reports, for
+// each, what the first slideshow carousel of the page shows once its first
+// picture has loaded: the number of slides, the address of the active
+// slide's picture, the carousel's classes and caption band; and every
+// console error, page error and failed request. Prints one JSON object:
+//   {"problems": [...], "<width>": {"slides": n, "src": "...", "classes": "...", "caption": "..."}}
+// Usage:
+//   node slideshow_page.js <page url> <fresh user data folder> <width>[,<width>...]
+// Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
+// puppeteer-core package is found through NODE_PATH.
+'use strict';
+const puppeteer = require('puppeteer-core');
+
+async function main() {
+    const [url, userDataDir, widthList] = process.argv.slice(2);
+    if (!url || !userDataDir || !widthList) {
+        console.log('usage: slideshow_page.js <page url> <user data folder> <width>[,<width>...]');
+        return 2;
+    }
+    const browser = await puppeteer.launch({
+        executablePath: process.env.TRVO_CHROMIUM || '/usr/bin/chromium',
+        ignoreDefaultArgs: true,
+        pipe: true,
+        args: ['--headless', '--no-sandbox', '--disable-gpu', '--hide-scrollbars', '--no-first-run',
+               '--disable-background-networking', '--disable-component-update', '--disable-sync',
+               '--user-data-dir=' + userDataDir, 'about:blank'],
+    });
+    const result = {problems: []};
+    const ownFavicon = (address) => {
+        try {
+            return new URL(address).pathname === '/favicon.ico';
+        } catch (error) {
+            return false;
+        }
+    };
+    try {
+        for (const width of widthList.split(',').map(Number)) {
+            const page = await browser.newPage();
+            await page.setCacheEnabled(false);
+            page.on('console', (message) => {
+                if (message.type() === 'error' && !ownFavicon(message.location().url || ''))
+                    result.problems.push(width + ': console error: ' + message.text());
+            });
+            page.on('pageerror', (error) => result.problems.push(width + ': page error: ' + error.message));
+            page.on('requestfailed', (request) => {
+                if (!ownFavicon(request.url()))
+                    result.problems.push(width + ': failed request: ' + request.url());
+            });
+            page.on('response', (response) => {
+                if (response.status() >= 400 && !ownFavicon(response.url()))
+                    result.problems.push(width + ': failed request: ' + response.url() + ' ' + response.status());
+            });
+            await page.setViewport({width, height: 800, deviceScaleFactor: 1});
+            await page.goto(url, {waitUntil: 'load', timeout: 60000});
+            await page.waitForFunction(() => {
+                const img = document.querySelector('.trvo-carousel .slide-active img');
+                return img && img.complete && img.naturalWidth > 0;
+            }, {timeout: 30000});
+            result[width] = await page.evaluate(() => {
+                const carousel = document.querySelector('.trvo-carousel');
+                const caption = carousel.querySelector('.trvo-slideshow-text-wrap');
+                return {
+                    slides: carousel.querySelectorAll('.slides > .slide').length,
+                    src: carousel.querySelector('.slide-active img').currentSrc,
+                    classes: carousel.className,
+                    caption: caption ? caption.textContent : null,
+                };
+            });
+            await page.close();
+        }
+    } finally {
+        await browser.close();
+    }
+    console.log(JSON.stringify(result));
+    return 0;
+}
+
+main().then((code) => process.exit(code), (error) => {
+    console.log(String(error));
+    process.exit(1);
+});
