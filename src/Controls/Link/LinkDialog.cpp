@@ -6,6 +6,7 @@
 #include "Project/ProjectProxyGlobal.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QVBoxLayout>
