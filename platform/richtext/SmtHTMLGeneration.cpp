@@ -145,13 +145,20 @@ QString SmtHTMLGeneration::mainFirstPlainText() const
     return QString();
 }
 
-QString SmtHTMLGeneration::generateHtmlBodyToJavascript() const
+QStringList SmtHTMLGeneration::htmlBodyFragments() const
 {
     QStringList fragments;
     if (mContext.textContainer) {
         for (const SmtTextBlockData &block : mContext.textContainer->blocks())
-            fragments.append(QLatin1Char('"') + HTMLUtils::encodeToJavascriptText(blockHtml(block)) +
-                             QLatin1Char('"'));
+            fragments.append(blockHtml(block));
     }
+    return fragments;
+}
+
+QString SmtHTMLGeneration::generateHtmlBodyToJavascript() const
+{
+    QStringList fragments;
+    for (const QString &fragment : htmlBodyFragments())
+        fragments.append(QLatin1Char('"') + HTMLUtils::encodeToJavascriptText(fragment) + QLatin1Char('"'));
     return QLatin1Char('[') + fragments.join(QLatin1Char(',')) + QLatin1Char(']');
 }

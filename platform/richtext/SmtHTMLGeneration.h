@@ -36,6 +36,8 @@ public:
     QStringList webFontsUrls() const;
     // The plain text of the first block that has one in the language.
     QString mainFirstPlainText() const;
+    // The HTML fragment of each block, in block order.
+    QStringList htmlBodyFragments() const;
     // A script array literal with one HTML fragment per block.
     QString generateHtmlBodyToJavascript() const;
 

@@ -1,0 +1,9 @@
+#include "DataMultiLingualSlideShow.h"
+
+#include "SContext.h"
+
+void DataMultiLingualSlideShow::sync()
+{
+    DatasMultilingualComp::sync();
+    context().sync(QStringLiteral("entries"), mEntries);
+}

@@ -1,0 +1,121 @@
+#include "ImageLoaderDelegate.h"
+#include "WidgetTestMain.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A 200 x 100 picture: red on the left quarter, green in the middle half,
+// blue on the right quarter.
+QString writeBands(const QTemporaryDir &dir)
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 50, 100, Qt::red);
+    painter.fillRect(50, 0, 100, 100, Qt::green);
+    painter.fillRect(150, 0, 50, 100, Qt::blue);
+    painter.end();
+    const QString path = dir.filePath(QStringLiteral("bands"));
+    image.save(path, "PNG");
+    return path;
+}
+
+QImage paintOnce(ImageLoaderDelegate &loader, const QString &key, const QString &path, bool *painted)
+{
+    QImage canvas(100, 100, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    *painted = loader.paint(&painter, key, path, QRectF(0, 0, 100, 100));
+    return canvas;
+}
+
+} // namespace
+
+class TestImageLoaderDelegate : public QObject
+{
+    Q_OBJECT
+private slots:
+    void paint_data();
+    void paint();
+    void unreadableFileIsNotPainted();
+    void clearReadsTheFileAgain();
+};
+
+void TestImageLoaderDelegate::paint_data()
+{
+    QTest::addColumn<bool>("square");
+    QTest::addColumn<QPoint>("probe");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("square fills the cell with the centre: left edge green")
+        << true << QPoint(2, 50) << QColor(Qt::green);
+    QTest::newRow("square fills the cell with the centre: right edge green")
+        << true << QPoint(97, 50) << QColor(Qt::green);
+    QTest::newRow("whole picture keeps its proportions: left edge red")
+        << false << QPoint(2, 50) << QColor(Qt::red);
+    QTest::newRow("whole picture keeps its proportions: band above empty")
+        << false << QPoint(50, 10) << QColor(Qt::white);
+}
+
+void TestImageLoaderDelegate::paint()
+{
+    QFETCH(bool, square);
+    QFETCH(QPoint, probe);
+    QFETCH(QColor, expected);
+    QTemporaryDir dir;
+    const QString path = writeBands(dir);
+    ImageLoaderDelegate loader;
+    loader.setRenderImageAsSquare(square);
+    QSignalSpy loaded(&loader, &ImageLoaderDelegate::requestRepaintItem);
+    bool painted = true;
+    paintOnce(loader, QStringLiteral("k"), path, &painted);
+    QVERIFY(!painted);
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(loaded.first().first().toString(), QStringLiteral("k"));
+    const QImage canvas = paintOnce(loader, QStringLiteral("k"), path, &painted);
+    QVERIFY(painted);
+    QCOMPARE(canvas.pixelColor(probe), expected);
+}
+
+void TestImageLoaderDelegate::unreadableFileIsNotPainted()
+{
+    QTemporaryDir dir;
+    ImageLoaderDelegate loader;
+    QSignalSpy loaded(&loader, &ImageLoaderDelegate::requestRepaintItem);
+    bool painted = true;
+    paintOnce(loader, QStringLiteral("k"), dir.filePath(QStringLiteral("missing")), &painted);
+    QVERIFY(loaded.wait(10000));
+    QVERIFY(loader.isLoaded(QStringLiteral("k")));
+    paintOnce(loader, QStringLiteral("k"), dir.filePath(QStringLiteral("missing")), &painted);
+    QVERIFY(!painted);
+    QVERIFY(!loader.isLoading());
+}
+
+void TestImageLoaderDelegate::clearReadsTheFileAgain()
+{
+    QTemporaryDir dir;
+    const QString path = writeBands(dir);
+    ImageLoaderDelegate loader;
+    loader.setRenderImageAsSquare(true);
+    QSignalSpy loaded(&loader, &ImageLoaderDelegate::requestRepaintItem);
+    bool painted = false;
+    paintOnce(loader, QStringLiteral("k"), path, &painted);
+    QVERIFY(loaded.wait(10000));
+    // The file changes: the cached picture stays until the cache is cleared.
+    QImage blue(10, 10, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(blue.save(path, "PNG"));
+    QCOMPARE(paintOnce(loader, QStringLiteral("k"), path, &painted).pixelColor(50, 50), QColor(Qt::green));
+    loader.clear();
+    QVERIFY(!loader.isLoaded(QStringLiteral("k")));
+    paintOnce(loader, QStringLiteral("k"), path, &painted);
+    QVERIFY(!painted);
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(paintOnce(loader, QStringLiteral("k"), path, &painted).pixelColor(50, 50), QColor(Qt::blue));
+}
+
+WIDGET_TEST_MAIN(TestImageLoaderDelegate)
+#include "tst_imageloaderdelegate.moc"
