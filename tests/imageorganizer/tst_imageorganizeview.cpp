@@ -1,7 +1,10 @@
+#include "ComponentItems/ImageCollection/MixPropertySlideshow.h"
 #include "EditorTestMain.h"
+#include "ImageOrganizer/View/DelegateSlideshowManager.h"
 #include "ImageOrganizer/View/ImageOrganizeItem.h"
 #include "ImageOrganizer/View/ImageOrganizeView.h"
 #include "ImageOrganizer/View/ImageOrganizeViewport.h"
+#include "Project/Languages/LanguageManager.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -72,6 +75,8 @@ private slots:
     void removingTheLastItemShowsTheHint();
     void deleteIconAndDeleteKeyRemoveAtOnce();
     void thumbnailsArriveFromTheLoader();
+    void captionTitlesLabelTheCells_data();
+    void captionTitlesLabelTheCells();
 };
 
 void TestImageOrganizeView::wholeColumnsFitTheView()
@@ -315,6 +320,45 @@ void TestImageOrganizeView::thumbnailsArriveFromTheLoader()
     // The cell shows the picture once it arrived.
     const QImage cell = viewport->items().at(0)->grab().toImage();
     QVERIFY(cell.pixel(85, 85) != QColor(Qt::white).rgb());
+}
+
+void TestImageOrganizeView::captionTitlesLabelTheCells_data()
+{
+    QTest::addColumn<int>("blocks");
+    QTest::addColumn<bool>("inCurrentLanguage");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("the title in the current language") << 2 << true << "Sunset on the bay";
+    QTest::newRow("a title in another language only") << 2 << false << "";
+    QTest::newRow("no caption") << 0 << true << "";
+}
+
+void TestImageOrganizeView::captionTitlesLabelTheCells()
+{
+    QFETCH(int, blocks);
+    QFETCH(bool, inCurrentLanguage);
+    QFETCH(QString, label);
+    const QString lang = LanguageManager::instance()->currentLang();
+    MixPropertySlideshow mix;
+    mix.entry().setUuid(QStringLiteral("entry1"));
+    for (int i = 0; i < blocks; ++i)
+        mix.entry().text().appendBlock(SmtTextBlockData());
+    if (blocks > 0) {
+        mix.entry().text().block(0).datas().setPlainText(
+            inCurrentLanguage ? lang : lang + QStringLiteral("x"), QStringLiteral("Sunset on the bay"));
+        mix.entry().text().block(1).datas().setPlainText(lang, QStringLiteral("A description"));
+    }
+    ImageOrganizeView view;
+    view.organizeViewport()->setDelegate(new DelegateSlideshowManager);
+    view.setItems({{picture(QStringLiteral("small-200x100.jpg")), mix.toString()}});
+    ImageOrganizeItem *item = view.organizeViewport()->items().first();
+    QCOMPARE(item->label(), label);
+
+    // A caption edited in the panel relabels the cell.
+    mix.entry().text().forceBlockCreation();
+    mix.entry().text().block(0).datas().setPlainText(lang, QStringLiteral("Harbour"));
+    view.onItemPropertiesChanged(item->uuid(), mix.toString());
+    QCOMPARE(item->label(), QStringLiteral("Harbour"));
+    QCOMPARE(view.items().first().xml, mix.toString());
 }
 
 EDITOR_TEST_MAIN(TestImageOrganizeView)
