@@ -1,13 +1,19 @@
 #include "../pictures/PictureTools.h"
+#include "ComponentItems/ImageCollection/GalleryGraphicProperties.h"
+#include "Controls/Color/ColorPicker.h"
 #include "EditorTestMain.h"
 #include "ImageOrganizer/Panels/PreviewGalleryImageWidget.h"
 #include "ImageOrganizer/Panels/PropertyGalleryEntryContentWidget.h"
 #include "ImageOrganizer/Panels/PropertyGalleryEntryWidget.h"
+#include "ImageOrganizer/Panels/SlideshowDesignPropertyWidget.h"
+#include "ImageOrganizer/Panels/SlideshowManagerPropertyWidget.h"
 #include "ImageOrganizer/View/ImageOrganizeItem.h"
 #include "ImageOrganizer/View/ImageOrganizeView.h"
 #include "ImageOrganizer/View/ImageOrganizeViewport.h"
+#include "Inspector/SmtButtonTrVo.h"
 #include "Registry/EditorHooks.h"
 
+#include <QComboBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -46,6 +52,9 @@ private slots:
     void aFailedSaveIsReported();
     void buttonsAndCaptionFollowTheCurrentPicture();
     void previewKeepsToFourHundredPixels();
+    void positionComboWritesTheBannerPosition_data();
+    void positionComboWritesTheBannerPosition();
+    void captionEditsGoBackToTheItem();
 
 private:
     QStringList mWarnings;
@@ -181,6 +190,70 @@ void TestPicturePanels::previewKeepsToFourHundredPixels()
     QCOMPARE(preview.heightForWidth(300), 300);
     QCOMPARE(preview.heightForWidth(450), 400);
     QCOMPARE(preview.minimumSize(), QSize(50, 50));
+}
+
+void TestPicturePanels::positionComboWritesTheBannerPosition_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("written");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("bottom to top") << 2 << int(Qt::Key_Up) << 1 << "Top position";
+    QTest::newRow("top to bottom") << 1 << int(Qt::Key_Down) << 2 << "Bottom position";
+}
+
+void TestPicturePanels::positionComboWritesTheBannerPosition()
+{
+    QFETCH(int, stored);
+    QFETCH(int, key);
+    QFETCH(int, written);
+    QFETCH(QString, text);
+    GalleryGraphicProperties design;
+    design.setBannerPosition(GalleryGraphicProperties::BannerPosition(stored));
+    QCOMPARE(design.bannerPositionValue(), stored);
+    SlideshowDesignPropertyWidget widget(nullptr, &design, nullptr, nullptr);
+    QCOMPARE(widget.positionCombo()->currentData().toInt(), stored);
+    QCOMPARE(widget.colorPicker()->wcolor().toCss(), design.bannerColor().toCss());
+    QSignalSpy modified(&widget, &SlideshowDesignPropertyWidget::modified);
+    QTest::keyClick(widget.positionCombo(), Qt::Key(key));
+    QCOMPARE(widget.positionCombo()->currentText(), text);
+    QCOMPARE(design.bannerPositionValue(), written);
+    QVERIFY(design.toString().contains(QStringLiteral("banner_type_pos")));
+    QCOMPARE(modified.count(), 1);
+}
+
+void TestPicturePanels::captionEditsGoBackToTheItem()
+{
+    GalleryGraphicProperties design;
+    ImageOrganizeView view;
+    auto *panel = new SlideshowManagerPropertyWidget(
+        nullptr, new SlideshowDesignPropertyWidget(nullptr, &design, nullptr, nullptr));
+    std::unique_ptr<QWidget> owner(panel);
+    QObject::connect(&view, &ImageOrganizeView::currentItemDatasChange, panel,
+                     &SlideshowManagerPropertyWidget::onCurrentItemDatasChange);
+    QObject::connect(panel, &SlideshowManagerPropertyWidget::itemPropertiesChanged, &view,
+                     &ImageOrganizeView::onItemPropertiesChanged);
+    MixPropertySlideshow mix;
+    mix.entry().setUuid(QStringLiteral("entry7"));
+    view.setItems({{picturePath(QStringLiteral("small-200x100.jpg")), mix.toString()}});
+    ImageOrganizeItem *item = view.organizeViewport()->items().first();
+    QCOMPARE(panel->currentId(), item->uuid());
+    QCOMPARE(panel->currentProperties().entry().uuid(), QStringLiteral("entry7"));
+
+    // The caption button edits the text it was pointed at, then says so.
+    SmtButtonTrVo *button = panel->designWidget()->textButton();
+    SmtTextContainerData *caption = button->context().textContainer;
+    QCOMPARE(caption, &panel->currentProperties().entry().text());
+    caption->forceBlockCreation();
+    caption->block(0).datas().setPlainText(QStringLiteral("en"), QStringLiteral("Harbour at night"));
+    QSignalSpy changed(panel, &SlideshowManagerPropertyWidget::itemPropertiesChanged);
+    emit button->modified();
+    QCOMPARE(changed.count(), 1);
+    MixPropertySlideshow stored;
+    QVERIFY(stored.fromString(view.items().first().xml));
+    QCOMPARE(stored.entry().uuid(), QStringLiteral("entry7"));
+    QCOMPARE(stored.entry().text().block(0).datas().toPlainText(QStringLiteral("en")),
+             QStringLiteral("Harbour at night"));
 }
 
 EDITOR_TEST_MAIN(TestPicturePanels)
