@@ -12,6 +12,11 @@ int ImageParametersAppSettings::jpegCompressionGeneration() const
     return mJpegCompressionGeneration == UNSET ? 85 : mJpegCompressionGeneration;
 }
 
+int ImageParametersAppSettings::galleryMaxSide() const
+{
+    return mGalleryMaxSize == UNSET ? 3000 : mGalleryMaxSize;
+}
+
 void ImageParametersAppSettings::sync()
 {
     Serializable::sync();

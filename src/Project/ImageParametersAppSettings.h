@@ -25,6 +25,8 @@ public:
     int imageImportMaxSize() const;
     // The JPEG quality of generated pictures: 85 when unset.
     int jpegCompressionGeneration() const;
+    // The largest side of the large pictures of galleries: 3000 when unset.
+    int galleryMaxSide() const;
 
     void sync() override;
 

@@ -1,6 +1,7 @@
 #include "SExplorerProjectGeneration.h"
 
 #include "ComponentItems/Forms/SendFormV2Props.h"
+#include "ComponentItems/ImageCollection/WebImageCollectionUsage.h"
 #include "DatasMultiPart/BasePageData.h"
 #include "LinkModel/EntityLinkSendForm.h"
 #include "Project/BasePage.h"
@@ -8,6 +9,7 @@
 #include "Project/ProjectData.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "WebSynchronization/BaseGenerableObject.h"
+#include "WebSynchronization/GenerationImages/ImageCollectionGenerationObject.h"
 #include "WebSynchronization/GenerationImages/ImageGenerationObject.h"
 #include "WebSynchronization/GenerationImages/WebImageUsage.h"
 #include "WebSynchronization/GenerationPage/PageSyncInstance.h"
@@ -77,6 +79,8 @@ void SExplorerProjectGeneration::handle(Serializable *object)
         handleSynchronizable(record);
     if (auto *usage = mImageUsages.cast(object))
         handleImageUsage(usage);
+    if (auto *usage = mCollectionUsages.cast(object))
+        handleImageCollectionUsage(usage);
 }
 
 void SExplorerProjectGeneration::handleSynchronizable(BaseSynchronizableObject *record)
@@ -120,4 +124,20 @@ void SExplorerProjectGeneration::handleImageUsage(WebImageUsage *usage)
     if (!mContext->project()->resourcesHandler()->findFile(usage->src()) || log->hasKey(key))
         return;
     mContext->appendGenerationObject(new ImageGenerationObject(usage));
+}
+
+void SExplorerProjectGeneration::handleImageCollectionUsage(WebImageCollectionUsage *usage)
+{
+    const QString key = usage->syncKey();
+    if (currentPage())
+        mPageKeys.append(key);
+    LoggerSynchronization *log = mContext->logger();
+    if (log->isKeyMet(key))
+        return;
+    log->markKeyMet(key);
+    if (log->hasKey(key))
+        return;
+    auto *object = new ImageCollectionGenerationObject(usage);
+    object->setPage(currentPage());
+    mContext->appendGenerationObject(object);
 }

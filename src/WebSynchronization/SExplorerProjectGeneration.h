@@ -10,11 +10,12 @@ class EntityLinkSendForm;
 class Project;
 class SendFormV2Props;
 class SynchronizationProjectContext;
+class WebImageCollectionUsage;
 class WebImageUsage;
 
 // The walk of a generation run over the project: registers the forms with
 // the page they are met in, marks the sync key of every synchronizable
-// object and picture usage met (what is not met has vanished and its files
+// object, picture usage and collection usage met (what is not met has vanished and its files
 // are deleted) and hands the run a generation object for every key the
 // change log lacks.
 class SExplorerProjectGeneration : public SExplorerProject
@@ -38,12 +39,15 @@ private:
     void handleSynchronizable(BaseSynchronizableObject *record);
     // One picture generated per usage key, shared by the usages that meet it.
     void handleImageUsage(WebImageUsage *usage);
+    // One set of renditions per collection usage key, however many usages meet it.
+    void handleImageCollectionUsage(WebImageCollectionUsage *usage);
 
     SynchronizationProjectContext *mContext;
     ClassCastCache<EntityLinkSendForm> mSendFormLinks;
     ClassCastCache<SendFormV2Props> mFormsV2;
     ClassCastCache<BaseSynchronizableObject> mSynchronizables;
     ClassCastCache<WebImageUsage> mImageUsages;
+    ClassCastCache<WebImageCollectionUsage> mCollectionUsages;
     // The keys met in the page being walked, and whether it holds a form.
     QStringList mPageKeys;
     bool mPageHasForm = false;

@@ -1,0 +1,82 @@
+#include "ImageCollectionGenerationObject.h"
+
+#include "ComponentItems/ImageCollection/WebImageCollectionUsage.h"
+#include "FileUtils.h"
+#include "ImageProcessor/ImageFileType.h"
+#include "ImageProcessor/ImageProcessor.h"
+#include "LogRecord.h"
+#include "Project/BasePage.h"
+#include "Project/Project.h"
+#include "WebSynchronization/GenerationOutputs.h"
+#include "WebSynchronization/SynchronizationProjectContext.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+ImageCollectionGenerationObject::ImageCollectionGenerationObject(const WebImageCollectionUsage *usage)
+    : BaseGenerableObject(usage->syncKey()), mUsage(usage)
+{}
+
+bool ImageCollectionGenerationObject::generate(SynchronizationProjectContext *context)
+{
+    const QString photos = context->project()->subFolderPath(Project::FOLDER_PHOTOS);
+    const QString collection = mUsage->collectionUuid();
+    // Uids come from page files: only a plain name may become a path.
+    if (!WebImageCollectionUsage::isSafeUid(collection)) {
+        LOG_RECORD(LogRecord::Failure) << "Image collection skipped, unusable uid: " << collection;
+        return true;
+    }
+    const ImageParametersAppSettings &settings = context->imageParameters();
+    GenerationOutputs outputs(context);
+    QStringList unreadable;
+    for (const WebImageCollectionEntryUsage &entry : mUsage->entries()) {
+        if (!WebImageCollectionUsage::isSafeUid(entry.uuid())) {
+            LOG_RECORD(LogRecord::Failure) << "Collection picture skipped, unusable uid: " << entry.uuid();
+            continue;
+        }
+        ImageProcessorParams params;
+        params.sourcePath = photos + collection + QLatin1Char('/') + entry.uuid();
+        params.flags = ImageProcessorParams::ApplyExifRotation;
+        params.quality = settings.jpegCompressionGeneration();
+        if (mUsage->bigPictures()) {
+            params.keepAspectRatio = true;
+            params.maxSize = QSize(settings.galleryMaxSide(), settings.galleryMaxSide());
+        } else {
+            params.keepAspectRatio = false;
+            params.maxSize = entry.sizeMaxImg() * 2;
+            if (entry.crop().size().isValid())
+                params.scaleCrop(entry.crop(), entry.sizeMaxImg(), 2);
+        }
+        const QString name = entry.publishedFileName(*mUsage);
+        // A picture missing from the collection, unreadable or reached
+        // through a link out of the project's photos is left out: the run
+        // warns and the next one tries again.
+        QString error;
+        if (!QFileInfo(params.sourcePath).isFile() ||
+            !FileUtils::checkInsideFolder(params.sourcePath, photos, &error) ||
+            imageTypeOfFile(params.sourcePath) == ImageFileType::Other) {
+            LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << name << " "
+                                           << (error.isEmpty() ? QStringLiteral("unreadable source") : error);
+            unreadable.append(name);
+            continue;
+        }
+        outputs.put(name, [&params](const QString &target, QString *error) {
+            params.destinationPath = target;
+            if (ImageProcessor::processFile(params, error))
+                return true;
+            LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << target << " " << *error;
+            return false;
+        });
+    }
+    if (!unreadable.isEmpty()) {
+        const QString page = this->page() ? this->page()->displayName() : QString();
+        context->addWarning(QCoreApplication::translate(
+                                "ImageCollectionGenerationObject",
+                                "Pictures of a gallery or slideshow of the page \"%1\" are missing or "
+                                "unreadable and were not published:\n%2")
+                                .arg(page, unreadable.join(QLatin1Char('\n'))));
+        // Not recorded: the next run generates the whole set again.
+        return true;
+    }
+    return outputs.record(mUsage->syncKey());
+}
