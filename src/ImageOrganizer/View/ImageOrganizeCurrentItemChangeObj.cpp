@@ -7,6 +7,11 @@ ImageOrganizeCurrentItemChangeObj::ImageOrganizeCurrentItemChangeObj(ImageOrgani
     : mItem(item), mXml(xml)
 {}
 
+ImageOrganizeItem *ImageOrganizeCurrentItemChangeObj::item() const
+{
+    return mItem.data();
+}
+
 QString ImageOrganizeCurrentItemChangeObj::uuid() const
 {
     return mItem ? mItem->uuid() : QString();

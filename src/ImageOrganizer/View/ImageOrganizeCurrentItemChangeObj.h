@@ -14,7 +14,7 @@ public:
     ImageOrganizeCurrentItemChangeObj() = default;
     ImageOrganizeCurrentItemChangeObj(ImageOrganizeItem *item, const QString &xml);
 
-    ImageOrganizeItem *item() const { return mItem.data(); }
+    ImageOrganizeItem *item() const;
     QString xml() const { return mXml; }
     // The item's uid; empty without an item.
     QString uuid() const;

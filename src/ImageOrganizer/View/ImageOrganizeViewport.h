@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ImageAsyncLoadingInfos.h"
+#include "ImageOrganizeItem.h"
 
 #include <QCache>
 #include <QHash>
@@ -14,7 +15,6 @@
 
 class DelegateImageOrganize;
 class ImageIconViewThread;
-class ImageOrganizeItem;
 class ImageOrganizeView;
 class QToolButton;
 
