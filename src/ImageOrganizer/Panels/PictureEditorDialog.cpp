@@ -2,6 +2,10 @@
 
 #include "ComponentItems/ImageCollection/MixPropertySlideshow.h"
 #include "ComponentItems/ImageCollection/SlideshowImageCollectionSource.h"
+#include "EditorPixel/PageItem.h"
+#include "EditorPixel/RendererContext.h"
+#include "EditorPixel/Scene.h"
+#include "ImageLoaderDelegate.h"
 #include "ImageOrganizer/ImageOrganizerWorkerDialogWorkerDialog.h"
 #include "ImageOrganizer/View/DelegateSlideshowManager.h"
 #include "ImageOrganizer/View/ImageOrganizeView.h"
@@ -124,6 +128,14 @@ bool PictureEditorDialog::applyOrganizerItems(const QList<ImageOrganizeResult> &
         collection.entries().append(entry);
     }
     return true;
+}
+
+void PictureEditorDialog::clearScenePictureCache(PageItem *item)
+{
+    Scene *scene = item ? item->editorScene() : nullptr;
+    RendererContext *context = scene ? scene->rendererContext() : nullptr;
+    if (context && context->imageLoader())
+        context->imageLoader()->clear();
 }
 
 void PictureEditorDialog::accept()

@@ -9,6 +9,7 @@
 
 class GalleryGraphicProperties;
 class ImageOrganizeView;
+class PageItem;
 class Project;
 class PropertyGalleryEntryWidget;
 class SlideshowImageCollectionSource;
@@ -46,6 +47,10 @@ public:
     // could not be imported are left out; their files are named in *failures.
     bool applyOrganizerItems(const QList<ImageOrganizeResult> &items,
                              SlideshowImageCollectionSource &collection, QString *failures);
+
+    // Drops the pictures the scene keeps for painting, so that the item's
+    // scene reads the files again after an import rewrote them.
+    static void clearScenePictureCache(PageItem *item);
 
 public slots:
     void accept() override;
