@@ -6,6 +6,7 @@
 #include "ComponentItems/ClassicComponents/Text/SmtContextBinder.h"
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
+#include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Image/SheetImageMainWidget.h"
 #include "ComponentItems/Video/RendererVideo.h"
@@ -110,6 +111,7 @@ void registerEditorHooks()
     EditorFactories::registerRenderer(QStringLiteral("RendererImage"), &makeEditorRenderer<RendererImage>);
     EditorFactories::registerRenderer(QStringLiteral("RendererText"), &makeEditorRenderer<RendererText>);
     EditorFactories::registerRenderer(QStringLiteral("RendererVideo"), &makeEditorRenderer<RendererVideo>);
+    EditorFactories::registerRenderer(QStringLiteral("RendererGallery"), &makeEditorRenderer<RendererGallery>);
     EditorFactories::registerRenderer(QStringLiteral("EcwidRenderer"), &makeEditorRenderer<EcwidRenderer>);
 
     // Property tabs.

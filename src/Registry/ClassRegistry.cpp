@@ -3,6 +3,7 @@
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
 #include "ComponentItems/ClassicComponents/Text/DataResponsiveText.h"
+#include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "ComponentItems/Image/DataResponsiveImage.h"
 #include "ComponentItems/SocialToolbar/SocialToolbarItemData.h"
@@ -42,6 +43,8 @@ void registerPersistentClasses()
 
     // Image and media components.
     Serializable::initClassIdOf<DataItemImage>(QStringLiteral("DataItemImage"));
+    Serializable::initClassIdOf<DataItemGallery>(QStringLiteral("DataItemGallery"));
+    Serializable::initClassIdOf<DataResponsiveGallery>(QStringLiteral("DataResponsiveGallery"));
 
     // Menus, buttons, links and anchors (the id "EntitySwitchLng" creates an EntitySwitchLang).
     Serializable::initClassIdOf<DataWebAnchor>(QStringLiteral("DataWebAnchor"));

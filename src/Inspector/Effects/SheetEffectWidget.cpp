@@ -37,8 +37,11 @@ void SheetEffectWidget::loadFromSelection(const SelectionChangeObject &)
         LOG_RECORD(LogRecord::Invariant) << "SheetEffectWidget: the selection is no component";
         return;
     }
-    // Every kind that lists this tab can replay its animation in the editor.
-    mAnimationBox->setPreviewVisible(true);
+    // Galleries and slideshows are painted by the scene, not by a web view
+    // that could replay the animation.
+    const QString kind = data->className();
+    mAnimationBox->setPreviewVisible(kind != QLatin1String("DataItemGallery") &&
+                                     kind != QLatin1String("DataItemSlideShow"));
     mInfoLabel->clear();
     mInfoLabel->hide();
     mAnimationBox->bindProperty(&data->animation());

@@ -1,0 +1,204 @@
+#include "AppTestMain.h"
+#include "ComponentItems/Gallery/DataItemGallery.h"
+#include "ImageSite.h"
+#include "LogCapture.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+const QString COLLECTION_OBJECT = QStringLiteral("ImageCollectionGenerationObject");
+
+// A project publishing locally with the screen 320 only, and a gallery of
+// the home page whose pictures are copied into its collection folder.
+class GallerySite : public ImageSite
+{
+public:
+    GallerySite() : ImageSite({QStringLiteral("320")}) {}
+
+    // A new gallery (as the palette makes one) on the home page, 300 x 100.
+    DataItemGallery *placeGallery()
+    {
+        auto *gallery = new DataItemGallery;
+        LangKey key;
+        gallery->fromString(QString::fromUtf8(gallery->defaultContent(key)));
+        DataResponsiveComp *record =
+            gallery->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("320")), true));
+        record->geometry().setSize(QSize(300, 100));
+        record->geometry().setPos(QPointF(150, 50));
+        project->homePage()->pageData()->items().append(gallery);
+        project->homePage()->setModified();
+        return gallery;
+    }
+
+    QString folderOf(const DataItemGallery *gallery) const
+    {
+        return project->subFolderPath(Project::FOLDER_PHOTOS) + gallery->collectionUuid() + QLatin1Char('/');
+    }
+
+    // Adds a picture file under the uid to the gallery.
+    bool addPicture(DataItemGallery *gallery, const QString &uid, const QString &source)
+    {
+        QDir().mkpath(folderOf(gallery));
+        if (!QFile::copy(source, folderOf(gallery) + uid))
+            return false;
+        DataItemSlideshowEntry entry;
+        entry.setUuid(uid);
+        gallery->source().entries().append(entry);
+        return true;
+    }
+
+    QString collectionFolderName(const DataItemGallery *gallery) const
+    {
+        return QStringLiteral("trvo_res/imgcoll/") +
+               QString(gallery->collectionUuid()).remove(QLatin1Char('_')) + QLatin1Char('/');
+    }
+
+    QString identify(const QString &relative, const QString &format = QStringLiteral("%w %h %m")) const
+    {
+        return identifyPicture(site + relative, format);
+    }
+};
+
+// A 6000 x 3000 JPEG written into the folder; its path.
+QString largePicture(const QTemporaryDir &dir)
+{
+    QImage image(6000, 3000, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QString path = dir.filePath(QStringLiteral("large.jpg"));
+    image.save(path, "JPEG", 90);
+    return path;
+}
+
+} // namespace
+
+// The renditions of galleries: the large pictures limited by the gallery
+// size, the square thumbnails of each screen, generated once per key and
+// again when a picture could not be read.
+class TestGalleryGeneration : public QObject
+{
+    Q_OBJECT
+private slots:
+    void renditions();
+    void oneSetPerKeyAndNoneWhenLogged();
+    void aMissingPictureWarnsAndIsRetried();
+    void hostileUidsReachNoFile();
+};
+
+void TestGalleryGeneration::renditions()
+{
+    GallerySite s;
+    QVERIFY(s.project);
+    QTemporaryDir dir;
+    DataItemGallery *gallery = s.placeGallery();
+    QVERIFY(s.addPicture(gallery, QStringLiteral("big"), largePicture(dir)));
+    QVERIFY(
+        s.addPicture(gallery, QStringLiteral("frame"), picturePath(QStringLiteral("frame-1000x500.jpg"))));
+    QVERIFY(s.addPicture(gallery, QStringLiteral("draw"), picturePath(QStringLiteral("drawing.svg"))));
+
+    SynchronizationProjectContext context;
+    QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
+    QCOMPARE(GenerationTestBench::typeNames(context).count(COLLECTION_OBJECT), 2);
+    const QString folder = s.collectionFolderName(gallery);
+    QCOMPARE(s.identify(folder + QStringLiteral("-1_-1_big.jpg"), QStringLiteral("%w %h %m %Q")),
+             QStringLiteral("3000 1500 JPEG 85"));
+    QCOMPARE(s.identify(folder + QStringLiteral("-1_-1_frame.jpg")), QStringLiteral("1000 500 JPEG"));
+    QVERIFY(sameFileBytes(s.site + folder + QStringLiteral("-1_-1_draw.svg"),
+                          picturePath(QStringLiteral("drawing.svg"))));
+    QCOMPARE(s.identify(folder + QStringLiteral("180_90_4509090_frame.jpg")), QStringLiteral("180 180 JPEG"));
+    QCOMPARE(s.identify(folder + QStringLiteral("180_90_4509090_big.jpg")), QStringLiteral("180 180 JPEG"));
+    QVERIFY(QFileInfo::exists(s.site + folder + QStringLiteral("-1_-1_draw.svg")));
+    QVERIFY(s.log()->hasKey(gallery->bigImagesUsage().syncKey()));
+}
+
+void TestGalleryGeneration::oneSetPerKeyAndNoneWhenLogged()
+{
+    GallerySite s;
+    QVERIFY(s.project);
+    DataItemGallery *gallery = s.placeGallery();
+    QVERIFY(
+        s.addPicture(gallery, QStringLiteral("frame"), picturePath(QStringLiteral("frame-1000x500.jpg"))));
+    // A copy on the same page shows the same collection with the same ids.
+    auto *twin = new DataItemGallery;
+    QVERIFY(twin->fromString(gallery->toString(QString())));
+    twin->renewUID();
+    s.project->homePage()->pageData()->items().append(twin);
+
+    SynchronizationProjectContext first;
+    QVERIFY2(s.run(first), qPrintable(first.errorMessage()));
+    QCOMPARE(GenerationTestBench::typeNames(first).count(COLLECTION_OBJECT), 2);
+
+    SynchronizationProjectContext second;
+    QVERIFY2(s.run(second), qPrintable(second.errorMessage()));
+    QCOMPARE(GenerationTestBench::typeNames(second).count(COLLECTION_OBJECT), 0);
+
+    // Resized: the thumbnails are generated again, not the large pictures.
+    gallery->notifyEditorChange(2);
+    s.project->homePage()->setModified();
+    SynchronizationProjectContext third;
+    QVERIFY2(s.run(third), qPrintable(third.errorMessage()));
+    QCOMPARE(GenerationTestBench::typeNames(third).count(COLLECTION_OBJECT), 1);
+}
+
+void TestGalleryGeneration::aMissingPictureWarnsAndIsRetried()
+{
+    GallerySite s;
+    QVERIFY(s.project);
+    DataItemGallery *gallery = s.placeGallery();
+    QVERIFY(
+        s.addPicture(gallery, QStringLiteral("frame"), picturePath(QStringLiteral("frame-1000x500.jpg"))));
+    DataItemSlideshowEntry missing;
+    missing.setUuid(QStringLiteral("missing"));
+    gallery->source().entries().append(missing);
+    {
+        LogCapture log;
+        SynchronizationProjectContext failed;
+        QVERIFY2(s.run(failed), qPrintable(failed.errorMessage()));
+        // One warning per set of renditions: the large pictures and the thumbnails.
+        QCOMPARE(failed.warnings().size(), 2);
+        for (const QString &warning : failed.warnings())
+            QVERIFY2(warning.contains(QStringLiteral("_missing")), qPrintable(warning));
+        QVERIFY(log.count(2, "ERROR generation target ") >= 2);
+    }
+    QVERIFY(!s.log()->hasKey(gallery->bigImagesUsage().syncKey()));
+
+    QVERIFY(QFile::copy(picturePath(QStringLiteral("small-200x100.jpg")),
+                        s.folderOf(gallery) + QStringLiteral("missing")));
+    // The page is saved again, its usages read the picture's type.
+    s.project->homePage()->setModified();
+    SynchronizationProjectContext retried;
+    QVERIFY2(s.run(retried), qPrintable(retried.errorMessage()));
+    QVERIFY(retried.warnings().isEmpty());
+    QCOMPARE(GenerationTestBench::typeNames(retried).count(COLLECTION_OBJECT), 2);
+    QCOMPARE(s.identify(s.collectionFolderName(gallery) + QStringLiteral("-1_-1_missing.jpg")),
+             QStringLiteral("200 100 JPEG"));
+    QVERIFY(s.log()->hasKey(gallery->bigImagesUsage().syncKey()));
+}
+
+void TestGalleryGeneration::hostileUidsReachNoFile()
+{
+    GallerySite s;
+    QVERIFY(s.project);
+    DataItemGallery *gallery = s.placeGallery();
+    QVERIFY(
+        s.addPicture(gallery, QStringLiteral("frame"), picturePath(QStringLiteral("frame-1000x500.jpg"))));
+    // A page file naming a picture outside the collection.
+    QVERIFY(writeFile(s.project->folderPath() + QStringLiteral("secret"),
+                      fileContent(picturePath(QStringLiteral("small-200x100.jpg")))));
+    DataItemSlideshowEntry climbing;
+    climbing.setUuid(QStringLiteral("../../secret"));
+    gallery->source().entries().append(climbing);
+    LogCapture log;
+    SynchronizationProjectContext context;
+    QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
+    QCOMPARE(log.count(2, "Collection picture skipped, unusable uid: ../../secret"), 2);
+    QDir site(s.site);
+    QStringList names;
+    for (const QString &name : FileUtils::listFilesInFileSystem(s.site, true))
+        names << name;
+    QVERIFY2(names.filter(QStringLiteral("secret")).isEmpty(), qPrintable(names.join(QLatin1Char(' '))));
+}
+
+APP_TEST_MAIN(TestGalleryGeneration)
+#include "tst_gallerygeneration.moc"
