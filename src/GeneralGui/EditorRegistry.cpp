@@ -7,6 +7,7 @@
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
+#include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Image/SheetImageMainWidget.h"
 #include "ComponentItems/Video/RendererVideo.h"
@@ -119,6 +120,8 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetMagneticGuideMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetImageMainWidget"),
                                    &makeEditorSheet<SheetImageMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetGalleryMainWidget"),
+                                   &makeEditorSheet<SheetGalleryMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetGeometryWidget"),
                                    &makeEditorSheet<SheetGeometryWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetVerticalPositionWidget"),

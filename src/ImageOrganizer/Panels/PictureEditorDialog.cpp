@@ -10,6 +10,8 @@
 #include "ImageOrganizer/View/DelegateSlideshowManager.h"
 #include "ImageOrganizer/View/ImageOrganizeView.h"
 #include "ImageOrganizer/View/ImageOrganizeViewport.h"
+#include "ImageProcessor/ImageFileType.h"
+#include "ImageUtils.h"
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "PropertyGalleryEntryContentWidget.h"
@@ -18,9 +20,24 @@
 #include "SlideshowDesignPropertyWidget.h"
 #include "SlideshowManagerPropertyWidget.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QSet>
 #include <QVBoxLayout>
+
+namespace {
+
+// Whether the file holds a picture that decodes; vector pictures are
+// rendered by the job and only need to be recognised.
+bool isReadablePicture(const QString &path)
+{
+    const ImageFileType type = imageTypeOfFile(path);
+    if (type == ImageFileType::Svg)
+        return true;
+    return type != ImageFileType::Other && !ImageUtils::readUprightImage(path, QSize(64, 64), false).isNull();
+}
+
+} // namespace
 
 PictureEditorDialog::PictureEditorDialog(QWidget *parent) : Dialog(parent) {}
 
@@ -97,6 +114,7 @@ bool PictureEditorDialog::applyOrganizerItems(const QList<ImageOrganizeResult> &
         project->subFolderPath(Project::FOLDER_PHOTOS) + collection.collectionUuid() + QLatin1Char('/');
     QMap<QString, QString> toAdd;
     QList<DataItemSlideshowEntry> collected;
+    QStringList unreadable;
     for (const ImageOrganizeResult &item : items) {
         MixPropertySlideshow mix;
         if (!item.xml.isEmpty())
@@ -105,8 +123,18 @@ bool PictureEditorDialog::applyOrganizerItems(const QList<ImageOrganizeResult> &
         if (!Serializable::isValidUid(entry.uuid()))
             entry.setUuid(QString());
         entry.ensureUuid();
-        if (!item.newFilePath.isEmpty())
-            toAdd.insert(entry.uuid(), item.newFilePath);
+        if (!item.newFilePath.isEmpty()) {
+            // The job copies a file that needs no conversion as it stands: a
+            // damaged picture must not reach the collection that way.
+            if (!isReadablePicture(item.newFilePath)) {
+                unreadable << QDir::toNativeSeparators(item.newFilePath);
+                // An existing entry keeps its stored picture.
+                if (item.xml.isEmpty())
+                    continue;
+            } else {
+                toAdd.insert(entry.uuid(), item.newFilePath);
+            }
+        }
         collected.append(entry);
     }
     QSet<QString> added;
@@ -120,6 +148,11 @@ bool PictureEditorDialog::applyOrganizerItems(const QList<ImageOrganizeResult> &
         const QStringList reported = job.addedUuids();
         added = QSet<QString>(reported.begin(), reported.end());
         *failures = job.errorMessage();
+    }
+    if (!unreadable.isEmpty()) {
+        const QString message = tr("These files could not be read as pictures and were left out:") +
+                                QLatin1Char('\n') + unreadable.join(QLatin1Char('\n'));
+        *failures = failures->isEmpty() ? message : message + QLatin1Char('\n') + *failures;
     }
     collection.entries().clear();
     for (const DataItemSlideshowEntry &entry : collected) {
