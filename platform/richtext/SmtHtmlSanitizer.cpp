@@ -131,6 +131,14 @@ int readTag(const QString &html, int pos, Tag *tag)
     }
     tag->classes = attributeValue(attributes, QStringLiteral("class"));
     tag->dataLink = attributeValue(attributes, QStringLiteral("data-link"));
+    // Texts handed over by older captions name their link by its index in
+    // href; any other address is not a link of the text.
+    if (tag->dataLink.isEmpty()) {
+        static const QRegularExpression index(QStringLiteral("^[0-9]{1,6}$"));
+        const QString href = attributeValue(attributes, QStringLiteral("href"));
+        if (index.match(href).hasMatch())
+            tag->dataLink = href;
+    }
     return i < html.size() ? i + 1 : html.size();
 }
 

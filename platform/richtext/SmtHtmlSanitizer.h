@@ -8,7 +8,8 @@
 // drops, other projects or translations can never bring markup of its own
 // into a page. Kept: p, br, span (with its class names), strong, em, u, s,
 // a, ul, ol, li, h1 to h6, without any other attribute; a link keeps only
-// the index of its link data ("data-link"). Every other element is dropped
+// the index of its link data ("data-link", or an href that is only that
+// number, as older texts write it). Every other element is dropped
 // with its tags, its text kept, except script, style, head and title whose
 // content goes too. Text is written escaped; unclosed elements are closed.
 class SmtHtmlSanitizer

@@ -10,6 +10,7 @@
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Image/SheetImageMainWidget.h"
+#include "ComponentItems/SlideShow/RendererSlideshow.h"
 #include "ComponentItems/Video/RendererVideo.h"
 #include "Controls/Link/LinkDialog.h"
 #include "EditorPixel/MagneticGuideItem.h"
@@ -110,6 +111,8 @@ void registerEditorHooks()
     EditorFactories::registerRenderer(QStringLiteral("RendererAudio"), &makeEditorRenderer<RendererAudio>);
     EditorFactories::registerRenderer(QStringLiteral("RendererHtml"), &makeEditorRenderer<RendererHtml>);
     EditorFactories::registerRenderer(QStringLiteral("RendererImage"), &makeEditorRenderer<RendererImage>);
+    EditorFactories::registerRenderer(QStringLiteral("RendererSlideshow"),
+                                      &makeEditorRenderer<RendererSlideshow>);
     EditorFactories::registerRenderer(QStringLiteral("RendererText"), &makeEditorRenderer<RendererText>);
     EditorFactories::registerRenderer(QStringLiteral("RendererVideo"), &makeEditorRenderer<RendererVideo>);
     EditorFactories::registerRenderer(QStringLiteral("RendererGallery"), &makeEditorRenderer<RendererGallery>);

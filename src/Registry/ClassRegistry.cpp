@@ -6,6 +6,7 @@
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "ComponentItems/Image/DataResponsiveImage.h"
+#include "ComponentItems/SlideShow/DataItemSlideShow.h"
 #include "ComponentItems/SocialToolbar/SocialToolbarItemData.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/DataMagneticGuide.h"
@@ -45,6 +46,8 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataItemImage>(QStringLiteral("DataItemImage"));
     Serializable::initClassIdOf<DataItemGallery>(QStringLiteral("DataItemGallery"));
     Serializable::initClassIdOf<DataResponsiveGallery>(QStringLiteral("DataResponsiveGallery"));
+    Serializable::initClassIdOf<DataItemSlideShow>(QStringLiteral("DataItemSlideShow"));
+    Serializable::initClassIdOf<DataResponsiveSlideShow>(QStringLiteral("DataResponsiveSlideShow"));
 
     // Menus, buttons, links and anchors (the id "EntitySwitchLng" creates an EntitySwitchLang).
     Serializable::initClassIdOf<DataWebAnchor>(QStringLiteral("DataWebAnchor"));

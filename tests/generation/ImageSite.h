@@ -97,7 +97,17 @@ public:
         // of the nested rule of the sub-selector there.
         QString screenCss(const QString &screen, const QString &nested = QString())
         {
-            CssBlock *block = mItem->screenCss()[ScreenResponsive(screen)].block(0);
+            return blockCss(mItem->screenCss()[ScreenResponsive(screen)].block(0), nested);
+        }
+        // The same for the component's block of every screen.
+        QString globalCss(const QString &nested = QString())
+        {
+            return blockCss(mItem->globalBlocks().block(0), nested);
+        }
+
+    private:
+        static QString blockCss(CssBlock *block, const QString &nested)
+        {
             if (nested.isEmpty())
                 return block->declarations();
             QString text;
@@ -113,7 +123,6 @@ public:
             return QString();
         }
 
-    private:
         SynchronizationProjectContext mSync;
         GenerationPageLangContext mLanguage;
         std::unique_ptr<ComponentGenerationContext> mComponents;

@@ -60,6 +60,13 @@ void TestRichText::allowList_data()
         << QStringLiteral("<h2>t</h2><ol><li>1</li></ol><u>u</u><s>s</s><em>e</em>")
         << QStringLiteral("<h2>t</h2><ol><li>1</li></ol><u>u</u><s>s</s><em>e</em>");
     QTest::newRow("a lone angle bracket is text") << QStringLiteral("1 < 2") << QStringLiteral("1 &lt; 2");
+    QTest::newRow("link named by its index in href")
+        << QStringLiteral("<p><a href=\"0\">a</a></p>") << QStringLiteral("<p><a data-link=\"0\">a</a></p>");
+    QTest::newRow("link index in data-link wins over href")
+        << QStringLiteral("<a href=\"3\" data-link=\"1\">a</a>")
+        << QStringLiteral("<a data-link=\"1\">a</a>");
+    QTest::newRow("href that is not an index is no link")
+        << QStringLiteral("<a href=\"0x\">a</a><a href=\"-1\">b</a>") << QStringLiteral("ab");
 }
 
 void TestRichText::allowList()

@@ -33,6 +33,11 @@ QString RefResourceFileEntry::localFileUrl(Project *project) const
     QString path = localFilePath(project);
     if (ProjectCache *cache = project->cache())
         path = cache->reducedImagePath(path);
+    return localFileUrlOfPath(path);
+}
+
+QString RefResourceFileEntry::localFileUrlOfPath(QString path)
+{
     // Absolute paths already start with the root's "/".
     if (path.startsWith(QLatin1Char('/')))
         path.remove(0, 1);

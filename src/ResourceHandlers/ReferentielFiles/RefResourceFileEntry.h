@@ -35,6 +35,9 @@ public:
     // The stored copy's address for the editor (a reduced copy of a large
     // picture), percent-encoded except ":/-{}".
     QString localFileUrl(Project *project) const;
+    // The "file:///" address of a local file for the editor's web views,
+    // percent-encoded except ":/-{}".
+    static QString localFileUrlOfPath(QString path);
     // "trvo_res/Images/" for a picture, "trvo_res/Files/" for a file; empty otherwise.
     QString publicationSubFolder() const;
     // The publication name, encoded when the project publishes ASCII names only.

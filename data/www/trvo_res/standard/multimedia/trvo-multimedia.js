@@ -169,13 +169,148 @@ var TrvoBlueImpGallery = (function () {
     };
 }());
 
+/*
+ * TrvoBlueImpCarousel.init() starts a blueimp carousel in every ".trvo-carousel"
+ * element of the page from the record its slideshow left under the element's
+ * id in document.trvoCarouselDatas: "items" (per picture the address of its
+ * rendition for each screen key in "src" and its caption blocks, HTML
+ * fragments, in "html_v2_list"), "stretchImages" ("cover" or "contain"),
+ * "startSlideshow", "slideshowInterval" and "template_settings" (the caption
+ * band's colour "col_bg", its position "position", 1 top or 2 bottom, and the
+ * component number "unid_comp" that names the caption styles). Each carousel
+ * shows the renditions of the screen the page shows; reload() rebuilds the
+ * carousels whose screen changed. Both return the number of carousels running.
+ */
 var TrvoBlueImpCarousel = (function () {
     'use strict';
-    function count() {
-        return (document.trvoCarouselDatas || []).length;
+
+    // Per element id: the running gallery and the screen key it shows.
+    var running = {};
+
+    function records() {
+        return document.trvoCarouselDatas || {};
     }
+
+    // The key of the screen whose rules the page applies at this width.
+    function currentScreenKey() {
+        var infos = document.trvoScreenInfos;
+        var screens = infos && infos.screens ? infos.screens : [];
+        if (!screens.length) {
+            return null;
+        }
+        var index = window.TrVoWindow ? window.TrVoWindow.currentScreen() : screens.length - 1;
+        index = Math.max(0, Math.min(index, screens.length - 1));
+        return String(screens[index].key);
+    }
+
+    // The pictures that have a rendition for the screen, in their order.
+    function slides(record, key) {
+        var list = [];
+        var items = record.items || [];
+        for (var i = 0; i < items.length; ++i) {
+            var src = items[i].src || {};
+            if (key !== null && Object.prototype.hasOwnProperty.call(src, key)) {
+                list.push({ href: src[key], captions: items[i].html_v2_list || [] });
+            }
+        }
+        return list;
+    }
+
+    function hasText(fragment) {
+        return String(fragment).replace(/<[^>]*>/g, '').replace(/&nbsp;|\s/g, '') !== '';
+    }
+
+    // The caption band of a slide: its blocks dressed with the styles of the
+    // component, over the band colour, at the top or the bottom.
+    function showCaption(container, record, slide) {
+        var band = container.querySelector('.trvo-slideshow-text-wrap');
+        if (!band) {
+            return;
+        }
+        var settings = record.template_settings || {};
+        var captions = slide ? slide.captions : [];
+        var blocks = '';
+        var filled = false;
+        for (var i = 0; i < captions.length; ++i) {
+            filled = filled || hasText(captions[i]);
+            // The fragments were written through the allow-list of the rich texts.
+            blocks += '<div class="trvo-smt-blk trvo-smt-l' + settings.unid_comp + '-' + i + '">' +
+                captions[i] + '</div>';
+        }
+        band.innerHTML = filled
+            ? '<div class="trvo-smt-txt-wrap trvo-smt-' + settings.unid_comp + '">' + blocks + '</div>'
+            : '&nbsp;';
+        band.style.display = filled ? 'block' : 'none';
+        band.style.backgroundColor = settings.col_bg || '';
+        band.style.top = settings.position === 1 ? '0' : 'auto';
+        band.style.bottom = settings.position === 1 ? 'auto' : '0';
+    }
+
+    function stop(id) {
+        var entry = running[id];
+        delete running[id];
+        if (entry && entry.gallery) {
+            entry.gallery.close();
+        }
+    }
+
+    function start(container, key) {
+        var record = records()[container.id];
+        var Gallery = window.blueimp && window.blueimp.Gallery;
+        if (!record || !Gallery) {
+            return;
+        }
+        var list = slides(record, key);
+        var cover = record.stretchImages === 'cover';
+        container.classList.toggle('trvo-carousel-cover', cover);
+        container.classList.toggle('blueimp-gallery-contain', !cover);
+        if (!list.length) {
+            showCaption(container, record, null);
+            running[container.id] = { gallery: null, key: key };
+            return;
+        }
+        var gallery = new Gallery(list, {
+            container: container,
+            carousel: true,
+            // The caption band is written here, not by the library.
+            titleElement: 'trvo-no-title',
+            displayTransition: false,
+            startSlideshow: record.startSlideshow === true,
+            slideshowInterval: record.slideshowInterval > 0 ? record.slideshowInterval : 5000,
+            onslide: function (index) {
+                showCaption(container, record, list[index]);
+            }
+        });
+        running[container.id] = { gallery: gallery, key: key };
+    }
+
+    function update(force) {
+        if (!document.querySelectorAll) {
+            return 0;
+        }
+        var key = currentScreenKey();
+        var containers = document.querySelectorAll('.trvo-carousel');
+        var count = 0;
+        for (var i = 0; i < containers.length; ++i) {
+            var container = containers[i];
+            var entry = running[container.id];
+            if (force || !entry || entry.key !== key) {
+                stop(container.id);
+                start(container, key);
+            }
+            if (running[container.id] && running[container.id].gallery) {
+                ++count;
+            }
+        }
+        return count;
+    }
+
     return {
-        init: count,
-        reload: count
+        init: function () {
+            return update(true);
+        },
+        reload: function () {
+            return update(false);
+        }
     };
 }());
