@@ -11,6 +11,7 @@
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Image/SheetImageMainWidget.h"
 #include "ComponentItems/SlideShow/RendererSlideshow.h"
+#include "ComponentItems/SlideShow/SheetSlideShowMainWidget.h"
 #include "ComponentItems/Video/RendererVideo.h"
 #include "Controls/Link/LinkDialog.h"
 #include "EditorPixel/MagneticGuideItem.h"
@@ -125,6 +126,8 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetImageMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetGalleryMainWidget"),
                                    &makeEditorSheet<SheetGalleryMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetSlideShowMainWidget"),
+                                   &makeEditorSheet<SheetSlideShowMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetGeometryWidget"),
                                    &makeEditorSheet<SheetGeometryWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetVerticalPositionWidget"),
