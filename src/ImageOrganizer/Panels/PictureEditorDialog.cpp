@@ -54,7 +54,7 @@ void PictureEditorDialog::buildEditor(SlideshowImageCollectionSource *collection
     mView->organizeViewport()->setDelegate(new DelegateSlideshowManager);
     mEntryWidget = new PropertyGalleryEntryWidget(this);
     mEntryWidget->setMaximumWidth(450);
-    row->addWidget(mView);
+    row->addWidget(mView, 1);
     row->addWidget(mEntryWidget);
     layout->addLayout(row);
 
