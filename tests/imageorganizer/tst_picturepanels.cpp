@@ -12,6 +12,7 @@
 #include "ImageOrganizer/View/ImageOrganizeViewport.h"
 #include "Inspector/SmtButtonTrVo.h"
 #include "Registry/EditorHooks.h"
+#include "SmtDeportedBlockTextStyles.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -225,9 +226,10 @@ void TestPicturePanels::positionComboWritesTheBannerPosition()
 void TestPicturePanels::captionEditsGoBackToTheItem()
 {
     GalleryGraphicProperties design;
+    SmtDeportedBlockTextStyles styles;
     ImageOrganizeView view;
     auto *panel = new SlideshowManagerPropertyWidget(
-        nullptr, new SlideshowDesignPropertyWidget(nullptr, &design, nullptr, nullptr));
+        nullptr, new SlideshowDesignPropertyWidget(nullptr, &design, &styles, nullptr));
     std::unique_ptr<QWidget> owner(panel);
     QObject::connect(&view, &ImageOrganizeView::currentItemDatasChange, panel,
                      &SlideshowManagerPropertyWidget::onCurrentItemDatasChange);
@@ -254,6 +256,9 @@ void TestPicturePanels::captionEditsGoBackToTheItem()
     QCOMPARE(stored.entry().uuid(), QStringLiteral("entry7"));
     QCOMPARE(stored.entry().text().block(0).datas().toPlainText(QStringLiteral("en")),
              QStringLiteral("Harbour at night"));
+    // The caption's block styles become the component's shared ones.
+    QCOMPARE(styles.count(), caption->blockCount());
+    QCOMPARE(styles.style(0).toString(), caption->block(0).styleWrapper().toString());
 }
 
 EDITOR_TEST_MAIN(TestPicturePanels)

@@ -2,6 +2,7 @@
 
 #include "Inspector/SmtButtonTrVo.h"
 #include "SlideshowDesignPropertyWidget.h"
+#include "SmtDeportedBlockTextStyles.h"
 
 #include <QVBoxLayout>
 
@@ -23,6 +24,9 @@ void SlideshowManagerPropertyWidget::onCurrentItemDatasChange(ImageOrganizeCurre
     mProperties.copy(MixPropertySlideshow());
     if (!obj.xml().isEmpty())
         mProperties.fromString(obj.xml());
+    // Captions share the component's block styles: the caption shows them.
+    if (SmtDeportedBlockTextStyles *styles = mDesign->blockStyles())
+        styles->applyTo(mProperties.entry().text());
     initSmtTextButtonContext(mDesign->textButton(), &mProperties.entry().text());
 }
 
@@ -30,6 +34,14 @@ void SlideshowManagerPropertyWidget::emitCurrentproperties()
 {
     if (mId.isEmpty())
         return;
+    // A style set on one caption's block becomes the style of that block in
+    // every caption of the component.
+    if (SmtDeportedBlockTextStyles *styles = mDesign->blockStyles()) {
+        const SmtTextContainerData &text = mProperties.entry().text();
+        styles->forceBlockCreation(text.blockCount());
+        for (int i = 0; i < text.blockCount(); ++i)
+            styles->style(i) = text.block(i).styleWrapper();
+    }
     emit itemPropertiesChanged(mId, mProperties.toString());
 }
 
