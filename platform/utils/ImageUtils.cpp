@@ -1,8 +1,11 @@
 #include "ImageUtils.h"
 
+#include "ExifUtils.h"
+
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QTransform>
 
 namespace {
 
@@ -27,6 +30,30 @@ QPixmap scaledPixmapFromFilepath(const QString &path, const QSize &size)
     if (natural.isValid())
         reader.setScaledSize(natural.scaled(size, Qt::KeepAspectRatio));
     return QPixmap::fromImage(reader.read());
+}
+
+QImage readUprightImage(const QString &path, const QSize &size, bool crop)
+{
+    QImageReader reader(path);
+    // The EXIF turn is made after decoding, on the reduced picture, so that
+    // the scaled size stays the one computed for the stored orientation.
+    reader.setAutoTransform(false);
+    const QSize natural = reader.size();
+    if (size.isValid() && natural.isValid())
+        reader.setScaledSize(
+            natural.scaled(size, crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio));
+    QImage image = reader.read();
+    if (image.isNull())
+        return image;
+    const int rotation = ExifUtils::imageExifRotation(path);
+    if (rotation != 0)
+        image = image.transformed(QTransform().rotate(rotation), Qt::SmoothTransformation);
+    if (crop && size.isValid()) {
+        const QRect centred(QPoint((image.width() - size.width()) / 2, (image.height() - size.height()) / 2),
+                            size);
+        image = image.copy(centred);
+    }
+    return image;
 }
 
 QImage colorize(const QImage &image, const QColor &color)

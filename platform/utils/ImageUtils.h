@@ -17,6 +17,11 @@ QSize imageSize(const QString &path);
 // its aspect ratio (vector pictures are rendered at that size); null when
 // unreadable.
 QPixmap scaledPixmapFromFilepath(const QString &path, const QSize &size);
+// The picture of a file decoded directly at a reduced size and turned upright
+// by its EXIF orientation: fitting inside size, or covering it and then cut
+// to it exactly around its centre when crop is set. An invalid size keeps the
+// natural size. Null when the file cannot be read. Safe on any thread.
+QImage readUprightImage(const QString &path, const QSize &size, bool crop);
 
 // Every pixel painted in color, its alpha multiplied by the colour's.
 QImage colorize(const QImage &image, const QColor &color);

@@ -74,4 +74,15 @@ void drawTiledPixmap(QPainter *painter, const QPixmap &pixmap, const QRect &expo
     painter->restore();
 }
 
+void drawInformativeMessage(QPainter *painter, const QRect &area, const QString &message)
+{
+    painter->save();
+    QFont font = painter->font();
+    font.setPixelSize(14);
+    painter->setFont(font);
+    painter->setPen(QColor(Qt::gray));
+    painter->drawText(area.adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, message);
+    painter->restore();
+}
+
 } // namespace DrawUtils

@@ -4,6 +4,7 @@ class QColor;
 class QPainter;
 class QPixmap;
 class QRect;
+class QString;
 class QWidget;
 
 // Small changes of a widget's font and colours, and painting helpers.
@@ -22,5 +23,8 @@ void setBootstrapColor(QWidget *widget, int kind);
 // the area and to the exposed rectangle.
 void drawTiledPixmap(QPainter *painter, const QPixmap &pixmap, const QRect &exposed, const QRect &area,
                      bool repeatHorizontal, bool repeatVertical);
+// Draws a hint in grey, centred in the area and wrapped to its width: what
+// an empty view shows in place of its content.
+void drawInformativeMessage(QPainter *painter, const QRect &area, const QString &message);
 
 } // namespace DrawUtils

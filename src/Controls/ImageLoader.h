@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QImageReader>
 #include <QSize>
 #include <QString>
 #include <QThread>
@@ -39,6 +38,5 @@ private:
     QString mPath;
     QSize mSize;
     bool mCrop = false;
-    QImageReader mReader;
     std::atomic_bool mStopRequested{false};
 };

@@ -12,9 +12,11 @@
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
+#include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Image/SheetImageMainWidget.h"
 #include "ComponentItems/SlideShow/RendererSlideshow.h"
+#include "ComponentItems/SlideShow/SheetSlideShowMainWidget.h"
 #include "ComponentItems/Video/RendererVideo.h"
 #include "ComponentItems/Video/SheetVideoMainWidget.h"
 #include "Controls/Link/LinkDialog.h"
@@ -128,6 +130,10 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetMagneticGuideMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetImageMainWidget"),
                                    &makeEditorSheet<SheetImageMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetGalleryMainWidget"),
+                                   &makeEditorSheet<SheetGalleryMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetSlideShowMainWidget"),
+                                   &makeEditorSheet<SheetSlideShowMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetGeometryWidget"),
                                    &makeEditorSheet<SheetGeometryWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetVerticalPositionWidget"),

@@ -5,7 +5,9 @@
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingBox.h"
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingWidget.h"
 #include "ComponentItems/Color/DataItemColor.h"
+#include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/Image/DataItemImage.h"
+#include "ComponentItems/SlideShow/DataItemSlideShow.h"
 #include "ComponentItems/Video/DataItemVideo.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "EditorTestMain.h"
@@ -108,6 +110,10 @@ void TestSheetTextWrapping::tabSitsBeforeTheGeometryTab_data()
                            << QStringList{":/components/audio.png", wrap, geometry};
     QTest::newRow("video") << std::shared_ptr<DataItemBase>(new DataItemVideo)
                            << QStringList{":/components/video.png", wrap, geometry};
+    QTest::newRow("gallery") << std::shared_ptr<DataItemBase>(new DataItemGallery)
+                             << QStringList{":/components/gallery.png", effects, wrap, geometry};
+    QTest::newRow("slideshow") << std::shared_ptr<DataItemBase>(new DataItemSlideShow)
+                               << QStringList{":/components/carousel.png", effects, wrap, geometry};
 }
 
 void TestSheetTextWrapping::tabSitsBeforeTheGeometryTab()

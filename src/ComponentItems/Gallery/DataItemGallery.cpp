@@ -282,6 +282,7 @@ ComponentDescriptor DataItemGallery::descriptor() const
         descriptor.sheets.append(mainTab);
     }
     descriptor.sheets.append(SharedSheetDescriptors::effect());
+    descriptor.sheets.append(SharedSheetDescriptors::textWrapping());
     descriptor.sheets.append(SharedSheetDescriptors::geometry());
     return descriptor;
 }

@@ -37,7 +37,8 @@ void SheetEffectWidget::loadFromSelection(const SelectionChangeObject &)
         LOG_RECORD(LogRecord::Invariant) << "SheetEffectWidget: the selection is no component";
         return;
     }
-    // Galleries and slideshows cannot replay their animation in the editor.
+    // Galleries and slideshows are painted by the scene, not by a web view
+    // that could replay the animation.
     const QString kind = data->className();
     mAnimationBox->setPreviewVisible(kind != QLatin1String("DataItemGallery") &&
                                      kind != QLatin1String("DataItemSlideShow"));
