@@ -138,10 +138,11 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
         writeTextStylesBlock(&blockStream, componentContext);
         blockStream.flush();
         const QString html = refresh.refresh ? QString() : webViewOneLine(itemContext.html());
-        entries.append(ModifyCompsEntry(itemContext.compId(), webViewOneLine(blockCss),
-                                        webViewOneLine(infos.componentCss()), html,
-                                        componentContext->withStyleSheetLinks(infos.cssUrls()).join(QLatin1Char(';')))
-                           .toJson());
+        entries.append(
+            ModifyCompsEntry(itemContext.compId(), webViewOneLine(blockCss),
+                             webViewOneLine(infos.componentCss()), html,
+                             componentContext->withStyleSheetLinks(infos.cssUrls()).join(QLatin1Char(';')))
+                .toJson());
     }
     const QVariant result = runModifyComps(item, QJsonDocument(entries).toJson());
     if (!refresh.refresh && webViewOf(item))
@@ -268,9 +269,10 @@ void WebViewCompProxyHandler::onReloadCssStyles()
         generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &infos, componentContext, false);
         QJsonArray entries;
         if (component) {
-            entries.append(ModifyCompsEntry(component->cssClassName(), webViewOneLine(infos.css()),
-                                            webViewOneLine(infos.componentCss()), QString(),
-                                            componentContext->withStyleSheetLinks(infos.cssUrls()).join(QLatin1Char(';')))
+            entries.append(ModifyCompsEntry(
+                               component->cssClassName(), webViewOneLine(infos.css()),
+                               webViewOneLine(infos.componentCss()), QString(),
+                               componentContext->withStyleSheetLinks(infos.cssUrls()).join(QLatin1Char(';')))
                                .toJson());
         }
         runModifyComps(item, QJsonDocument(entries).toJson());

@@ -39,10 +39,11 @@ void TestSlideShowData::paletteComponent()
     const ComponentDescriptor descriptor = slideshow->descriptor();
     QCOMPARE(descriptor.icon, QStringLiteral(":/components/carousel.png"));
     QCOMPARE(descriptor.name, QStringLiteral("SlideShow zone"));
-    // The effect and geometry tabs, in this order.
-    QCOMPARE(descriptor.sheets.size(), 2);
+    // The effect, text-wrap and geometry tabs, in this order.
+    QCOMPARE(descriptor.sheets.size(), 3);
     QCOMPARE(descriptor.sheets.at(0).icon, QStringLiteral(":/components/sheets/effects.png"));
-    QCOMPARE(descriptor.sheets.at(1).icon, QStringLiteral(":/components/sheets/geometry.png"));
+    QCOMPARE(descriptor.sheets.at(1).icon, QStringLiteral(":/components/sheets/text_wrapping.png"));
+    QCOMPARE(descriptor.sheets.at(2).icon, QStringLiteral(":/components/sheets/geometry.png"));
     QCOMPARE(slideshow->defaultSizes(),
              (QMap<ScreenResponsive, QSize>{{ScreenResponsive("960"), QSize(400, 225)},
                                             {ScreenResponsive("320"), QSize(160, 90)}}));

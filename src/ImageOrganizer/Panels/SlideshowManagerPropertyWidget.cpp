@@ -40,7 +40,7 @@ void SlideshowManagerPropertyWidget::emitCurrentproperties()
         const SmtTextContainerData &text = mProperties.entry().text();
         styles->forceBlockCreation(text.blockCount());
         for (int i = 0; i < text.blockCount(); ++i)
-            styles->style(i) = text.block(i).styleWrapper();
+            *styles->styleWrapper(i) = text.block(i).styleWrapper();
     }
     emit itemPropertiesChanged(mId, mProperties.toString());
 }

@@ -9,6 +9,7 @@
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "SmtContext.h"
 #include "SmtFontEditorDialog.h"
 #include "SmtStyleParagraphToolbar.h"
 #include "SpinBox.h"
@@ -110,14 +111,20 @@ void TextComponentToolbar::onFormatChanged(const StateFormatProperties &state)
 
 void TextComponentToolbar::refreshFontFamilies()
 {
-    if (SmtWebfontContainer *fonts = editorToolbarWebFonts())
-        SmtStyleParagraphToolbar::fillComboFamily(familyComboBox(), *fonts);
+    if (SmtWebfontContainer *fonts = editorToolbarWebFonts()) {
+        SmtContext context;
+        context.webfontContainer = fonts;
+        SmtStyleParagraphToolbar::fillComboFamily(familyComboBox(), context);
+    }
 }
 
 void TextComponentToolbar::refreshFontFamiliesSubType()
 {
-    if (SmtWebfontContainer *fonts = editorToolbarWebFonts())
-        SmtStyleParagraphToolbar::fillBasicComboSubWeight(weightComboBox(), *fonts, familyComboBox());
+    if (SmtWebfontContainer *fonts = editorToolbarWebFonts()) {
+        SmtContext context;
+        context.webfontContainer = fonts;
+        SmtStyleParagraphToolbar::fillBasicComboSubWeight(weightComboBox(), context, familyComboBox());
+    }
 }
 
 QString TextComponentToolbar::currentFamilyKey() const
