@@ -44,3 +44,17 @@ SheetDescriptor SharedSheetDescriptors::textWrapping()
     tab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetTextWrappingWidget"));
     return tab;
 }
+
+QVector<SheetDescriptor> SharedSheetDescriptors::pictureSetTabs(const QString &mainSheetClass,
+                                                                const QString &icon)
+{
+    QVector<SheetDescriptor> tabs;
+    if (const SheetDescriptor::Factory factory = EditorFactories::sheetFactory(mainSheetClass)) {
+        SheetDescriptor mainTab;
+        mainTab.icon = icon;
+        mainTab.factory = factory;
+        tabs.append(mainTab);
+    }
+    tabs << effect() << textWrapping() << geometry();
+    return tabs;
+}

@@ -2,6 +2,8 @@
 
 #include "DatasMultiPart/SheetDescriptor.h"
 
+#include <QVector>
+
 // The tabs that many component kinds list, built afresh at each call with
 // the label in the current language. Their sheets are the editor's: without
 // an editor a tab has no factory.
@@ -19,4 +21,8 @@ public:
     // Text wrapping round the component (SheetTextWrappingWidget), listed
     // by the kinds that texts may flow round.
     static SheetDescriptor textWrapping();
+    // The tabs of a set of pictures (gallery, slideshow): its own main tab
+    // when the picture editor is registered, then effect, text wrap and
+    // geometry.
+    static QVector<SheetDescriptor> pictureSetTabs(const QString &mainSheetClass, const QString &icon);
 };

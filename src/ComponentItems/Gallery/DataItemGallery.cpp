@@ -272,18 +272,8 @@ ComponentDescriptor DataItemGallery::descriptor() const
     ComponentDescriptor descriptor;
     descriptor.icon = QStringLiteral(":/components/gallery.png");
     descriptor.name = QCoreApplication::translate("DataItemGallery", "Gallery zone");
-    // The main tab comes with the picture editor; without it the gallery
-    // lists its other tabs.
-    if (const SheetDescriptor::Factory factory =
-            EditorFactories::sheetFactory(QStringLiteral("SheetGalleryMainWidget"))) {
-        SheetDescriptor mainTab;
-        mainTab.icon = QStringLiteral(":/components/gallery.png");
-        mainTab.factory = factory;
-        descriptor.sheets.append(mainTab);
-    }
-    descriptor.sheets.append(SharedSheetDescriptors::effect());
-    descriptor.sheets.append(SharedSheetDescriptors::textWrapping());
-    descriptor.sheets.append(SharedSheetDescriptors::geometry());
+    descriptor.sheets =
+        SharedSheetDescriptors::pictureSetTabs(QStringLiteral("SheetGalleryMainWidget"), descriptor.icon);
     return descriptor;
 }
 

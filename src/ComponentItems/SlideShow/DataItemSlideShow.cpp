@@ -262,18 +262,8 @@ ComponentDescriptor DataItemSlideShow::descriptor() const
     ComponentDescriptor descriptor;
     descriptor.icon = QStringLiteral(":/components/carousel.png");
     descriptor.name = QCoreApplication::translate("DataItemSlideShow", "SlideShow zone");
-    // The main tab comes with the picture editor; without it the slideshow
-    // lists its other tabs.
-    if (const SheetDescriptor::Factory factory =
-            EditorFactories::sheetFactory(QStringLiteral("SheetSlideShowMainWidget"))) {
-        SheetDescriptor mainTab;
-        mainTab.icon = QStringLiteral(":/components/carousel.png");
-        mainTab.factory = factory;
-        descriptor.sheets.append(mainTab);
-    }
-    descriptor.sheets.append(SharedSheetDescriptors::effect());
-    descriptor.sheets.append(SharedSheetDescriptors::textWrapping());
-    descriptor.sheets.append(SharedSheetDescriptors::geometry());
+    descriptor.sheets =
+        SharedSheetDescriptors::pictureSetTabs(QStringLiteral("SheetSlideShowMainWidget"), descriptor.icon);
     return descriptor;
 }
 
