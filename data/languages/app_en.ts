@@ -237,4 +237,129 @@
         <translation>Add the files of the video in several formats: each browser plays the first one it can. MP4, WebM, Ogg and 3GP files are played.</translation>
     </message>
 </context>
+<context>
+    <name>SheetTextWrapping</name>
+    <message>
+        <source>Text wrap tab label</source>
+        <translation>Text wrap</translation>
+    </message>
+</context>
+<context>
+    <name>SheetTextWrappingWidget</name>
+    <message>
+        <source>WRAPPING_ALPHA</source>
+        <translation>Follow the picture's outline</translation>
+    </message>
+    <message>
+        <source>WRAPPING_RECTANGLE</source>
+        <translation>Around the box</translation>
+    </message>
+</context>
+<context>
+    <name>TextWrappingBox</name>
+    <message>
+        <source>Text wrapping title box</source>
+        <translation>Text wrapping</translation>
+    </message>
+</context>
+<context>
+    <name>TextWrappingWidget</name>
+    <message>
+        <source>Text wrapping description</source>
+        <translation>Texts beside this element flow around it instead of passing under or over it.</translation>
+    </message>
+    <message>
+        <source>Text wrapping margin</source>
+        <translation>Distance to the text</translation>
+    </message>
+</context>
+<context>
+    <name>SheetTextMainWidget</name>
+    <message>
+        <source>Edit text zone by clicking</source>
+        <translation>Click the text zone to edit its text.</translation>
+    </message>
+</context>
+<context>
+    <name>TextComponentToolbar</name>
+    <message>
+        <source>Customize bg color to easily see text, no influence on published website</source>
+        <translation>Background colour while editing, to see the text better (not published)</translation>
+    </message>
+    <message>
+        <source>Inner text margin</source>
+        <translation>Inner margin</translation>
+    </message>
+</context>
+<context>
+    <name>LinkDialog</name>
+    <message>
+        <source>Title link dialog</source>
+        <translation>Link</translation>
+    </message>
+</context>
+<context>
+    <name>FillProperty</name>
+    <message>
+        <source>GRADIENT</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>UNI_COLOR</source>
+        <translation>Plain colour</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyModifyCommand</name>
+    <message>
+        <source>MODIFY_PROPERTIES</source>
+        <translation>Change properties</translation>
+    </message>
+</context>
+<context>
+    <name>SlideshowDesignPropertyWidget</name>
+    <message>
+        <source>Current image description</source>
+        <translation>Caption of the current picture</translation>
+    </message>
+</context>
+<context>
+    <name>SheetGalleryMainWidget</name>
+    <message>
+        <source>Spacing gallery</source>
+        <translation>Spacing</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEdition</name>
+    <message>
+        <source>Convert text zone to smt format</source>
+        <translation>Convert to smart text</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFile</name>
+    <message>
+        <source>Force rebuild Text indexation entire website</source>
+        <translation>Rebuild the search index of the whole site</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDebugSettings</name>
+    <message>
+        <source>BIG message : Debug mode is activated</source>
+        <translation>Debug mode is on</translation>
+    </message>
+</context>
+<context>
+    <name>InternalSearchKeywordsPageSheet</name>
+    <message>
+        <source>Description Keywords name no lang dependant</source>
+        <translation>Keywords of this page for the site search, the same in every language.</translation>
+    </message>
+</context>
 </TS>
