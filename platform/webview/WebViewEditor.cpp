@@ -117,10 +117,14 @@ QString WebViewEditor::prepareHTMLBase(const QString &html)
     WebEditorInfosCSSandJavascript infos;
     fillCssAndJavascript(infos, true, QStringLiteral("prepareHTMLBase"));
     // The editor's own frame fills the view and shows nothing of itself:
-    // the edited page inside it is the text zone.
+    // the edited page inside it is the text zone. The JavaScript editor
+    // keeps its frame hidden until a skin of its own is loaded; it has
+    // none here, and a hidden frame neither shows the text nor takes the
+    // caret, so the frame is always shown.
     static const QString PAGE = QStringLiteral(
         "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n"
         "<style>html,body{margin:0;padding:0;width:100%;height:100%;overflow:hidden;background:transparent;}"
+        ".tox-tinymce{visibility:visible !important;}"
         ".tox-tinymce,.tox-editor-container,.tox-sidebar-wrap,.tox-edit-area{width:100%;height:100%;border:0;"
         "margin:0;padding:0;background:transparent;}"
         ".tox-edit-area__iframe{display:block;width:100%;height:100%;border:0;background:transparent;}"

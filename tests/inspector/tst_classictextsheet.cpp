@@ -122,6 +122,7 @@ private slots:
     void marginChangesAreUndoSteps();
     void editorColourMarksThePageWithoutUndoStep();
     void secondLoadAddsNothing();
+    void newTextShowsItsEditAreaAndTakesTypedKeys();
 };
 
 void TestClassicTextSheet::init()
@@ -432,3 +433,26 @@ void TestClassicTextSheet::secondLoadAddsNothing()
 
 EDITOR_TEST_MAIN(TestClassicTextSheet)
 #include "tst_classictextsheet.moc"
+
+void TestClassicTextSheet::newTextShowsItsEditAreaAndTakesTypedKeys()
+{
+    TextSheetFixture f;
+    DataItemText *text = f.addText(QPointF(300, 200), QString());
+    f.show();
+    f.select(text);
+    f.inspector.show();
+    QApplication::setActiveWindow(f.fixture.view->window());
+    QVERIFY(f.open(text));
+    // The editor's frame must be shown, or nothing typed reaches the text.
+    const QString visibility = f.editor()
+                                   ->runJavaScript(QStringLiteral(
+                                       "getComputedStyle(document.querySelector('.tox-tinymce')).visibility"))
+                                   .toString();
+    QCOMPARE(visibility, QStringLiteral("visible"));
+    // Keys as the user types them once the edition is open: no script
+    // puts the caret in the text first.
+    QTest::keyClicks(f.editor(), QStringLiteral("Bonjour"));
+    QVERIFY2(f.editor()->toHTML().contains(QStringLiteral("Bonjour")), qPrintable(f.editor()->toHTML()));
+    f.manager()->saveAndClose();
+    QVERIFY2(f.storedHtml(text).contains(QStringLiteral("Bonjour")), qPrintable(f.storedHtml(text)));
+}
