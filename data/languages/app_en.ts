@@ -180,9 +180,6 @@
         <source>Pages category title</source>
         <translation>Pages</translation>
     </message>
-</context>
-<context>
-    <name>BasePage</name>
     <message>
         <source>Layers category title</source>
         <translation>Layers</translation>
