@@ -85,17 +85,16 @@ void DataItemGallery::updateImageUsages(SExplorerImagePage *explorer)
     auto *project = explorer ? qobject_cast<Project *>(explorer->project()) : nullptr;
     if (!project)
         return;
-    const QString folder =
-        project->subFolderPath(Project::FOLDER_PHOTOS) + collectionUuid() + QLatin1Char('/');
     // The type and natural size of each picture file, read once.
     QList<int> formats;
     QList<bool> svgs;
     QList<QSize> sizes;
     for (const DataItemSlideshowEntry &entry : mSource.entries()) {
-        const QString path = folder + entry.uuid();
+        const QString path = entry.sourcePicturePath(project, collectionUuid());
         const bool safe = WebImageCollectionUsage::isSafeUid(entry.uuid());
-        const bool svg = safe && isSvgFile(path);
-        formats.append(safe ? static_cast<int>(imageTypeOfFile(path)) : 0);
+        const ImageFileType type = safe ? imageTypeOfFile(path) : ImageFileType::Other;
+        const bool svg = type == ImageFileType::Svg;
+        formats.append(safe ? static_cast<int>(type) : 0);
         svgs.append(svg);
         sizes.append(safe && !svg ? getImageSize(path) : QSize());
     }

@@ -59,17 +59,16 @@ void RendererGallery::render(QPainter *painter, RendererContext *context)
         GalleryThumbnailGrid grid;
         grid.setup(*gallery, *record);
         grid.compute(size);
-        const QString folder =
-            project->subFolderPath(Project::FOLDER_PHOTOS) + gallery->collectionUuid() + QLatin1Char('/');
         ImageLoaderDelegate *loader = context->imageLoader();
+        loader->setRenderImageAsSquare(true);
         const QList<DataItemSlideshowEntry> &entries = gallery->source().entries();
         for (int i = 0; i < entries.size(); ++i) {
-            loader->setRenderImageAsSquare(true);
             if (!grid.isCellVisible(i))
                 continue;
             const QRectF cell =
                 QRectF(grid.cellRect(i)).translated(-size.width() / 2.0, -size.height() / 2.0);
-            loader->paint(painter, entries.at(i).uuid(), folder + entries.at(i).uuid(), cell);
+            loader->paint(painter, entries.at(i).uuid(),
+                          entries.at(i).sourcePicturePath(project, gallery->collectionUuid()), cell);
             painted = true;
         }
     }

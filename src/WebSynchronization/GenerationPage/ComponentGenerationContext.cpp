@@ -45,6 +45,14 @@ QString ComponentGenerationContext::replaceLangPlaceholder(const QString &text) 
     return QString(text).replace(QLatin1String("{{lang}}"), mLangContext.isoCode());
 }
 
+void ComponentGenerationContext::addSharedCssRule(const QString &rule)
+{
+    if (!mSharedCssRules.contains(rule)) {
+        mSharedCssRules.insert(rule);
+        mExtraCss += rule + QLatin1Char('\n');
+    }
+}
+
 void ComponentGenerationContext::addStyleSheetLink(const QString &url)
 {
     if (!url.isEmpty() && !mStyleSheetLinks.contains(url))

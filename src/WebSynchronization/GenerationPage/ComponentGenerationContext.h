@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 
 class BasePage;
@@ -81,6 +82,9 @@ public:
     void addStyleSheetLink(const QString &url);
     // The links given followed by the components' links they lack.
     QStringList withStyleSheetLinks(const QStringList &links) const;
+    // Appends a rule shared by several components to the raw CSS, once per
+    // page.
+    void addSharedCssRule(const QString &rule);
 
 private:
     SynchronizationProjectContext *mSyncContext;
@@ -98,4 +102,5 @@ private:
     ModuleFlags mModules;
     QString mExtraCss;
     QStringList mStyleSheetLinks;
+    QSet<QString> mSharedCssRules;
 };

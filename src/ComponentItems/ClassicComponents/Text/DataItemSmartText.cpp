@@ -158,10 +158,8 @@ void DataItemSmartText::generateHtml(ItemGenerationContext *context)
     QString sharedStyles;
     generation.setOutput(&sharedStyles);
     generation.generateUsedSharedStyles();
-    for (const QString &rule : sharedStyles.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (!components->extraCss().contains(rule))
-            components->extraCss() += rule + QLatin1Char('\n');
-    }
+    for (const QString &rule : sharedStyles.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        components->addSharedCssRule(rule);
 
     QString classes = cssClasses(context);
     const int vAlign = paragraph->paragraphStyle().currentVaLignNoResponsive();
