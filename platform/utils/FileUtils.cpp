@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +62,44 @@ QString resolvedPath(const QString &path)
         existing.truncate(slash);
     }
     return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + rest);
+}
+
+// Whether path names an entry below folder without "..", whose every
+// existing step below folder is no link: it then lies in the folder
+// wherever the folder itself leads, and nothing needs resolving. False
+// when it cannot tell (a link, an unreadable step): the caller then
+// follows every link.
+bool liesInsideWithoutLinks(const QString &path, const QString &folder)
+{
+    const QString root = QDir::cleanPath(folder);
+    if (root.isEmpty() || root == QLatin1String("/") || !path.startsWith(root + QLatin1Char('/')))
+        return false;
+    const QStringRef below = path.midRef(root.size() + 1);
+    if (below.isEmpty())
+        return false;
+    for (const QStringRef &part : below.split(QLatin1Char('/'))) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+    }
+    QByteArray step = QFile::encodeName(path);
+    for (int end = QFile::encodeName(root).size() + 1; end <= step.size(); ++end) {
+        if (end < step.size() && step.at(end) != '/')
+            continue;
+        // The array always ends with a null: the last step needs no cut.
+        const bool last = end == step.size();
+        if (!last)
+            step[end] = '\0';
+        struct stat info;
+        const bool found = ::lstat(step.constData(), &info) == 0;
+        const int reason = errno;
+        if (!last)
+            step[end] = '/';
+        if (!found)
+            return reason == ENOENT;
+        if (S_ISLNK(info.st_mode))
+            return false;
+    }
+    return true;
 }
 
 // The deepest folder on the way to path that exists (path itself when it does).
@@ -276,6 +315,8 @@ bool checkInsideFolder(const QString &path, const QString &folder, QString *erro
         return fail(error, fileTr("%1 leads out of the folder %2: it is neither read nor written.")
                                .arg(native(path), native(folder)));
     };
+    if (liesInsideWithoutLinks(path, folder))
+        return true;
     // Links are followed one by one: a dangling link still leads where a
     // write would create its target.
     const int maxLinks = 40;
