@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 // The CSS a page of text zones needs beside its components' HTML: the
 // web-font style sheets to link, the text-zone style sheet (zone rules and
@@ -22,3 +23,5 @@ private:
     QString mCss;
     QString mComponentCss;
 };
+
+Q_DECLARE_METATYPE(WebEditorInfosCSSandJavascript)

@@ -130,6 +130,15 @@ bool SynchronizationProjectContext::renderTemplate(const QString &path, const QV
     return false;
 }
 
+QVariant SynchronizationProjectContext::sharedPageValue(const QString &name,
+                                                        const std::function<QVariant()> &make)
+{
+    auto found = mSharedPageValues.constFind(name);
+    if (found == mSharedPageValues.constEnd())
+        found = mSharedPageValues.insert(name, make());
+    return found.value();
+}
+
 void SynchronizationProjectContext::appendGenerationObject(BaseGenerableObject *object)
 {
     mGenerationObjects.append(object);
@@ -162,6 +171,7 @@ void SynchronizationProjectContext::initForEditor()
 
 void SynchronizationProjectContext::clearWalkResults()
 {
+    mSharedPageValues.clear();
     qDeleteAll(mGenerationObjects);
     mGenerationObjects.clear();
     mSendFormLinks.clear();

@@ -5,12 +5,15 @@
 #include "Project/Screens/GenerationScreenList.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPointer>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantHash>
 
+#include <functional>
 #include <memory>
 
 namespace Grantlee {
@@ -97,6 +100,11 @@ public:
     // with the reason in error, when it cannot be loaded or rendered.
     bool renderTemplate(const QString &path, const QVariantHash &values, QString *text, QString *error);
 
+    // A value every page of the run shares (text style rules, script
+    // settings): made by the first page that asks for it under the name,
+    // then reused until the next run.
+    QVariant sharedPageValue(const QString &name, const std::function<QVariant()> &make);
+
     // The work of the run, in creation order.
     const QList<BaseGenerableObject *> &generationObjects() const { return mGenerationObjects; }
     // Appends a generation object; the context owns it.
@@ -159,6 +167,7 @@ private:
     int mGenerationType = 0;
     std::unique_ptr<Grantlee::Engine> mTemplateEngine;
     QMap<QString, Grantlee::Template> mTemplates;
+    QHash<QString, QVariant> mSharedPageValues;
     QPointer<Project> mProject;
     ImageParametersAppSettings mImageParameters;
     GenerationScreenList mScreenList;

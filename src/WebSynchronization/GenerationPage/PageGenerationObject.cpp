@@ -97,6 +97,20 @@ void collectTextWrapShapes(ComponentGenerationContext *context, BasePageData *do
     }
 }
 
+// The project's text styles as every page of the run links and includes them.
+WebEditorInfosCSSandJavascript pageTextStyles(ComponentGenerationContext *components)
+{
+    SynchronizationProjectContext *run = components->syncContext();
+    return run
+        ->sharedPageValue(QStringLiteral("text styles"),
+                          [&] {
+                              WebEditorInfosCSSandJavascript textStyles;
+                              generateTextStylesCss(run->generationType(), &textStyles, components, false);
+                              return QVariant::fromValue(textStyles);
+                          })
+        .value<WebEditorInfosCSSandJavascript>();
+}
+
 const QString PAGE_TEMPLATE = QStringLiteral(":/django_templates/base_page.html");
 const QString UNDER_CONSTRUCTION_TEMPLATE = QStringLiteral(":/django_templates/page_underconstruction.html");
 
@@ -306,8 +320,7 @@ bool PageGenerationObject::renderLangPage(SynchronizationProjectContext *context
     BasePage *page = this->page();
     ComponentGenerationContext components(context, page, language);
     writeSkeletonCss(&components, page, mFluidMargin);
-    WebEditorInfosCSSandJavascript textStyles;
-    generateTextStylesCss(context->generationType(), &textStyles, &components, false);
+    const WebEditorInfosCSSandJavascript textStyles = pageTextStyles(&components);
     const PageFileLocation location(context->project(), page->pageData(), &language,
                                     context->generationType());
     writePageComponents(&components, page);
@@ -348,13 +361,18 @@ PageGenerationObject::wrapParticipants(ComponentGenerationContext *context, Base
     const bool editorView = context->generationType() == SynchronizationProjectContext::EDITOR_VIEW;
     for (DataSerializableItem *item : document->items()) {
         auto *component = dynamic_cast<DataItemBase *>(item);
-        if (!component || !isVisibleOnSourceScreen(component, screen))
+        if (!component)
+            continue;
+        // Most components take no part: the cheap questions come first.
+        const bool text = component->isTextWrapTarget();
+        const bool obstacle = component->textWrapping().typeWrap() != TextWrappingProperties::WRAPPING_NONE;
+        if ((!text && !obstacle) || !isVisibleOnSourceScreen(component, screen))
             continue;
         if (!editorView && !isShownInPageLanguage(component, context->langKey()))
             continue;
-        if (component->isTextWrapTarget())
+        if (text)
             participants.texts.append(component);
-        if (component->textWrapping().typeWrap() != TextWrappingProperties::WRAPPING_NONE)
+        if (obstacle)
             participants.obstacles.append(component);
     }
     return participants;

@@ -189,11 +189,14 @@ void PageTemplateVariables::insertScriptContext(const QStringList &fontLinks)
     mValues.insert(QStringLiteral("PAGE_LANG"),
                    HTMLUtils::encodeToJavascriptText(mContext->langContext().isoCode()));
     mValues.insert(QStringLiteral("block_gfonts"), fontLinksHtml(fontLinks));
-    mValues.insert(QStringLiteral("trvo_init_var"), QStringLiteral("document.trvoCarouselDatas = [];\n") +
-                                                        QStringLiteral("document.trvoGalleryDatas = [];\n") +
-                                                        QStringLiteral("document.trvoScreenInfos = \n") +
-                                                        screensJson(mContext));
-    mValues.insert(QStringLiteral("TRVO_JSON_SETTINGS_SEARCH"), searchSettingsJson());
+    mValues.insert(QStringLiteral("trvo_init_var"),
+                   QStringLiteral("document.trvoCarouselDatas = [];\n") +
+                       QStringLiteral("document.trvoGalleryDatas = [];\n") +
+                       QStringLiteral("document.trvoScreenInfos = \n") +
+                       sharedText(QStringLiteral("screens"), [this] { return screensJson(mContext); }));
+    mValues.insert(QStringLiteral("TRVO_JSON_SETTINGS_SEARCH"),
+                   sharedText(QStringLiteral("search settings ") + mContext->langContext().lang(),
+                              [this] { return searchSettingsJson(); }));
     mValues.insert(QStringLiteral("TRVO_JSON_SETTINGS_FORMS"), formsJson());
     // The second-generation forms bring their settings with their generation.
     mValues.insert(QStringLiteral("TRVO_JSON_SETTINGS_FORMS_V2"), QStringLiteral("{}"));
@@ -216,6 +219,14 @@ void PageTemplateVariables::insertModules()
     // own settings; until then the page carries neither.
     mValues.insert(QStringLiteral("trvo_cookie_banner"), QString());
     mValues.insert(QStringLiteral("TRVO_SOCIAL_BAR"), QString());
+}
+
+QString PageTemplateVariables::sharedText(const QString &name, const std::function<QString()> &make) const
+{
+    SynchronizationProjectContext *run = mContext->syncContext();
+    if (!run)
+        return make();
+    return run->sharedPageValue(name, [&make] { return QVariant(make()); }).toString();
 }
 
 QString PageTemplateVariables::screensJson(ComponentGenerationContext *context)

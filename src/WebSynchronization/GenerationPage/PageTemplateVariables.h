@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QVariantHash>
 
+#include <functional>
+
 class ComponentGenerationContext;
 class PageFileLocation;
 
@@ -35,6 +37,8 @@ private:
     void insertCustomCodes();
     void insertScriptContext(const QStringList &fontLinks);
     void insertModules();
+    // The text of the name that every page of the run shares, made once.
+    QString sharedText(const QString &name, const std::function<QString()> &make) const;
     QString searchSettingsJson() const;
     QString formsJson() const;
 
