@@ -322,6 +322,14 @@ void SynchronizationProjectContext::collectChangedFiles()
 void SynchronizationProjectContext::renewAfterPackChange()
 {
     LOG_RECORD(LogRecord::Trace) << "b_md5_pack_hash_changed";
+    // Fresh update uids only make every object generated again. With no
+    // record, every object is: only those without a uid need one, and no
+    // page document is rewritten for nothing.
+    if (logger()->isEmpty()) {
+        SExplorerProjectRefresher refresher(SExplorerProjectRefresher::Scope::MissingOnly);
+        mProject->visitItems(&refresher);
+        return;
+    }
     SExplorerProjectRefresher refresher;
     mProject->visitItems(&refresher);
     mProject->markAllPagesModified();

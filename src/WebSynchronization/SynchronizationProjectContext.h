@@ -153,7 +153,8 @@ private:
     // Appends a generation object for every project file whose key the
     // change log lacks.
     void collectChangedFiles();
-    // After a pack change: every page, form and special file is written again.
+    // After a pack change: every page, form and special file is written again
+    // (with an empty change log, without giving each a new update uid).
     void renewAfterPackChange();
     // Deletes the files of the recorded keys that the walk did not meet.
     void removeObsoleteFiles();

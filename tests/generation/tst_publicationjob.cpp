@@ -203,6 +203,7 @@ private slots:
     void whatMakesTheWalkGoThroughAPageAgain();
     void aChangedPackRegeneratesThatPackAndThePages_data();
     void aChangedPackRegeneratesThatPackAndThePages();
+    void anEmptyLogRegeneratesEverythingWithoutRewritingThePages();
     void aRemovedPackFileLeavesTheSite();
     void anUnsignedPackStopsTheRun();
     void unsafeLoggedPathsAreNeverRemoved_data();
@@ -655,6 +656,37 @@ void TestPublicationJob::aChangedPackRegeneratesThatPackAndThePages()
     image = dynamic_cast<DataItemImage *>(project->homePage()->pageData()->items().first());
     QCOMPARE(image->image().uuidUpdate(), pictureUpdate);
     QCOMPARE(fileContent(bench.projectFolder() + "resources/resources.xml"), resourcesBytes);
+}
+
+void TestPublicationJob::anEmptyLogRegeneratesEverythingWithoutRewritingThePages()
+{
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    {
+        SynchronizationProjectContext first;
+        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
+    }
+    const QString homeKey = project->homePage()->pageData()->syncInstance().syncKey();
+    const QString homeFile = project->pageFolderPath(1) + project->homePage()->uid() + ".xml";
+    const QByteArray homeBytes = fileContent(homeFile);
+    const QString commonPhpKey = project->projectData().pageCommonPhpSyncInstance().syncKey();
+    QVERIFY(!commonPhpKey.isEmpty());
+
+    project->clearGeneratedFiles();
+    SynchronizationProjectContext second;
+    QVERIFY2(GenerationTestBench::run(project.get(), 1, second), qPrintable(second.errorMessage()));
+    QCOMPARE(namesWithoutTwoPictures(second),
+             (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT,
+                          COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT, SITEMAP_OBJECT} +
+              pageObjects(1)));
+    for (const QString &file : siteFiles(1))
+        QVERIFY2(QFileInfo::exists(project->generationFolderPath(1) + file), qPrintable(file));
+    // The keys the first run gave stay, and no page document was written.
+    QCOMPARE(project->homePage()->pageData()->syncInstance().syncKey(), homeKey);
+    QCOMPARE(project->projectData().pageCommonPhpSyncInstance().syncKey(), commonPhpKey);
+    QCOMPARE(fileContent(homeFile), homeBytes);
+    QVERIFY(project->syncLogger(1)->hasKey(homeKey));
 }
 
 void TestPublicationJob::aRemovedPackFileLeavesTheSite()

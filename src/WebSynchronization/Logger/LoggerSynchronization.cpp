@@ -83,6 +83,11 @@ bool LoggerSynchronization::hasKey(const QString &key) const
     return !key.isEmpty() && mData.items().contains(key);
 }
 
+bool LoggerSynchronization::isEmpty() const
+{
+    return mData.items().isEmpty();
+}
+
 bool LoggerSynchronization::setGeneratedFiles(const QString &key, const QStringList &files)
 {
     if (mData.items().contains(key))

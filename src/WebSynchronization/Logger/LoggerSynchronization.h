@@ -56,6 +56,8 @@ public:
 
     // True when the key is not empty and files are recorded for it.
     bool hasKey(const QString &key) const;
+    // True when no key is recorded: the run then generates everything.
+    bool isEmpty() const;
     bool isKeyMet(const QString &key) const { return mKeysMet.contains(key); }
     void markKeyMet(const QString &key) { mKeysMet.insert(key); }
     QSet<QString> keysMet() const { return mKeysMet; }
