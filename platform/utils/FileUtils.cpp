@@ -16,6 +16,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
@@ -135,13 +137,34 @@ bool copyTree(const QString &from, const QString &to, bool recursive, QString *e
 
 bool removeEmptyTree(const QString &path, bool removeSelf)
 {
-    QDir dir(path);
-    const QFileInfoList subFolders = dir.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo &sub : subFolders) {
-        if (isRealDir(sub))
-            removeEmptyTree(sub.filePath(), true);
+    // Each folder is read once, with the entry types it gives: the files of
+    // a large folder are never looked at one by one.
+    const QByteArray encoded = QFile::encodeName(path);
+    DIR *dir = ::opendir(encoded.constData());
+    if (!dir)
+        return false;
+    bool empty = true;
+    QStringList subFolders;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        bool realDir = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat info;
+            realDir = ::lstat((encoded + '/' + name).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+        }
+        if (realDir)
+            subFolders << QFile::decodeName(name);
+        else
+            empty = false;
     }
-    return removeSelf && dir.isEmpty(ALL_ENTRIES) && QDir().rmdir(path);
+    ::closedir(dir);
+    for (const QString &sub : qAsConst(subFolders)) {
+        if (!removeEmptyTree(path + QLatin1Char('/') + sub, true))
+            empty = false;
+    }
+    return removeSelf && empty && QDir().rmdir(path);
 }
 
 // Writes the content fill puts into the device in place of the file at

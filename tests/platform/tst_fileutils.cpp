@@ -314,9 +314,18 @@ private slots:
         QTemporaryDir dir;
         const QString root = dir.filePath(QStringLiteral("gen"));
         writeFile(root + QStringLiteral("/a/b/page.html"), "x");
+        writeFile(root + QStringLiteral("/h/.hidden"), "x");
         QVERIFY(QDir().mkpath(root + QStringLiteral("/a/empty/deeper")));
+        // A link to an empty folder is an entry of its own folder, and is
+        // never followed.
+        const QString outside = dir.filePath(QStringLiteral("outside/empty"));
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QDir().mkpath(root + QStringLiteral("/l")));
+        QVERIFY(QFile::link(outside, root + QStringLiteral("/l/link")));
         FileUtils::removeEmptyDirs(root, false);
-        QCOMPARE(tree(root), (QStringList{"a/", "a/b/", "a/b/page.html"}));
+        QCOMPARE(tree(root),
+                 (QStringList{"a/", "a/b/", "a/b/page.html", "h/", "h/.hidden", "l/", "l/link/"}));
+        QVERIFY(QFileInfo(outside).isDir());
     }
 
     void copyDirCopiesTheTree()
