@@ -22,6 +22,7 @@
 #include "WebSynchronization/SExplorerProjectGeneration.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,6 +30,11 @@
 #include <grantlee/engine.h>
 
 namespace {
+
+bool isEmptyFolder(const QString &path)
+{
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
 
 QString contextTr(const char *text)
 {
@@ -262,9 +268,10 @@ bool SynchronizationProjectContext::finishRun()
         setErrorMessage(error);
         return false;
     }
-    FileUtils::removeEmptyDirs(generationFolder(), true);
     if (mFailedOutputs.isEmpty())
         return true;
+    // A file that could not be written may have left the folders made for it.
+    FileUtils::removeEmptyDirs(generationFolder(), true);
     setErrorMessage(contextTr("These files of the site could not be written; the next run tries again:\n%1")
                         .arg(mFailedOutputs.join(QLatin1Char('\n'))));
     return false;
@@ -339,7 +346,7 @@ void SynchronizationProjectContext::removeObsoleteFiles()
 {
     LoggerSynchronization *log = logger();
     const QString folder = generationFolder();
-    bool removed = false;
+    bool emptied = false;
     const QStringList keys = log->obsoleteKeys();
     for (const QString &key : keys) {
         const QStringList files = log->releasedFiles(key);
@@ -348,11 +355,13 @@ void SynchronizationProjectContext::removeObsoleteFiles()
             if (!GeneratedPath::check(folder, file, &error))
                 LOG_RECORD(LogRecord::Failure) << error;
             else if (QFile::remove(folder + file))
-                removed = true;
+                emptied = isEmptyFolder(QFileInfo(folder + file).path()) || emptied;
         }
         log->removeKey(key);
     }
-    if (removed)
+    // Only a removal that emptied its folder can leave empty folders: the
+    // whole tree is read then alone.
+    if (emptied)
         FileUtils::removeEmptyDirs(folder, true);
 }
 

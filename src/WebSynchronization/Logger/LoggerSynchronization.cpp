@@ -6,7 +6,38 @@
 #include "Project/ProjectData.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace {
+
+// The file's device, inode, size and change times: any other content
+// written in its place, even through a new file renamed over it, changes
+// it. Empty when the file is missing.
+QByteArray fileStamp(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QByteArray();
+    const QList<qulonglong> fields{qulonglong(info.st_dev),          qulonglong(info.st_ino),
+                                   qulonglong(info.st_size),         qulonglong(info.st_mtim.tv_sec),
+                                   qulonglong(info.st_mtim.tv_nsec), qulonglong(info.st_ctim.tv_sec),
+                                   qulonglong(info.st_ctim.tv_nsec)};
+    QByteArray stamp;
+    for (const qulonglong field : fields)
+        stamp += QByteArray::number(field) + ':';
+    return stamp;
+}
+
+QStringList logFileNames()
+{
+    return {LoggerSynchronization::loggerFileName(), LoggerSynchronization::syncTransfertFileName(),
+            LoggerSynchronization::serverTransfertFileName()};
+}
+
+} // namespace
 
 LoggerSynchronization::LoggerSynchronization(Project *project, int mode)
     : QObject(project), mProject(project), mMode(mode)
@@ -28,6 +59,11 @@ QString LoggerSynchronization::siteRoot() const
 
 bool LoggerSynchronization::initLogs(QString *error)
 {
+    if (matchesFiles()) {
+        mKeysMet.clear();
+        mPending.clear();
+        return true;
+    }
     forgetRecords();
     const QString folder = logFolder();
     mSyncLog.open(folder + syncTransfertFileName(), siteRoot());
@@ -54,7 +90,40 @@ bool LoggerSynchronization::initLogs(QString *error)
         return false;
     }
     rebuildFileCounts();
+    noteFilesMatch();
     return true;
+}
+
+bool LoggerSynchronization::matchesFiles() const
+{
+    const QString folder = logFolder();
+    if (folder != mStampedFolder || siteRoot() != mStampedSiteRoot)
+        return false;
+    for (const QString &name : logFileNames()) {
+        const QByteArray stamp = mFileStamps.value(name);
+        if (stamp.isEmpty() || stamp != fileStamp(folder + name))
+            return false;
+    }
+    return true;
+}
+
+void LoggerSynchronization::noteFilesMatch(const QStringList &names)
+{
+    const QString folder = logFolder();
+    const QString root = siteRoot();
+    if (folder != mStampedFolder || root != mStampedSiteRoot) {
+        mFileStamps.clear();
+        mStampedFolder = folder;
+        mStampedSiteRoot = root;
+    }
+    for (const QString &name : names.isEmpty() ? logFileNames() : names)
+        mFileStamps.insert(name, fileStamp(folder + name));
+}
+
+void LoggerSynchronization::noteChanged(const QStringList &names)
+{
+    for (const QString &name : names)
+        mFileStamps.remove(name);
 }
 
 bool LoggerSynchronization::writeEmptyLogs(QString *error)
@@ -90,6 +159,7 @@ bool LoggerSynchronization::isEmpty() const
 
 bool LoggerSynchronization::setGeneratedFiles(const QString &key, const QStringList &files)
 {
+    noteChanged({loggerFileName(), syncTransfertFileName()});
     if (mData.items().contains(key))
         removeKey(key);
     const QString root = siteRoot();
@@ -141,6 +211,7 @@ bool LoggerSynchronization::removeKey(const QString &key)
     auto it = mData.items().find(key);
     if (it == mData.items().end())
         return false;
+    noteChanged({loggerFileName(), syncTransfertFileName()});
     const QStringList files = it->files();
     mData.items().erase(it);
     countFiles(files, -1);
@@ -162,7 +233,10 @@ bool LoggerSynchronization::save(QString *error)
                 tr("Cannot write the change log %1: %2").arg(QDir::toNativeSeparators(loggerPath), reason);
         return false;
     }
-    return mSyncLog.write(error);
+    if (!mSyncLog.write(error))
+        return false;
+    noteFilesMatch({loggerFileName(), syncTransfertFileName()});
+    return true;
 }
 
 QList<TransfertEntry> LoggerSynchronization::pendingTransfers()
@@ -191,6 +265,7 @@ QList<TransfertEntry> LoggerSynchronization::pendingTransfers()
 
 bool LoggerSynchronization::markTransferDone(const QString &path)
 {
+    noteChanged({syncTransfertFileName(), serverTransfertFileName()});
     const auto pending = mPending.constFind(path);
     if (pending == mPending.constEnd()) {
         mServerLog.remove(path);
@@ -211,7 +286,10 @@ bool LoggerSynchronization::markTransferDone(const QString &path)
 bool LoggerSynchronization::saveTransferLogs(QString *error)
 {
     QDir().mkpath(logFolder());
-    return mSyncLog.write(error) && mServerLog.write(error);
+    if (!mSyncLog.write(error) || !mServerLog.write(error))
+        return false;
+    noteFilesMatch({syncTransfertFileName(), serverTransfertFileName()});
+    return true;
 }
 
 void LoggerSynchronization::clear()
@@ -222,6 +300,7 @@ void LoggerSynchronization::clear()
 
 void LoggerSynchronization::forgetRecords()
 {
+    mFileStamps.clear();
     mKeysMet.clear();
     mData.items().clear();
     mFileCounts.clear();

@@ -46,7 +46,9 @@ public:
     // when the project publishes into a folder, else the www folder.
     QString siteRoot() const;
 
-    // Starts a run: forgets the keys met and reloads the three files. When
+    // Starts a run: forgets the keys met and reloads the three files, unless
+    // each is still the file this log last read or wrote and nothing was
+    // changed in memory since (the records are then those of the files). When
     // one of them is missing, all three are written empty (the entries read
     // from the others stay in memory), so that everything is generated
     // again. False, with the file and the reason in error, when a file
@@ -106,6 +108,14 @@ private:
     void rebuildFileCounts();
     // Writes the three files empty; false with the reason in error.
     bool writeEmptyLogs(QString *error);
+    // Whether the records in memory are those of the three files as they
+    // are on disk now.
+    bool matchesFiles() const;
+    // Notes the log files of the names (every one when none is given) as
+    // holding what the records in memory now are.
+    void noteFilesMatch(const QStringList &names = QStringList());
+    // Forgets that the log files of the names hold the records in memory.
+    void noteChanged(const QStringList &names);
 
     Project *mProject;
     int mMode;
@@ -115,5 +125,10 @@ private:
     ServerTransfertSynchroLogger mServerLog;
     QMap<QString, TransfertEntry> mPending;
     QSet<QString> mKeysMet;
+    // By file name, the identity each log file had when it was last read or
+    // written, for the files whose content the records in memory still are.
+    QHash<QString, QByteArray> mFileStamps;
+    QString mStampedFolder;
+    QString mStampedSiteRoot;
     PageKeysMemory mPageKeys;
 };
