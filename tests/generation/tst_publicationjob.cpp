@@ -211,6 +211,8 @@ private slots:
     void anUnwritableSiteFailsNamingTheFilesAndIsRetried();
     void aDamagedLogStopsTheRun_data();
     void aDamagedLogStopsTheRun();
+    void aLogChangedOnDiskBetweenRunsOfOneProjectIsReadAgain_data();
+    void aLogChangedOnDiskBetweenRunsOfOneProjectIsReadAgain();
     void templatesCompileWithTheRunsEngine();
 };
 
@@ -848,6 +850,51 @@ void TestPublicationJob::aDamagedLogStopsTheRun()
         QCOMPARE(fileContent(logFolder + name), before.value(name));
     for (const QString &packFile : PACK_FILES)
         QVERIFY(QFileInfo::exists(project->generationFolderPath(1) + packFile));
+}
+
+void TestPublicationJob::aLogChangedOnDiskBetweenRunsOfOneProjectIsReadAgain_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("logger.xml that is not XML")
+        << "logger.xml" << QByteArray("<LogSyncDatas><items>") << false;
+    QTest::newRow("a damaged line of the sync log")
+        << "logger_transfert_sync.txt" << QByteArray("- index.html\n+ a b\n") << false;
+    QTest::newRow("logger.xml removed: everything is generated again")
+        << "logger.xml" << QByteArray() << true;
+}
+
+void TestPublicationJob::aLogChangedOnDiskBetweenRunsOfOneProjectIsReadAgain()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, succeeds);
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    for (int run = 0; run < 2; ++run) {
+        SynchronizationProjectContext context;
+        QVERIFY(GenerationTestBench::run(project.get(), 1, context));
+        QCOMPARE(context.generationObjects().isEmpty(), run == 1);
+    }
+    const QString path = project->syncLogger(1)->logFolder() + file;
+    if (content.isEmpty())
+        QVERIFY(QFile::remove(path));
+    else
+        QVERIFY(writeFile(path, content));
+
+    SynchronizationProjectContext changed;
+    QCOMPARE(GenerationTestBench::run(project.get(), 1, changed), succeeds);
+    if (succeeds) {
+        QCOMPARE(namesWithoutTwoPictures(changed),
+                 (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT,
+                              COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT, SITEMAP_OBJECT} +
+                  pageObjects(1)));
+    } else {
+        QVERIFY2(changed.errorMessage().contains(QDir::toNativeSeparators(path)),
+                 qPrintable(changed.errorMessage()));
+    }
 }
 
 void TestPublicationJob::templatesCompileWithTheRunsEngine()
