@@ -63,37 +63,6 @@ void DataItemSmartText::prepareInsertion(InsertionContext &context)
         SmtEditState::sheetState().setRaised(false);
 }
 
-QString DataItemSmartText::shapesHtml(ItemGenerationContext *context) const
-{
-    const QList<GenerationScreenPair> pairs = context->screenList();
-    QString html;
-    if (context->isEditorView()) {
-        if (pairs.isEmpty())
-            return html;
-        const GenerationScreenPair &pair = pairs.first();
-        const QString shapeClass = QStringLiteral("textShape_") + pair.target().key();
-        // The floats sit beside the text element, whose margin they need not leave.
-        html += QStringLiteral("<div class='%1'>%2</div>")
-                    .arg(shapeClass, wrapShapesHtml(context->textWrapShapes(), 0));
-        html += QStringLiteral("<div class='%1' style='height:%2px;'></div>").arg(shapeClass).arg(0);
-        return html;
-    }
-    const auto &allShapes = context->componentContext()->textWrapShapes();
-    const auto mine = allShapes.constFind(getUID());
-    if (mine == allShapes.cend())
-        return html;
-    for (const GenerationScreenPair &pair : pairs) {
-        const QList<TextWrappingShape> shapes = mine->value(pair.source());
-        if (shapes.isEmpty())
-            continue;
-        const QString strips = wrapShapesHtml(shapes, 0);
-        if (!strips.isEmpty())
-            html += QStringLiteral("<div class='%1'>%2</div>")
-                        .arg(QStringLiteral("textShape_") + pair.target().key(), strips);
-    }
-    return html;
-}
-
 void DataItemSmartText::writeBoxCss(ItemGenerationContext *context)
 {
     for (const GenerationScreenPair &pair : context->screenList()) {
@@ -126,7 +95,8 @@ void DataItemSmartText::generateHtml(ItemGenerationContext *context)
     fillSmtContext(context->project(), smt, &pairs);
 
     writeZIndexCss(context);
-    const QString shapes = shapesHtml(context);
+    // The floats sit beside the text element, whose margin they need not leave.
+    const QString shapes = textShapesHtml(context, getUID(), 0, false);
 
     const SmtParagraphStyleWrapper *paragraph = smt.currentParagraphStyleWrapper();
     for (const GenerationScreenPair &pair : context->screenList()) {

@@ -62,7 +62,6 @@ public:
     void sync() override;
 
 private:
-    QString shapesHtml(ItemGenerationContext *context) const;
     void writeBoxCss(ItemGenerationContext *context);
 
     std::shared_ptr<ItemRenderer> mRenderer;

@@ -210,7 +210,7 @@ void DataItemText::generateHtml(ItemGenerationContext *context)
         content = html;
     }
     writeZIndexCss(context);
-    const QString shapes = shapesHtml(context);
+    const QString shapes = textShapesHtml(context, getUID(), mInnerMargin, true);
     const QString classes = cssClasses(context) + QStringLiteral(" trvoText ");
     if (withShapes)
         content = shapes + content;
@@ -244,28 +244,4 @@ void DataItemText::writeFormatCss(ItemGenerationContext *context, const DataMult
             }
         }
     }
-}
-
-QString DataItemText::shapesHtml(ItemGenerationContext *context) const
-{
-    const QList<GenerationScreenPair> pairs = context->screenList();
-    const QString filled = QStringLiteral("<div class='%1'>%2</div>");
-    const QString spacer = QStringLiteral("<div class='%1' style='height:%2px;'></div>");
-    QString html;
-    if (context->isEditorView()) {
-        if (pairs.isEmpty())
-            return html;
-        const QString shapeClass = QStringLiteral("textShape_") + pairs.first().target().key();
-        html += filled.arg(shapeClass, wrapShapesHtml(context->textWrapShapes(), mInnerMargin));
-        return html + spacer.arg(shapeClass).arg(mInnerMargin);
-    }
-    const auto mine = context->componentContext()->textWrapShapes().value(getUID());
-    for (const GenerationScreenPair &pair : pairs) {
-        const QString shapeClass = QStringLiteral("textShape_") + pair.target().key();
-        const QList<TextWrappingShape> shapes = mine.value(pair.source());
-        if (!shapes.isEmpty())
-            html += filled.arg(shapeClass, wrapShapesHtml(shapes, mInnerMargin));
-        html += spacer.arg(shapeClass).arg(mInnerMargin);
-    }
-    return html;
 }

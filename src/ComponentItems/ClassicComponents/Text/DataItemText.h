@@ -81,8 +81,6 @@ private:
     // The font rules of the text's format classes, under their new names.
     void writeFormatCss(ItemGenerationContext *context, const DataMultiLingualText &text,
                         const spanClassPrefix &record) const;
-    // The wrap blocks placed before the text.
-    QString shapesHtml(ItemGenerationContext *context) const;
 
     // Made by the editor on first use; none without an editor.
     std::shared_ptr<ItemRenderer> mRenderer;

@@ -1,6 +1,8 @@
 #include "WrapShapeHtml.h"
 
+#include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
+#include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 
 #include <QMap>
 #include <QPair>
@@ -111,5 +113,30 @@ QString wrapShapesHtml(const QList<TextWrappingShape> &shapes, int margin)
     QString html;
     for (const TextWrappingShape &shape : shapes)
         html += wrapShapeHtml(shape, margin);
+    return html;
+}
+
+QString textShapesHtml(ItemGenerationContext *context, const QString &uid, int margin, bool spacers)
+{
+    const QList<GenerationScreenPair> pairs = context->screenList();
+    const QString filled = QStringLiteral("<div class='%1'>%2</div>");
+    const QString spacer = QStringLiteral("<div class='%1' style='height:%2px;'></div>");
+    QString html;
+    if (context->isEditorView()) {
+        if (pairs.isEmpty())
+            return html;
+        const QString shapeClass = QStringLiteral("textShape_") + pairs.first().target().key();
+        html += filled.arg(shapeClass, wrapShapesHtml(context->textWrapShapes(), margin));
+        return html + spacer.arg(shapeClass).arg(margin);
+    }
+    const auto mine = context->componentContext()->textWrapShapes().value(uid);
+    for (const GenerationScreenPair &pair : pairs) {
+        const QString shapeClass = QStringLiteral("textShape_") + pair.target().key();
+        const QString strips = wrapShapesHtml(mine.value(pair.source()), margin);
+        if (!strips.isEmpty())
+            html += filled.arg(shapeClass, strips);
+        if (spacers)
+            html += spacer.arg(shapeClass).arg(margin);
+    }
     return html;
 }

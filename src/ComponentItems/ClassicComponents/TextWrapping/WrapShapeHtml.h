@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class ItemGenerationContext;
+
 // The empty floated blocks placed at the start of a text so that it flows
 // round its wrappers: for every band of rows one block floated left and one
 // floated right, as wide as the room the text leaves on that side. The
@@ -16,3 +18,8 @@ QString wrapShapesHtml(const QList<TextWrappingShape> &shapes, int margin);
 QString wrapShapeHtml(const TextWrappingShape &shape, int margin);
 // One block; side is "left" or "right".
 QString shapeMaskDiv(int width, int height, const QString &side);
+// The wrap blocks placed before the text of the component uid: in the
+// editor those of the screen shown, followed by a block of the margin's
+// height; in a page, per screen the blocks of its strips, each followed by
+// such a block with spacers.
+QString textShapesHtml(ItemGenerationContext *context, const QString &uid, int margin, bool spacers);
