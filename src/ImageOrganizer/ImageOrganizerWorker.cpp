@@ -1,7 +1,7 @@
 #include "ImageOrganizerWorker.h"
 
+#include "ComponentItems/ImageCollection/WebImageCollectionUsage.h"
 #include "ImageProcessor/ImageProcessor.h"
-#include "Serializable.h"
 #include "ThreadWorker.h"
 
 #include <QCoreApplication>
@@ -36,7 +36,7 @@ struct ImageOrganizerOutcome
 // A name is a file directly inside the folder only when it is a plain uid.
 bool imageOrganizerAcceptsName(const QString &name, const QString &source, ImageOrganizerOutcome &outcome)
 {
-    if (Serializable::isValidUid(name))
+    if (WebImageCollectionUsage::isSafeUid(name))
         return true;
     outcome.addFailure(name, source, imageOrganizerTr("\"%1\" is not a picture name.").arg(name));
     return false;

@@ -80,13 +80,17 @@ void TestImageOrganizerWorker::emptyRecordGivesEmptyLists()
 
 void TestImageOrganizerWorker::removalReportsOnlyDeletedFiles()
 {
+    // Older collections name their pictures with uids in braces.
+    const QString braced = QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950e}");
     QVERIFY(writeText(mFolder + "a"));
+    QVERIFY(writeText(mFolder + braced));
     InfoProcessingImageOrganizerWorkerDialog infos;
     infos.folder = mFolder;
-    infos.namesToRemove = QStringList{"a", "b"};
+    infos.namesToRemove = QStringList{"a", "b", braced};
     const QVariantMap map = runOrganizerJob(infos);
-    QCOMPARE(resultsOf(map).value("removed_uuids").toStringList(), QStringList{"a"});
+    QCOMPARE(resultsOf(map).value("removed_uuids").toStringList(), (QStringList{"a", braced}));
     QVERIFY(!QFileInfo::exists(mFolder + "a"));
+    QVERIFY(!QFileInfo::exists(mFolder + braced));
     QCOMPARE(map.value("success"), QVariant(true));
 }
 

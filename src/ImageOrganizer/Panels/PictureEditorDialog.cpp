@@ -2,6 +2,7 @@
 
 #include "ComponentItems/ImageCollection/MixPropertySlideshow.h"
 #include "ComponentItems/ImageCollection/SlideshowImageCollectionSource.h"
+#include "ComponentItems/ImageCollection/WebImageCollectionUsage.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/RendererContext.h"
 #include "EditorPixel/Scene.h"
@@ -87,12 +88,12 @@ PictureEditorDialog::buildOrganizerItems(const Project *project,
                                          const SlideshowImageCollectionSource &collection)
 {
     QList<ImageOrganizeEntry> items;
-    if (!project || !Serializable::isValidUid(collection.collectionUuid()))
+    if (!project || !WebImageCollectionUsage::isSafeUid(collection.collectionUuid()))
         return items;
     for (const DataItemSlideshowEntry &entry : collection.entries()) {
         // A uid that is not a plain name would lead the path out of the
         // collection folder.
-        if (!Serializable::isValidUid(entry.uuid()))
+        if (!WebImageCollectionUsage::isSafeUid(entry.uuid()))
             continue;
         MixPropertySlideshow mix;
         mix.entry().copy(entry);
@@ -105,7 +106,7 @@ bool PictureEditorDialog::applyOrganizerItems(const QList<ImageOrganizeResult> &
                                               SlideshowImageCollectionSource &collection, QString *failures)
 {
     const Project *project = ProjectProxyGlobal::currentProject();
-    if (!project || !Serializable::isValidUid(collection.collectionUuid())) {
+    if (!project || !WebImageCollectionUsage::isSafeUid(collection.collectionUuid())) {
         *failures = tr("The pictures cannot be stored: no project or no valid "
                        "picture folder.");
         return false;
@@ -120,7 +121,7 @@ bool PictureEditorDialog::applyOrganizerItems(const QList<ImageOrganizeResult> &
         if (!item.xml.isEmpty())
             mix.fromString(item.xml);
         DataItemSlideshowEntry &entry = mix.entry();
-        if (!Serializable::isValidUid(entry.uuid()))
+        if (!WebImageCollectionUsage::isSafeUid(entry.uuid()))
             entry.setUuid(QString());
         entry.ensureUuid();
         if (!item.newFilePath.isEmpty()) {
