@@ -60,6 +60,17 @@ public:
         return project;
     }
 
+    // The project opened, then generated once in preview; null when either
+    // fails.
+    std::unique_ptr<Project> openPreviewed()
+    {
+        auto project = open();
+        SynchronizationProjectContext first;
+        if (!project || !run(project.get(), 1, first))
+            return nullptr;
+        return project;
+    }
+
     // The project publishing into the bench's local folder, as its
     // publication settings store it.
     static void publishLocally(Project *project, const QString &folder)

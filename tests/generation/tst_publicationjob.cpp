@@ -284,12 +284,8 @@ void TestPublicationJob::missingLogFiles()
     QFETCH(QString, deleted);
     QFETCH(QStringList, pending);
     GenerationTestBench bench;
-    auto project = bench.open();
+    auto project = bench.openPreviewed();
     QVERIFY(project);
-    {
-        SynchronizationProjectContext first;
-        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
-    }
     // Everything uploaded.
     LoggerSynchronization *log = project->syncLogger(1);
     for (const TransfertEntry &entry : log->pendingTransfers())
@@ -362,12 +358,8 @@ void TestPublicationJob::theJobMapOfARun()
 void TestPublicationJob::anInterruptedRunLeavesTheLogAsItWas()
 {
     GenerationTestBench bench;
-    auto project = bench.open();
+    auto project = bench.openPreviewed();
     QVERIFY(project);
-    {
-        SynchronizationProjectContext first;
-        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
-    }
     project.reset();
     QVERIFY(bench.writePackFile("standard/css/std.css", "p{color:blue}\n"));
     project = bench.open();
@@ -480,12 +472,8 @@ void TestPublicationJob::theFilesOfAVanishedKeyAreRemoved()
 void TestPublicationJob::aPathUnderSeveralKeysStaysUntilTheLastKeyGoes()
 {
     GenerationTestBench bench;
-    auto project = bench.open();
+    auto project = bench.openPreviewed();
     QVERIFY(project);
-    {
-        SynchronizationProjectContext first;
-        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
-    }
     // Two earlier objects shared one file.
     LoggerSynchronization *log = project->syncLogger(1);
     const QString shared = project->generationFolderPath(1) + "shop/content.js";
@@ -663,12 +651,8 @@ void TestPublicationJob::aChangedPackRegeneratesThatPackAndThePages()
 void TestPublicationJob::anEmptyLogRegeneratesEverythingWithoutRewritingThePages()
 {
     GenerationTestBench bench;
-    auto project = bench.open();
+    auto project = bench.openPreviewed();
     QVERIFY(project);
-    {
-        SynchronizationProjectContext first;
-        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
-    }
     const QString homeKey = project->homePage()->pageData()->syncInstance().syncKey();
     const QString homeFile = project->pageFolderPath(1) + project->homePage()->uid() + ".xml";
     const QByteArray homeBytes = fileContent(homeFile);
@@ -694,12 +678,8 @@ void TestPublicationJob::anEmptyLogRegeneratesEverythingWithoutRewritingThePages
 void TestPublicationJob::aRemovedPackFileLeavesTheSite()
 {
     GenerationTestBench bench;
-    auto project = bench.open();
+    auto project = bench.openPreviewed();
     QVERIFY(project);
-    {
-        SynchronizationProjectContext first;
-        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
-    }
     project.reset();
     QVERIFY(bench.removePackFile("standard/js/std.js"));
     project = bench.open();
@@ -716,12 +696,8 @@ void TestPublicationJob::aRemovedPackFileLeavesTheSite()
 void TestPublicationJob::anUnsignedPackStopsTheRun()
 {
     GenerationTestBench bench;
-    auto project = bench.open();
+    auto project = bench.openPreviewed();
     QVERIFY(project);
-    {
-        SynchronizationProjectContext first;
-        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
-    }
     project.reset();
     QVERIFY(bench.removePackFile("libs/lib.js") && bench.removePackFile("libs/css/lib.css"));
     project = bench.open();
@@ -746,12 +722,8 @@ void TestPublicationJob::unsafeLoggedPathsAreNeverRemoved()
     QFETCH(QString, recorded);
     GenerationTestBench bench;
     QTemporaryDir elsewhere;
-    auto project = bench.open();
+    auto project = bench.openPreviewed();
     QVERIFY(project);
-    {
-        SynchronizationProjectContext first;
-        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
-    }
     const QString site = project->generationFolderPath(1);
     const QString outside = recorded == QLatin1String("OUTSIDE") ? elsewhere.filePath("outside.txt")
                                                                  : QDir::cleanPath(site + "../outside.txt");
@@ -823,12 +795,8 @@ void TestPublicationJob::aDamagedLogStopsTheRun()
     QFETCH(QByteArray, content);
     QFETCH(QString, named);
     GenerationTestBench bench;
-    auto project = bench.open();
+    auto project = bench.openPreviewed();
     QVERIFY(project);
-    {
-        SynchronizationProjectContext first;
-        QVERIFY(GenerationTestBench::run(project.get(), 1, first));
-    }
     // A vanished object's files would be removed by a run.
     project.reset();
     QVERIFY(bench.writePackFile("libs/lib.js", "var lib = 3;\n"));
