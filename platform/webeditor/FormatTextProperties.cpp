@@ -264,24 +264,29 @@ QString FormatTextProperties::toCssString() const
 {
     QString css;
     css.reserve(32 * mValues.size());
+    appendCssString(css);
+    return css;
+}
+
+void FormatTextProperties::appendCssString(QString &out) const
+{
     for (const Property &property : mValues) {
         const QString name = propKeyToCss(property.key);
         if (name.isEmpty())
             continue;
-        const int start = css.size();
-        css.append(name);
-        css.append(QLatin1Char(':'));
-        const int valueStart = css.size();
+        const int start = out.size();
+        out.append(name);
+        out.append(QLatin1Char(':'));
+        const int valueStart = out.size();
         if (property.key == FONT_WEIGHT || property.key == FONT_SIZE)
-            appendCssValue(css, property.key, property.value);
+            appendCssValue(out, property.key, property.value);
         else
-            css.append(propToCssValue(property.key, property.value));
-        if (css.size() == valueStart)
-            css.truncate(start);
+            out.append(propToCssValue(property.key, property.value));
+        if (out.size() == valueStart)
+            out.truncate(start);
         else
-            css.append(QLatin1Char(';'));
+            out.append(QLatin1Char(';'));
     }
-    return css;
 }
 
 QVariant FormatTextProperties::defaultValue(int key)

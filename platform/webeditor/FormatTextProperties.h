@@ -55,6 +55,8 @@ public:
     // "name:value;" for every key held, in key order; a value without CSS
     // (an unknown key, a family that cannot be written) is left out.
     QString toCssString() const;
+    // Appends toCssString() to the text.
+    void appendCssString(QString &out) const;
 
     static const int MIN_TEXT_SIZE = 8;
     static const int MAX_TEXT_SIZE = 36;

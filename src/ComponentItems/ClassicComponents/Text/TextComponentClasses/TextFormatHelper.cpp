@@ -67,8 +67,7 @@ Attribute findAttribute(QStringView tag, QLatin1String nameWithQuote)
         const qsizetype valueEnd = tag.indexOf(QLatin1Char('"'), valueStart);
         if (valueEnd < 0)
             return Attribute();
-        const qsizetype lineEnd = tag.indexOf(QLatin1Char('\n'), valueStart);
-        if (lineEnd >= 0 && lineEnd < valueEnd)
+        if (tag.mid(valueStart, valueEnd - valueStart).contains(QLatin1Char('\n')))
             continue;
         return Attribute{int(position), int(valueEnd + 1), int(valueStart), int(valueEnd)};
     }
@@ -410,7 +409,7 @@ void TextFormatHelper::insertFormat(const TextFormat &format, const ScreenRespon
         if (properties) {
             out.append(QLatin1Char(' '));
             out.append(STYLE_ATTRIBUTE);
-            out.append(properties->toCssString());
+            properties->appendCssString(out);
             out.append(QLatin1Char('"'));
         }
         out.append(tag.mid(classAttribute.end));
