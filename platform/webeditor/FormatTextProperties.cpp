@@ -204,6 +204,11 @@ void FormatTextProperties::setValue(int key, const QVariant &value)
         remove(key);
         return;
     }
+    put(key, value);
+}
+
+void FormatTextProperties::put(int key, const QVariant &value)
+{
     const int index = lowerBound(key);
     if (index < mValues.size() && mValues.at(index).key == key) {
         mValues[index].value = value;
@@ -232,7 +237,7 @@ void FormatTextProperties::copyCssExcept(const FormatTextProperties &other, cons
 {
     for (const Property &property : other.mValues) {
         if (!keys.contains(property.key))
-            setValue(property.key, property.value);
+            put(property.key, property.value);
     }
 }
 

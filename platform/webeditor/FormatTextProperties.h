@@ -106,6 +106,8 @@ private:
     const Property *find(int key) const;
     // Where the key is, or would be inserted, in mValues.
     int lowerBound(int key) const;
+    // Stores the value as it stands, an invalid one too.
+    void put(int key, const QVariant &value);
 
     QVector<Property> mValues;
 };

@@ -47,6 +47,8 @@ void TextFormatScreens::setScreenProperties(const ScreenResponsive &screen,
     // A copy, in case the given properties are those of a screen here.
     const FormatTextProperties given = properties;
     this->properties(screen) = given;
+    if (mScreens.size() == 1)
+        return;
     for (ScreenProperties &held : mScreens) {
         if (held.screen != screen)
             held.properties.setValuesExcept(given, FormatTextProperties::FONT_SIZE);
