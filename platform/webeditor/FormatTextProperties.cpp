@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 
 // The families CSS knows by keyword; quoted they would name a font.
@@ -167,28 +169,84 @@ void appendCssValue(QString &out, int key, const QVariant &value)
 
 } // namespace
 
+int FormatTextProperties::lowerBound(int key) const
+{
+    const auto it =
+        std::lower_bound(mValues.cbegin(), mValues.cend(), key,
+                         [](const Property &property, int wanted) { return property.key < wanted; });
+    return int(it - mValues.cbegin());
+}
+
+const FormatTextProperties::Property *FormatTextProperties::find(int key) const
+{
+    const int index = lowerBound(key);
+    return index < mValues.size() && mValues.at(index).key == key ? &mValues.at(index) : nullptr;
+}
+
+QList<int> FormatTextProperties::uniqueCssKeys() const
+{
+    QList<int> keys;
+    keys.reserve(mValues.size());
+    for (const Property &property : mValues)
+        keys.append(property.key);
+    return keys;
+}
+
+QVariant FormatTextProperties::value(int key) const
+{
+    const Property *property = find(key);
+    return property ? property->value : QVariant();
+}
+
 void FormatTextProperties::setValue(int key, const QVariant &value)
 {
-    if (value.isValid())
-        mValues.insert(key, value);
-    else
-        mValues.remove(key);
+    if (!value.isValid()) {
+        remove(key);
+        return;
+    }
+    put(key, value);
+}
+
+void FormatTextProperties::put(int key, const QVariant &value)
+{
+    const int index = lowerBound(key);
+    if (index < mValues.size() && mValues.at(index).key == key) {
+        mValues[index].value = value;
+        return;
+    }
+    // A shared block is copied once, with the room for the new key.
+    mValues.reserve(mValues.size() + 1);
+    mValues.insert(index, Property{key, value});
+}
+
+void FormatTextProperties::remove(int key)
+{
+    if (find(key))
+        mValues.remove(lowerBound(key));
+}
+
+void FormatTextProperties::setValuesExcept(const FormatTextProperties &other, int exceptKey)
+{
+    for (const Property &property : other.mValues) {
+        if (property.key != exceptKey)
+            setValue(property.key, property.value);
+    }
 }
 
 void FormatTextProperties::copyCssExcept(const FormatTextProperties &other, const QList<int> &keys)
 {
-    for (auto it = other.mValues.cbegin(); it != other.mValues.cend(); ++it) {
-        if (!keys.contains(it.key()))
-            mValues.insert(it.key(), it.value());
+    for (const Property &property : other.mValues) {
+        if (!keys.contains(property.key))
+            put(property.key, property.value);
     }
 }
 
 FormatTextProperties FormatTextProperties::filtered(const QList<int> &keys) const
 {
     FormatTextProperties result;
-    for (auto it = mValues.cbegin(); it != mValues.cend(); ++it) {
-        if (keys.contains(it.key()))
-            result.mValues.insert(it.key(), it.value());
+    for (const Property &property : mValues) {
+        if (keys.contains(property.key))
+            result.mValues.append(property);
     }
     return result;
 }
@@ -196,39 +254,44 @@ FormatTextProperties FormatTextProperties::filtered(const QList<int> &keys) cons
 void FormatTextProperties::fillDefaultProperties(const QList<int> &keys)
 {
     for (int key : keys) {
-        if (!mValues.contains(key))
+        if (!contains(key))
             setValue(key, defaultValue(key));
     }
 }
 
 void FormatTextProperties::limitTextSizeRange()
 {
-    if (mValues.contains(FONT_SIZE))
-        mValues.insert(FONT_SIZE, qBound(MIN_TEXT_SIZE, mValues.value(FONT_SIZE).toInt(), MAX_TEXT_SIZE));
+    if (contains(FONT_SIZE))
+        setValue(FONT_SIZE, qBound(MIN_TEXT_SIZE, value(FONT_SIZE).toInt(), MAX_TEXT_SIZE));
 }
 
 QString FormatTextProperties::toCssString() const
 {
     QString css;
     css.reserve(32 * mValues.size());
-    for (auto it = mValues.cbegin(); it != mValues.cend(); ++it) {
-        const QString name = propKeyToCss(it.key());
+    appendCssString(css);
+    return css;
+}
+
+void FormatTextProperties::appendCssString(QString &out) const
+{
+    for (const Property &property : mValues) {
+        const QString name = propKeyToCss(property.key);
         if (name.isEmpty())
             continue;
-        const int start = css.size();
-        css.append(name);
-        css.append(QLatin1Char(':'));
-        const int valueStart = css.size();
-        if (it.key() == FONT_WEIGHT || it.key() == FONT_SIZE)
-            appendCssValue(css, it.key(), it.value());
+        const int start = out.size();
+        out.append(name);
+        out.append(QLatin1Char(':'));
+        const int valueStart = out.size();
+        if (property.key == FONT_WEIGHT || property.key == FONT_SIZE)
+            appendCssValue(out, property.key, property.value);
         else
-            css.append(propToCssValue(it.key(), it.value()));
-        if (css.size() == valueStart)
-            css.truncate(start);
+            out.append(propToCssValue(property.key, property.value));
+        if (out.size() == valueStart)
+            out.truncate(start);
         else
-            css.append(QLatin1Char(';'));
+            out.append(QLatin1Char(';'));
     }
-    return css;
 }
 
 QVariant FormatTextProperties::defaultValue(int key)
@@ -370,6 +433,13 @@ bool FormatTextProperties::isWritableFamily(const QString &family)
     return true;
 }
 
+bool FormatTextProperties::operator==(const FormatTextProperties &other) const
+{
+    return std::equal(
+        mValues.cbegin(), mValues.cend(), other.mValues.cbegin(), other.mValues.cend(),
+        [](const Property &a, const Property &b) { return a.key == b.key && a.value == b.value; });
+}
+
 void FormatTextProperties::sync()
 {
     Serializable::sync();
@@ -377,14 +447,15 @@ void FormatTextProperties::sync()
     // Stored as text per key; each key knows the type of its value.
     QMap<int, QString> texts;
     if (!c.isReading()) {
-        for (auto it = mValues.cbegin(); it != mValues.cend(); ++it)
-            texts.insert(it.key(), valueText(it.key(), it.value()));
+        for (const Property &property : mValues)
+            texts.insert(property.key, valueText(property.key, property.value));
     }
     c.sync(QStringLiteral("props"), texts);
     if (c.isReading()) {
         mValues.clear();
+        mValues.reserve(texts.size());
         for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-            mValues.insert(it.key(), valueFromText(it.key(), it.value()));
+            mValues.append(Property{it.key(), valueFromText(it.key(), it.value())});
             // Kept as stored, so that a save loses nothing; never written as CSS.
             if (it.key() == FONT_FAMILY && !isWritableFamily(it.value()))
                 LOG_RECORD(LogRecord::Invariant) << "Font family not written as CSS:" << it.value();

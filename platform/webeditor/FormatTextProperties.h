@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QVariant>
+#include <QVector>
 
 // Font properties of a run of text, each stored under its key with a value:
 // weight (int: 400 normal, 700 bold), style ("italic" or "normal"),
@@ -30,16 +31,18 @@ public:
         FONT_COLOR = 6
     };
 
-    bool contains(int key) const { return mValues.contains(key); }
+    bool contains(int key) const { return find(key) != nullptr; }
     int count() const { return mValues.size(); }
     bool isEmpty() const { return mValues.isEmpty(); }
     // The keys held, in ascending order.
-    QList<int> uniqueCssKeys() const { return mValues.keys(); }
+    QList<int> uniqueCssKeys() const;
     // The value of the key; invalid when the key is not held.
-    QVariant value(int key) const { return mValues.value(key); }
+    QVariant value(int key) const;
     // Stores the value; an invalid value removes the key.
     void setValue(int key, const QVariant &value);
-    void remove(int key) { mValues.remove(key); }
+    void remove(int key);
+    // setValue of every key of other but the given one.
+    void setValuesExcept(const FormatTextProperties &other, int exceptKey);
     // Takes every property of other except the given keys.
     void copyCssExcept(const FormatTextProperties &other, const QList<int> &keys);
     // A copy holding only the given keys.
@@ -52,6 +55,8 @@ public:
     // "name:value;" for every key held, in key order; a value without CSS
     // (an unknown key, a family that cannot be written) is left out.
     QString toCssString() const;
+    // Appends toCssString() to the text.
+    void appendCssString(QString &out) const;
 
     static const int MIN_TEXT_SIZE = 8;
     static const int MAX_TEXT_SIZE = 36;
@@ -84,10 +89,25 @@ public:
     // attribute: none of < > { } ; \ " ' and no control character.
     static bool isWritableFamily(const QString &family);
 
-    bool operator==(const FormatTextProperties &other) const { return mValues == other.mValues; }
+    bool operator==(const FormatTextProperties &other) const;
 
     void sync() override;
 
 private:
-    QMap<int, QVariant> mValues;
+    // One key with its value. The few keys of a run of text are kept in one
+    // block, in ascending order: copies share it until one changes.
+    struct Property
+    {
+        int key = 0;
+        QVariant value;
+    };
+
+    // The key's property; null when the key is not held.
+    const Property *find(int key) const;
+    // Where the key is, or would be inserted, in mValues.
+    int lowerBound(int key) const;
+    // Stores the value as it stands, an invalid one too.
+    void put(int key, const QVariant &value);
+
+    QVector<Property> mValues;
 };

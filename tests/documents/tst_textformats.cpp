@@ -51,6 +51,7 @@ class TestTextFormats : public QObject
 private slots:
     void setScreenPropertiesKeepsOtherSizes();
     void missingScreenIsAddedAlone();
+    void screensStayInWidthOrder();
     void deriveScreen_data();
     void deriveScreen();
     void classNames();
@@ -70,6 +71,8 @@ private slots:
     void spansOnOneLine_data();
     void spansOnOneLine();
     void insertThenExtractKeepsProperties();
+    void spansOfOneStyleGetFormatsOfTheirOwn_data();
+    void spansOfOneStyleGetFormatsOfTheirOwn();
     void extractedClassWithoutScreenIsDropped();
     void otherAttributesStayIntact();
     void unparsableClassListKeepsItsFormats();
@@ -94,6 +97,22 @@ void TestTextFormats::missingScreenIsAddedAlone()
     screens.setScreenProperties(S320, props({{SIZE, 12}}));
     QCOMPARE(screens.screens(), QList<ScreenResponsive>({S320, S1024}));
     QCOMPARE(screens.value(S1024), props({{SIZE, 20}}));
+}
+
+void TestTextFormats::screensStayInWidthOrder()
+{
+    const ScreenResponsive legacy(QStringLiteral("lg"));
+    TextFormatScreens screens;
+    screens.properties(S1024) = props({{SIZE, 20}});
+    screens.setScreenProperties(S320, props({{SIZE, 12}}));
+    screens.properties(legacy) = props({{SIZE, 16}});
+    screens.deriveScreen(S1024, S768, 0.5);
+    QCOMPARE(screens.screens(), QList<ScreenResponsive>({legacy, S320, S768, S1024}));
+    QCOMPARE(screens.value(S768), props({{SIZE, 10}}));
+    QCOMPARE(screens.removeScreen(S320), 1);
+    QCOMPARE(screens.removeScreen(S320), 0);
+    QCOMPARE(screens.screens(), QList<ScreenResponsive>({legacy, S768, S1024}));
+    QCOMPARE(screens.value(legacy), props({{SIZE, 16}}));
 }
 
 void TestTextFormats::deriveScreen_data()
@@ -424,6 +443,42 @@ void TestTextFormats::insertThenExtractKeepsProperties()
     QCOMPARE(format.value(renamedSecond).value(S1024), second);
     // The other screen came along with the renamed class.
     QCOMPARE(format.value(renamedSecond).value(S320), second);
+}
+
+void TestTextFormats::spansOfOneStyleGetFormatsOfTheirOwn_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("logged");
+    QTest::newRow("a style that reads cleanly") << "font-size: 18px; font-weight: bold" << 0;
+    QTest::newRow("a bad declaration is logged for each span")
+        << "font-size: 18px; font-family: a:b; font-weight: bold" << 2;
+}
+
+void TestTextFormats::spansOfOneStyleGetFormatsOfTheirOwn()
+{
+    QFETCH(QString, style);
+    QFETCH(int, logged);
+    TextFormat format;
+    format.screensOf(TextFormatClass(QStringLiteral("zqis-a"))).properties(S320) = props({{SIZE, 9}});
+    QString html =
+        QStringLiteral("<span class=\"zqis-a\" style=\"%1\">x</span><span style=\"%1\">y</span>").arg(style);
+    LogCapture log;
+    TextFormatHelper::extractFormat(format, S1024, html);
+    QCOMPARE(log.count(LogRecord::Invariant, QStringLiteral("MISFORMAT")), logged);
+
+    const QStringList classes = spanClasses(html);
+    QCOMPARE(classes.size(), 2);
+    const TextFormatClass first(classes.at(0));
+    const TextFormatClass second(classes.at(1));
+    QVERIFY(first != second);
+    const FormatTextProperties styled = props({{SIZE, 18}, {WEIGHT, 700}});
+    QCOMPARE(format.value(first).value(S1024), styled);
+    QCOMPARE(format.value(first).value(S320), props({{SIZE, 9}, {WEIGHT, 700}}));
+    QCOMPARE(format.value(second).screens(), QList<ScreenResponsive>{S1024});
+    QCOMPARE(format.value(second).value(S1024), styled);
+    // Changing one class leaves the other as it was.
+    format.screensOf(first).properties(S1024).setValue(SIZE, 30);
+    QCOMPARE(format.value(second).value(S1024), styled);
 }
 
 void TestTextFormats::extractedClassWithoutScreenIsDropped()

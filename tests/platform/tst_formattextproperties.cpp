@@ -14,6 +14,7 @@ private slots:
     void cssOfKeys_data();
     void cssOfKeys();
     void cssString();
+    void takesValuesOfAnotherButOne();
     void cssKeys_data();
     void cssKeys();
     void readsCssValues_data();
@@ -96,6 +97,33 @@ void TestFormatTextProperties::cssString()
              QStringLiteral("font-weight:700;font-style:italic;text-decoration:underline;"
                             "font-family:'Arial';font-size:14px;color:#123456;"));
     QCOMPARE(FormatTextProperties().toCssString(), QString());
+    QString style = QStringLiteral("style=\"");
+    properties.appendCssString(style);
+    QCOMPARE(style, QStringLiteral("style=\"") + properties.toCssString());
+}
+
+void TestFormatTextProperties::takesValuesOfAnotherButOne()
+{
+    FormatTextProperties properties;
+    properties.setValue(FormatTextProperties::FONT_SIZE, 10);
+    properties.setValue(FormatTextProperties::FONT_COLOR, QColor(Qt::red));
+    const FormatTextProperties before = properties;
+    FormatTextProperties other;
+    other.setValue(FormatTextProperties::FONT_COLOR, QColor(Qt::blue));
+    other.setValue(FormatTextProperties::FONT_WEIGHT, 700);
+    other.setValue(FormatTextProperties::FONT_SIZE, 20);
+
+    properties.setValuesExcept(other, FormatTextProperties::FONT_SIZE);
+    QCOMPARE(properties.uniqueCssKeys(), QList<int>({1, 5, 6}));
+    QCOMPARE(properties.value(FormatTextProperties::FONT_SIZE), QVariant(10));
+    QCOMPARE(properties.value(FormatTextProperties::FONT_WEIGHT), QVariant(700));
+    QCOMPARE(properties.value(FormatTextProperties::FONT_COLOR), QVariant(QColor(Qt::blue)));
+    // The copy taken before is its own.
+    QCOMPARE(before.uniqueCssKeys(), QList<int>({5, 6}));
+    QCOMPARE(before.value(FormatTextProperties::FONT_COLOR), QVariant(QColor(Qt::red)));
+    // An invalid value removes its key.
+    properties.setValue(FormatTextProperties::FONT_WEIGHT, QVariant());
+    QCOMPARE(properties.uniqueCssKeys(), QList<int>({5, 6}));
 }
 
 void TestFormatTextProperties::cssKeys_data()

@@ -67,8 +67,7 @@ Attribute findAttribute(QStringView tag, QLatin1String nameWithQuote)
         const qsizetype valueEnd = tag.indexOf(QLatin1Char('"'), valueStart);
         if (valueEnd < 0)
             return Attribute();
-        const qsizetype lineEnd = tag.indexOf(QLatin1Char('\n'), valueStart);
-        if (lineEnd >= 0 && lineEnd < valueEnd)
+        if (tag.mid(valueStart, valueEnd - valueStart).contains(QLatin1Char('\n')))
             continue;
         return Attribute{int(position), int(valueEnd + 1), int(valueStart), int(valueEnd)};
     }
@@ -243,28 +242,32 @@ bool isSimplified(QStringView text)
 // The key of a CSS property name (as stringToCssKey gives it).
 int cssKey(QStringView name)
 {
-    static const QStringList names = [] {
-        QStringList list;
+    static const std::vector<QByteArray> names = [] {
+        std::vector<QByteArray> list;
         for (int key = FormatTextProperties::FONT_WEIGHT; key <= FormatTextProperties::FONT_COLOR; ++key)
-            list << FormatTextProperties::propKeyToCss(key);
+            list.push_back(FormatTextProperties::propKeyToCss(key).toLatin1());
         return list;
     }();
     for (const QChar c : name) {
         if (c.unicode() >= 0x80)
             return FormatTextProperties::stringToCssKey(name.toString());
     }
-    for (int i = 0; i < names.size(); ++i) {
-        if (name.compare(names.at(i), Qt::CaseInsensitive) == 0)
-            return FormatTextProperties::FONT_WEIGHT + i;
+    // ASCII only: folding its case is all a case-insensitive comparison does.
+    for (size_t i = 0; i < names.size(); ++i) {
+        const QLatin1String css(names[i]);
+        if (name.size() == css.size() && isNameInAnyCase(name, css))
+            return FormatTextProperties::FONT_WEIGHT + int(i);
     }
     return 0;
 }
 
-// extractTextFormatClassProperties over a part of a text. Each value is
-// read from the scratch text, whose room serves again and again.
-void readDeclarations(QStringView value, FormatTextProperties &properties, QString &scratch)
+// extractTextFormatClassProperties over a part of a text; false when a
+// declaration was logged as bad. Each value is read from the scratch text,
+// whose room serves again and again.
+bool readDeclarations(QStringView value, FormatTextProperties &properties, QString &scratch)
 {
     properties = FormatTextProperties();
+    bool clean = true;
     QString simplified;
     if (!isSimplified(value)) {
         simplified = value.toString().simplified();
@@ -282,12 +285,14 @@ void readDeclarations(QStringView value, FormatTextProperties &properties, QStri
         const qsizetype colon = declaration.indexOf(QLatin1Char(':'));
         if (colon < 0 || declaration.indexOf(QLatin1Char(':'), colon + 1) >= 0) {
             LOG_RECORD(LogRecord::Invariant) << "MISFORMAT";
+            clean = false;
             continue;
         }
         const QStringView name = declaration.left(colon).trimmed();
         const QStringView text = declaration.mid(colon + 1).trimmed();
         if (name.isEmpty() || text.isEmpty()) {
             LOG_RECORD(LogRecord::Invariant) << "EMPTY PROP OR VALUE";
+            clean = false;
             continue;
         }
         // Declarations of other properties than fonts are not kept.
@@ -300,7 +305,30 @@ void readDeclarations(QStringView value, FormatTextProperties &properties, QStri
         if (FormatTextProperties::determineProbableProperty(key, scratch, read) > 0)
             properties.setValue(key, read);
     }
+    return clean;
 }
+
+// The properties of the style attribute values of one HTML: the spans of a
+// text repeat the same few styles, so each is read once. A style with a bad
+// declaration is read (and logged) each time it comes.
+class StyleReader
+{
+public:
+    FormatTextProperties read(QStringView style)
+    {
+        const auto known = mRead.constFind(style);
+        if (known != mRead.cend())
+            return known.value();
+        FormatTextProperties properties;
+        if (readDeclarations(style, properties, mScratch))
+            mRead.insert(style, properties);
+        return properties;
+    }
+
+private:
+    QHash<QStringView, FormatTextProperties> mRead;
+    QString mScratch;
+};
 
 // Appends the class attribute value: the format class, then the other class.
 void appendClasses(QString &out, QStringView formatClass, QStringView otherClass)
@@ -381,7 +409,7 @@ void TextFormatHelper::insertFormat(const TextFormat &format, const ScreenRespon
         if (properties) {
             out.append(QLatin1Char(' '));
             out.append(STYLE_ATTRIBUTE);
-            out.append(properties->toCssString());
+            properties->appendCssString(out);
             out.append(QLatin1Char('"'));
         }
         out.append(tag.mid(classAttribute.end));
@@ -411,7 +439,7 @@ void TextFormatHelper::extractFormat(TextFormat &format, const ScreenResponsive 
     for (int count = html.size(); count >= 36; count /= 36)
         ++freshWidth;
     int freshCount = 0;
-    QString scratch;
+    StyleReader styles;
     rewriteSpans(html, html.size() + html.size() / 2, [&](QStringView tag, QString &out) {
         const Attribute classAttribute = findAttribute(tag, CLASS_ATTRIBUTE);
         const Attribute styleAttribute = findAttribute(tag, STYLE_ATTRIBUTE);
@@ -439,11 +467,8 @@ void TextFormatHelper::extractFormat(TextFormat &format, const ScreenResponsive 
             TextFormatScreens &screens = format.screensOf(TextFormatClass(freshName));
             if (!formatClass.isEmpty())
                 screens = previous(formatClass, !styleValue.isEmpty());
-            if (!styleValue.isEmpty()) {
-                FormatTextProperties properties;
-                readDeclarations(styleValue, properties, scratch);
-                screens.setScreenProperties(screen, properties);
-            }
+            if (!styleValue.isEmpty())
+                screens.setScreenProperties(screen, styles.read(styleValue));
         }
         // Only the tag name receives the classes.
         out.append(tag.left(SPAN_START.size()));

@@ -2,20 +2,56 @@
 
 #include "SContext.h"
 
+#include <QMap>
+
+FormatTextProperties TextFormatScreens::value(const ScreenResponsive &screen) const
+{
+    const FormatTextProperties *properties = find(screen);
+    return properties ? *properties : FormatTextProperties();
+}
+
+FormatTextProperties &TextFormatScreens::properties(const ScreenResponsive &screen)
+{
+    int index = indexOf(screen);
+    if (index < 0) {
+        const int width = screen.width();
+        index = 0;
+        while (index < mScreens.size() && mScreens.at(index).screen.width() < width)
+            ++index;
+        mScreens.insert(index, ScreenProperties{screen, FormatTextProperties()});
+    }
+    return mScreens[index].properties;
+}
+
+QList<ScreenResponsive> TextFormatScreens::screens() const
+{
+    QList<ScreenResponsive> screens;
+    screens.reserve(mScreens.size());
+    for (const ScreenProperties &held : mScreens)
+        screens.append(held.screen);
+    return screens;
+}
+
+int TextFormatScreens::removeScreen(const ScreenResponsive &screen)
+{
+    const int index = indexOf(screen);
+    if (index < 0)
+        return 0;
+    mScreens.remove(index);
+    return 1;
+}
+
 void TextFormatScreens::setScreenProperties(const ScreenResponsive &screen,
                                             const FormatTextProperties &properties)
 {
-    mPropsByScreens.insert(screen, properties);
-    if (mPropsByScreens.size() == 1)
+    // A copy, in case the given properties are those of a screen here.
+    const FormatTextProperties given = properties;
+    this->properties(screen) = given;
+    if (mScreens.size() == 1)
         return;
-    const QList<int> keys = properties.uniqueCssKeys();
-    for (auto it = mPropsByScreens.begin(); it != mPropsByScreens.end(); ++it) {
-        if (it.key() == screen)
-            continue;
-        for (int key : keys) {
-            if (key != FormatTextProperties::FONT_SIZE)
-                it.value().setValue(key, properties.value(key));
-        }
+    for (ScreenProperties &held : mScreens) {
+        if (held.screen != screen)
+            held.properties.setValuesExcept(given, FormatTextProperties::FONT_SIZE);
     }
 }
 
@@ -32,37 +68,53 @@ void TextFormatScreens::deriveScreen(const ScreenResponsive &source, const Scree
     setScreenProperties(target, derived);
 }
 
-const FormatTextProperties *TextFormatScreens::find(const ScreenResponsive &screen) const
+int TextFormatScreens::indexOf(const ScreenResponsive &screen) const
 {
     // Most often the screen is held under its very key: comparing the few
     // keys is quicker than working out their widths.
-    const QString key = screen.key();
-    for (auto it = mPropsByScreens.cbegin(); it != mPropsByScreens.cend(); ++it) {
-        if (it.key().key() == key)
-            return &it.value();
+    for (int i = 0; i < mScreens.size(); ++i) {
+        if (mScreens.at(i).screen == screen)
+            return i;
     }
-    const auto it = mPropsByScreens.constFind(screen);
-    return it == mPropsByScreens.constEnd() ? nullptr : &it.value();
+    const int width = screen.width();
+    for (int i = 0; i < mScreens.size(); ++i) {
+        if (mScreens.at(i).screen.width() == width)
+            return i;
+    }
+    return -1;
+}
+
+const FormatTextProperties *TextFormatScreens::find(const ScreenResponsive &screen) const
+{
+    const int index = indexOf(screen);
+    return index < 0 ? nullptr : &mScreens.at(index).properties;
 }
 
 bool TextFormatScreens::holdsKey(const ScreenResponsive &screen) const
 {
-    const QString key = screen.key();
-    for (auto it = mPropsByScreens.cbegin(); it != mPropsByScreens.cend(); ++it) {
-        if (it.key().key() == key)
+    for (const ScreenProperties &held : mScreens) {
+        if (held.screen == screen)
             return true;
     }
     return false;
 }
 
-void TextFormatScreens::dropScreen(const ScreenResponsive &screen)
-{
-    if (find(screen))
-        mPropsByScreens.remove(screen);
-}
-
 void TextFormatScreens::sync()
 {
     Serializable::sync();
-    context().sync(QStringLiteral("props_by_screens"), mPropsByScreens);
+    SContext &c = context();
+    // The file holds a map from screen to properties, in ascending width.
+    QMap<ScreenResponsive, FormatTextProperties> map;
+    if (!c.isReading()) {
+        for (const ScreenProperties &held : mScreens)
+            map.insert(map.cend(), held.screen, held.properties);
+    }
+    c.sync(QStringLiteral("props_by_screens"), map);
+    if (c.isWriting())
+        return;
+    // Read, or visited (and maybe changed) by an explorer.
+    mScreens.clear();
+    mScreens.reserve(map.size());
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        mScreens.append(ScreenProperties{it.key(), it.value()});
 }

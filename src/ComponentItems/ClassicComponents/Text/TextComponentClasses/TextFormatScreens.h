@@ -4,7 +4,7 @@
 #include "Project/Screens/ScreenResponsive.h"
 
 #include <QList>
-#include <QMap>
+#include <QVector>
 
 // Font properties per screen. Only the size differs from screen to screen:
 // setting a screen's properties gives the other screens its other properties.
@@ -13,14 +13,16 @@ class TextFormatScreens : public Serializable
     S_OBJECT(TextFormatScreens)
 public:
     // A copy of the screen's properties; empty when the screen has none.
-    FormatTextProperties value(const ScreenResponsive &screen) const { return mPropsByScreens.value(screen); }
-    // The screen's properties for change, created empty when missing.
-    FormatTextProperties &properties(const ScreenResponsive &screen) { return mPropsByScreens[screen]; }
-    QList<ScreenResponsive> screens() const { return mPropsByScreens.keys(); }
-    bool isEmpty() const { return mPropsByScreens.isEmpty(); }
-    int count() const { return mPropsByScreens.size(); }
-    bool hasScreen(const ScreenResponsive &screen) const { return mPropsByScreens.contains(screen); }
-    int removeScreen(const ScreenResponsive &screen) { return mPropsByScreens.remove(screen); }
+    FormatTextProperties value(const ScreenResponsive &screen) const;
+    // The screen's properties for change, created empty when missing. The
+    // reference holds until another screen is added or removed.
+    FormatTextProperties &properties(const ScreenResponsive &screen);
+    // In ascending width.
+    QList<ScreenResponsive> screens() const;
+    bool isEmpty() const { return mScreens.isEmpty(); }
+    int count() const { return mScreens.size(); }
+    bool hasScreen(const ScreenResponsive &screen) const { return indexOf(screen) >= 0; }
+    int removeScreen(const ScreenResponsive &screen);
     // The screen gets exactly the given properties; every other screen takes
     // the given ones except the size.
     void setScreenProperties(const ScreenResponsive &screen, const FormatTextProperties &properties);
@@ -32,12 +34,24 @@ public:
 private:
     friend class TextFormatHelper;
 
+    // One screen with its properties.
+    struct ScreenProperties
+    {
+        ScreenResponsive screen;
+        FormatTextProperties properties;
+    };
+
+    // Where the screen is held: under its very key or under another key of
+    // the same width (screens compare by width); -1 when missing.
+    int indexOf(const ScreenResponsive &screen) const;
     // The screen's properties; null when the screen has none.
     const FormatTextProperties *find(const ScreenResponsive &screen) const;
     // Whether the screen is held under its very key.
     bool holdsKey(const ScreenResponsive &screen) const;
-    // removeScreen, the map left shared when the screen is missing.
-    void dropScreen(const ScreenResponsive &screen);
+    // removeScreen, the screens left shared when the screen is missing.
+    void dropScreen(const ScreenResponsive &screen) { removeScreen(screen); }
 
-    QMap<ScreenResponsive, FormatTextProperties> mPropsByScreens;
+    // In ascending width, one per width, as the map in the file holds them.
+    // A few screens in one block: copies share it until one changes.
+    QVector<ScreenProperties> mScreens;
 };
