@@ -2,7 +2,9 @@
 
 #include "ComponentItems/ClassicComponents/Text/SmtContextBinder.h"
 #include "ComponentItems/ClassicComponents/Text/SmtEditState.h"
+#include "EditorPixel/GuiEditorSignalConnector.h"
 #include "Project/Languages/LanguageManager.h"
+#include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "SmartTextEditToolBox.h"
@@ -33,7 +35,14 @@ void SmtButtonTrVo::click()
 
 void SmtButtonTrVo::showEditionToolbox()
 {
+    const bool opening = !toolbox();
     SmtTextButton::showEditionToolbox();
+    if (opening && toolbox()) {
+        connect(toolbox(), &SmartTextEditToolBox::globalStylesChanged, this,
+                &SmtButtonTrVo::onGlobalStylesChange);
+        connect(toolbox(), &SmartTextEditToolBox::globalWebfontsChanged, this,
+                &SmtButtonTrVo::onGlobalStylesChange);
+    }
     connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::closed, this,
             &SmtButtonTrVo::onCloseTextToolbaxWhenProjectAboutToClose, Qt::UniqueConnection);
 }
@@ -66,6 +75,19 @@ void SmtButtonTrVo::onCloseTextToolbaxWhenProjectAboutToClose()
 {
     if (toolbox())
         closeToolbox();
+}
+
+void SmtButtonTrVo::onGlobalStylesChange()
+{
+    announceProjectTextStylesChanged();
+    emit modified();
+}
+
+void announceProjectTextStylesChanged()
+{
+    if (Project *project = ProjectProxyGlobal::currentProject())
+        project->setMarkedAsModified();
+    emit GuiEditorSignalConnector::instance()->requestReloadCssStyles();
 }
 
 void initSmtTextButtonContext(SmtTextButton *button, SmtTextContainerData *text)

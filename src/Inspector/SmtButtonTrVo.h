@@ -26,9 +26,16 @@ public slots:
     void onCloseTextToolbaxWhenProjectAboutToClose();
 
 private:
+    // A shared style or a web font of the project changed from the box.
+    void onGlobalStylesChange();
+
     SmtStyleMgr *mStyleMgr;
 };
 
 // Prepares the button for the open project and the text, and reopens its
 // tool box when its remembered state is raised. The text is not owned.
 void initSmtTextButtonContext(SmtTextButton *button, SmtTextContainerData *text);
+// After a change of the project's shared text styles or web fonts from a
+// rich-text tool box: the project is to be saved and the editor's pages
+// take the new rules.
+void announceProjectTextStylesChanged();

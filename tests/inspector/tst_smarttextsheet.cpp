@@ -9,6 +9,8 @@
 #include "Inspector/InspectorEditor.h"
 #include "Inspector/SmtButtonTrVo.h"
 #include "Project/Languages/LanguageManager.h"
+#include "Project/Project.h"
+#include "Project/ProjectProxyGlobal.h"
 #include "SceneFixture.h"
 #include "SmartTextEditToolBox.h"
 #include "SmtStylePreviewWidget.h"
@@ -298,6 +300,26 @@ void TestSmartTextSheet::textButtonOpensWhenRaisedButClosed()
     button.click();
     QVERIFY(!button.toolbox());
     QVERIFY(!smtButtonEditState(QStringLiteral("roll_over_text_on_image")).isRaised());
+
+    // A style shared or a web font added from the box belongs to the
+    // project: the project is to be saved, the editor's pages reload their
+    // rules, and the label counts as changed.
+    button.click();
+    for (const bool fonts : {false, true}) {
+        QVERIFY(ProjectProxyGlobal::currentProject()->save());
+        QVERIFY(!ProjectProxyGlobal::currentProject()->isModified());
+        QSignalSpy modified(&button, &SmtButtonTrVo::modified);
+        QSignalSpy reloads(GuiEditorSignalConnector::instance(),
+                           &GuiEditorSignalConnector::requestReloadCssStyles);
+        if (fonts)
+            emit button.toolbox()->globalWebfontsChanged();
+        else
+            emit button.toolbox()->globalStylesChanged();
+        QVERIFY(ProjectProxyGlobal::currentProject()->isModified());
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(reloads.count(), 1);
+    }
+    button.click();
 
     // A button rebuilt on a raised state reopens its box.
     button.click();

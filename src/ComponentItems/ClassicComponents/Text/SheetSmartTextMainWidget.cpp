@@ -10,6 +10,7 @@
 #include "EditorPixel/View.h"
 #include "GeneralGui/EditorUiStyle.h"
 #include "GeneralGui/MainWindow.h"
+#include "Inspector/SmtButtonTrVo.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
@@ -178,9 +179,7 @@ void SheetSmartTextMainWidget::onChangeScreen()
 
 void SheetSmartTextMainWidget::onGlobalStylesChange()
 {
-    if (Project *project = ProjectProxyGlobal::currentProject())
-        project->setMarkedAsModified();
-    emit GuiEditorSignalConnector::instance()->requestReloadCssStyles();
+    announceProjectTextStylesChanged();
     onModifyElementWithHTML();
 }
 
