@@ -15,6 +15,7 @@
 #include "SceneFixture.h"
 #include "SpinBox.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -187,8 +188,12 @@ void TestClassicTextSheet::clickAgainOpensTheEditorOverTheZone()
     f.select(text);
     f.inspector.show();
     QSignalSpy states(f.manager(), &TextEditorGuiManager::stateEditionChanged);
+    f.toolbar()->familyComboBox()->clear();
     QVERIFY(f.open(text));
     QCOMPARE(states.count(), 1);
+    // The font choices are the project's.
+    QVERIFY(f.toolbar()->familyComboBox()->findData(QStringLiteral("Arial"), Qt::UserRole) >= 0);
+    QVERIFY(f.toolbar()->weightComboBox()->count() > 0);
     QVERIFY(f.sheet()->hintLabel()->isHidden());
     QVERIFY(f.toolbar()->isVisible());
     QVERIFY(f.editor()->isVisible());

@@ -91,6 +91,9 @@ TextComponentToolbar::TextComponentToolbar(QWidget *parent)
 
 void TextComponentToolbar::showCleared()
 {
+    // The font choices are those of the project being edited.
+    refreshFontFamilies();
+    refreshFontFamiliesSubType();
     show();
     mFormatState = StateFormatProperties();
 }

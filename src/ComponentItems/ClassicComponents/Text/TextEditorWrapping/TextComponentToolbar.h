@@ -25,7 +25,8 @@ public:
     PreviewStyleWidget *previewStyle() const { return mPreviewStyle; }
     const StateFormatProperties &formatState() const { return mFormatState; }
 
-    // Shows the tool bar with no kept format (an edition starts).
+    // Shows the tool bar with no kept format and the project's font choices
+    // (an edition starts).
     void showCleared();
 
 public slots:
