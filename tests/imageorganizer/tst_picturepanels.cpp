@@ -13,6 +13,7 @@
 #include "Inspector/SmtButtonTrVo.h"
 #include "Registry/EditorHooks.h"
 #include "SmtDeportedBlockTextStyles.h"
+#include "SmtParagraphStyleWrapper.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -227,9 +228,10 @@ void TestPicturePanels::captionEditsGoBackToTheItem()
 {
     GalleryGraphicProperties design;
     SmtDeportedBlockTextStyles styles;
+    SmtParagraphStyleWrapper paragraph;
     ImageOrganizeView view;
     auto *panel = new SlideshowManagerPropertyWidget(
-        nullptr, new SlideshowDesignPropertyWidget(nullptr, &design, &styles, nullptr));
+        nullptr, new SlideshowDesignPropertyWidget(nullptr, &design, &styles, &paragraph));
     std::unique_ptr<QWidget> owner(panel);
     QObject::connect(&view, &ImageOrganizeView::currentItemDatasChange, panel,
                      &SlideshowManagerPropertyWidget::onCurrentItemDatasChange);
@@ -246,6 +248,9 @@ void TestPicturePanels::captionEditsGoBackToTheItem()
     SmtButtonTrVo *button = panel->designWidget()->textButton();
     SmtTextContainerData *caption = button->context().textContainer;
     QCOMPARE(caption, &panel->currentProperties().entry().text());
+    // Its tool box edits the styles the captions of all pictures share.
+    QCOMPARE(button->context().deportedBlockStyles, &styles);
+    QCOMPARE(button->context().deportedParagraphStyle, &paragraph);
     caption->forceBlockCreation();
     caption->block(0).datas().setPlainText(QStringLiteral("en"), QStringLiteral("Harbour at night"));
     QSignalSpy changed(panel, &SlideshowManagerPropertyWidget::itemPropertiesChanged);

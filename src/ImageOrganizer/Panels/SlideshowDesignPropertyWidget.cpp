@@ -39,6 +39,10 @@ SlideshowDesignPropertyWidget::SlideshowDesignPropertyWidget(QWidget *parent,
     row->addStretch();
     box->addLayout(row);
 
+    // The tool box edits the block and paragraph styles that the captions
+    // of every picture share.
+    mTextButton->context().deportedBlockStyles = blockStyles;
+    mTextButton->context().deportedParagraphStyle = paragraphStyle;
     if (mDesign) {
         mColorPicker->bindWColor(&mDesign->bannerColor());
         mPosition->setCurrentIndex(mPosition->findData(mDesign->bannerPositionValue()));
