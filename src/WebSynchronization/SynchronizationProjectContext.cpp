@@ -1,10 +1,12 @@
 #include "SynchronizationProjectContext.h"
 #include "Project/ProjectData.h"
 
+#include "DatasMultiPart/BasePageData.h"
 #include "FTPCurl.h"
 #include "FileUtils.h"
 #include "LogRecord.h"
 #include "Project/AppSettings.h"
+#include "Project/BasePage.h"
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/SExplorerProjectRefresher.h"
@@ -335,6 +337,11 @@ void SynchronizationProjectContext::renewAfterPackChange()
     if (logger()->isEmpty()) {
         SExplorerProjectRefresher refresher(SExplorerProjectRefresher::Scope::MissingOnly);
         mProject->visitItems(&refresher);
+        // A page gets its uid when it is saved.
+        for (BasePage *page : mProject->basePages()) {
+            if (page->pageData()->syncInstance().uuidUpdate().isEmpty())
+                page->setModified();
+        }
         return;
     }
     SExplorerProjectRefresher refresher;

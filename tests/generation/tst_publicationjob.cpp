@@ -659,9 +659,15 @@ void TestPublicationJob::anEmptyLogRegeneratesEverythingWithoutRewritingThePages
     const QString commonPhpKey = project->projectData().pageCommonPhpSyncInstance().syncKey();
     QVERIFY(!commonPhpKey.isEmpty());
 
+    // A page that never got a uid gets one.
+    BasePage *unkeyed = project->basePages().last();
+    QVERIFY(unkeyed != project->homePage());
+    unkeyed->pageData()->syncInstance().setUuidUpdate(QString());
+
     project->clearGeneratedFiles();
     SynchronizationProjectContext second;
     QVERIFY2(GenerationTestBench::run(project.get(), 1, second), qPrintable(second.errorMessage()));
+    QVERIFY(!unkeyed->pageData()->syncInstance().uuidUpdate().isEmpty());
     QCOMPARE(namesWithoutTwoPictures(second),
              (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT,
                           COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT, SITEMAP_OBJECT} +
