@@ -4,9 +4,22 @@
 
 #include <QTextStream>
 
+#include <algorithm>
+
+QVector<CssProperty>::iterator CssBlock::findProperty(const QString &name)
+{
+    return std::lower_bound(
+        mProperties.begin(), mProperties.end(), name,
+        [](const CssProperty &property, const QString &key) { return property.name() < key; });
+}
+
 void CssBlock::setProperty(const QString &name, const QString &value, bool important)
 {
-    mProperties.insert(name, CssProperty(name, value, important));
+    const auto found = findProperty(name);
+    if (found != mProperties.end() && found->name() == name)
+        *found = CssProperty(name, value, important);
+    else
+        mProperties.insert(found, CssProperty(name, value, important));
 }
 
 void CssBlock::setColorProperty(const QString &name, const WColorRGBA &color, bool important)
@@ -16,7 +29,11 @@ void CssBlock::setColorProperty(const QString &name, const WColorRGBA &color, bo
 
 int CssBlock::removeProperty(const QString &name)
 {
-    return mProperties.remove(name);
+    const auto found = findProperty(name);
+    if (found == mProperties.end() || found->name() != name)
+        return 0;
+    mProperties.erase(found);
+    return 1;
 }
 
 void CssBlock::addFilter(const QString &function)

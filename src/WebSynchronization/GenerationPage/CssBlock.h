@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QStringList>
+#include <QVector>
 
 class QTextStream;
 class WColorRGBA;
@@ -35,7 +36,11 @@ public:
     void writeNested(QTextStream &stream, const QString &selector, const QString &suffix) const;
 
 private:
-    QMap<QString, CssProperty> mProperties;
+    // The first property whose name is not before the name.
+    QVector<CssProperty>::iterator findProperty(const QString &name);
+
+    // Sorted by name.
+    QVector<CssProperty> mProperties;
     QMap<QString, CssBlock> mNested;
     QStringList mFilters;
 };

@@ -1,29 +1,16 @@
 #include "CssProperty.h"
 
 CssProperty::CssProperty(const QString &name, const QString &value, bool important)
-    : mName(name), mValues{value}, mImportant(important)
+    : mName(name), mValue(value), mImportant(important)
 {}
-
-QString CssProperty::text() const
-{
-    QString text;
-    appendText(&text);
-    return text;
-}
 
 void CssProperty::appendText(QString *out) const
 {
-    bool first = true;
-    for (const QString &value : mValues) {
-        if (value.isEmpty())
-            continue;
-        if (!first)
-            *out += QLatin1Char(';');
-        first = false;
-        *out += mName;
-        *out += QLatin1Char(':');
-        *out += value;
-        if (mImportant)
-            *out += QLatin1String(" !important");
-    }
+    if (mValue.isEmpty())
+        return;
+    *out += mName;
+    *out += QLatin1Char(':');
+    *out += mValue;
+    if (mImportant)
+        *out += QLatin1String(" !important");
 }

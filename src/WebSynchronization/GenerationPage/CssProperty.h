@@ -1,23 +1,21 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
-// One property of a CSS rule: each non-empty value gives one declaration.
+// One property of a CSS rule: a non-empty value gives one declaration.
 class CssProperty
 {
 public:
     CssProperty() = default;
     CssProperty(const QString &name, const QString &value, bool important);
 
-    QString name() const { return mName; }
-    // "name:value" per non-empty value (with " !important" when set), joined by ";".
-    QString text() const;
-    // Appends the text to out.
+    const QString &name() const { return mName; }
+    // Appends "name:value" (with " !important" when set) to out; nothing
+    // for an empty value.
     void appendText(QString *out) const;
 
 private:
     QString mName;
-    QStringList mValues;
+    QString mValue;
     bool mImportant = false;
 };
