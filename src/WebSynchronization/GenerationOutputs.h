@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -37,5 +38,7 @@ public:
 private:
     SynchronizationProjectContext *mContext;
     QStringList mFiles;
+    // The MD5 of the files written from memory, by path.
+    QHash<QString, QString> mFingerprints;
     bool mFailed = false;
 };

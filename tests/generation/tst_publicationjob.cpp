@@ -672,8 +672,13 @@ void TestPublicationJob::anEmptyLogRegeneratesEverythingWithoutRewritingThePages
              (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT,
                           COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT, SITEMAP_OBJECT} +
               pageObjects(1)));
-    for (const QString &file : siteFiles(1))
-        QVERIFY2(QFileInfo::exists(project->generationFolderPath(1) + file), qPrintable(file));
+    // Each file is queued with the fingerprint of what the site folder holds.
+    const AppSynchroLoggerForTransfertLogger &queued = project->syncLogger(1)->syncTransfertLog();
+    for (const QString &file : siteFiles(1)) {
+        const QString path = project->generationFolderPath(1) + file;
+        QVERIFY2(QFileInfo::exists(path), qPrintable(file));
+        QCOMPARE(queued.entry(file).md5, FileUtils::md5(path));
+    }
     // The keys the first run gave stay, and no page document was written.
     QCOMPARE(project->homePage()->pageData()->syncInstance().syncKey(), homeKey);
     QCOMPARE(project->projectData().pageCommonPhpSyncInstance().syncKey(), commonPhpKey);

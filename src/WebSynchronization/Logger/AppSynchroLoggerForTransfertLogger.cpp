@@ -11,11 +11,11 @@ void AppSynchroLoggerForTransfertLogger::open(const QString &filePath, const QSt
     mOpened = true;
 }
 
-bool AppSynchroLoggerForTransfertLogger::addPut(const QString &path)
+bool AppSynchroLoggerForTransfertLogger::addPut(const QString &path, const QString &md5)
 {
     if (!canQueue(path))
         return false;
-    addOrReplace({path, TransfertKind::Put, FileUtils::md5(mSiteRoot + path)});
+    addOrReplace({path, TransfertKind::Put, md5.isEmpty() ? FileUtils::md5(mSiteRoot + path) : md5});
     return true;
 }
 

@@ -14,9 +14,11 @@ public:
     bool isOpened() const { return mOpened; }
     QString siteRoot() const { return mSiteRoot; }
 
-    // Queues the upload of the site's file, fingerprinted as it is now.
-    // False when the log is not open or the path is refused (logged).
-    bool addPut(const QString &path);
+    // Queues the upload of the site's file, fingerprinted as it is now: by
+    // the given MD5 (hexadecimal) of the content just written there, else
+    // read from the file. False when the log is not open or the path is
+    // refused (logged).
+    bool addPut(const QString &path, const QString &md5 = QString());
     // Queues the removal of the path from the server; false as addPut.
     bool addRemove(const QString &path);
 

@@ -157,7 +157,8 @@ bool LoggerSynchronization::isEmpty() const
     return mData.items().isEmpty();
 }
 
-bool LoggerSynchronization::setGeneratedFiles(const QString &key, const QStringList &files)
+bool LoggerSynchronization::setGeneratedFiles(const QString &key, const QStringList &files,
+                                              const QHash<QString, QString> &fingerprints)
 {
     noteChanged({loggerFileName(), syncTransfertFileName()});
     if (mData.items().contains(key))
@@ -181,7 +182,7 @@ bool LoggerSynchronization::setGeneratedFiles(const QString &key, const QStringL
     // A file written again under the same name ends as a put: the put
     // replaces the removal queued above.
     for (const QString &file : qAsConst(recorded))
-        mSyncLog.addPut(file);
+        mSyncLog.addPut(file, fingerprints.value(file));
     return true;
 }
 

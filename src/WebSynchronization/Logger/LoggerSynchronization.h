@@ -66,8 +66,11 @@ public:
     // Records the files (relative to the site's folder) written for the
     // key: the files it held before are queued as removals, unless another
     // key still lists them, then the new ones as puts. A refused path is
-    // logged and left out. Always true.
-    bool setGeneratedFiles(const QString &key, const QStringList &files);
+    // logged and left out. The fingerprints are the MD5 (hexadecimal) of
+    // files whose content the caller has just written into the site's
+    // folder, by path; the other files are read. Always true.
+    bool setGeneratedFiles(const QString &key, const QStringList &files,
+                           const QHash<QString, QString> &fingerprints = {});
     // The recorded keys not met in this run, in key order.
     QStringList obsoleteKeys() const;
     // The files of the key that no other key lists: those that go with it.
