@@ -6,10 +6,9 @@
 //    "image": "<address of the picture shown>", "caption": "<caption text>"}}
 // Usage:
 //   node gallery_page.js <page url> <fresh user data folder> <width>
-// Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
-// puppeteer-core package is found through NODE_PATH.
+// The browser is set up by page_browser.js.
 'use strict';
-const puppeteer = require('puppeteer-core');
+const {launchBrowser, watchedPage} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir, width] = process.argv.slice(2);
@@ -17,38 +16,10 @@ async function main() {
         console.log('usage: gallery_page.js <page url> <user data folder> <width>');
         return 2;
     }
-    const browser = await puppeteer.launch({
-        executablePath: process.env.TRVO_CHROMIUM || '/usr/bin/chromium',
-        ignoreDefaultArgs: true,
-        pipe: true,
-        args: ['--headless', '--no-sandbox', '--disable-gpu', '--hide-scrollbars', '--no-first-run',
-               '--disable-background-networking', '--disable-component-update', '--disable-sync',
-               '--user-data-dir=' + userDataDir, 'about:blank'],
-    });
+    const browser = await launchBrowser(userDataDir);
     const result = {problems: []};
-    const ownFavicon = (address) => {
-        try {
-            return new URL(address).pathname === '/favicon.ico';
-        } catch (error) {
-            return false;
-        }
-    };
     try {
-        const page = await browser.newPage();
-        await page.setCacheEnabled(false);
-        page.on('console', (message) => {
-            if (message.type() === 'error' && !ownFavicon(message.location().url || ''))
-                result.problems.push('console error: ' + message.text());
-        });
-        page.on('pageerror', (error) => result.problems.push('page error: ' + error.message));
-        page.on('requestfailed', (request) => {
-            if (!ownFavicon(request.url()))
-                result.problems.push('failed request: ' + request.url());
-        });
-        page.on('response', (response) => {
-            if (response.status() >= 400 && !ownFavicon(response.url()))
-                result.problems.push('failed request: ' + response.url() + ' ' + response.status());
-        });
+        const page = await watchedPage(browser, result.problems);
         await page.setViewport({width: Number(width), height: 800, deviceScaleFactor: 1});
         await page.goto(url, {waitUntil: 'load', timeout: 60000});
         result.thumbs = await page.evaluate(() => {

@@ -6,10 +6,9 @@
 //   {"problems": [...], "<width>": {"slides": n, "src": "...", "classes": "...", "caption": "..."}}
 // Usage:
 //   node slideshow_page.js <page url> <fresh user data folder> <width>[,<width>...]
-// Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
-// puppeteer-core package is found through NODE_PATH.
+// The browser is set up by page_browser.js.
 'use strict';
-const puppeteer = require('puppeteer-core');
+const {launchBrowser, watchedPage} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir, widthList] = process.argv.slice(2);
@@ -17,39 +16,11 @@ async function main() {
         console.log('usage: slideshow_page.js <page url> <user data folder> <width>[,<width>...]');
         return 2;
     }
-    const browser = await puppeteer.launch({
-        executablePath: process.env.TRVO_CHROMIUM || '/usr/bin/chromium',
-        ignoreDefaultArgs: true,
-        pipe: true,
-        args: ['--headless', '--no-sandbox', '--disable-gpu', '--hide-scrollbars', '--no-first-run',
-               '--disable-background-networking', '--disable-component-update', '--disable-sync',
-               '--user-data-dir=' + userDataDir, 'about:blank'],
-    });
+    const browser = await launchBrowser(userDataDir);
     const result = {problems: []};
-    const ownFavicon = (address) => {
-        try {
-            return new URL(address).pathname === '/favicon.ico';
-        } catch (error) {
-            return false;
-        }
-    };
     try {
         for (const width of widthList.split(',').map(Number)) {
-            const page = await browser.newPage();
-            await page.setCacheEnabled(false);
-            page.on('console', (message) => {
-                if (message.type() === 'error' && !ownFavicon(message.location().url || ''))
-                    result.problems.push(width + ': console error: ' + message.text());
-            });
-            page.on('pageerror', (error) => result.problems.push(width + ': page error: ' + error.message));
-            page.on('requestfailed', (request) => {
-                if (!ownFavicon(request.url()))
-                    result.problems.push(width + ': failed request: ' + request.url());
-            });
-            page.on('response', (response) => {
-                if (response.status() >= 400 && !ownFavicon(response.url()))
-                    result.problems.push(width + ': failed request: ' + response.url() + ' ' + response.status());
-            });
+            const page = await watchedPage(browser, result.problems, width + ': ');
             await page.setViewport({width, height: 800, deviceScaleFactor: 1});
             await page.goto(url, {waitUntil: 'load', timeout: 60000});
             await page.waitForFunction(() => {

@@ -2,6 +2,7 @@
 #include "AppTestMain.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "LocalPublicationFixture.h"
+#include "PageScript.h"
 #include "PhpServer.h"
 
 #include <QJsonArray>
@@ -75,17 +76,12 @@ void TestGalleryBrowser::aThumbnailOpensTheViewer()
 
     PhpServer server(site);
     QVERIFY(server.isStarted());
-    QTemporaryDir profile;
-    QProcess node;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("NODE_PATH", QStringLiteral(E2E_NODE_MODULES));
-    node.setProcessEnvironment(environment);
-    node.start("node", {QFINDTESTDATA("gallery_page.js"), server.url(QStringLiteral("fr/index.html")),
-                        profile.path(), QStringLiteral("320")});
-    QVERIFY(node.waitForFinished(180000));
-    const QByteArray output = node.readAllStandardOutput();
-    QVERIFY2(node.exitCode() == 0, output.constData());
-    const QJsonObject result = QJsonDocument::fromJson(output).object();
+    const PageScriptRun page =
+        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("gallery_page.js"),
+                      server.url(QStringLiteral("fr/index.html")), {QStringLiteral("320")});
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    const QJsonObject &result = page.result;
     QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
     QStringList thumbs;
     for (const QJsonValue &value : result.value("thumbs").toArray())

@@ -1,6 +1,7 @@
 #include "../generation/ImageSite.h"
 #include "AppTestMain.h"
 #include "LocalPublicationFixture.h"
+#include "PageScript.h"
 #include "PhpServer.h"
 #include "Project/ImageParametersAppSettings.h"
 
@@ -63,18 +64,13 @@ void TestImageBrowser::eachScreenShowsItsRendition()
 
     PhpServer server(site);
     QVERIFY(server.isStarted());
-    QTemporaryDir profile;
-    QProcess node;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("NODE_PATH", QStringLiteral(E2E_NODE_MODULES));
-    node.setProcessEnvironment(environment);
-    node.start("node",
-               {QFINDTESTDATA("image_page.js"), server.url(QStringLiteral("fr/index.html")), profile.path(),
-                QStringLiteral("img.trvo-img-picture[alt=Bande]"), QStringLiteral("320,1000,2000")});
-    QVERIFY(node.waitForFinished(180000));
-    const QByteArray output = node.readAllStandardOutput();
-    QVERIFY2(node.exitCode() == 0, output.constData());
-    const QJsonObject result = QJsonDocument::fromJson(output).object();
+    const PageScriptRun page =
+        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("image_page.js"),
+                      server.url(QStringLiteral("fr/index.html")),
+                      {QStringLiteral("img.trvo-img-picture[alt=Bande]"), QStringLiteral("320,1000,2000")});
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    const QJsonObject &result = page.result;
     QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
 
     struct Expected

@@ -4,6 +4,7 @@
 #include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Video/DataItemVideo.h"
 #include "LocalPublicationFixture.h"
+#include "PageScript.h"
 #include "PhpServer.h"
 
 #include <QJsonArray>
@@ -90,17 +91,12 @@ void TestMediaBrowser::mediaComponentsRunInTheBrowser()
 
     PhpServer server(site);
     QVERIFY(server.isStarted());
-    QTemporaryDir profile;
-    QProcess node;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("NODE_PATH", QStringLiteral(E2E_NODE_MODULES));
-    node.setProcessEnvironment(environment);
-    node.start("node", {QFINDTESTDATA("media_page.js"), server.url(QStringLiteral("fr/index.html")),
-                        profile.path(), QStringLiteral("1200")});
-    QVERIFY(node.waitForFinished(180000));
-    const QByteArray output = node.readAllStandardOutput();
-    QVERIFY2(node.exitCode() == 0, output.constData());
-    const QJsonObject result = QJsonDocument::fromJson(output).object();
+    const PageScriptRun page =
+        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("media_page.js"),
+                      server.url(QStringLiteral("fr/index.html")), {QStringLiteral("1200")});
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    const QJsonObject &result = page.result;
     QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
 
     // The picture of the parallax block, 600 x 300 covered at double size.

@@ -1,6 +1,7 @@
 #include "../slideshow/SlideShowSite.h"
 #include "AppTestMain.h"
 #include "LocalPublicationFixture.h"
+#include "PageScript.h"
 #include "PhpServer.h"
 
 #include <QJsonArray>
@@ -66,17 +67,12 @@ void TestSlideShowBrowser::carouselShowsTheScreensRenditions()
 
     PhpServer server(site);
     QVERIFY(server.isStarted());
-    QTemporaryDir profile;
-    QProcess node;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("NODE_PATH", QStringLiteral(E2E_NODE_MODULES));
-    node.setProcessEnvironment(environment);
-    node.start("node", {QFINDTESTDATA("slideshow_page.js"), server.url(QStringLiteral("fr/index.html")),
-                        profile.path(), QStringLiteral("1000,320")});
-    QVERIFY(node.waitForFinished(180000));
-    const QByteArray output = node.readAllStandardOutput();
-    QVERIFY2(node.exitCode() == 0, output.constData());
-    const QJsonObject result = QJsonDocument::fromJson(output).object();
+    const PageScriptRun page =
+        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("slideshow_page.js"),
+                      server.url(QStringLiteral("fr/index.html")), {QStringLiteral("1000,320")});
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    const QJsonObject &result = page.result;
     QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
     const QMap<int, QString> renditions{
         {1000, QStringLiteral("/trvo_res/imgcoll/coll1/400_400_087400225_pic0.jpg")},

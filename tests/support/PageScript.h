@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// What a page script of the end-to-end tests (a node program driving headless
+// Chromium) printed.
+struct PageScriptRun
+{
+    // Empty when the script ended well; else what it printed, or why it
+    // did not end.
+    QString failure;
+    QByteArray output;
+    // The JSON object it printed.
+    QJsonObject result;
+};
+
+// Runs "node script url <fresh user data folder> extras..." with the node
+// modules of the folder, and waits up to three minutes.
+inline PageScriptRun runPageScript(const QString &modules, const QString &script, const QString &url,
+                                   const QStringList &extras)
+{
+    QTemporaryDir profile;
+    QProcess node;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("NODE_PATH"), modules);
+    node.setProcessEnvironment(environment);
+    node.start(QStringLiteral("node"), QStringList{script, url, profile.path()} + extras);
+    PageScriptRun run;
+    if (!node.waitForFinished(180000)) {
+        node.kill();
+        node.waitForFinished();
+        run.failure = QStringLiteral("the page script did not end: ") + script;
+        return run;
+    }
+    run.output = node.readAllStandardOutput();
+    if (node.exitStatus() != QProcess::NormalExit || node.exitCode() != 0)
+        run.failure = QString::fromUtf8(run.output + node.readAllStandardError());
+    else
+        run.result = QJsonDocument::fromJson(run.output).object();
+    return run;
+}
