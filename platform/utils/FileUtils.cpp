@@ -317,7 +317,20 @@ bool folderExists(const QString &path)
 
 bool directoryIsEmpty(const QString &path)
 {
-    return folderExists(path) && QDir(path).isEmpty(ALL_ENTRIES);
+    // Stops at the first entry: a folder of a thousand files costs no more
+    // than an empty one.
+    DIR *dir = ::opendir(QFile::encodeName(path).constData());
+    if (!dir)
+        return false;
+    bool empty = true;
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0) {
+            empty = false;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return empty;
 }
 
 QStringList listFilesInFileSystem(const QString &folder, bool recursive, const QStringList &nameFilters)

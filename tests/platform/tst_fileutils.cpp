@@ -211,6 +211,7 @@ private slots:
         QVERIFY(!FileUtils::directoryIsEmpty(dir.filePath(QStringLiteral("missing"))));
         writeFile(dir.filePath(QStringLiteral(".hidden")), "x");
         QVERIFY(!FileUtils::directoryIsEmpty(dir.path()));
+        QVERIFY(!FileUtils::directoryIsEmpty(dir.filePath(QStringLiteral(".hidden"))));
     }
 
     void listFiles_data()
