@@ -7,8 +7,8 @@
 
 namespace {
 
-const QString PUT_PREFIX = QStringLiteral("+ ");
-const QString REMOVE_PREFIX = QStringLiteral("- ");
+const char PUT_PREFIX[] = "+ ";
+const char REMOVE_PREFIX[] = "- ";
 
 QString transfertLogTr(const char *text)
 {
@@ -56,9 +56,11 @@ bool BaseTransfertSynchroLogger::load(QString *error)
 
 bool BaseTransfertSynchroLogger::write(QString *error) const
 {
+    // About 70 bytes a line: one allocation for most logs.
     QByteArray content;
+    content.reserve(mEntries.size() * 80);
     for (const TransfertEntry &entry : mEntries)
-        content += lineOf(entry).toUtf8() + '\n';
+        appendLine(&content, entry);
     QSaveFile file(mFilePath);
     if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
         return true;
@@ -71,14 +73,14 @@ bool BaseTransfertSynchroLogger::write(QString *error) const
 TransfertEntry BaseTransfertSynchroLogger::parseLine(const QString &line)
 {
     TransfertEntry entry;
-    if (line.startsWith(PUT_PREFIX)) {
+    if (line.startsWith(QLatin1String(PUT_PREFIX))) {
         const int space = line.lastIndexOf(QLatin1Char(' '));
         if (space < 4)
             return entry;
         entry.kind = TransfertKind::Put;
         entry.path = line.mid(2, space - 2);
         entry.md5 = line.mid(space + 1);
-    } else if (line.startsWith(REMOVE_PREFIX)) {
+    } else if (line.startsWith(QLatin1String(REMOVE_PREFIX))) {
         entry.kind = TransfertKind::Remove;
         entry.path = line.mid(2);
     }
@@ -87,7 +89,20 @@ TransfertEntry BaseTransfertSynchroLogger::parseLine(const QString &line)
 
 QString BaseTransfertSynchroLogger::lineOf(const TransfertEntry &entry)
 {
-    if (entry.kind == TransfertKind::Put)
-        return PUT_PREFIX + entry.path + QLatin1Char(' ') + entry.md5;
-    return REMOVE_PREFIX + entry.path;
+    QByteArray line;
+    appendLine(&line, entry);
+    line.chop(1);
+    return QString::fromUtf8(line);
+}
+
+void BaseTransfertSynchroLogger::appendLine(QByteArray *content, const TransfertEntry &entry)
+{
+    const bool put = entry.kind == TransfertKind::Put;
+    *content += put ? PUT_PREFIX : REMOVE_PREFIX;
+    *content += entry.path.toUtf8();
+    if (put) {
+        *content += ' ';
+        *content += entry.md5.toUtf8();
+    }
+    *content += '\n';
 }
