@@ -19,6 +19,7 @@
 #include "WebSynchronization/BaseGenerableObject.h"
 #include "WebSynchronization/FullTextSearch/FullTextIndexRefresh.h"
 #include "WebSynchronization/GenerationImages/FileGenerationObject.h"
+#include "WebSynchronization/GenerationTemplates.h"
 #include "WebSynchronization/Logger/GeneratedPath.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/SExplorerProjectGeneration.h"
@@ -28,15 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <grantlee/context.h>
-#include <grantlee/engine.h>
-
 namespace {
-
-bool isEmptyFolder(const QString &path)
-{
-    return QDir(path).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
 
 QString contextTr(const char *text)
 {
@@ -99,43 +92,10 @@ QString SynchronizationProjectContext::relativeRootPrefix(const GenerationPageLa
     return mProject->projectData().relativeRootPrefix(language);
 }
 
-Grantlee::Template SynchronizationProjectContext::loadTemplate(const QString &path, QString *error)
-{
-    const auto known = mTemplates.constFind(path);
-    if (known != mTemplates.cend())
-        return known.value();
-    QString readError;
-    const QByteArray content = FileUtils::readFileContent(path, &readError);
-    if (content.isEmpty()) {
-        if (error)
-            *error = readError.isEmpty() ? contextTr("The template %1 is empty.").arg(path) : readError;
-        return {};
-    }
-    if (!mTemplateEngine)
-        mTemplateEngine = std::make_unique<Grantlee::Engine>();
-    Grantlee::Template compiled = mTemplateEngine->newTemplate(QString::fromUtf8(content), path);
-    if (compiled->error() != Grantlee::NoError) {
-        if (error)
-            *error = compiled->errorString();
-        return {};
-    }
-    mTemplates.insert(path, compiled);
-    return compiled;
-}
-
 bool SynchronizationProjectContext::renderTemplate(const QString &path, const QVariantHash &values,
                                                    QString *text, QString *error)
 {
-    Grantlee::Template compiled = loadTemplate(path, error);
-    if (!compiled)
-        return false;
-    Grantlee::Context variables(values);
-    *text = compiled->render(&variables);
-    if (compiled->error() == Grantlee::NoError)
-        return true;
-    if (error)
-        *error = compiled->errorString();
-    return false;
+    return GenerationTemplates::instance().render(path, values, text, error);
 }
 
 QVariant SynchronizationProjectContext::sharedPageValue(const QString &name,
@@ -362,7 +322,7 @@ void SynchronizationProjectContext::removeObsoleteFiles()
             if (!GeneratedPath::check(folder, file, &error))
                 LOG_RECORD(LogRecord::Failure) << error;
             else if (QFile::remove(folder + file))
-                emptied = isEmptyFolder(QFileInfo(folder + file).path()) || emptied;
+                emptied = FileUtils::directoryIsEmpty(QFileInfo(folder + file).path()) || emptied;
         }
         log->removeKey(key);
     }

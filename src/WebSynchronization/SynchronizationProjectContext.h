@@ -14,13 +14,6 @@
 #include <QVariantHash>
 
 #include <functional>
-#include <memory>
-
-namespace Grantlee {
-class Engine;
-class TemplateImpl;
-typedef QSharedPointer<TemplateImpl> Template;
-} // namespace Grantlee
 
 class BaseGenerableObject;
 class BasePage;
@@ -92,12 +85,9 @@ public:
     // "./", or "../" when the language's pages lie in a language folder.
     QString relativeRootPrefix(const GenerationPageLangContext &language) const;
 
-    // The template of the file (a resource path or a file), compiled by the
-    // run's template engine once per run. Null, with the reason in error,
-    // when the file cannot be read or the template does not compile.
-    Grantlee::Template loadTemplate(const QString &path, QString *error = nullptr);
-    // The template of the file rendered with the values into text. False,
-    // with the reason in error, when it cannot be loaded or rendered.
+    // The template of the file (a resource path) rendered with the values
+    // into text. False, with the reason in error, when it cannot be loaded
+    // or rendered.
     bool renderTemplate(const QString &path, const QVariantHash &values, QString *text, QString *error);
 
     // A value every page of the run shares (text style rules, script
@@ -166,8 +156,6 @@ private:
     QMap<FormV2SyncInstance *, SendFormV2Props *> mFormsV2;
     QMap<BaseSynchronizableObject *, BasePage *> mFormPages;
     int mGenerationType = 0;
-    std::unique_ptr<Grantlee::Engine> mTemplateEngine;
-    QMap<QString, Grantlee::Template> mTemplates;
     QHash<QString, QVariant> mSharedPageValues;
     QPointer<Project> mProject;
     ImageParametersAppSettings mImageParameters;

@@ -11,9 +11,9 @@
 #include "WebSynchronization/WebSynchroWorker.h"
 
 #include <QResource>
+#include <QThread>
 
-#include <grantlee/context.h>
-#include <grantlee/template.h>
+#include <memory>
 
 namespace {
 
@@ -213,7 +213,7 @@ private slots:
     void aDamagedLogStopsTheRun();
     void aLogChangedOnDiskBetweenRunsOfOneProjectIsReadAgain_data();
     void aLogChangedOnDiskBetweenRunsOfOneProjectIsReadAgain();
-    void templatesCompileWithTheRunsEngine();
+    void templatesRenderFromEveryRunsThread();
 };
 
 void TestPublicationJob::initTestCase()
@@ -876,15 +876,34 @@ void TestPublicationJob::aLogChangedOnDiskBetweenRunsOfOneProjectIsReadAgain()
     }
 }
 
-void TestPublicationJob::templatesCompileWithTheRunsEngine()
+void TestPublicationJob::templatesRenderFromEveryRunsThread()
 {
-    SynchronizationProjectContext context;
-    Grantlee::Template page = context.loadTemplate(":/django_templates/probe/probe_page.html");
-    QVERIFY(page);
-    QCOMPARE(page->error(), Grantlee::NoError);
-    Grantlee::Context variables;
-    variables.insert("title", "Home");
-    QCOMPARE(page->render(&variables), QStringLiteral("<!doctype html>\n<title>Home</title>\n"));
+    const QString probe = QStringLiteral(":/django_templates/probe/probe_page.html");
+    // The first run compiles the template on its worker thread, which ends
+    // before the next run uses it.
+    QString first;
+    QString firstError;
+    bool firstRendered = false;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        SynchronizationProjectContext run;
+        firstRendered = run.renderTemplate(probe, {{QStringLiteral("title"), QStringLiteral("Home")}}, &first,
+                                           &firstError);
+    }));
+    worker->start();
+    QVERIFY(worker->wait(30000));
+    QVERIFY2(firstRendered, qPrintable(firstError));
+    QCOMPARE(first, QStringLiteral("<!doctype html>\n<title>Home</title>\n"));
+
+    SynchronizationProjectContext next;
+    QString text;
+    QString error;
+    QVERIFY2(next.renderTemplate(probe, {{QStringLiteral("title"), QStringLiteral("Contact")}}, &text, &error),
+             qPrintable(error));
+    QCOMPARE(text, QStringLiteral("<!doctype html>\n<title>Contact</title>\n"));
+
+    const QString missing = QStringLiteral(":/django_templates/probe/missing.html");
+    QVERIFY(!next.renderTemplate(missing, {}, &text, &error));
+    QVERIFY2(error.contains(missing), qPrintable(error));
 }
 
 APP_TEST_MAIN(TestPublicationJob)

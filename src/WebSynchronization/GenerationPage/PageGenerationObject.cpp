@@ -28,9 +28,6 @@
 #include "WebSynchronization/GenerationOutputs.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
-#include <grantlee/context.h>
-#include <grantlee/engine.h>
-
 namespace {
 
 // Generation reads the records, it never creates one.
@@ -252,14 +249,8 @@ bool renderTemplate(SynchronizationProjectContext *context, const QString &path,
                     const QString &pagePath, QString *text)
 {
     QString error;
-    Grantlee::Template page = context->loadTemplate(path, &error);
-    if (page) {
-        Grantlee::Context variables(values);
-        *text = page->render(&variables);
-        if (page->error() == Grantlee::NoError)
-            return true;
-        error = page->errorString();
-    }
+    if (context->renderTemplate(path, values, text, &error))
+        return true;
     context->reportFailedOutput(pagePath, error);
     return false;
 }
