@@ -3,6 +3,8 @@
 #include "DatasMultiPart/BasePageData.h"
 #include "Project/BasePage.h"
 
+#include <algorithm>
+
 void PageKeysMemory::describe(BasePage *page, Entry *entry)
 {
     BasePageData *document = page->pageData();
@@ -23,9 +25,11 @@ const QStringList *PageKeysMemory::keysOf(BasePage *page, const QString &signatu
         return nullptr;
     // Every save gives the page a new update uid; the components are
     // compared too, for a change made without marking the page modified.
-    Entry now;
-    describe(page, &now);
-    if (now.document != known->document || now.updateUid != known->updateUid || now.items != known->items)
+    BasePageData *document = page->pageData();
+    if (document != known->document || document->syncInstance().uuidUpdate() != known->updateUid)
+        return nullptr;
+    const auto &items = document->items();
+    if (items.size() != known->items.size() || !std::equal(items.begin(), items.end(), known->items.cbegin()))
         return nullptr;
     return &known->keys;
 }
