@@ -10,7 +10,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const puppeteer = require('puppeteer-core');
+const {launchBrowser} = require('./page_browser');
 
 function measureProbes() {
     const probes = {};
@@ -53,14 +53,7 @@ async function main() {
         console.log('usage: classictext_page.js <page url> <user data folder> <width>');
         return 2;
     }
-    const browser = await puppeteer.launch({
-        executablePath: process.env.TRVO_CHROMIUM || '/usr/bin/chromium',
-        ignoreDefaultArgs: true,
-        pipe: true,
-        args: ['--headless', '--no-sandbox', '--disable-gpu', '--hide-scrollbars', '--no-first-run',
-               '--disable-background-networking', '--disable-component-update', '--disable-sync',
-               '--user-data-dir=' + userDataDir, 'about:blank'],
-    });
+    const browser = await launchBrowser(userDataDir);
     const errors = [];
     let result;
     try {

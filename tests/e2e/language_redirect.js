@@ -7,7 +7,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const puppeteer = require('puppeteer-core');
+const {launchBrowser} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir, expectedEnd, ...languages] = process.argv.slice(2);
@@ -15,14 +15,7 @@ async function main() {
         console.log('usage: language_redirect.js <page url> <user data folder> <expected path end> [language...]');
         return 2;
     }
-    const browser = await puppeteer.launch({
-        executablePath: process.env.TRVO_CHROMIUM || '/usr/bin/chromium',
-        ignoreDefaultArgs: true,
-        pipe: true,
-        args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-               '--disable-background-networking', '--disable-component-update', '--disable-sync',
-               '--user-data-dir=' + userDataDir, 'about:blank'],
-    });
+    const browser = await launchBrowser(userDataDir, ['--disable-quic']);
     try {
         const page = await browser.newPage();
         await page.evaluateOnNewDocument((list) => {

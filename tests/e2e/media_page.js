@@ -12,7 +12,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const puppeteer = require('puppeteer-core');
+const {launchBrowser} = require('./page_browser');
 
 // Addresses without a host (data:, blob:, about:) stay in the page.
 function isLoopback(address) {
@@ -38,16 +38,8 @@ async function main() {
         console.log('usage: media_page.js <page url> <user data folder> <width>');
         return 2;
     }
-    const browser = await puppeteer.launch({
-        executablePath: process.env.TRVO_CHROMIUM || '/usr/bin/chromium',
-        ignoreDefaultArgs: true,
-        pipe: true,
-        args: ['--headless', '--no-sandbox', '--disable-gpu', '--hide-scrollbars', '--no-first-run',
-               '--disable-background-networking', '--disable-component-update', '--disable-sync',
-               '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
-               '--autoplay-policy=user-gesture-required',
-               '--user-data-dir=' + userDataDir, 'about:blank'],
-    });
+    const browser = await launchBrowser(userDataDir, ['--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
+                                                      '--autoplay-policy=user-gesture-required']);
     const result = {problems: [], outside: [], loaded: []};
     try {
         const page = await browser.newPage();

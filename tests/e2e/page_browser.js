@@ -7,14 +7,15 @@
 'use strict';
 const puppeteer = require('puppeteer-core');
 
-function launchBrowser(userDataDir) {
+// Headless Chromium with the flags every script needs, and the script's own.
+function launchBrowser(userDataDir, extraArgs = []) {
     return puppeteer.launch({
         executablePath: process.env.TRVO_CHROMIUM || '/usr/bin/chromium',
         ignoreDefaultArgs: true,
         pipe: true,
         args: ['--headless', '--no-sandbox', '--disable-gpu', '--hide-scrollbars', '--no-first-run',
                '--disable-background-networking', '--disable-component-update', '--disable-sync',
-               '--user-data-dir=' + userDataDir, 'about:blank'],
+               ...extraArgs, '--user-data-dir=' + userDataDir, 'about:blank'],
     });
 }
 
