@@ -34,7 +34,12 @@ public slots:
     void registerEditLinkFunction() override;
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void fillCssAndJavascript(WebEditorInfosCSSandJavascript &infos, bool editedItem,
                               const QString &label) override;
+
+private:
+    // The keys keyPressEvent keeps from the page editor: undo, redo, save.
+    static bool isEditorKey(const QKeyEvent *event);
 };
