@@ -270,13 +270,27 @@ void TestQuorMainToolbar::aLocalPublicationShowsItsNoticeAndOpensNoBrowser()
     publication.setTypePublication(2);
     publication.localSettings().setLocalFolder(folder.path());
     LogCapture capture;
+    ScriptedMessageBoxes boxes;
     mToolbar->publishSite();
     QVERIFY(QFileInfo::exists(folder.path() + "/trvo_local/fr/index.html"));
     QCOMPARE(mOpened, QStringList());
-    QVERIFY(mToolbar->trayIcon());
-    QCOMPARE(capture.count(1, CoreApplicationUtils::applicationName() +
-                                  ": Website was published on your local folder (10000 ms)"),
-             1);
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        QVERIFY(mToolbar->trayIcon());
+        QCOMPARE(capture.count(1, CoreApplicationUtils::applicationName() +
+                                      ": Website was published on your local folder (10000 ms)"),
+                 1);
+        QCOMPARE(boxes.requests.size(), 0);
+        return;
+    }
+    // No notification area to show it in: a message box names the folder.
+    QVERIFY(!mToolbar->trayIcon());
+    QCOMPARE(boxes.requests.size(), 1);
+    const MessageBoxKalve::Request &box = boxes.requests.first();
+    QCOMPARE(box.kind, MessageBoxKalve::Information);
+    QCOMPARE(box.title, CoreApplicationUtils::applicationName());
+    QCOMPARE(box.text, QStringLiteral("Website was published on your local folder\n") +
+                           QDir::toNativeSeparators(folder.path() + "/trvo_local"));
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 void TestQuorMainToolbar::anUnwritableLocalFolderStopsBeforeTheJob()
