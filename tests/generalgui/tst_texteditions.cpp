@@ -13,7 +13,6 @@
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorPixel/View.h"
 #include "EditorTestMain.h"
-#include "FileUtils.h"
 #include "GeneralGui/MainWindow.h"
 #include "Inspector/InspectorEditor.h"
 #include "LogCapture.h"
@@ -22,8 +21,7 @@
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Project/Languages/LanguageManager.h"
-#include "Project/ProjectProxyGlobal.h"
-#include "ProjectTestHelpers.h"
+#include "SiteWindow.h"
 #include "SmartTextEditToolBox.h"
 #include "TestSettings.h"
 
@@ -55,11 +53,10 @@ class TestTextEditions : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ScopedHome> mHome;
     std::unique_ptr<QTemporaryDir> mConfigDir;
     std::unique_ptr<TestSettings> mSettings;
-    std::unique_ptr<QTemporaryDir> mProjectDir;
-    std::unique_ptr<MainWindow> mWindow;
+    std::unique_ptr<SiteWindow> mSite;
+    MainWindow *mWindow = nullptr;
     std::unique_ptr<LogCapture> mLog;
 
     static Scene *scene() { return GuiObjectHandler::instance()->editorScene(); }
@@ -169,22 +166,18 @@ private slots:
 
 void TestTextEditions::init()
 {
-    mHome = std::make_unique<ScopedHome>();
     mConfigDir = std::make_unique<QTemporaryDir>();
     mSettings = std::make_unique<TestSettings>(mConfigDir->path());
-    mProjectDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir->path()));
-    mWindow = std::make_unique<MainWindow>();
+    mSite = std::make_unique<SiteWindow>();
+    mWindow = mSite->window();
     mWindow->show();
     QString error;
-    QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
-                                                         projectFolder(*mProjectDir), &error),
-             qPrintable(error));
+    QVERIFY2(mSite->open(QFINDTESTDATA("../data/projects/e2e_site"), &error), qPrintable(error));
     QVERIFY(ManagerCurrentPage::instance()->currentPage());
     QCoreApplication::sendPostedEvents();
     // Active again once the loading dialog has gone.
-    QApplication::setActiveWindow(mWindow.get());
-    QVERIFY(QTest::qWaitForWindowActive(mWindow.get()));
+    QApplication::setActiveWindow(mWindow);
+    QVERIFY(QTest::qWaitForWindowActive(mWindow));
     mLog = std::make_unique<LogCapture>();
 }
 
@@ -192,12 +185,9 @@ void TestTextEditions::cleanup()
 {
     mLog.reset();
     manager()->saveAndClose();
-    mWindow.reset();
-    ProjectProxyGlobal::instance()->closeProject();
-    mProjectDir.reset();
+    mSite.reset();
     mSettings.reset();
     mConfigDir.reset();
-    mHome.reset();
     SmtEditState::sheetState().setRaised(false);
 }
 
@@ -332,10 +322,10 @@ void TestTextEditions::eachStoredEditionIsOneUndoStep()
     clickBeside();
     QCOMPARE(storedHtml(item()), QStringLiteral("<p>onetwo</p>"));
 
-    QApplication::setActiveWindow(mWindow.get());
-    QTest::keyClick(mWindow.get(), Qt::Key_Z, Qt::ControlModifier);
+    QApplication::setActiveWindow(mWindow);
+    QTest::keyClick(mWindow, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(storedHtml(item()), QStringLiteral("<p>one</p>"));
-    QTest::keyClick(mWindow.get(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(mWindow, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY2(!storedHtml(item()).contains(QLatin1String("one")), qPrintable(storedHtml(item())));
 }
 
@@ -382,8 +372,8 @@ void TestTextEditions::saveKeyInsideTheEditionOnlyLogs()
     QCOMPARE(manager()->editor()->toHTML(), QStringLiteral("<p>kept</p>"));
     // Outside the edition the same key saves the page.
     clickBeside();
-    QApplication::setActiveWindow(mWindow.get());
-    QTest::keyClick(mWindow.get(), Qt::Key_S, Qt::ControlModifier);
+    QApplication::setActiveWindow(mWindow);
+    QTest::keyClick(mWindow, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(saves.count(), 1);
 }
 
