@@ -6,12 +6,14 @@
 
 namespace {
 
-// The elements kept, by index: the blocks first, then the inline ones.
-const std::array<QLatin1String, 16> ELEMENTS = {
+// The elements kept, by index: the blocks first, then the inline ones, the
+// classic text's own last (its older texts hold b and i).
+const std::array<QLatin1String, 18> ELEMENTS = {
     QLatin1String("p"),  QLatin1String("ul"), QLatin1String("ol"),   QLatin1String("li"),
     QLatin1String("h1"), QLatin1String("h2"), QLatin1String("h3"),   QLatin1String("h4"),
     QLatin1String("h5"), QLatin1String("h6"), QLatin1String("span"), QLatin1String("strong"),
-    QLatin1String("em"), QLatin1String("u"),  QLatin1String("s"),    QLatin1String("a")};
+    QLatin1String("em"), QLatin1String("u"),  QLatin1String("s"),    QLatin1String("a"),
+    QLatin1String("b"),  QLatin1String("i")};
 const int PARAGRAPH = 0;
 const int UNORDERED_LIST = 1;
 const int ORDERED_LIST = 2;
@@ -20,10 +22,12 @@ const int FIRST_HEADING = 4;
 const int FIRST_INLINE = 10;
 const int SPAN = 10;
 const int LINK = 15;
+const int FIRST_CLASSIC_ONLY = 16;
 
-int elementIndex(const QString &name)
+int elementIndex(const QString &name, bool classic)
 {
-    for (int i = 0; i < int(ELEMENTS.size()); ++i) {
+    const int kept = classic ? int(ELEMENTS.size()) : FIRST_CLASSIC_ONLY;
+    for (int i = 0; i < kept; ++i) {
         if (name == ELEMENTS[size_t(i)])
             return i;
     }
@@ -684,7 +688,7 @@ QString SmtHtmlSanitizer::rewrite(const QString &html, const LinkAttributes *lin
                 writer.lineBreak();
             continue;
         }
-        const int element = elementIndex(tag.name);
+        const int element = elementIndex(tag.name, mMarkup == Markup::ClassicText);
         if (element < 0)
             continue;
         if (tag.closing)

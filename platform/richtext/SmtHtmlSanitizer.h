@@ -20,14 +20,15 @@ public:
         // The smart text's: a span keeps its class names, a link only the
         // index of its link data ("data-link"); no other attribute.
         SmartText,
-        // The classic text zone's, as its web editor writes it: blocks and
-        // spans keep the zone's own class names (its format classes "zqis-"
-        // and the project's text styles "zqStyle-") and a style attribute
-        // holding only the text properties its formats express (font,
-        // size, weight, style, colour, decoration, line height, spacing;
-        // alignment and margins on blocks), without any url(), escape or
-        // keyword such as !important; a link keeps its href when it holds
-        // an encoded link (Base64). No-break spaces are written "&nbsp;".
+        // The classic text zone's, as its web editor writes it, with the b
+        // and i elements of its older texts: elements keep the zone's own
+        // class names (its format classes "zqis-" and the project's text
+        // styles "zqStyle-") and a style attribute holding only the text
+        // properties its formats express (font, size, weight, style,
+        // colour, decoration, line height, spacing; alignment and margins
+        // on blocks), without any url(), escape or keyword such as
+        // !important; a link keeps its href when it holds an encoded link
+        // (Base64). No-break spaces are written "&nbsp;".
         ClassicText
     };
 
