@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebPage>
@@ -42,21 +41,10 @@ QUrl GraphicsWebView::pageBaseUrl()
     return QUrl::fromLocalFile(ApplicationUtils::pathDatas());
 }
 
-bool GraphicsWebView::htmlRunsScripts(const QString &html)
+void GraphicsWebView::setEditorPage(const QString &html)
 {
-    // An attribute may follow a space, a slash or the quote closing the
-    // previous value.
-    static const QRegularExpression scripted(
-        QStringLiteral(
-            "<(no)?script|<i?frame|<object|<embed|<video|<audio|[\\s/\"']on[a-z-]*\\s*=|javascript:"),
-        QRegularExpression::CaseInsensitiveOption);
-    return html.contains(scripted);
-}
-
-void GraphicsWebView::setEditorPage(const QString &html, bool scriptsAtLoad)
-{
-    mScriptsStarted = scriptsAtLoad;
-    page()->settings()->setAttribute(QWebSettings::JavascriptEnabled, scriptsAtLoad);
+    mScriptsStarted = false;
+    page()->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     setHtml(html, pageBaseUrl());
 }
 

@@ -433,7 +433,7 @@ void TestWebViewCompProxy::heldBackScriptsStartInPageOrder()
     GraphicsWebView *view =
         fixture.addComponent(QStringLiteral("v"), QSize(100, 50))->contentItem()->webView();
     QSignalSpy finished(view, &QGraphicsWebView::loadFinished);
-    view->setEditorPage(html, false);
+    view->setEditorPage(html);
     QVERIFY(finished.count() > 0 || finished.wait(10000));
 
     QCOMPARE(view->runScript(QStringLiteral("trace.join()")).toString(), trace);
