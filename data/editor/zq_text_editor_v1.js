@@ -159,6 +159,42 @@
         return true;
     }
 
+    // The browser's own parser reads the HTML, and the block at the caret
+    // is split around the blocks it brings: the JavaScript editor's
+    // insertion would parse and write the text again in script, which takes
+    // seconds for a large paste. The HTML is already clean.
+    function insertFragment(html) {
+        var dom = editor.dom;
+        var range = editor.selection.getRng();
+        if (!range.collapsed)
+            range.deleteContents();
+        var fragment = range.createContextualFragment(html);
+        var last = fragment.lastChild;
+        if (!last)
+            return;
+        var bringsBlocks = false;
+        for (var node = fragment.firstChild; node && !bringsBlocks; node = node.nextSibling)
+            bringsBlocks = node.nodeType === 1 && dom.isBlock(node);
+        var block = dom.getParent(range.startContainer, dom.isBlock);
+        if (bringsBlocks && block && block !== editor.getBody()) {
+            var marker = dom.create('span');
+            range.insertNode(marker);
+            dom.split(block, marker);
+            marker.parentNode.replaceChild(fragment, marker);
+        } else {
+            range.insertNode(fragment);
+        }
+        if (last.nodeType === 1) {
+            editor.selection.select(last, true);
+            editor.selection.collapse(false);
+        } else {
+            var after = dom.createRng();
+            after.setStart(last, last.length);
+            after.collapse(true);
+            editor.selection.setRng(after);
+        }
+    }
+
     function requestPaste(e) {
         e.preventDefault();
         var b = binder();
@@ -260,9 +296,9 @@
                 return false;
             editor.focus();
             editor.undoManager.transact(function () {
-                editor.insertContent(html);
+                insertFragment(html);
             });
-            reportFormat();
+            editor.nodeChanged();
             return true;
         },
         // Moves the caret to the point of the view (a drop's).

@@ -20,7 +20,7 @@ void logRefusedOnce(const QString &name)
     if (logged.contains(name))
         return;
     logged.insert(name);
-    LOG_RECORD(LogRecord::Failure) << "Animation name that is no CSS identifier, not written:" << name;
+    LOG_RECORD(LogRecord::Failure) << "Animation name that is no CSS identifier, not written: " << name;
 }
 
 } // namespace

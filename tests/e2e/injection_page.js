@@ -70,7 +70,7 @@ async function main() {
         return 2;
     }
     // No name is looked up: a request that escaped the interception fails here.
-    const browser = await launchBrowser(userDataDir, ['--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE localhost']);
+    const browser = await launchBrowser(userDataDir, ['--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost']);
     const problems = [];
     const outside = [];
     let result;

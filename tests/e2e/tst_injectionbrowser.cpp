@@ -23,6 +23,7 @@
 #include "WebSynchronization/SynchronizationProjectContext.h"
 #include "WebView/GraphicsWebView.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -251,11 +252,11 @@ void TestInjectionBrowser::publishedPageRunsNoInjectedScript()
     QVERIFY(about);
     const GenerationPageLangContext language(project->langSettings(), LANG);
     const QString path = PageFileLocation(project, about->pageData(), &language, 3).pagePath();
-    QVERIFY(QFileInfo::exists(path));
+    QVERIFY2(QFileInfo::exists(QDir(site).filePath(path)), qPrintable(path));
     PhpServer server(site);
     QVERIFY(server.isStarted());
 
-    const QJsonObject page = inChromium(server.url(QDir(site).relativeFilePath(path)));
+    const QJsonObject page = inChromium(server.url(path));
 
     verifyNothingInjected(page, {QStringLiteral("Welcome"), QStringLiteral("Spring walks along the river")});
     QVERIFY2(page.value("problems").toArray().isEmpty(), QJsonDocument(page).toJson().constData());

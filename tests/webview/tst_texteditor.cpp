@@ -140,6 +140,8 @@ private slots:
     void typedTextIsReportedAsChange();
     void everyPasteRouteInsertsTheCleanText_data();
     void everyPasteRouteInsertsTheCleanText();
+    void pasteLandsAtTheCaretAsOneStep_data();
+    void pasteLandsAtTheCaretAsOneStep();
     void largePasteIsOfferedAsPlainText_data();
     void largePasteIsOfferedAsPlainText();
     void pasteTooLargeEvenAsTextIsRefused();
@@ -467,6 +469,48 @@ void TestTextEditor::everyPasteRouteInsertsTheCleanText()
                  ->runJavaScript(QStringLiteral("window.trvoInjected !== undefined || "
                                                 "tinymce.activeEditor.getWin().trvoInjected !== undefined"))
                  .toBool());
+}
+
+void TestTextEditor::pasteLandsAtTheCaretAsOneStep_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("edited");
+    QTest::newRow("paragraphs split the paragraph at the caret")
+        << "<p>ab</p>"
+        << "<p>x</p><h2>y</h2>"
+        << "<p>a</p>\n<p>x</p>\n<h2>y</h2>\n<p>b</p>";
+    QTest::newRow("words join the paragraph at the caret") << "<p>ab</p>"
+                                                           << "<b>x</b> y"
+                                                           << "<p>a<strong>x</strong> yb</p>";
+    QTest::newRow("a selection is replaced") << "<p>a-b</p>"
+                                             << "<p>x</p>"
+                                             << "<p>a</p>\n<p>x</p>\n<p>b</p>";
+}
+
+// A paste lands where the caret is, in place of the selection, and one undo
+// takes it away.
+void TestTextEditor::pasteLandsAtTheCaretAsOneStep()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, edited);
+    EditorFixture f;
+    QVERIFY(f.load(before));
+    QApplication::setActiveWindow(f.editor()->window());
+    f.editor()->setFocus();
+    // From after the first character to before the last one.
+    f.editor()->runJavaScript(QStringLiteral(
+        "(function(){var ed=tinymce.activeEditor;ed.focus();var t=ed.getBody().firstChild.firstChild;"
+        "var r=ed.dom.createRng();r.setStart(t,1);r.setEnd(t,t.data.length-1);ed.selection.setRng(r);})()"));
+    auto *data = new QMimeData;
+    data->setHtml(pasted);
+    QApplication::clipboard()->setMimeData(data);
+
+    QTest::keyClick(f.editor(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.html(), edited);
+    QTest::keyClick(f.editor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.html(), before);
 }
 
 void TestTextEditor::largePasteIsOfferedAsPlainText_data()
