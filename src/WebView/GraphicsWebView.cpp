@@ -62,6 +62,11 @@ void GraphicsWebView::startPageScripts()
     QWebFrame *frame = page()->mainFrame();
     const QWebElementCollection scripts = frame->findAllElements(QStringLiteral("script"));
     for (const QWebElement &script : scripts) {
+        // The skeleton's scripts stand right in the head or the body; a
+        // script inside a component's element is its content, never run.
+        const QString parent = script.parent().tagName().toLower();
+        if (parent != QLatin1String("body") && parent != QLatin1String("head"))
+            continue;
         if (!script.hasAttribute(QStringLiteral("src"))) {
             frame->evaluateJavaScript(script.toPlainText());
             continue;

@@ -12,8 +12,8 @@
 // page, and the scripts of the editor's page skeleton change nothing shown:
 // a page is therefore loaded with its scripts held back, and they start, in
 // their page order, before the first script evaluated in the view
-// (runScript). What a component shows never turns them on: its markup went
-// through its writer (text through the allow-list sanitiser).
+// (runScript). What a component shows never turns them on, and a script of
+// a component's own HTML never runs.
 class GraphicsWebView : public QGraphicsWebView
 {
     Q_OBJECT
@@ -34,9 +34,9 @@ public:
     bool event(QEvent *event) override;
 
 private:
-    // Runs the page's script elements in their order, as the page would
-    // have run them while loading; sources only from the addresses the
-    // views may read.
+    // Runs the page skeleton's script elements (right in the head or body)
+    // in their order, as the page would have run them while loading;
+    // sources only from the addresses the views may read.
     void startPageScripts();
 
     QGraphicsItem *mOwner;
