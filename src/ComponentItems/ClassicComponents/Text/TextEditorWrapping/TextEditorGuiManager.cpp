@@ -124,7 +124,7 @@ void TextEditorGuiManager::loadItem(PageItem *item)
     LangKey key = item->pageContext().langKey();
     const ScreenResponsive screen = item->pageContext().screenKey().screen();
     DataMultiLingualText *record = text->multilingualText(key);
-    mEditor->loadEditionHtml(record ? record->htmlForScreen(screen) : QString());
+    mEditor->loadEditionHtml(record ? record->writableHtmlForScreen(screen) : QString());
 
     QRectF rect = item->rect();
     rect.moveCenter(item->pos());
