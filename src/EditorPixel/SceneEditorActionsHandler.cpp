@@ -29,6 +29,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QSet>
+
+#include <algorithm>
 #include <cmath>
 
 SceneEditorActionsHandler::SceneEditorActionsHandler(Scene *scene)
@@ -260,7 +262,13 @@ bool SceneEditorActionsHandler::canPaste()
 
 bool SceneEditorActionsHandler::canSelectAll(Scene *scene)
 {
-    return scene->selectedPageItems().size() < scene->pageItems().size();
+    // Only shown, enabled, selectable items take a selection: a hidden or
+    // template component left out is nothing more to select.
+    const QList<PageItem *> items = scene->pageItems();
+    return std::any_of(items.begin(), items.end(), [](const PageItem *item) {
+        return !item->isSelected() && item->isVisible() && item->isEnabled() &&
+               item->flags().testFlag(QGraphicsItem::ItemIsSelectable);
+    });
 }
 
 bool SceneEditorActionsHandler::canUnselectAll(Scene *scene)
