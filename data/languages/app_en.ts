@@ -509,6 +509,14 @@
         <source>VISIBILITY BY LANG</source>
         <translation>Show or hide in this language</translation>
     </message>
+    <message>
+        <source>deleteSelectedElements</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Paste</translation>
+    </message>
 </context>
 <context>
     <name>FileGetter</name>

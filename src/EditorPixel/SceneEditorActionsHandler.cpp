@@ -427,7 +427,7 @@ void SceneEditorActionsHandler::pasteElements()
                                                  xml))
         return;
     InsertionContext context(InsertionMode::Paste, project, mScene);
-    const QStringList uids = mScene->addItemsFromData(xml, context, QStringLiteral("paste"));
+    const QStringList uids = mScene->addItemsFromData(xml, context, EditorUndoCommand::tr("paste"));
     mScene->selectItemsWithIds(uids, false);
 }
 
@@ -447,7 +447,7 @@ void SceneEditorActionsHandler::deleteSelectedElements()
     for (DataSerializableItem *object : objects)
         commands.append(new AddRemoveCommand(mScene, 1, 0, object));
     mScene->setSelectionGuard(true);
-    mScene->undoStack()->beginMacro(QStringLiteral("deleteSelectedElements"));
+    mScene->undoStack()->beginMacro(EditorUndoCommand::tr("deleteSelectedElements"));
     for (AddRemoveCommand *command : commands)
         mScene->undoStack()->push(command);
     mScene->undoStack()->endMacro();
