@@ -14,7 +14,6 @@
 #include "GeneralGui/MainWindow.h"
 #include "LinkModel/EntityLink.h"
 #include "LinkModel/EntityRefPage.h"
-#include "LocalisationTools.h"
 #include "MainToolBarAndMenu/MenuEdition.h"
 #include "MainToolBarAndMenu/MenuFile.h"
 #include "MainToolBarAndMenu/QuorMainMenuBar.h"
@@ -108,8 +107,6 @@ private slots:
     void deleteOutsideThePageKeepsTheComponents();
     void saveEntryFollowsTheModifiedFlag();
     void ctrlZUndoesOneStep();
-    void selectAllOnlyWithMoreToSelect_data();
-    void selectAllOnlyWithMoreToSelect();
     void oppositeEntriesAreStepsOfTheirOwn_data();
     void oppositeEntriesAreStepsOfTheirOwn();
     void conversionEntryOnlyForOneClassicText_data();
@@ -155,6 +152,12 @@ void TestMenus::entryStates_data()
     QTest::newRow("a locked component can be unlocked, not deleted")
         << "locked" << QStringList{"Unlock element"} << QStringList{"Lock element", "Delete", "Copy"}
         << QStringList() << QStringList();
+    QTest::newRow("something left unselected: select all")
+        << "one" << QStringList{"Select all"} << QStringList() << QStringList() << QStringList();
+    QTest::newRow("everything selected: nothing more to select")
+        << "all" << QStringList() << QStringList{"Select all"} << QStringList() << QStringList();
+    QTest::newRow("everything shown selected, the rest hidden: nothing more to select")
+        << "all shown" << QStringList() << QStringList{"Select all"} << QStringList() << QStringList();
     QTest::newRow("isolation on: close isolation instead of isolate")
         << "isolated" << QStringList() << QStringList() << QStringList{"Close isolation"}
         << QStringList{"Isolate selected elements"};
@@ -185,8 +188,14 @@ void TestMenus::entryStates()
     MenuEdition menu(fixture.view.get(), fixture.scene->undoStack(), fixture.scene->actionsHandler(), false);
 
     QStringList uids;
+    if (selection == QLatin1String("all shown"))
+        fixture.scene->findItemByUid(b->getUID())->setVisible(false);
     if (selection == QLatin1String("template"))
         uids << onTemplate->getUID();
+    else if (selection == QLatin1String("all"))
+        uids << a->getUID() << b->getUID() << onTemplate->getUID();
+    else if (selection == QLatin1String("all shown"))
+        uids << a->getUID() << onTemplate->getUID();
     else if (selection == QLatin1String("two") || selection == QLatin1String("grouped"))
         uids << a->getUID() << b->getUID();
     else if (selection != QLatin1String("none"))
@@ -492,37 +501,6 @@ void TestMenus::ctrlZUndoesOneStep()
     QCOMPARE(stack->index(), 1);
     QVERIFY(fixture.scene->findItemByUid(fixture.secondUid));
     QCOMPARE(fixture.pagePosOf(fixture.firstUid), QPointF(210, 150));
-}
-
-void TestMenus::selectAllOnlyWithMoreToSelect_data()
-{
-    QTest::addColumn<QStringList>("selected");
-    QTest::addColumn<bool>("hideOther");
-    QTest::addColumn<bool>("enabled");
-    QTest::newRow("one of two selected: more to select") << QStringList{"a"} << false << true;
-    QTest::newRow("both selected: nothing more") << QStringList{"a", "b"} << false << false;
-    QTest::newRow("the other one hidden: nothing more") << QStringList{"a"} << true << false;
-}
-
-void TestMenus::selectAllOnlyWithMoreToSelect()
-{
-    QFETCH(QStringList, selected);
-    QFETCH(bool, hideOther);
-    QFETCH(bool, enabled);
-    SceneFixture fixture;
-    TestComponent *a = addComponent(fixture.page, QPointF(200, 200));
-    TestComponent *b = addComponent(fixture.page, QPointF(500, 200));
-    fixture.show(fixture.page);
-    MenuEdition menu(fixture.view.get(), fixture.scene->undoStack(), fixture.scene->actionsHandler(), false);
-    if (hideOther)
-        fixture.scene->findItemByUid(b->getUID())->setVisible(false);
-    QStringList uids;
-    for (const QString &name : selected)
-        uids << (name == QLatin1String("a") ? a : b)->getUID();
-    fixture.scene->selectItemsWithIds(uids, false);
-    QAction *selectAll = actionWithText(&menu, LocalisationTools::trQtMessages(13));
-    QVERIFY(selectAll);
-    QCOMPARE(selectAll->isEnabled(), enabled);
 }
 
 void TestMenus::oppositeEntriesAreStepsOfTheirOwn_data()
