@@ -107,7 +107,7 @@ QString WidgetFtpPublication::passwordPlaceholder(const ServerSettings &server)
     QString stored;
     const bool read = server.readPassword(&stored);
     if (!PasswordStore::current()->isPersistent())
-        return tr("No key store answers: a password is kept only until the program quits");
+        return tr("No key store: kept only until the program quits");
     if (read && stored.isEmpty())
         return tr("No password is stored yet");
     return tr("Empty: the stored password is kept");

@@ -312,7 +312,7 @@ void TestSettingsProjectDialog::theEmptyPasswordFieldTellsWhatItKeeps_data()
                                             << "No password is stored yet";
     QTest::newRow("no key store: nothing is claimed kept")
         << false << "for this session"
-        << "No key store answers: a password is kept only until the program quits";
+        << "No key store: kept only until the program quits";
 }
 
 void TestSettingsProjectDialog::theEmptyPasswordFieldTellsWhatItKeeps()
