@@ -169,6 +169,25 @@ class TestFtpPublication : public QObject
         return map.value(QStringLiteral("is_interrupted")).toBool();
     }
 
+    // Moves the home page's picture by some pixels on one screen and saves
+    // the page: its files change in each language. False when it cannot.
+    static bool moveTheHomePicture(qreal pixels)
+    {
+        BasePage *home = project()->findBasePage(HOME_PAGE);
+        if (!home || home->pageData()->items().isEmpty())
+            return false;
+        auto *picture = dynamic_cast<DataItemBase *>(home->pageData()->items().at(0));
+        if (!picture)
+            return false;
+        const ScreenResponsive screen = project()->projectData().respScreenSettings().workScreens().first();
+        DataResponsiveComp *record = picture->responsiveComp(ScreenKey(screen, false));
+        if (!record)
+            return false;
+        record->geometry().setPos(record->geometry().pos() + QPointF(pixels, 0));
+        home->setModified();
+        return home->save();
+    }
+
     // The site's paths the sync transfer log lists, sorted.
     static QStringList syncLogPaths()
     {
@@ -279,17 +298,7 @@ void TestFtpPublication::anUnchangedSiteSendsNothing()
 
 void TestFtpPublication::oneEditedPageSendsItsFilesInEachLanguage()
 {
-    // The home page's picture moves by a pixel on one screen.
-    BasePage *home = project()->findBasePage(HOME_PAGE);
-    QVERIFY(home);
-    auto *picture = dynamic_cast<DataItemBase *>(home->pageData()->items().at(0));
-    QVERIFY(picture);
-    const ScreenResponsive screen = project()->projectData().respScreenSettings().workScreens().first();
-    DataResponsiveComp *record = picture->responsiveComp(ScreenKey(screen, false));
-    QVERIFY(record);
-    record->geometry().setPos(record->geometry().pos() + QPointF(1, 0));
-    home->setModified();
-    QVERIFY(home->save());
+    QVERIFY(moveTheHomePicture(1));
     mServer.markLog();
     const Outcome outcome = publish();
     QVERIFY2(outcome.success, qPrintable(outcome.error));
@@ -455,18 +464,9 @@ void TestFtpPublication::anUploadCutMidFileLeavesTheLiveFileWhole()
     for (const QString &sheet : sheets)
         before.insert(sheet, md5Of(remote + sheet));
 
-    // The home page's picture moves: its style sheets change in each
-    // language. The same server now loses the data connection of the first
-    // of them mid-file.
-    BasePage *home = project()->findBasePage(HOME_PAGE);
-    QVERIFY(home);
-    auto *picture = dynamic_cast<DataItemBase *>(home->pageData()->items().at(0));
-    QVERIFY(picture);
-    const ScreenResponsive screen = project()->projectData().respScreenSettings().workScreens().first();
-    DataResponsiveComp *record = picture->responsiveComp(ScreenKey(screen, false));
-    record->geometry().setPos(record->geometry().pos() + QPointF(5, 0));
-    home->setModified();
-    QVERIFY(home->save());
+    // The home page's style sheets change in each language; the same server
+    // now loses the data connection of the first of them mid-file.
+    QVERIFY(moveTheHomePicture(5));
     const int port = server.port();
     server.stop();
     FtpTestServer::Faults faults;
