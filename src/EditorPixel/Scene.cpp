@@ -972,6 +972,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     }
     mClickTiming.press(event->buttons(), selectedEditorItems());
     QGraphicsScene::mousePressEvent(event);
+    mClickTiming.pressTakenBy(mouseGrabberItem());
     const QList<GraphicsItemEditor *> selected = selectedEditorItems();
     const bool guideSelected = std::any_of(selected.begin(), selected.end(), [](GraphicsItemEditor *item) {
         return dynamic_cast<MagneticGuideItem *>(item) != nullptr;
@@ -994,8 +995,9 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         mMagneticLines.setVisible(this, false);
         mAutoScroll.stop();
     }
-    mClickTiming.release(event->button(), event->modifiers(), selectedEditorItems());
     QGraphicsScene::mouseReleaseEvent(event);
+    // After the items' own release: a drag has ended and been recorded.
+    mClickTiming.release(event->button(), event->modifiers(), selectedEditorItems());
 }
 
 void Scene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)

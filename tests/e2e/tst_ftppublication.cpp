@@ -106,18 +106,31 @@ class TestFtpPublication : public QObject
         QString error;
         QString warning;
         QList<MessageBoxKalve::Request> boxes;
+        // A box was shown while the progress window was.
+        bool boxOverProgress = false;
+        // The progress window was seen with the upload's title.
+        bool uploadShown = false;
     };
     // Its message boxes get the answer given; whenShown sees each before.
     static Outcome publish(QMessageBox::StandardButton answer = QMessageBox::Ok,
                            const std::function<void(const MessageBoxKalve::Request &)> &whenShown = nullptr)
     {
         ScriptedMessageBoxes boxes(answer);
-        boxes.whenShown = whenShown;
         WebSynchroWorkerDialog dialog;
         InfoProcessingWebSynchro infos;
         infos.generationType = 2;
         dialog.setInfos(infos);
         Outcome outcome;
+        boxes.whenShown = [&](const MessageBoxKalve::Request &request) {
+            outcome.boxOverProgress |= dialog.isVisible();
+            if (whenShown)
+                whenShown(request);
+        };
+        // Updated by the dialog's own event loop while the job runs.
+        QObject watcher;
+        connect(&dialog, &ThreadWorkerDialog::windowTitleChanged, &watcher, [&](const QString &title) {
+            outcome.uploadShown |= dialog.isVisible() && title == QLatin1String("Publication in progress...");
+        });
         outcome.result = dialog.exec();
         outcome.success = dialog.isSuccess();
         outcome.error = dialog.errorMessage();
@@ -565,6 +578,9 @@ void TestFtpPublication::aConsentGivenOnceLogsInInClearUntilTheServerOffersTls()
     outcome = publish();
     QVERIFY2(outcome.success, qPrintable(outcome.error));
     QVERIFY(outcome.boxes.isEmpty());
+    // The progress window shows the upload until the run ends.
+    QVERIFY(outcome.uploadShown);
+    QVERIFY(!outcome.boxOverProgress);
     // TLS asked first, then the login in clear.
     QVERIFY(server.commandArguments("AUTH").contains("TLS"));
     QCOMPARE(server.commandArguments("USER").size(), 1);
