@@ -10,6 +10,7 @@
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/SExplorerProjectRefresher.h"
+#include "Registry/EditorHooks.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/StaticResources/StaticResourceGenerationObject.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
@@ -358,24 +359,53 @@ void SynchronizationProjectContext::addWarning(const QString &message)
     LOG_RECORD(LogRecord::Failure) << "SynchronizationProjectContext warning: " << message;
 }
 
+bool SynchronizationProjectContext::connectToServer(FTPCurl &ftp, Project *project, ThreadWorker *worker)
+{
+    ServerSettings &server = project->projectData().publicationSettings().serverSettings();
+    FTPSettings settings = server.ftpSettings();
+    bool connected = ftp.initHost(settings);
+    if (!connected && ftp.tlsRefused() && server.plainLogin() == ServerSettings::PlainLogin::NotAsked) {
+        const bool allowed = EditorHooks::confirm(
+            nullptr, contextTr("The server %1 does not accept encrypted connections (TLS).\n\n"
+                               "Log in to it without encryption? The user name, the password and the "
+                               "files of the site would travel in clear: anyone on the way could read "
+                               "them.\n\nThe answer is kept for this server; the publication settings "
+                               "can change it.")
+                         .arg(server.host()));
+        server.setPlainLogin(allowed ? ServerSettings::PlainLogin::Allowed
+                                     : ServerSettings::PlainLogin::Refused);
+        project->setMarkedAsModified();
+        if (allowed) {
+            settings.allowPlainLogin = true;
+            connected = ftp.initHost(settings);
+        }
+    }
+    if (connected) {
+        if (ftp.usedPlainConnection())
+            LOG_RECORD(LogRecord::Trace)
+                << "Logged in to " << server.host() << " without encryption, as allowed.";
+        return true;
+    }
+    if (worker && worker->isInterruptionRequested()) {
+        mInterrupted = true;
+        return false;
+    }
+    QString error = ftp.errorMessage();
+    if (ftp.tlsRefused()) {
+        error += QLatin1Char('\n') + contextTr("A login without encryption is not allowed for this server: "
+                                               "the publication settings can allow it.");
+    }
+    setErrorMessage(error);
+    return false;
+}
+
 bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWorker *worker)
 {
     if (worker)
         worker->emitWorkingTitle(contextTr("Publication in progress..."));
-    const ServerSettings &server = project->projectData().publicationSettings().serverSettings();
     FTPCurl ftp;
-    if (!ftp.initHost(server.ftpSettings())) {
-        if (worker && worker->isInterruptionRequested())
-            mInterrupted = true;
-        else
-            setErrorMessage(ftp.errorMessage());
+    if (!connectToServer(ftp, project, worker))
         return false;
-    }
-    if (ftp.usedPlainConnection()) {
-        addWarning(contextTr("The server %1 does not accept encrypted connections (TLS): the password and "
-                             "the files were sent in clear.")
-                       .arg(server.host()));
-    }
 
     LoggerSynchronization *log = logger();
     const QString root = generationFolder();
@@ -399,7 +429,7 @@ bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWo
                 }
                 if (!log->saveTransferLogs(&error))
                     LOG_RECORD(LogRecord::Failure) << error;
-                setErrorMessage(QStringLiteral("putFile ") + ftp.errorMessage());
+                setErrorMessage(ftp.errorMessage());
                 return false;
             } else {
                 log->markTransferDone(entry.path);

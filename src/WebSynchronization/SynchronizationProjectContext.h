@@ -19,6 +19,7 @@ class BaseGenerableObject;
 class BasePage;
 class BaseSynchronizableObject;
 class EntityLinkSendForm;
+class FTPCurl;
 class FormSyncInstance;
 class FormV2SyncInstance;
 class LoggerSynchronization;
@@ -118,8 +119,7 @@ public:
     // Stores the error text of the run and logs it as a failure.
     void setErrorMessage(const QString &message);
     QString errorMessage() const { return mErrorMessage; }
-    // What the user should know of a run that went on (a server used
-    // without encryption); logged too.
+    // What the user should know of a run that went on; logged too.
     void addWarning(const QString &message);
     QStringList warnings() const { return mWarnings; }
     bool isInterrupted() const { return mInterrupted; }
@@ -129,6 +129,11 @@ public:
     void initForEditor();
 
 private:
+    // Logs in to the project's FTP server. A server that refuses TLS gets a
+    // login in clear only with the user's consent for it, asked once before
+    // the login and kept in the server's settings. False with the error text
+    // set or the interrupted flag set.
+    bool connectToServer(FTPCurl &ftp, Project *project, ThreadWorker *worker);
     // Takes the project and the user's picture parameters and loads the
     // change log; false (error set) when the run cannot start.
     bool startRun(Project *project, UserApplicationSettings *settings);
