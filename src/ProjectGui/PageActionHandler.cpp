@@ -175,7 +175,7 @@ void PageActionHandler::paste()
     if (!project || !mime || !mime->hasFormat(MimeTypes::pages()))
         return;
     DragContainerObject container;
-    if (!container.fromString(QString::fromUtf8(mime->data(MimeTypes::pages()))))
+    if (!container.fromUtf8(mime->data(MimeTypes::pages())))
         return;
     if (!container.prepareImportMimeDatas(project))
         return;
