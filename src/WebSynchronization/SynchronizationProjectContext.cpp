@@ -166,16 +166,19 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
     QString error;
     if (!project->saveModifiedPages(&error))
         LOG_RECORD(LogRecord::Failure) << error;
+    if (!saveRenewedKeys())
+        return false;
     timer << QStringLiteral("fin get");
 
     SExplorerProjectGeneration explorer(this);
     explorer.walk(project);
-    removeObsoleteFiles();
-    timer << QStringLiteral("remove");
+    const QStringList obsolete = logger()->obsoleteKeys();
 
     if (!runGenerationObjects(worker))
         return false;
     timer << QStringLiteral("publish");
+    removeObsoleteFiles(obsolete);
+    timer << QStringLiteral("remove");
     if (!finishRun())
         return false;
     if (mGenerationType == FTP_PUBLICATION)
@@ -209,6 +212,7 @@ bool SynchronizationProjectContext::startRun(Project *project, UserApplicationSe
         setErrorMessage(error);
         return false;
     }
+    log->removeInterruptedWrites();
     clearWalkResults();
     mFailedOutputs.clear();
     mWarnings.clear();
@@ -288,6 +292,22 @@ void SynchronizationProjectContext::collectChangedFiles()
     }
 }
 
+bool SynchronizationProjectContext::saveRenewedKeys()
+{
+    // The search indexes and the special files of the project keep their
+    // update uids in the project document. Files generated or removed under
+    // keys that only live in memory would be orphaned by a stop before the
+    // next save: the next run would find those keys unmet, delete the files
+    // and never write them again.
+    if (!mProject->isModified())
+        return true;
+    QString error;
+    if (mProject->saveDocument(&error))
+        return true;
+    setErrorMessage(error);
+    return false;
+}
+
 void SynchronizationProjectContext::renewAfterPackChange()
 {
     LOG_RECORD(LogRecord::Trace) << "b_md5_pack_hash_changed";
@@ -297,6 +317,8 @@ void SynchronizationProjectContext::renewAfterPackChange()
     if (logger()->isEmpty()) {
         SExplorerProjectRefresher refresher(SExplorerProjectRefresher::Scope::MissingOnly);
         mProject->visitItems(&refresher);
+        // The project document's own records may have got one.
+        mProject->setMarkedAsModified();
         // A page gets its uid when it is saved.
         for (BasePage *page : mProject->basePages()) {
             if (page->pageData()->syncInstance().uuidUpdate().isEmpty())
@@ -309,12 +331,11 @@ void SynchronizationProjectContext::renewAfterPackChange()
     mProject->markAllPagesModified();
 }
 
-void SynchronizationProjectContext::removeObsoleteFiles()
+void SynchronizationProjectContext::removeObsoleteFiles(const QStringList &keys)
 {
     LoggerSynchronization *log = logger();
     const QString folder = generationFolder();
     bool emptied = false;
-    const QStringList keys = log->obsoleteKeys();
     for (const QString &key : keys) {
         const QStringList files = log->releasedFiles(key);
         for (const QString &file : files) {
