@@ -2,13 +2,14 @@
 #include "FileUtils.h"
 #include "FtpTestServer.h"
 #include "Project/Project.h"
+#include "ProjectFileLocker.h"
 #include "ProjectTestHelpers.h"
 #include "WebSynchronization/Logger/BaseTransfertSynchroLogger.h"
 #include "WebSynchronization/Logger/LogSyncDatas.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 
 #include <QCryptographicHash>
-#include <QDirIterator>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -19,17 +20,6 @@ namespace {
 const QString REMOTE_FOLDER = QStringLiteral("site/www");
 // Generous for a loaded machine: one run of the fixture takes a few seconds.
 const int RUN_DEADLINE_MS = 180000;
-
-// The files under the folder, relative to it, sorted.
-QStringList filesUnder(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
 
 QString md5Of(const QString &path)
 {
@@ -64,8 +54,8 @@ QByteArray comparable(const QString &path)
 // when they hold the same files with the same content.
 QString firstDifference(const QString &folder, const QString &expectedFolder, const QStringList &ignored = {})
 {
-    QStringList files = filesUnder(folder);
-    QStringList expected = filesUnder(expectedFolder);
+    QStringList files = FileUtils::listFilesInFileSystem(folder, true);
+    QStringList expected = FileUtils::listFilesInFileSystem(expectedFolder, true);
     for (const QString &name : ignored) {
         files.removeAll(name);
         expected.removeAll(name);
@@ -177,14 +167,23 @@ class TestCrashSafePublication : public QObject
         return {QStringLiteral("local"), workspace.localFolder()};
     }
 
-    // A run to the end: it must succeed.
+    // A run to the end: it must succeed. A kill while the project folder was
+    // being locked leaves a lock file without content, which the program
+    // takes over only after a while: until then the run is tried again.
     static bool publishToTheEnd(const QString &projectFolder, int edit, const QStringList &target)
     {
-        const ChildRun run = runChild(projectFolder, edit, QStringLiteral("none"), target);
-        if (run.finished && !run.killed && run.exitCode == 0)
-            return true;
-        qWarning("the run did not succeed (exit %d): %s", run.exitCode, qUtf8Printable(run.output));
-        return false;
+        const QDeadlineTimer deadline(RUN_DEADLINE_MS);
+        for (;;) {
+            const ChildRun run = runChild(projectFolder, edit, QStringLiteral("none"), target);
+            if (run.finished && !run.killed && run.exitCode == 0)
+                return true;
+            const QFileInfo lock(projectFolder + ProjectFileLocker::lockFileName());
+            if (run.output.contains(QLatin1String("already open")) && lock.exists() && lock.size() == 0 &&
+                !deadline.hasExpired())
+                continue;
+            qWarning("the run did not succeed (exit %d): %s", run.exitCode, qUtf8Printable(run.output));
+            return false;
+        }
     }
 
     static bool killedAt(const QString &projectFolder, int edit, const QString &crashPoint,
@@ -219,8 +218,8 @@ class TestCrashSafePublication : public QObject
     static QString differenceInLogs(const Workspace &workspace)
     {
         const QString logs = logFolder(workspace.project());
-        const QStringList site = filesUnder(workspace.site());
-        QStringList leftInLogFolder = filesUnder(logs);
+        const QStringList site = FileUtils::listFilesInFileSystem(workspace.site(), true);
+        QStringList leftInLogFolder = FileUtils::listFilesInFileSystem(logs, true);
         for (const QString &name : logFileNames())
             leftInLogFolder.removeAll(name);
         if (!leftInLogFolder.isEmpty())
