@@ -163,11 +163,13 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
     timer << QStringLiteral("indexation pages Fulltext");
     if (packChanged)
         renewAfterPackChange();
+    // The keys before the pages: a page saved as indexed must never lie
+    // beside a project document still holding the former key of its index.
+    if (!saveRenewedKeys())
+        return false;
     QString error;
     if (!project->saveModifiedPages(&error))
         LOG_RECORD(LogRecord::Failure) << error;
-    if (!saveRenewedKeys())
-        return false;
     timer << QStringLiteral("fin get");
 
     SExplorerProjectGeneration explorer(this);

@@ -147,9 +147,9 @@ private:
     // After a pack change: every page, form and special file is written again
     // (with an empty change log, without giving each a new update uid).
     void renewAfterPackChange();
-    // Saves the project when the run gave update uids to its records, before
-    // anything is generated or removed under them; false (error set) when
-    // it cannot be written.
+    // Saves the project document when the run gave update uids to its
+    // records, before the pages are saved and anything is generated or
+    // removed under them; false (error set) when it cannot be written.
     bool saveRenewedKeys();
     // Drops the keys the walk did not meet, deleting their files. Runs after
     // the generation: a file written again under a new key is kept, so the

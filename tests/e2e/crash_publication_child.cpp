@@ -8,7 +8,8 @@
 // edit: the number of the change made before publishing; -1 changes nothing.
 // crash point: "none"; "after-run" (the run ends, the program dies before it
 // closes the project); "log-commit" (between the writes of the two change
-// logs); "index-write" (when a site search index file is put in place).
+// logs); "index-write" (when a site search index file is put in place);
+// "project-save" (when the run puts the project document in place).
 // The points in the middle of a write are taken where the write renames its
 // finished file into place: this program replaces rename(), so no hook of
 // any kind exists in the application itself.
@@ -45,12 +46,16 @@
 namespace {
 
 QString gCrashPoint;
+// Set when the run starts: the save before it is no crash point.
+bool gArmed = false;
 // The change logs put in place so far: the second of the two is where the
 // commits are split, whichever order the run writes them in.
 QSet<QString> gLogsWritten;
 
 void crashAt(const char *target)
 {
+    if (!gArmed)
+        return;
     const QString name = QFileInfo(QFile::decodeName(target)).fileName();
     const QSet<QString> changeLogs{LoggerSynchronization::loggerFileName(),
                                    LoggerSynchronization::syncTransfertFileName()};
@@ -60,7 +65,9 @@ void crashAt(const char *target)
         gLogsWritten.insert(name);
     const bool indexWrite =
         gCrashPoint == QLatin1String("index-write") && name.startsWith(QLatin1String("trvoSearchFullText_"));
-    if (logCommit || indexWrite)
+    const bool projectSave =
+        gCrashPoint == QLatin1String("project-save") && name == Project::projectFileName();
+    if (logCommit || indexWrite || projectSave)
         ::kill(::getpid(), SIGKILL);
 }
 
@@ -150,6 +157,7 @@ int main(int argc, char *argv[])
     InfoProcessingWebSynchro infos;
     infos.generationType = ftp ? 2 : 3;
     QVariantMap map = WebSynchroJob::jobMap(infos, project.get(), nullptr);
+    gArmed = true;
     webSynchroWorker(map, nullptr);
     if (!map.value(QStringLiteral("success")).toBool())
         return fail(map.value(QStringLiteral("error_message")).toString());

@@ -292,6 +292,8 @@ void TestCrashSafePublication::aKillAtANamedPointLeavesTheSiteOfAFreshPublicatio
     QTest::newRow("killed between the commits after a page took a new file name")
         << true << 3 << "log-commit";
     QTest::newRow("killed while a renewed search index is put in place") << true << 1 << "index-write";
+    QTest::newRow("killed while a run saves the project with a renewed index key")
+        << true << 1 << "project-save";
 }
 
 void TestCrashSafePublication::aKillAtANamedPointLeavesTheSiteOfAFreshPublicationAfterTheNextRun()
