@@ -276,11 +276,21 @@ class TestCrashSafePublication : public QObject
     }
 
 private slots:
+    void initTestCase();
     void aKillAtANamedPointLeavesTheSiteOfAFreshPublicationAfterTheNextRun_data();
     void aKillAtANamedPointLeavesTheSiteOfAFreshPublicationAfterTheNextRun();
     void killsAtRandomInstantsLeaveTheSiteOfAFreshPublicationAfterTheNextRun();
     void aKillBetweenTheLogCommitsLeavesTheServerEqualToTheSiteAfterTheNextRun();
 };
+
+void TestCrashSafePublication::initTestCase()
+{
+    // What a killed child leaves in the temporary folder (the project's cache
+    // folder) stays inside the test's home, removed with it.
+    const QString temporary = mHome.path() + QStringLiteral("/tmp");
+    QVERIFY(QDir().mkpath(temporary));
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+}
 
 void TestCrashSafePublication::aKillAtANamedPointLeavesTheSiteOfAFreshPublicationAfterTheNextRun_data()
 {
