@@ -1321,6 +1321,13 @@
     </message>
 </context>
 <context>
+    <name>PasswordStore</name>
+    <message>
+        <source>No key store of the system answers: the password is kept only until the program quits.</source>
+        <translation>No key store of the system answers: the password is kept only until the program quits.</translation>
+    </message>
+</context>
+<context>
     <name>PictureEditorDialog</name>
     <message>
         <source>The pictures cannot be stored: no project or no valid picture folder.</source>
@@ -2294,6 +2301,17 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>TextComponentEditor</name>
+    <message>
+        <source>This text is too large to be pasted with its formatting (%1 KB). Paste it as plain text?</source>
+        <translation>This text is too large to be pasted with its formatting (%1 KB). Paste it as plain text?</translation>
+    </message>
+    <message>
+        <source>This text is too large to be pasted (%1 KB). Paste at most %2 KB at a time.</source>
+        <translation>This text is too large to be pasted (%1 KB). Paste at most %2 KB at a time.</translation>
+    </message>
+</context>
+<context>
     <name>TextComponentToolbar</name>
     <message>
         <source>Customize bg color to easily see text, no influence on published website</source>
@@ -2404,6 +2422,22 @@ Close it without saving? Its files stay as they were last saved; the changes mad
 </context>
 <context>
     <name>WidgetFtpPublication</name>
+    <message>
+        <source>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</source>
+        <translation>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</translation>
+    </message>
+    <message>
+        <source>No password is stored yet</source>
+        <translation>No password is stored yet</translation>
+    </message>
+    <message>
+        <source>No key store: kept only until the program quits</source>
+        <translation>No key store: kept only until the program quits</translation>
+    </message>
+    <message>
+        <source>Allow a login without encryption when this server refuses TLS</source>
+        <translation>Allow a login without encryption when this server refuses TLS</translation>
+    </message>
     <message>
         <source>Advanced options</source>
         <translation>Advanced options</translation>
