@@ -19,6 +19,7 @@
 #include "SettingsSheetValidationStatus.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -30,6 +31,16 @@ QStringList screenKeys(const QList<ScreenResponsive> &screens)
     for (const ScreenResponsive &screen : screens)
         keys << screen.key();
     return keys;
+}
+
+// The document's settings as text, without its usage stamp, which every
+// writing of the document renews.
+QString settingsText(ProjectData &document)
+{
+    static const QRegularExpression stamp(QStringLiteral("<UsageInformation>.*</UsageInformation>"),
+                                          QRegularExpression::DotMatchesEverythingOption |
+                                              QRegularExpression::InvertedGreedinessOption);
+    return document.toString().remove(stamp);
 }
 
 // Adds the second error to the first, one a line.
@@ -163,13 +174,14 @@ bool SettingsProjectDialog::otherSettingsChanged(ProjectData &before, ProjectDat
     ProjectData compared;
     compared.slowCopy(after);
     compared.fullTextDatas() = before.fullTextDatas();
-    if (before.equals(compared))
+    const QString beforeText = settingsText(before);
+    if (beforeText == settingsText(compared))
         return false;
     if (before.htaccess().equals(compared.htaccess()))
         return true;
     compared.htaccess() = before.htaccess();
     compared.htaccessSyncInstance() = before.htaccessSyncInstance();
-    return !before.equals(compared);
+    return beforeText != settingsText(compared);
 }
 
 InfoProcessingProjectSettings SettingsProjectDialog::compare(ProjectData &before, ProjectData &after)

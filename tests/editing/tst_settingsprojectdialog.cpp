@@ -4,6 +4,7 @@
 #include "EditorTestMain.h"
 #include "FileUtils.h"
 #include "FtpTestServer.h"
+#include "GeneralGui/ApplicationStartup.h"
 #include "LineEdit.h"
 #include "NextModalDialog.h"
 #include "PasswordStore.h"
@@ -15,14 +16,19 @@
 #include "ScriptedMessageBoxes.h"
 #include "ServerTester.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
+#include "SettingsProject/RestrictedAccessProjectSheet.h"
 #include "SettingsProject/SettingsProjectDialog.h"
 #include "SettingsSheetValidationStatus.h"
+#include "TestSettings.h"
 #include "UserApplicationSettings.h"
+#include "WebSynchronization/RestrictedAccess/AccountEditDialog.h"
+#include "WebSynchronization/RestrictedAccess/RestrictedAccountListWidget.h"
 #include "WebSynchronization/WebSynchroWorkerDialog.h"
 
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -30,7 +36,7 @@
 
 namespace {
 
-using Edit = std::function<void(ProjectData &)>;
+using Edit = std::function<void(SettingsProjectDialog &)>;
 
 Project *project()
 {
@@ -101,6 +107,20 @@ int runDialog(const QString &key, const std::function<void(SettingsProjectDialog
     return SettingsProjectDialog::execOnSheet(nullptr, key);
 }
 
+// Adds a user account on the restricted access sheet as the user does.
+void addAccount(SettingsProjectDialog &dialog, const QString &login)
+{
+    auto *sheet = dialog.findChild<RestrictedAccessProjectSheet *>();
+    QVERIFY(sheet);
+    onNextModalDialog<AccountEditDialog>([login](AccountEditDialog *edit) {
+        edit->findChild<QLineEdit *>(QStringLiteral("editLogin"))->setText(login);
+        edit->findChild<QLineEdit *>(QStringLiteral("editPassword"))
+            ->setText(QStringLiteral("member secret"));
+        edit->accept();
+    });
+    sheet->usersList()->onAddElement();
+}
+
 // A sheet that refuses OK with a reason (or none).
 class RefusingSheet : public BaseSettingsSheet
 {
@@ -131,6 +151,8 @@ class TestSettingsProjectDialog : public QObject
     Q_OBJECT
 
     ScopedHome mHome;
+    QTemporaryDir mConfigDir;
+    TestSettings mSettings{mConfigDir.path()};
     QTemporaryDir mProjectDir;
     QTemporaryDir mScratch;
 
@@ -178,6 +200,8 @@ private slots:
 
 void TestSettingsProjectDialog::initTestCase()
 {
+    // As at start-up: the documentation address of the hosting advice.
+    ApplicationStartup::initProductAddresses();
     QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir.path()));
     // Work screens 960 and 1440.
     const QString file = projectFolder(mProjectDir) + Project::projectFileName();
@@ -267,7 +291,9 @@ void TestSettingsProjectDialog::aRefusingSheetStaysCurrentAndCancelKeepsTheProje
 void TestSettingsProjectDialog::aRefusingSheetStaysCurrentAndCancelKeepsTheProject()
 {
     QFETCH(QString, reason);
-    const QString before = project()->projectData().toString();
+    ProjectData &document = project()->projectData();
+    const QString publicationBefore = document.publicationSettings().toString();
+    const QString cookiesBefore = document.cookieBanner().toString();
     ScriptedMessageBoxes boxes;
     SettingsProjectDialog dialog(nullptr, project());
     auto *refusing = new RefusingSheet(reason);
@@ -282,7 +308,9 @@ void TestSettingsProjectDialog::aRefusingSheetStaysCurrentAndCancelKeepsTheProje
     if (!reason.isEmpty())
         QCOMPARE(boxes.requests.first().text, reason);
     dialog.reject();
-    QCOMPARE(project()->projectData().toString(), before);
+    QCOMPARE(document.publicationSettings().toString(), publicationBefore);
+    QCOMPARE(document.cookieBanner().toString(), cookiesBefore);
+    QVERIFY(!project()->isModified());
     QVERIFY(QFileInfo::exists(generatedMark()));
 }
 
@@ -290,34 +318,45 @@ void TestSettingsProjectDialog::theChangeRecord_data()
 {
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<QStringList>("fields");
-    QTest::newRow("no change: none") << Edit([](ProjectData &) {}) << QStringList();
-    QTest::newRow("the .htaccess text alone: none") << Edit([](ProjectData &d) {
+    QTest::newRow("no change: none") << Edit([](SettingsProjectDialog &) {}) << QStringList();
+    QTest::newRow("the .htaccess text alone: none") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
         d.htaccess().content().setCode(QString(), QStringLiteral("Options -Indexes"));
     }) << QStringList();
-    QTest::newRow("the search data alone: none")
-        << Edit([](ProjectData &d) { d.fullTextDatas().languageDb(QStringLiteral("en"), true); })
-        << QStringList();
-    QTest::newRow("a cookie banner setting: other")
-        << Edit([](ProjectData &d) { d.cookieBanner().setPosition(3); }) << QStringList{"other"};
-    QTest::newRow("a second language, multilingual: languages, sitemap, other") << Edit([](ProjectData &d) {
-        QVERIFY(d.langSettings().addEntry(ProjectLangSettingsEntry(QStringLiteral("de"))));
-        d.langSettings().setMultilangEnabled(true);
-    }) << QStringList{"languages", "other", "sitemap"};
-    QTest::newRow("the FTP server: publication") << Edit([](ProjectData &d) {
+    QTest::newRow("the search data alone: none") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
+        d.fullTextDatas().languageDb(QStringLiteral("en"), true);
+    }) << QStringList();
+    QTest::newRow("a cookie banner setting: other") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
+        d.cookieBanner().setPosition(3);
+    }) << QStringList{"other"};
+    QTest::newRow("a second language, multilingual: languages, sitemap, other")
+        << Edit([](SettingsProjectDialog &dialog) {
+               ProjectData &d = dialog.workingCopy();
+               QVERIFY(d.langSettings().addEntry(ProjectLangSettingsEntry(QStringLiteral("de"))));
+               d.langSettings().setMultilangEnabled(true);
+           })
+        << QStringList{"languages", "other", "sitemap"};
+    QTest::newRow("the FTP server: publication") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
         d.publicationSettings().serverSettings().setHost(QStringLiteral("ftp.elsewhere.example.org"));
     }) << QStringList{"other", "publication"};
-    QTest::newRow("no unicode: publication and its options")
-        << Edit([](ProjectData &d) { d.publicationSettings().options().setPublishNoUnicode(true); })
-        << QStringList{"other", "publication", "publicationOptions"};
-    QTest::newRow("the mail settings: mail")
-        << Edit([](ProjectData &d) { d.mailSettings().setDefaultTo(QStringLiteral("site@example.org")); })
-        << QStringList{"other", "mail"};
-    QTest::newRow("the restricted access: restricted access") << Edit([](ProjectData &d) {
-        RestrictedAccount account;
-        account.setLogin(QStringLiteral("member"));
-        d.restrictedAccess().accounts().append(account);
+    QTest::newRow("no unicode: publication and its options") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
+        d.publicationSettings().options().setPublishNoUnicode(true);
+    }) << QStringList{"other", "publication", "publicationOptions"};
+    QTest::newRow("the mail settings: mail") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
+        d.mailSettings().setDefaultTo(QStringLiteral("site@example.org"));
+    }) << QStringList{"other", "mail"};
+    QTest::newRow("the restricted access: restricted access") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
+        Q_UNUSED(d);
+        addAccount(dialog, QStringLiteral("member"));
     }) << QStringList{"other", "restrictedAccess"};
-    QTest::newRow("the virtual screens: virtual screens") << Edit([](ProjectData &d) {
+    QTest::newRow("the virtual screens: virtual screens") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
         d.respScreenSettings().virtualScreens().append(VirtualScreenSettings(
             ScreenResponsive(QStringLiteral("2560")), ScreenResponsive(QStringLiteral("1440"))));
     }) << QStringList{"virtualScreens", "other"};
@@ -328,7 +367,7 @@ void TestSettingsProjectDialog::theChangeRecord()
     QFETCH(Edit, edit);
     QFETCH(QStringList, fields);
     SettingsProjectDialog dialog(nullptr, project());
-    edit(dialog.workingCopy());
+    edit(dialog);
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QStringList found = setFields(dialog.lastChanges());
@@ -382,9 +421,7 @@ void TestSettingsProjectDialog::restrictedAccessRenewsTheCommonPhpPage()
     ProjectData &document = project()->projectData();
     const QString before = document.pageCommonPhpSyncInstance().uuidUpdate();
     SettingsProjectDialog dialog(nullptr, project());
-    RestrictedAccount account;
-    account.setLogin(QStringLiteral("second member"));
-    dialog.workingCopy().restrictedAccess().accounts().append(account);
+    addAccount(dialog, QStringLiteral("second member"));
     dialog.accept();
     const QString after = document.pageCommonPhpSyncInstance().uuidUpdate();
     QVERIFY(after != before);
@@ -480,15 +517,19 @@ void TestSettingsProjectDialog::publicationTypes()
 {
     QStringList items;
     QList<int> values;
+    QString advice;
     runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
+        dialog->reject();
         auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("combo_type_publication"));
         for (int i = 0; i < combo->count(); ++i) {
             items << combo->itemText(i);
             values << combo->itemData(i).toInt();
         }
-        QVERIFY(labelText(dialog, "label_hosting_advice").contains(QLatin1String("doc_rst/host_advice/")));
-        dialog->reject();
+        advice = labelText(dialog, "label_hosting_advice");
     });
+    QVERIFY2(advice.contains(QLatin1String("DOCUMENTATION/TRVO/")) &&
+                 advice.contains(QLatin1String("doc_rst/host_advice/'>Link advice about hosting</a>")),
+             qPrintable(advice));
     QCOMPARE(items,
              QStringList({"How do you want publish your website", "Local publication", "FTP publication"}));
     QCOMPARE(values, QList<int>({0, 2, 1}));
