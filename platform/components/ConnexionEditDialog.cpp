@@ -1,7 +1,9 @@
 #include "ConnexionEditDialog.h"
 
+#include "CheckBox.h"
 #include "LineEdit.h"
 #include "MessageBoxKalve.h"
+#include "PasswordStore.h"
 #include "ServerSettings.h"
 #include "ServerTester.h"
 #include "ThreadWorkerDialog.h"
@@ -14,6 +16,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <atomic>
 
 namespace {
 
@@ -45,7 +49,7 @@ ConnexionEditDialog::ConnexionEditDialog(QWidget *parent, ServerSettings *settin
     mUser = addLine(form, tr("User"), QStringLiteral("edit_user"), settings->user());
     mPassword = addLine(form, tr("Password"), QStringLiteral("edit_password"), QString());
     mPassword->setEchoMode(QLineEdit::Password);
-    mPassword->setPlaceholderText(tr("Empty: the stored password is kept"));
+    mPassword->setPlaceholderText(passwordPlaceholder(*settings));
     mRemoteFolder =
         addLine(form, tr("Remote folder"), QStringLiteral("edit_remote_folder"), settings->remoteFolder());
     mPublicAddress = addLine(form, tr("Website Internet adress"), QStringLiteral("edit_public_address"),
@@ -60,6 +64,10 @@ ConnexionEditDialog::ConnexionEditDialog(QWidget *parent, ServerSettings *settin
     chooseCertificate->setText(QStringLiteral("..."));
     certificateRow->addWidget(chooseCertificate);
     form->addRow(tr("Trusted certificate"), certificateRow);
+    mPlainLogin = new CheckBox(tr("Allow a login without encryption when this server refuses TLS"), this);
+    mPlainLogin->setObjectName(QStringLiteral("check_plain_login"));
+    mPlainLogin->setChecked(settings->plainLogin() == ServerSettings::PlainLogin::Allowed);
+    form->addRow(QString(), mPlainLogin);
 
     auto *testRow = new QHBoxLayout();
     mTestButton = new QPushButton(tr("Test"), this);
@@ -91,6 +99,12 @@ ServerSettings ConnexionEditDialog::fieldSettings() const
     settings.setRemoteFolder(mRemoteFolder->text().trimmed());
     settings.setPublicAddress(mPublicAddress->text().trimmed());
     settings.setTrustedCertificateFile(mTrustedCertificate->text().trimmed());
+    // Unticked, a consent given earlier becomes a refusal; a question never
+    // asked stays to be asked.
+    if (mPlainLogin->isChecked())
+        settings.setPlainLogin(ServerSettings::PlainLogin::Allowed);
+    else if (settings.plainLogin() == ServerSettings::PlainLogin::Allowed)
+        settings.setPlainLogin(ServerSettings::PlainLogin::Refused);
     return settings;
 }
 
@@ -99,6 +113,28 @@ void ConnexionEditDialog::onChooseCertificate()
     const QString file = QFileDialog::getOpenFileName(this, QString(), mTrustedCertificate->text());
     if (!file.isEmpty())
         mTrustedCertificate->setText(file);
+}
+
+QString ConnexionEditDialog::passwordPlaceholder(const ServerSettings &server)
+{
+    QString stored;
+    const bool read = server.readPassword(&stored);
+    if (!PasswordStore::current()->isPersistent())
+        return tr("No key store: kept only until the program quits");
+    if (read && stored.isEmpty())
+        return tr("No password is stored yet");
+    return tr("Empty: the stored password is kept");
+}
+
+void ConnexionEditDialog::tellPasswordsEndWithTheProgram()
+{
+    static std::atomic<bool> told{false};
+    if (told.exchange(true))
+        return;
+    MessageBoxKalve::warning(this, QString(),
+                             tr("No key store of the system answers, so the password is kept only until "
+                                "the program quits. After that it will be asked again: type it here "
+                                "before you publish."));
 }
 
 void ConnexionEditDialog::onTest()
@@ -119,10 +155,14 @@ void ConnexionEditDialog::accept()
 {
     ServerSettings edited = fieldSettings();
     QString error;
-    if (!mPassword->text().isEmpty() && !edited.storePassword(mPassword->text(), &error)) {
+    const bool kept = mPassword->text().isEmpty() ? edited.movePasswordFrom(mSettings->passwordKey(), &error)
+                                                  : edited.storePassword(mPassword->text(), &error);
+    if (!kept && PasswordStore::current()->isPersistent()) {
         MessageBoxKalve::warning(this, QString(), tr("The password could not be stored: %1").arg(error));
         return;
     }
+    if (!kept)
+        tellPasswordsEndWithTheProgram();
     *mSettings = edited;
     Dialog::accept();
 }

@@ -102,6 +102,23 @@ QByteArray TextComponentEditor::editEncodedLink(const QByteArray &encoded, QWidg
     return link.toString(QString()).toUtf8().toBase64();
 }
 
+bool TextComponentEditor::isEditorKey(const QKeyEvent *event)
+{
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+           event->matches(QKeySequence::Save);
+}
+
+bool TextComponentEditor::event(QEvent *event)
+{
+    // The main window's shortcuts for these keys (the page's undo, redo and
+    // save) would run before keyPressEvent: claiming the keys sends them here.
+    if (event->type() == QEvent::ShortcutOverride && isEditorKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return WebViewEditor::event(event);
+}
+
 void TextComponentEditor::paste(const QString &html, const QString &text)
 {
     if (!html.isEmpty() && html.size() <= MAX_PASTE_SIZE) {

@@ -47,6 +47,7 @@ public slots:
     void pasteMimeData(const QMimeData *data);
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -57,4 +58,7 @@ private:
     void insertHtml(const QString &html);
     void fillCssAndJavascript(WebEditorInfosCSSandJavascript &infos, bool editedItem,
                               const QString &label) override;
+    // The keys the main window's shortcuts would take before keyPressEvent:
+    // undo, redo and save (the web page claims the paste key itself).
+    static bool isEditorKey(const QKeyEvent *event);
 };

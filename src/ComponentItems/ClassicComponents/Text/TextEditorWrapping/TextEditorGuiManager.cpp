@@ -100,7 +100,8 @@ DataItemBase *TextEditorGuiManager::itemData() const
 void TextEditorGuiManager::startEdition()
 {
     PageItem *item = editedItem();
-    if (!item || !mEditor || !mToolbar || !dynamic_cast<DataItemText *>(item->dataItemBase()))
+    // An open edition is never loaded again: what was typed would be lost.
+    if (mEditing || !item || !mEditor || !mToolbar || !dynamic_cast<DataItemText *>(item->dataItemBase()))
         return;
     handOverFonts();
     loadItem(item);
