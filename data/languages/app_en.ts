@@ -2009,6 +2009,36 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>ServerTester</name>
+    <message>
+        <source>Login: passed, encrypted (TLS).</source>
+        <translation>Login: passed, encrypted (TLS).</translation>
+    </message>
+    <message>
+        <source>Login: passed, without encryption (the server refuses TLS).</source>
+        <translation>Login: passed, without encryption (the server refuses TLS).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Listing of the remote folder: passed (%n entries).</source>
+        <translation>
+            <numerusform>Listing of the remote folder: passed (%n entry).</numerusform>
+            <numerusform>Listing of the remote folder: passed (%n entries).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Test %1: not known here, not run.</source>
+        <translation>Test %1: not known here, not run.</translation>
+    </message>
+    <message>
+        <source>The test file could not be made: %1</source>
+        <translation>The test file could not be made: %1</translation>
+    </message>
+    <message>
+        <source>Writing into the remote folder: passed.</source>
+        <translation>Writing into the remote folder: passed.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPageDialog</name>
     <message>
         <source>Apply additional keywords to the page</source>

@@ -7,6 +7,8 @@
 
 namespace {
 
+// The text is marked where it is written (QT_TRANSLATE_NOOP) so that the
+// translation tool finds it.
 QString testerTr(const char *text, int count = -1)
 {
     return QCoreApplication::translate("ServerTester", text, nullptr, count);
@@ -17,7 +19,8 @@ bool tryWriting(FTPCurl *client, QString *error)
 {
     QTemporaryFile probe;
     if (!probe.open() || probe.write("server test\n") < 0 || !probe.flush()) {
-        *error = testerTr("The test file could not be made: %1").arg(probe.errorString());
+        *error = testerTr(QT_TRANSLATE_NOOP("ServerTester", "The test file could not be made: %1"))
+                     .arg(probe.errorString());
         return false;
     }
     if (!client->putFile(probe.fileName(), ServerTester::probeFileName()) ||
@@ -52,22 +55,28 @@ ServerTester::Result ServerTester::run(const ServerTesterConfig &config, const F
         switch (test) {
         case TEST_LOGIN:
             passed = logIn(&error);
-            passedLine = client.usedPlainConnection()
-                             ? testerTr("Login: passed, without encryption (the server refuses TLS).")
-                             : testerTr("Login: passed, encrypted (TLS).");
+            passedLine =
+                client.usedPlainConnection()
+                    ? testerTr(QT_TRANSLATE_NOOP(
+                          "ServerTester", "Login: passed, without encryption (the server refuses TLS)."))
+                    : testerTr(QT_TRANSLATE_NOOP("ServerTester", "Login: passed, encrypted (TLS)."));
             break;
         case TEST_LISTING:
             passed = logIn(&error) && client.listFolder(QString(), &names);
             if (!passed && error.isEmpty())
                 error = client.errorMessage();
-            passedLine = testerTr("Listing of the remote folder: passed (%n entries).", names.size());
+            passedLine = testerTr(
+                QT_TRANSLATE_N_NOOP("ServerTester", "Listing of the remote folder: passed (%n entries)."),
+                names.size());
             break;
         case TEST_WRITING:
             passed = logIn(&error) && tryWriting(&client, &error);
-            passedLine = testerTr("Writing into the remote folder: passed.");
+            passedLine =
+                testerTr(QT_TRANSLATE_NOOP("ServerTester", "Writing into the remote folder: passed."));
             break;
         default:
-            result.report << testerTr("Test %1: not known here, not run.").arg(test);
+            result.report
+                << testerTr(QT_TRANSLATE_NOOP("ServerTester", "Test %1: not known here, not run.")).arg(test);
             continue;
         }
         if (!passed) {
