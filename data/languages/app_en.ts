@@ -400,7 +400,7 @@
     <name>ConnexionWalletHelper</name>
     <message>
         <source>Connection wallet</source>
-        <translation>Password storage</translation>
+        <translation>Connection wallet</translation>
     </message>
 </context>
 <context>
