@@ -291,10 +291,116 @@
     </message>
 </context>
 <context>
+    <name>ConnexionEditDialog</name>
+    <message>
+        <source>Allow a login without encryption when this server refuses TLS</source>
+        <translation>Allow a login without encryption when this server refuses TLS</translation>
+    </message>
+    <message>
+        <source>Empty: the stored password is kept</source>
+        <translation>Empty: the stored password is kept</translation>
+    </message>
+    <message>
+        <source>Empty: the system&apos;s certificate authorities</source>
+        <translation>Empty: the system&apos;s certificate authorities</translation>
+    </message>
+    <message>
+        <source>Ftp host</source>
+        <translation>FTP host</translation>
+    </message>
+    <message>
+        <source>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</source>
+        <translation>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</translation>
+    </message>
+    <message>
+        <source>No key store: kept only until the program quits</source>
+        <translation>No key store: kept only until the program quits</translation>
+    </message>
+    <message>
+        <source>No password is stored yet</source>
+        <translation>No password is stored yet</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Remote folder</source>
+        <translation>Remote folder</translation>
+    </message>
+    <message>
+        <source>Server connection</source>
+        <translation>Server connection</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Testing the connection to %1</source>
+        <translation>Testing the connection to %1</translation>
+    </message>
+    <message>
+        <source>The password could not be stored: %1</source>
+        <translation>The password could not be stored: %1</translation>
+    </message>
+    <message>
+        <source>The test failed.</source>
+        <translation>The test failed.</translation>
+    </message>
+    <message>
+        <source>The test passed.</source>
+        <translation>The test passed.</translation>
+    </message>
+    <message>
+        <source>Trusted certificate</source>
+        <translation>Trusted certificate</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Website Internet adress</source>
+        <translation>Website&apos;s Internet address</translation>
+    </message>
+</context>
+<context>
+    <name>ConnexionWalletDialog</name>
+    <message>
+        <source>Connection wallet</source>
+        <translation>Connection wallet</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Remove the connection %1 from the wallet?</source>
+        <translation>Remove the connection %1 from the wallet?</translation>
+    </message>
+    <message>
+        <source>The connection wallet could not be saved: %1</source>
+        <translation>The connection wallet could not be saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>ConnexionWalletHelper</name>
     <message>
         <source>Connection wallet</source>
-        <translation>Password storage</translation>
+        <translation>Connection wallet</translation>
     </message>
 </context>
 <context>
@@ -710,6 +816,17 @@
     <message>
         <source>The code below will be automatically generated in htaccess</source>
         <translation>The code below is written into the .htaccess file automatically.</translation>
+    </message>
+</context>
+<context>
+    <name>HtmlCodeBox</name>
+    <message>
+        <source>Add your custom HTML codes</source>
+        <translation>Add your own HTML code to every page</translation>
+    </message>
+    <message>
+        <source>Custom HTML code</source>
+        <translation>Custom HTML code</translation>
     </message>
 </context>
 <context>
@@ -1339,6 +1456,13 @@
     </message>
 </context>
 <context>
+    <name>PlaceholderProjectSheet</name>
+    <message>
+        <source>These settings cannot be edited in this version yet.</source>
+        <translation>These settings cannot be edited in this version yet.</translation>
+    </message>
+</context>
+<context>
     <name>PopupFilteringComponentDisplay</name>
     <message numerus="yes">
         <source>%n components have mask lang</source>
@@ -1618,6 +1742,10 @@ Close it without saving? Its files stay as they were last saved; the changes mad
 <context>
     <name>PublicationSettingsProjectSheet</name>
     <message>
+        <source>Link advice about hosting</source>
+        <translation>Advice about choosing a host</translation>
+    </message>
+    <message>
         <source>FTP publication</source>
         <translation>FTP publication</translation>
     </message>
@@ -1881,6 +2009,36 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>ServerTester</name>
+    <message>
+        <source>Login: passed, encrypted (TLS).</source>
+        <translation>Login: passed, encrypted (TLS).</translation>
+    </message>
+    <message>
+        <source>Login: passed, without encryption (the server refuses TLS).</source>
+        <translation>Login: passed, without encryption (the server refuses TLS).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Listing of the remote folder: passed (%n entries).</source>
+        <translation>
+            <numerusform>Listing of the remote folder: passed (%n entry).</numerusform>
+            <numerusform>Listing of the remote folder: passed (%n entries).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Test %1: not known here, not run.</source>
+        <translation>Test %1: not known here, not run.</translation>
+    </message>
+    <message>
+        <source>The test file could not be made: %1</source>
+        <translation>The test file could not be made: %1</translation>
+    </message>
+    <message>
+        <source>Writing into the remote folder: passed.</source>
+        <translation>Writing into the remote folder: passed.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPageDialog</name>
     <message>
         <source>Apply additional keywords to the page</source>
@@ -1910,6 +2068,60 @@ Close it without saving? Its files stay as they were last saved; the changes mad
 <context>
     <name>SettingsProjectDialog</name>
     <message>
+        <source>Debug features</source>
+        <translation>Debug features</translation>
+    </message>
+    <message>
+        <source>Define global commuication information (email...)</source>
+        <translation>Email and contact information for the whole site</translation>
+    </message>
+    <message>
+        <source>Define multilingual settings</source>
+        <translation>The languages of your site</translation>
+    </message>
+    <message>
+        <source>Design your website according all device</source>
+        <translation>Design your site for every kind of device</translation>
+    </message>
+    <message>
+        <source>Facilitate some technical troubles resolution</source>
+        <translation>Help to solve technical troubles</translation>
+    </message>
+    <message>
+        <source>Multilang settings</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>RGPD and Confidentiality</source>
+        <translation>GDPR and privacy</translation>
+    </message>
+    <message>
+        <source>Responsive settings</source>
+        <translation>Screens</translation>
+    </message>
+    <message>
+        <source>Social Toolbar</source>
+        <translation>Social toolbar</translation>
+    </message>
+    <message>
+        <source>Social and communication</source>
+        <translation>Social and communication</translation>
+    </message>
+    <message>
+        <source>The settings are applied, but some files could not be written; they will be written again at the next save:
+%1</source>
+        <translation>The settings are applied, but some files could not be written; they will be written again at the next save:
+%1</translation>
+    </message>
+    <message>
+        <source>Third party services and API</source>
+        <translation>Third-party services and APIs</translation>
+    </message>
+    <message>
+        <source>Website Favicon</source>
+        <translation>Website icon</translation>
+    </message>
+    <message>
         <source>Global website settings</source>
         <translation>Site settings</translation>
     </message>
@@ -1932,6 +2144,13 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Restricted access description</source>
         <translation>Accounts, groups and the login form of protected pages</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsProjectWorkerDialog</name>
+    <message>
+        <source>Project settings processing</source>
+        <translation>Applying the site settings</translation>
     </message>
 </context>
 <context>
@@ -2303,12 +2522,12 @@ Close it without saving? Its files stay as they were last saved; the changes mad
 <context>
     <name>TextComponentEditor</name>
     <message>
-        <source>This text is too large to be pasted with its formatting (%1 KB). Paste it as plain text?</source>
-        <translation>This text is too large to be pasted with its formatting (%1 KB). Paste it as plain text?</translation>
-    </message>
-    <message>
         <source>This text is too large to be pasted (%1 KB). Paste at most %2 KB at a time.</source>
         <translation>This text is too large to be pasted (%1 KB). Paste at most %2 KB at a time.</translation>
+    </message>
+    <message>
+        <source>This text is too large to be pasted with its formatting (%1 KB). Paste it as plain text?</source>
+        <translation>This text is too large to be pasted with its formatting (%1 KB). Paste it as plain text?</translation>
     </message>
 </context>
 <context>
@@ -2423,20 +2642,12 @@ Close it without saving? Its files stay as they were last saved; the changes mad
 <context>
     <name>WidgetFtpPublication</name>
     <message>
-        <source>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</source>
-        <translation>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</translation>
+        <source>Choose server settings</source>
+        <translation>Choose a connection from the wallet</translation>
     </message>
     <message>
-        <source>No password is stored yet</source>
-        <translation>No password is stored yet</translation>
-    </message>
-    <message>
-        <source>No key store: kept only until the program quits</source>
-        <translation>No key store: kept only until the program quits</translation>
-    </message>
-    <message>
-        <source>Allow a login without encryption when this server refuses TLS</source>
-        <translation>Allow a login without encryption when this server refuses TLS</translation>
+        <source>Edit server settings</source>
+        <translation>Edit the connection</translation>
     </message>
     <message>
         <source>Advanced options</source>

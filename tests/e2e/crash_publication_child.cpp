@@ -142,7 +142,7 @@ int main(int argc, char *argv[])
         server.setPort(args.at(6).toInt());
         server.setUser(FtpTestServer::user());
         server.setRemoteFolder(args.value(7));
-        // The loopback test server speaks plain FTP: the user's consent.
+        // The loopback test server speaks without TLS.
         server.setPlainLogin(ServerSettings::PlainLogin::Allowed);
         if (!server.storePassword(FtpTestServer::password(), &error))
             return fail(error);
