@@ -112,15 +112,17 @@ void TestButtonCore::defaultCoreIsUniform()
     ButtonSite site(ONE_SCREEN);
     QVERIFY(site.project);
     const ButtonSite::Output out = site.generate(Project::GENERATION_LOCAL);
-    QVERIFY2(out.html.contains(QStringLiteral("<div title=\"\"class='cont-button'><div class=\"text_content-wrap\">"
-                                              "<div class=\"text_content\"> My default button</div></div></div>")),
+    QVERIFY2(out.html.contains(
+                 QStringLiteral("<div title=\"\"class='cont-button'><div class=\"text_content-wrap\">"
+                                "<div class=\"text_content\"> My default button</div></div></div>")),
              qPrintable(out.html));
-    for (const QString &box : {"gradient-box", "inner-box", "halo-box"})
+    for (const QString &box : QStringList{"gradient-box", "inner-box", "halo-box"})
         QVERIFY2(!out.html.contains(box), qPrintable(box));
 
     const QString item = rulesOf(out.css, QStringLiteral(".comp_0")).join(QLatin1Char('|'));
-    for (const QString &declaration : {"display:flex;", "cursor:pointer;", "transition:background 0.4s,border 0.4s;",
-                                       "color:rgba(255,255,255,1);", "text-decoration:none;"})
+    for (const QString &declaration :
+         QStringList{"display:flex;", "cursor:pointer;", "transition:background 0.4s,border 0.4s;",
+                     "color:rgba(255,255,255,1);", "text-decoration:none;"})
         QVERIFY2(item.contains(declaration), qPrintable(item));
     QVERIFY(rulesOf(out.css, QStringLiteral(".comp_0 .cont-button"))
                 .contains(QStringLiteral("background-color:rgba(31,95,178,1);")));
@@ -131,15 +133,18 @@ void TestButtonCore::defaultCoreIsUniform()
                  .contains(QStringLiteral("border:1px solid %1;height:28px;margin:-1px;width:165px;")
                                .arg(WColorRGBA(QColor(0x1f, 0x5f, 0xb2).darker(150)).toCss())),
              qPrintable(out.css));
-    for (const QString &selector : {".comp_0 .gradient-box", ".comp_0 .halo-box", ".comp_0 .button-picto"})
+    for (const QString &selector :
+         QStringList{".comp_0 .gradient-box", ".comp_0 .halo-box", ".comp_0 .button-picto"})
         QVERIFY2(rulesOf(out.css, selector).isEmpty(), qPrintable(selector));
-    QCOMPARE(rulesOf(out.css, QStringLiteral(".comp_0 .text_content-wrap")),
-             QStringList{"align-items:center;display:flex;height:inherit;justify-content:center;overflow:hidden;"
-                         "width:inherit;z-index:10;"});
-    QCOMPARE(rulesOf(out.css, QStringLiteral(".comp_0 .text_content")),
-             QStringList({"align-items:center;display:flex;font-family:'Arial';font-style:normal;font-weight:400;"
-                          "justify-content:center;text-align:center;z-index:20;",
-                          "font-size:13px;"}));
+    QCOMPARE(
+        rulesOf(out.css, QStringLiteral(".comp_0 .text_content-wrap")),
+        QStringList{"align-items:center;display:flex;height:inherit;justify-content:center;overflow:hidden;"
+                    "width:inherit;z-index:10;"});
+    QCOMPARE(
+        rulesOf(out.css, QStringLiteral(".comp_0 .text_content")),
+        QStringList({"align-items:center;display:flex;font-family:'Arial';font-style:normal;font-weight:400;"
+                     "justify-content:center;text-align:center;z-index:20;",
+                     "font-size:13px;"}));
     QVERIFY(out.fontAwesome);
 }
 
@@ -175,16 +180,17 @@ void TestButtonCore::glossyShine()
     QVERIFY(site.project);
     site.holder->core().renderingType() = 0;
     const ButtonSite::Output out = site.generate(Project::GENERATION_LOCAL);
-    QVERIFY2(out.html.contains(QStringLiteral("<div title=\"\"class='cont-button'><div class='gradient-box'></div>"
-                                              "<div class='inner-box'></div><div class='halo-box'></div>"
-                                              "<div class=\"text_content-wrap\">")),
-             qPrintable(out.html));
+    QVERIFY2(
+        out.html.contains(QStringLiteral("<div title=\"\"class='cont-button'><div class='gradient-box'></div>"
+                                         "<div class='inner-box'></div><div class='halo-box'></div>"
+                                         "<div class=\"text_content-wrap\">")),
+        qPrintable(out.html));
     const QStringList shine = rulesOf(out.css, QStringLiteral(".comp_0 .halo-box"));
     QCOMPARE(shine.size(), 1);
-    for (const QString &declaration :
-         {"position:absolute;", "top:1px;", "left:1px;", "width:198px;", "height:18px;",
-          "border-top-left-radius:3px;", "border-bottom-left-radius:3px;", "border-top-right-radius:3px;",
-          "border-bottom-right-radius:3px;", "background:linear-gradient(180deg,rgba(255,255,255,0.4),"})
+    for (const QString &declaration : QStringList{
+             "position:absolute;", "top:1px;", "left:1px;", "width:198px;", "height:18px;",
+             "border-top-left-radius:3px;", "border-bottom-left-radius:3px;", "border-top-right-radius:3px;",
+             "border-bottom-right-radius:3px;", "background:linear-gradient(180deg,rgba(255,255,255,0.4),"})
         QVERIFY2(shine.first().contains(declaration), qPrintable(shine.first()));
     // The normal state's gradient with its transition, the hover state's without.
     const QStringList gradient = rulesOf(out.css, QStringLiteral(".comp_0 .gradient-box"));
@@ -208,8 +214,10 @@ void TestButtonCore::labelPadding_data()
         << 1 << 30 << 16 << 40 << "font-size:16px;padding-left:4px;";
     QTest::newRow("left on a narrow button: a negative padding")
         << 1 << 30 << 13 << 20 << "font-size:13px;padding-left:-3px;";
-    QTest::newRow("left: the margin when it is smaller") << 1 << 2 << 16 << 40 << "font-size:16px;padding-left:2px;";
-    QTest::newRow("left: a half pixel rounded upwards") << 1 << 30 << 16 << 41 << "font-size:16px;padding-left:5px;";
+    QTest::newRow("left: the margin when it is smaller")
+        << 1 << 2 << 16 << 40 << "font-size:16px;padding-left:2px;";
+    QTest::newRow("left: a half pixel rounded upwards")
+        << 1 << 30 << 16 << 41 << "font-size:16px;padding-left:5px;";
     QTest::newRow("right: on the right") << 3 << 30 << 16 << 40 << "font-size:16px;padding-right:4px;";
     QTest::newRow("centred: no padding") << 2 << 30 << 16 << 40 << "font-size:16px;";
 }
@@ -336,15 +344,17 @@ void TestButtonCore::imagePicture()
     const ButtonSite::Output published = site.generate(Project::GENERATION_LOCAL);
     QCOMPARE(rulesOf(published.css, QStringLiteral(".comp_0 .button-picto")),
              QStringList{"height:14px;width:28px;"});
-    QVERIFY2(published.html.contains(QStringLiteral("trvo_res/Images/0-28-picto.png\" class='button-picto' alt=\"\">"
-                                                    "&nbsp; My default button")),
+    QVERIFY2(published.html.contains(
+                 QStringLiteral("trvo_res/Images/0-28-picto.png\" class='button-picto' alt=\"\">"
+                                "&nbsp; My default button")),
              qPrintable(published.html));
 
     const ButtonSite::Output editor = site.generate(EDITOR_VIEW);
     const QString projectFile = site.resources()->findFile(uid)->localFilePath(site.project.get());
     QVERIFY2(editor.html.contains(QStringLiteral("<img src=\"file:///")), qPrintable(editor.html));
-    QVERIFY2(editor.html.contains(QFileInfo(projectFile).fileName() + QStringLiteral("\" class='button-picto'")),
-             qPrintable(editor.html));
+    QVERIFY2(
+        editor.html.contains(QFileInfo(projectFile).fileName() + QStringLiteral("\" class='button-picto'")),
+        qPrintable(editor.html));
 
     site.holder->core().normalState().picto().setUuidRes(QStringLiteral("nowhere"));
     site.prepareSave();

@@ -76,8 +76,8 @@ void TestButtonState::newStateDefaults()
     StateButtonProperty state;
     QVERIFY(state.isEnabled());
     QVERIFY(state.isLinked());
-    for (const WColorRGBA &color : {state.backgroundColor(), state.firstBorderColor(), state.secondBorderColor(),
-                                    state.gradientColor(), state.textColor()})
+    for (const WColorRGBA &color : {state.backgroundColor(), state.firstBorderColor(),
+                                    state.secondBorderColor(), state.gradientColor(), state.textColor()})
         QVERIFY(!color.isValid());
     QVERIFY(!state.isTextUnderlined());
     QCOMPARE(state.pictoType(), int(StateButtonProperty::PICTO_IMAGE));
@@ -94,8 +94,8 @@ void TestButtonState::transparentColors()
 {
     StateButtonProperty state = colouredState();
     state.setTransparentColors();
-    for (const WColorRGBA &color :
-         {state.backgroundColor(), state.firstBorderColor(), state.secondBorderColor(), state.gradientColor()}) {
+    for (const WColorRGBA &color : {state.backgroundColor(), state.firstBorderColor(),
+                                    state.secondBorderColor(), state.gradientColor()}) {
         QVERIFY(color.isValid());
         QCOMPARE(color.color().alpha(), 0);
     }
@@ -158,29 +158,31 @@ void TestButtonState::disabledStateWritesNothing()
 
 void TestButtonState::haloCss_data()
 {
-    QTest::addColumn<CornerProperty>("corner");
+    QTest::addColumn<QList<int>>("radii");
+    QTest::addColumn<bool>("cornerEnabled");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("transition");
     QTest::addColumn<QString>("css");
     const QString outer = QStringLiteral("S{border:1px solid %1;margin:-1px;}\n").arg(RED);
     const QString innerStart = QStringLiteral("S .inner-box{border:1px solid %1;").arg(GREEN);
     QTest::newRow("a valid size: the inner box 2 px smaller, with its transition")
-        << cornerOf({5}, true) << QSize(120, 40) << true
+        << QList<int>{5} << true << QSize(120, 40) << true
         << outer + innerStart +
                "border-radius:4px;height:calc(40px - 2px);left:1px;margin:-1px;position:absolute;top:1px;"
                "transition:border 0.4s;width:calc(120px - 2px);z-index:-1;}\n";
     QTest::newRow("an invalid size: the inner box 100 % less 2 px, no transition")
-        << cornerOf({5}, true) << QSize() << false
+        << QList<int>{5} << true << QSize() << false
         << outer + innerStart +
                "border-radius:4px;height:calc(100% - 2px);left:1px;margin:-1px;position:absolute;top:1px;"
                "width:calc(100% - 2px);z-index:-1;}\n";
     QTest::newRow("four radii, each 1 px smaller, none below 0")
-        << cornerOf({5, 0, 12, 1}, true) << QSize(120, 40) << false
+        << QList<int>{5, 0, 12, 1} << true << QSize(120, 40) << false
         << outer + innerStart +
-               "border-radius:4px 0px 11px 0px;height:calc(40px - 2px);left:1px;margin:-1px;position:absolute;"
+               "border-radius:4px 0px 11px 0px;height:calc(40px - "
+               "2px);left:1px;margin:-1px;position:absolute;"
                "top:1px;width:calc(120px - 2px);z-index:-1;}\n";
     QTest::newRow("a corner that is not enabled still rounds the inner box")
-        << cornerOf({8}, false) << QSize(120, 40) << false
+        << QList<int>{8} << false << QSize(120, 40) << false
         << outer + innerStart +
                "border-radius:7px;height:calc(40px - 2px);left:1px;margin:-1px;position:absolute;top:1px;"
                "width:calc(120px - 2px);z-index:-1;}\n";
@@ -188,7 +190,9 @@ void TestButtonState::haloCss_data()
 
 void TestButtonState::haloCss()
 {
-    QFETCH(CornerProperty, corner);
+    QFETCH(QList<int>, radii);
+    QFETCH(bool, cornerEnabled);
+    const CornerProperty corner = cornerOf(radii, cornerEnabled);
     QFETCH(QSize, size);
     QFETCH(bool, transition);
     QFETCH(QString, css);
@@ -232,8 +236,8 @@ void TestButtonState::gradientCss_data()
     QTest::newRow("glossy rendering: from 75 to 95 % downwards")
         << 0 << QColor(QStringLiteral("#445566"))
         << "background:linear-gradient(180deg,rgba(17,34,51,1) 75%,rgba(68,85,102,1) 95%);;";
-    QTest::newRow("one colour: the plain colour") << 2 << QColor(QStringLiteral("#112233"))
-                                                  << "background:rgba(17,34,51,1);";
+    QTest::newRow("one colour: the plain colour")
+        << 2 << QColor(QStringLiteral("#112233")) << "background:rgba(17,34,51,1);";
 }
 
 void TestButtonState::gradientCss()

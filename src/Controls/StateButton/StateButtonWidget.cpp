@@ -115,6 +115,7 @@ void StateButtonWidget::buildPictoSection()
     mPictoType->addItem(tr("Vector image"), StateButtonProperty::PICTO_VECTOR);
     layout->addWidget(mPictoType);
 
+    // One page per picture kind, in the order of the kinds.
     mPictoPages = new StackedWidget(this);
     mImagePicker = new ImagePicker(mPictoPages, {});
     mImagePicker->setRemoveButtonVisible(true);
@@ -187,10 +188,9 @@ void StateButtonWidget::refreshPictoType()
     if (!mPictoType || !mState)
         return;
     const int type = mState->pictoType();
-    if (type == StateButtonProperty::PICTO_IMAGE)
-        mPictoPages->setCurrentWidget(mImagePicker);
-    else if (type == StateButtonProperty::PICTO_VECTOR)
-        mPictoPages->setCurrentWidget(mSvgButton);
+    // The pages were added in the order of the kinds.
+    if (type == StateButtonProperty::PICTO_IMAGE || type == StateButtonProperty::PICTO_VECTOR)
+        mPictoPages->setCurrentIndex(type);
     const bool wasBlocked = mPictoType->blockSignals(true);
     mPictoType->setCurrentIndex(mPictoType->findData(type));
     mPictoType->blockSignals(wasBlocked);
