@@ -1,8 +1,8 @@
 // Loads a page in headless Chromium and reports, for every button box
 // (".cont-button") by its title: its classes, its background before and
-// while hovered, its label's left padding, the shine box's place inside it
-// and its corner, the icon font element's glyph and family, and the inline
-// icon's size; then the web fonts fetched and every console error, page
+// while hovered, its label's left padding, the shine box's place inside its
+// border and its corner, the icon font element's glyph and family, and the
+// inline icon's size; then the web fonts fetched and every console error, page
 // error and failed request. Prints one JSON object:
 //   {"problems": [...], "fonts": [{"url", "status"}], "iconFontReady": bool,
 //    "<title>": {"className", "background", "hoverBackground", "paddingLeft",
@@ -39,9 +39,11 @@ async function main() {
                 const shine = box.querySelector('.halo-box');
                 const icon = box.querySelector('i');
                 const svg = box.querySelector('.trvo-preview-fa svg');
+                // Relative to the box's inside, from which its absolutely placed children are placed.
                 const place = (element) => {
                     const r = element.getBoundingClientRect();
-                    return {left: r.left - rect.left, top: r.top - rect.top, width: r.width, height: r.height};
+                    return {left: r.left - rect.left - box.clientLeft, top: r.top - rect.top - box.clientTop,
+                            width: r.width, height: r.height};
                 };
                 return {
                     className: box.className,
