@@ -167,6 +167,21 @@
     </message>
 </context>
 <context>
+    <name>ButtonCoreDatas</name>
+    <message>
+        <source>Glossy rendering</source>
+        <translation>Glossy</translation>
+    </message>
+    <message>
+        <source>Gradient rendering</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Uniform rendering</source>
+        <translation>Plain colour</translation>
+    </message>
+</context>
+<context>
     <name>ChangeDispositionComponentHandler</name>
     <message>
         <source>Align horizontally centered</source>
@@ -2498,6 +2513,45 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Edit text</source>
         <translation>Edit text</translation>
+    </message>
+</context>
+<context>
+    <name>StateButtonWidget</name>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Outer border</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Image file</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient end colour</translation>
+    </message>
+    <message>
+        <source>Picto properties</source>
+        <translation>Picture before the label</translation>
+    </message>
+    <message>
+        <source>Secondary Border</source>
+        <translation>Inner border</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Underlined</translation>
+    </message>
+    <message>
+        <source>Vector image</source>
+        <translation>Icon</translation>
     </message>
 </context>
 <context>
