@@ -413,17 +413,20 @@ private slots:
         QTest::addColumn<QPointF>("centre");
         QTest::addColumn<QSize>("typed");
         QTest::addColumn<QSize>("expected");
+        QTest::addColumn<QPointF>("expectedCentre");
         QTest::newRow("400 × 260 keeps the centre")
-            << QPointF(500, 400) << QSize(400, 260) << QSize(400, 260);
-        QTest::newRow("width 500 near the left edge: at most twice the distance")
-            << QPointF(200, 400) << QSize(500, 200) << QSize(400, 200);
-        QTest::newRow("the size it has") << QPointF(500, 400) << QSize(300, 200) << QSize(300, 200);
+            << QPointF(500, 400) << QSize(400, 260) << QSize(400, 260) << QPointF(500, 400);
+        QTest::newRow("width 500 near the left edge: as typed, moved just onto the page")
+            << QPointF(200, 400) << QSize(500, 200) << QSize(500, 200) << QPointF(250, 400);
+        QTest::newRow("the size it has")
+            << QPointF(500, 400) << QSize(300, 200) << QSize(300, 200) << QPointF(500, 400);
     }
     void sizeTypedIntoTheInspector()
     {
         QFETCH(QPointF, centre);
         QFETCH(QSize, typed);
         QFETCH(QSize, expected);
+        QFETCH(QPointF, expectedCentre);
         SceneFixture fixture;
         TestComponent *component = addComponent(fixture.page, centre, QSize(300, 200));
         fixture.show(fixture.page);
@@ -435,11 +438,13 @@ private slots:
         change.size = typed;
         emit GuiEditorSignalConnector::instance()->geometryChangeFromInspector(change);
 
-        QCOMPARE(centreRectOf(fixture, fixture.itemOf(component)), QRectF(centre, QSizeF(expected)));
+        QCOMPARE(centreRectOf(fixture, fixture.itemOf(component)), QRectF(expectedCentre, QSizeF(expected)));
         QCOMPARE(announced.count(), 1);
         const auto back = announced.first().first().value<ItemGeometryChangeObject>();
         QCOMPARE(back.size, expected);
-        QCOMPARE(back.centre, centre);
+        QCOMPARE(back.centre, expectedCentre);
+        // The corner as the command left it.
+        QCOMPARE(back.position, expectedCentre - QPointF(expected.width() / 2.0, expected.height() / 2.0));
         QCOMPARE(fixture.scene->isModified(), typed != QSize(300, 200));
         QCOMPARE(fixture.scene->undoStack()->count(), typed != QSize(300, 200) ? 1 : 0);
     }

@@ -7,7 +7,7 @@ PropertyModifyCommand::PropertyModifyCommand(Scene *scene, const ElementXmlChang
     : EditorUndoCommand(scene, 0, 1), mChange(change), mContext(context), mStep(step)
 {
     setId(9);
-    setText(tr("MODIFY_PROPERTIES"));
+    setText(EditorUndoCommand::tr("MODIFY_PROPERTIES"));
 }
 
 PropertyModifyCommand::~PropertyModifyCommand() = default;
