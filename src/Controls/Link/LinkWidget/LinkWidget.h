@@ -1,17 +1,17 @@
 #pragma once
 
+#include "Button.h"
+#include "Controls/Link/LinkWidget/SecondaryLinkWidget.h"
 #include "LinkModel/EntityLink.h"
 
 #include <QPointer>
 #include <QWidget>
 
 class BaseLinkWidget;
-class Button;
 class CheckBox;
 class ImageLightboxProperty;
 class QComboBox;
 class QVBoxLayout;
-class SecondaryLinkWidget;
 
 // The link chooser: a combo box of the link kinds its caller allows (a mask
 // of EntityLinkType bits), the editor of the chosen kind, an optional
