@@ -513,6 +513,10 @@
         <source>Unnamed anchor</source>
         <translation>Unnamed anchor</translation>
     </message>
+    <message>
+        <source>Top of the page</source>
+        <translation>Top of the page</translation>
+    </message>
 </context>
 <context>
     <name>DevOptionsBox</name>
@@ -958,6 +962,54 @@
     <message>
         <source>Go to a page of the website</source>
         <translation>Go to a page of the website</translation>
+    </message>
+    <message>
+        <source>Go to a anchor of current page</source>
+        <translation>Go to an anchor of the current page</translation>
+    </message>
+    <message>
+        <source>Go to a URL</source>
+        <translation>Go to a URL</translation>
+    </message>
+    <message>
+        <source>Go to a email</source>
+        <translation>Go to an e-mail address</translation>
+    </message>
+    <message>
+        <source>Open image in lightbox</source>
+        <translation>Open the picture in the lightbox</translation>
+    </message>
+    <message>
+        <source>Open an image in lightbox</source>
+        <translation>Open another picture in the lightbox</translation>
+    </message>
+    <message>
+        <source>Download a file</source>
+        <translation>Download a file</translation>
+    </message>
+    <message>
+        <source>Change current language</source>
+        <translation>Change the language</translation>
+    </message>
+    <message>
+        <source>Send form datas</source>
+        <translation>Send the form</translation>
+    </message>
+    <message>
+        <source>Animate click</source>
+        <translation>Animate click</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>By clicking on link</source>
+        <translation>On a click</translation>
+    </message>
+    <message>
+        <source>Define a target anchor</source>
+        <translation>Anchor to go to</translation>
     </message>
 </context>
 <context>
@@ -2853,6 +2905,113 @@ Projects will be kept in %2.</translation>
     <message>
         <source>AUTO_TRANSLATE_ENABLED_BY_DEFAULT</source>
         <translation>Automatic translation on by default</translation>
+    </message>
+</context>
+<context>
+    <name>SheetLink</name>
+    <message>
+        <source>Link tab label</source>
+        <translation>Link</translation>
+    </message>
+</context>
+<context>
+    <name>BaseLinkWidget</name>
+    <message>
+        <source>Open in a new window</source>
+        <translation>Open in a new window</translation>
+    </message>
+</context>
+<context>
+    <name>EntityLinkMail</name>
+    <message>
+        <source>Device email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Device phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Device sms</source>
+        <translation>Text message</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedLinkDialog</name>
+    <message>
+        <source>Custom Javascript</source>
+        <translation>Custom JavaScript</translation>
+    </message>
+    <message>
+        <source>For advanced users only.
+You can execute javascript when this link is clicked.
+(Character &quot; is forbidden !)</source>
+        <translation>For advanced users only.
+You can run JavaScript when this link is clicked.
+(The character &quot; is not allowed.)</translation>
+    </message>
+    <message>
+        <source>Search engine optimization</source>
+        <translation>Search engine optimization</translation>
+    </message>
+    <message>
+        <source>Do not follow this link (rel=nofollow)</source>
+        <translation>Do not follow this link (rel=nofollow)</translation>
+    </message>
+</context>
+<context>
+    <name>PageSelectorDialog</name>
+    <message>
+        <source>title Select a page from your website</source>
+        <translation>Select a page of your website</translation>
+    </message>
+</context>
+<context>
+    <name>LabelEntityRef</name>
+    <message>
+        <source>No page selected !</source>
+        <translation>No page selected</translation>
+    </message>
+</context>
+<context>
+    <name>MailWidget</name>
+    <message>
+        <source>Type email</source>
+        <translation>Type an e-mail address</translation>
+    </message>
+    <message>
+        <source>Type phone number</source>
+        <translation>Type a phone number</translation>
+    </message>
+    <message>
+        <source>Valid email !</source>
+        <translation>Valid</translation>
+    </message>
+    <message>
+        <source>Mail is not valid !</source>
+        <translation>This e-mail address is not valid</translation>
+    </message>
+</context>
+<context>
+    <name>WWW_Widget</name>
+    <message>
+        <source>Type internet Url</source>
+        <translation>Type a web address</translation>
+    </message>
+    <message>
+        <source>Valid Url !</source>
+        <translation>Valid address</translation>
+    </message>
+    <message>
+        <source>Url is not valid !</source>
+        <translation>This address is not valid</translation>
+    </message>
+</context>
+<context>
+    <name>PageWidget</name>
+    <message>
+        <source>Choose a page</source>
+        <translation>Choose a page</translation>
     </message>
 </context>
 </TS>
