@@ -6,13 +6,14 @@
 #include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/SheetTextMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/SmtContextBinder.h"
+#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextEditorGuiManager.h"
 #include "ComponentItems/ClassicComponents/TextWrapping/SheetTextWrappingWidget.h"
 #include "ComponentItems/Color/SheetColorMainWidget.h"
-#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextEditorGuiManager.h"
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
-#include "ComponentItems/HtmlCode/RendererHtml.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
+#include "ComponentItems/HtmlCode/RendererHtml.h"
+#include "ComponentItems/IconFa/SheetIconFaMainWidget.h"
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Image/SheetImageMainWidget.h"
 #include "ComponentItems/SlideShow/RendererSlideshow.h"
@@ -122,7 +123,8 @@ void registerEditorHooks()
                                       &makeEditorRenderer<RendererSlideshow>);
     EditorFactories::registerRenderer(QStringLiteral("RendererText"), &makeEditorRenderer<RendererText>);
     EditorFactories::registerRenderer(QStringLiteral("RendererVideo"), &makeEditorRenderer<RendererVideo>);
-    EditorFactories::registerRenderer(QStringLiteral("RendererGallery"), &makeEditorRenderer<RendererGallery>);
+    EditorFactories::registerRenderer(QStringLiteral("RendererGallery"),
+                                      &makeEditorRenderer<RendererGallery>);
     EditorFactories::registerRenderer(QStringLiteral("EcwidRenderer"), &makeEditorRenderer<EcwidRenderer>);
 
     // Property tabs.
@@ -145,6 +147,8 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetAudioMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetVideoMainWidget"),
                                    &makeEditorSheet<SheetVideoMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetIconFaMainWidget"),
+                                   &makeEditorSheet<SheetIconFaMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetTextMainWidget"),
                                    SheetTextMainWidget::descriptor().factory);
     EditorFactories::registerSheet(QStringLiteral("SheetSmartTextMainWidget"),
