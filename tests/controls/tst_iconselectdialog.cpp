@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QJsonObject>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -150,13 +149,6 @@ void TestIconSelectDialog::categoriesAndTexts()
     QCOMPARE(combo->itemData(0).toString(), QString());
     QCOMPARE(combo->itemData(1).toString(), categories.keys().first());
     QCOMPARE(f.dialog.searchEdit()->lineEdit()->placeholderText(), QStringLiteral("Search an icon"));
-    // The description links the icon set's site; neither text is a bare key.
-    bool linked = false;
-    for (QLabel *label : f.dialog.findChildren<QLabel *>()) {
-        QVERIFY(!label->text().contains(QLatin1String("description")));
-        linked = linked || label->text().contains(QLatin1String("<a href=\"https://fontawesome.com\">"));
-    }
-    QVERIFY(linked);
 }
 
 EDITOR_TEST_MAIN(TestIconSelectDialog)

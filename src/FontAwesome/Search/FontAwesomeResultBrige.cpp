@@ -5,6 +5,8 @@
 #include "ImageUtils.h"
 #include "LogRecord.h"
 
+#include <QSignalBlocker>
+
 FontAwesomeResultBrige::FontAwesomeResultBrige(QLineEdit *lineEdit, FontAwesomePanelResultWidget *results)
     : GenericAutoSuggestBridge(lineEdit), mResults(results)
 {}
@@ -13,7 +15,12 @@ void FontAwesomeResultBrige::onSearchStarted()
 {
     if (!mResults)
         return;
-    mResults->clear();
+    {
+        // Emptying the list is no choice of the user: whoever follows the
+        // current icon keeps the one shown before, with its style.
+        const QSignalBlocker blocker(mResults);
+        mResults->clear();
+    }
     mResults->setUpdatesEnabled(false);
 }
 
