@@ -299,10 +299,15 @@ QString Project::loadWarnings() const
     return lines.join(QLatin1Char('\n'));
 }
 
+bool Project::saveDocument(QString *error)
+{
+    return FileUtils::checkInsideFolder(projectFilePath(), mFolderPath, error) &&
+           mData->save(projectFilePath(), error);
+}
+
 bool Project::save(QString *error)
 {
-    if (!FileUtils::checkInsideFolder(projectFilePath(), mFolderPath, error) ||
-        !mData->save(projectFilePath(), error))
+    if (!saveDocument(error))
         return false;
     if (!saveModifiedPages(error))
         return false;

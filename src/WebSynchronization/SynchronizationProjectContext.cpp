@@ -164,6 +164,10 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
     timer << QStringLiteral("indexation pages Fulltext");
     if (packChanged)
         renewAfterPackChange();
+    // The keys before the pages: a page saved as indexed must never lie
+    // beside a project document still holding the former key of its index.
+    if (!saveRenewedKeys())
+        return false;
     QString error;
     if (!project->saveModifiedPages(&error))
         LOG_RECORD(LogRecord::Failure) << error;
@@ -171,12 +175,13 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
 
     SExplorerProjectGeneration explorer(this);
     explorer.walk(project);
-    removeObsoleteFiles();
-    timer << QStringLiteral("remove");
+    const QStringList obsolete = logger()->obsoleteKeys();
 
     if (!runGenerationObjects(worker))
         return false;
     timer << QStringLiteral("publish");
+    removeObsoleteFiles(obsolete);
+    timer << QStringLiteral("remove");
     if (!finishRun())
         return false;
     if (mGenerationType == FTP_PUBLICATION)
@@ -210,6 +215,7 @@ bool SynchronizationProjectContext::startRun(Project *project, UserApplicationSe
         setErrorMessage(error);
         return false;
     }
+    log->removeInterruptedWrites();
     clearWalkResults();
     mFailedOutputs.clear();
     mWarnings.clear();
@@ -289,6 +295,22 @@ void SynchronizationProjectContext::collectChangedFiles()
     }
 }
 
+bool SynchronizationProjectContext::saveRenewedKeys()
+{
+    // The search indexes and the special files of the project keep their
+    // update uids in the project document. Files generated or removed under
+    // keys that only live in memory would be orphaned by a stop before the
+    // next save: the next run would find those keys unmet, delete the files
+    // and never write them again.
+    if (!mProject->isModified())
+        return true;
+    QString error;
+    if (mProject->saveDocument(&error))
+        return true;
+    setErrorMessage(error);
+    return false;
+}
+
 void SynchronizationProjectContext::renewAfterPackChange()
 {
     LOG_RECORD(LogRecord::Trace) << "b_md5_pack_hash_changed";
@@ -298,6 +320,8 @@ void SynchronizationProjectContext::renewAfterPackChange()
     if (logger()->isEmpty()) {
         SExplorerProjectRefresher refresher(SExplorerProjectRefresher::Scope::MissingOnly);
         mProject->visitItems(&refresher);
+        // The project document's own records may have got one.
+        mProject->setMarkedAsModified();
         // A page gets its uid when it is saved.
         for (BasePage *page : mProject->basePages()) {
             if (page->pageData()->syncInstance().uuidUpdate().isEmpty())
@@ -310,12 +334,11 @@ void SynchronizationProjectContext::renewAfterPackChange()
     mProject->markAllPagesModified();
 }
 
-void SynchronizationProjectContext::removeObsoleteFiles()
+void SynchronizationProjectContext::removeObsoleteFiles(const QStringList &keys)
 {
     LoggerSynchronization *log = logger();
     const QString folder = generationFolder();
     bool emptied = false;
-    const QStringList keys = log->obsoleteKeys();
     for (const QString &key : keys) {
         const QStringList files = log->releasedFiles(key);
         for (const QString &file : files) {

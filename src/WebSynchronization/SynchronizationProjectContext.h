@@ -46,8 +46,9 @@ public:
 
     // One generation run of the project into the folder of the generation
     // type, incremental through the type's change log: the changed resource
-    // packs, project files and search indexes, the obsolete files removed,
-    // the generation objects of what changed, the change log saved. The worker (may be null) receives the
+    // packs, project files and search indexes, the project saved when update
+    // uids were given, the generation objects of what changed, the obsolete
+    // files removed, the change log saved. The worker (may be null) receives the
     // progress and can interrupt the run between two generation objects.
     // False with the error text set when the run failed, or with the
     // interrupted flag set when it was interrupted.
@@ -151,8 +152,14 @@ private:
     // After a pack change: every page, form and special file is written again
     // (with an empty change log, without giving each a new update uid).
     void renewAfterPackChange();
-    // Deletes the files of the recorded keys that the walk did not meet.
-    void removeObsoleteFiles();
+    // Saves the project document when the run gave update uids to its
+    // records, before the pages are saved and anything is generated or
+    // removed under them; false (error set) when it cannot be written.
+    bool saveRenewedKeys();
+    // Drops the keys the walk did not meet, deleting their files. Runs after
+    // the generation: a file written again under a new key is kept, so the
+    // site never misses it, even when the run stops in between.
+    void removeObsoleteFiles(const QStringList &keys);
     // Runs the generation objects; false when the worker interrupted the run.
     bool runGenerationObjects(ThreadWorker *worker);
 
