@@ -8,17 +8,7 @@
 // Usage:
 //   node icon_page.js <page url> <fresh user data folder> <width>
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
-
-// Addresses without a host (data:, blob:, about:) stay in the page.
-function isLoopback(address) {
-    try {
-        const parsed = new URL(address);
-        return !parsed.hostname || parsed.hostname === '127.0.0.1';
-    } catch (error) {
-        return true;
-    }
-}
+const {launchBrowser, watchedPage, isLoopback} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir, width] = process.argv.slice(2);

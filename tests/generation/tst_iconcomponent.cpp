@@ -10,18 +10,6 @@
 
 namespace {
 
-// The names of the child elements of the document's root, in order.
-QStringList rootKeys(const QString &xml)
-{
-    QDomDocument document;
-    document.setContent(xml);
-    QStringList keys;
-    for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull();
-         e = e.nextSiblingElement())
-        keys << e.tagName();
-    return keys;
-}
-
 // An icon of the box on the single screen "960" of the fixture site.
 struct IconSite
 {
@@ -63,7 +51,7 @@ private slots:
 void TestIconComponent::keysInOrder()
 {
     DataItemIconFa icon;
-    const QStringList keys = rootKeys(icon.toString());
+    const QStringList keys = rootElementNames(icon.toString());
     const QStringList own{"resp", "mlng", "fa_icon_color_main", "respSizeIcon", "SvgImageRef"};
     QVERIFY2(keys.size() > own.size(), qPrintable(keys.join(',')));
     QCOMPARE(keys.mid(keys.size() - own.size()), own);
@@ -119,7 +107,7 @@ void TestIconComponent::anOlderIconNameIsReadAsTheReference()
     QCOMPARE(read.icon().type(), 1);
     QCOMPARE(read.icon().key(), key);
     QCOMPARE(read.icon().subKey(), style);
-    const QStringList saved = rootKeys(read.toString());
+    const QStringList saved = rootElementNames(read.toString());
     QVERIFY(saved.contains(QStringLiteral("SvgImageRef")));
     QVERIFY(!saved.contains(QStringLiteral("fa_icon")));
 }
