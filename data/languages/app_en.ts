@@ -447,6 +447,13 @@
     </message>
 </context>
 <context>
+    <name>DataItemIconFa</name>
+    <message>
+        <source>Icon Font Awesome</source>
+        <translation>Icon</translation>
+    </message>
+</context>
+<context>
     <name>DataItemImage</name>
     <message>
         <source>Image</source>
@@ -736,12 +743,20 @@
         <translation>Choose an icon</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Search</translation>
+        <source>Font awesome description</source>
+        <translation>Pick an icon of the free icon set of &lt;link&gt;&lt;/link&gt;: choose a category or type a few letters of its name, then choose its style.</translation>
     </message>
     <message>
-        <source>Style</source>
-        <translation>Style</translation>
+        <source>Search an icon</source>
+        <translation>Search an icon</translation>
+    </message>
+    <message>
+        <source>All categories</source>
+        <translation>All categories</translation>
+    </message>
+    <message>
+        <source>Warning only free icon description</source>
+        <translation>Only the free icons of the set are offered: the published site draws them with the icon fonts it carries, without any outside service.</translation>
     </message>
 </context>
 <context>
@@ -2261,6 +2276,17 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Geometry tab label</source>
         <translation>Geometry</translation>
+    </message>
+</context>
+<context>
+    <name>SheetIconFaMainWidget</name>
+    <message>
+        <source>Icon main color</source>
+        <translation>Colour of the icon</translation>
+    </message>
+    <message>
+        <source>Max size icon</source>
+        <translation>Largest size of the icon</translation>
     </message>
 </context>
 <context>

@@ -1,40 +1,24 @@
 #include "FontAwesomeIconEntry.h"
 
-#include <QJsonArray>
+#include "FontAwesomeIconSvg.h"
 
-namespace {
-
-QStringList jsonStringList(const QJsonValue &value)
-{
-    QStringList list;
-    for (const QJsonValue &item : value.toArray())
-        list.append(item.toString());
-    return list;
-}
-
-} // namespace
+#include <QVariant>
 
 FontAwesomeIconEntry::FontAwesomeIconEntry(const QJsonObject &json)
     : mName(json.value(QStringLiteral("name")).toString())
-    , mLabel(json.value(QStringLiteral("label")).toString())
-    , mStyles(jsonStringList(json.value(QStringLiteral("styles"))))
-    , mTerms(jsonStringList(json.value(QStringLiteral("terms"))))
+    , mStyles(json.value(QStringLiteral("styles")).toVariant().toStringList())
+    , mTerms(json.value(QStringLiteral("terms")).toVariant().toStringList())
+    , mJson(json)
+{}
+
+QString FontAwesomeIconEntry::label() const
 {
-    const QJsonObject svgs = json.value(QStringLiteral("svg")).toObject();
-    for (auto it = svgs.begin(); it != svgs.end(); ++it) {
-        const QJsonObject svg = it.value().toObject();
-        mSvgs.insert(it.key(), Svg{QSize(svg.value(QStringLiteral("width")).toInt(),
-                                         svg.value(QStringLiteral("height")).toInt()),
-                                   svg.value(QStringLiteral("path")).toString()});
-    }
+    return mJson.value(QStringLiteral("label")).toString();
 }
 
-QSize FontAwesomeIconEntry::svgSize(const QString &style) const
+FontAwesomeIconSvg FontAwesomeIconEntry::svgForStyle(const QString &style) const
 {
-    return mSvgs.value(style).size;
-}
-
-QString FontAwesomeIconEntry::svgPath(const QString &style) const
-{
-    return mSvgs.value(style).path;
+    if (mStyles.isEmpty())
+        return FontAwesomeIconSvg();
+    return FontAwesomeIconSvg(*this, style);
 }

@@ -1,42 +1,37 @@
 #pragma once
 
-#include <QHash>
 #include <QJsonObject>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 
+class FontAwesomeIconSvg;
+
 // One icon of the icon catalogue: its name, the styles it is drawn in (the
-// first is its main style), the words it is found by, and for each style the
-// view box and the path data of its picture. A default entry is empty.
+// first is its main style), the words it is found by, and its whole record
+// of the catalogue file (see tools/faicons), from which the picture of a
+// style is read when asked for. A default entry is empty. A value, copied
+// freely.
 class FontAwesomeIconEntry
 {
 public:
     FontAwesomeIconEntry() = default;
-    // An entry of the catalogue file (see tools/faicons).
+    // An entry of the catalogue file.
     explicit FontAwesomeIconEntry(const QJsonObject &json);
 
     bool isEmpty() const { return mName.isEmpty(); }
     QString name() const { return mName; }
-    QString label() const { return mLabel; }
     QStringList styles() const { return mStyles; }
     QStringList searchTerms() const { return mTerms; }
-    bool hasStyle(const QString &style) const { return mSvgs.contains(style); }
-    // The view box of the style's picture; invalid for a style the icon lacks.
-    QSize svgSize(const QString &style) const;
-    // The path data of the style's picture; empty for a style the icon lacks.
-    QString svgPath(const QString &style) const;
+    QJsonObject json() const { return mJson; }
+    // The label shown to the user ("Address Book").
+    QString label() const;
+    // The picture in the style (matched regardless of case), else in the
+    // icon's first style; an empty picture for an icon without styles.
+    FontAwesomeIconSvg svgForStyle(const QString &style) const;
 
 private:
-    struct Svg
-    {
-        QSize size;
-        QString path;
-    };
-
     QString mName;
-    QString mLabel;
     QStringList mStyles;
     QStringList mTerms;
-    QHash<QString, Svg> mSvgs;
+    QJsonObject mJson;
 };

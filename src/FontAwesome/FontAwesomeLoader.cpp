@@ -1,82 +1,78 @@
 #include "FontAwesomeLoader.h"
 
-#include "LogRecord.h"
+#include "FontAwesomeDefinition.h"
+#include "FontAwesomeResources.h"
 
-#include <QFile>
+#include <QAtomicInt>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <QMutex>
 
 namespace {
 
+// The process-wide catalogue. Written once, under the mutex, before the
+// flag is set; only read afterwards.
 struct IconCatalogue
 {
-    bool loaded = false;
+    QMutex mutex;
+    QAtomicInt loaded;
     QList<FontAwesomeIconEntry> icons;
+    // The index of the first icon of each name in lower case.
     QHash<QString, int> indexOfName;
 };
 
-IconCatalogue readIconCatalogue()
+IconCatalogue &iconCatalogue()
 {
-    IconCatalogue catalogue;
-    QFile file(QStringLiteral(":/font_awesome/icons.json"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        LOG_RECORD(LogRecord::Failure) << "The icon catalogue cannot be read";
-        return catalogue;
-    }
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        LOG_RECORD(LogRecord::Failure) << "The icon catalogue is not valid:" << error.errorString();
-        return catalogue;
-    }
-    const QJsonArray icons = document.object().value(QStringLiteral("icons")).toArray();
-    catalogue.icons.reserve(icons.size());
-    for (const QJsonValue &icon : icons) {
-        const FontAwesomeIconEntry entry(icon.toObject());
-        if (entry.isEmpty())
-            continue;
-        catalogue.indexOfName.insert(entry.name(), catalogue.icons.size());
-        catalogue.icons.append(entry);
-    }
-    catalogue.loaded = true;
+    static IconCatalogue catalogue;
     return catalogue;
 }
 
-// Read by the first caller; the other threads wait for it (a local static).
-const IconCatalogue &iconCatalogue()
+bool readIconCatalogue(IconCatalogue *catalogue)
 {
-    static const IconCatalogue catalogue = readIconCatalogue();
-    return catalogue;
+    registerFontAwesomeResources();
+    FontAwesomeDefinition definition;
+    if (!definition.loadJsonGFontFromFilePath(QStringLiteral(":/font_awesome/icons.json")))
+        return false;
+    catalogue->icons = definition.entries();
+    for (int i = 0; i < catalogue->icons.size(); ++i) {
+        const QString key = catalogue->icons.at(i).name().toLower();
+        if (!catalogue->indexOfName.contains(key))
+            catalogue->indexOfName.insert(key, i);
+    }
+    return true;
 }
 
 } // namespace
 
 bool FontAwesomeLoader::load()
 {
-    // The catalogue is compiled into a library of its own, which the linker
-    // keeps only when its resource is registered by name.
-    static const bool registered = [] {
-        Q_INIT_RESOURCE(font_awesome_catalogue);
-        return true;
-    }();
-    Q_UNUSED(registered)
-    return iconCatalogue().loaded;
+    IconCatalogue &catalogue = iconCatalogue();
+    if (!catalogue.loaded.loadAcquire()) {
+        QMutexLocker locker(&catalogue.mutex);
+        if (!catalogue.loaded.loadAcquire() && readIconCatalogue(&catalogue))
+            catalogue.loaded.storeRelease(1);
+    }
+    mLoaded = catalogue.loaded.loadAcquire() != 0;
+    return mLoaded;
 }
 
-bool FontAwesomeLoader::findIcon(const QString &name, FontAwesomeIconEntry *entry)
+bool FontAwesomeLoader::findIcon(const QString &name, FontAwesomeIconEntry *entry) const
 {
-    if (!load())
+    const IconCatalogue &catalogue = iconCatalogue();
+    if (!catalogue.loaded.loadAcquire())
         return false;
-    const auto it = iconCatalogue().indexOfName.constFind(name);
-    if (it == iconCatalogue().indexOfName.constEnd())
+    const auto it = catalogue.indexOfName.constFind(name.toLower());
+    if (it == catalogue.indexOfName.constEnd())
         return false;
-    *entry = iconCatalogue().icons.at(*it);
+    *entry = catalogue.icons.at(*it);
     return true;
 }
 
-QList<FontAwesomeIconEntry> FontAwesomeLoader::icons()
+QStringList FontAwesomeLoader::allIconNames()
 {
-    load();
-    return iconCatalogue().icons;
+    QStringList names;
+    if (!load())
+        return names;
+    for (const FontAwesomeIconEntry &entry : qAsConst(iconCatalogue().icons))
+        names.append(entry.name());
+    return names;
 }

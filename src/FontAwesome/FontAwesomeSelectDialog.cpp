@@ -1,127 +1,144 @@
 #include "FontAwesomeSelectDialog.h"
 
-#include "FontAwesomeIconData.h"
-#include "FontAwesomeIconListModel.h"
+#include "FontAwesomePanelResultWidget.h"
+#include "FontAwesomePanelStylesResultWidget.h"
+#include "Search/FontAwesomeResultBrige.h"
+#include "SearchLineEdit.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-const QSize ICON_PICTURE_SIZE(32, 32);
+const QString ICON_SET_SITE = QStringLiteral("https://fontawesome.com");
 
 } // namespace
 
 FontAwesomeSelectDialog::FontAwesomeSelectDialog(QWidget *parent, FontAwesomeIconData *icon)
-    : QDialog(parent)
+    : Dialog(parent)
     , mIcon(icon)
-    , mModel(new FontAwesomeIconListModel(ICON_PICTURE_SIZE, this))
-    , mSearch(new QLineEdit(this))
-    , mView(new QListView(this))
-    , mStyles(new QComboBox(this))
-    , mButtons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
+    , mCategories(new QComboBox(this))
+    , mSearch(new SearchLineEdit(this))
+    , mResults(new FontAwesomePanelResultWidget(this))
+    , mStyles(new FontAwesomePanelStylesResultWidget(this))
+    , mBridge(new FontAwesomeResultBrige(mSearch->lineEdit(), mResults))
 {
     setWindowTitle(tr("Choose an icon"));
-    mSearch->setPlaceholderText(tr("Search"));
-    mSearch->setClearButtonEnabled(true);
-    mView->setModel(mModel);
-    mView->setViewMode(QListView::IconMode);
-    mView->setResizeMode(QListView::Adjust);
-    mView->setMovement(QListView::Static);
-    mView->setUniformItemSizes(true);
-    mView->setIconSize(ICON_PICTURE_SIZE);
-    mView->setGridSize(QSize(128, 72));
-    mView->setTextElideMode(Qt::ElideMiddle);
-    mView->setSelectionMode(QAbstractItemView::SingleSelection);
-    mView->setMinimumSize(800, 420);
+    enableAutoSaveGeometry(QString());
+    if (mIcon)
+        mChoice = *mIcon;
+    mLoader.load();
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(mSearch);
-    layout->addWidget(mView);
-    auto *styleRow = new QHBoxLayout;
-    styleRow->addWidget(new QLabel(tr("Style"), this));
-    styleRow->addWidget(mStyles);
-    styleRow->addStretch();
-    layout->addLayout(styleRow);
-    layout->addWidget(mButtons);
+    auto *description =
+        new QLabel(tr("Font awesome description")
+                       .replace(QStringLiteral("<link></link>"),
+                                QStringLiteral("<a href=\"%1\">Font Awesome</a>").arg(ICON_SET_SITE)),
+                   this);
+    description->setTextFormat(Qt::RichText);
+    description->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    description->setOpenExternalLinks(true);
+    description->setWordWrap(true);
+    layout->addWidget(description);
 
-    connect(mSearch, &QLineEdit::textChanged, this, &FontAwesomeSelectDialog::onSearch);
-    connect(mView->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &FontAwesomeSelectDialog::onSelectionChanged);
-    connect(mView, &QListView::doubleClicked, this, &FontAwesomeSelectDialog::accept);
-    connect(mButtons, &QDialogButtonBox::accepted, this, &FontAwesomeSelectDialog::accept);
-    connect(mButtons, &QDialogButtonBox::rejected, this, &FontAwesomeSelectDialog::reject);
-    onSelectionChanged();
-    if (mIcon && !mIcon->key().isEmpty())
-        selectIcon(mIcon->key(), mIcon->style());
+    auto *filters = new QHBoxLayout;
+    filters->setContentsMargins(0, 0, 0, 0);
+    filters->addWidget(mCategories);
+    filters->addWidget(mSearch);
+    mSearch->setPlaceholderText(tr("Search an icon"));
+    mCategories->addItem(tr("All categories"), QString());
+    for (const FontAwesomeCategory &category : mCategoryLoader.categories())
+        mCategories->addItem(category.label(), category.key());
+    layout->addLayout(filters);
+
+    auto *lists = new QHBoxLayout;
+    lists->addWidget(mResults, 10);
+    mStyles->setFixedWidth(100);
+    lists->addWidget(mStyles);
+    layout->addLayout(lists, 10);
+
+    layout->addSpacing(10);
+    auto *warning = new QLabel(tr("Warning only free icon description"), this);
+    warning->setWordWrap(true);
+    layout->addWidget(warning);
+    layout->addStretch();
+    addDialogBox_OkCancel(layout);
+    setMinimumSize(400, 350);
+
+    connect(mCategories, qOverload<int>(&QComboBox::activated), this,
+            &FontAwesomeSelectDialog::onChangeCategory);
+    connect(mResults, &QListWidget::doubleClicked, this, &FontAwesomeSelectDialog::accept);
+    connect(mResults, &QListWidget::itemSelectionChanged, this, &FontAwesomeSelectDialog::onSelectionChange);
+    connect(mStyles, &QListWidget::doubleClicked, this, &FontAwesomeSelectDialog::accept);
+    connect(mBridge, &FontAwesomeResultBrige::searchFinished, this, &FontAwesomeSelectDialog::onSearchFinish);
+    onChangeCategory();
 }
 
-void FontAwesomeSelectDialog::selectIcon(const QString &key, const QString &style)
+QList<NamedItemList> FontAwesomeSelectDialog::searchItems(const QString &category)
 {
-    if (mModel->rowOf(key) < 0 && !mSearch->text().isEmpty())
-        mSearch->clear();
-    const int row = mModel->rowOf(key);
-    if (row < 0)
+    const QList<FontAwesomeCategory> categories = mCategoryLoader.categories();
+    QHash<QString, QStringList> words;
+    for (const FontAwesomeCategory &each : categories) {
+        for (const QString &name : each.icons())
+            words[name] << each.label() << each.key();
+    }
+    FontAwesomeCategory chosen;
+    const QStringList names =
+        mCategoryLoader.findCategory(category, &chosen) ? chosen.icons() : mLoader.allIconNames();
+    QList<NamedItemList> items;
+    for (const QString &name : names) {
+        FontAwesomeIconEntry entry;
+        if (mLoader.findIcon(name, &entry))
+            items.append(NamedItemList(name, words.value(name) + entry.searchTerms()));
+    }
+    return items;
+}
+
+void FontAwesomeSelectDialog::onChangeCategory()
+{
+    mBridge->setItems(searchItems(mCategories->currentData().toString()));
+    mBridge->launchSearch();
+}
+
+void FontAwesomeSelectDialog::onSearchFinish()
+{
+    if (mResults->count() == 0)
         return;
-    const QModelIndex index = mModel->index(row);
-    mView->setCurrentIndex(index);
-    mView->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    const int styleIndex = mStyles->findText(style.toLower());
-    if (styleIndex >= 0)
-        mStyles->setCurrentIndex(styleIndex);
+    const QString name = mChoice.key();
+    if (!name.isEmpty()) {
+        for (int row = 0; row < mResults->count(); ++row) {
+            if (mResults->item(row)->data(FontAwesomePanelResultWidget::NameRole).toString() != name)
+                continue;
+            mResults->setCurrentRow(row);
+            for (int style = 0; style < mStyles->count(); ++style) {
+                if (mStyles->item(style)->data(FontAwesomePanelResultWidget::StylesRole).toString() ==
+                    mChoice.style())
+                    mStyles->setCurrentRow(style);
+            }
+            return;
+        }
+    }
+    mResults->setCurrentRow(0);
 }
 
-QString FontAwesomeSelectDialog::selectedKey() const
+void FontAwesomeSelectDialog::onSelectionChange()
 {
-    return mView->currentIndex().data(FontAwesomeIconListModel::NameRole).toString();
-}
-
-QString FontAwesomeSelectDialog::selectedStyle() const
-{
-    return mStyles->currentText();
+    if (QListWidgetItem *current = mResults->currentItem())
+        mStyles->showIcon(current->data(FontAwesomePanelResultWidget::NameRole).toString());
 }
 
 void FontAwesomeSelectDialog::accept()
 {
-    if (selectedKey().isEmpty())
+    QListWidgetItem *style = mStyles->currentItem();
+    if (!style)
         return;
-    if (mIcon) {
-        mIcon->setKey(selectedKey());
-        mIcon->setStyle(selectedStyle());
-    }
-    QDialog::accept();
-}
-
-void FontAwesomeSelectDialog::onSearch(const QString &text)
-{
-    const QString selected = selectedKey();
-    const QString style = selectedStyle();
-    mModel->setFilter(text);
-    const int row = mModel->rowOf(selected);
-    if (row >= 0) {
-        mView->setCurrentIndex(mModel->index(row));
-        const int styleIndex = mStyles->findText(style);
-        if (styleIndex >= 0)
-            mStyles->setCurrentIndex(styleIndex);
-    }
-    onSelectionChanged();
-}
-
-void FontAwesomeSelectDialog::onSelectionChanged()
-{
-    const QString previous = mStyles->currentText();
-    mStyles->clear();
-    const QModelIndex current = mView->currentIndex();
-    if (current.isValid())
-        mStyles->addItems(mModel->entry(current.row()).styles());
-    const int kept = mStyles->findText(previous);
-    if (kept >= 0)
-        mStyles->setCurrentIndex(kept);
-    mButtons->button(QDialogButtonBox::Ok)->setEnabled(current.isValid());
+    mChoice.setKey(style->data(FontAwesomePanelResultWidget::NameRole).toString());
+    mChoice.setStyle(style->data(FontAwesomePanelResultWidget::StylesRole).toString());
+    if (mIcon)
+        *mIcon = mChoice;
+    Dialog::accept();
 }

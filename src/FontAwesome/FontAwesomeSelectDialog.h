@@ -1,46 +1,55 @@
 #pragma once
 
-#include <QDialog>
+#include "Category/FontAwesomeCategoryLoader.h"
+#include "Dialog.h"
+#include "FontAwesomeIconData.h"
+#include "FontAwesomeLoader.h"
+#include "Search/NamedItemList.h"
 
-class FontAwesomeIconData;
-class FontAwesomeIconListModel;
+class FontAwesomePanelResultWidget;
+class FontAwesomePanelStylesResultWidget;
+class FontAwesomeResultBrige;
 class QComboBox;
-class QDialogButtonBox;
-class QLineEdit;
-class QListView;
+class SearchLineEdit;
 
-// Lets the user choose an icon of the catalogue and its style: a search over
-// the icons' names and terms, a grid of the icons and the styles of the one
-// selected. Pre-selects the icon of the record it is given and, when
-// accepted, writes the choice into it. The record belongs to the caller.
-class FontAwesomeSelectDialog : public QDialog
+// Lets the user pick an icon of the catalogue and one of its styles: a
+// category, a search as the user types (names, keywords and categories), a
+// grid of the icons found and the styles of the current one. The icon it is
+// opened with is made current after each search that shows it, else the
+// first icon found. Only OK (or a double click) writes the choice into the
+// caller's record, which the caller owns.
+class FontAwesomeSelectDialog : public Dialog
 {
     Q_OBJECT
 public:
     FontAwesomeSelectDialog(QWidget *parent, FontAwesomeIconData *icon);
 
-    // Selects the icon (clearing the search when it hides it) and the style,
-    // when the icon has it, else the icon's first style.
-    void selectIcon(const QString &key, const QString &style);
-    // The icon selected; empty when none.
-    QString selectedKey() const;
-    QString selectedStyle() const;
-
-    QLineEdit *searchEdit() const { return mSearch; }
-    QListView *iconView() const { return mView; }
-    QComboBox *styleBox() const { return mStyles; }
+    QComboBox *categoryCombo() const { return mCategories; }
+    SearchLineEdit *searchEdit() const { return mSearch; }
+    FontAwesomeResultBrige *bridge() const { return mBridge; }
+    FontAwesomePanelResultWidget *resultList() const { return mResults; }
+    FontAwesomePanelStylesResultWidget *stylesList() const { return mStyles; }
 
 public slots:
+    // Searches the icons of the chosen category with the text last typed, at once.
+    void onChangeCategory();
+    void onSearchFinish();
+    void onSelectionChange();
+    // Takes the current style item's icon and style; nothing without one.
     void accept() override;
 
 private:
-    void onSearch(const QString &text);
-    void onSelectionChanged();
+    // A search item per icon of the category (all icons for none) that the
+    // catalogue has, found by its categories and its own terms.
+    QList<NamedItemList> searchItems(const QString &category);
 
     FontAwesomeIconData *mIcon;
-    FontAwesomeIconListModel *mModel;
-    QLineEdit *mSearch;
-    QListView *mView;
-    QComboBox *mStyles;
-    QDialogButtonBox *mButtons;
+    FontAwesomeIconData mChoice;
+    FontAwesomeLoader mLoader;
+    FontAwesomeCategoryLoader mCategoryLoader;
+    QComboBox *mCategories;
+    SearchLineEdit *mSearch;
+    FontAwesomePanelResultWidget *mResults;
+    FontAwesomePanelStylesResultWidget *mStyles;
+    FontAwesomeResultBrige *mBridge;
 };

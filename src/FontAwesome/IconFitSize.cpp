@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-void IconFitSize::fit(const QSize &viewBox, const QSize &box, const QSize &wanted)
+IconFitSize IconFitSize::fit(const QSize &viewBox, const QSize &box, const QSize &wanted)
 {
+    IconFitSize fitted;
     if (viewBox.height() <= 0 || box.height() <= 0)
-        return;
-    const QSize target(std::min(wanted.width(), box.width()), std::min(wanted.height(), box.height()));
-    mSize = viewBox.scaled(target, Qt::KeepAspectRatio);
-    mFontSize = mSize.height();
+        return fitted;
+    const QSize limit(std::min(wanted.width(), box.width()), std::min(wanted.height(), box.height()));
+    fitted.mSize = viewBox.scaled(limit, Qt::KeepAspectRatio);
+    fitted.mFontSize = fitted.mSize.height();
+    return fitted;
 }

@@ -13,6 +13,7 @@
 #include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
+#include "ComponentItems/IconFa/SheetIconFaMainWidget.h"
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Image/SheetImageMainWidget.h"
 #include "ComponentItems/SlideShow/RendererSlideshow.h"
@@ -147,6 +148,8 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetAudioMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetVideoMainWidget"),
                                    &makeEditorSheet<SheetVideoMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetIconFaMainWidget"),
+                                   &makeEditorSheet<SheetIconFaMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetTextMainWidget"),
                                    SheetTextMainWidget::descriptor().factory);
     EditorFactories::registerSheet(QStringLiteral("SheetSmartTextMainWidget"),

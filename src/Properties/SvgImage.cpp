@@ -17,15 +17,15 @@ QString SvgImage::svgText(const QColor &color) const
            QStringLiteral("</svg>");
 }
 
-QPixmap SvgImage::toPixmap(const QSize &size, const QColor &color) const
+QImage SvgImage::toImage(const QSize &size, const QColor &color) const
 {
     if (size.isEmpty())
-        return QPixmap();
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
+        return QImage();
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
     const QSize target(qRound(size.width() * 0.95), qRound(size.height() * 0.95));
     if (mViewBox.isEmpty() || target.isEmpty())
-        return pixmap;
+        return picture;
     const QSize drawn = mViewBox.scaled(target, Qt::KeepAspectRatio);
     QByteArray bytes = svgText(color).toLatin1();
     QBuffer buffer(&bytes);
@@ -34,12 +34,18 @@ QPixmap SvgImage::toPixmap(const QSize &size, const QColor &color) const
     reader.setScaledSize(drawn);
     const QImage image = reader.read();
     if (image.isNull())
-        return pixmap;
-    QPainter painter(&pixmap);
+        return picture;
+    QPainter painter(&picture);
     painter.drawImage(
         QRect(QPoint((size.width() - drawn.width()) / 2, (size.height() - drawn.height()) / 2), drawn),
         image);
-    return pixmap;
+    return picture;
+}
+
+QPixmap SvgImage::toPixmap(const QSize &size, const QColor &color) const
+{
+    const QImage image = toImage(size, color);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
 void SvgImage::sync()

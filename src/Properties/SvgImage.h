@@ -3,6 +3,7 @@
 #include "Serializable.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
@@ -19,8 +20,11 @@ public:
 
     // The SVG document of the picture with its path filled in the colour.
     QString svgText(const QColor &color) const;
-    // A transparent pixmap of the size with the picture drawn in the colour,
-    // centred, fitting inside 95 % of the size.
+    // A transparent picture of the size with the picture drawn in the colour,
+    // centred, fitting inside 95 % of the size; a null image for an empty
+    // size. The image can be drawn on any thread, the pixmap on the GUI
+    // thread only.
+    QImage toImage(const QSize &size, const QColor &color) const;
     QPixmap toPixmap(const QSize &size, const QColor &color) const;
 
     void sync() override;

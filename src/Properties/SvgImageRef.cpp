@@ -13,15 +13,12 @@ void SvgImageRef::clear()
 
 SvgImage SvgImageRef::svgImage() const
 {
-    SvgImage image;
-    if (mType != 1 || !FontAwesomeLoader::load())
-        return image;
+    FontAwesomeLoader loader;
     FontAwesomeIconEntry entry;
-    FontAwesomeLoader::findIcon(mKey, &entry);
-    const FontAwesomeIconSvg svg(entry, mSubKey);
-    image.setViewBox(svg.size());
-    image.setPath(svg.path());
-    return image;
+    if (mType != 1 || !loader.load() || !loader.findIcon(mKey, &entry))
+        return SvgImage();
+    const FontAwesomeIconSvg svg = entry.svgForStyle(mSubKey);
+    return svg.isValid() ? svg.svgImage() : SvgImage();
 }
 
 QString SvgImageRef::svgPath() const
@@ -40,6 +37,11 @@ QString SvgImageRef::svgText(const QColor &color) const
     // an empty view box would be written into the page.
     const SvgImage image = svgImage();
     return image.path().isEmpty() ? QString() : image.svgText(color);
+}
+
+QImage SvgImageRef::toImage(const QSize &size, const QColor &color) const
+{
+    return svgImage().toImage(size, color);
 }
 
 QPixmap SvgImageRef::toPixmap(const QSize &size, const QColor &color) const

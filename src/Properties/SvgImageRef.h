@@ -3,6 +3,7 @@
 #include "Serializable.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
@@ -26,11 +27,13 @@ public:
     void clear();
 
     // The icon's picture: path data, view box, SVG text in a colour and a
-    // pixmap of a size in a colour. Empty (an invalid size, an empty text, a
-    // transparent pixmap) unless the type is 1 and the catalogue has the icon.
+    // picture of a size in a colour (SvgImage::toImage). Empty (an invalid
+    // size, an empty text, a transparent picture) unless the type is 1 and
+    // the catalogue has the icon.
     QString svgPath() const;
     QSize svgSize() const;
     QString svgText(const QColor &color) const;
+    QImage toImage(const QSize &size, const QColor &color) const;
     QPixmap toPixmap(const QSize &size, const QColor &color) const;
     // The classes of the icon font's element for the icon: "fa" followed by
     // the first letter of the style drawn, then " fa-" and the name. Empty

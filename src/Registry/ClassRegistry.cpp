@@ -6,6 +6,7 @@
 #include "ComponentItems/ClassicComponents/Text/DataResponsiveText.h"
 #include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
+#include "ComponentItems/IconFa/DataItemIconFa.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "ComponentItems/Image/DataResponsiveImage.h"
 #include "ComponentItems/SlideShow/DataItemSlideShow.h"
@@ -76,6 +77,8 @@ void registerPersistentClasses()
     // Code component.
 
     // Further components.
+    Serializable::initClassIdOf<DataItemIconFa>(QStringLiteral("DataItemIconFa"));
+    Serializable::initClassIdOf<DataResponsiveIconFa>(QStringLiteral("DataResponsiveIconFa"));
     Serializable::initClassIdOf<SocialToolbarItemData>(QStringLiteral("SocialToolbarItemData"));
 
     // Grid layout.

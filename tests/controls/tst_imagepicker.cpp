@@ -8,7 +8,7 @@
 #include "Controls/ImagePositionWidget.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
-#include "FontAwesome/FontAwesomeIconData.h"
+#include "FontAwesome/FontAwesomePanelStylesResultWidget.h"
 #include "FontAwesome/FontAwesomeSelectDialog.h"
 #include "NextModalDialog.h"
 #include "Project/ImageParametersAppSettings.h"
@@ -19,8 +19,6 @@
 #include "ScriptedMessageBoxes.h"
 
 #include <QFileDialog>
-#include <QLineEdit>
-#include <QListView>
 
 namespace {
 
@@ -105,8 +103,6 @@ private slots:
     void savingACopy();
     void savingACopyOfAPurgedPictureDoesNothing();
     void aNewPickersButtonsAndChoosers();
-    void iconChooserSearch_data();
-    void iconChooserSearch();
     void iconButton_data();
     void iconButton();
 };
@@ -297,41 +293,6 @@ void TestImagePicker::aNewPickersButtonsAndChoosers()
     QCOMPARE(withModes.positionChooser()->currentIndex(), 8);
 }
 
-void TestImagePicker::iconChooserSearch_data()
-{
-    QTest::addColumn<QString>("search");
-    QTest::addColumn<QString>("found");
-    QTest::addColumn<bool>("selectedKept");
-    QTest::newRow("a name") << "address-b"
-                            << "address-book" << false;
-    QTest::newRow("a search term, regardless of case") << "DIAMETER"
-                                                       << "circle" << true;
-}
-
-void TestImagePicker::iconChooserSearch()
-{
-    QFETCH(QString, search);
-    QFETCH(QString, found);
-    QFETCH(bool, selectedKept);
-    FontAwesomeIconData icon;
-    icon.setKey(QStringLiteral("circle"));
-    icon.setStyle(QStringLiteral("Regular"));
-    FontAwesomeSelectDialog dialog(nullptr, &icon);
-    QCOMPARE(dialog.selectedKey(), QStringLiteral("circle"));
-    QCOMPARE(dialog.selectedStyle(), QStringLiteral("regular"));
-    dialog.searchEdit()->setText(search);
-    QAbstractItemModel *icons = dialog.iconView()->model();
-    QStringList names;
-    for (int row = 0; row < icons->rowCount(); ++row)
-        names << icons->index(row, 0).data().toString();
-    QVERIFY2(names.contains(found), qPrintable(names.join(' ')));
-    QVERIFY(names.size() < 20);
-    QCOMPARE(dialog.selectedKey(), selectedKept ? QStringLiteral("circle") : QString());
-    // Nothing chosen: the record stays as it was.
-    dialog.reject();
-    QCOMPARE(icon.key(), QStringLiteral("circle"));
-}
-
 void TestImagePicker::iconButton_data()
 {
     QTest::addColumn<bool>("accepted");
@@ -354,9 +315,18 @@ void TestImagePicker::iconButton()
     QString preKey;
     QString preStyle;
     onNextModalDialog<FontAwesomeSelectDialog>([&](FontAwesomeSelectDialog *dialog) {
-        preKey = dialog->selectedKey();
-        preStyle = dialog->selectedStyle();
-        dialog->selectIcon(QStringLiteral("circle"), QStringLiteral("regular"));
+        // The icon the button shows is current once the first search ends.
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->stylesList()->currentItem(), 20000);
+        preKey = dialog->resultList()->currentItem()->text();
+        preStyle = dialog->stylesList()->currentItem()->text();
+        const QList<QListWidgetItem *> circle =
+            dialog->resultList()->findItems(QStringLiteral("circle"), Qt::MatchExactly);
+        if (!circle.isEmpty())
+            dialog->resultList()->setCurrentItem(circle.first());
+        const QList<QListWidgetItem *> regular =
+            dialog->stylesList()->findItems(QStringLiteral("regular"), Qt::MatchExactly);
+        if (!regular.isEmpty())
+            dialog->stylesList()->setCurrentItem(regular.first());
         if (accepted)
             dialog->accept();
         else

@@ -19,6 +19,16 @@ function launchBrowser(userDataDir, extraArgs = []) {
     });
 }
 
+// Addresses without a host (data:, blob:, about:) stay in the page.
+function isLoopback(address) {
+    try {
+        const parsed = new URL(address);
+        return !parsed.hostname || parsed.hostname === '127.0.0.1';
+    } catch (error) {
+        return true;
+    }
+}
+
 function ownFavicon(address) {
     try {
         return new URL(address).pathname === '/favicon.ico';
@@ -47,4 +57,4 @@ async function watchedPage(browser, problems, prefix = '') {
     return page;
 }
 
-module.exports = {launchBrowser, watchedPage};
+module.exports = {launchBrowser, watchedPage, isLoopback};

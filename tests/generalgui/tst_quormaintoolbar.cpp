@@ -345,13 +345,13 @@ void TestQuorMainToolbar::theZoomFollowsTheEditorAndTheView()
     QCOMPARE(zoom->currentData().toInt(), 200);
 }
 
-// Kinds the class registry does not create yet (the icon) have no button.
+// One button per quick-add kind the class registry creates.
 void TestQuorMainToolbar::quickAddButtonsAddToThePageShown()
 {
     QStringList tips;
     for (DraggableButtonComponent *button : mToolbar->quickAddButtons())
         tips << button->toolTip();
-    QCOMPARE(tips, QStringList({"Text", "Image", "Color zone"}));
+    QCOMPARE(tips, QStringList({"Text", "Image", "Color zone", "Icon Font Awesome"}));
     BasePage *page = ManagerCurrentPage::instance()->currentPage();
     const int before = page->pageData()->items().size();
     mToolbar->quickAddButtons().first()->click();

@@ -9,9 +9,23 @@
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
+#include <QDomDocument>
 #include <QtTest>
 
 #include <memory>
+
+// The names of the child elements of the document's root, in order: the
+// keys a record is stored under.
+inline QStringList rootElementNames(const QString &xml)
+{
+    QDomDocument document;
+    document.setContent(xml);
+    QStringList keys;
+    for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement())
+        keys << e.tagName();
+    return keys;
+}
 
 // A generation test bench, all in temporary folders: the user's home (and
 // so the sync root where previews and the www folder lie), the

@@ -37,18 +37,6 @@ struct PictureZone
     DataItemColor *zone = nullptr;
 };
 
-// The names of the child elements of the document's root, in order.
-QStringList colorZoneKeys(const QString &xml)
-{
-    QDomDocument document;
-    document.setContent(xml);
-    QStringList keys;
-    for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull();
-         e = e.nextSiblingElement())
-        keys << e.tagName();
-    return keys;
-}
-
 } // namespace
 
 // The colour zone: its stored keys, the picture sizes it asks the
@@ -84,7 +72,7 @@ private slots:
 void TestColorZone::keysInOrder()
 {
     DataItemColor zone;
-    const QStringList keys = colorZoneKeys(zone.toString());
+    const QStringList keys = rootElementNames(zone.toString());
     const QStringList own{"resp",   "mlng",    "type_fill", "uni_color", "gradient",
                           "img",    "opacity", "blur",      "shadow",    "border",
                           "radius", "filters", "parallax",  "link",      "DoubleDensity"};

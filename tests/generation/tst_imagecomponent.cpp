@@ -14,18 +14,6 @@ namespace {
 
 const QString PICTURE = QStringLiteral("frame-1000x500.jpg");
 
-// The names of the child elements of the document's root, in order.
-QStringList rootKeys(const QString &xml)
-{
-    QDomDocument document;
-    document.setContent(xml);
-    QStringList keys;
-    for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull();
-         e = e.nextSiblingElement())
-        keys << e.tagName();
-    return keys;
-}
-
 } // namespace
 
 // The image component's data: its keys, the picture sizes it asks the
@@ -59,7 +47,7 @@ private slots:
 void TestImageComponent::keysInOrder()
 {
     DataItemImage image;
-    const QStringList keys = rootKeys(image.toString());
+    const QStringList keys = rootElementNames(image.toString());
     const QStringList own{"resp",           "mlng",      "img",          "over_img", "opacity", "blur",
                           "shadow",         "border",    "radius",       "filters",  "link",    "lightbox",
                           "usage_lightbox", "txt_title", "DoubleDensity"};

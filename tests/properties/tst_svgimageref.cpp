@@ -72,9 +72,10 @@ void TestSvgImageRef::theCatalogueLoadsOnceFromSeveralThreads()
     QVector<int> sizes(4, 0);
     for (int i = 0; i < 4; ++i) {
         threads.append(QThread::create([&sizes, i] {
+            FontAwesomeLoader loader;
             FontAwesomeIconEntry entry;
-            if (FontAwesomeLoader::findIcon(QStringLiteral("circle"), &entry))
-                sizes[i] = FontAwesomeIconSvg(entry, QStringLiteral("solid")).size().width();
+            if (loader.load() && loader.findIcon(QStringLiteral("circle"), &entry))
+                sizes[i] = entry.svgForStyle(QStringLiteral("solid")).size().width();
         }));
     }
     for (QThread *thread : threads)
@@ -84,11 +85,12 @@ void TestSvgImageRef::theCatalogueLoadsOnceFromSeveralThreads()
         delete thread;
     }
     QCOMPARE(sizes, QVector<int>(4, 512));
+    FontAwesomeLoader loader;
     FontAwesomeIconEntry entry;
-    QVERIFY(FontAwesomeLoader::load());
-    QVERIFY(!FontAwesomeLoader::findIcon(QStringLiteral("no-such-icon"), &entry));
+    QVERIFY(loader.load());
+    QVERIFY(!loader.findIcon(QStringLiteral("no-such-icon"), &entry));
     QVERIFY(entry.isEmpty());
-    QCOMPARE(FontAwesomeIconSvg(entry, QStringLiteral("solid")).size(), QSize());
+    QVERIFY(!entry.svgForStyle(QStringLiteral("solid")).isValid());
 }
 
 void TestSvgImageRef::references_data()
@@ -264,8 +266,7 @@ void TestSvgImageRef::iconFitSize()
     QFETCH(QSize, wanted);
     QFETCH(int, fontSize);
     QFETCH(QSize, size);
-    IconFitSize fitted;
-    fitted.fit(viewBox, box, wanted);
+    const IconFitSize fitted = IconFitSize::fit(viewBox, box, wanted);
     QCOMPARE(fitted.fontSize(), fontSize);
     QCOMPARE(fitted.size(), size);
     QCOMPARE(fitted.size().isValid(), fontSize >= 0);

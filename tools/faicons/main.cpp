@@ -1,7 +1,7 @@
-// Build-time tool: writes the icon catalogue of the program from the
-// metadata and the SVG files of Font Awesome Free.
+// Build-time tool: writes the icon catalogue and the icon categories of the
+// program from the metadata and the SVG files of Font Awesome Free.
 //
-//   faicons <metadata/icons.yml> <svgs folder> <output.json>
+//   faicons <metadata/icons.yml> <svgs folder> <icons.json> <metadata/categories.yml> <categories.json>
 //
 // The catalogue is one JSON object {"icons": [...]} with one entry per icon,
 // in the order of the metadata file:
@@ -10,11 +10,12 @@
 //    "svg": {"solid": {"width": 512, "height": 512, "path": "M256 8C..."}, ...}}
 // Every style of an icon must have its SVG file with one path, or the tool fails.
 //
-// The metadata file is read as the plain YAML it is: icon names at the start
-// of a line, their fields indented by two blanks, list items as "- value".
+// The categories are one JSON object, UTF-8 after a byte-order mark, keyed by
+// category: {"animals": {"icons": ["cat", ...], "label": "Animals"}, ...}.
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,15 +45,19 @@ QString scalar(QString text)
     return text;
 }
 
-struct Icon
+// One top-level entry of a metadata file: its fields of one value and its
+// lists, each by the name of its own (innermost) key.
+struct Record
 {
     QString name;
-    QString label;
-    QStringList styles;
-    QStringList terms;
+    QHash<QString, QString> values;
+    QHash<QString, QStringList> lists;
 };
 
-bool readMetadata(const QString &path, QList<Icon> *icons, QString *error)
+// Reads a metadata file as the plain YAML it is: record names at the start
+// of a line, their fields indented (nested fields are named by their own
+// key), list items as "- value" under the field they belong to.
+bool readRecords(const QString &path, QList<Record> *records, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -61,7 +66,7 @@ bool readMetadata(const QString &path, QList<Icon> *icons, QString *error)
     }
     QTextStream in(&file);
     in.setCodec("UTF-8");
-    // The list that "- value" lines add to: the last field of the icon seen.
+    // The list that "- value" lines add to: the last field seen.
     QStringList *list = nullptr;
     int lineNumber = 0;
     while (!in.atEnd()) {
@@ -71,18 +76,18 @@ bool readMetadata(const QString &path, QList<Icon> *icons, QString *error)
             continue;
         if (!line.startsWith(QLatin1Char(' '))) {
             if (!line.endsWith(QLatin1Char(':'))) {
-                *error = QStringLiteral("line %1: an icon name was expected").arg(lineNumber);
+                *error = QStringLiteral("%1, line %2: a name was expected").arg(path).arg(lineNumber);
                 return false;
             }
-            icons->append(Icon{scalar(line.left(line.size() - 1)), {}, {}, {}});
+            records->append(Record{scalar(line.left(line.size() - 1)), {}, {}});
             list = nullptr;
             continue;
         }
-        if (icons->isEmpty()) {
-            *error = QStringLiteral("line %1: a field outside any icon").arg(lineNumber);
+        if (records->isEmpty()) {
+            *error = QStringLiteral("%1, line %2: a field outside any entry").arg(path).arg(lineNumber);
             return false;
         }
-        Icon &icon = icons->last();
+        Record &record = records->last();
         const QString item = line.trimmed();
         if (item.startsWith(QStringLiteral("- "))) {
             if (list)
@@ -91,18 +96,18 @@ bool readMetadata(const QString &path, QList<Icon> *icons, QString *error)
         }
         const int colon = item.indexOf(QLatin1Char(':'));
         if (colon < 0) {
-            *error = QStringLiteral("line %1: a field was expected").arg(lineNumber);
+            *error = QStringLiteral("%1, line %2: a field was expected").arg(path).arg(lineNumber);
             return false;
         }
         const QString key = item.left(colon);
         const QString value = item.mid(colon + 1).trimmed();
         list = nullptr;
-        if (key == QLatin1String("label"))
-            icon.label = scalar(value);
-        else if (key == QLatin1String("styles"))
-            list = &icon.styles;
-        else if (key == QLatin1String("terms") && value != QLatin1String("[]"))
-            list = &icon.terms;
+        if (value.isEmpty())
+            list = &record.lists[key];
+        else if (value == QLatin1String("[]"))
+            record.lists[key].clear();
+        else
+            record.values.insert(key, scalar(value));
     }
     return true;
 }
@@ -130,48 +135,85 @@ bool readSvg(const QString &path, QJsonObject *svg, QString *error)
     return true;
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// Writes the JSON document atomically, after the bytes of the prefix.
+bool writeJson(const QString &path, const QJsonObject &object, const QByteArray &prefix, QString *error)
 {
-    if (argc != 4)
-        return fail(QStringLiteral("usage: faicons <metadata/icons.yml> <svgs folder> <output.json>"));
-    const QString metadata = QString::fromLocal8Bit(argv[1]);
-    const QDir svgs(QString::fromLocal8Bit(argv[2]));
-    const QString output = QString::fromLocal8Bit(argv[3]);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(prefix) != prefix.size() ||
+        file.write(QJsonDocument(object).toJson(QJsonDocument::Compact)) < 0 || !file.commit()) {
+        *error = QStringLiteral("cannot write %1").arg(path);
+        return false;
+    }
+    return true;
+}
 
-    QList<Icon> icons;
-    QString error;
-    if (!readMetadata(metadata, &icons, &error))
-        return fail(error);
+bool writeIcons(const QString &metadata, const QDir &svgs, const QString &output, QString *error)
+{
+    QList<Record> icons;
+    if (!readRecords(metadata, &icons, error))
+        return false;
     QJsonArray entries;
-    for (const Icon &icon : qAsConst(icons)) {
-        if (icon.styles.isEmpty())
-            return fail(QStringLiteral("the icon %1 has no style").arg(icon.name));
+    for (const Record &icon : qAsConst(icons)) {
+        const QStringList styles = icon.lists.value(QStringLiteral("styles"));
+        if (styles.isEmpty()) {
+            *error = QStringLiteral("the icon %1 has no style").arg(icon.name);
+            return false;
+        }
         QJsonObject svgOfStyle;
-        for (const QString &style : icon.styles) {
+        for (const QString &style : styles) {
             QJsonObject svg;
             if (!readSvg(svgs.filePath(style + QLatin1Char('/') + icon.name + QStringLiteral(".svg")), &svg,
-                         &error))
-                return fail(error);
+                         error))
+                return false;
             svgOfStyle.insert(style, svg);
         }
         QJsonObject entry;
         entry.insert(QStringLiteral("name"), icon.name);
-        entry.insert(QStringLiteral("label"), icon.label);
-        entry.insert(QStringLiteral("styles"), QJsonArray::fromStringList(icon.styles));
-        entry.insert(QStringLiteral("terms"), QJsonArray::fromStringList(icon.terms));
+        entry.insert(QStringLiteral("label"), icon.values.value(QStringLiteral("label")));
+        entry.insert(QStringLiteral("styles"), QJsonArray::fromStringList(styles));
+        entry.insert(QStringLiteral("terms"),
+                     QJsonArray::fromStringList(icon.lists.value(QStringLiteral("terms"))));
         entry.insert(QStringLiteral("svg"), svgOfStyle);
         entries.append(entry);
     }
-    if (entries.isEmpty())
-        return fail(QStringLiteral("no icon in %1").arg(metadata));
+    if (entries.isEmpty()) {
+        *error = QStringLiteral("no icon in %1").arg(metadata);
+        return false;
+    }
+    return writeJson(output, QJsonObject{{QStringLiteral("icons"), entries}}, QByteArray(), error);
+}
 
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("cannot write %1").arg(output));
-    file.write(QJsonDocument(QJsonObject{{QStringLiteral("icons"), entries}}).toJson(QJsonDocument::Compact));
-    if (!file.commit())
-        return fail(QStringLiteral("cannot write %1").arg(output));
+bool writeCategories(const QString &metadata, const QString &output, QString *error)
+{
+    QList<Record> categories;
+    if (!readRecords(metadata, &categories, error))
+        return false;
+    QJsonObject document;
+    for (const Record &category : qAsConst(categories)) {
+        document.insert(
+            category.name,
+            QJsonObject{{QStringLiteral("icons"),
+                         QJsonArray::fromStringList(category.lists.value(QStringLiteral("icons")))},
+                        {QStringLiteral("label"), category.values.value(QStringLiteral("label"))}});
+    }
+    if (document.isEmpty()) {
+        *error = QStringLiteral("no category in %1").arg(metadata);
+        return false;
+    }
+    return writeJson(output, document, QByteArrayLiteral("\xEF\xBB\xBF"), error);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 6)
+        return fail(QStringLiteral("usage: faicons <metadata/icons.yml> <svgs folder> <icons.json> "
+                                   "<metadata/categories.yml> <categories.json>"));
+    QString error;
+    if (!writeIcons(QString::fromLocal8Bit(argv[1]), QDir(QString::fromLocal8Bit(argv[2])),
+                    QString::fromLocal8Bit(argv[3]), &error) ||
+        !writeCategories(QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]), &error))
+        return fail(error);
     return 0;
 }

@@ -187,8 +187,7 @@ void ButtonCoreDatas::writePictoCss(ItemGenerationContext *item, const ButtonCor
     }
     if (mStateNormal.pictoType() != StateButtonProperty::PICTO_VECTOR)
         return;
-    IconFitSize fitted;
-    fitted.fit(mStateNormal.svgPicto().svgSize(), size, QSize(wanted, wanted));
+    const IconFitSize fitted = IconFitSize::fit(mStateNormal.svgPicto().svgSize(), size, QSize(wanted, wanted));
     if (!fitted.isFitted())
         return;
     CssBlock icon;
