@@ -68,6 +68,29 @@ int quoteState(QChar ch)
     return -1;
 }
 
+// A marker that switches the state: in the state given (or in any other
+// one), the scan moves to the next state, colours from colourFrom characters
+// on and goes on advance characters further. Markers are tried in this order,
+// before any other rule.
+struct MarkerRule
+{
+    QString marker;
+    int state;
+    bool inAnyOtherState;
+    int next;
+    int colourFrom;
+    int advance;
+};
+
+const QVector<MarkerRule> &markerRules()
+{
+    static const QVector<MarkerRule> rules{{QStringLiteral("<?"), HtmlComment, true, PhpBlock, 0, 2},
+                                           {QStringLiteral("<!--"), HtmlText, false, HtmlComment, 0, 1},
+                                           {QStringLiteral("-->"), HtmlComment, false, HtmlText, 3, 3},
+                                           {QStringLiteral("?>"), PhpBlock, false, HtmlText, 2, 2}};
+    return rules;
+}
+
 bool startsAt(const QString &text, int p, const QString &what)
 {
     return text.midRef(p).startsWith(what);
@@ -104,20 +127,12 @@ int Highlighter_HTML2::scanAt(const QString &text, int p, int *state)
 {
     int &s = *state;
     const QChar c = p < text.length() ? text.at(p) : QChar();
-    if (startsAt(text, p, QStringLiteral("<?")) && s != HtmlComment) {
-        s = PhpBlock;
-        colourFrom(p, s);
-        return p + 2;
-    }
-    if (startsAt(text, p, QStringLiteral("<!--")) && s == HtmlText) {
-        s = HtmlComment;
-        colourFrom(p, s);
-        return p + 1;
-    }
-    if (startsAt(text, p, QStringLiteral("-->")) && s == HtmlComment) {
-        s = HtmlText;
-        colourFrom(p + 3, s);
-        return p + 3;
+    for (const MarkerRule &rule : markerRules()) {
+        if (startsAt(text, p, rule.marker) && (s == rule.state) != rule.inAnyOtherState) {
+            s = rule.next;
+            colourFrom(p + rule.colourFrom, s);
+            return p + rule.advance;
+        }
     }
     if (c == QLatin1Char('<') && !startsAt(text, p, QStringLiteral("</"))) {
         if (s == HtmlText && startsAt(text, p, scriptStartTag())) {
@@ -130,11 +145,6 @@ int Highlighter_HTML2::scanAt(const QString &text, int p, int *state)
             s = HtmlText;
         colourFrom(p, s);
         return p + 1;
-    }
-    if (startsAt(text, p, QStringLiteral("?>")) && s == PhpBlock) {
-        s = HtmlText;
-        colourFrom(p + 2, s);
-        return p + 2;
     }
     if (startsAt(text, p, QStringLiteral("</")) && s != HtmlComment) {
         if (isScriptState(s) && startsAt(text, p, scriptEndTag())) {

@@ -249,8 +249,20 @@ void TestCodingTextEdit::foldMarkersShowFoldableBlocks()
     QFETCH(QList<int>, kinds);
     QFETCH(QString, markers);
     ShownEditor shown(text, kinds);
-    QVERIFY(QTest::qWaitForWindowExposed(&shown.editor));
-    QCOMPARE(markersOf(shown.editor), markers);
+    CodingTextEdit &editor = shown.editor;
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QCOMPARE(markersOf(editor), markers);
+    // Each marked block folds and unfolds.
+    for (int line = 1; line <= markers.size(); ++line) {
+        if (markers.at(line - 1) != QLatin1Char('O'))
+            continue;
+        clickMarker(editor, line);
+        QVERIFY(editor.isFolded(line));
+        QCOMPARE(markerBeside(editor, line), QLatin1Char('F'));
+        clickMarker(editor, line);
+        QCOMPARE(hiddenLines(editor), QString());
+    }
+    QCOMPARE(markersOf(editor), markers);
 }
 
 void TestCodingTextEdit::aClickOnTheMarkerFoldsAndUnfolds()
