@@ -175,6 +175,7 @@ private slots:
     void marksFollowTheCursor_data();
     void marksFollowTheCursor();
     void staleBraceOffsetsStayInsideTheirLine();
+    void aTextTypedWithoutBraceListsHasNoMarks();
     void tabKeysIndentWholeLines_data();
     void tabKeysIndentWholeLines();
     void ctrlWheelZooms_data();
@@ -395,6 +396,30 @@ void TestCodingTextEdit::staleBraceOffsetsStayInsideTheirLine()
     QCOMPARE(hiddenLines(editor), QString());
     QCOMPARE(capture.warnings(), QStringList());
     QCOMPARE(editor.toPlainText(), text);
+}
+
+void TestCodingTextEdit::aTextTypedWithoutBraceListsHasNoMarks()
+{
+    ShownEditor shown{QString()};
+    CodingTextEdit &editor = shown.editor;
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    // Typed with no highlighter, then more under the page highlighter.
+    QTest::keyClicks(&editor, QStringLiteral("{"));
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClicks(&editor, QStringLiteral(" a"));
+    editor.setHighlighter(5);
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClicks(&editor, QStringLiteral(" b"));
+    QTest::keyClick(&editor, Qt::Key_Return);
+    QTest::keyClick(&editor, Qt::Key_BraceRight);
+    QCOMPARE(editor.toPlainText(), QStringLiteral("{\n a\n b\n}"));
+    QCOMPARE(markersOf(editor), QStringLiteral("...."));
+    // Just after the '}', then on the '{': only the current line is marked.
+    QCOMPARE(editor.extraSelections().size(), 1);
+    editor.moveCursor(QTextCursor::Start);
+    QCOMPARE(editor.extraSelections().size(), 1);
+    editor.toggleFold(1);
+    QCOMPARE(hiddenLines(editor), QString());
 }
 
 void TestCodingTextEdit::tabKeysIndentWholeLines_data()
