@@ -1,3 +1,4 @@
+#include "CodeEditor/CodingTextEdit.h"
 #include "ComponentItems/HtmlCode/HtmlCodeWidget.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
@@ -12,6 +13,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 
 namespace {
 
@@ -52,6 +55,16 @@ QLabel *blockPreview(QWidget *sheet)
     return nullptr;
 }
 
+// The colour the editor gives the character at the offset of the line; invalid when none.
+QColor colourAt(const QTextBlock &line, int offset)
+{
+    for (const QTextLayout::FormatRange &range : line.layout()->formats()) {
+        if (range.start <= offset && offset < range.start + range.length)
+            return range.format.foreground().color();
+    }
+    return QColor();
+}
+
 } // namespace
 
 // The .htaccess and sitemap sheet of the project settings dialog: which
@@ -76,6 +89,7 @@ private slots:
     void anyChangeWritesTheFileAgain_data();
     void anyChangeWritesTheFileAgain();
     void theDialogHandsTheEditsToTheProject();
+    void directivesAreColouredInTheCodeEditor();
 };
 
 void TestHtaccessSheet::initTestCase()
@@ -212,6 +226,21 @@ void TestHtaccessSheet::theDialogHandsTheEditsToTheProject()
     const QString saved =
         QString::fromUtf8(fileContent(project()->folderPath() + Project::projectFileName()));
     QVERIFY(saved.contains("Options -Indexes"));
+}
+
+void TestHtaccessSheet::directivesAreColouredInTheCodeEditor()
+{
+    ProjectData data;
+    data.htaccess().content().setEnabled(true);
+    data.htaccess().content().setCode(QString(), QStringLiteral("RewriteEngine On\n# kept"));
+    HtaccessProjectSheet sheet(QStringLiteral("Htaccess file edition"), &data);
+    auto *editor = sheet.findChild<CodingTextEdit *>("code_editor");
+    QVERIFY(editor);
+    QCOMPARE(editor->highlighterKind(), 4);
+    const QTextBlock first = editor->document()->firstBlock();
+    QCOMPARE(colourAt(first, 0), QColor(QStringLiteral("#000080")));
+    QCOMPARE(colourAt(first, 14), QColor());
+    QCOMPARE(colourAt(first.next(), 0), QColor(QStringLiteral("#808080")));
 }
 
 EDITOR_TEST_MAIN(TestHtaccessSheet)

@@ -1,11 +1,11 @@
 #include "HtmlCodeWidget.h"
 
+#include "CodeEditor/CodingTextEdit.h"
 #include "ComponentItems/HtmlCode/HtmlCode.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -15,7 +15,7 @@ HtmlCodeWidget::HtmlCodeWidget(QWidget *parent)
     , mDescription(new QLabel(this))
     , mLanguage(new QComboBox(this))
     , mLangDependant(new QCheckBox(tr("Code depends on the language"), this))
-    , mEditor(new QPlainTextEdit(this))
+    , mEditor(new CodingTextEdit(this))
     , mEditButton(new QPushButton(this))
 {
     auto *layout = new QVBoxLayout(this);
@@ -25,14 +25,13 @@ HtmlCodeWidget::HtmlCodeWidget(QWidget *parent)
     layout->addWidget(mLanguage);
     layout->addWidget(mLangDependant);
     mEditor->setObjectName(QStringLiteral("code_editor"));
-    mEditor->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(mEditor, 1);
     mEditButton->setObjectName(QStringLiteral("edit_code_button"));
     layout->addWidget(mEditButton, 0, Qt::AlignLeft);
     // No language is chosen until the record differs per language.
     mLanguage->setVisible(false);
     mLangDependant->setVisible(false);
-    connect(mEditor, &QPlainTextEdit::textChanged, this, &HtmlCodeWidget::onCodeEdited);
+    connect(mEditor, &CodingTextEdit::modified, this, &HtmlCodeWidget::onCodeEdited);
     connect(mEditButton, &QPushButton::clicked, this, [this] { mEditor->setFocus(); });
     setEnabled(false);
 }
@@ -53,6 +52,11 @@ void HtmlCodeWidget::setLangDependantVisible(bool visible)
 void HtmlCodeWidget::setLangChoiceVisible(bool visible)
 {
     mLanguage->setVisible(visible);
+}
+
+void HtmlCodeWidget::setHighlighting(Highlighting kind)
+{
+    mEditor->setHighlighter(int(kind));
 }
 
 void HtmlCodeWidget::setDescription(const QString &text)

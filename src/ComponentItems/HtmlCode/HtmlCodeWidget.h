@@ -2,11 +2,11 @@
 
 #include <QWidget>
 
+class CodingTextEdit;
 class HtmlCode;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class QPushButton;
 
 // The editor of a code record: a description, the code shared by every
@@ -20,7 +20,7 @@ class HtmlCodeWidget : public QWidget
 public:
     // What a code holds, for its description.
     enum class CodeKind { Video = 9, Htaccess = 10 };
-    // Highlighting of the code.
+    // Highlighting of the code, by the code editor's highlighter kinds.
     enum class Highlighting { Htaccess = 4 };
 
     explicit HtmlCodeWidget(QWidget *parent = nullptr);
@@ -33,8 +33,7 @@ public:
     // Shows or hides the choice of the language whose code is edited.
     void setLangChoiceVisible(bool visible);
     // The highlighting of the code; a setting of the widget, not of the record.
-    void setHighlighting(Highlighting kind) { mHighlighting = kind; }
-    Highlighting highlighting() const { return mHighlighting; }
+    void setHighlighting(Highlighting kind);
     void setDescription(const QString &text);
     void setEditButtonText(const QString &text);
 
@@ -48,10 +47,9 @@ private:
     void onCodeEdited();
 
     HtmlCode *mCode = nullptr;
-    Highlighting mHighlighting = Highlighting::Htaccess;
     QLabel *mDescription;
     QComboBox *mLanguage;
     QCheckBox *mLangDependant;
-    QPlainTextEdit *mEditor;
+    CodingTextEdit *mEditor;
     QPushButton *mEditButton;
 };

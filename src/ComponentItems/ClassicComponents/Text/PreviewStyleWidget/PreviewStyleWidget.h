@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentItems/ClassicComponents/Text/PreviewStyleWidget/MenuTextStyle/MenuTextStyleWidget.h"
 #include "ComponentItems/ClassicComponents/Text/TextComponentClasses/FormatBlocStyle.h"
 #include "StateFormatProperties.h"
 
@@ -7,7 +8,6 @@
 #include <QWidget>
 
 class Button;
-class MenuTextStyleWidget;
 class WebView;
 
 // Shows which project text style the selection of the in-place text editor
