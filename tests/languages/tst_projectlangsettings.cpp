@@ -122,6 +122,42 @@ private slots:
         QCOMPARE(actual, folders);
     }
 
+    // With the reference language at the root, the first active language is
+    // known by its code, whatever its iso code.
+    void referenceLanguageKnownByItsCode_data()
+    {
+        QTest::addColumn<QString>("firstCode");
+        QTest::addColumn<QString>("firstIso");
+        QTest::addColumn<QString>("secondCode");
+        QTest::addColumn<QString>("secondIso");
+        QTest::addColumn<QStringList>("folders");
+        QTest::newRow("first language pt with iso code pt_BR at the root") << "pt"
+                                                                           << "pt_BR"
+                                                                           << "en"
+                                                                           << "" << QStringList{"", "en/"};
+        QTest::newRow("a language whose iso code is the first one's code keeps its folder")
+            << "de"
+            << "de_CH"
+            << "xx"
+            << "de" << QStringList{"", "de/"};
+    }
+    void referenceLanguageKnownByItsCode()
+    {
+        QFETCH(QString, firstCode);
+        QFETCH(QString, firstIso);
+        QFETCH(QString, secondCode);
+        QFETCH(QString, secondIso);
+        QFETCH(QStringList, folders);
+        ProjectLangSettings settings;
+        settings.entries() << entryOf(firstCode, firstIso) << entryOf(secondCode, secondIso);
+        settings.setMultilangEnabled(true);
+        settings.setTypeMultilangFolders(1);
+        QStringList actual;
+        for (const ProjectLangSettingsEntry &entry : settings.entries())
+            actual.append(entry.publicationFolder(settings));
+        QCOMPARE(actual, folders);
+    }
+
     void activeLanguages()
     {
         ProjectLangSettings settings = settingsOf({"fr", "PT"});
