@@ -1,7 +1,9 @@
 #include "WidgetFtpPublication.h"
 
 #include "CheckBox.h"
+#include "ColorUtils.h"
 #include "DrawUtils.h"
+#include "FTPCurl.h"
 #include "LineEdit.h"
 #include "SettingsSheetValidationStatus.h"
 #include "WebSynchronization/ProjectPublicationSettings.h"
@@ -50,6 +52,13 @@ WidgetFtpPublication::WidgetFtpPublication(ProjectPublicationSettings *settings,
     mPassword->setPlaceholderText(tr("Empty: the stored password is kept"));
     mRemoteFolder =
         addLine(form, tr("Remote folder"), QStringLiteral("edit_remote_folder"), server.remoteFolder());
+    mRemoteFolderError = new QLabel(block);
+    mRemoteFolderError->setObjectName(QStringLiteral("label_remote_folder_error"));
+    mRemoteFolderError->setWordWrap(true);
+    QPalette danger = mRemoteFolderError->palette();
+    danger.setColor(QPalette::WindowText, ColorUtils::bootstrapColorText(3));
+    mRemoteFolderError->setPalette(danger);
+    form->addRow(QString(), mRemoteFolderError);
     mPublicAddress = addLine(form, tr("Website Internet adress"), QStringLiteral("edit_public_address"),
                              server.publicAddress());
     auto *certificateRow = new QHBoxLayout();
@@ -79,12 +88,23 @@ WidgetFtpPublication::WidgetFtpPublication(ProjectPublicationSettings *settings,
     layout->addStretch();
 
     connect(mPublicAddress, &QLineEdit::textChanged, this, &WidgetFtpPublication::refreshLabels);
+    connect(mRemoteFolder, &QLineEdit::textChanged, this, &WidgetFtpPublication::checkRemoteFolder);
     connect(chooseCertificate, &QToolButton::clicked, this, [this] {
         const QString file = QFileDialog::getOpenFileName(this, QString(), mTrustedCertificate->text());
         if (!file.isEmpty())
             mTrustedCertificate->setText(file);
     });
     refreshLabels();
+    checkRemoteFolder();
+}
+
+bool WidgetFtpPublication::checkRemoteFolder()
+{
+    QString error;
+    const bool valid = FTPCurl::checkRemoteFolder(mRemoteFolder->text(), &error);
+    mRemoteFolderError->setText(error);
+    mRemoteFolderError->setVisible(!valid);
+    return valid;
 }
 
 void WidgetFtpPublication::refreshLabels()
@@ -96,6 +116,11 @@ void WidgetFtpPublication::refreshLabels()
 
 bool WidgetFtpPublication::save(SettingsSheetValidationStatus *status)
 {
+    if (!checkRemoteFolder()) {
+        if (status)
+            status->errorString = mRemoteFolderError->text();
+        return false;
+    }
     ServerSettings &server = mSettings->serverSettings();
     server.setHost(mHost->text().trimmed());
     server.setPort(mPort->value());

@@ -11,7 +11,8 @@ struct SettingsSheetValidationStatus;
 
 // The FTP page of the publication sheet: the server connection, the site's
 // public address and the advanced options. Edits the record it is given
-// (not owned) when the sheet is accepted. The password goes to the password
+// (not owned) when the sheet is accepted; a remote folder that publication
+// would refuse is shown as such while it is typed and refused then. The password goes to the password
 // store, never into the record; an empty field keeps the stored one.
 class WidgetFtpPublication : public QWidget
 {
@@ -26,6 +27,8 @@ public:
 
 private:
     void refreshLabels();
+    // Shows why publication would refuse the typed remote folder; false then.
+    bool checkRemoteFolder();
 
     ProjectPublicationSettings *mSettings;
     LineEdit *mHost;
@@ -33,6 +36,7 @@ private:
     LineEdit *mUser;
     LineEdit *mPassword;
     LineEdit *mRemoteFolder;
+    QLabel *mRemoteFolderError;
     LineEdit *mPublicAddress;
     LineEdit *mTrustedCertificate;
     QLabel *mAddressLabel;

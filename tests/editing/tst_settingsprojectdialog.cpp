@@ -5,10 +5,12 @@
 #include "PasswordStore.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
+#include "ScriptedMessageBoxes.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
 #include "SettingsProject/SettingsProjectDialog.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QSpinBox>
 
 namespace {
@@ -64,6 +66,8 @@ private slots:
     void theKeyChoosesTheSheet();
     void okWritesTheServerAndKeepsThePasswordOutOfTheProject();
     void cancelLeavesTheProjectAsItWas();
+    void aRemoteFolderLeavingItsFolderIsRefusedAsTyped_data();
+    void aRemoteFolderLeavingItsFolderIsRefusedAsTyped();
     void okWithoutChangeEmptiesNothing();
     void anOlderProjectPasswordLeavesTheProjectFolderOnLoad();
 };
@@ -155,6 +159,57 @@ void TestSettingsProjectDialog::cancelLeavesTheProjectAsItWas()
              int(QDialog::Rejected));
     QCOMPARE(project()->projectData().publicationSettings().toString(), before);
     QVERIFY(QFileInfo::exists(generatedMark()));
+}
+
+void TestSettingsProjectDialog::aRemoteFolderLeavingItsFolderIsRefusedAsTyped_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a parent folder") << "../esc" << true;
+    QTest::newRow("a parent folder further in") << "www/../../esc" << true;
+    QTest::newRow("a backslash") << "www\\esc" << true;
+    QTest::newRow("a folder with slashes at its ends") << "/www/site/" << false;
+    QTest::newRow("no folder") << "" << false;
+}
+
+// Publication would refuse the folder: the sheet says so while it is
+// typed, and OK keeps the dialog open without writing it.
+void TestSettingsProjectDialog::aRemoteFolderLeavingItsFolderIsRefusedAsTyped()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, refused);
+    const QString before = project()->projectData().publicationSettings().serverSettings().remoteFolder();
+    ScriptedMessageBoxes boxes;
+    bool shown = false;
+    QString said;
+    bool stayedOpen = false;
+    onNextModalDialog<SettingsProjectDialog>([&](SettingsProjectDialog *dialog) {
+        chooseType(dialog, 1);
+        type(dialog, "edit_remote_folder", folder);
+        auto *label = dialog->findChild<QLabel *>(QStringLiteral("label_remote_folder_error"));
+        QVERIFY(label);
+        shown = label->isVisibleTo(dialog);
+        said = label->text();
+        dialog->accept();
+        stayedOpen = dialog->isVisible();
+        if (stayedOpen)
+            dialog->reject();
+    });
+    const int result =
+        SettingsProjectDialog::execOnSheet(nullptr, PublicationSettingsProjectSheet::shortcut());
+    QCOMPARE(shown, refused);
+    QCOMPARE(stayedOpen, refused);
+    const QString written = project()->projectData().publicationSettings().serverSettings().remoteFolder();
+    if (refused) {
+        QVERIFY2(said.contains(QLatin1String("remote folder")), qPrintable(said));
+        QCOMPARE(result, int(QDialog::Rejected));
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests.first().text, said);
+        QCOMPARE(written, before);
+    } else {
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(written, folder.trimmed());
+    }
 }
 
 void TestSettingsProjectDialog::okWithoutChangeEmptiesNothing()
