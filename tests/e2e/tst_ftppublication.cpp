@@ -99,6 +99,10 @@ class TestFtpPublication : public QObject
         QString error;
         QString warning;
         QList<MessageBoxKalve::Request> boxes;
+        // A box was shown while the progress window was.
+        bool boxOverProgress = false;
+        // The progress window was seen with the upload's title.
+        bool uploadShown = false;
     };
     static Outcome publish()
     {
@@ -108,6 +112,14 @@ class TestFtpPublication : public QObject
         infos.generationType = 2;
         dialog.setInfos(infos);
         Outcome outcome;
+        boxes.whenShown = [&](const MessageBoxKalve::Request &) {
+            outcome.boxOverProgress |= dialog.isVisible();
+        };
+        // Updated by the dialog's own event loop while the job runs.
+        QObject watcher;
+        connect(&dialog, &ThreadWorkerDialog::windowTitleChanged, &watcher, [&](const QString &title) {
+            outcome.uploadShown |= dialog.isVisible() && title == QLatin1String("Publication in progress...");
+        });
         outcome.result = dialog.exec();
         outcome.success = dialog.isSuccess();
         outcome.error = dialog.errorMessage();
@@ -429,6 +441,10 @@ void TestFtpPublication::aServerWithoutTlsIsUsedWithAWarning()
     QCOMPARE(outcome.boxes.first().kind, MessageBoxKalve::Warning);
     QCOMPARE(outcome.boxes.first().text, outcome.warning);
     QCOMPARE(plain.stored().size(), syncLogPaths().size());
+    // The progress window shows the upload until the run ends; the warning
+    // comes after it, never over it.
+    QVERIFY(outcome.uploadShown);
+    QVERIFY(!outcome.boxOverProgress);
 }
 
 void TestFtpPublication::aCertificateThatDoesNotVerifyIsAFailure()
