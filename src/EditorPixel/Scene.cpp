@@ -376,7 +376,7 @@ QStringList Scene::addItemsFromData(const QByteArray &xml, InsertionContext &con
     for (PageItem *item : currentPageItems())
         maxZ = std::max(maxZ, item->componentZ());
     DragContainerObject container;
-    if (!container.fromString(QString::fromUtf8(xml)))
+    if (!container.fromUtf8(xml))
         return {};
     context.setItemCount(container.count());
 
@@ -444,7 +444,7 @@ void Scene::addItemFromXml(const QByteArray &xml)
     if (!page || !page->pageData())
         return;
     DragContainerObject container;
-    if (!container.fromString(QString::fromUtf8(xml)))
+    if (!container.fromUtf8(xml))
         return;
     auto *object = dynamic_cast<DataSerializableItem *>(container.first());
     if (!object)

@@ -181,7 +181,7 @@ void PageActionHandler::paste()
         return;
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     DragContainerObject container;
-    if (!container.fromString(QString::fromUtf8(mime->data(MimeTypes::pages()))))
+    if (!container.fromUtf8(mime->data(MimeTypes::pages())))
         return;
     if (!container.prepareImportMimeDatas(project))
         return;

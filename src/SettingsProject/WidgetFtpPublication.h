@@ -7,13 +7,17 @@ class LineEdit;
 class ProjectPublicationSettings;
 class QLabel;
 class QSpinBox;
+class ServerSettings;
 struct SettingsSheetValidationStatus;
 
 // The FTP page of the publication sheet: the server connection, the site's
 // public address and the advanced options. Edits the record it is given
 // (not owned) when the sheet is accepted; a remote folder that publication
-// would refuse is shown as such while it is typed and refused then. The password goes to the password
-// store, never into the record; an empty field keeps the stored one.
+// would refuse is shown as such while it is typed and refused then. The
+// password goes to the password store, never into the record; an empty
+// field keeps the stored one, moved to the connection's new key when the
+// host, port or user changed. When no key store keeps passwords beyond the
+// program's end, the field says so and the user is told once.
 class WidgetFtpPublication : public QWidget
 {
     Q_OBJECT
@@ -23,12 +27,17 @@ public:
 
     // Writes the page's fields into the record and the password into the
     // store; false with the reason when the password could not be stored.
+    // A password kept only until the program quits is no failure.
     bool save(SettingsSheetValidationStatus *status);
 
 private:
     void refreshLabels();
     // Shows why publication would refuse the typed remote folder; false then.
     bool checkRemoteFolder();
+    // What the empty password field means for the connection shown.
+    static QString passwordPlaceholder(const ServerSettings &server);
+    // Tells the user, once while the program runs, that passwords end with it.
+    void tellPasswordsEndWithTheProgram();
 
     ProjectPublicationSettings *mSettings;
     LineEdit *mHost;
@@ -39,6 +48,7 @@ private:
     QLabel *mRemoteFolderError;
     LineEdit *mPublicAddress;
     LineEdit *mTrustedCertificate;
+    CheckBox *mPlainLogin;
     QLabel *mAddressLabel;
     CheckBox *mNoUnicode;
 };
