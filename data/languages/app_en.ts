@@ -1321,6 +1321,13 @@
     </message>
 </context>
 <context>
+    <name>PasswordStore</name>
+    <message>
+        <source>No key store of the system answers: the password is kept only until the program quits.</source>
+        <translation>No key store of the system answers: the password is kept only until the program quits.</translation>
+    </message>
+</context>
+<context>
     <name>PictureEditorDialog</name>
     <message>
         <source>The pictures cannot be stored: no project or no valid picture folder.</source>
@@ -1629,6 +1636,17 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Publication description</source>
         <translation>Choose where your site is published: on a web server through FTP, or into a folder of this computer.</translation>
+    </message>
+</context>
+<context>
+    <name>PublishedPagesRecord</name>
+    <message>
+        <source>Another page already has the file name "%1" in %2: the page "%3" is published as "%4".</source>
+        <translation>Another page already has the file name "%1" in %2: the page "%3" is published as "%4".</translation>
+    </message>
+    <message>
+        <source>the site's root</source>
+        <translation>the site's root</translation>
     </message>
 </context>
 <context>
@@ -2294,6 +2312,17 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>TextComponentEditor</name>
+    <message>
+        <source>This text is too large to be pasted (%1 KB). Paste at most %2 KB at a time.</source>
+        <translation>This text is too large to be pasted (%1 KB). Paste at most %2 KB at a time.</translation>
+    </message>
+    <message>
+        <source>This text is too large to be pasted with its formatting (%1 KB). Paste it as plain text?</source>
+        <translation>This text is too large to be pasted with its formatting (%1 KB). Paste it as plain text?</translation>
+    </message>
+</context>
+<context>
     <name>TextComponentToolbar</name>
     <message>
         <source>Customize bg color to easily see text, no influence on published website</source>
@@ -2409,6 +2438,10 @@ Close it without saving? Its files stay as they were last saved; the changes mad
         <translation>Advanced options</translation>
     </message>
     <message>
+        <source>Allow a login without encryption when this server refuses TLS</source>
+        <translation>Allow a login without encryption when this server refuses TLS</translation>
+    </message>
+    <message>
         <source>Empty: the stored password is kept</source>
         <translation>Empty: the stored password is kept</translation>
     </message>
@@ -2419,6 +2452,18 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Ftp host</source>
         <translation>FTP host</translation>
+    </message>
+    <message>
+        <source>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</source>
+        <translation>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</translation>
+    </message>
+    <message>
+        <source>No key store: kept only until the program quits</source>
+        <translation>No key store: kept only until the program quits</translation>
+    </message>
+    <message>
+        <source>No password is stored yet</source>
+        <translation>No password is stored yet</translation>
     </message>
     <message>
         <source>Password</source>
