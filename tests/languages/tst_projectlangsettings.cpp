@@ -98,60 +98,41 @@ private slots:
         QCOMPARE(entry.publicationFolder(settings), folder);
     }
 
+    // The reference language (the first active one, known by its code
+    // whatever its iso code) may lie at the site's root.
     void folderLayouts_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("multilang");
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QStringList>("isoCodes");
         QTest::addColumn<QStringList>("folders");
-        QTest::newRow("type 0: every language in its folder") << 0 << true << QStringList{"fr/", "en/"};
-        QTest::newRow("type 1: reference language at the root") << 1 << true << QStringList{"", "en/"};
-        QTest::newRow("type 2: every language at the root") << 2 << true << QStringList{"", ""};
-        QTest::newRow("type 1 single language") << 1 << false << QStringList{"", "en/"};
+        const QStringList frEn{"fr", "en"};
+        const QStringList noIso{"", ""};
+        QTest::newRow("type 0: every language in its folder")
+            << 0 << true << frEn << noIso << QStringList{"fr/", "en/"};
+        QTest::newRow("type 1: reference language at the root")
+            << 1 << true << frEn << noIso << QStringList{"", "en/"};
+        QTest::newRow("type 2: every language at the root")
+            << 2 << true << frEn << noIso << QStringList{"", ""};
+        QTest::newRow("type 1 single language") << 1 << false << frEn << noIso << QStringList{"", "en/"};
+        QTest::newRow("type 1: first language pt with iso code pt_BR at the root")
+            << 1 << true << QStringList{"pt", "en"} << QStringList{"pt_BR", ""} << QStringList{"", "en/"};
+        QTest::newRow("type 1: a language whose iso code is the first one's code keeps its folder")
+            << 1 << true << QStringList{"de", "xx"} << QStringList{"de_CH", "de"} << QStringList{"", "de/"};
     }
     void folderLayouts()
     {
         QFETCH(int, type);
         QFETCH(bool, multilang);
-        QFETCH(QStringList, folders);
-        ProjectLangSettings settings = settingsOf({"fr", "en"});
-        settings.setTypeMultilangFolders(type);
-        settings.setMultilangEnabled(multilang);
-        QStringList actual;
-        for (const ProjectLangSettingsEntry &entry : settings.entries())
-            actual.append(entry.publicationFolder(settings));
-        QCOMPARE(actual, folders);
-    }
-
-    // With the reference language at the root, the first active language is
-    // known by its code, whatever its iso code.
-    void referenceLanguageKnownByItsCode_data()
-    {
-        QTest::addColumn<QString>("firstCode");
-        QTest::addColumn<QString>("firstIso");
-        QTest::addColumn<QString>("secondCode");
-        QTest::addColumn<QString>("secondIso");
-        QTest::addColumn<QStringList>("folders");
-        QTest::newRow("first language pt with iso code pt_BR at the root") << "pt"
-                                                                           << "pt_BR"
-                                                                           << "en"
-                                                                           << "" << QStringList{"", "en/"};
-        QTest::newRow("a language whose iso code is the first one's code keeps its folder")
-            << "de"
-            << "de_CH"
-            << "xx"
-            << "de" << QStringList{"", "de/"};
-    }
-    void referenceLanguageKnownByItsCode()
-    {
-        QFETCH(QString, firstCode);
-        QFETCH(QString, firstIso);
-        QFETCH(QString, secondCode);
-        QFETCH(QString, secondIso);
+        QFETCH(QStringList, codes);
+        QFETCH(QStringList, isoCodes);
         QFETCH(QStringList, folders);
         ProjectLangSettings settings;
-        settings.entries() << entryOf(firstCode, firstIso) << entryOf(secondCode, secondIso);
-        settings.setMultilangEnabled(true);
-        settings.setTypeMultilangFolders(1);
+        for (int i = 0; i < codes.size(); ++i)
+            settings.entries() << entryOf(codes.at(i), isoCodes.at(i));
+        settings.setTypeMultilangFolders(type);
+        settings.setMultilangEnabled(multilang);
         QStringList actual;
         for (const ProjectLangSettingsEntry &entry : settings.entries())
             actual.append(entry.publicationFolder(settings));
