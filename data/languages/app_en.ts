@@ -1849,6 +1849,17 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>PublishedPagesRecord</name>
+    <message>
+        <source>Another page already has the file name "%1" in %2: the page "%3" is published as "%4".</source>
+        <translation>Another page already has the file name "%1" in %2: the page "%3" is published as "%4".</translation>
+    </message>
+    <message>
+        <source>the site's root</source>
+        <translation>the site's root</translation>
+    </message>
+</context>
+<context>
     <name>QuorMainMenuBar</name>
     <message>
         <source>Contact us</source>
@@ -2786,6 +2797,10 @@ Close it without saving? Its files stay as they were last saved; the changes mad
         <translation>Advanced options</translation>
     </message>
     <message>
+        <source>Allow a login without encryption when this server refuses TLS</source>
+        <translation>Allow a login without encryption when this server refuses TLS</translation>
+    </message>
+    <message>
         <source>Empty: the stored password is kept</source>
         <translation>Empty: the stored password is kept</translation>
     </message>
@@ -2796,6 +2811,18 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Ftp host</source>
         <translation>FTP host</translation>
+    </message>
+    <message>
+        <source>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</source>
+        <translation>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</translation>
+    </message>
+    <message>
+        <source>No key store: kept only until the program quits</source>
+        <translation>No key store: kept only until the program quits</translation>
+    </message>
+    <message>
+        <source>No password is stored yet</source>
+        <translation>No password is stored yet</translation>
     </message>
     <message>
         <source>Password</source>

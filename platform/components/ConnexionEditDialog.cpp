@@ -1,6 +1,8 @@
 #include "ConnexionEditDialog.h"
 
 #include "CheckBox.h"
+#include "ColorUtils.h"
+#include "FTPCurl.h"
 #include "LineEdit.h"
 #include "MessageBoxKalve.h"
 #include "PasswordStore.h"
@@ -52,6 +54,13 @@ ConnexionEditDialog::ConnexionEditDialog(QWidget *parent, ServerSettings *settin
     mPassword->setPlaceholderText(passwordPlaceholder(*settings));
     mRemoteFolder =
         addLine(form, tr("Remote folder"), QStringLiteral("edit_remote_folder"), settings->remoteFolder());
+    mRemoteFolderError = new QLabel(this);
+    mRemoteFolderError->setObjectName(QStringLiteral("label_remote_folder_error"));
+    mRemoteFolderError->setWordWrap(true);
+    QPalette danger = mRemoteFolderError->palette();
+    danger.setColor(QPalette::WindowText, ColorUtils::bootstrapColorText(3));
+    mRemoteFolderError->setPalette(danger);
+    form->addRow(QString(), mRemoteFolderError);
     mPublicAddress = addLine(form, tr("Website Internet adress"), QStringLiteral("edit_public_address"),
                              settings->publicAddress());
     auto *certificateRow = new QHBoxLayout();
@@ -87,6 +96,8 @@ ConnexionEditDialog::ConnexionEditDialog(QWidget *parent, ServerSettings *settin
 
     connect(chooseCertificate, &QToolButton::clicked, this, &ConnexionEditDialog::onChooseCertificate);
     connect(mTestButton, &QPushButton::clicked, this, &ConnexionEditDialog::onTest);
+    connect(mRemoteFolder, &QLineEdit::textChanged, this, &ConnexionEditDialog::checkRemoteFolder);
+    checkRemoteFolder();
     resize(560, sizeHint().height());
 }
 
@@ -106,6 +117,15 @@ ServerSettings ConnexionEditDialog::fieldSettings() const
     else if (settings.plainLogin() == ServerSettings::PlainLogin::Allowed)
         settings.setPlainLogin(ServerSettings::PlainLogin::Refused);
     return settings;
+}
+
+bool ConnexionEditDialog::checkRemoteFolder()
+{
+    QString error;
+    const bool valid = FTPCurl::checkRemoteFolder(mRemoteFolder->text(), &error);
+    mRemoteFolderError->setText(error);
+    mRemoteFolderError->setVisible(!valid);
+    return valid;
 }
 
 void ConnexionEditDialog::onChooseCertificate()
@@ -153,6 +173,10 @@ void ConnexionEditDialog::onTest()
 
 void ConnexionEditDialog::accept()
 {
+    if (!checkRemoteFolder()) {
+        MessageBoxKalve::warning(this, QString(), mRemoteFolderError->text());
+        return;
+    }
     ServerSettings edited = fieldSettings();
     QString error;
     const bool kept = mPassword->text().isEmpty() ? edited.movePasswordFrom(mSettings->passwordKey(), &error)

@@ -11,7 +11,8 @@ class QSpinBox;
 class ServerSettings;
 
 // Edits one server connection in place: host, port, user, password, remote
-// folder, the site's public address, a file of trusted certificates and the
+// folder (one that publication would refuse is shown as such while it is
+// typed, and refused by OK), the site's public address, a file of trusted certificates and the
 // user's answer about a login without encryption, with a Test button that
 // runs the server tests of the configuration on what the fields say. OK
 // writes the fields into the connection (not owned) and a typed password
@@ -40,6 +41,8 @@ private:
     // The connection as the fields describe it.
     ServerSettings fieldSettings() const;
     void onChooseCertificate();
+    // Shows why publication would refuse the typed remote folder; false then.
+    bool checkRemoteFolder();
     // What the empty password field means for the connection.
     static QString passwordPlaceholder(const ServerSettings &server);
     // Tells the user, once while the program runs, that passwords end with it.
@@ -56,6 +59,7 @@ private:
     LineEdit *mUser;
     LineEdit *mPassword;
     LineEdit *mRemoteFolder;
+    QLabel *mRemoteFolderError;
     LineEdit *mPublicAddress;
     LineEdit *mTrustedCertificate;
     CheckBox *mPlainLogin;

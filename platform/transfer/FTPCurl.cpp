@@ -97,6 +97,17 @@ bool FTPCurl::checkRemotePath(const QString &remotePath, QString *error)
     return false;
 }
 
+bool FTPCurl::checkRemoteFolder(const QString &folder, QString *error)
+{
+    const QString trimmed = trimmedFolder(folder);
+    QString reason;
+    if (trimmed.isEmpty() || checkRemotePath(trimmed, &reason))
+        return true;
+    if (error)
+        *error = ftpTr("The remote folder is not valid: %1").arg(reason);
+    return false;
+}
+
 QByteArray FTPCurl::urlOf(const QString &remotePath) const
 {
     QString path = mRemoteFolder.isEmpty() ? remotePath : mRemoteFolder + QLatin1Char('/') + remotePath;
@@ -233,12 +244,12 @@ bool FTPCurl::initHost(const FTPSettings &settings)
         setError(ftpTr("The FTP port %1 is not valid.").arg(settings.port));
         return false;
     }
-    mRemoteFolder = trimmedFolder(settings.remoteFolder);
     QString error;
-    if (!mRemoteFolder.isEmpty() && !checkRemotePath(mRemoteFolder, &error)) {
-        setError(ftpTr("The remote folder is not valid: %1").arg(error));
+    if (!checkRemoteFolder(settings.remoteFolder, &error)) {
+        setError(error);
         return false;
     }
+    mRemoteFolder = trimmedFolder(settings.remoteFolder);
     mSettings.host = settings.host.trimmed();
 
     // The login, in the folder the server opens: the remote folder may not

@@ -73,6 +73,9 @@ public:
 
     // Whether the remote path may be sent to the server; the reason otherwise.
     static bool checkRemotePath(const QString &remotePath, QString *error = nullptr);
+    // Whether the settings' remote folder (empty, or a relative path whose
+    // "/" at either end are dropped) may be used; the reason otherwise.
+    static bool checkRemoteFolder(const QString &folder, QString *error = nullptr);
 
 private:
     struct CurlDeleter

@@ -93,7 +93,7 @@ void LinkHtmlBuilder::resolvePage(const EntityLink &link)
     if (!page)
         return;
     const GenerationPageLangContext &language = mContext->langContext();
-    const PageFileLocation location(project, page->pageData(), &language, mContext->generationType());
+    const PageFileLocation location(mContext->syncContext(), page->pageData(), &language);
     mHref = pagePrefix(language) + location.pagePath();
     const QString anchor = target->anchorUid();
     if (anchor == QLatin1String("top")) {

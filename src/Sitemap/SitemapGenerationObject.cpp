@@ -61,7 +61,7 @@ bool SitemapGenerationObject::generate(SynchronizationProjectContext *context)
             text += QStringLiteral("<url>\n");
             for (int i = 0; i < languages.size(); ++i) {
                 const GenerationPageLangContext &language = languages.at(i);
-                const PageFileLocation location(project, document, &language, context->generationType());
+                const PageFileLocation location(context, document, &language);
                 const QString address = pageAddress(base, location.pagePath()).toHtmlEscaped();
                 if (i == 0)
                     text += QStringLiteral("<loc>%1</loc>\n").arg(address);

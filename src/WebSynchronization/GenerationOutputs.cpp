@@ -31,11 +31,7 @@ bool GenerationOutputs::put(const QString &relative, const Writer &writer)
     mFingerprints.remove(relative);
     const QString folder = mContext->generationFolder();
     QString error;
-    if (!GeneratedPath::check(folder, relative, &error)) {
-        LOG_RECORD(LogRecord::Failure) << error;
-        return false;
-    }
-    if (!writer(folder + relative, &error)) {
+    if (!GeneratedPath::check(folder, relative, &error) || !writer(folder + relative, &error)) {
         mFailed = true;
         mContext->reportFailedOutput(relative, error);
         return false;

@@ -8,10 +8,10 @@
 class SynchronizationProjectContext;
 
 // The files one generation object writes into the generation folder of its
-// run. Every path is checked first (GeneratedPath): a refused path is
-// logged and nothing is written for it. A file that cannot be written is
-// reported to the run, which then fails naming it; the object's files are
-// then not recorded, so that the next run generates the object again.
+// run. Every path is checked first (GeneratedPath): nothing is written for a
+// refused path. A file refused or that cannot be written is reported to the
+// run, which then fails naming it; the object's files are then not
+// recorded, so that the next run generates the object again.
 // Files are written without waiting for the disk; the run puts them onto it
 // before its change log records them.
 class GenerationOutputs

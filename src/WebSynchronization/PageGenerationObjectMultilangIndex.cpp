@@ -65,7 +65,7 @@ bool PageGenerationObjectMultilangIndex::generate(SynchronizationProjectContext 
             GenerationPageLangContext language;
             if (!language.setLang(settings, code))
                 continue;
-            const PageFileLocation location(project, home->pageData(), &language, context->generationType());
+            const PageFileLocation location(context, home->pageData(), &language);
             const QString url = location.pagePath();
             if (defaultUrl.isEmpty())
                 defaultUrl = url;

@@ -16,8 +16,8 @@ class WebImageUsage;
 // The walk of a generation run over the project: registers the forms with
 // the page they are met in, marks the sync key of every synchronizable
 // object, picture usage and collection usage met (what is not met has vanished and its files
-// are deleted) and hands the run a generation object for every key the
-// change log lacks.
+// are deleted) and hands the run a generation object for every key that is
+// not up to date (SynchronizationProjectContext::isUpToDate).
 class SExplorerProjectGeneration : public SExplorerProject
 {
 public:
@@ -34,10 +34,10 @@ public:
 private:
     // What the keys of a page depend on besides its document.
     QString runSignature() const;
-    // Marks the remembered keys met when the log records them all.
+    // Marks the remembered keys met when they are all up to date.
     bool markRemembered(const QStringList *keys);
     // Notes the key met in the page walked and in the run; true the first
-    // time the run meets a key the change log lacks: its files are to be made.
+    // time the run meets a key that is not up to date: its files are to be made.
     bool meetKey(const QString &key);
     void handleSynchronizable(BaseSynchronizableObject *record);
     // One picture generated per usage key, shared by the usages that meet it.

@@ -23,12 +23,15 @@
 #include "WebSynchronization/GenerationTemplates.h"
 #include "WebSynchronization/Logger/GeneratedPath.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
+#include "WebSynchronization/PublishedPagesRecord.h"
 #include "WebSynchronization/SExplorerProjectGeneration.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +111,21 @@ QVariant SynchronizationProjectContext::sharedPageValue(const QString &name,
     return found.value();
 }
 
+PublishedPageNames
+SynchronizationProjectContext::publishedPageNames(const GenerationPageLangContext &language)
+{
+    auto found = mPageNames.constFind(language.lang());
+    if (found == mPageNames.cend())
+        found = mPageNames.insert(language.lang(),
+                                  PublishedPageNames(mProject, language.lang(), mGenerationType));
+    return found.value();
+}
+
+bool SynchronizationProjectContext::isUpToDate(const QString &key) const
+{
+    return logger()->hasKey(key) && !mMissingOutputKeys.contains(key);
+}
+
 void SynchronizationProjectContext::appendGenerationObject(BaseGenerableObject *object)
 {
     mGenerationObjects.append(object);
@@ -141,6 +159,7 @@ void SynchronizationProjectContext::initForEditor()
 void SynchronizationProjectContext::clearWalkResults()
 {
     mSharedPageValues.clear();
+    mPageNames.clear();
     qDeleteAll(mGenerationObjects);
     mGenerationObjects.clear();
     mSendFormLinks.clear();
@@ -164,6 +183,8 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
     timer << QStringLiteral("indexation pages Fulltext");
     if (packChanged)
         renewAfterPackChange();
+    keyPagesWithoutUid();
+    PublishedPagesRecord(this).follow();
     // The keys before the pages: a page saved as indexed must never lie
     // beside a project document still holding the former key of its index.
     if (!saveRenewedKeys())
@@ -220,7 +241,38 @@ bool SynchronizationProjectContext::startRun(Project *project, UserApplicationSe
     mFailedOutputs.clear();
     mWarnings.clear();
     mOutputsToFlush.clear();
+    findMissingOutputs();
     return true;
+}
+
+void SynchronizationProjectContext::findMissingOutputs()
+{
+    mMissingOutputKeys.clear();
+    // The site of a preview or of an FTP publication lies beside its change
+    // log: emptied, it takes the log with it.
+    if (mGenerationType != LOCAL_PUBLICATION)
+        return;
+    const QString folder = generationFolder();
+    const QMap<QString, LogSyncItem> &records = logger()->records();
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        const QStringList &files = it->files();
+        const bool missing = std::any_of(files.cbegin(), files.cend(), [&folder](const QString &file) {
+            return !QFileInfo::exists(folder + file);
+        });
+        if (missing)
+            mMissingOutputKeys.insert(it.key());
+    }
+    if (!mMissingOutputKeys.isEmpty())
+        LOG_RECORD(LogRecord::Trace) << "Site elements missing from the folder: "
+                                     << mMissingOutputKeys.size();
+}
+
+void SynchronizationProjectContext::keyPagesWithoutUid()
+{
+    for (BasePage *page : mProject->basePages()) {
+        if (page->pageData()->syncInstance().uuidUpdate().isEmpty())
+            page->setModified();
+    }
 }
 
 bool SynchronizationProjectContext::finishRun()
@@ -263,9 +315,11 @@ bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged)
         if (log->isKeyMet(key))
             continue;
         log->markKeyMet(key);
-        if (log->hasKey(key))
+        if (isUpToDate(key))
             continue;
-        *packChanged = true;
+        // Files deleted from the site are copied again: the pack is the same.
+        if (!log->hasKey(key))
+            *packChanged = true;
         appendGenerationObject(new StaticResourceGenerationObject(pack));
     }
     return true;
@@ -290,7 +344,7 @@ void SynchronizationProjectContext::collectChangedFiles()
         if (log->isKeyMet(key))
             continue;
         log->markKeyMet(key);
-        if (!log->hasKey(key))
+        if (!isUpToDate(key))
             appendGenerationObject(new FileGenerationObject(entry));
     }
 }
@@ -318,15 +372,11 @@ void SynchronizationProjectContext::renewAfterPackChange()
     // record, every object is: only those without a uid need one, and no
     // page document is rewritten for nothing.
     if (logger()->isEmpty()) {
+        // Pages get theirs when they are saved (keyPagesWithoutUid).
         SExplorerProjectRefresher refresher(SExplorerProjectRefresher::Scope::MissingOnly);
         mProject->visitItems(&refresher);
         // The project document's own records may have got one.
         mProject->setMarkedAsModified();
-        // A page gets its uid when it is saved.
-        for (BasePage *page : mProject->basePages()) {
-            if (page->pageData()->syncInstance().uuidUpdate().isEmpty())
-                page->setModified();
-        }
         return;
     }
     SExplorerProjectRefresher refresher;
@@ -364,8 +414,14 @@ bool SynchronizationProjectContext::runGenerationObjects(ThreadWorker *worker)
     for (int i = 0; i < count; ++i) {
         BaseGenerableObject *object = mGenerationObjects.at(i);
         const int failedBefore = mFailedOutputs.size();
-        if (!object->generate(this) && mFailedOutputs.size() == failedBefore)
-            mFailedOutputs.append(object->typeName() + QLatin1Char(' ') + object->key());
+        if (!object->generate(this) && mFailedOutputs.size() == failedBefore) {
+            // Every failure names its files: one that does not still fails
+            // the run, under what the user knows of it.
+            LOG_RECORD(LogRecord::Invariant) << object->typeName() << " failed without naming a file";
+            BasePage *page = object->page();
+            mFailedOutputs.append(page ? contextTr("the files of the page \"%1\"").arg(page->displayName())
+                                       : contextTr("other files of the site"));
+        }
         if (worker && worker->isInterruptionRequested()) {
             mInterrupted = true;
             return false;

@@ -4,11 +4,13 @@
 #include "Project/ImageParametersAppSettings.h"
 #include "Project/Screens/GenerationScreenList.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
+#include "WebSynchronization/GenerationPage/PublishedPageNames.h"
 
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantHash>
@@ -86,6 +88,13 @@ public:
     void setLanguages(const ProjectLangSettings &settings, const QStringList &codes);
     // "./", or "../" when the language's pages lie in a language folder.
     QString relativeRootPrefix(const GenerationPageLangContext &language) const;
+    // The base names of the project's pages in the language, made once per
+    // run (or editor rendering) and shared by every page, link and list of
+    // pages it writes.
+    PublishedPageNames publishedPageNames(const GenerationPageLangContext &language);
+    // Whether the change log records the key and the files recorded for it
+    // are still there: the object of the key need not be generated.
+    bool isUpToDate(const QString &key) const;
 
     // The template of the file (a resource path) rendered with the values
     // into text. False, with the reason in error, when it cannot be loaded
@@ -143,6 +152,12 @@ private:
     // be written.
     bool finishRun();
     void clearWalkResults();
+    // The keys of a local site whose recorded files were deleted since (an
+    // emptied or deleted folder): their objects are generated again.
+    void findMissingOutputs();
+    // Pages without an update uid get one, at the save of the modified
+    // pages: each would otherwise share the key of the others.
+    void keyPagesWithoutUid();
     // Appends a generation object for every pack whose key the change log
     // lacks; false (error set) when a pack is not signed.
     bool collectChangedPacks(bool *packChanged);
@@ -169,6 +184,9 @@ private:
     QMap<BaseSynchronizableObject *, BasePage *> mFormPages;
     int mGenerationType = 0;
     QHash<QString, QVariant> mSharedPageValues;
+    // By language code.
+    QHash<QString, PublishedPageNames> mPageNames;
+    QSet<QString> mMissingOutputKeys;
     QPointer<Project> mProject;
     ImageParametersAppSettings mImageParameters;
     GenerationScreenList mScreenList;

@@ -229,6 +229,8 @@ private slots:
 
     void anOlderProjectPasswordLeavesTheProjectFolderOnLoad_data();
     void anOlderProjectPasswordLeavesTheProjectFolderOnLoad();
+    void aRemoteFolderLeavingItsFolderIsRefusedAsTyped_data();
+    void aRemoteFolderLeavingItsFolderIsRefusedAsTyped();
     void aChangedConnectionTakesItsPasswordAlong_data();
     void aChangedConnectionTakesItsPasswordAlong();
     void theEmptyPasswordFieldTellsWhatItKeeps_data();
@@ -838,6 +840,55 @@ void TestSettingsProjectDialog::anOlderProjectPasswordLeavesTheProjectFolderOnLo
     QCOMPARE(rewritten.contains(QLatin1String("<pwd>older clear text</pwd>")), !keyStoreAnswers);
     QCOMPARE(rewritten.contains(QLatin1String("<pwd>older mail text</pwd>")), !keyStoreAnswers);
     older->close();
+}
+
+void TestSettingsProjectDialog::aRemoteFolderLeavingItsFolderIsRefusedAsTyped_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a parent folder") << "../esc" << true;
+    QTest::newRow("a parent folder further in") << "www/../../esc" << true;
+    QTest::newRow("a backslash") << "www\\esc" << true;
+    QTest::newRow("a folder with slashes at its ends") << "/www/site/" << false;
+    QTest::newRow("no folder") << "" << false;
+}
+
+void TestSettingsProjectDialog::aRemoteFolderLeavingItsFolderIsRefusedAsTyped()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, refused);
+    const QString before = projectServer().remoteFolder();
+    ScriptedMessageBoxes boxes;
+    bool shown = false;
+    QString said;
+    bool stayedOpen = false;
+    runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
+        chooseType(dialog, 1);
+        onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
+            type(editor, "edit_remote_folder", folder);
+            auto *label = editor->findChild<QLabel *>(QStringLiteral("label_remote_folder_error"));
+            QVERIFY(label);
+            shown = label->isVisibleTo(editor);
+            said = label->text();
+            editor->accept();
+            stayedOpen = editor->isVisible();
+            if (stayedOpen)
+                editor->reject();
+        });
+        click(dialog, "button_edit_server");
+        dialog->accept();
+    });
+    QCOMPARE(shown, refused);
+    QCOMPARE(stayedOpen, refused);
+    const QString written = projectServer().remoteFolder();
+    if (refused) {
+        QVERIFY2(said.contains(QLatin1String("remote")), qPrintable(said));
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests.first().text, said);
+        QCOMPARE(written, before);
+    } else {
+        QCOMPARE(written, folder.trimmed());
+    }
 }
 
 void TestSettingsProjectDialog::aChangedConnectionTakesItsPasswordAlong_data()

@@ -2,6 +2,7 @@
 #include "ImageSite.h"
 #include "LinkModel/EntityLinkFile.h"
 #include "LinkModel/EntityLinkMail.h"
+#include "LinkModel/EntityRefPage.h"
 #include "LinkModel/EntityUrl_www.h"
 #include "LinkModel/LinkHtmlBuilder.h"
 
@@ -16,6 +17,7 @@ private slots:
     void attributes();
     void wrapAnchor();
     void fileSource();
+    void aPageLinkFollowsTheNameThePageIsPublishedUnder();
 };
 
 void TestLinkHtmlBuilder::attributes_data()
@@ -134,6 +136,34 @@ void TestLinkHtmlBuilder::fileSource()
     file.setUuidRes(QStringLiteral("0123456789abcdef"));
     QVERIFY(!builder.setFileSource(file));
     QVERIFY(builder.href().isEmpty());
+}
+
+// Two pages ask for the file name "contact": the later one in page order is
+// published as contact_2, and a link to it says so.
+void TestLinkHtmlBuilder::aPageLinkFollowsTheNameThePageIsPublishedUnder()
+{
+    ImageSite site({"960"});
+    QList<Page *> named;
+    for (Page *page : site.project->pages()) {
+        if (page != site.project->homePage()) {
+            page->pageData()->properties().setCustomPageName(QStringLiteral("Contact"));
+            named << page;
+        }
+    }
+    QCOMPARE(named.size(), 2);
+    ImageSite::Generation generation(site.project.get(), Project::GENERATION_LOCAL, QStringLiteral("fr"));
+    LinkHtmlBuilder builder(&generation.components());
+    QStringList hrefs;
+    for (Page *page : named) {
+        EntityLink link;
+        link.setType(LINK_PAGE);
+        auto *target = new EntityRefPage;
+        target->setPageUid(page->uid());
+        target->setOpenNewWindow(false);
+        link.setTarget(target);
+        hrefs << builder.attributes(link);
+    }
+    QCOMPARE(hrefs, (QStringList{"href=\"../fr/contact.html\" ", "href=\"../fr/contact_2.html\" "}));
 }
 
 APP_TEST_MAIN(TestLinkHtmlBuilder)

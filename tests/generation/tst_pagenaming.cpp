@@ -86,6 +86,8 @@ private slots:
     void unknownLanguageIsLeftOutOfTheRun();
     void fileNames_data();
     void fileNames();
+    void collidingNames_data();
+    void collidingNames();
     void relativeUrls_data();
     void relativeUrls();
     void hostileValuesStayOneComponent();
@@ -275,6 +277,63 @@ void TestPageNaming::fileNames()
     QCOMPARE(location.pagePath(), page);
     QCOMPARE(location.cssPath(), css);
     QCOMPARE(location.shopContentPath(), shop);
+}
+
+void TestPageNaming::collidingNames_data()
+{
+    QTest::addColumn<QString>("aboutName");
+    QTest::addColumn<QString>("contactName");
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("renamed");
+    QTest::newRow("two pages with one custom name: the later one by page order gets _2")
+        << "Contact"
+        << "Contact" << QStringList{"en/index.html", "en/contact.html", "en/contact_2.html"}
+        << QStringList{"contact_2"};
+    QTest::newRow("a page named Index beside the home page: the home page keeps index")
+        << ""
+        << "Index"
+        << QStringList{"en/index.html", "en/_46bf9734d3c9481e9a08c40057c0c02b.html", "en/index_2.html"}
+        << QStringList{"index_2"};
+    QTest::newRow("a suffix another page asks for is skipped")
+        << "index_2"
+        << "Index" << QStringList{"en/index.html", "en/index_2.html", "en/index_3.html"}
+        << QStringList{"index_3"};
+    QTest::newRow("different names: nobody is renamed")
+        << "About"
+        << "Contact" << QStringList{"en/index.html", "en/about.html", "en/contact.html"} << QStringList();
+}
+
+// The home page, About and Contact in English, in their folder, named the
+// same way by a location of its own and by one of a publication run.
+void TestPageNaming::collidingNames()
+{
+    QFETCH(QString, aboutName);
+    QFETCH(QString, contactName);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, renamed);
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    setLanguages(project.get(), true, 0);
+    pageOf(project.get(), ABOUT)->properties().setCustomPageName(aboutName);
+    pageOf(project.get(), CONTACT)->properties().setCustomPageName(contactName);
+    SynchronizationProjectContext run;
+    run.setProject(project.get());
+    run.setGenerationType(Project::GENERATION_LOCAL);
+    run.setLanguages(project->langSettings(), {QStringLiteral("en")});
+    const GenerationPageLangContext language = run.languages().value(0);
+    QStringList alone;
+    QStringList inRun;
+    for (const QString &uid : {HOME, ABOUT, CONTACT}) {
+        alone << PageFileLocation(project.get(), documentOf(project.get(), uid), &language, 3).pagePath();
+        inRun << PageFileLocation(&run, documentOf(project.get(), uid), &language).pagePath();
+    }
+    QCOMPARE(alone, files);
+    QCOMPARE(inRun, files);
+    QStringList given;
+    for (const PublishedPageNames::Renaming &renaming : run.publishedPageNames(language).renamings())
+        given << renaming.given;
+    QCOMPARE(given, renamed);
 }
 
 void TestPageNaming::relativeUrls_data()

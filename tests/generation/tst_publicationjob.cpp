@@ -209,6 +209,10 @@ private slots:
     void unsafeLoggedPathsAreNeverRemoved_data();
     void unsafeLoggedPathsAreNeverRemoved();
     void anUnwritableSiteFailsNamingTheFilesAndIsRetried();
+    void aRefusedPathFailsTheRunNamingTheFile();
+    void deletedFilesOfALocalSiteAreWrittenAgain_data();
+    void deletedFilesOfALocalSiteAreWrittenAgain();
+    void pagesWithoutUidAddedAfterAFirstRunAreEachPublished();
     void aDamagedLogStopsTheRun_data();
     void aDamagedLogStopsTheRun();
     void aLogChangedOnDiskBetweenRunsOfOneProjectIsReadAgain_data();
@@ -854,6 +858,121 @@ void TestPublicationJob::anUnwritableSiteFailsNamingTheFilesAndIsRetried()
     QCOMPARE(retried.generationObjects().size(), 6 + PAGE_NAMES.size() + 3 + 2);
     for (const QString &file : SITE_FILES)
         QVERIFY(QFileInfo::exists(site + file));
+}
+
+void TestPublicationJob::deletedFilesOfALocalSiteAreWrittenAgain_data()
+{
+    QTest::addColumn<QStringList>("deleted");
+    QTest::addColumn<QStringList>("objects");
+    QTest::newRow("the emptied folder: everything") << QStringList() << QStringList();
+    QTest::newRow("a page's file: that page") << QStringList{"en/index.css"} << QStringList{PAGE_OBJECT};
+    QTest::newRow("a file of a pack: that pack, not the pages")
+        << QStringList{"trvo_res/libs/lib.js"} << QStringList{PACK_OBJECT};
+    QTest::newRow("the project's file and a picture: those")
+        << QStringList{PROJECT_FILE, PICTURE_FILES.first()} << QStringList{FILE_OBJECT, IMAGE_OBJECT};
+}
+
+// Files of a local site deleted since the last run (none: the whole folder).
+void TestPublicationJob::deletedFilesOfALocalSiteAreWrittenAgain()
+{
+    QFETCH(QStringList, deleted);
+    QFETCH(QStringList, objects);
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    GenerationTestBench::publishLocally(project.get(), bench.localFolder());
+    QStringList everything;
+    {
+        SynchronizationProjectContext first;
+        QVERIFY2(GenerationTestBench::run(project.get(), 3, first), qPrintable(first.errorMessage()));
+        everything = GenerationTestBench::typeNames(first);
+    }
+    const QString site = project->generationFolderPath(3);
+    if (deleted.isEmpty()) {
+        QVERIFY(QDir(site).removeRecursively());
+        // All but the .htaccess file and the sitemap, which are off: they
+        // wrote nothing.
+        objects = everything;
+        QVERIFY(objects.removeOne(HTACCESS_OBJECT) && objects.removeOne(SITEMAP_OBJECT));
+    }
+    for (const QString &file : deleted)
+        QVERIFY(QFile::remove(site + file));
+
+    SynchronizationProjectContext second;
+    QVERIFY2(GenerationTestBench::run(project.get(), 3, second), qPrintable(second.errorMessage()));
+    QStringList names = GenerationTestBench::typeNames(second);
+    names.sort();
+    objects.sort();
+    QCOMPARE(names, objects);
+    for (const QString &file : siteFiles(3))
+        QVERIFY2(QFileInfo::exists(site + file), qPrintable(file));
+}
+
+void TestPublicationJob::aRefusedPathFailsTheRunNamingTheFile()
+{
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    GenerationTestBench::publishLocally(project.get(), bench.localFolder());
+    const QString site = project->generationFolderPath(3);
+    // The English folder of the site is a link to a folder out of it.
+    QTemporaryDir outside;
+    QVERIFY(QDir().mkpath(site));
+    QVERIFY(QFile::link(outside.path(), site + "en"));
+
+    SynchronizationProjectContext run;
+    QVERIFY(!GenerationTestBench::run(project.get(), 3, run));
+    const QString message = run.errorMessage();
+    QVERIFY2(message.contains("\nen/index.html") && message.contains("\nen/index.css"), qPrintable(message));
+    QVERIFY2(!message.contains("GenerationObject"), qPrintable(message));
+    QVERIFY(QDir(outside.path()).isEmpty());
+    // Not recorded: the next run writes the page again.
+    QVERIFY(project->syncLogger(3)->initLogs());
+    QVERIFY(!project->syncLogger(3)->hasKey(project->homePage()->pageData()->syncInstance().syncKey()));
+}
+
+// Page files without update uid, whose words the search index already
+// holds, put into a project that was published: each one is published.
+void TestPublicationJob::pagesWithoutUidAddedAfterAFirstRunAreEachPublished()
+{
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    GenerationTestBench::publishLocally(project.get(), bench.localFolder());
+    {
+        SynchronizationProjectContext first;
+        QVERIFY2(GenerationTestBench::run(project.get(), 3, first), qPrintable(first.errorMessage()));
+    }
+    QString error;
+    QVERIFY2(project->close(&error), qPrintable(error));
+    project.reset();
+    const QStringList added = {"3a1f0c5e9d2b4e7a8c6d0b1e2f3a4b5c", "f9e8d7c6b5a4493281706f5e4d3c2b1a"};
+    // Named after their uids made CSS-compliant.
+    const QStringList names = {"_3a1f0c5e9d2b4e7a8c6d0b1e2f3a4b5c", "f9e8d7c6b5a4493281706f5e4d3c2b1a"};
+    for (const QString &uid : added) {
+        QVERIFY(QFile::copy(QFINDTESTDATA("../data/projects/pages_without_uid/" + uid + ".xml"),
+                            bench.projectFolder() + "pages/" + uid + ".xml"));
+    }
+    project = bench.open();
+    QVERIFY(project);
+    GenerationTestBench::publishLocally(project.get(), bench.localFolder());
+    for (const QString &uid : added)
+        QVERIFY(project->findBasePage(uid)->pageData()->syncInstance().uuidUpdate().isEmpty());
+
+    SynchronizationProjectContext second;
+    QVERIFY2(GenerationTestBench::run(project.get(), 3, second), qPrintable(second.errorMessage()));
+    const QString site = project->generationFolderPath(3);
+    LoggerSynchronization *log = project->syncLogger(3);
+    for (int i = 0; i < added.size(); ++i) {
+        const QString key = project->findBasePage(added.at(i))->pageData()->syncInstance().syncKey();
+        QVERIFY(log->hasKey(key));
+        for (const QString &lang : {QStringLiteral("fr/"), QStringLiteral("en/")})
+            QVERIFY2(QFileInfo::exists(site + lang + names.at(i) + ".html"), qPrintable(lang + names.at(i)));
+    }
+    // A third run finds everything in place.
+    SynchronizationProjectContext third;
+    QVERIFY(GenerationTestBench::run(project.get(), 3, third));
+    QVERIFY(third.generationObjects().isEmpty());
 }
 
 void TestPublicationJob::aDamagedLogStopsTheRun_data()

@@ -9,6 +9,8 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <functional>
+
 namespace {
 
 const QString FR_FILE = QStringLiteral("trvo_res/generated/trvoSearchFullText_fr.js");
@@ -62,7 +64,20 @@ QStringList titlesHolding(const QJsonObject &index, const QString &word)
     return titles;
 }
 
+// The titles of the pages the file lists, in its order.
+QStringList listedTitles(const QString &path)
+{
+    QStringList titles;
+    for (const QJsonValue &target : parsedByNode(path).value("map_targets").toArray())
+        titles << target.toObject().value("title").toString();
+    return titles;
+}
+
+using PageChange = std::function<void(Project *, Page *)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(PageChange)
 
 // The search index file of each language of a generated site, written by
 // the publication job's run over the fixture project and read by node.
@@ -91,6 +106,8 @@ private slots:
     void addressesOfAMultilingualSite_data();
     void addressesOfAMultilingualSite();
     void aSiteWithoutSearchablePageListsNothing();
+    void aPageLeavesTheIndexAtTheNextRun_data();
+    void aPageLeavesTheIndexAtTheNextRun();
     void templateWordsGoToEveryPageUsingTheTemplate();
     void aPageWithoutTitleIsUntitled();
     void hostileKeywordsComeBackIntact();
@@ -189,6 +206,43 @@ void TestSearchIndexFile::aSiteWithoutSearchablePageListsNothing()
     QCOMPARE(QString::fromUtf8(fileContent(site() + FR_FILE)),
              QStringLiteral(" { \n\"map_targets\":[\n],\n\"map_words\":[]\n,\n\"index_words\":[]\n } \n"));
     QCOMPARE(parsedByNode(site() + FR_FILE).value("map_targets").toArray(), QJsonArray());
+}
+
+void TestSearchIndexFile::aPageLeavesTheIndexAtTheNextRun_data()
+{
+    QTest::addColumn<PageChange>("change");
+    QTest::newRow("a page removed") << PageChange(
+        [](Project *project, Page *page) { QVERIFY(project->removePage(page->uid())); });
+    QTest::newRow("a page kept from search engines") << PageChange([](Project *, Page *page) {
+        page->pageData()->properties().setSeoIgnored(true);
+        page->setModified();
+    });
+    QTest::newRow("a page behind a login") << PageChange([](Project *, Page *page) {
+        page->pageData()->properties().restrictedAccess().setEnabled(true);
+        page->setModified();
+    });
+    QTest::newRow("a page under construction") << PageChange([](Project *, Page *page) {
+        page->pageData()->properties().setUnderConstruction(true);
+        page->setModified();
+    });
+}
+
+// Its title and words would be given to anyone who reads the file.
+void TestSearchIndexFile::aPageLeavesTheIndexAtTheNextRun()
+{
+    QFETCH(PageChange, change);
+    for (Page *page : mProject->pages()) {
+        for (const char *lang : {"fr", "en"})
+            page->pageData()->properties().metaTitle().setPlainText(lang, page->pageData()->label());
+    }
+    QVERIFY(publish());
+    QCOMPARE(listedTitles(site() + FR_FILE), (QStringList{"About", "Contact", "Home"}));
+    change(mProject.get(), static_cast<Page *>(byLabel(mProject.get(), "Contact")));
+    QVERIFY(publish());
+    for (const QString &lang : {QStringLiteral("fr"), QStringLiteral("en")}) {
+        const QString file = site() + QStringLiteral("trvo_res/generated/trvoSearchFullText_%1.js").arg(lang);
+        QCOMPARE(listedTitles(file), (QStringList{"About", "Home"}));
+    }
 }
 
 void TestSearchIndexFile::templateWordsGoToEveryPageUsingTheTemplate()

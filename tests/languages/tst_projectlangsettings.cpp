@@ -98,22 +98,39 @@ private slots:
         QCOMPARE(entry.publicationFolder(settings), folder);
     }
 
+    // The reference language (the first active one, known by its code
+    // whatever its iso code) may lie at the site's root.
     void folderLayouts_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<bool>("multilang");
+        QTest::addColumn<QStringList>("codes");
+        QTest::addColumn<QStringList>("isoCodes");
         QTest::addColumn<QStringList>("folders");
-        QTest::newRow("type 0: every language in its folder") << 0 << true << QStringList{"fr/", "en/"};
-        QTest::newRow("type 1: reference language at the root") << 1 << true << QStringList{"", "en/"};
-        QTest::newRow("type 2: every language at the root") << 2 << true << QStringList{"", ""};
-        QTest::newRow("type 1 single language") << 1 << false << QStringList{"", "en/"};
+        const QStringList frEn{"fr", "en"};
+        const QStringList noIso{"", ""};
+        QTest::newRow("type 0: every language in its folder")
+            << 0 << true << frEn << noIso << QStringList{"fr/", "en/"};
+        QTest::newRow("type 1: reference language at the root")
+            << 1 << true << frEn << noIso << QStringList{"", "en/"};
+        QTest::newRow("type 2: every language at the root")
+            << 2 << true << frEn << noIso << QStringList{"", ""};
+        QTest::newRow("type 1 single language") << 1 << false << frEn << noIso << QStringList{"", "en/"};
+        QTest::newRow("type 1: first language pt with iso code pt_BR at the root")
+            << 1 << true << QStringList{"pt", "en"} << QStringList{"pt_BR", ""} << QStringList{"", "en/"};
+        QTest::newRow("type 1: a language whose iso code is the first one's code keeps its folder")
+            << 1 << true << QStringList{"de", "xx"} << QStringList{"de_CH", "de"} << QStringList{"", "de/"};
     }
     void folderLayouts()
     {
         QFETCH(int, type);
         QFETCH(bool, multilang);
+        QFETCH(QStringList, codes);
+        QFETCH(QStringList, isoCodes);
         QFETCH(QStringList, folders);
-        ProjectLangSettings settings = settingsOf({"fr", "en"});
+        ProjectLangSettings settings;
+        for (int i = 0; i < codes.size(); ++i)
+            settings.entries() << entryOf(codes.at(i), isoCodes.at(i));
         settings.setTypeMultilangFolders(type);
         settings.setMultilangEnabled(multilang);
         QStringList actual;

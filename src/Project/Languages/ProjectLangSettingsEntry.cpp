@@ -41,7 +41,8 @@ QString ProjectLangSettingsEntry::publicationFolder(const ProjectLangSettings &s
         return folder;
     case 1: {
         const QStringList codes = settings.activeLanguageCodes();
-        const bool isReference = !codes.isEmpty() && codes.first().compare(iso, Qt::CaseInsensitive) == 0;
+        // The reference language is the first active one, known by its code.
+        const bool isReference = !codes.isEmpty() && codes.first().compare(mCode, Qt::CaseInsensitive) == 0;
         return isReference ? QString() : folder;
     }
     default:

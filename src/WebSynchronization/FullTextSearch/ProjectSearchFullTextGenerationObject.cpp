@@ -46,6 +46,15 @@ struct SearchIndex
     }
 };
 
+// A page kept from search engines is left out of the site search too; so is
+// a page behind a login or under construction, whose title and words the
+// index file would give to anyone.
+bool isSearchable(const PagePropertiesDatas &properties)
+{
+    return !properties.isSeoIgnored() && !properties.restrictedAccess().isEnabled() &&
+           !properties.isUnderConstruction();
+}
+
 QString searchJsonString(const QString &text)
 {
     return QLatin1Char('"') + HTMLUtils::encodeToJsonText(text) + QLatin1Char('"');
@@ -67,14 +76,14 @@ SearchIndex collectSearchIndex(SynchronizationProjectContext *context,
     const QList<Page *> pages = project->pages();
     for (Page *page : pages) {
         PageData *document = page->pageData();
-        if (document->properties().isSeoIgnored())
+        if (!isSearchable(document->properties()))
             continue;
         const qint64 target = index.targets.size();
         index.addWords(page, language.lang(), target);
         const QList<PageTemplate *> layers = page->allTemplates();
         for (PageTemplate *layer : layers)
             index.addWords(layer, language.lang(), target);
-        const PageFileLocation location(project, document, &language, context->generationType());
+        const PageFileLocation location(context, document, &language);
         index.targets.append(
             {searchTitle(document, language), location.pagePath(), location.relativeUrlFrom(language)});
     }

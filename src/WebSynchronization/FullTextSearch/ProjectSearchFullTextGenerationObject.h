@@ -5,9 +5,10 @@
 class FullTextIndexSyncInstance;
 
 // Writes the search index file of one language of the site: the searchable
-// pages (those not kept from search engines) with their titles and
-// addresses, every word of their indexes and of their templates' indexes,
-// and for each word the pages holding it. The text is JSON, its strings
+// pages (neither kept from search engines, nor protected, nor under
+// construction) with their titles and addresses, every word of their
+// indexes and of their templates' indexes, and for each word the pages
+// holding it. The text is JSON, its strings
 // escaped so that no title, address or word can break it.
 class ProjectSearchFullTextGenerationObject : public BaseGenerableObject
 {

@@ -1,11 +1,11 @@
 #include "PageFileLocation.h"
 
 #include "DatasMultiPart/PageData.h"
-#include "DatasMultiPart/PageTemplateData.h"
 #include "GenerationPageLangContext.h"
-#include "HTMLUtils.h"
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
+#include "PublishedPageNames.h"
+#include "WebSynchronization/SynchronizationProjectContext.h"
 
 PageFileLocation::PageFileLocation(Project *project, BasePageData *page,
                                    const GenerationPageLangContext *language, int generationType)
@@ -13,24 +13,31 @@ PageFileLocation::PageFileLocation(Project *project, BasePageData *page,
     , mLangFolder(language ? language->langFolder() : QString())
     , mExtension(QStringLiteral("html"))
 {
+    const QString lang = language ? language->lang() : QString();
+    locate(project, page, generationType, PublishedPageNames(project, lang, generationType));
+}
+
+PageFileLocation::PageFileLocation(SynchronizationProjectContext *context, BasePageData *page,
+                                   const GenerationPageLangContext *language)
+    : mLanguage(language)
+    , mLangFolder(language ? language->langFolder() : QString())
+    , mExtension(QStringLiteral("html"))
+{
+    const int type = context->generationType();
+    locate(context->project(), page, type,
+           language ? context->publishedPageNames(*language) : PublishedPageNames());
+}
+
+void PageFileLocation::locate(Project *project, BasePageData *page, int generationType,
+                              const PublishedPageNames &names)
+{
     if (!page)
         return;
-    const QString lang = language ? language->lang() : QString();
-    if (auto *pageData = dynamic_cast<PageData *>(page)) {
-        if (pageData->isHomePage(project))
-            mBaseName = QStringLiteral("index");
-        else
-            mBaseName = pageData->properties().customFileName(lang);
-        if (project && pageData->isPhpPage(lang, project->projectData()))
-            mExtension = generationType == 1 ? QStringLiteral("php.html") : QStringLiteral("php");
-    } else if (auto *layer = dynamic_cast<PageTemplateData *>(page)) {
-        if (layer->isMaster(project))
-            mBaseName = QStringLiteral("$master");
-        else if (layer->isMasterBottom(project))
-            mBaseName = QStringLiteral("$master_bottom");
-    }
-    if (mBaseName.isEmpty())
-        mBaseName = HTMLUtils::formatCompliantcssId(page->getUID());
+    const QString lang = mLanguage ? mLanguage->lang() : QString();
+    mBaseName = names.baseName(project, page, lang);
+    auto *pageData = dynamic_cast<PageData *>(page);
+    if (pageData && project && pageData->isPhpPage(lang, project->projectData()))
+        mExtension = generationType == 1 ? QStringLiteral("php.html") : QStringLiteral("php");
 }
 
 QString PageFileLocation::fileName() const

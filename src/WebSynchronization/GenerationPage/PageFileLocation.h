@@ -5,17 +5,25 @@
 class BasePageData;
 class GenerationPageLangContext;
 class Project;
+class PublishedPageNames;
+class SynchronizationProjectContext;
 
 // Where one page (or layer) in one language goes in a generation, and how
 // other pages reach it: its base name (the home page "index", else its
-// custom file name, else its uid), its extension ("html", or "php" for a
-// PHP page, "php.html" in a preview) and its language folder.
+// custom file name, else its uid, made unique in the language's folder by
+// PublishedPageNames), its extension ("html", or "php" for a PHP page,
+// "php.html" in a preview) and its language folder.
 class PageFileLocation
 {
 public:
     // Nothing is owned; the language context must outlive the location.
+    // Compares the page's name with every page of the project: for a single
+    // location, out of a generation run.
     PageFileLocation(Project *project, BasePageData *page, const GenerationPageLangContext *language,
                      int generationType);
+    // A location in the run of the context, whose names it shares.
+    PageFileLocation(SynchronizationProjectContext *context, BasePageData *page,
+                     const GenerationPageLangContext *language);
 
     QString baseName() const { return mBaseName; }
     QString extension() const { return mExtension; }
@@ -29,6 +37,8 @@ public:
     QString relativeUrlFrom(const GenerationPageLangContext &linking) const;
 
 private:
+    void locate(Project *project, BasePageData *page, int generationType, const PublishedPageNames &names);
+
     const GenerationPageLangContext *mLanguage;
     QString mLangFolder;
     QString mBaseName;

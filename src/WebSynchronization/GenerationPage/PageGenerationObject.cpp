@@ -296,8 +296,7 @@ bool PageGenerationObject::writeUnderConstruction(SynchronizationProjectContext 
                                                   const GenerationPageLangContext &language,
                                                   GenerationOutputs *outputs)
 {
-    const PageFileLocation location(context->project(), page()->pageData(), &language,
-                                    context->generationType());
+    const PageFileLocation location(context, page()->pageData(), &language);
     QString text;
     if (!renderTemplate(context, UNDER_CONSTRUCTION_TEMPLATE, {}, location.pagePath(), &text))
         return false;
@@ -312,8 +311,7 @@ bool PageGenerationObject::renderLangPage(SynchronizationProjectContext *context
     ComponentGenerationContext components(context, page, language);
     writeSkeletonCss(&components, page, mFluidMargin);
     const WebEditorInfosCSSandJavascript textStyles = pageTextStyles(&components);
-    const PageFileLocation location(context->project(), page->pageData(), &language,
-                                    context->generationType());
+    const PageFileLocation location(context, page->pageData(), &language);
     writePageComponents(&components, page);
 
     const PageTemplateVariables variables(&components, location, key(),
@@ -333,8 +331,7 @@ bool PageGenerationObject::writeLangPage(SynchronizationProjectContext *context,
     PageTexts texts;
     if (!renderLangPage(context, language, &texts))
         return false;
-    const PageFileLocation location(context->project(), page()->pageData(), &language,
-                                    context->generationType());
+    const PageFileLocation location(context, page()->pageData(), &language);
     // The shop content copy shares the page's style sheet.
     if (language.isShopContent())
         return outputs->write(location.shopContentPath(), texts.html.toUtf8());

@@ -60,6 +60,8 @@ public:
     bool hasKey(const QString &key) const;
     // True when no key is recorded: the run then generates everything.
     bool isEmpty() const;
+    // The files recorded for each key.
+    const QMap<QString, LogSyncItem> &records() const { return mData.items(); }
     bool isKeyMet(const QString &key) const { return mKeysMet.contains(key); }
     void markKeyMet(const QString &key) { mKeysMet.insert(key); }
     QSet<QString> keysMet() const { return mKeysMet; }

@@ -1,0 +1,91 @@
+#include "PublishedPageNames.h"
+
+#include "DatasMultiPart/PageData.h"
+#include "DatasMultiPart/PageTemplateData.h"
+#include "HTMLUtils.h"
+#include "Project/Page.h"
+#include "Project/PageTemplate.h"
+#include "Project/Project.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// The documents in the order in which they claim their names.
+QList<BasePage *> claimingOrder(Project *project, int generationType)
+{
+    QList<BasePage *> documents;
+    Page *home = project->homePage();
+    documents.append(home);
+    for (Page *page : project->pages()) {
+        if (page != home)
+            documents.append(page);
+    }
+    // Layers are written in a preview only.
+    if (generationType == 1) {
+        for (PageTemplate *layer : project->templates())
+            documents.append(layer);
+    }
+    documents.erase(
+        std::remove_if(documents.begin(), documents.end(),
+                       [](const BasePage *document) { return !document || !document->pageData(); }),
+        documents.end());
+    return documents;
+}
+
+} // namespace
+
+PublishedPageNames::PublishedPageNames(Project *project, const QString &lang, int generationType)
+{
+    if (!project)
+        return;
+    const QList<BasePage *> documents = claimingOrder(project, generationType);
+    QStringList asked;
+    QSet<QString> askedKeys;
+    for (BasePage *document : documents) {
+        asked.append(ownBaseName(project, document->pageData(), lang));
+        askedKeys.insert(asked.last().toLower());
+    }
+    QSet<QString> given;
+    for (int i = 0; i < documents.size(); ++i) {
+        const QString &name = asked.at(i);
+        QString chosen = name;
+        if (given.contains(name.toLower())) {
+            for (int suffix = 2;; ++suffix) {
+                chosen = name + QStringLiteral("_%1").arg(suffix);
+                if (!askedKeys.contains(chosen.toLower()) && !given.contains(chosen.toLower()))
+                    break;
+            }
+            mRenamings.append({documents.at(i)->uid(), name, chosen});
+        }
+        given.insert(chosen.toLower());
+        mNames.insert(documents.at(i)->uid(), chosen);
+    }
+}
+
+QString PublishedPageNames::baseName(Project *project, BasePageData *document, const QString &lang) const
+{
+    const auto found = mNames.constFind(document->getUID());
+    return found != mNames.cend() ? found.value() : ownBaseName(project, document, lang);
+}
+
+QString PublishedPageNames::ownBaseName(Project *project, BasePageData *document, const QString &lang)
+{
+    QString name;
+    if (auto *page = dynamic_cast<PageData *>(document)) {
+        if (page->isHomePage(project))
+            name = QStringLiteral("index");
+        else
+            name = page->properties().customFileName(lang);
+    } else if (auto *layer = dynamic_cast<PageTemplateData *>(document)) {
+        if (layer->isMaster(project))
+            name = QStringLiteral("$master");
+        else if (layer->isMasterBottom(project))
+            name = QStringLiteral("$master_bottom");
+    }
+    if (name.isEmpty())
+        name = HTMLUtils::formatCompliantcssId(document->getUID());
+    return name;
+}
