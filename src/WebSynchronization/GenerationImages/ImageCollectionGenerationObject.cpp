@@ -38,6 +38,8 @@ bool ImageCollectionGenerationObject::generate(SynchronizationProjectContext *co
         params.sourcePath = photos + collection + QLatin1Char('/') + entry.uuid();
         params.flags = ImageProcessorParams::ApplyExifRotation;
         params.quality = settings.jpegCompressionGeneration();
+        // The run puts its files onto the disk before it records them.
+        params.diskSync = FileUtils::DiskSync::Deferred;
         if (mUsage->bigPictures()) {
             params.keepAspectRatio = true;
             params.maxSize = QSize(settings.galleryMaxSide(), settings.galleryMaxSide());

@@ -50,6 +50,8 @@ bool ImageGenerationObject::generateOneDensityImage(SynchronizationProjectContex
                          : context->imageParameters().jpegCompressionGeneration();
     params.flags = ImageProcessorParams::ApplyExifRotation;
     params.copyIfFits = copyIfFits;
+    // The run puts its files onto the disk before it records them.
+    params.diskSync = FileUtils::DiskSync::Deferred;
     return outputs->put(entry->imageUsagePath(project, *mUsage, density),
                         [&params](const QString &path, QString *error) {
                             params.destinationPath = path;
