@@ -56,7 +56,7 @@ bool ImageCollectionGenerationObject::generate(SynchronizationProjectContext *co
         QString error;
         if (!QFileInfo(params.sourcePath).isFile() ||
             !FileUtils::checkInsideFolder(params.sourcePath, photos, &error) ||
-            imageTypeOfFile(params.sourcePath) == ImageFileType::Other) {
+            !isReadablePicture(params.sourcePath)) {
             LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << name << " "
                                            << (error.isEmpty() ? QStringLiteral("unreadable source") : error);
             unreadable.append(name);
