@@ -162,6 +162,8 @@ void TestInspectorUndo::undoAndRedoAcrossScreens()
                 image->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("1024"))))->geometry().pos();
             QCOMPARE(stored, state == 0 ? start : moved);
             QCOMPARE(image->border().isEnabled(), state == 2);
+            if (ScreenRespManager::instance()->current() == ScreenResponsive(QStringLiteral("1024")))
+                QCOMPARE(f.centreOnScene(), stored);
         };
         break;
     }
