@@ -2,9 +2,15 @@
  * The page script of the in-place text editor (ES5: it runs in Qt WebKit).
  * It starts the JavaScript editor on the page's text area, reports to the
  * program through the object "zqBinder" that the program hands to the page
- * (content changes, the format at the caret, readiness, link requests) and
- * offers the program the tool actions, the font choices, the project text
- * styles and the editor's style sheet. Undo and redo are the editor's own.
+ * (content changes, the format at the caret, readiness, link requests,
+ * pastes) and offers the program the tool actions, the font choices, the
+ * project text styles, the editor's style sheet and the insertion of cleaned
+ * HTML. Undo and redo are the editor's own.
+ *
+ * Nothing pasted or dropped reaches the text as it comes: the page refuses
+ * the browser's own paste and drop and hands a paste's data to the program,
+ * which cleans it and inserts the result (insertHtml). The browser's paste
+ * would keep the source's markup and, for a large one, hold the program.
  */
 (function () {
     'use strict';
@@ -153,6 +159,50 @@
         return true;
     }
 
+    // The browser's own parser reads the HTML, and the block at the caret
+    // is split around the blocks it brings: the JavaScript editor's
+    // insertion would parse and write the text again in script, which takes
+    // seconds for a large paste. The HTML is already clean.
+    function insertFragment(html) {
+        var dom = editor.dom;
+        var range = editor.selection.getRng();
+        if (!range.collapsed)
+            range.deleteContents();
+        var fragment = range.createContextualFragment(html);
+        var last = fragment.lastChild;
+        if (!last)
+            return;
+        var bringsBlocks = false;
+        for (var node = fragment.firstChild; node && !bringsBlocks; node = node.nextSibling)
+            bringsBlocks = node.nodeType === 1 && dom.isBlock(node);
+        var block = dom.getParent(range.startContainer, dom.isBlock);
+        if (bringsBlocks && block && block !== editor.getBody()) {
+            var marker = dom.create('span');
+            range.insertNode(marker);
+            dom.split(block, marker);
+            marker.parentNode.replaceChild(fragment, marker);
+        } else {
+            range.insertNode(fragment);
+        }
+        if (last.nodeType === 1) {
+            editor.selection.select(last, true);
+            editor.selection.collapse(false);
+        } else {
+            var after = dom.createRng();
+            after.setStart(last, last.length);
+            after.collapse(true);
+            editor.selection.setRng(after);
+        }
+    }
+
+    function requestPaste(e) {
+        e.preventDefault();
+        var b = binder();
+        var data = e.clipboardData;
+        if (b && data)
+            b.requestPaste(data.getData('text/html') || '', data.getData('text/plain') || '');
+    }
+
     window.zqEditor = {
         // Starts the editor on the text area with the text and the style sheet.
         start: function (content, css, styleSheetLinks) {
@@ -173,6 +223,7 @@
                 relative_urls: false,
                 remove_script_host: false,
                 forced_root_block: 'p',
+                indent_use_margin: true,
                 invalid_elements: 'script,noscript,iframe,frame,frameset,object,embed,applet,base,meta,link,form',
                 formats: {
                     zqfontweight: { inline: 'span', styles: { 'font-weight': '%value' } }
@@ -186,6 +237,10 @@
                     ed.undoManager.add();
                     ed.on('input AddUndo Undo Redo', notifyChange);
                     ed.on('NodeChange', reportFormat);
+                    ed.on('paste', requestPaste);
+                    ed.on('drop', function (e) {
+                        e.preventDefault();
+                    });
                     var b = binder();
                     if (b)
                         b.editorReady();
@@ -232,6 +287,26 @@
                 editor.execCommand('mceInsertLink', false, { href: href });
             }
             reportFormat();
+            return true;
+        },
+        // Inserts HTML the program cleaned at the caret, in place of the
+        // selection, as one step of the undo history.
+        insertHtml: function (html) {
+            if (!editor)
+                return false;
+            editor.focus();
+            editor.undoManager.transact(function () {
+                insertFragment(html);
+            });
+            editor.nodeChanged();
+            return true;
+        },
+        // Moves the caret to the point of the view (a drop's).
+        placeCaretAt: function (x, y) {
+            if (!editor)
+                return false;
+            editor.focus();
+            editor.selection.placeCaretAt(x, y);
             return true;
         },
         setFontFamily: function (family) {

@@ -2,162 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>BasePageTreeWidget</name>
+    <name>AccountEditDialog</name>
     <message>
-        <source>Tooltip advanced actions on pages</source>
-        <translation>More actions on pages</translation>
-    </message>
-</context>
-<context>
-    <name>DevOptionsWidget</name>
-    <message>
-        <source>Dev option description</source>
-        <translation>For developers: CSS classes added to this element in the published page, separated by spaces.</translation>
-    </message>
-</context>
-<context>
-    <name>FloatingModeWidget</name>
-    <message>
-        <source>Floating mode description</source>
-        <translation>The element stays at the same place in the browser window while the page scrolls. Choose the corner it keeps.</translation>
-    </message>
-</context>
-<context>
-    <name>FollowFooterPageWidget</name>
-    <message>
-        <source>FollowFooterPage description</source>
-        <translation>The element keeps its distance to the bottom of the page: when the page grows, it moves down with the footer.</translation>
-    </message>
-</context>
-<context>
-    <name>GlobalMessageWarningDialog</name>
-    <message>
-        <source>Trevandi will improve description</source>
-        <translation>When you open a project made with an earlier version, Trevandi updates it so that it works with this version, and the earlier version may no longer open it. Keep a copy of your project folders before you open them.</translation>
+        <source>Login</source>
+        <translation>Login</translation>
     </message>
     <message>
-        <source>Trevandi will improve title</source>
-        <translation>Trevandi updates older projects</translation>
+        <source>Password</source>
+        <translation>Password</translation>
     </message>
     <message>
-        <source>Need backup</source>
-        <translation>Keep a backup</translation>
-    </message>
-</context>
-<context>
-    <name>HtaccessProjectSheet</name>
-    <message>
-        <source>Sitemap description</source>
-        <translation>The sitemap lists the pages of your site for search engines. It is published as sitemap.xml at the root of the site.</translation>
-    </message>
-</context>
-<context>
-    <name>MiniEditorToolbar</name>
-    <message>
-        <source>Tooltip hide/show for this screen</source>
-        <translation>Hide or show the selection on this screen width</translation>
+        <source>The password must hold at least %1 characters and at most %2 bytes (an accented letter takes two bytes or more).</source>
+        <translation>The password must hold at least %1 characters and at most %2 bytes (an accented letter takes two bytes or more).</translation>
     </message>
     <message>
-        <source>Tooltip hide/show for this lang</source>
-        <translation>Hide or show the selection in this language</translation>
-    </message>
-</context>
-<context>
-    <name>PublicationSettingsProjectSheet</name>
-    <message>
-        <source>Publication description</source>
-        <translation>Choose where your site is published: on a web server through FTP, or into a folder of this computer.</translation>
-    </message>
-</context>
-<context>
-    <name>QuorMainToolbar</name>
-    <message>
-        <source>Preview label</source>
-        <translation>Preview</translation>
+        <source>Unchanged</source>
+        <translation>Unchanged</translation>
     </message>
     <message>
-        <source>Publish label</source>
-        <translation>Publish</translation>
-    </message>
-    <message>
-        <source>Tooltip Visit WebSit</source>
-        <translation>Visit the published site</translation>
-    </message>
-    <message>
-        <source>Visit WebSit label</source>
-        <translation>Visit site</translation>
-    </message>
-</context>
-<context>
-    <name>RestrictedAccessPageSheet</name>
-    <message>
-        <source>Restricted access page description label</source>
-        <translation>Only the accounts checked below can open this page once they have logged in. Accounts and groups are managed in the project settings.</translation>
-    </message>
-</context>
-<context>
-    <name>RestrictedAccessProjectSheet</name>
-    <message>
-        <source>Restricted access description label</source>
-        <translation>Create the accounts and groups allowed into the protected pages of your site, and the texts of the login form. Protected pages need a server that runs PHP.</translation>
-    </message>
-</context>
-<context>
-    <name>Scene</name>
-    <message>
-        <source>This is a MASTER template, description</source>
-        <translation>This is the master template: what you place here appears on every page.</translation>
-    </message>
-    <message>
-        <source>This is a MASTER Bottom template, description</source>
-        <translation>This is the bottom master template: what you place here appears at the bottom of every page.</translation>
-    </message>
-    <message>
-        <source>This is a template, description</source>
-        <translation>This is a template: what you place here appears on the pages that use it.</translation>
-    </message>
-    <message>
-        <source>This is your home page, description</source>
-        <translation>This is your home page: add components from the tool bar.</translation>
-    </message>
-    <message>
-        <source>This is a empty page, description</source>
-        <translation>This page is empty: add components from the tool bar.</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsPageDialog</name>
-    <message>
-        <source>Restricted page access description</source>
-        <translation>Protect this page with a login</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsProjectDialog</name>
-    <message>
-        <source>Restricted access description</source>
-        <translation>Accounts, groups and the login form of protected pages</translation>
-    </message>
-</context>
-<context>
-    <name>SheetGeometry</name>
-    <message>
-        <source>Geometry tab label</source>
-        <translation>Geometry</translation>
-    </message>
-</context>
-<context>
-    <name>SheetVerticalPosition</name>
-    <message>
-        <source>Geometry tab label</source>
-        <translation>Geometry</translation>
-    </message>
-</context>
-<context>
-    <name>WidgetLocalPublication</name>
-    <message>
-        <source>Local publication description</source>
-        <translation>The site is written into this folder of your computer, ready to be copied to a server.</translation>
+        <source>User access edition</source>
+        <translation>Account</translation>
     </message>
 </context>
 <context>
@@ -168,6 +32,42 @@
     </message>
 </context>
 <context>
+    <name>AnimationWidget</name>
+    <message>
+        <source>Preview animation</source>
+        <translation>Preview animation</translation>
+    </message>
+</context>
+<context>
+    <name>AppLanguageInitializerDialog</name>
+    <message>
+        <source>Choose the language of the interface</source>
+        <translation>Choose the language of the interface</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationVersionChecker</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>Check for updates</translation>
+    </message>
+</context>
+<context>
+    <name>AssociationLayerItemWidget</name>
+    <message>
+        <source>Select a bottom layer</source>
+        <translation>Select a bottom layer</translation>
+    </message>
+    <message>
+        <source>Select a top layer</source>
+        <translation>Select a top layer</translation>
+    </message>
+</context>
+<context>
     <name>AssociationLayerWidget</name>
     <message>
         <source>Layer association title</source>
@@ -175,14 +75,969 @@
     </message>
 </context>
 <context>
+    <name>AutoTranslatorDialog</name>
+    <message>
+        <source>title Auto Translator Dialog</source>
+        <translation>Automatic translation</translation>
+    </message>
+</context>
+<context>
+    <name>BannerBox</name>
+    <message>
+        <source>Banner mode</source>
+        <translation>Banner mode</translation>
+    </message>
+</context>
+<context>
+    <name>BannerWidget</name>
+    <message>
+        <source>BANNER_SIMPLE</source>
+        <translation>Page width</translation>
+    </message>
+    <message>
+        <source>BANNER_WIDE</source>
+        <translation>Window width</translation>
+    </message>
+</context>
+<context>
     <name>BasePage</name>
+    <message>
+        <source>Layers category title</source>
+        <translation>Layers</translation>
+    </message>
     <message>
         <source>Pages category title</source>
         <translation>Pages</translation>
     </message>
+</context>
+<context>
+    <name>BasePageData</name>
     <message>
-        <source>Layers category title</source>
-        <translation>Layers</translation>
+        <source>My first template</source>
+        <translation>My first template</translation>
+    </message>
+</context>
+<context>
+    <name>BasePageTreeWidget</name>
+    <message>
+        <source>Choose template color</source>
+        <translation>Choose the template's colour</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>New page</translation>
+    </message>
+    <message>
+        <source>New template bottom</source>
+        <translation>New bottom template</translation>
+    </message>
+    <message>
+        <source>New template top</source>
+        <translation>New top template</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message>
+        <source>Templates</source>
+        <translation>Templates</translation>
+    </message>
+    <message>
+        <source>Tooltip advanced actions on pages</source>
+        <translation>More actions on pages</translation>
+    </message>
+</context>
+<context>
+    <name>BlurGroupBox</name>
+    <message>
+        <source>Blur</source>
+        <translation>Blur</translation>
+    </message>
+</context>
+<context>
+    <name>BorderGroupBox</name>
+    <message>
+        <source>Border</source>
+        <translation>Border</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeDispositionComponentHandler</name>
+    <message>
+        <source>Align horizontally centered</source>
+        <translation>Centre horizontally</translation>
+    </message>
+    <message>
+        <source>Align to Bottom</source>
+        <translation>Align bottom edges</translation>
+    </message>
+    <message>
+        <source>Align to Left</source>
+        <translation>Align left edges</translation>
+    </message>
+    <message>
+        <source>Align to Right</source>
+        <translation>Align right edges</translation>
+    </message>
+    <message>
+        <source>Align to top</source>
+        <translation>Align top edges</translation>
+    </message>
+    <message>
+        <source>Align vertically centered</source>
+        <translation>Centre vertically</translation>
+    </message>
+    <message>
+        <source>Disposition components</source>
+        <translation>Align components</translation>
+    </message>
+</context>
+<context>
+    <name>CheckBoxSwitchLangDependant</name>
+    <message>
+        <source>Lang dependant</source>
+        <translation>Depends on the language</translation>
+    </message>
+    <message>
+        <source>Same with all languages</source>
+        <translation>Same in all languages</translation>
+    </message>
+</context>
+<context>
+    <name>CheckingTrvoProjectManager</name>
+    <message>
+        <source>Can't found %1 !</source>
+        <translation>Cannot find %1.</translation>
+    </message>
+    <message>
+        <source>Folder no exists !</source>
+        <translation>The folder does not exist.</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseProjectModeDialog</name>
+    <message>
+        <source>Choose project page layout</source>
+        <translation>How pages are laid out</translation>
+    </message>
+    <message>
+        <source>Description Classic mode mode</source>
+        <translation>Components are placed freely on the pages, with magnetic lines to align them.</translation>
+    </message>
+    <message>
+        <source>Description Grid mode</source>
+        <translation>Components are placed on a grid, without magnetic lines.</translation>
+    </message>
+    <message>
+        <source>Description Pixel mode</source>
+        <translation>Components are placed freely, to the pixel, with magnetic lines to align them.</translation>
+    </message>
+    <message>
+        <source>Description trevandi modes</source>
+        <translation>Choose how the components of the new project's pages are laid out.</translation>
+    </message>
+    <message>
+        <source>Grid mode</source>
+        <translation>Grid mode</translation>
+    </message>
+    <message>
+        <source>Pixel mode</source>
+        <translation>Pixel mode</translation>
+    </message>
+    <message>
+        <source>TRVO classic mode</source>
+        <translation>Classic mode</translation>
+    </message>
+</context>
+<context>
+    <name>ClickInfoHandler</name>
+    <message>
+        <source>Clicked element is on %1</source>
+        <translation>Clicked element is on %1</translation>
+    </message>
+</context>
+<context>
+    <name>ColorCtrlFrame</name>
+    <message>
+        <source>Hexadecimal</source>
+        <translation>Hexadecimal</translation>
+    </message>
+</context>
+<context>
+    <name>ColorPickerButton</name>
+    <message>
+        <source>Choose a colour</source>
+        <translation>Choose a colour</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Colour</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentStyleHelper</name>
+    <message>
+        <source>Apply properties in selected component</source>
+        <translation>Paste properties onto the selected component</translation>
+    </message>
+    <message>
+        <source>Copy properties of selected component</source>
+        <translation>Copy the selected component's properties</translation>
+    </message>
+</context>
+<context>
+    <name>ConnexionWalletHelper</name>
+    <message>
+        <source>Connection wallet</source>
+        <translation>Password storage</translation>
+    </message>
+</context>
+<context>
+    <name>CornerGroupBox</name>
+    <message>
+        <source>Corner</source>
+        <translation>Corner</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemAudio</name>
+    <message>
+        <source>Audio zone</source>
+        <translation>Audio</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemColor</name>
+    <message>
+        <source>Color zone</source>
+        <translation>Colour zone</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemGallery</name>
+    <message>
+        <source>Gallery zone</source>
+        <translation>Gallery</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemImage</name>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemSlideShow</name>
+    <message>
+        <source>SlideShow zone</source>
+        <translation>Slideshow</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemSmartText</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemText</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemVideo</name>
+    <message>
+        <source>Video zone</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>DataMagneticGuide</name>
+    <message>
+        <source>Horizontal magnetic guide</source>
+        <translation>Horizontal magnetic guide</translation>
+    </message>
+    <message>
+        <source>Vertical magnetic guide</source>
+        <translation>Vertical magnetic guide</translation>
+    </message>
+</context>
+<context>
+    <name>DataVideoProperties</name>
+    <message>
+        <source>Online video</source>
+        <translation>Online video</translation>
+    </message>
+    <message>
+        <source>Set of video files</source>
+        <translation>Set of video files</translation>
+    </message>
+</context>
+<context>
+    <name>DataWebAnchor</name>
+    <message>
+        <source>Anchor</source>
+        <translation>Anchor</translation>
+    </message>
+    <message>
+        <source>Unnamed anchor</source>
+        <translation>Unnamed anchor</translation>
+    </message>
+</context>
+<context>
+    <name>DevOptionsBox</name>
+    <message>
+        <source>Dev options</source>
+        <translation>Developer options</translation>
+    </message>
+</context>
+<context>
+    <name>DevOptionsWidget</name>
+    <message>
+        <source>Dev option description</source>
+        <translation>For developers: CSS classes added to this element in the published page, separated by spaces.</translation>
+    </message>
+</context>
+<context>
+    <name>DragDropEditorSceneHandler</name>
+    <message>
+        <source>Downloading %1</source>
+        <translation>Downloading %1</translation>
+    </message>
+</context>
+<context>
+    <name>DraggableItemViewViewport</name>
+    <message>
+        <source>Add element</source>
+        <translation>Add element</translation>
+    </message>
+</context>
+<context>
+    <name>EditProjectNameDialog</name>
+    <message>
+        <source>Project name edition</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Type new name project</source>
+        <translation>Type the project's new name</translation>
+    </message>
+</context>
+<context>
+    <name>EditStyleNameDialog</name>
+    <message>
+        <source>Link style</source>
+        <translation>Link style</translation>
+    </message>
+    <message>
+        <source>Style edition</source>
+        <translation>Style</translation>
+    </message>
+</context>
+<context>
+    <name>EditorUndoCommand</name>
+    <message>
+        <source>ADD</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>ATTACH_DETACH</source>
+        <translation>Attach or detach</translation>
+    </message>
+    <message>
+        <source>CHANGE DEV OPTIONS</source>
+        <translation>Developer options</translation>
+    </message>
+    <message>
+        <source>CHANGE ZINDEX</source>
+        <translation>Stacking order</translation>
+    </message>
+    <message>
+        <source>FLUIDIFY</source>
+        <translation>Banner mode</translation>
+    </message>
+    <message>
+        <source>Height Page Modify</source>
+        <translation>Page height</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>Lock or unlock</translation>
+    </message>
+    <message>
+        <source>LOCK TO PAGE BOTTOM</source>
+        <translation>Follow page footer</translation>
+    </message>
+    <message>
+        <source>MODIFY_PROPERTIES</source>
+        <translation>Change properties</translation>
+    </message>
+    <message>
+        <source>MOVE</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>REMOVE</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>RESIZE</source>
+        <translation>Resize</translation>
+    </message>
+    <message>
+        <source>ROTATE</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Text style change</source>
+        <translation>Text style change</translation>
+    </message>
+    <message>
+        <source>VISIBILITY</source>
+        <translation>Show or hide on this screen width</translation>
+    </message>
+    <message>
+        <source>VISIBILITY BY LANG</source>
+        <translation>Show or hide in this language</translation>
+    </message>
+    <message>
+        <source>deleteSelectedElements</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>paste</source>
+        <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>FileGetter</name>
+    <message>
+        <source>Image files (%1)</source>
+        <translation>Image files (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FileSelectorWidget</name>
+    <message>
+        <source>Add new file</source>
+        <translation>Add new file</translation>
+    </message>
+    <message>
+        <source>No selected file</source>
+        <translation>No file selected</translation>
+    </message>
+    <message>
+        <source>Select existing file</source>
+        <translation>Choose an existing file</translation>
+    </message>
+</context>
+<context>
+    <name>FillProperty</name>
+    <message>
+        <source>GRADIENT</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>UNI_COLOR</source>
+        <translation>Plain colour</translation>
+    </message>
+</context>
+<context>
+    <name>FillingWidget</name>
+    <message>
+        <source>Filling</source>
+        <translation>Fill</translation>
+    </message>
+</context>
+<context>
+    <name>FilterGraphicGroupBox</name>
+    <message>
+        <source>Graphic filters</source>
+        <translation>Graphic filters</translation>
+    </message>
+</context>
+<context>
+    <name>FilterGraphicWidget</name>
+    <message>
+        <source>Add filter</source>
+        <translation>Add filter</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingModeBox</name>
+    <message>
+        <source>Float mode</source>
+        <translation>Floating mode</translation>
+    </message>
+</context>
+<context>
+    <name>FloatingModeWidget</name>
+    <message>
+        <source>Floating mode description</source>
+        <translation>The element stays at the same place in the browser window while the page scrolls. Choose the corner it keeps.</translation>
+    </message>
+</context>
+<context>
+    <name>FollowFooterPageBox</name>
+    <message>
+        <source>Follow page footer</source>
+        <translation>Follow page footer</translation>
+    </message>
+</context>
+<context>
+    <name>FollowFooterPageWidget</name>
+    <message>
+        <source>FollowFooterPage description</source>
+        <translation>The element keeps its distance to the bottom of the page: when the page grows, it moves down with the footer.</translation>
+    </message>
+</context>
+<context>
+    <name>FontAwesomeSelectDialog</name>
+    <message>
+        <source>Choose an icon</source>
+        <translation>Choose an icon</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryManagerDialog</name>
+    <message>
+        <source>Slideshow image edition</source>
+        <translation>Pictures of the gallery</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralMetaPageSheet</name>
+    <message>
+        <source>Page height</source>
+        <translation>Page height</translation>
+    </message>
+</context>
+<context>
+    <name>GeneratedPath</name>
+    <message>
+        <source>The generated path "%1" is refused: it must stay inside the site's folder.</source>
+        <translation>The generated path "%1" is refused: it must stay inside the site's folder.</translation>
+    </message>
+</context>
+<context>
+    <name>GenerationPageLangContext</name>
+    <message>
+        <source>Unknown language "%1".</source>
+        <translation>Unknown language "%1".</translation>
+    </message>
+</context>
+<context>
+    <name>GlobalMessageWarningDialog</name>
+    <message>
+        <source>Always open this dialog</source>
+        <translation>Always show this message</translation>
+    </message>
+    <message>
+        <source>Need backup</source>
+        <translation>Keep a backup</translation>
+    </message>
+    <message>
+        <source>Trevandi will improve description</source>
+        <translation>When you open a project made with an earlier version, Trevandi updates it so that it works with this version, and the earlier version may no longer open it. Keep a copy of your project folders before you open them.</translation>
+    </message>
+    <message>
+        <source>Trevandi will improve title</source>
+        <translation>Trevandi updates older projects</translation>
+    </message>
+</context>
+<context>
+    <name>GroupAccountEditDialog</name>
+    <message>
+        <source>Group access edition</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Group members</source>
+        <translation>Group members</translation>
+    </message>
+    <message>
+        <source>Group name</source>
+        <translation>Group name</translation>
+    </message>
+</context>
+<context>
+    <name>HtaccessProjectSheet</name>
+    <message>
+        <source>Activate clean Url for ECWID</source>
+        <translation>Clean addresses for the Ecwid shop</translation>
+    </message>
+    <message>
+        <source>Enable sitemap</source>
+        <translation>Enable sitemap</translation>
+    </message>
+    <message>
+        <source>HTaccess enabled !</source>
+        <translation>Write a .htaccess file</translation>
+    </message>
+    <message>
+        <source>Htaccess file</source>
+        <translation>.htaccess file</translation>
+    </message>
+    <message>
+        <source>Sitemap description</source>
+        <translation>The sitemap lists the pages of your site for search engines. It is published as sitemap.xml at the root of the site.</translation>
+    </message>
+    <message>
+        <source>Sitemap file</source>
+        <translation>Sitemap file</translation>
+    </message>
+    <message>
+        <source>The code below will be automatically generated in htaccess</source>
+        <translation>The code below is written into the .htaccess file automatically.</translation>
+    </message>
+</context>
+<context>
+    <name>HtmlCodeWidget</name>
+    <message>
+        <source>Code depends on the language</source>
+        <translation>Code depends on the language</translation>
+    </message>
+    <message>
+        <source>Description Video Component HTML code</source>
+        <translation>Paste the address of a YouTube, Vimeo or Dailymotion video, or the embed code the video's site gives.</translation>
+    </message>
+    <message>
+        <source>Directives written into the file .htaccess at the root of the published site.</source>
+        <translation>Directives written into the file .htaccess at the root of the published site.</translation>
+    </message>
+    <message>
+        <source>Edit htaccess content</source>
+        <translation>Edit the .htaccess content</translation>
+    </message>
+    <message>
+        <source>Edit video code</source>
+        <translation>Edit the video code</translation>
+    </message>
+</context>
+<context>
+    <name>ImageButtonControl</name>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Save image</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCollectionGenerationObject</name>
+    <message>
+        <source>Pictures of a gallery or slideshow of the page "%1" are missing or unreadable and were not published:
+%2</source>
+        <translation>Pictures of a gallery or slideshow of the page "%1" are missing or unreadable and were not published:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ImageOrganizeViewport</name>
+    <message>
+        <source>You can create new items by dragging images</source>
+        <translation>Drag pictures here to add them</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePicker</name>
+    <message>
+        <source>Add new image</source>
+        <translation>Add a picture</translation>
+    </message>
+</context>
+<context>
+    <name>InspectorEditor</name>
+    <message>
+        <source>Inspector infos : %1 elements are selected !</source>
+        <translation>%1 components are selected.</translation>
+    </message>
+    <message>
+        <source>Inspector infos : %1 elements are selected and are all attached</source>
+        <translation>%1 components are selected and attached together.</translation>
+    </message>
+</context>
+<context>
+    <name>InternalSearchKeywordsPageSheet</name>
+    <message>
+        <source>Description Keywords name no lang dependant</source>
+        <translation>Keywords of this page for the site search, the same in every language.</translation>
+    </message>
+    <message>
+        <source>Keywords lang dependant</source>
+        <translation>Keywords depend on the language</translation>
+    </message>
+    <message>
+        <source>Keywords no lang dependant</source>
+        <translation>Same keywords in every language</translation>
+    </message>
+    <message>
+        <source>List of search keywords</source>
+        <translation>List of search keywords</translation>
+    </message>
+    <message>
+        <source>Presence of extra keywords</source>
+        <translation>Add keywords</translation>
+    </message>
+</context>
+<context>
+    <name>ItemPageContext</name>
+    <message>
+        <source>Layer called %1</source>
+        <translation>Layer %1</translation>
+    </message>
+</context>
+<context>
+    <name>LinkDialog</name>
+    <message>
+        <source>Title link dialog</source>
+        <translation>Link</translation>
+    </message>
+</context>
+<context>
+    <name>LinkWidget</name>
+    <message>
+        <source>Do nothing</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message>
+        <source>Go to a page of the website</source>
+        <translation>Go to a page of the website</translation>
+    </message>
+</context>
+<context>
+    <name>ListScreenMix</name>
+    <message>
+        <source>1 format</source>
+        <translation>1 format</translation>
+    </message>
+    <message>
+        <source>2 formats</source>
+        <translation>2 formats</translation>
+    </message>
+    <message>
+        <source>3 formats</source>
+        <translation>3 formats</translation>
+    </message>
+    <message>
+        <source>Custom working formats</source>
+        <translation>Custom screen widths</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recommended</translation>
+    </message>
+</context>
+<context>
+    <name>ListWidgetRemovableItem</name>
+    <message>
+        <source>Can't rename project to %1</source>
+        <translation>Cannot rename the project to %1.</translation>
+    </message>
+    <message>
+        <source>Confirm remove recent projet %1 entry ?</source>
+        <translation>Remove %1 from the recent projects?</translation>
+    </message>
+</context>
+<context>
+    <name>LocalisationTools</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete %1?</source>
+        <translation>Do you really want to delete %1?</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Unselect all</source>
+        <translation>Unselect all</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerSynchronization</name>
+    <message>
+        <source>Cannot read the change log %1: %2</source>
+        <translation>Cannot read the change log %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the change log %1: %2</source>
+        <translation>Cannot write the change log %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowMenuUtils</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Visit the official website</source>
+        <translation>Visit the official website</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerCurrentPage</name>
+    <message>
+        <source>The page "%1" could not be saved.
+%2</source>
+        <translation>The page "%1" could not be saved.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>MenuEdition</name>
+    <message>
+        <source>Attach selected elements</source>
+        <translation>Attach the selected components</translation>
+    </message>
+    <message>
+        <source>Attach selected elements to page bottom</source>
+        <translation>Attach the selection to the page bottom</translation>
+    </message>
+    <message>
+        <source>Close isolation</source>
+        <translation>End isolation</translation>
+    </message>
+    <message>
+        <source>Convert text zone to smt format</source>
+        <translation>Convert to smart text</translation>
+    </message>
+    <message>
+        <source>Detach selected elements</source>
+        <translation>Detach the selected components</translation>
+    </message>
+    <message>
+        <source>Detach selected elements from page bottom</source>
+        <translation>Detach the selection from the page bottom</translation>
+    </message>
+    <message>
+        <source>Isolate selected elements</source>
+        <translation>Isolate the selection</translation>
+    </message>
+    <message>
+        <source>Lock element</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Unlock element</source>
+        <translation>Unlock</translation>
+    </message>
+</context>
+<context>
+    <name>MenuFile</name>
+    <message>
+        <source>Export project archive (zip)</source>
+        <translation>Export the project as an archive (zip)</translation>
+    </message>
+    <message>
+        <source>Force rebuild Text indexation entire website</source>
+        <translation>Rebuild the search index of the whole site</translation>
+    </message>
+    <message>
+        <source>Force rebuild entire website</source>
+        <translation>Rebuild the whole site</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>Open project</translation>
+    </message>
+</context>
+<context>
+    <name>MenuTextStyleWidget</name>
+    <message>
+        <source>Add new style</source>
+        <translation>Add a style</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxKalve</name>
+    <message>
+        <source>%1: this feature is not available yet.</source>
+        <translation>%1: this feature is not available yet.</translation>
     </message>
 </context>
 <context>
@@ -193,10 +1048,231 @@
     </message>
 </context>
 <context>
+    <name>MigrationMosslagWorkerDialog</name>
+    <message>
+        <source>Mosslat project migration</source>
+        <translation>Mosslat project migration</translation>
+    </message>
+    <message>
+        <source>The migration of Mosslat projects is not available.</source>
+        <translation>The migration of Mosslat projects is not available.</translation>
+    </message>
+</context>
+<context>
+    <name>MiniEditorToolbar</name>
+    <message>
+        <source>Bring element down</source>
+        <translation>Move down one level</translation>
+    </message>
+    <message>
+        <source>Bring element to back</source>
+        <translation>Send to back</translation>
+    </message>
+    <message>
+        <source>Bring element to front</source>
+        <translation>Bring to front</translation>
+    </message>
+    <message>
+        <source>Bring element up</source>
+        <translation>Move up one level</translation>
+    </message>
+    <message>
+        <source>Filtering</source>
+        <translation>Display filters</translation>
+    </message>
+    <message>
+        <source>Hide element for this lang</source>
+        <translation>Hide in this language</translation>
+    </message>
+    <message>
+        <source>Hide element for this screen</source>
+        <translation>Hide on this screen width</translation>
+    </message>
+    <message>
+        <source>Open filtering options and infos</source>
+        <translation>Display filters and page information</translation>
+    </message>
+    <message>
+        <source>Show element for this lang</source>
+        <translation>Show in this language</translation>
+    </message>
+    <message>
+        <source>Show element for this screen</source>
+        <translation>Show on this screen width</translation>
+    </message>
+    <message>
+        <source>Tooltip hide/show for this lang</source>
+        <translation>Hide or show the selection in this language</translation>
+    </message>
+    <message>
+        <source>Tooltip hide/show for this screen</source>
+        <translation>Hide or show the selection on this screen width</translation>
+    </message>
+    <message>
+        <source>Unselect all</source>
+        <translation>Unselect all</translation>
+    </message>
+</context>
+<context>
+    <name>MiniHttpServer</name>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The preview server could not start: the ports %1 to %2 are all in use.</source>
+        <translation>The preview server could not start: the ports %1 to %2 are all in use.</translation>
+    </message>
+</context>
+<context>
+    <name>MiniToolbarInfoLabel</name>
+    <message>
+        <source>Desactivate magnetic guides</source>
+        <translation>Magnetic guides off</translation>
+    </message>
+    <message>
+        <source>Disactivate locked elements</source>
+        <translation>Locked components not selectable</translation>
+    </message>
+    <message>
+        <source>Isolation enabled</source>
+        <translation>Isolation on</translation>
+    </message>
+    <message>
+        <source>hide layers</source>
+        <translation>Layers hidden</translation>
+    </message>
+    <message>
+        <source>see hidden langs</source>
+        <translation>Hidden in this language: shown</translation>
+    </message>
+    <message>
+        <source>see hidden screens</source>
+        <translation>Hidden on this screen width: shown</translation>
+    </message>
+</context>
+<context>
     <name>NewProjectDialog</name>
+    <message>
+        <source>Acces system error</source>
+        <translation>The folder cannot be reached</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1.</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>Choose a website template to start</source>
+        <translation>Choose a site to start from</translation>
+    </message>
+    <message>
+        <source>Documentation page</source>
+        <translation>Documentation page</translation>
+    </message>
     <message>
         <source>Empty website title</source>
         <translation>Empty website</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <source>New project creation</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Project name</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>The demo project %1 could not be copied:
+%2</source>
+        <translation>The demo project %1 could not be copied:
+%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 already exists !</source>
+        <translation>The folder %1 already exists.</translation>
+    </message>
+    <message>
+        <source>Untitled project</source>
+        <translation>Untitled project</translation>
+    </message>
+</context>
+<context>
+    <name>NumberLineEdit</name>
+    <message>
+        <source>Restore default value</source>
+        <translation>Restore default value</translation>
+    </message>
+</context>
+<context>
+    <name>OpacityGroupBox</name>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacity</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>Homepage</source>
+        <translation>Home page</translation>
+    </message>
+</context>
+<context>
+    <name>PageActionHandler</name>
+    <message>
+        <source>Are you sure you remove this page ? Can will can't to retrieve it</source>
+        <translation>Delete this page? It cannot be brought back.</translation>
+    </message>
+    <message>
+        <source>Are you sure you remove this template ? Can will can't to retrieve it</source>
+        <translation>Delete this template? It cannot be brought back.</translation>
+    </message>
+    <message>
+        <source>Folder cant be removed, contains children !</source>
+        <translation>This folder cannot be deleted: it is not empty.</translation>
+    </message>
+    <message>
+        <source>Insert a new bottom layer</source>
+        <translation>Insert a new bottom layer</translation>
+    </message>
+    <message>
+        <source>Insert a new layer</source>
+        <translation>Insert a new layer</translation>
+    </message>
+    <message>
+        <source>Insert a new page</source>
+        <translation>Insert a new page</translation>
+    </message>
+    <message>
+        <source>Page cant be removed, isHomePage !</source>
+        <translation>The home page cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>Put current page as homepage</source>
+        <translation>Make this page the home page</translation>
+    </message>
+    <message>
+        <source>Template cant be removed, isMaster !</source>
+        <translation>A master template cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>This page cant be turned into home page, you have to move in root before !</source>
+        <translation>This page cannot become the home page: move it to the top level first.</translation>
+    </message>
+</context>
+<context>
+    <name>PageTemplate</name>
+    <message>
+        <source>[MASTER bottom]</source>
+        <translation>[Bottom master]</translation>
+    </message>
+    <message>
+        <source>[MASTER]</source>
+        <translation>[Master]</translation>
     </message>
 </context>
 <context>
@@ -207,10 +1283,662 @@
     </message>
 </context>
 <context>
+    <name>ParallaxV2Widget</name>
+    <message>
+        <source>Parallax image scale</source>
+        <translation>Picture scale</translation>
+    </message>
+    <message>
+        <source>Parallax speed</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Parallax vertical offset</source>
+        <translation>Vertical offset</translation>
+    </message>
+</context>
+<context>
     <name>ParallaxWidget</name>
     <message>
         <source>Parallax description</source>
         <translation>The background scrolls more slowly than the page, which gives depth.</translation>
+    </message>
+    <message>
+        <source>SPEED_FAST</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>SPEED_MEDIUM</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>SPEED_SLOW</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>SPEED_STATIC</source>
+        <translation>Static</translation>
+    </message>
+</context>
+<context>
+    <name>PictureEditorDialog</name>
+    <message>
+        <source>The pictures cannot be stored: no project or no valid picture folder.</source>
+        <translation>The pictures cannot be stored: no project or no valid picture folder.</translation>
+    </message>
+    <message>
+        <source>These files could not be read as pictures and were left out:</source>
+        <translation>These files could not be read as pictures and were left out:</translation>
+    </message>
+</context>
+<context>
+    <name>PopupFilteringComponentDisplay</name>
+    <message numerus="yes">
+        <source>%n components have mask lang</source>
+        <translation>
+            <numerusform>%n component hidden in some languages</numerusform>
+            <numerusform>%n components hidden in some languages</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n components have mask screen</source>
+        <translation>
+            <numerusform>%n component hidden on some screen widths</numerusform>
+            <numerusform>%n components hidden on some screen widths</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n components on page</source>
+        <translation>
+            <numerusform>%n component on the page</numerusform>
+            <numerusform>%n components on the page</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Desactivate all magnetic guides</source>
+        <translation>Turn off all magnetic guides</translation>
+    </message>
+    <message>
+        <source>Discativate all locked elments</source>
+        <translation>Locked components cannot be selected</translation>
+    </message>
+    <message>
+        <source>Filtering options</source>
+        <translation>Display filters</translation>
+    </message>
+    <message>
+        <source>Information about current page</source>
+        <translation>About the current page</translation>
+    </message>
+    <message>
+        <source>See all masqued components by lang</source>
+        <translation>Show components hidden in this language</translation>
+    </message>
+    <message>
+        <source>See all masqued components by screen</source>
+        <translation>Show components hidden on this screen width</translation>
+    </message>
+    <message>
+        <source>See components on layers</source>
+        <translation>Show the components of the layers</translation>
+    </message>
+</context>
+<context>
+    <name>PopupPanelExtComponents</name>
+    <message>
+        <source>Deprecated elements</source>
+        <translation>Deprecated components</translation>
+    </message>
+    <message>
+        <source>E-commerce</source>
+        <translation>E-commerce</translation>
+    </message>
+    <message>
+        <source>Formulaire elements</source>
+        <translation>Forms</translation>
+    </message>
+    <message>
+        <source>Layout elements</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Multimedia</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Search engine</source>
+        <translation>Search engine</translation>
+    </message>
+    <message>
+        <source>Web elements</source>
+        <translation>Web</translation>
+    </message>
+</context>
+<context>
+    <name>PopupPanelQrCode</name>
+    <message>
+        <source>Open the preview to the devices of my local network</source>
+        <translation>Open the preview to the devices of my local network</translation>
+    </message>
+    <message>
+        <source>Scan QRcode in order to test url in your mobile</source>
+        <translation>Scan the QR code to open the preview on your mobile</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewStyleWidget</name>
+    <message>
+        <source>Edit style</source>
+        <translation>Edit style</translation>
+    </message>
+    <message>
+        <source>Multiple styles</source>
+        <translation>Multiple styles</translation>
+    </message>
+</context>
+<context>
+    <name>Project</name>
+    <message>
+        <source>%1: the document %2 is also in %3</source>
+        <translation>%1: the document %2 is also in %3</translation>
+    </message>
+    <message>
+        <source>The repaired project could not be saved:</source>
+        <translation>The repaired project could not be saved:</translation>
+    </message>
+    <message>
+        <source>These languages of %1 were set aside: the project goes on without them, and they are removed from the file at the next save:</source>
+        <translation>These languages of %1 were set aside: the project goes on without them, and they are removed from the file at the next save:</translation>
+    </message>
+    <message>
+        <source>These page files could not be read; they stay on disk but are not part of the open project:</source>
+        <translation>These page files could not be read; they stay on disk but are not part of the open project:</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDebugSettings</name>
+    <message>
+        <source>BIG message : Debug mode is activated</source>
+        <translation>Debug mode is on</translation>
+    </message>
+    <message>
+        <source>Debug mode is activated</source>
+        <translation>Debug mode is activated</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectInitWorkerDialog</name>
+    <message>
+        <source>Project loading</source>
+        <translation>Project loading</translation>
+    </message>
+    <message>
+        <source>not recommended use old ZQ version !</source>
+        <translation>Opening this project with an older version is not recommended.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectLangSettings</name>
+    <message>
+        <source>A language needs a code.</source>
+        <translation>A language needs a code.</translation>
+    </message>
+    <message>
+        <source>Invalid language code "%1": use 2 to 32 letters, digits, "_" or "-".</source>
+        <translation>Invalid language code "%1": use 2 to 32 letters, digits, "_" or "-".</translation>
+    </message>
+    <message>
+        <source>Language "%1": %2</source>
+        <translation>Language "%1": %2</translation>
+    </message>
+    <message>
+        <source>The language "%1" already exists.</source>
+        <translation>The language "%1" already exists.</translation>
+    </message>
+    <message>
+        <source>Unknown language "%1".</source>
+        <translation>Unknown language "%1".</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectManagerDialog</name>
+    <message>
+        <source>Create new project</source>
+        <translation>Create a new project</translation>
+    </message>
+    <message>
+        <source>Edit project name</source>
+        <translation>Edit project name</translation>
+    </message>
+    <message>
+        <source>Import project</source>
+        <translation>Import project</translation>
+    </message>
+    <message>
+        <source>Import project from Older Zq4</source>
+        <translation>Import a ZQ4 project</translation>
+    </message>
+    <message>
+        <source>Open project TrVO archive</source>
+        <translation>Open a project archive</translation>
+    </message>
+    <message>
+        <source>Open project TrVO folder</source>
+        <translation>Open a project folder</translation>
+    </message>
+    <message>
+        <source>Recent projects</source>
+        <translation>Recent projects</translation>
+    </message>
+    <message>
+        <source>Remove project shortcut</source>
+        <translation>Remove from the recent projects</translation>
+    </message>
+    <message>
+        <source>The project %1 could not be reopened:
+%2</source>
+        <translation>The project %1 could not be reopened:
+%2</translation>
+    </message>
+    <message>
+        <source>The project folder %1 no longer exists.</source>
+        <translation>The project folder %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>the project is a QUOR project, not yet compatible !</source>
+        <translation>This project was made with Quor, which this version cannot open yet.</translation>
+    </message>
+    <message>
+        <source>the project is not valid ! %1</source>
+        <translation>The project is not valid: %1</translation>
+    </message>
+    <message>
+        <source>tooltip import project</source>
+        <translation>Import a project from an archive or from another program</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectProxyGlobal</name>
+    <message>
+        <source>The project could not be saved:
+%1
+
+Close it without saving? Its files stay as they were last saved; the changes made since then are lost.</source>
+        <translation>The project could not be saved:
+%1
+
+Close it without saving? Its files stay as they were last saved; the changes made since then are lost.</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyGalleryEntryContentWidget</name>
+    <message>
+        <source>Animated GIF pictures cannot be rotated.</source>
+        <translation>Animated GIF pictures cannot be rotated.</translation>
+    </message>
+    <message>
+        <source>No working folder.</source>
+        <translation>No working folder.</translation>
+    </message>
+    <message>
+        <source>The picture "%1" cannot be read.</source>
+        <translation>The picture "%1" cannot be read.</translation>
+    </message>
+    <message>
+        <source>The rotated picture cannot be saved: %1</source>
+        <translation>The rotated picture cannot be saved: %1</translation>
+    </message>
+    <message>
+        <source>Vector pictures (SVG) cannot be rotated.</source>
+        <translation>Vector pictures (SVG) cannot be rotated.</translation>
+    </message>
+</context>
+<context>
+    <name>PublicationSettings</name>
+    <message>
+        <source>#TestServer : error 401 unauthorized</source>
+        <translation>Server test: access refused (401)</translation>
+    </message>
+    <message>
+        <source>#TestServer : error php upload</source>
+        <translation>Server test: the PHP upload failed</translation>
+    </message>
+</context>
+<context>
+    <name>PublicationSettingsProjectSheet</name>
+    <message>
+        <source>FTP publication</source>
+        <translation>FTP publication</translation>
+    </message>
+    <message>
+        <source>How do you want publish your website</source>
+        <translation>How do you want to publish your site?</translation>
+    </message>
+    <message>
+        <source>Local publication</source>
+        <translation>Local publication</translation>
+    </message>
+    <message>
+        <source>Publication Type</source>
+        <translation>Publication type</translation>
+    </message>
+    <message>
+        <source>Publication description</source>
+        <translation>Choose where your site is published: on a web server through FTP, or into a folder of this computer.</translation>
+    </message>
+</context>
+<context>
+    <name>QuorMainMenuBar</name>
+    <message>
+        <source>Contact us</source>
+        <translation>Contact us</translation>
+    </message>
+    <message>
+        <source>Documentation</source>
+        <translation>Documentation</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom Out</translation>
+    </message>
+</context>
+<context>
+    <name>QuorMainToolbar</name>
+    <message>
+        <source>Add components</source>
+        <translation>Add components</translation>
+    </message>
+    <message>
+        <source>Error with local publication</source>
+        <translation>The local publication failed</translation>
+    </message>
+    <message>
+        <source>Open projects dialog</source>
+        <translation>Projects</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Preview label</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publish</translation>
+    </message>
+    <message>
+        <source>Publish label</source>
+        <translation>Publish</translation>
+    </message>
+    <message>
+        <source>Test your site on mobile</source>
+        <translation>Test your site on mobile</translation>
+    </message>
+    <message>
+        <source>The address %1 is not a web address (http or https): it is not opened.</source>
+        <translation>The address %1 is not a web address (http or https): it is not opened.</translation>
+    </message>
+    <message>
+        <source>The browser could not be opened on %1.</source>
+        <translation>The browser could not be opened on %1.</translation>
+    </message>
+    <message>
+        <source>Tooltip Visit WebSit</source>
+        <translation>Visit the published site</translation>
+    </message>
+    <message>
+        <source>Visit WebSit label</source>
+        <translation>Visit site</translation>
+    </message>
+    <message>
+        <source>Website was published on your local folder</source>
+        <translation>The site was published into your local folder</translation>
+    </message>
+</context>
+<context>
+    <name>ResourceImporterDialog</name>
+    <message>
+        <source>Importation cancelled</source>
+        <translation>Import cancelled</translation>
+    </message>
+    <message>
+        <source>No open project</source>
+        <translation>No open project</translation>
+    </message>
+    <message>
+        <source>Resource importation</source>
+        <translation>Importing resources</translation>
+    </message>
+</context>
+<context>
+    <name>ResourcesFilesListWidget</name>
+    <message>
+        <source>File size</source>
+        <translation>File size</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>File name</translation>
+    </message>
+</context>
+<context>
+    <name>RestrictedAccessPageSheet</name>
+    <message>
+        <source>Activate restricted access on this page</source>
+        <translation>Protect this page with a login</translation>
+    </message>
+    <message>
+        <source>Restricted access page description label</source>
+        <translation>Only the accounts checked below can open this page once they have logged in. Accounts and groups are managed in the project settings.</translation>
+    </message>
+</context>
+<context>
+    <name>RestrictedAccessProjectSheet</name>
+    <message>
+        <source>Authentication error</source>
+        <translation>Authentication error</translation>
+    </message>
+    <message>
+        <source>Localized messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Restricted access description label</source>
+        <translation>Create the accounts and groups allowed into the protected pages of your site, and the texts of the login form. Protected pages need a server that runs PHP.</translation>
+    </message>
+    <message>
+        <source>User group list</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Users list</source>
+        <translation>Accounts</translation>
+    </message>
+    <message>
+        <source>Welcome message</source>
+        <translation>Welcome message</translation>
+    </message>
+</context>
+<context>
+    <name>RollOverGroupBox</name>
+    <message>
+        <source>Roll over effect</source>
+        <translation>Mouse-over effect</translation>
+    </message>
+</context>
+<context>
+    <name>RollOverWidget</name>
+    <message>
+        <source>Image overlay</source>
+        <translation>Image overlay</translation>
+    </message>
+    <message>
+        <source>Texte overlay</source>
+        <translation>Text overlay</translation>
+    </message>
+</context>
+<context>
+    <name>SExplorerProject</name>
+    <message>
+        <source>ELEM_PAGE_BODY</source>
+        <translation>Page content</translation>
+    </message>
+    <message>
+        <source>ELEM_PAGE_PROPERTY</source>
+        <translation>Page settings</translation>
+    </message>
+    <message>
+        <source>ELEM_PROJECT_PROPERTY</source>
+        <translation>Project settings</translation>
+    </message>
+</context>
+<context>
+    <name>Scene</name>
+    <message>
+        <source>This is a MASTER Bottom template, description</source>
+        <translation>This is the bottom master template: what you place here appears at the bottom of every page.</translation>
+    </message>
+    <message>
+        <source>This is a MASTER template, description</source>
+        <translation>This is the master template: what you place here appears on every page.</translation>
+    </message>
+    <message>
+        <source>This is a empty page, description</source>
+        <translation>This page is empty: add components from the tool bar.</translation>
+    </message>
+    <message>
+        <source>This is a template, description</source>
+        <translation>This is a template: what you place here appears on the pages that use it.</translation>
+    </message>
+    <message>
+        <source>This is your home page, description</source>
+        <translation>This is your home page: add components from the tool bar.</translation>
+    </message>
+    <message>
+        <source>This version cannot show these objects on the page, so they were not added: %1</source>
+        <translation>This version cannot show these objects on the page, so they were not added: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenResponsive</name>
+    <message>
+        <source>Laptop</source>
+        <translation>Laptop</translation>
+    </message>
+    <message>
+        <source>Tablet</source>
+        <translation>Tablet</translation>
+    </message>
+    <message>
+        <source>Tablet landing</source>
+        <translation>Tablet landscape</translation>
+    </message>
+</context>
+<context>
+    <name>SearchLineEdit</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>SelectMembersGroupDialog</name>
+    <message>
+        <source>Select members of group</source>
+        <translation>Members of the group</translation>
+    </message>
+</context>
+<context>
+    <name>SelectRestrictedListDialog</name>
+    <message>
+        <source>Select restricted access list</source>
+        <translation>Choose the accounts and groups</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsPageDialog</name>
+    <message>
+        <source>Apply additional keywords to the page</source>
+        <translation>Add search keywords to the page</translation>
+    </message>
+    <message>
+        <source>Current page settings</source>
+        <translation>Page settings</translation>
+    </message>
+    <message>
+        <source>Internal search keywords</source>
+        <translation>Site search keywords</translation>
+    </message>
+    <message>
+        <source>Page name</source>
+        <translation>Page name</translation>
+    </message>
+    <message>
+        <source>Page restricted access</source>
+        <translation>Restricted access</translation>
+    </message>
+    <message>
+        <source>Restricted page access description</source>
+        <translation>Protect this page with a login</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsProjectDialog</name>
+    <message>
+        <source>Global website settings</source>
+        <translation>Site settings</translation>
+    </message>
+    <message>
+        <source>Htaccess file edition</source>
+        <translation>.htaccess file</translation>
+    </message>
+    <message>
+        <source>Publication settings</source>
+        <translation>Publication settings</translation>
+    </message>
+    <message>
+        <source>Publish your site with thanks your FTP parameters</source>
+        <translation>Where and how your site is published</translation>
+    </message>
+    <message>
+        <source>Restricted access</source>
+        <translation>Restricted access</translation>
+    </message>
+    <message>
+        <source>Restricted access description</source>
+        <translation>Accounts, groups and the login form of protected pages</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsTemplateDialog</name>
+    <message>
+        <source>Current template settings</source>
+        <translation>Template settings</translation>
+    </message>
+</context>
+<context>
+    <name>ShadowGroupBox</name>
+    <message>
+        <source>Shadow</source>
+        <translation>Shadow</translation>
     </message>
 </context>
 <context>
@@ -221,17 +1949,92 @@
     </message>
 </context>
 <context>
-    <name>HtmlCodeWidget</name>
+    <name>SheetGalleryMainWidget</name>
     <message>
-        <source>Description Video Component HTML code</source>
-        <translation>Paste the address of a YouTube, Vimeo or Dailymotion video, or the embed code the video's site gives.</translation>
+        <source>Edit photos</source>
+        <translation>Edit photos</translation>
+    </message>
+    <message>
+        <source>Spacing gallery</source>
+        <translation>Spacing</translation>
+    </message>
+    <message>
+        <source>Thumbnail size</source>
+        <translation>Thumbnail size</translation>
     </message>
 </context>
 <context>
-    <name>WidgetSetVideoFiles</name>
+    <name>SheetGeometry</name>
     <message>
-        <source>Video files description</source>
-        <translation>Add the files of the video in several formats: each browser plays the first one it can. MP4, WebM, Ogg and 3GP files are played.</translation>
+        <source>Geometry tab label</source>
+        <translation>Geometry</translation>
+    </message>
+</context>
+<context>
+    <name>SheetImageMainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Image title</source>
+        <translation>Image title</translation>
+    </message>
+</context>
+<context>
+    <name>SheetMagneticGuideMainWidget</name>
+    <message>
+        <source>Guide position</source>
+        <translation>Guide position</translation>
+    </message>
+    <message>
+        <source>Magnetic guide</source>
+        <translation>Magnetic guide</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSlideShowMainWidget</name>
+    <message>
+        <source>Background color</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Display type</source>
+        <translation>Display type</translation>
+    </message>
+    <message>
+        <source>Edit photos</source>
+        <translation>Edit photos</translation>
+    </message>
+    <message>
+        <source>Show navbar</source>
+        <translation>Show the navigation bar</translation>
+    </message>
+    <message>
+        <source>Slide auto play</source>
+        <translation>Play automatically</translation>
+    </message>
+    <message>
+        <source>Slide delay</source>
+        <translation>Delay between pictures</translation>
+    </message>
+</context>
+<context>
+    <name>SheetSmartTextMainWidget</name>
+    <message>
+        <source>Edit text</source>
+        <translation>Edit text</translation>
+    </message>
+    <message>
+        <source>Text style</source>
+        <translation>Text style</translation>
+    </message>
+</context>
+<context>
+    <name>SheetTextMainWidget</name>
+    <message>
+        <source>Edit text zone by clicking</source>
+        <translation>Click the text zone to edit its text.</translation>
     </message>
 </context>
 <context>
@@ -253,6 +2056,255 @@
     </message>
 </context>
 <context>
+    <name>SheetVerticalPosition</name>
+    <message>
+        <source>Geometry tab label</source>
+        <translation>Geometry</translation>
+    </message>
+</context>
+<context>
+    <name>SheetVerticalPositionWidget</name>
+    <message>
+        <source>Vertical position</source>
+        <translation>Vertical position</translation>
+    </message>
+</context>
+<context>
+    <name>SheetWidget</name>
+    <message>
+        <source>Deprecated element !</source>
+        <translation>This component is deprecated.</translation>
+    </message>
+</context>
+<context>
+    <name>SlideshowDesignPropertyWidget</name>
+    <message>
+        <source>Background color</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Bottom position</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Comment position</source>
+        <translation>Caption position</translation>
+    </message>
+    <message>
+        <source>Comment properties</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>Current image description</source>
+        <translation>Caption of the current picture</translation>
+    </message>
+    <message>
+        <source>Modify text</source>
+        <translation>Edit the text</translation>
+    </message>
+    <message>
+        <source>Top position</source>
+        <translation>Top</translation>
+    </message>
+</context>
+<context>
+    <name>SlideshowManagerDialog</name>
+    <message>
+        <source>Slideshow image edition</source>
+        <translation>Pictures of the slideshow</translation>
+    </message>
+</context>
+<context>
+    <name>SmartTextEditToolBox</name>
+    <message>
+        <source>Add block</source>
+        <translation>Add block</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Language: %1, screen: %2</source>
+        <translation>Language: %1, screen: %2</translation>
+    </message>
+    <message>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>Own style of the block</source>
+        <translation>Own style of the block</translation>
+    </message>
+    <message>
+        <source>Read more</source>
+        <translation>Read more</translation>
+    </message>
+    <message>
+        <source>Remove block</source>
+        <translation>Remove block</translation>
+    </message>
+    <message>
+        <source>Share style</source>
+        <translation>Share style</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Style %1</source>
+        <translation>Style %1</translation>
+    </message>
+    <message>
+        <source>Text edition</source>
+        <translation>Text editing</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Web fonts</source>
+        <translation>Web fonts</translation>
+    </message>
+</context>
+<context>
+    <name>SmtFontEditorDialog</name>
+    <message>
+        <source>A font family name holds letters, digits, spaces and hyphens only.</source>
+        <translation>A font family name holds letters, digits, spaces and hyphens only.</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Family name</source>
+        <translation>Family name</translation>
+    </message>
+    <message>
+        <source>Font variants</source>
+        <translation>Font variants</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>The project already has this font.</source>
+        <translation>The project already has this font.</translation>
+    </message>
+    <message>
+        <source>Web fonts</source>
+        <translation>Web fonts</translation>
+    </message>
+    <message>
+        <source>Web fonts of the project</source>
+        <translation>Web fonts of the project</translation>
+    </message>
+</context>
+<context>
+    <name>SmtStyleParagraphToolbar</name>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Depends on the screen</source>
+        <translation>Depends on the screen</translation>
+    </message>
+    <message>
+        <source>Extra bold</source>
+        <translation>Extra bold</translation>
+    </message>
+    <message>
+        <source>Extra light</source>
+        <translation>Extra light</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <translation>Regular</translation>
+    </message>
+    <message>
+        <source>Same on all screens</source>
+        <translation>Same on all screens</translation>
+    </message>
+    <message>
+        <source>Semi bold</source>
+        <translation>Semi bold</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Thin</translation>
+    </message>
+</context>
+<context>
+    <name>SmtTextButton</name>
+    <message>
+        <source>Edit text</source>
+        <translation>Edit text</translation>
+    </message>
+</context>
+<context>
+    <name>TemplateSelectorMenu</name>
+    <message>
+        <source>No layer available</source>
+        <translation>No layer available</translation>
+    </message>
+    <message>
+        <source>No layer bottom available</source>
+        <translation>No bottom layer available</translation>
+    </message>
+    <message>
+        <source>Remove layer bottom</source>
+        <translation>Remove the bottom layer</translation>
+    </message>
+    <message>
+        <source>Remove top layer</source>
+        <translation>Remove the top layer</translation>
+    </message>
+</context>
+<context>
+    <name>TextComponentToolbar</name>
+    <message>
+        <source>Customize bg color to easily see text, no influence on published website</source>
+        <translation>Background colour while editing, to see the text better (not published)</translation>
+    </message>
+    <message>
+        <source>Inner text margin</source>
+        <translation>Inner margin</translation>
+    </message>
+</context>
+<context>
     <name>TextWrappingBox</name>
     <message>
         <source>Text wrapping title box</source>
@@ -271,92 +2323,237 @@
     </message>
 </context>
 <context>
-    <name>SheetTextMainWidget</name>
+    <name>ThreadWorkerDialog</name>
     <message>
-        <source>Edit text zone by clicking</source>
-        <translation>Click the text zone to edit its text.</translation>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
-    <name>TextComponentToolbar</name>
+    <name>TitleCurrentPageWidget</name>
     <message>
-        <source>Customize bg color to easily see text, no influence on published website</source>
-        <translation>Background colour while editing, to see the text better (not published)</translation>
+        <source>Layer</source>
+        <translation>Layer</translation>
     </message>
     <message>
-        <source>Inner text margin</source>
-        <translation>Inner margin</translation>
-    </message>
-</context>
-<context>
-    <name>LinkDialog</name>
-    <message>
-        <source>Title link dialog</source>
-        <translation>Link</translation>
+        <source>Page</source>
+        <translation>Page</translation>
     </message>
 </context>
 <context>
-    <name>FillProperty</name>
+    <name>TrvoUrlDisplayWidget</name>
     <message>
-        <source>GRADIENT</source>
-        <translation>Gradient</translation>
+        <source>Ensure you are in the same network (wifi)</source>
+        <translation>Your mobile must be on the same network (Wi-Fi)</translation>
     </message>
     <message>
-        <source>IMAGE</source>
-        <translation>Picture</translation>
+        <source>Internet URL</source>
+        <translation>Address on the Internet</translation>
     </message>
     <message>
-        <source>UNI_COLOR</source>
-        <translation>Plain colour</translation>
+        <source>No public address of the site is set in the publication settings</source>
+        <translation>No public address of the site is set in the publication settings</translation>
     </message>
-</context>
-<context>
-    <name>PropertyModifyCommand</name>
     <message>
-        <source>MODIFY_PROPERTIES</source>
-        <translation>Change properties</translation>
+        <source>No valid QrCode, you have to run preview before produce valid URL</source>
+        <translation>Start the preview first: the QR code then gives its address.</translation>
     </message>
-</context>
-<context>
-    <name>SlideshowDesignPropertyWidget</name>
     <message>
-        <source>Current image description</source>
-        <translation>Caption of the current picture</translation>
+        <source>Open the preview to your local network above to test it on your mobile</source>
+        <translation>Open the preview to your local network above to test it on your mobile</translation>
+    </message>
+    <message>
+        <source>Preview URL</source>
+        <translation>Preview address</translation>
     </message>
 </context>
 <context>
-    <name>SheetGalleryMainWidget</name>
+    <name>ViewButtonBox</name>
     <message>
-        <source>Spacing gallery</source>
-        <translation>Spacing</translation>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>
-    <name>MenuEdition</name>
+    <name>WebImageBuildOptions</name>
     <message>
-        <source>Convert text zone to smt format</source>
-        <translation>Convert to smart text</translation>
+        <source>hight Density Image</source>
+        <translation>High-density pictures</translation>
     </message>
 </context>
 <context>
-    <name>MenuFile</name>
+    <name>WebSynchroWorkerDialog</name>
     <message>
-        <source>Force rebuild Text indexation entire website</source>
-        <translation>Rebuild the search index of the whole site</translation>
+        <source>Error occured , please visit info console
+%1</source>
+        <translation>An error occurred; see the information console.
+%1</translation>
+    </message>
+    <message>
+        <source>Synchro processing</source>
+        <translation>Publishing</translation>
     </message>
 </context>
 <context>
-    <name>ProjectDebugSettings</name>
+    <name>WidgetFtpPublication</name>
     <message>
-        <source>BIG message : Debug mode is activated</source>
-        <translation>Debug mode is on</translation>
+        <source>Advanced options</source>
+        <translation>Advanced options</translation>
+    </message>
+    <message>
+        <source>Empty: the stored password is kept</source>
+        <translation>Empty: the stored password is kept</translation>
+    </message>
+    <message>
+        <source>Empty: the system's certificate authorities</source>
+        <translation>Empty: the system's certificate authorities</translation>
+    </message>
+    <message>
+        <source>Ftp host</source>
+        <translation>FTP host</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Publish files only with no unicode filename</source>
+        <translation>Publish file names without accents or special characters</translation>
+    </message>
+    <message>
+        <source>Remote folder</source>
+        <translation>Remote folder</translation>
+    </message>
+    <message>
+        <source>The password could not be stored: %1</source>
+        <translation>The password could not be stored: %1</translation>
+    </message>
+    <message>
+        <source>Trusted certificate</source>
+        <translation>Trusted certificate</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Website Internet adress</source>
+        <translation>Address of the site on the Internet</translation>
     </message>
 </context>
 <context>
-    <name>InternalSearchKeywordsPageSheet</name>
+    <name>WidgetGeometry</name>
     <message>
-        <source>Description Keywords name no lang dependant</source>
-        <translation>Keywords of this page for the site search, the same in every language.</translation>
+        <source>At least %1 px: the smallest size of this component.</source>
+        <translation>At least %1 px: the smallest size of this component.</translation>
+    </message>
+    <message>
+        <source>At most %1 px here: the component stays inside the page.</source>
+        <translation>At most %1 px here: the component stays inside the page.</translation>
+    </message>
+    <message>
+        <source>H :</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>Item size &amp; position</source>
+        <translation>Item size &amp; position</translation>
+    </message>
+    <message>
+        <source>L :</source>
+        <translation>W:</translation>
+    </message>
+    <message>
+        <source>Rotation</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>X :</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y :</source>
+        <translation>Y:</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetLocalPublication</name>
+    <message>
+        <source>Local publication description</source>
+        <translation>The site is written into this folder of your computer, ready to be copied to a server.</translation>
+    </message>
+    <message>
+        <source>Please choose a local folder to publish</source>
+        <translation>Choose the folder to publish into</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetSetVideoFiles</name>
+    <message>
+        <source>Add video file</source>
+        <translation>Add video file</translation>
+    </message>
+    <message>
+        <source>Video file (%1)</source>
+        <translation>Video file (%1)</translation>
+    </message>
+    <message>
+        <source>Video files description</source>
+        <translation>Add the files of the video in several formats: each browser plays the first one it can. MP4, WebM, Ogg and 3GP files are played.</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetWelcomeMiddle</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Website designer</source>
+        <translation>Website designer</translation>
+    </message>
+</context>
+<context>
+    <name>WorkingProjectFolderHelper</name>
+    <message>
+        <source>The working folder %1 cannot be written.</source>
+        <translation>The working folder %1 cannot be written.</translation>
+    </message>
+    <message>
+        <source>The working folder %1 cannot be written.
+Projects will be kept in %2.</source>
+        <translation>The working folder %1 cannot be written.
+Projects will be kept in %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomWidget</name>
+    <message>
+        <source>Zoom %1%</source>
+        <translation>Zoom %1%</translation>
+    </message>
+</context>
+<context>
+    <name>ZqAutoTrProjectSettings</name>
+    <message>
+        <source>AUTO_TRANSLATE_DISABLED_BY_DEFAULT</source>
+        <translation>Automatic translation off by default</translation>
+    </message>
+    <message>
+        <source>AUTO_TRANSLATE_ENABLED_BY_DEFAULT</source>
+        <translation>Automatic translation on by default</translation>
     </message>
 </context>
 </TS>

@@ -19,7 +19,7 @@ class ImageLoaderDelegate : public QObject
     Q_OBJECT
 public:
     // The longest side a cached picture keeps.
-    static const int MAX_CACHED_SIDE = 512;
+    static constexpr int MAX_CACHED_SIDE = 512;
 
     explicit ImageLoaderDelegate(QObject *parent = nullptr);
     // Waits for the pictures being read.

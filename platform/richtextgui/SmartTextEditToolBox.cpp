@@ -205,6 +205,17 @@ void SmartTextEditToolBox::setCurrentBlock(int index)
     loadStyleControls();
 }
 
+void SmartTextEditToolBox::focusCurrentBlock()
+{
+    QTextEdit *editor = blockEditor(mCurrentBlock);
+    if (!editor)
+        return;
+    raise();
+    activateWindow();
+    editor->setFocus(Qt::OtherFocusReason);
+    editor->moveCursor(QTextCursor::End);
+}
+
 void SmartTextEditToolBox::storeBlock(int index)
 {
     SmtTextContainerData *text = mContext ? mContext->textContainer : nullptr;

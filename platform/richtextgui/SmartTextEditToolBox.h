@@ -30,6 +30,9 @@ public:
     // The editor of a block; null out of range.
     QTextEdit *blockEditor(int index) const;
     int blockEditorCount() const { return mEditors.size(); }
+    // Gives the keyboard to the current block's editor, the caret at the end
+    // of its text.
+    void focusCurrentBlock();
 
 public slots:
     // Emits aboutToClose() once, then closes and deletes the tool box.

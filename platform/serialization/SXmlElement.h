@@ -22,10 +22,7 @@ struct SXmlElement
         class iterator
         {
         public:
-            explicit iterator(SXmlElement *e)
-                : mElement(e)
-            {
-            }
+            explicit iterator(SXmlElement *e) : mElement(e) {}
             SXmlElement *operator*() const { return mElement; }
             iterator &operator++()
             {
@@ -37,10 +34,7 @@ struct SXmlElement
         private:
             SXmlElement *mElement;
         };
-        explicit ChildRange(SXmlElement *first)
-            : mFirst(first)
-        {
-        }
+        explicit ChildRange(SXmlElement *first) : mFirst(first) {}
         iterator begin() const { return iterator(mFirst); }
         iterator end() const { return iterator(nullptr); }
 
@@ -81,7 +75,7 @@ public:
 
     // How deep elements may nest. The readers of a tree walk it recursively,
     // so a deeper document is refused rather than read into a stack overflow.
-    static const int MAX_DEPTH = 256;
+    static constexpr int MAX_DEPTH = 256;
 
     // Parses a whole document. On failure returns false and sets error to
     // "<source> line <n>, column <c>: <reason>"; the tree is then empty.
@@ -101,7 +95,7 @@ private:
     // The shared copy of a name.
     QString intern(QStringView text);
 
-    static const int CHUNK = 256;
+    static constexpr int CHUNK = 256;
     std::vector<std::unique_ptr<SXmlElement[]>> mChunks;
     int mUsedInLastChunk = CHUNK;
     SXmlElement *mRoot = nullptr;

@@ -64,7 +64,7 @@ QString SXmlSubtree::contentText() const
     sink.startElement(QStringLiteral("content"));
     writeContent(&sink);
     sink.endElement();
-    return QString::fromUtf8(buffer);
+    return QString::fromUtf8(buffer.constData(), buffer.size());
 }
 
 QStringList SXmlSubtree::texts() const

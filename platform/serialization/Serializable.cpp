@@ -253,7 +253,8 @@ QString Serializable::toString(const QString &rootName)
     SXmlTextSink sink(&bytes);
     SContext writer(&sink);
     writeRoot(writer, rootName);
-    return QString::fromUtf8(bytes);
+    // Qt 5's QByteArray overload stops at the first NUL: convert every byte.
+    return QString::fromUtf8(bytes.constData(), bytes.size());
 }
 
 bool Serializable::fromString(const QString &text, QString *error)
@@ -263,6 +264,11 @@ bool Serializable::fromString(const QString &text, QString *error)
         return false;
     readRoot(document.root());
     return true;
+}
+
+bool Serializable::fromUtf8(const QByteArray &text, QString *error)
+{
+    return fromString(QString::fromUtf8(text.constData(), text.size()), error);
 }
 
 Serializable *Serializable::newInstanceFromString(const QString &text, QString *error)

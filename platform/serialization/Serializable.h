@@ -93,6 +93,9 @@ public:
     bool write(const QString &path, const QString &rootName = QString(), QString *error = nullptr);
     QString toString(const QString &rootName = QString());
     bool fromString(const QString &text, QString *error = nullptr);
+    // Reads the text form from its UTF-8 bytes, all of them: a NUL byte, which
+    // XML text cannot hold, makes it fail instead of ending the text there.
+    bool fromUtf8(const QByteArray &text, QString *error = nullptr);
     static Serializable *newInstanceFromString(const QString &text, QString *error = nullptr);
     Serializable *slowClone();
     void slowCopy(Serializable &other);

@@ -62,16 +62,36 @@ bool KeychainPasswordStore::writePassword(const QString &key, const QString &pas
     // Memory holds it too: a store that stops answering later loses nothing
     // of this session.
     mMemory.writePassword(key, password);
+    if (!mInMemory) {
+        QKeychain::WritePasswordJob job(mService);
+        job.setKey(key);
+        job.setTextData(password);
+        if (!runJob(job))
+            fallBackToMemory(QStringLiteral("no answer"));
+        else if (job.error() != QKeychain::NoError)
+            fallBackToMemory(job.errorString());
+        else
+            return true;
+    }
+    if (error)
+        *error = MemoryPasswordStore::notPersistentReason();
+    return false;
+}
+
+bool KeychainPasswordStore::removePassword(const QString &key, QString *error)
+{
+    mMemory.removePassword(key);
     if (mInMemory)
         return true;
-    QKeychain::WritePasswordJob job(mService);
+    QKeychain::DeletePasswordJob job(mService);
     job.setKey(key);
-    job.setTextData(password);
-    if (!runJob(job)) {
-        fallBackToMemory(QStringLiteral("no answer"));
+    const bool answered = runJob(job);
+    if (answered && (job.error() == QKeychain::NoError || job.error() == QKeychain::EntryNotFound))
         return true;
-    }
-    if (job.error() != QKeychain::NoError)
-        fallBackToMemory(job.errorString());
-    return true;
+    const QString reason = answered ? job.errorString() : QStringLiteral("no answer");
+    if (!answered)
+        fallBackToMemory(reason);
+    if (error)
+        *error = reason;
+    return false;
 }

@@ -4,11 +4,19 @@
 #include "PasswordStore.h"
 #include "SContext.h"
 
-namespace {
+void ServerSettings::setHost(const QString &host)
+{
+    if (host.trimmed() != mHost.trimmed())
+        mPlainLogin = PlainLogin::NotAsked;
+    mHost = host;
+}
 
-const QString LEGACY_PASSWORD_KEY = QStringLiteral("pwd");
-
-} // namespace
+void ServerSettings::setPort(int port)
+{
+    if (port != mPort)
+        mPlainLogin = PlainLogin::NotAsked;
+    mPort = port;
+}
 
 QString ServerSettings::publicFullAdress() const
 {
@@ -31,6 +39,7 @@ FTPSettings ServerSettings::ftpSettings() const
     settings.remoteFolder = mRemoteFolder;
     settings.publicFullAdress = publicFullAdress();
     settings.trustedCertificateFile = mTrustedCertificateFile;
+    settings.allowPlainLogin = mPlainLogin == PlainLogin::Allowed;
     QString error;
     if (!readPassword(&settings.password, &error))
         LOG_RECORD(LogRecord::Failure) << "The FTP password could not be read: " << error;
@@ -47,9 +56,32 @@ bool ServerSettings::readPassword(QString *password, QString *error) const
     return PasswordStore::current()->readPassword(passwordKey(), password, error);
 }
 
-bool ServerSettings::storePassword(const QString &password, QString *error) const
+bool ServerSettings::storePassword(const QString &password, QString *error)
 {
+    mLegacyPassword.forget();
     return PasswordStore::current()->writePassword(passwordKey(), password, error);
+}
+
+bool ServerSettings::movePasswordFrom(const QString &previousKey, QString *error)
+{
+    const QString key = passwordKey();
+    if (previousKey == key)
+        return true;
+    PasswordStore *store = PasswordStore::current();
+    QString password;
+    if (!store->readPassword(previousKey, &password, error))
+        return false;
+    // A connection that has a password of its own keeps it.
+    QString own;
+    if (password.isEmpty() || (store->readPassword(key, &own) && !own.isEmpty()))
+        return true;
+    if (!store->writePassword(key, password, error))
+        return false;
+    QString reason;
+    if (!store->removePassword(previousKey, &reason))
+        LOG_RECORD(LogRecord::Failure)
+            << "The password of " << previousKey << " could not be removed: " << reason;
+    return true;
 }
 
 void ServerSettings::sync()
@@ -62,16 +94,11 @@ void ServerSettings::sync()
     c.sync(QStringLiteral("remote_folder"), mRemoteFolder);
     c.sync(QStringLiteral("public_address"), mPublicAddress);
     c.sync(QStringLiteral("trusted_certificate_file"), mTrustedCertificateFile);
-    if (!c.isReading())
-        return;
-    mMovedLegacyPassword = false;
-    if (!c.hasMember(LEGACY_PASSWORD_KEY))
-        return;
-    QString legacy;
-    c.sync(LEGACY_PASSWORD_KEY, legacy);
-    // An empty one must not replace a password the store already holds.
-    QString error;
-    if (!legacy.isEmpty() && !storePassword(legacy, &error))
-        LOG_RECORD(LogRecord::Failure) << "The FTP password of the project could not be stored: " << error;
-    mMovedLegacyPassword = true;
+    int plainLogin = int(mPlainLogin);
+    c.sync(QStringLiteral("plain_login"), plainLogin);
+    if (c.isReading())
+        mPlainLogin = plainLogin == int(PlainLogin::Allowed) || plainLogin == int(PlainLogin::Refused)
+                          ? PlainLogin(plainLogin)
+                          : PlainLogin::NotAsked;
+    mLegacyPassword.sync(c, passwordKey());
 }

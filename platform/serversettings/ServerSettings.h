@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FTPSettings.h"
+#include "LegacyPassword.h"
 #include "Serializable.h"
 
 // The connection to the server a site is published to, as a project keeps
@@ -8,15 +9,22 @@
 // optional file of trusted certificates. The password is never part of it:
 // it lives in the password store (PasswordStore::current()) under the key
 // of the connection. A password found in an older document ("pwd") moves
-// to the store when the document is read, and is not written back.
+// to the store when the document is read, and leaves the document once a
+// persistent store holds it (LegacyPassword).
 class ServerSettings : public Serializable
 {
     S_OBJECT(ServerSettings)
 public:
+    // Whether the user lets the program log in to the server without
+    // encryption when it refuses TLS ("plain_login": 0, 1, 2).
+    enum class PlainLogin { NotAsked = 0, Allowed = 1, Refused = 2 };
+
+    // Another host or port is another server: the answer about a login in
+    // clear is asked again.
     QString host() const { return mHost; }
-    void setHost(const QString &host) { mHost = host; }
+    void setHost(const QString &host);
     int port() const { return mPort; }
-    void setPort(int port) { mPort = port; }
+    void setPort(int port);
     QString user() const { return mUser; }
     void setUser(const QString &user) { mUser = user; }
     QString remoteFolder() const { return mRemoteFolder; }
@@ -25,22 +33,35 @@ public:
     void setPublicAddress(const QString &address) { mPublicAddress = address; }
     QString trustedCertificateFile() const { return mTrustedCertificateFile; }
     void setTrustedCertificateFile(const QString &file) { mTrustedCertificateFile = file; }
+    PlainLogin plainLogin() const { return mPlainLogin; }
+    void setPlainLogin(PlainLogin answer) { mPlainLogin = answer; }
 
     // The site's address, to which a page path is appended: the public
     // address with "https://" when it names no scheme and with a final "/";
     // empty when none is set.
     QString publicFullAdress() const;
-    // What the FTP client needs, the password read from the store.
+    // What the FTP client needs, the password read from the store, a login
+    // in clear allowed when the user allowed it.
     FTPSettings ftpSettings() const;
 
     // The key of the connection's password in the store.
     QString passwordKey() const;
-    // False with the reason when the store could not be read or written.
+    // False with the reason when the store could not be read.
     bool readPassword(QString *password, QString *error = nullptr) const;
-    bool storePassword(const QString &password, QString *error = nullptr) const;
+    // The user's new password for the connection; false with the reason
+    // when it will not outlive the program (PasswordStore::writePassword).
+    bool storePassword(const QString &password, QString *error = nullptr);
+    // Moves the password stored under another key (the connection's key
+    // before its host, port or user changed) to the connection's key; the
+    // old key loses it once the new one holds it beyond the program's end.
+    // A connection that already has a password keeps its own.
+    // False with the reason when the password will not outlive the program
+    // (it then stays under both keys until it quits) or cannot be read.
+    bool movePasswordFrom(const QString &previousKey, QString *error = nullptr);
     // True when the last read found an older document's password and moved
-    // it to the store: the document should be written again without it.
-    bool movedLegacyPassword() const { return mMovedLegacyPassword; }
+    // it to a persistent store: the document should be written again
+    // without it.
+    bool movedLegacyPassword() const { return mLegacyPassword.moved(); }
 
     void sync() override;
 
@@ -51,5 +72,6 @@ private:
     QString mRemoteFolder;
     QString mPublicAddress;
     QString mTrustedCertificateFile;
-    bool mMovedLegacyPassword = false;
+    PlainLogin mPlainLogin = PlainLogin::NotAsked;
+    LegacyPassword mLegacyPassword;
 };

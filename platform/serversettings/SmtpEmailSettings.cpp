@@ -4,12 +4,6 @@
 #include "PasswordStore.h"
 #include "SContext.h"
 
-namespace {
-
-const QString LEGACY_SMTP_PASSWORD_KEY = QStringLiteral("pwd");
-
-} // namespace
-
 QString SmtpEmailSettings::passwordKey() const
 {
     return QStringLiteral("smtp://%1@%2:%3").arg(mUser, mHost.trimmed()).arg(mPort);
@@ -20,8 +14,9 @@ bool SmtpEmailSettings::readPassword(QString *password, QString *error) const
     return PasswordStore::current()->readPassword(passwordKey(), password, error);
 }
 
-bool SmtpEmailSettings::storePassword(const QString &password, QString *error) const
+bool SmtpEmailSettings::storePassword(const QString &password, QString *error)
 {
+    mLegacyPassword.forget();
     return PasswordStore::current()->writePassword(passwordKey(), password, error);
 }
 
@@ -50,11 +45,5 @@ void SmtpEmailSettings::sync()
     c.sync(QStringLiteral("port"), mPort);
     c.sync(QStringLiteral("b_auth"), mAuthenticated);
     c.sync(QStringLiteral("user"), mUser);
-    if (!c.isReading() || !c.hasMember(LEGACY_SMTP_PASSWORD_KEY))
-        return;
-    QString legacy;
-    c.sync(LEGACY_SMTP_PASSWORD_KEY, legacy);
-    QString error;
-    if (!storePassword(legacy, &error))
-        LOG_RECORD(LogRecord::Failure) << "The SMTP password of the project could not be stored: " << error;
+    mLegacyPassword.sync(c, passwordKey());
 }

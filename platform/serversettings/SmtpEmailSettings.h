@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LegacyPassword.h"
 #include "Serializable.h"
 
 #include <QVariantMap>
@@ -8,7 +9,8 @@
 // password is never part of it: it lives in the password store
 // (PasswordStore::current()) under the key of the account. A password found
 // in an older document ("pwd") moves to the store when the document is
-// read, and is not written back.
+// read, and leaves the document once a persistent store holds it
+// (LegacyPassword).
 class SmtpEmailSettings : public Serializable
 {
     S_OBJECT(SmtpEmailSettings)
@@ -29,9 +31,15 @@ public:
 
     // The key of the account's password in the store.
     QString passwordKey() const;
-    // False with the reason when the store could not be read or written.
+    // False with the reason when the store could not be read.
     bool readPassword(QString *password, QString *error = nullptr) const;
-    bool storePassword(const QString &password, QString *error = nullptr) const;
+    // The user's new password for the account; false with the reason when
+    // it will not outlive the program (PasswordStore::writePassword).
+    bool storePassword(const QString &password, QString *error = nullptr);
+    // True when the last read found an older document's password and moved
+    // it to a persistent store: the document should be written again
+    // without it.
+    bool movedLegacyPassword() const { return mLegacyPassword.moved(); }
 
     // 'enabled', 'host', 'protocol', 'port', 'b_auth', 'user' and 'pwd' (the
     // password read from the store), the flags as the integers 0 and 1.
@@ -46,4 +54,5 @@ private:
     int mPort = 25;
     bool mAuthenticated = false;
     QString mUser;
+    LegacyPassword mLegacyPassword;
 };

@@ -27,7 +27,7 @@ class UserApplicationSettings : public QObject, public Serializable, public Dial
 
 public:
     // Most recent projects kept in the list.
-    static const int MAX_OPENED_PROJECTS = 20;
+    static constexpr int MAX_OPENED_PROJECTS = 20;
 
     explicit UserApplicationSettings(QObject *parent = nullptr);
     ~UserApplicationSettings() override;

@@ -1,5 +1,7 @@
 #include "FTPCurl.h"
 
+#include "LogRecord.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QUrl>
@@ -49,6 +51,14 @@ struct SlistDeleter
 {
     void operator()(curl_slist *list) const { curl_slist_free_all(list); }
 };
+
+// Where an upload goes before it takes the file's name: beside the file,
+// its name kept at the end so that the server treats it as the file.
+QString temporaryPathOf(const QString &remotePath)
+{
+    const int nameStart = remotePath.lastIndexOf(QLatin1Char('/')) + 1;
+    return remotePath.left(nameStart) + QStringLiteral(".trvo-part-") + remotePath.mid(nameStart);
+}
 
 } // namespace
 
@@ -150,9 +160,44 @@ bool FTPCurl::perform(const QString &what)
     curl_easy_getinfo(mCurl.get(), CURLINFO_RESPONSE_CODE, &mResponseCode);
     if (code == CURLE_OK)
         return true;
-    const QString reason = QString::fromUtf8(mErrorBuffer[0] ? mErrorBuffer : curl_easy_strerror(code));
-    setError(ftpTr("%1 failed: %2").arg(what, reason));
+    setError(failureText(code, what));
     return false;
+}
+
+QString FTPCurl::failureText(int code, const QString &what) const
+{
+    QString reason;
+    if (code == CURLE_LOGIN_DENIED || mResponseCode == 530)
+        reason = ftpTr("the server refused the user name or the password (530)");
+    else if (code == CURLE_COULDNT_RESOLVE_HOST)
+        reason = ftpTr("no server is known by the name %1; check the host name").arg(mSettings.host);
+    else if (code == CURLE_COULDNT_CONNECT)
+        reason = ftpTr("the server cannot be reached on port %1; check the host, the port and the "
+                       "network connection")
+                     .arg(mSettings.port);
+    else if (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_FTP_ACCEPT_TIMEOUT)
+        reason = ftpTr("the server did not answer in time");
+    else if (code == CURLE_PEER_FAILED_VERIFICATION)
+        reason = ftpTr("the server's certificate was refused: no trusted authority signed it, or it "
+                       "names another server");
+    else if (code == CURLE_SSL_CACERT_BADFILE)
+        reason =
+            ftpTr("the trusted certificate file %1 cannot be read").arg(mSettings.trustedCertificateFile);
+    else if (code == CURLE_QUOTE_ERROR)
+        reason = ftpTr("the server refused the command (%1)").arg(mResponseCode);
+    else if (mResponseCode == 452 || mResponseCode == 552 || code == CURLE_REMOTE_DISK_FULL)
+        reason = ftpTr("the server has no room left: its disk or the account's space is full (%1)")
+                     .arg(mResponseCode > 0 ? mResponseCode : 452);
+    else if (code == CURLE_REMOTE_ACCESS_DENIED || mResponseCode == 550 || mResponseCode == 553)
+        reason = ftpTr("the server refused the remote folder (%1); check the remote folder and the "
+                       "user's rights on the server")
+                     .arg(mResponseCode > 0 ? mResponseCode : 550);
+    else if (code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING ||
+             mResponseCode == 426)
+        reason = ftpTr("the connection to the server was lost");
+    else
+        reason = QString::fromUtf8(mErrorBuffer[0] ? mErrorBuffer : curl_easy_strerror(CURLcode(code)));
+    return ftpTr("%1 failed: %2.").arg(what, reason);
 }
 
 void FTPCurl::resetTransferOptions()
@@ -169,6 +214,8 @@ bool FTPCurl::initHost(const FTPSettings &settings)
     clearError();
     mSettings = settings;
     mPlain = false;
+    mTlsRefused = false;
+    mRenameRefused = false;
     mResponseCode = 0;
     mEntryPath.clear();
     mCurl.reset();
@@ -200,12 +247,20 @@ bool FTPCurl::initHost(const FTPSettings &settings)
         mErrorBuffer[0] = '\0';
         const CURLcode code = curl_easy_perform(mCurl.get());
         curl_easy_getinfo(mCurl.get(), CURLINFO_RESPONSE_CODE, &mResponseCode);
-        if (code == CURLE_USE_SSL_FAILED && withTls)
-            continue;
+        // The server answered AUTH TLS with an error: nothing of the login
+        // was sent yet.
+        if (code == CURLE_USE_SSL_FAILED && withTls) {
+            if (settings.allowPlainLogin)
+                continue;
+            mTlsRefused = true;
+            setError(ftpTr("The server %1 does not accept encrypted connections (TLS): the password was "
+                           "not sent.")
+                         .arg(mSettings.host));
+            mCurl.reset();
+            return false;
+        }
         if (code != CURLE_OK) {
-            const QString reason =
-                QString::fromUtf8(mErrorBuffer[0] ? mErrorBuffer : curl_easy_strerror(code));
-            setError(ftpTr("%1 failed: %2").arg(what, reason));
+            setError(failureText(code, what));
             mCurl.reset();
             return false;
         }
@@ -243,6 +298,31 @@ bool FTPCurl::putFile(const QString &localPath, const QString &remotePath, bool)
         setError(ftpTr("%1 cannot be read: %2").arg(localPath, file.errorString()));
         return false;
     }
+    if (!mRenameRefused) {
+        const QString temporary = temporaryPathOf(remotePath);
+        if (!upload(file, temporary, remotePath)) {
+            discard(temporary);
+            return false;
+        }
+        if (rename(temporary, remotePath))
+            return true;
+        mRenameRefused = true;
+        LOG_RECORD(LogRecord::Failure)
+            << "The server " << mSettings.host << " refuses to rename files (" << errorMessage()
+            << "): the files are now uploaded straight under their names, "
+               "so an upload cut short leaves a truncated file until the next run.";
+        discard(temporary);
+        clearError();
+        if (!file.seek(0)) {
+            setError(ftpTr("%1 cannot be read: %2").arg(localPath, file.errorString()));
+            return false;
+        }
+    }
+    return upload(file, remotePath, remotePath);
+}
+
+bool FTPCurl::upload(QFile &file, const QString &remotePath, const QString &shownPath)
+{
     CURL *handle = mCurl.get();
     const QByteArray url = urlOf(remotePath);
     curl_easy_setopt(handle, CURLOPT_URL, url.constData());
@@ -250,12 +330,30 @@ bool FTPCurl::putFile(const QString &localPath, const QString &remotePath, bool)
     curl_easy_setopt(handle, CURLOPT_READFUNCTION, &readFromFile);
     curl_easy_setopt(handle, CURLOPT_READDATA, &file);
     curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
-    const bool sent = perform(ftpTr("The upload of %1").arg(remotePath));
+    const bool sent = perform(ftpTr("The upload of %1").arg(shownPath));
     resetTransferOptions();
-    return sent && checkUploadedSize(remotePath, file.size());
+    return sent && checkUploadedSize(shownPath, file.size());
 }
 
-bool FTPCurl::checkUploadedSize(const QString &remotePath, qint64 size)
+bool FTPCurl::rename(const QString &fromPath, const QString &toPath)
+{
+    QByteArray from;
+    QByteArray to;
+    if (!commandPath(fromPath, &from) || !commandPath(toPath, &to))
+        return false;
+    return runCommands({"RNFR " + from, "RNTO " + to}, ftpTr("The renaming of %1").arg(toPath));
+}
+
+void FTPCurl::discard(const QString &remotePath)
+{
+    const QString error = errorMessage();
+    const long responseCode = mResponseCode;
+    removeResource(remotePath);
+    setError(error);
+    mResponseCode = responseCode;
+}
+
+bool FTPCurl::checkUploadedSize(const QString &shownPath, qint64 size)
 {
     CURL *handle = mCurl.get();
     curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
@@ -271,13 +369,13 @@ bool FTPCurl::checkUploadedSize(const QString &remotePath, qint64 size)
         if (unknownCommand || (code == CURLE_OK && remoteSize < 0))
             return true;
         const QString reason = QString::fromUtf8(mErrorBuffer[0] ? mErrorBuffer : curl_easy_strerror(code));
-        setError(ftpTr("The upload of %1 could not be checked: %2").arg(remotePath, reason));
+        setError(ftpTr("The upload of %1 could not be checked: %2").arg(shownPath, reason));
         return false;
     }
     if (remoteSize == size)
         return true;
     setError(ftpTr("The upload of %1 is incomplete: the server holds %2 bytes of %3.")
-                 .arg(remotePath)
+                 .arg(shownPath)
                  .arg(qint64(remoteSize))
                  .arg(size));
     return false;
@@ -287,12 +385,21 @@ bool FTPCurl::removeResource(const QString &remotePath)
 {
     if (!canTransfer(remotePath))
         return false;
+    QByteArray path;
+    if (!commandPath(remotePath, &path))
+        return false;
+    return runCommands({"DELE " + path}, ftpTr("The removal of %1").arg(remotePath));
+}
+
+bool FTPCurl::commandPath(const QString &remotePath, QByteArray *path)
+{
     if (mEntryPath.isEmpty()) {
-        setError(ftpTr("The server did not tell its folder: %1 cannot be removed.").arg(remotePath));
+        setError(
+            ftpTr("The server did not tell its folder: %1 cannot be named in a command.").arg(remotePath));
         return false;
     }
-    // The command runs before the client changes folder: the path is
-    // absolute, from the folder the server opened at the login.
+    // Commands run before the client changes folder: the path is absolute,
+    // from the folder the server opened at the login.
     QString absolute = mEntryPath;
     if (!absolute.endsWith(QLatin1Char('/')))
         absolute += QLatin1Char('/');
@@ -300,18 +407,26 @@ bool FTPCurl::removeResource(const QString &remotePath)
         absolute += mRemoteFolder + QLatin1Char('/');
     absolute += remotePath;
     if (hasControlCharacter(absolute)) {
-        setError(
-            ftpTr("The server's folder cannot be named in a command: %1 cannot be removed.").arg(remotePath));
+        setError(ftpTr("The server's folder holds a control character: %1 cannot be named in a command.")
+                     .arg(remotePath));
         return false;
     }
-    const QByteArray command = "DELE " + absolute.toUtf8();
-    std::unique_ptr<curl_slist, SlistDeleter> commands(curl_slist_append(nullptr, command.constData()));
+    *path = absolute.toUtf8();
+    return true;
+}
+
+bool FTPCurl::runCommands(const QList<QByteArray> &commands, const QString &what)
+{
+    curl_slist *list = nullptr;
+    for (const QByteArray &command : commands)
+        list = curl_slist_append(list, command.constData());
+    const std::unique_ptr<curl_slist, SlistDeleter> owned(list);
     const QByteArray url = serverUrl();
     CURL *handle = mCurl.get();
     curl_easy_setopt(handle, CURLOPT_URL, url.constData());
     curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
-    curl_easy_setopt(handle, CURLOPT_QUOTE, commands.get());
-    const bool removed = perform(ftpTr("The removal of %1").arg(remotePath));
+    curl_easy_setopt(handle, CURLOPT_QUOTE, list);
+    const bool done = perform(what);
     resetTransferOptions();
-    return removed;
+    return done;
 }

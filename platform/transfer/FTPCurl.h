@@ -4,18 +4,29 @@
 #include "FTPSettings.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <memory>
 
+class QFile;
 typedef void CURL;
 
 // An FTP client on libcurl for one publication: initHost logs in once, the
 // transfers then share that connection. TLS (explicit, "AUTH TLS") is asked
 // first, with the server's certificate verified against the system's
-// authorities and the optional trusted file; only a server that refuses
-// TLS is used without it, and usedPlainConnection() then says so. A
-// certificate that does not verify is a failure, never a reason to drop TLS.
+// authorities and the optional trusted file. A server that refuses TLS gets
+// no login unless the settings allow a login in clear (tlsRefused() then
+// tells why initHost failed); usedPlainConnection() says when one was made.
+// A certificate that does not verify is a failure, never a reason to drop
+// TLS. Failures are told in plain words: what was refused, unreachable or
+// silent.
+//
+// An upload goes to a temporary name in the file's remote folder and is
+// renamed over the file once the server holds all of it: a cut upload never
+// leaves a truncated file in place of the good one. A server that refuses
+// the rename gets the next uploads of the run straight under their names,
+// and the log says so.
 //
 // Remote paths are relative to the settings' remote folder, with "/" between
 // folders: an empty path, a leading "/", a backslash, a ".." component or a
@@ -38,9 +49,10 @@ public:
     // Connects and logs in; false with the reason.
     bool initHost(const FTPSettings &settings);
     // Uploads the local file under the remote path, creating the missing
-    // folders on the way, then asks the server the file's size (SIZE): an
-    // upload the server holds only in part fails. The last argument is kept
-    // for the callers' form; the file is always sent in binary.
+    // folders on the way, and asks the server the uploaded file's size
+    // (SIZE) before it takes the file's name: an upload the server holds only
+    // in part fails. The last argument is kept for the callers' form; the
+    // file is always sent in binary.
     bool putFile(const QString &localPath, const QString &remotePath, bool binary = true);
     // Deletes the remote file; false with the reason, and the server's
     // answer code in lastResponseCode() (550: no such file).
@@ -48,6 +60,9 @@ public:
 
     // True when the server refused TLS and the connection is in clear.
     bool usedPlainConnection() const { return mPlain; }
+    // True when initHost failed because the server refused TLS and the
+    // settings do not allow a login in clear: nothing was sent to log in.
+    bool tlsRefused() const { return mTlsRefused; }
     // The server's answer code of the last command that failed or ended.
     long lastResponseCode() const { return mResponseCode; }
 
@@ -66,6 +81,22 @@ private:
     bool canTransfer(const QString &remotePath);
     // Runs the handle as prepared; false with the reason set.
     bool perform(const QString &what);
+    // The failure of the request just run (its curl code), in plain words;
+    // `what` names the request.
+    QString failureText(int code, const QString &what) const;
+    // Sends the file under the remote path and checks its size there; the
+    // messages name the file by `shownPath`.
+    bool upload(QFile &file, const QString &remotePath, const QString &shownPath);
+    // Renames a file of the remote folder over another; false with the reason.
+    bool rename(const QString &fromPath, const QString &toPath);
+    // Removes a file the client left, keeping the error of the caller.
+    void discard(const QString &remotePath);
+    // Runs the commands (their paths from commandPath) from the folder the
+    // server opened at the login; false with the reason.
+    bool runCommands(const QList<QByteArray> &commands, const QString &what);
+    // The remote path as a command names it: absolute, from the folder the
+    // server opened at the login; false with the reason when it cannot be.
+    bool commandPath(const QString &remotePath, QByteArray *path);
     // The URL of the remote path, under the remote folder.
     QByteArray urlOf(const QString &remotePath) const;
     // The URL of the folder the server opens after the login, ending with "/".
@@ -73,7 +104,7 @@ private:
     void resetTransferOptions();
     // After an upload (the handle still on its URL): false with the reason
     // when the server tells another size than the file's.
-    bool checkUploadedSize(const QString &remotePath, qint64 size);
+    bool checkUploadedSize(const QString &shownPath, qint64 size);
 
     std::unique_ptr<CURL, CurlDeleter> mCurl;
     FTPSettings mSettings;
@@ -81,6 +112,9 @@ private:
     // Folder the server opened after the login, as it answered PWD.
     QString mEntryPath;
     bool mPlain = false;
+    bool mTlsRefused = false;
+    // The server refused a rename: the uploads go straight to their names.
+    bool mRenameRefused = false;
     long mResponseCode = 0;
     char mErrorBuffer[256] = {};
 };

@@ -18,4 +18,7 @@ struct FTPSettings
     // authorities, for a server whose certificate none of them signed.
     // Empty: the system's authorities.
     QString trustedCertificateFile;
+    // Whether the user lets the client log in without encryption when the
+    // server refuses TLS. Otherwise such a server gets no login at all.
+    bool allowPlainLogin = false;
 };

@@ -58,8 +58,8 @@ public:
     // Appends toCssString() to the text.
     void appendCssString(QString &out) const;
 
-    static const int MIN_TEXT_SIZE = 8;
-    static const int MAX_TEXT_SIZE = 36;
+    static constexpr int MIN_TEXT_SIZE = 8;
+    static constexpr int MAX_TEXT_SIZE = 36;
 
     // The value a key takes when a style must carry it: 400, "normal",
     // "none", "Arial", 14 (pixels), black; invalid for any other key.

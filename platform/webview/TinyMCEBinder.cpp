@@ -79,3 +79,9 @@ void TinyMCEBinder::requestEditLink(const QString &encoded)
     const QByteArray input = encoded.toLatin1();
     QTimer::singleShot(0, this, [this, input]() { emit linkEditAnswered(editLink(input)); });
 }
+
+void TinyMCEBinder::requestPaste(const QString &html, const QString &text)
+{
+    // Pasting may ask the user: not inside the page's script call.
+    QTimer::singleShot(0, this, [this, html, text]() { emit pasteRequested(html, text); });
+}

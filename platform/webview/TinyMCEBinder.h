@@ -11,8 +11,9 @@
 
 // The object the in-place editor hands to its page (as "zqBinder"): the page
 // script reports through it that the JavaScript editor is ready, that the
-// content changed, the format at the caret and the link the user wants to
-// edit; the program answers a link request with its edit-link function.
+// content changed, the format at the caret, the link the user wants to
+// edit and the data of a paste the page refused to insert itself; the
+// program answers a link request with its edit-link function.
 class TinyMCEBinder : public QObject
 {
     Q_OBJECT
@@ -45,12 +46,16 @@ public slots:
     // Asks for the link dialog once the script call has returned; the
     // answer comes as linkEditAnswered.
     void requestEditLink(const QString &encoded);
+    // The HTML and the plain text of a paste, handed on as pasteRequested
+    // once the script call has returned.
+    void requestPaste(const QString &html, const QString &text);
 
 signals:
     void tmceInit();
     void contentWebEditorChanged();
     void formatChanged(const StateFormatProperties &state);
     void linkEditAnswered(const QByteArray &encoded);
+    void pasteRequested(const QString &html, const QString &text);
 
 private:
     EditLinkFunction mEditLink;

@@ -24,6 +24,11 @@ QMessageBox::StandardButton MessageBoxKalve::question(QWidget *parent, const QSt
     return run(parent, {Question, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No});
 }
 
+void MessageBoxKalve::information(QWidget *parent, const QString &title, const QString &text)
+{
+    run(parent, {Information, title, text, QMessageBox::Ok, QMessageBox::Ok});
+}
+
 void MessageBoxKalve::showNotAvailableYet(QWidget *parent, const QString &feature)
 {
     warning(parent, QString(),
@@ -50,8 +55,10 @@ QMessageBox::StandardButton MessageBoxKalve::run(QWidget *parent, const Request 
 {
     if (installedHook())
         return installedHook()(request);
-    QMessageBox box(request.kind == Question ? QMessageBox::Question : QMessageBox::Warning, request.title,
-                    request.text, request.buttons, parent);
+    const QMessageBox::Icon icon = request.kind == Question      ? QMessageBox::Question
+                                   : request.kind == Information ? QMessageBox::Information
+                                                                 : QMessageBox::Warning;
+    QMessageBox box(icon, request.title, request.text, request.buttons, parent);
     box.setDefaultButton(request.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

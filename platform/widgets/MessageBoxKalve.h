@@ -5,15 +5,15 @@
 
 #include <functional>
 
-// The program's modal message boxes: warnings with OK, questions with Yes and
-// No (No by default). Each returns the button chosen.
+// The program's modal message boxes: warnings and information with OK,
+// questions with Yes and No (No by default). Each returns the button chosen.
 //
 // Tests answer the boxes through an answer hook: while it is set no box is
 // shown, the hook receives the request and returns the button "chosen".
 class MessageBoxKalve
 {
 public:
-    enum Kind { Warning, Question };
+    enum Kind { Warning, Question, Information };
 
     struct Request
     {
@@ -30,6 +30,7 @@ public:
             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     static QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text);
+    static void information(QWidget *parent, const QString &title, const QString &text);
     // The warning of an entry whose feature this version does not have yet:
     // "<feature>: this feature is not available yet.".
     static void showNotAvailableYet(QWidget *parent, const QString &feature);

@@ -30,19 +30,30 @@ void PopupMenu::hide()
     close();
 }
 
+void PopupMenu::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (isVisible())
+        moveInsideScreen(pos());
+}
+
 void PopupMenu::placeUnderParent()
 {
-    QWidget *opener = parentWidget();
-    if (!opener)
-        return;
-    QPoint position = opener->mapToGlobal(QPoint(0, opener->height()));
-    const QScreen *screen = opener->screen() ? opener->screen() : QGuiApplication::primaryScreen();
+    if (QWidget *opener = parentWidget())
+        moveInsideScreen(opener->mapToGlobal(QPoint(0, opener->height())));
+}
+
+void PopupMenu::moveInsideScreen(QPoint position)
+{
+    const QScreen *screen = QGuiApplication::screenAt(position);
+    if (!screen)
+        screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen) {
         const QRect available = screen->availableGeometry();
         position.setX(
-            qBound(available.left(), position.x(), qMax(available.left(), available.right() - width())));
+            qBound(available.left(), position.x(), qMax(available.left(), available.right() + 1 - width())));
         position.setY(
-            qBound(available.top(), position.y(), qMax(available.top(), available.bottom() - height())));
+            qBound(available.top(), position.y(), qMax(available.top(), available.bottom() + 1 - height())));
     }
     move(position);
 }

@@ -258,11 +258,16 @@ QString DataItemBase::cssClasses(ItemGenerationContext *context) const
     if (!editor && !debug && mDev.devOptions().isEnabled())
         classes += QLatin1Char(' ') + HTMLUtils::encodeToHtmlAttribute(mDev.devOptions().cssClass());
     const AnimationProperty &preview = context->refreshContext().injection.animation;
-    if (editor && preview.isEnabled())
-        classes += QStringLiteral(" trvoWow  ") + preview.effect();
-    if (!editor && mAnim.isEnabled())
-        classes +=
-            (isFloat() ? QStringLiteral(" animated  ") : QStringLiteral(" trvoWow  ")) + mAnim.effect();
+    if (editor && preview.isEnabled()) {
+        const QString effect = preview.writableEffect();
+        if (!effect.isEmpty())
+            classes += QStringLiteral(" trvoWow  ") + effect;
+    }
+    if (!editor && mAnim.isEnabled()) {
+        const QString effect = mAnim.writableEffect();
+        if (!effect.isEmpty())
+            classes += (isFloat() ? QStringLiteral(" animated  ") : QStringLiteral(" trvoWow  ")) + effect;
+    }
     if (isFloat())
         classes += QStringLiteral(" trvoCompFloat");
     if (mBanMode == BAN_FLUID)

@@ -6,11 +6,11 @@
 
 namespace {
 
-SheetDescriptor geometryIconTab(const char *context, const QString &sheetClass)
+SheetDescriptor geometryIconTab(const QString &label, const QString &sheetClass)
 {
     SheetDescriptor tab;
     tab.icon = QStringLiteral(":/components/sheets/geometry.png");
-    tab.label = QCoreApplication::translate(context, "Geometry tab label");
+    tab.label = label;
     tab.factory = EditorFactories::sheetFactory(sheetClass);
     return tab;
 }
@@ -19,12 +19,14 @@ SheetDescriptor geometryIconTab(const char *context, const QString &sheetClass)
 
 SheetDescriptor SharedSheetDescriptors::geometry()
 {
-    return geometryIconTab("SheetGeometry", QStringLiteral("SheetGeometryWidget"));
+    return geometryIconTab(QCoreApplication::translate("SheetGeometry", "Geometry tab label"),
+                           QStringLiteral("SheetGeometryWidget"));
 }
 
 SheetDescriptor SharedSheetDescriptors::verticalPosition()
 {
-    return geometryIconTab("SheetVerticalPosition", QStringLiteral("SheetVerticalPositionWidget"));
+    return geometryIconTab(QCoreApplication::translate("SheetVerticalPosition", "Geometry tab label"),
+                           QStringLiteral("SheetVerticalPositionWidget"));
 }
 
 SheetDescriptor SharedSheetDescriptors::effect()

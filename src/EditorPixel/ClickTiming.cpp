@@ -1,9 +1,7 @@
 #include "ClickTiming.h"
 
+#include "EditorPixel/GraphicsItemEditor.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
-
-#include <QGuiApplication>
-#include <QStyleHints>
 
 void ClickTiming::press(Qt::MouseButtons buttons, const QList<GraphicsItemEditor *> &selected)
 {
@@ -12,22 +10,43 @@ void ClickTiming::press(Qt::MouseButtons buttons, const QList<GraphicsItemEditor
     if ((buttons & Qt::LeftButton) && selected.size() == 1) {
         mItem = selected.first();
         mPending = true;
-        mTimer.start();
+        mPosition = mItem->pos();
+        mRect = mItem->rect();
+        mRotation = mItem->rotation();
     }
 }
 
-void ClickTiming::release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+void ClickTiming::pressTakenBy(const QGraphicsItem *grabber)
+{
+    if (mPending && grabber != mItem) {
+        mPending = false;
+        mItem = nullptr;
+    }
+}
+
+bool ClickTiming::keptItsGeometry(const GraphicsItemEditor *item) const
+{
+    return item->pos() == mPosition && item->rect() == mRect && item->rotation() == mRotation;
+}
+
+bool ClickTiming::release(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
                           const QList<GraphicsItemEditor *> &selected)
 {
-    if (button != Qt::LeftButton || (modifiers & Qt::ShiftModifier) || !mPending)
-        return;
+    if (button != Qt::LeftButton || !mPending)
+        return false;
     mPending = false;
-    const int quick = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 2;
-    if (mTimer.isValid() && mTimer.elapsed() < quick) {
-        mTimer.invalidate();
-        if (selected.size() == 1 && selected.first() == mItem)
-            mItem = nullptr;
-    }
+    GraphicsItemEditor *clicked = mItem;
+    mItem = nullptr;
+    // Shift and Control change the selection; a moved or resized object
+    // was dragged, not clicked.
+    if ((modifiers & (Qt::ShiftModifier | Qt::ControlModifier)) || selected.size() != 1 ||
+        selected.first() != clicked || !keptItsGeometry(clicked))
+        return false;
+    SelectionChangeObject change;
+    change.kind = SelectionChangeObject::KIND_REFRESH;
+    change.item = clicked;
+    emit GuiEditorSignalConnector::instance()->selectionChangeFromScene(change);
+    return true;
 }
 
 bool ClickTiming::doubleClick(Qt::MouseButton button, const QList<GraphicsItemEditor *> &selected)
@@ -35,6 +54,7 @@ bool ClickTiming::doubleClick(Qt::MouseButton button, const QList<GraphicsItemEd
     if (button != Qt::LeftButton || selected.size() != 1)
         return false;
     mPending = false;
+    mItem = nullptr;
     SelectionChangeObject change;
     change.kind = SelectionChangeObject::KIND_DOUBLE_CLICK;
     change.item = selected.first();

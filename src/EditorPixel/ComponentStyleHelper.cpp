@@ -82,7 +82,7 @@ void ComponentStyleHelper::applyProperties(Scene *scene, const QList<QGraphicsIt
                 continue;
             StyleExchangeRequest request;
             request.mode = StyleExchangeMode::Apply;
-            request.container.fromString(QString::fromUtf8(mime->data(format)));
+            request.container.fromUtf8(mime->data(format));
             component->exchangeStyle(request);
             const ElementXmlChange change{item->uid(), component->toString(),
                                           QString::fromUtf8(request.resultXml)};

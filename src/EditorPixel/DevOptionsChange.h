@@ -10,6 +10,10 @@ struct DevOptionsChange
 {
     // The options belong to the whole component, on every screen and language.
     QString mergeKey() const { return QString(); }
+    // Edits of the options go on one another; switching the floating mode on
+    // or off is a step of its own.
+    bool sameWay(const DevOptionsChange &other) const { return !switchesFloat() && !other.switchesFloat(); }
+    bool switchesFloat() const { return before.isFloat() != after.isFloat(); }
     void takeNew(const DevOptionsChange &other) { after = other.after; }
 
     QString uid;

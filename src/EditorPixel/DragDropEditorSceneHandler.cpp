@@ -56,7 +56,7 @@ bool DragDropEditorSceneHandler::computedropDatas(const QMimeData *mime, QByteAr
 {
     if (mime->formats().contains(MimeTypes::items())) {
         DragContainerObject container;
-        if (!container.fromString(QString::fromUtf8(mime->data(MimeTypes::items()))))
+        if (!container.fromUtf8(mime->data(MimeTypes::items())))
             return false;
         if (!container.prepareImportMimeDatas(ProjectProxyGlobal::currentProject()))
             return false;

@@ -92,9 +92,12 @@ void ItemSnapping::clampPositionToPage(GraphicsItemEditor *item, int orientation
     MagneticSnapping::clampValue(item->editorScene()->pageSize().rect(), orientation, value);
 }
 
-void ItemSnapping::limitSizeToPage(PageItem *item, QSize &size, int fixedWidth, int fixedHeight)
+QPointF ItemSnapping::fitTypedSize(PageItem *item, QSize &size, int fixedWidth, int fixedHeight)
 {
-    const QRectF box = MagneticSnapping::pageBoxAround(item->GraphicsItemEditor::pagePosition(),
-                                                       item->editorScene()->pageSize().rect().toRect());
-    size = MagneticSnapping::limitSizeInBox(size, box, int(item->rotation()), fixedWidth, fixedHeight);
+    const ScenePageSize &page = item->editorScene()->pageSize();
+    QPointF centre = item->GraphicsItemEditor::pagePosition();
+    size = MagneticSnapping::fitTypedSize(
+        size, item->isFullWidthBanner() ? page.fullWidthRect() : page.rect(), int(item->rotation()),
+        item->minimumSize(), fixedWidth, fixedHeight, centre);
+    return centre;
 }

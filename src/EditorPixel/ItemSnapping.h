@@ -33,7 +33,9 @@ public:
     // Keeps a typed position on the page: its y for orientation 2, its x
     // otherwise.
     static void clampPositionToPage(GraphicsItemEditor *item, int orientation, QPointF &value);
-    // Bounds size so that the item, turned and centred where it is, stays
-    // inside the page.
-    static void limitSizeToPage(PageItem *item, QSize &size, int fixedWidth, int fixedHeight);
+    // Fits a size typed into the inspector within the limits a handle drag
+    // has (the item's minimum size, the page, or the full scene width for a
+    // full-width banner); answers the centre, nearest to the item's own, at
+    // which the resized item lies inside them.
+    static QPointF fitTypedSize(PageItem *item, QSize &size, int fixedWidth, int fixedHeight);
 };

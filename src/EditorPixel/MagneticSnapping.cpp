@@ -2,8 +2,11 @@
 
 #include <QPolygonF>
 #include <QTransform>
+#include <QtMath>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -15,6 +18,24 @@ SnapCandidate snapCandidateAt(int orientation, double value, double centre, Grap
     candidate.offset = value - centre;
     candidate.owner = owner;
     return candidate;
+}
+
+// The longest segment turned by rotation (along the width, or along the
+// height) that the page holds.
+int longestInPage(const QRectF &page, int rotation, bool alongWidth)
+{
+    const double radians = qDegreesToRadians(double(rotation));
+    double horizontal = std::abs(std::cos(radians));
+    double vertical = std::abs(std::sin(radians));
+    if (!alongWidth)
+        std::swap(horizontal, vertical);
+    const double tiny = 1e-9;
+    double longest = std::numeric_limits<int>::max();
+    if (horizontal > tiny)
+        longest = std::min(longest, page.width() / horizontal + tiny);
+    if (vertical > tiny)
+        longest = std::min(longest, page.height() / vertical + tiny);
+    return int(longest);
 }
 
 } // namespace
@@ -68,15 +89,6 @@ void MagneticSnapping::clampValue(const QRectF &page, int orientation, QPointF &
         value.setX(qBound(page.left(), value.x(), page.right()));
 }
 
-QRectF MagneticSnapping::pageBoxAround(const QPointF &centre, const QRect &page)
-{
-    const QRectF bounds(page);
-    const double halfWidth = std::max(0.0, std::min(centre.x() - bounds.left(), bounds.right() - centre.x()));
-    const double halfHeight =
-        std::max(0.0, std::min(centre.y() - bounds.top(), bounds.bottom() - centre.y()));
-    return QRectF(centre.x() - halfWidth, centre.y() - halfHeight, 2 * halfWidth, 2 * halfHeight);
-}
-
 QSize MagneticSnapping::largestSizeInBox(const QRectF &box, int rotation, int fixedWidth, int fixedHeight)
 {
     int b = fixedWidth;
@@ -118,4 +130,27 @@ QSize MagneticSnapping::limitSizeInBox(const QSize &size, const QRectF &box, int
     if (largest.height() >= 0)
         limited.setHeight(std::min(limited.height(), largest.height()));
     return limited;
+}
+
+QSize MagneticSnapping::fitTypedSize(const QSize &requested, const QRectF &page, int rotation,
+                                     const QSizeF &minimum, int fixedWidth, int fixedHeight, QPointF &centre)
+{
+    if (fixedWidth > 0)
+        fixedWidth = std::min(fixedWidth, longestInPage(page, rotation, true));
+    if (fixedHeight > 0)
+        fixedHeight = std::min(fixedHeight, longestInPage(page, rotation, false));
+    QSize size = limitSizeInBox(requested, page, rotation, fixedWidth, fixedHeight);
+    // Away from the quarter turns a thick rectangle may still overflow: the
+    // whole rectangle then shrinks until its turned outline fits.
+    const QTransform turn = QTransform().rotate(rotation);
+    const QRectF outline = turn.mapRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    if (outline.width() > page.width() || outline.height() > page.height()) {
+        const double scale = std::min(page.width() / outline.width(), page.height() / outline.height());
+        size = QSize(int(size.width() * scale), int(size.height() * scale));
+    }
+    size = size.expandedTo(QSize(int(std::ceil(minimum.width())), int(std::ceil(minimum.height()))));
+    QRectF turned = turn.mapRect(QRectF(QPointF(0, 0), QSizeF(size)));
+    turned.moveCenter(centre);
+    clampGroup(turned, page, centre);
+    return size;
 }

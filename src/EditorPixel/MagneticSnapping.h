@@ -26,12 +26,17 @@ public:
     // Keeps a typed position inside the page: its y (orientation 2) or its x
     // (any other orientation).
     static void clampValue(const QRectF &page, int orientation, QPointF &value);
-    // The largest rectangle centred on centre inside page.
-    static QRectF pageBoxAround(const QPointF &centre, const QRect &page);
     // The largest size turned by rotation that fits box with the given width
     // (fixedWidth > 0) or height (fixedHeight > 0).
     static QSize largestSizeInBox(const QRectF &box, int rotation, int fixedWidth, int fixedHeight);
     // size bounded by largestSizeInBox on each dimension.
     static QSize limitSizeInBox(const QSize &size, const QRectF &box, int rotation, int fixedWidth,
                                 int fixedHeight);
+    // A size typed for a rectangle turned by rotation about centre, fitted
+    // into page as a handle drag fits one: never below minimum, never more
+    // than the page holds at that rotation (the dimension fixedWidth or
+    // fixedHeight names is kept as typed while it fits). centre then moves
+    // as little as needed for the turned rectangle to lie inside the page.
+    static QSize fitTypedSize(const QSize &requested, const QRectF &page, int rotation, const QSizeF &minimum,
+                              int fixedWidth, int fixedHeight, QPointF &centre);
 };

@@ -376,7 +376,7 @@ QStringList Scene::addItemsFromData(const QByteArray &xml, InsertionContext &con
     for (PageItem *item : currentPageItems())
         maxZ = std::max(maxZ, item->componentZ());
     DragContainerObject container;
-    if (!container.fromString(QString::fromUtf8(xml)))
+    if (!container.fromUtf8(xml))
         return {};
     context.setItemCount(container.count());
 
@@ -444,7 +444,7 @@ void Scene::addItemFromXml(const QByteArray &xml)
     if (!page || !page->pageData())
         return;
     DragContainerObject container;
-    if (!container.fromString(QString::fromUtf8(xml)))
+    if (!container.fromUtf8(xml))
         return;
     auto *object = dynamic_cast<DataSerializableItem *>(container.first());
     if (!object)
@@ -972,6 +972,7 @@ void Scene::mousePressEvent(QGraphicsSceneMouseEvent *event)
     }
     mClickTiming.press(event->buttons(), selectedEditorItems());
     QGraphicsScene::mousePressEvent(event);
+    mClickTiming.pressTakenBy(mouseGrabberItem());
     const QList<GraphicsItemEditor *> selected = selectedEditorItems();
     const bool guideSelected = std::any_of(selected.begin(), selected.end(), [](GraphicsItemEditor *item) {
         return dynamic_cast<MagneticGuideItem *>(item) != nullptr;
@@ -994,8 +995,9 @@ void Scene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         mMagneticLines.setVisible(this, false);
         mAutoScroll.stop();
     }
-    mClickTiming.release(event->button(), event->modifiers(), selectedEditorItems());
     QGraphicsScene::mouseReleaseEvent(event);
+    // After the items' own release: a drag has ended and been recorded.
+    mClickTiming.release(event->button(), event->modifiers(), selectedEditorItems());
 }
 
 void Scene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
@@ -1219,25 +1221,23 @@ void Scene::rotateItemFromInspector(PageItem *item, const ItemGeometryChangeObje
 void Scene::resizeItemFromInspector(PageItem *item, const QSize &requested)
 {
     const QSize current = item->rect().size().toSize();
-    QSize size = requested;
     int fixedWidth = -1;
     int fixedHeight = -1;
     InspectorSizeChange::fixedDimensions(current, requested, fixedWidth, fixedHeight);
-    ItemSnapping::limitSizeToPage(item, size, fixedWidth, fixedHeight);
-    const QPointF corner = item->pagePosition().toPoint();
-    const QPointF centre = InspectorSizeChange::centreFromCorner(corner, current, item->rotation());
-    if (requested != current) {
-        const ScreenResponsive screen = item->pageContext().screenKey().screen();
-        const int angle = int(item->rotation());
-        QRectF before(QPointF(0, 0), QSizeF(current));
-        before.moveCenter(centre);
-        QRectF after(QPointF(0, 0), QSizeF(size));
-        after.moveCenter(centre);
-        mUndoStack.push(new ChangeGeometryCommand(ChangeGeometryCommand::KIND_RESIZE, this, item->uid(),
-                                                  GeometryState(screen, before, angle),
-                                                  GeometryState(screen, after, angle)));
+    QSize size = requested;
+    const QPointF centre = ItemSnapping::fitTypedSize(item, size, fixedWidth, fixedHeight);
+    const GeometryState before = geometryStateOf(item);
+    if (size != current || !sceneSamePoint(centre, before.rect.center())) {
+        GeometryState after = before;
+        after.rect = QRectF(QPointF(0, 0), QSizeF(size));
+        after.rect.moveCenter(centre);
+        mUndoStack.push(
+            new ChangeGeometryCommand(ChangeGeometryCommand::KIND_RESIZE, this, item->uid(), before, after));
     }
+    // The tab shows what the command left, so that its next edit starts
+    // from the item's corner as it now stands.
     announceSceneGeometry(ItemGeometryChangeObject::CHANGE_POSITION | ItemGeometryChangeObject::CHANGE_SIZE,
-                          centre, corner, size);
+                          item->GraphicsItemEditor::pagePosition(), item->pagePosition(),
+                          item->rect().size().toSize());
     item->notifyEditorChange(2);
 }

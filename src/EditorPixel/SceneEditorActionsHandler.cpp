@@ -29,6 +29,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QSet>
+
+#include <algorithm>
 #include <cmath>
 
 SceneEditorActionsHandler::SceneEditorActionsHandler(Scene *scene)
@@ -260,7 +262,13 @@ bool SceneEditorActionsHandler::canPaste()
 
 bool SceneEditorActionsHandler::canSelectAll(Scene *scene)
 {
-    return scene->selectedPageItems().size() < scene->pageItems().size();
+    // Only shown, enabled, selectable items take a selection: a hidden or
+    // template component left out is nothing more to select.
+    const QList<PageItem *> items = scene->pageItems();
+    return std::any_of(items.begin(), items.end(), [](const PageItem *item) {
+        return !item->isSelected() && item->isVisible() && item->isEnabled() &&
+               item->flags().testFlag(QGraphicsItem::ItemIsSelectable);
+    });
 }
 
 bool SceneEditorActionsHandler::canUnselectAll(Scene *scene)
@@ -419,7 +427,7 @@ void SceneEditorActionsHandler::pasteElements()
                                                  xml))
         return;
     InsertionContext context(InsertionMode::Paste, project, mScene);
-    const QStringList uids = mScene->addItemsFromData(xml, context, QStringLiteral("paste"));
+    const QStringList uids = mScene->addItemsFromData(xml, context, EditorUndoCommand::tr("paste"));
     mScene->selectItemsWithIds(uids, false);
 }
 
@@ -439,7 +447,7 @@ void SceneEditorActionsHandler::deleteSelectedElements()
     for (DataSerializableItem *object : objects)
         commands.append(new AddRemoveCommand(mScene, 1, 0, object));
     mScene->setSelectionGuard(true);
-    mScene->undoStack()->beginMacro(QStringLiteral("deleteSelectedElements"));
+    mScene->undoStack()->beginMacro(EditorUndoCommand::tr("deleteSelectedElements"));
     for (AddRemoveCommand *command : commands)
         mScene->undoStack()->push(command);
     mScene->undoStack()->endMacro();

@@ -67,6 +67,7 @@ public:
 
     // The clipboard holds text or components.
     static bool canPaste();
+    // Some shown component that a selection takes is not selected yet.
     static bool canSelectAll(Scene *scene);
     static bool canUnselectAll(Scene *scene);
 

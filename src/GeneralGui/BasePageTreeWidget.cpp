@@ -72,6 +72,10 @@ BasePageTreeWidget::BasePageTreeWidget(QWidget *parent, int role) : QTreeWidget(
     connect(this, &QTreeWidget::itemExpanded, this, &BasePageTreeWidget::updateTreeViewHorizontalScrollbar);
     connect(this, &QTreeWidget::itemCollapsed, this, &BasePageTreeWidget::updateTreeViewHorizontalScrollbar);
     connect(this, &QTreeWidget::itemChanged, this, &BasePageTreeWidget::updateTreeViewHorizontalScrollbar);
+    // A page renamed anywhere (in either tree, in the page settings) shows
+    // its new name in both trees at once.
+    connect(GuiEditorSignalConnector::instance(), &GuiEditorSignalConnector::pageEditorNameChanged, this,
+            &BasePageTreeWidget::updateAllItemsAccordingRoles);
 }
 
 void BasePageTreeWidget::applyColors()
@@ -351,11 +355,15 @@ QMenu *BasePageTreeWidget::buildContextMenu()
     if (pages)
         menu->addAction(mNewFolderAction);
     if (!PageTreeWidgetItem::isFolder(item)) {
-        if (pages && !(item && item->data(0, PageTreeItemRoles::HOME_PAGE).toBool()))
+        if (pages && !(item && item->data(0, PageTreeItemRoles::HOME_PAGE).toBool())) {
+            // Without a current page there is nothing to make the home page.
+            mHomePageAction->setEnabled(item != nullptr);
             menu->addAction(mHomePageAction);
+        }
         if (item) {
             menu->addSeparator();
             menu->addAction(mCopyAction);
+            mPasteAction->setEnabled(PageActionHandler::canPaste());
             menu->addAction(mPasteAction);
             menu->addAction(mDuplicateAction);
         }

@@ -9,6 +9,15 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 // A path that names a parent folder anywhere, with either separator.
@@ -22,6 +31,38 @@ int refuseRequest(mg_connection *connection, int status, const char *reason)
 {
     mg_send_http_error(connection, status, "%s", reason);
     return status;
+}
+
+// Opens and at once closes a connection to the port on the loopback
+// address; a refused connection is as good.
+void knock(int port)
+{
+    const int socketFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (socketFd < 0)
+        return;
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::connect(socketFd, reinterpret_cast<const sockaddr *>(&address), sizeof(address));
+    ::close(socketFd);
+}
+
+// Stops the web server. Its listening thread looks at the stop request only
+// between waits of two seconds on its sockets, which a quit would wait
+// for: connections to its port end each wait at once, until it has stopped.
+void stopWebServer(mg_context *context, int port)
+{
+    std::atomic<bool> stopped(false);
+    std::thread waker([&stopped, port] {
+        while (!stopped) {
+            knock(port);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    mg_stop(context);
+    stopped = true;
+    waker.join();
 }
 
 void initWebServerLibrary()
@@ -116,7 +157,7 @@ void MiniHttpServer::stopServer()
     if (mContext) {
         // Returns once the request threads have ended: nothing reads the
         // served root after it.
-        mg_stop(mContext);
+        stopWebServer(mContext, mPort);
         mContext = nullptr;
         LOG_RECORD(LogRecord::Trace) << "http server stop";
     }

@@ -123,13 +123,15 @@ void InspectorEditor::onRotationSelectedComponentChanged(int rotation)
 
 void InspectorEditor::onSelectionChangeFromScene(SelectionChangeObject selection)
 {
-    const bool clickedAgain = selection.kind == SelectionChangeObject::KIND_DOUBLE_CLICK;
+    const bool doubleClicked = selection.kind == SelectionChangeObject::KIND_DOUBLE_CLICK;
+    const bool clickedAgain = doubleClicked || selection.kind == SelectionChangeObject::KIND_REFRESH;
     if (clickedAgain && !dynamic_cast<PageItem *>(selection.item))
         return;
     mInfoLabel->hide();
     if (clickedAgain) {
-        // Back to the first tab of the same sheets; the captured XML stays.
-        if (!mTabButtons.isEmpty()) {
+        // The same sheets hear it, the captured XML stays; a double click
+        // goes back to the first tab.
+        if (doubleClicked && !mTabButtons.isEmpty()) {
             mCurrentSheetClass.clear();
             mTabButtons.first()->setChecked(true);
         }

@@ -113,12 +113,17 @@ QScrollArea *SheetWidget::scrollArea() const
 
 void SheetWidget::onModifyElement()
 {
-    pushPropertyChange(true);
+    pushPropertyChange(true, PropertyModifyCommand::Step::MergedWithSameComponent);
 }
 
 void SheetWidget::onModifyElementWithHTML()
 {
-    pushPropertyChange(false);
+    pushPropertyChange(false, PropertyModifyCommand::Step::MergedWithSameComponent);
+}
+
+void SheetWidget::onModifyElementWithHTMLInNewStep()
+{
+    pushPropertyChange(false, PropertyModifyCommand::Step::New);
 }
 
 void SheetWidget::onRefreshElementWithHTML(InternalHtmlInjection injection)
@@ -139,7 +144,7 @@ void SheetWidget::onModifyWrappingText()
     TextWrappingSceneManager::instance()->refreshAll();
 }
 
-void SheetWidget::pushPropertyChange(bool refresh)
+void SheetWidget::pushPropertyChange(bool refresh, PropertyModifyCommand::Step step)
 {
     Scene *scene = GuiObjectHandler::instance()->editorScene();
     if (!scene || !mEditedData || !mInspector) {
@@ -149,7 +154,7 @@ void SheetWidget::pushPropertyChange(bool refresh)
     const ElementXmlChange change{mEditedData->getUID(), mInspector->selectionXml(), mEditedData->toString()};
     ComponentRefreshContext context;
     context.refresh = refresh;
-    scene->undoStack()->push(new PropertyModifyCommand(scene, change, context));
+    scene->undoStack()->push(new PropertyModifyCommand(scene, change, context, step));
     // The next change starts from this one, whether the stack merges it or not.
     mInspector->setSelectionXml(change.xmlAfter);
 }

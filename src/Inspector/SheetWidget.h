@@ -3,6 +3,7 @@
 #include "DatasMultiPart/LangKey.h"
 #include "DatasMultiPart/ScreenKey.h"
 #include "EditorPixel/SelectionChangeObject.h"
+#include "EditorPixel/Undo/PropertyModifyCommand.h"
 #include "WebSynchronization/GenerationPage/InternalHtmlInjection.h"
 
 #include <QMap>
@@ -83,6 +84,9 @@ public slots:
     // kept (onModifyElement) or regenerated (onModifyElementWithHTML).
     void onModifyElement();
     void onModifyElementWithHTML();
+    // The same as onModifyElementWithHTML, as an undo step of its own: it
+    // does not merge with the component's change before it.
+    void onModifyElementWithHTMLInNewStep();
     // Renders the component again from its current data, with the
     // injection, leaving the undo stack as it is.
     void onRefreshElementWithHTML(InternalHtmlInjection injection = InternalHtmlInjection());
@@ -108,7 +112,7 @@ protected:
     void setDeprecatedWarningVisible(bool visible);
 
 private:
-    void pushPropertyChange(bool refresh);
+    void pushPropertyChange(bool refresh, PropertyModifyCommand::Step step);
 
     DataSerializableItem *mEditedData = nullptr;
     GraphicsItemEditor *mSelectedItem = nullptr;

@@ -12,7 +12,7 @@ class LightBoxSettingDatas : public Serializable
     S_OBJECT(LightBoxSettingDatas)
 public:
     // The size the editor shows for "size_max" -1.
-    static const int DEFAULT_LIGHTBOX_SIZE = 2000;
+    static constexpr int DEFAULT_LIGHTBOX_SIZE = 2000;
 
     int groupIndex() const { return mIndexGrp; }
     void setGroupIndex(int index) { mIndexGrp = index; }

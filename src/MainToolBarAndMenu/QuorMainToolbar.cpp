@@ -31,6 +31,7 @@
 #include "WelcomeDialog/ProjectManagerDialog.h"
 
 #include <QAction>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPainter>
@@ -294,18 +295,30 @@ bool QuorMainToolbar::runGeneration(int generationType, bool openBrowser)
     } else if (generationType == 2) {
         address = CurrentPageAddress::onSite(CurrentPageAddress::publicSiteAddress(), 2);
     } else if (generationType == 3) {
-        if (!mTrayIcon)
-            mTrayIcon = new QSystemTrayIcon(this);
-        mTrayIcon->setVisible(true);
-        const QString title = CoreApplicationUtils::applicationName();
-        const QString text = tr("Website was published on your local folder");
-        const int duration = 10000;
-        mTrayIcon->showMessage(title, text, QSystemTrayIcon::Information, duration);
-        LOG_RECORD(LogRecord::Trace) << title << ": " << text << " (" << duration << " ms)";
+        showLocalPublicationNotice(
+            project->projectData().publicationSettings().localSettings().generationFolder());
     }
     if (openBrowser && !address.isEmpty())
         openInBrowser(address);
     return true;
+}
+
+void QuorMainToolbar::showLocalPublicationNotice(const QString &folder)
+{
+    const QString title = CoreApplicationUtils::applicationName();
+    const QString text = tr("Website was published on your local folder");
+    // Many desktops have no notification area: the notice would go unseen.
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        MessageBoxKalve::information(
+            this, title, text + QLatin1Char('\n') + QDir::toNativeSeparators(QDir::cleanPath(folder)));
+        return;
+    }
+    if (!mTrayIcon)
+        mTrayIcon = new QSystemTrayIcon(this);
+    mTrayIcon->setVisible(true);
+    const int duration = 10000;
+    mTrayIcon->showMessage(title, text, QSystemTrayIcon::Information, duration);
+    LOG_RECORD(LogRecord::Trace) << title << ": " << text << " (" << duration << " ms)";
 }
 
 bool QuorMainToolbar::ensurePreviewServer(const QString &folder, QString *error)

@@ -10,7 +10,7 @@ class ImageParametersAppSettings : public Serializable
 {
     S_OBJECT(ImageParametersAppSettings)
 public:
-    static const int UNSET = -1;
+    static constexpr int UNSET = -1;
 
     int jpegCompressionImport() const { return mJpegCompressionImport; }
     void setJpegCompressionImport(int quality) { mJpegCompressionImport = quality; }

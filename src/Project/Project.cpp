@@ -91,9 +91,10 @@ bool Project::load(QString *error, ThreadWorker *worker)
     ProjectTextFonts::initDefaultEditorFonts();
     const bool homeRepaired = repairHomePage();
     const bool mastersRepaired = repairMasterTemplates();
-    // A password read from an older document went to the password store:
-    // the document is written again without it.
-    const bool passwordMoved = mData->publicationSettings().serverSettings().movedLegacyPassword();
+    // A password read from an older document went to a persistent password
+    // store: the document is written again without it.
+    const bool passwordMoved = mData->publicationSettings().serverSettings().movedLegacyPassword() ||
+                               mData->mailSettings().emailSettings().smtp().movedLegacyPassword();
     mRepairSaveError.clear();
     // Languages set aside at reading would be gone from the file once it is
     // written: the user hears of them first, and the repairs wait for the
@@ -298,10 +299,15 @@ QString Project::loadWarnings() const
     return lines.join(QLatin1Char('\n'));
 }
 
+bool Project::saveDocument(QString *error)
+{
+    return FileUtils::checkInsideFolder(projectFilePath(), mFolderPath, error) &&
+           mData->save(projectFilePath(), error);
+}
+
 bool Project::save(QString *error)
 {
-    if (!FileUtils::checkInsideFolder(projectFilePath(), mFolderPath, error) ||
-        !mData->save(projectFilePath(), error))
+    if (!saveDocument(error))
         return false;
     if (!saveModifiedPages(error))
         return false;

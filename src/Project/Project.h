@@ -67,6 +67,8 @@ public:
     // flags are cleared only for what was written; false with the first
     // failure's file and reason.
     bool save(QString *error = nullptr);
+    // Writes the project document alone; the modified flag stays as it is.
+    bool saveDocument(QString *error = nullptr);
     // Saves every modified page (uid order); marks the project modified when
     // one was saved. False with the first failure.
     bool saveModifiedPages(QString *error = nullptr);

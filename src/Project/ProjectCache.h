@@ -13,7 +13,7 @@ class ProjectCache : public QObject
 {
     Q_OBJECT
 public:
-    static const int MAX_EDITOR_PIXELS = 360000;
+    static constexpr int MAX_EDITOR_PIXELS = 360000;
 
     explicit ProjectCache(Project *project);
 

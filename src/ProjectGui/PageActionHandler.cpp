@@ -168,14 +168,20 @@ void PageActionHandler::copy()
     QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
 }
 
+bool PageActionHandler::canPaste()
+{
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    return mime && mime->hasFormat(MimeTypes::pages());
+}
+
 void PageActionHandler::paste()
 {
     Project *project = ProjectProxyGlobal::currentProject();
-    const QMimeData *mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (!project || !mime || !mime->hasFormat(MimeTypes::pages()))
+    if (!project || !canPaste())
         return;
+    const QMimeData *mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     DragContainerObject container;
-    if (!container.fromString(QString::fromUtf8(mime->data(MimeTypes::pages()))))
+    if (!container.fromUtf8(mime->data(MimeTypes::pages())))
         return;
     if (!acceptsKindsOf(container))
         return;

@@ -29,6 +29,8 @@ public:
     static QString insertLayerText();
     static QString insertBottomLayerText();
     static QString putAsHomePageText();
+    // The clipboard holds copied pages or templates.
+    static bool canPaste();
 
 public slots:
     // The tree creates pages and layers itself.

@@ -13,8 +13,14 @@ class AnimationProperty : public Serializable
 public:
     bool isEnabled() const { return mEnabled; }
     void setEnabled(bool on) { mEnabled = on; }
-    // The animation's name in the style sheet.
+    // The animation's name in the style sheet, as stored.
     QString effect() const { return mKey; }
+    // The name as a page may write it, in a class attribute: the stored
+    // name when it is a plain CSS identifier (letters, digits, "_", "-"),
+    // else empty. A name from a received file could otherwise write
+    // markup into the page; such a name stays in the file, is written
+    // nowhere, and is logged once.
+    QString writableEffect() const;
     void setEffect(const QString &effect) { mKey = effect; }
     // Stored only; no page uses it.
     int duration() const { return mDuration; }

@@ -3,6 +3,9 @@
 #include "LogRecord.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceImportJob.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 namespace {
 
 struct EditorHookTable
@@ -97,7 +100,15 @@ void EditorHooks::warn(QWidget *parent, const QString &text)
 bool EditorHooks::confirm(QWidget *parent, const QString &question)
 {
     const Confirm &hook = editorHooks().confirm;
-    return hook && hook(parent, question);
+    if (!hook)
+        return false;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() == application->thread())
+        return hook(parent, question);
+    bool answer = false;
+    QMetaObject::invokeMethod(
+        application, [&] { answer = hook(parent, question); }, Qt::BlockingQueuedConnection);
+    return answer;
 }
 
 void EditorHooks::setWindowSubTitle(const QString &subTitle)

@@ -36,7 +36,9 @@ public:
     // without an editor.
     using Warn = std::function<void(QWidget *parent, const QString &text)>;
     // Asks a question with Yes and No over the parent; true for Yes. Without
-    // an editor the answer is No.
+    // an editor the answer is No. From a worker thread the question is asked
+    // on the application's thread, which must be running its event loop (as
+    // it does behind a worker dialog), the worker waiting for the answer.
     using Confirm = std::function<bool(QWidget *parent, const QString &question)>;
     // Shows the text after the program's name in the main window's title;
     // nothing without an editor.

@@ -26,6 +26,7 @@ SettingsPageDialog::SettingsPageDialog(QWidget *parent, PagePropertiesDatas &pro
     auto *form = new QFormLayout();
     layout->addLayout(form);
     mName = new LineEdit(this);
+    mName->setObjectName(QStringLiteral("edit_page_name"));
     mName->setText(page.label());
     form->addRow(tr("Page name"), mName);
     mHeight = addPageHeightRow(form, screenRecord);

@@ -3,6 +3,8 @@
 #include "CheckBox.h"
 #include "DrawUtils.h"
 #include "LineEdit.h"
+#include "MessageBoxKalve.h"
+#include "PasswordStore.h"
 #include "SettingsSheetValidationStatus.h"
 #include "WebSynchronization/ProjectPublicationSettings.h"
 
@@ -14,6 +16,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <atomic>
 
 namespace {
 
@@ -47,7 +51,7 @@ WidgetFtpPublication::WidgetFtpPublication(ProjectPublicationSettings *settings,
     mUser = addLine(form, tr("User"), QStringLiteral("edit_user"), server.user());
     mPassword = addLine(form, tr("Password"), QStringLiteral("edit_password"), QString());
     mPassword->setEchoMode(QLineEdit::Password);
-    mPassword->setPlaceholderText(tr("Empty: the stored password is kept"));
+    mPassword->setPlaceholderText(passwordPlaceholder(server));
     mRemoteFolder =
         addLine(form, tr("Remote folder"), QStringLiteral("edit_remote_folder"), server.remoteFolder());
     mPublicAddress = addLine(form, tr("Website Internet adress"), QStringLiteral("edit_public_address"),
@@ -62,6 +66,10 @@ WidgetFtpPublication::WidgetFtpPublication(ProjectPublicationSettings *settings,
     chooseCertificate->setText(QStringLiteral("..."));
     certificateRow->addWidget(chooseCertificate);
     form->addRow(tr("Trusted certificate"), certificateRow);
+    mPlainLogin = new CheckBox(tr("Allow a login without encryption when this server refuses TLS"), block);
+    mPlainLogin->setObjectName(QStringLiteral("check_plain_login"));
+    mPlainLogin->setChecked(server.plainLogin() == ServerSettings::PlainLogin::Allowed);
+    form->addRow(QString(), mPlainLogin);
     mAddressLabel = new QLabel(block);
     mAddressLabel->setObjectName(QStringLiteral("label_public_address"));
     DrawUtils::setWidgetTextBold(mAddressLabel);
@@ -94,21 +102,54 @@ void WidgetFtpPublication::refreshLabels()
     mAddressLabel->setText(shown.publicFullAdress());
 }
 
+QString WidgetFtpPublication::passwordPlaceholder(const ServerSettings &server)
+{
+    QString stored;
+    const bool read = server.readPassword(&stored);
+    if (!PasswordStore::current()->isPersistent())
+        return tr("No key store: kept only until the program quits");
+    if (read && stored.isEmpty())
+        return tr("No password is stored yet");
+    return tr("Empty: the stored password is kept");
+}
+
+void WidgetFtpPublication::tellPasswordsEndWithTheProgram()
+{
+    static std::atomic<bool> told{false};
+    if (told.exchange(true))
+        return;
+    MessageBoxKalve::warning(this, QString(),
+                             tr("No key store of the system answers, so the password is kept only until "
+                                "the program quits. After that it will be asked again: type it here "
+                                "before you publish."));
+}
+
 bool WidgetFtpPublication::save(SettingsSheetValidationStatus *status)
 {
     ServerSettings &server = mSettings->serverSettings();
+    const QString previousKey = server.passwordKey();
     server.setHost(mHost->text().trimmed());
     server.setPort(mPort->value());
     server.setUser(mUser->text());
     server.setRemoteFolder(mRemoteFolder->text().trimmed());
     server.setPublicAddress(mPublicAddress->text().trimmed());
     server.setTrustedCertificateFile(mTrustedCertificate->text().trimmed());
+    // Unticked, a consent given earlier becomes a refusal; a question never
+    // asked stays to be asked.
+    if (mPlainLogin->isChecked())
+        server.setPlainLogin(ServerSettings::PlainLogin::Allowed);
+    else if (server.plainLogin() == ServerSettings::PlainLogin::Allowed)
+        server.setPlainLogin(ServerSettings::PlainLogin::Refused);
     mSettings->options().setPublishNoUnicode(mNoUnicode->isChecked());
-    if (mPassword->text().isEmpty())
-        return true;
     QString error;
-    if (server.storePassword(mPassword->text(), &error))
+    const bool kept = mPassword->text().isEmpty() ? server.movePasswordFrom(previousKey, &error)
+                                                  : server.storePassword(mPassword->text(), &error);
+    if (kept)
         return true;
+    if (!PasswordStore::current()->isPersistent()) {
+        tellPasswordsEndWithTheProgram();
+        return true;
+    }
     if (status)
         status->errorString = tr("The password could not be stored: %1").arg(error);
     return false;

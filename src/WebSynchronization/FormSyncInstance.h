@@ -11,7 +11,7 @@ class FormSyncInstance : public BaseSynchronizableObject
     S_OBJECT(FormSyncInstance)
 public:
     // Generation version of form scripts.
-    static const int GENERATION_VERSION = 3;
+    static constexpr int GENERATION_VERSION = 3;
 
     QString syncKey() const override { return versionedSyncKey(GENERATION_VERSION); }
 

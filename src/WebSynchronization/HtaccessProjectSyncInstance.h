@@ -7,7 +7,7 @@ class HtaccessProjectSyncInstance : public BaseSynchronizableObject
 {
     S_OBJECT(HtaccessProjectSyncInstance)
 public:
-    static const int GENERATION_VERSION = 1;
+    static constexpr int GENERATION_VERSION = 1;
 
     QString syncKey() const override { return versionedSyncKey(GENERATION_VERSION); }
     // A HtaccessGenerationObject writing the file.

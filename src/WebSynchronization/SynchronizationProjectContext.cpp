@@ -10,6 +10,7 @@
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/SExplorerProjectRefresher.h"
+#include "Registry/EditorHooks.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/StaticResources/StaticResourceGenerationObject.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
@@ -163,6 +164,10 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
     timer << QStringLiteral("indexation pages Fulltext");
     if (packChanged)
         renewAfterPackChange();
+    // The keys before the pages: a page saved as indexed must never lie
+    // beside a project document still holding the former key of its index.
+    if (!saveRenewedKeys())
+        return false;
     QString error;
     if (!project->saveModifiedPages(&error))
         LOG_RECORD(LogRecord::Failure) << error;
@@ -170,12 +175,13 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
 
     SExplorerProjectGeneration explorer(this);
     explorer.walk(project);
-    removeObsoleteFiles();
-    timer << QStringLiteral("remove");
+    const QStringList obsolete = logger()->obsoleteKeys();
 
     if (!runGenerationObjects(worker))
         return false;
     timer << QStringLiteral("publish");
+    removeObsoleteFiles(obsolete);
+    timer << QStringLiteral("remove");
     if (!finishRun())
         return false;
     if (mGenerationType == FTP_PUBLICATION)
@@ -209,6 +215,7 @@ bool SynchronizationProjectContext::startRun(Project *project, UserApplicationSe
         setErrorMessage(error);
         return false;
     }
+    log->removeInterruptedWrites();
     clearWalkResults();
     mFailedOutputs.clear();
     mWarnings.clear();
@@ -288,6 +295,22 @@ void SynchronizationProjectContext::collectChangedFiles()
     }
 }
 
+bool SynchronizationProjectContext::saveRenewedKeys()
+{
+    // The search indexes and the special files of the project keep their
+    // update uids in the project document. Files generated or removed under
+    // keys that only live in memory would be orphaned by a stop before the
+    // next save: the next run would find those keys unmet, delete the files
+    // and never write them again.
+    if (!mProject->isModified())
+        return true;
+    QString error;
+    if (mProject->saveDocument(&error))
+        return true;
+    setErrorMessage(error);
+    return false;
+}
+
 void SynchronizationProjectContext::renewAfterPackChange()
 {
     LOG_RECORD(LogRecord::Trace) << "b_md5_pack_hash_changed";
@@ -297,6 +320,8 @@ void SynchronizationProjectContext::renewAfterPackChange()
     if (logger()->isEmpty()) {
         SExplorerProjectRefresher refresher(SExplorerProjectRefresher::Scope::MissingOnly);
         mProject->visitItems(&refresher);
+        // The project document's own records may have got one.
+        mProject->setMarkedAsModified();
         // A page gets its uid when it is saved.
         for (BasePage *page : mProject->basePages()) {
             if (page->pageData()->syncInstance().uuidUpdate().isEmpty())
@@ -309,12 +334,11 @@ void SynchronizationProjectContext::renewAfterPackChange()
     mProject->markAllPagesModified();
 }
 
-void SynchronizationProjectContext::removeObsoleteFiles()
+void SynchronizationProjectContext::removeObsoleteFiles(const QStringList &keys)
 {
     LoggerSynchronization *log = logger();
     const QString folder = generationFolder();
     bool emptied = false;
-    const QStringList keys = log->obsoleteKeys();
     for (const QString &key : keys) {
         const QStringList files = log->releasedFiles(key);
         for (const QString &file : files) {
@@ -358,24 +382,53 @@ void SynchronizationProjectContext::addWarning(const QString &message)
     LOG_RECORD(LogRecord::Failure) << "SynchronizationProjectContext warning: " << message;
 }
 
+bool SynchronizationProjectContext::connectToServer(FTPCurl &ftp, Project *project, ThreadWorker *worker)
+{
+    ServerSettings &server = project->projectData().publicationSettings().serverSettings();
+    FTPSettings settings = server.ftpSettings();
+    bool connected = ftp.initHost(settings);
+    if (!connected && ftp.tlsRefused() && server.plainLogin() == ServerSettings::PlainLogin::NotAsked) {
+        const bool allowed = EditorHooks::confirm(
+            nullptr, contextTr("The server %1 does not accept encrypted connections (TLS).\n\n"
+                               "Log in to it without encryption? The user name, the password and the "
+                               "files of the site would travel in clear: anyone on the way could read "
+                               "them.\n\nThe answer is kept for this server; the publication settings "
+                               "can change it.")
+                         .arg(server.host()));
+        server.setPlainLogin(allowed ? ServerSettings::PlainLogin::Allowed
+                                     : ServerSettings::PlainLogin::Refused);
+        project->setMarkedAsModified();
+        if (allowed) {
+            settings.allowPlainLogin = true;
+            connected = ftp.initHost(settings);
+        }
+    }
+    if (connected) {
+        if (ftp.usedPlainConnection())
+            LOG_RECORD(LogRecord::Trace)
+                << "Logged in to " << server.host() << " without encryption, as allowed.";
+        return true;
+    }
+    if (worker && worker->isInterruptionRequested()) {
+        mInterrupted = true;
+        return false;
+    }
+    QString error = ftp.errorMessage();
+    if (ftp.tlsRefused()) {
+        error += QLatin1Char('\n') + contextTr("A login without encryption is not allowed for this server: "
+                                               "the publication settings can allow it.");
+    }
+    setErrorMessage(error);
+    return false;
+}
+
 bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWorker *worker)
 {
     if (worker)
         worker->emitWorkingTitle(contextTr("Publication in progress..."));
-    const ServerSettings &server = project->projectData().publicationSettings().serverSettings();
     FTPCurl ftp;
-    if (!ftp.initHost(server.ftpSettings())) {
-        if (worker && worker->isInterruptionRequested())
-            mInterrupted = true;
-        else
-            setErrorMessage(ftp.errorMessage());
+    if (!connectToServer(ftp, project, worker))
         return false;
-    }
-    if (ftp.usedPlainConnection()) {
-        addWarning(contextTr("The server %1 does not accept encrypted connections (TLS): the password and "
-                             "the files were sent in clear.")
-                       .arg(server.host()));
-    }
 
     LoggerSynchronization *log = logger();
     const QString root = generationFolder();
@@ -399,7 +452,7 @@ bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWo
                 }
                 if (!log->saveTransferLogs(&error))
                     LOG_RECORD(LogRecord::Failure) << error;
-                setErrorMessage(QStringLiteral("putFile ") + ftp.errorMessage());
+                setErrorMessage(ftp.errorMessage());
                 return false;
             } else {
                 log->markTransferDone(entry.path);

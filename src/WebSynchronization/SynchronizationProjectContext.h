@@ -19,6 +19,7 @@ class BaseGenerableObject;
 class BasePage;
 class BaseSynchronizableObject;
 class EntityLinkSendForm;
+class FTPCurl;
 class FormSyncInstance;
 class FormV2SyncInstance;
 class LoggerSynchronization;
@@ -45,8 +46,9 @@ public:
 
     // One generation run of the project into the folder of the generation
     // type, incremental through the type's change log: the changed resource
-    // packs, project files and search indexes, the obsolete files removed,
-    // the generation objects of what changed, the change log saved. The worker (may be null) receives the
+    // packs, project files and search indexes, the project saved when update
+    // uids were given, the generation objects of what changed, the obsolete
+    // files removed, the change log saved. The worker (may be null) receives the
     // progress and can interrupt the run between two generation objects.
     // False with the error text set when the run failed, or with the
     // interrupted flag set when it was interrupted.
@@ -118,8 +120,7 @@ public:
     // Stores the error text of the run and logs it as a failure.
     void setErrorMessage(const QString &message);
     QString errorMessage() const { return mErrorMessage; }
-    // What the user should know of a run that went on (a server used
-    // without encryption); logged too.
+    // What the user should know of a run that went on; logged too.
     void addWarning(const QString &message);
     QStringList warnings() const { return mWarnings; }
     bool isInterrupted() const { return mInterrupted; }
@@ -129,6 +130,11 @@ public:
     void initForEditor();
 
 private:
+    // Logs in to the project's FTP server. A server that refuses TLS gets a
+    // login in clear only with the user's consent for it, asked once before
+    // the login and kept in the server's settings. False with the error text
+    // set or the interrupted flag set.
+    bool connectToServer(FTPCurl &ftp, Project *project, ThreadWorker *worker);
     // Takes the project and the user's picture parameters and loads the
     // change log; false (error set) when the run cannot start.
     bool startRun(Project *project, UserApplicationSettings *settings);
@@ -146,8 +152,14 @@ private:
     // After a pack change: every page, form and special file is written again
     // (with an empty change log, without giving each a new update uid).
     void renewAfterPackChange();
-    // Deletes the files of the recorded keys that the walk did not meet.
-    void removeObsoleteFiles();
+    // Saves the project document when the run gave update uids to its
+    // records, before the pages are saved and anything is generated or
+    // removed under them; false (error set) when it cannot be written.
+    bool saveRenewedKeys();
+    // Drops the keys the walk did not meet, deleting their files. Runs after
+    // the generation: a file written again under a new key is kept, so the
+    // site never misses it, even when the run stops in between.
+    void removeObsoleteFiles(const QStringList &keys);
     // Runs the generation objects; false when the worker interrupted the run.
     bool runGenerationObjects(ThreadWorker *worker);
 

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebPage>
@@ -42,21 +41,10 @@ QUrl GraphicsWebView::pageBaseUrl()
     return QUrl::fromLocalFile(ApplicationUtils::pathDatas());
 }
 
-bool GraphicsWebView::htmlRunsScripts(const QString &html)
+void GraphicsWebView::setEditorPage(const QString &html)
 {
-    // An attribute may follow a space, a slash or the quote closing the
-    // previous value.
-    static const QRegularExpression scripted(
-        QStringLiteral(
-            "<(no)?script|<i?frame|<object|<embed|<video|<audio|[\\s/\"']on[a-z-]*\\s*=|javascript:"),
-        QRegularExpression::CaseInsensitiveOption);
-    return html.contains(scripted);
-}
-
-void GraphicsWebView::setEditorPage(const QString &html, bool scriptsAtLoad)
-{
-    mScriptsStarted = scriptsAtLoad;
-    page()->settings()->setAttribute(QWebSettings::JavascriptEnabled, scriptsAtLoad);
+    mScriptsStarted = false;
+    page()->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     setHtml(html, pageBaseUrl());
 }
 
@@ -74,6 +62,11 @@ void GraphicsWebView::startPageScripts()
     QWebFrame *frame = page()->mainFrame();
     const QWebElementCollection scripts = frame->findAllElements(QStringLiteral("script"));
     for (const QWebElement &script : scripts) {
+        // The skeleton's scripts stand right in the head or the body; a
+        // script inside a component's element is its content, never run.
+        const QString parent = script.parent().tagName().toLower();
+        if (parent != QLatin1String("body") && parent != QLatin1String("head"))
+            continue;
         if (!script.hasAttribute(QStringLiteral("src"))) {
             frame->evaluateJavaScript(script.toPlainText());
             continue;

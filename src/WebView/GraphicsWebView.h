@@ -10,9 +10,10 @@
 //
 // Starting a page's scripts costs far more time and memory than showing the
 // page, and the scripts of the editor's page skeleton change nothing shown:
-// a page whose own HTML runs no script is therefore loaded with its scripts
-// held back, and they start, in their page order, before the first script
-// evaluated in the view (runScript).
+// a page is therefore loaded with its scripts held back, and they start, in
+// their page order, before the first script evaluated in the view
+// (runScript). What a component shows never turns them on, and a script of
+// a component's own HTML never runs.
 class GraphicsWebView : public QGraphicsWebView
 {
     Q_OBJECT
@@ -23,14 +24,8 @@ public:
     QGraphicsItem *owner() const { return mOwner; }
     // Base address of the editor's pages: the installed data folder.
     static QUrl pageBaseUrl();
-    // Whether the HTML may run scripts, or show something else when scripts
-    // are off (script, noscript and embedded-document elements, event
-    // handler attributes, "javascript:" addresses). It errs towards true.
-    static bool htmlRunsScripts(const QString &html);
-
-    // Loads the page at the base address; its scripts run as it loads when
-    // scriptsAtLoad is set, else they wait for runScript.
-    void setEditorPage(const QString &html, bool scriptsAtLoad);
+    // Loads the page at the base address, its scripts held back until runScript.
+    void setEditorPage(const QString &html);
     bool scriptsStarted() const { return mScriptsStarted; }
     // Evaluates the script in the main frame, once the page's scripts have
     // started; the script's result.
@@ -39,9 +34,9 @@ public:
     bool event(QEvent *event) override;
 
 private:
-    // Runs the page's script elements in their order, as the page would
-    // have run them while loading; sources only from the addresses the
-    // views may read.
+    // Runs the page skeleton's script elements (right in the head or body)
+    // in their order, as the page would have run them while loading;
+    // sources only from the addresses the views may read.
     void startPageScripts();
 
     QGraphicsItem *mOwner;

@@ -101,7 +101,7 @@ void WebViewCompProxyHandler::loadItem(PageItem *item)
     writeEditorPage(&stream, contexts.component.get(), body);
     stream.flush();
     if (GraphicsWebView *view = webViewOf(item)) {
-        view->setEditorPage(page, GraphicsWebView::htmlRunsScripts(itemContext.html()));
+        view->setEditorPage(page);
         item->setViewTextWrapShapes(item->textWrapShapes());
     }
 }

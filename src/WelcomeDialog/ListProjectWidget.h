@@ -9,9 +9,9 @@ class ListProjectWidget : public ListWithRemovableItemWidget
 {
     Q_OBJECT
 public:
-    static const int ROLE_READABLE = Qt::UserRole + 2;
-    static const int ROLE_EXISTS = Qt::UserRole + 3;
-    static const int ROLE_TYPE_LAYOUT = Qt::UserRole + 4;
+    static constexpr int ROLE_READABLE = Qt::UserRole + 2;
+    static constexpr int ROLE_EXISTS = Qt::UserRole + 3;
+    static constexpr int ROLE_TYPE_LAYOUT = Qt::UserRole + 4;
 
     explicit ListProjectWidget(QWidget *parent = nullptr);
 

@@ -11,7 +11,7 @@ class ListWithRemovableItemWidget : public QListWidget
 {
     Q_OBJECT
 public:
-    static const int ROLE_PATH = Qt::UserRole + 1;
+    static constexpr int ROLE_PATH = Qt::UserRole + 1;
 
     explicit ListWithRemovableItemWidget(QWidget *parent = nullptr);
 

@@ -92,6 +92,8 @@ private slots:
     void addingScreenScalesTheSizes();
     void familyThatWouldLeaveItsCssIsKeptButNotWritten();
     void malformedFormatLeavesThePageUnread();
+    void receivedPageIsCleanedOnRead();
+    void editedHtmlIsStoredClean();
 };
 
 void TestClassicText::initTestCase() {}
@@ -466,6 +468,48 @@ void TestClassicText::malformedFormatLeavesThePageUnread()
              qPrintable(reason));
     QVERIFY(project->save());
     QCOMPARE(fileContent(path), content);
+}
+
+// A page file from anyone: its classic text loses every script, handler,
+// picture, form field, outside address and out-of-flow style as it is read;
+// its animation name, refused by the writers, stays as stored.
+void TestClassicText::receivedPageIsCleanedOnRead()
+{
+    PageData page;
+    QString error;
+    QVERIFY2(page.read(QFINDTESTDATA("../data/documents/hostile_texts_page.xml"), &error), qPrintable(error));
+    auto *text =
+        dynamic_cast<DataItemText *>(page.itemByUid(QStringLiteral("c0ffee00000000000000000000000001")));
+    QVERIFY(text);
+    const QString html = text->multilingualText(LangKey(QStringLiteral("fr"), false))->html();
+    for (const char *gone : {"<script", "onerror", "onmouseover", "<img", "<iframe", "<input",
+                             "javascript:", "position", "z-index", "url(", "trvoInjected"})
+        QVERIFY2(!html.contains(QLatin1String(gone)), qPrintable(QLatin1String(gone) + html));
+    QVERIFY2(html.contains(QLatin1String("Welcome")), qPrintable(html));
+    QCOMPARE(DataMultiLingualText::sanitized(html), html);
+    const QString name = QStringLiteral("fadeIn' onmouseover='window.trvoInjected=\"animation\"' x='");
+    QCOMPARE(text->animation().effect(), name);
+
+    PageData again;
+    QVERIFY(again.fromString(page.toString()));
+    auto *read = dynamic_cast<DataItemText *>(again.itemByUid(text->getUID()));
+    QVERIFY(read);
+    QCOMPARE(read->animation().effect(), name);
+}
+
+void TestClassicText::editedHtmlIsStoredClean()
+{
+    std::unique_ptr<DataItemText> text(textWith(
+        QStringLiteral("fr"),
+        QStringLiteral("<p style=\"position: fixed; z-index: 9; text-align: right\" onclick=\"x()\">a"
+                       "<input value=\"b\"><span style=\"background: url(https://outside.invalid/c.png); "
+                       "font-size: 14px\">c</span></p>")));
+    const DataMultiLingualText *record = text->multilingualText(LangKey(QStringLiteral("fr"), false));
+    QVERIFY2(record->html().startsWith(QLatin1String("<p style=\"text-align: right;\">a<span class=\"zqis-")),
+             qPrintable(record->html()));
+    QCOMPARE(record->htmlForScreen(S1024).section(QLatin1Char('>'), 2), QStringLiteral("c</span></p>"));
+    QVERIFY2(record->htmlForScreen(S1024).contains(QLatin1String("style=\"font-size:14px;\"")),
+             qPrintable(record->htmlForScreen(S1024)));
 }
 
 APP_TEST_MAIN(TestClassicText)

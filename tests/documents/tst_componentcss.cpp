@@ -1,4 +1,6 @@
 #include "AppTestMain.h"
+#include "LogCapture.h"
+#include "LogRecord.h"
 #include "OpenTestProject.h"
 #include "TestComponent.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
@@ -56,6 +58,8 @@ private slots:
     void classes();
     void developerClassesAreAttributeSafe_data();
     void developerClassesAreAttributeSafe();
+    void animationNameOutsideIdentifiersIsWrittenNowhere_data();
+    void animationNameOutsideIdentifiersIsWrittenNowhere();
     void defaultFilter_data();
     void defaultFilter();
 };
@@ -284,6 +288,50 @@ void TestComponentCss::developerClassesAreAttributeSafe()
     component.extraHtml().devOptions().setCssClass(typed);
     ItemGenerationContext item(&generation.components);
     QCOMPARE(component.cssClasses(&item), classes);
+}
+
+void TestComponentCss::animationNameOutsideIdentifiersIsWrittenNowhere_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("floating");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("classes");
+    QTest::newRow("attribute breaking out on the site") << 1 << false << "fadeIn' onmouseover='alert(1)' x='"
+                                                        << "comp_0";
+    QTest::newRow("element breaking out of a floating component")
+        << 2 << true << "zoomIn\"><script>alert(1)</script>"
+        << "comp_0 trvoCompFloat";
+    QTest::newRow("blank and second class in the editor's preview") << 4 << false << "bounce evil"
+                                                                    << "comp_0";
+    QTest::newRow("identifier with digits, dash and underscore") << 1 << false << "fade_In-2"
+                                                                 << "comp_0 trvoWow  fade_In-2";
+}
+
+// A component read from a received file writes its animation only when the
+// name is a plain CSS identifier; any other name stays stored, is logged
+// once and reaches no page.
+void TestComponentCss::animationNameOutsideIdentifiersIsWrittenNowhere()
+{
+    QFETCH(int, type);
+    QFETCH(bool, floating);
+    QFETCH(QString, name);
+    QFETCH(QString, classes);
+    const bool refused = !classes.contains(name);
+    Generation generation(type, {"md"});
+    TestComponent component;
+    component.animation().setEnabled(true);
+    component.animation().setEffect(name);
+    component.extraHtml().setFloat(floating);
+    ItemGenerationContext item(&generation.components);
+    item.refreshContext().injection.animation = component.animation();
+    LogCapture log;
+
+    QCOMPARE(component.cssClasses(&item), classes);
+    QCOMPARE(component.cssClasses(&item), classes);
+    QCOMPARE(log.count(LogRecord::Failure, QStringLiteral("Animation name")), refused ? 1 : 0);
+    TestComponent read;
+    QVERIFY(read.fromString(component.toString()));
+    QCOMPARE(read.animation().effect(), name);
 }
 
 void TestComponentCss::defaultFilter_data()

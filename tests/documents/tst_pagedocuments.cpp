@@ -2,7 +2,9 @@
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
+#include "DragDrop/DragContainerObject.h"
 #include "OpenTestProject.h"
+#include "ProjectTestHelpers.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "TestComponent.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
@@ -68,6 +70,10 @@ private slots:
     void phpPage_data();
     void phpPage();
     void copyDocument();
+    void aNulInATextSurvivesEveryTextForm_data();
+    void aNulInATextSurvivesEveryTextForm();
+    void aNulByteInTheXmlIsRefused_data();
+    void aNulByteInTheXmlIsRefused();
     void exploreItemsWritesChangedDocument();
     void beforeSave();
     void fileLocation_data();
@@ -340,6 +346,87 @@ void TestPageDocuments::copyDocument()
     QCOMPARE(other.items().size(), 1);
     QVERIFY(other.items().first() != item);
     QCOMPARE(other.items().first()->getUID(), item->getUID());
+}
+
+// A text holding a NUL, as a document or a pasted payload may carry it
+// (encoded), goes through a duplication, the clipboard and a copy whole.
+void TestPageDocuments::aNulInATextSurvivesEveryTextForm_data()
+{
+    QTest::addColumn<bool>("inComponent");
+    QTest::newRow("a NUL in a page document's label") << false;
+    QTest::newRow("a NUL in the text of a component of a clipboard payload") << true;
+}
+
+void TestPageDocuments::aNulInATextSurvivesEveryTextForm()
+{
+    QFETCH(bool, inComponent);
+    const QString text = QStringLiteral("before") + QChar(0) + QStringLiteral("after");
+    auto *page = new PageData;
+    auto *component = new TestComponent;
+    page->items().append(component);
+    if (inComponent)
+        component->mText = text;
+    else
+        page->setLabel(text);
+    const auto textOf = [inComponent](Serializable *object) {
+        auto *document = dynamic_cast<PageData *>(object);
+        if (!document)
+            return QStringLiteral("not a page");
+        return inComponent ? static_cast<TestComponent *>(document->items().first())->mText
+                           : document->label();
+    };
+
+    // Duplicated as a page is, from its text form.
+    std::unique_ptr<Serializable> duplicate(Serializable::newInstanceFromString(page->toString()));
+    QCOMPARE(textOf(duplicate.get()), text);
+    // Copied and pasted as the clipboard carries it: UTF-8 bytes.
+    DragContainerObject copied;
+    copied.append(page);
+    DragContainerObject pasted;
+    QString error;
+    QVERIFY2(pasted.fromUtf8(copied.toString().toUtf8(), &error), qPrintable(error));
+    QCOMPARE(textOf(pasted.first()), text);
+    PageData copy;
+    copy.copy(*page);
+    QCOMPARE(textOf(&copy), text);
+}
+
+// XML text cannot hold a NUL: a document or a payload holding one is refused
+// whole, never read up to it.
+void TestPageDocuments::aNulByteInTheXmlIsRefused_data()
+{
+    QTest::addColumn<bool>("afterTheEnd");
+    QTest::newRow("a NUL byte inside the payload") << false;
+    QTest::newRow("a NUL byte after the end of the payload") << true;
+}
+
+void TestPageDocuments::aNulByteInTheXmlIsRefused()
+{
+    QFETCH(bool, afterTheEnd);
+    DragContainerObject copied;
+    auto *page = new PageData;
+    page->setLabel(QStringLiteral("before after"));
+    copied.append(page);
+    QByteArray bytes = copied.toString().toUtf8();
+    if (afterTheEnd)
+        bytes += QByteArray("\0<trailing/>", 13);
+    else
+        bytes.replace(QByteArrayLiteral("before after"), QByteArray("before\0after", 12));
+    DragContainerObject pasted;
+    QString error;
+    QVERIFY(!pasted.fromUtf8(bytes, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(pasted.count(), 0);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.xml"));
+    QVERIFY(page->write(path));
+    QByteArray file = fileContent(path);
+    file.replace(QByteArrayLiteral("before after"), QByteArray("before\0after", 12));
+    QVERIFY(writeFile(path, file));
+    PageData read;
+    QVERIFY(!read.read(path, &error));
+    QVERIFY2(error.contains(path), qPrintable(error));
 }
 
 void TestPageDocuments::exploreItemsWritesChangedDocument()

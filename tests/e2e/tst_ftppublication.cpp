@@ -3,6 +3,7 @@
 #include "EditorTestMain.h"
 #include "FileUtils.h"
 #include "FtpTestServer.h"
+#include "LogCapture.h"
 #include "Project/BasePage.h"
 #include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
@@ -40,6 +41,12 @@ QStringList filesUnder(const QString &folder)
         files << QDir(folder).relativeFilePath(it.next());
     files.sort();
     return files;
+}
+
+// The files the client left under a temporary name in the folder.
+QStringList temporaryFilesUnder(const QString &folder)
+{
+    return filesUnder(folder).filter(QStringLiteral(".trvo-part-"));
 }
 
 QStringList sorted(QStringList list)
@@ -99,15 +106,31 @@ class TestFtpPublication : public QObject
         QString error;
         QString warning;
         QList<MessageBoxKalve::Request> boxes;
+        // A box was shown while the progress window was.
+        bool boxOverProgress = false;
+        // The progress window was seen with the upload's title.
+        bool uploadShown = false;
     };
-    static Outcome publish()
+    // Its message boxes get the answer given; whenShown sees each before.
+    static Outcome publish(QMessageBox::StandardButton answer = QMessageBox::Ok,
+                           const std::function<void(const MessageBoxKalve::Request &)> &whenShown = nullptr)
     {
-        ScriptedMessageBoxes boxes;
+        ScriptedMessageBoxes boxes(answer);
         WebSynchroWorkerDialog dialog;
         InfoProcessingWebSynchro infos;
         infos.generationType = 2;
         dialog.setInfos(infos);
         Outcome outcome;
+        boxes.whenShown = [&](const MessageBoxKalve::Request &request) {
+            outcome.boxOverProgress |= dialog.isVisible();
+            if (whenShown)
+                whenShown(request);
+        };
+        // Updated by the dialog's own event loop while the job runs.
+        QObject watcher;
+        connect(&dialog, &ThreadWorkerDialog::windowTitleChanged, &watcher, [&](const QString &title) {
+            outcome.uploadShown |= dialog.isVisible() && title == QLatin1String("Publication in progress...");
+        });
         outcome.result = dialog.exec();
         outcome.success = dialog.isSuccess();
         outcome.error = dialog.errorMessage();
@@ -159,6 +182,25 @@ class TestFtpPublication : public QObject
         return map.value(QStringLiteral("is_interrupted")).toBool();
     }
 
+    // Moves the home page's picture by some pixels on one screen and saves
+    // the page: its files change in each language. False when it cannot.
+    static bool moveTheHomePicture(qreal pixels)
+    {
+        BasePage *home = project()->findBasePage(HOME_PAGE);
+        if (!home || home->pageData()->items().isEmpty())
+            return false;
+        auto *picture = dynamic_cast<DataItemBase *>(home->pageData()->items().at(0));
+        if (!picture)
+            return false;
+        const ScreenResponsive screen = project()->projectData().respScreenSettings().workScreens().first();
+        DataResponsiveComp *record = picture->responsiveComp(ScreenKey(screen, false));
+        if (!record)
+            return false;
+        record->geometry().setPos(record->geometry().pos() + QPointF(pixels, 0));
+        home->setModified();
+        return home->save();
+    }
+
     // The site's paths the sync transfer log lists, sorted.
     static QStringList syncLogPaths()
     {
@@ -180,8 +222,13 @@ private slots:
     void aPathLeavingTheSiteNeverReachesTheServer();
     void anUploadRefusedByTheServerStopsTheRunWithTheLogsWritten();
     void anUploadTheServerKeptInPartFailsTheRun();
-    void aServerWithoutTlsIsUsedWithAWarning();
+    void anUploadCutMidFileLeavesTheLiveFileWhole();
+    void aServerRefusingRenamesGetsTheFilesStraightAndTheLogSaysSo();
+    void aServerRefusingTlsGetsNoLoginWithoutConsent();
+    void aConsentGivenOnceLogsInInClearUntilTheServerOffersTls();
     void aCertificateThatDoesNotVerifyIsAFailure();
+    void eachFailureIsToldInPlainWords_data();
+    void eachFailureIsToldInPlainWords();
 };
 
 void TestFtpPublication::initTestCase()
@@ -231,6 +278,9 @@ void TestFtpPublication::theFirstRunUploadsEveryFileOverOneEncryptedConnection()
     QVERIFY(expected.size() > 20);
     QVERIFY(expected.contains(REMOTE_FOLDER + "/fr/contact.html"));
     QCOMPARE(sorted(mServer.stored()), expected);
+    // Each went live by a rename of its complete upload.
+    QCOMPARE(mServer.commandArguments("RNTO").size(), expected.size());
+    QCOMPARE(temporaryFilesUnder(mServer.root()), QStringList());
     for (const QString &file : site) {
         if (!logFiles.contains(file))
             QVERIFY2(md5Of(remoteRoot() + file) == md5Of(www() + file), qPrintable(file));
@@ -261,17 +311,7 @@ void TestFtpPublication::anUnchangedSiteSendsNothing()
 
 void TestFtpPublication::oneEditedPageSendsItsFilesInEachLanguage()
 {
-    // The home page's picture moves by a pixel on one screen.
-    BasePage *home = project()->findBasePage(HOME_PAGE);
-    QVERIFY(home);
-    auto *picture = dynamic_cast<DataItemBase *>(home->pageData()->items().at(0));
-    QVERIFY(picture);
-    const ScreenResponsive screen = project()->projectData().respScreenSettings().workScreens().first();
-    DataResponsiveComp *record = picture->responsiveComp(ScreenKey(screen, false));
-    QVERIFY(record);
-    record->geometry().setPos(record->geometry().pos() + QPointF(1, 0));
-    home->setModified();
-    QVERIFY(home->save());
+    QVERIFY(moveTheHomePicture(1));
     mServer.markLog();
     const Outcome outcome = publish();
     QVERIFY2(outcome.success, qPrintable(outcome.error));
@@ -393,8 +433,7 @@ void TestFtpPublication::anUploadRefusedByTheServerStopsTheRunWithTheLogsWritten
     const Outcome outcome = publishToAnotherServer(refusing, FtpTestServer::TlsOnly, faults);
     QVERIFY(refusing.port() > 0);
     QVERIFY(!outcome.success);
-    QVERIFY2(outcome.error.startsWith(QLatin1String("putFile The upload of ")), qPrintable(outcome.error));
-    QVERIFY(outcome.error.contains("trvo_res/"));
+    QVERIFY2(outcome.error.startsWith(QLatin1String("The upload of trvo_res/")), qPrintable(outcome.error));
     QCOMPARE(outcome.boxes.size(), 1);
     // What went before the refused file is recorded as sent.
     const QStringList recorded = logFileLines(www() + LoggerSynchronization::serverTransfertFileName());
@@ -410,25 +449,159 @@ void TestFtpPublication::anUploadTheServerKeptInPartFailsTheRun()
     const Outcome outcome = publishToAnotherServer(truncating, FtpTestServer::TlsOnly, faults);
     QVERIFY(truncating.port() > 0);
     QVERIFY(!outcome.success);
-    const qint64 size = QFileInfo(www() + "trvo_res/standard/css/normalize.css").size();
-    QCOMPARE(outcome.error,
-             QStringLiteral("putFile The upload of trvo_res/standard/css/normalize.css is incomplete: "
-                            "the server holds %1 bytes of %2.")
-                 .arg(size / 2)
-                 .arg(size));
-    QVERIFY(!project()->syncLogger(2)->serverTransfertLog().contains("trvo_res/standard/css/normalize.css"));
+    const QString file = QStringLiteral("trvo_res/standard/css/normalize.css");
+    const qint64 size = QFileInfo(www() + file).size();
+    QCOMPARE(outcome.error, QStringLiteral("The upload of %1 is incomplete: the server holds %2 bytes of %3.")
+                                .arg(file)
+                                .arg(size / 2)
+                                .arg(size));
+    QVERIFY(!project()->syncLogger(2)->serverTransfertLog().contains(file));
+    // The half never went live.
+    QVERIFY(!QFileInfo::exists(truncating.root() + "/" + REMOTE_FOLDER + "/" + file));
+    QCOMPARE(temporaryFilesUnder(truncating.root()), QStringList());
 }
 
-void TestFtpPublication::aServerWithoutTlsIsUsedWithAWarning()
+void TestFtpPublication::anUploadCutMidFileLeavesTheLiveFileWhole()
+{
+    FtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(script(), FtpTestServer::TlsOnly, &error), qPrintable(error));
+    useServer(server);
+    project()->clearGeneratedFiles();
+    const Outcome first = publish();
+    QVERIFY2(first.success, qPrintable(first.error));
+    const QStringList sheets = filesUnder(www()).filter(QRegularExpression("(^|/)index\\.css$"));
+    QVERIFY(!sheets.isEmpty());
+    const QString remote = server.root() + QLatin1Char('/') + REMOTE_FOLDER + QLatin1Char('/');
+    QMap<QString, QString> before;
+    for (const QString &sheet : sheets)
+        before.insert(sheet, md5Of(remote + sheet));
+
+    // The home page's style sheets change in each language; the same server
+    // now loses the data connection of the first of them mid-file.
+    QVERIFY(moveTheHomePicture(5));
+    const int port = server.port();
+    server.stop();
+    FtpTestServer::Faults faults;
+    faults.cutFile = QStringLiteral("index.css");
+    faults.cutCount = 1;
+    QVERIFY2(server.start(script(), FtpTestServer::TlsOnly, &error, faults, port), qPrintable(error));
+    server.markLog();
+    const Outcome cut = publish();
+    QVERIFY(!cut.success);
+    QVERIFY(server.logLines().join('\n').contains("-> 426"));
+    int whole = 0;
+    for (const QString &sheet : sheets) {
+        const QString live = md5Of(remote + sheet);
+        const QString generated = md5Of(www() + sheet);
+        QVERIFY2(live == before.value(sheet) || live == generated, qPrintable(sheet));
+        whole += live == before.value(sheet) && live != generated ? 1 : 0;
+    }
+    QVERIFY2(whole >= 1, "the file whose upload was cut is still the one it was to replace");
+
+    server.stop();
+    QVERIFY2(server.start(script(), FtpTestServer::TlsOnly, &error, FtpTestServer::Faults(), port),
+             qPrintable(error));
+    const Outcome again = publish();
+    useServer(mServer);
+    QVERIFY2(again.success, qPrintable(again.error));
+    for (const QString &sheet : sheets)
+        QCOMPARE(md5Of(remote + sheet), md5Of(www() + sheet));
+}
+
+void TestFtpPublication::aServerRefusingRenamesGetsTheFilesStraightAndTheLogSaysSo()
+{
+    FtpTestServer refusing;
+    FtpTestServer::Faults faults;
+    faults.refuseRename = true;
+    LogCapture log;
+    const Outcome outcome = publishToAnotherServer(refusing, FtpTestServer::TlsOnly, faults);
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QCOMPARE(log.count(LogRecord::Failure, "refuses to rename files"), 1);
+    // Asked once; every file then went straight under its name.
+    QCOMPARE(refusing.commandArguments("RNFR").size(), 1);
+    QCOMPARE(refusing.stored().size(), syncLogPaths().size());
+    QCOMPARE(temporaryFilesUnder(refusing.root()), QStringList());
+    for (const QString &file : syncLogPaths())
+        QCOMPARE(md5Of(refusing.root() + "/" + REMOTE_FOLDER + "/" + file), md5Of(www() + file));
+}
+
+void TestFtpPublication::aServerRefusingTlsGetsNoLoginWithoutConsent()
 {
     FtpTestServer plain;
-    const Outcome outcome = publishToAnotherServer(plain, FtpTestServer::Plain);
+    QString error;
+    QVERIFY2(plain.start(script(), FtpTestServer::Plain, &error), qPrintable(error));
+    useServer(plain);
+    project()->clearGeneratedFiles();
+    for (int run = 0; run < 2; ++run) {
+        const Outcome outcome = publish(QMessageBox::No);
+        QCOMPARE(outcome.result, 0);
+        QVERIFY(!outcome.success);
+        // The question comes once, with No as its default; the answer stays.
+        QCOMPARE(outcome.boxes.size(), run == 0 ? 2 : 1);
+        if (run == 0) {
+            QCOMPARE(outcome.boxes.first().kind, MessageBoxKalve::Question);
+            QCOMPARE(outcome.boxes.first().defaultButton, QMessageBox::No);
+            QVERIFY(outcome.boxes.first().text.contains("does not accept encrypted connections"));
+        }
+        QCOMPARE(outcome.boxes.last().text, "Error occured , please visit info console\n" + outcome.error);
+        QVERIFY2(outcome.error.contains("the password was not sent"), qPrintable(outcome.error));
+        QCOMPARE(project()->projectData().publicationSettings().serverSettings().plainLogin(),
+                 ServerSettings::PlainLogin::Refused);
+        QVERIFY(project()->isModified());
+    }
+    QCOMPARE(plain.commandArguments("USER"), QStringList());
+    QCOMPARE(plain.commandArguments("PASS"), QStringList());
+    useServer(mServer);
+}
+
+void TestFtpPublication::aConsentGivenOnceLogsInInClearUntilTheServerOffersTls()
+{
+    FtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(script(), FtpTestServer::Plain, &error), qPrintable(error));
+    useServer(server);
+    project()->clearGeneratedFiles();
+    int loginsBeforeTheQuestion = -1;
+    Outcome outcome = publish(QMessageBox::Yes, [&](const MessageBoxKalve::Request &) {
+        loginsBeforeTheQuestion = server.commandArguments("USER").size();
+    });
     QVERIFY2(outcome.success, qPrintable(outcome.error));
-    QVERIFY(outcome.warning.contains("does not accept encrypted connections"));
     QCOMPARE(outcome.boxes.size(), 1);
-    QCOMPARE(outcome.boxes.first().kind, MessageBoxKalve::Warning);
-    QCOMPARE(outcome.boxes.first().text, outcome.warning);
-    QCOMPARE(plain.stored().size(), syncLogPaths().size());
+    QCOMPARE(loginsBeforeTheQuestion, 0);
+    QCOMPARE(server.commandArguments("USER").size(), 1);
+    QCOMPARE(server.stored().size(), syncLogPaths().size());
+    QCOMPARE(project()->projectData().publicationSettings().serverSettings().plainLogin(),
+             ServerSettings::PlainLogin::Allowed);
+    // Kept: the next run asks nothing.
+    server.markLog();
+    outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QVERIFY(outcome.boxes.isEmpty());
+    // The progress window shows the upload until the run ends.
+    QVERIFY(outcome.uploadShown);
+    QVERIFY(!outcome.boxOverProgress);
+    // TLS asked first, then the login in clear.
+    QVERIFY(server.commandArguments("AUTH").contains("TLS"));
+    QCOMPARE(server.commandArguments("USER").size(), 1);
+
+    // The same server, now with TLS: used with TLS, nothing asked.
+    const int port = server.port();
+    server.stop();
+    QVERIFY2(server.start(script(), FtpTestServer::TlsOnly, &error, FtpTestServer::Faults(), port),
+             qPrintable(error));
+    QCOMPARE(server.port(), port);
+    useServer(server);
+    QCOMPARE(project()->projectData().publicationSettings().serverSettings().plainLogin(),
+             ServerSettings::PlainLogin::Allowed);
+    project()->clearGeneratedFiles();
+    server.markLog();
+    outcome = publish();
+    useServer(mServer);
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QVERIFY(outcome.boxes.isEmpty());
+    QCOMPARE(server.commandArguments("AUTH"), QStringList{"TLS"});
+    QCOMPARE(server.stored().size(), syncLogPaths().size());
 }
 
 void TestFtpPublication::aCertificateThatDoesNotVerifyIsAFailure()
@@ -448,6 +621,51 @@ void TestFtpPublication::aCertificateThatDoesNotVerifyIsAFailure()
     QVERIFY2(outcome.error.contains("certificate", Qt::CaseInsensitive), qPrintable(outcome.error));
     QCOMPARE(mServer.commandArguments("USER"), QStringList());
     QCOMPARE(mServer.stored(), QStringList());
+}
+
+void TestFtpPublication::eachFailureIsToldInPlainWords_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a wrong password") << "wrong password"
+                                      << "The connection to 127.0.0.1 failed: the server refused the user "
+                                         "name or the password (530).";
+    QTest::newRow("a stopped server")
+        << "stopped"
+        << "The connection to 127.0.0.1 failed: the server cannot be reached on "
+           "port %1; check the host, the port and the network connection.";
+    QTest::newRow("a refused folder") << "refused folder"
+                                      << "failed: the server refused the remote folder (550); check the "
+                                         "remote folder and the user's rights on the server.";
+    QTest::newRow("a full disk") << "full disk"
+                                 << "failed: the server has no room left: its disk or the account's space "
+                                    "is full (452).";
+}
+
+void TestFtpPublication::eachFailureIsToldInPlainWords()
+{
+    QFETCH(QString, situation);
+    QFETCH(QString, told);
+    FtpTestServer other;
+    FtpTestServer::Faults faults;
+    if (situation == QLatin1String("refused folder"))
+        faults.refusedFolder = QStringLiteral("trvo_res");
+    if (situation == QLatin1String("full disk"))
+        faults.fullDiskFolder = QStringLiteral("trvo_res");
+    QString error;
+    QVERIFY2(other.start(script(), FtpTestServer::TlsOnly, &error, faults), qPrintable(error));
+    useServer(other);
+    if (situation == QLatin1String("wrong password"))
+        project()->projectData().publicationSettings().serverSettings().storePassword("not the password");
+    if (situation == QLatin1String("stopped"))
+        other.stop();
+    project()->clearGeneratedFiles();
+    const Outcome outcome = publish();
+    useServer(mServer);
+    QVERIFY(!outcome.success);
+    QVERIFY2(outcome.error.endsWith(told.arg(other.port())), qPrintable(outcome.error));
+    QCOMPARE(outcome.boxes.size(), 1);
+    QCOMPARE(outcome.boxes.first().text, "Error occured , please visit info console\n" + outcome.error);
 }
 
 EDITOR_TEST_MAIN(TestFtpPublication)

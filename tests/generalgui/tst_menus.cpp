@@ -17,6 +17,7 @@
 #include "MainToolBarAndMenu/MenuEdition.h"
 #include "MainToolBarAndMenu/MenuFile.h"
 #include "MainToolBarAndMenu/QuorMainMenuBar.h"
+#include "MainWindowFixture.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "Project/Project.h"
 #include "SceneFixture.h"
@@ -62,58 +63,6 @@ QAction *actionWithText(QMenu *menu, const QString &text)
     return nullptr;
 }
 
-// A component of the page, 100 by 50 pixels on the 1024 screen.
-template<class Component> Component *addTo(BasePage *page, const QPointF &centre, Component *component)
-{
-    auto *record = dynamic_cast<DataResponsiveComp *>(
-        component->responsiveData(ScreenKey(ScreenResponsive(QStringLiteral("1024")))));
-    record->geometry().setSize(QSize(100, 50));
-    record->geometry().setPos(centre);
-    page->pageData()->items().append(component);
-    return component;
-}
-
-// The main window over an open project whose home page holds two
-// components; the window is shown and active, its scene shows the page.
-struct WindowFixture
-{
-    WindowFixture() : settings(configDir.path())
-    {
-        project = loadProject(projectFolder(projectDir));
-        first = addTo(project->homePage(), QPointF(200, 150), new TestComponent);
-        second = addTo(project->homePage(), QPointF(500, 150), new TestComponent);
-        firstUid = first->getUID();
-        secondUid = second->getUID();
-        window = std::make_unique<MainWindow>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        scene = GuiObjectHandler::instance()->editorScene();
-        ProjectProxyGlobal::instance()->setCurrentProject(project.get());
-        emit project->loaded();
-        bar = qobject_cast<QuorMainMenuBar *>(window->menuBar());
-    }
-    ~WindowFixture()
-    {
-        window.reset();
-        ManagerCurrentPage::instance()->setCurrentPagePointer(nullptr);
-        ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
-    }
-    QPointF pagePosOf(const QString &uid) const { return scene->mapToPage(scene->findItemByUid(uid)->pos()); }
-
-    QTemporaryDir configDir;
-    TestSettings settings;
-    QTemporaryDir projectDir;
-    std::unique_ptr<Project> project;
-    std::unique_ptr<MainWindow> window;
-    Scene *scene = nullptr;
-    QuorMainMenuBar *bar = nullptr;
-    TestComponent *first = nullptr;
-    TestComponent *second = nullptr;
-    // A deleted component's object is gone; an undone deletion makes a new one.
-    QString firstUid;
-    QString secondUid;
-};
-
 } // namespace
 
 // Collects the addresses handed to the browser.
@@ -158,6 +107,8 @@ private slots:
     void deleteOutsideThePageKeepsTheComponents();
     void saveEntryFollowsTheModifiedFlag();
     void ctrlZUndoesOneStep();
+    void oppositeEntriesAreStepsOfTheirOwn_data();
+    void oppositeEntriesAreStepsOfTheirOwn();
     void conversionEntryOnlyForOneClassicText_data();
     void conversionEntryOnlyForOneClassicText();
     void convertedTextHoldsEveryLanguageInOneParagraph();
@@ -201,6 +152,12 @@ void TestMenus::entryStates_data()
     QTest::newRow("a locked component can be unlocked, not deleted")
         << "locked" << QStringList{"Unlock element"} << QStringList{"Lock element", "Delete", "Copy"}
         << QStringList() << QStringList();
+    QTest::newRow("something left unselected: select all")
+        << "one" << QStringList{"Select all"} << QStringList() << QStringList() << QStringList();
+    QTest::newRow("everything selected: nothing more to select")
+        << "all" << QStringList() << QStringList{"Select all"} << QStringList() << QStringList();
+    QTest::newRow("everything shown selected, the rest hidden: nothing more to select")
+        << "all shown" << QStringList() << QStringList{"Select all"} << QStringList() << QStringList();
     QTest::newRow("isolation on: close isolation instead of isolate")
         << "isolated" << QStringList() << QStringList() << QStringList{"Close isolation"}
         << QStringList{"Isolate selected elements"};
@@ -231,8 +188,14 @@ void TestMenus::entryStates()
     MenuEdition menu(fixture.view.get(), fixture.scene->undoStack(), fixture.scene->actionsHandler(), false);
 
     QStringList uids;
+    if (selection == QLatin1String("all shown"))
+        fixture.scene->findItemByUid(b->getUID())->setVisible(false);
     if (selection == QLatin1String("template"))
         uids << onTemplate->getUID();
+    else if (selection == QLatin1String("all"))
+        uids << a->getUID() << b->getUID() << onTemplate->getUID();
+    else if (selection == QLatin1String("all shown"))
+        uids << a->getUID() << onTemplate->getUID();
     else if (selection == QLatin1String("two") || selection == QLatin1String("grouped"))
         uids << a->getUID() << b->getUID();
     else if (selection != QLatin1String("none"))
@@ -370,7 +333,7 @@ void TestMenus::contextMenuLeavesOutUndoAndSelection()
 
 void TestMenus::menuBarEntriesAndShortcuts()
 {
-    WindowFixture fixture;
+    MainWindowFixture fixture;
     QVERIFY(fixture.bar);
     QStringList titles;
     for (QAction *action : fixture.bar->actions())
@@ -434,7 +397,7 @@ void TestMenus::colorFieldKeepsTheClipboardKeys()
     QFETCH(bool, byKey);
     QFETCH(QString, fieldAfter);
     QFETCH(QString, clipboardAfter);
-    WindowFixture fixture;
+    MainWindowFixture fixture;
     fixture.scene->selectItemsWithIds({fixture.firstUid, fixture.secondUid}, false);
     const int steps = fixture.scene->undoStack()->count();
     QApplication::clipboard()->setText(QStringLiteral("#00ff00"));
@@ -471,7 +434,7 @@ void TestMenus::deleteOutsideThePageKeepsTheComponents_data()
 void TestMenus::deleteOutsideThePageKeepsTheComponents()
 {
     QFETCH(QString, focus);
-    WindowFixture fixture;
+    MainWindowFixture fixture;
     ScriptedMessageBoxes boxes(QMessageBox::No);
     const QString uid = fixture.firstUid;
     fixture.scene->selectItemsWithIds({uid}, false);
@@ -503,7 +466,7 @@ void TestMenus::deleteOutsideThePageKeepsTheComponents()
 
 void TestMenus::saveEntryFollowsTheModifiedFlag()
 {
-    WindowFixture fixture;
+    MainWindowFixture fixture;
     QAction *save = fixture.bar->menuFile()->saveAction();
     QVERIFY(!save->isEnabled());
 
@@ -525,7 +488,7 @@ void TestMenus::saveEntryFollowsTheModifiedFlag()
 
 void TestMenus::ctrlZUndoesOneStep()
 {
-    WindowFixture fixture;
+    MainWindowFixture fixture;
     fixture.scene->selectItemsWithIds({fixture.firstUid}, false);
     fixture.scene->actionsHandler()->moveSelectionBy(QPoint(10, 0));
     fixture.scene->selectItemsWithIds({fixture.secondUid}, false);
@@ -538,6 +501,57 @@ void TestMenus::ctrlZUndoesOneStep()
     QCOMPARE(stack->index(), 1);
     QVERIFY(fixture.scene->findItemByUid(fixture.secondUid));
     QCOMPARE(fixture.pagePosOf(fixture.firstUid), QPointF(210, 150));
+}
+
+void TestMenus::oppositeEntriesAreStepsOfTheirOwn_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("lock then unlock") << "Lock element"
+                                      << "Unlock element";
+    QTest::newRow("attach to the page bottom then detach") << "Attach selected elements to page bottom"
+                                                           << "Detach selected elements from page bottom";
+    QTest::newRow("attach together then detach") << "Attach selected elements"
+                                                 << "Detach selected elements";
+}
+
+// Each entry of the window's Edit menu and its opposite are two undo steps:
+// Ctrl+Z goes back through each state, redo forward through each again.
+void TestMenus::oppositeEntriesAreStepsOfTheirOwn()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    MainWindowFixture fixture;
+    fixture.scene->selectItemsWithIds({fixture.firstUid, fixture.secondUid}, false);
+    MenuEdition *edit = fixture.bar->menuEdition();
+    // What the entries change of the first component.
+    auto state = [&fixture] {
+        return QStringLiteral("%1 %2 %3")
+            .arg(fixture.first->isLocked())
+            .arg(fixture.first->typeLockToBottom())
+            .arg(!fixture.first->groupUid().isEmpty());
+    };
+    const QString before = state();
+    QAction *action = actionWithText(edit, first);
+    QVERIFY(action && action->isEnabled());
+    action->trigger();
+    const QString changed = state();
+    QVERIFY(changed != before);
+    action = actionWithText(edit, second);
+    QVERIFY(action && action->isEnabled());
+    action->trigger();
+    QCOMPARE(state(), before);
+    EditorUndoRedoStack *stack = fixture.scene->undoStack();
+    QCOMPARE(stack->count(), 2);
+
+    QTest::keyClick(fixture.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(state(), changed);
+    QTest::keyClick(fixture.window.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(state(), before);
+    QTest::keyClick(fixture.window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(state(), changed);
+    QTest::keyClick(fixture.window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(state(), before);
 }
 
 void TestMenus::conversionEntryOnlyForOneClassicText_data()
@@ -645,7 +659,7 @@ void TestMenus::convertedTextHoldsEveryLanguageInOneParagraph()
 
 void TestMenus::toolsMenuWithoutTranslationPlugin()
 {
-    WindowFixture fixture;
+    MainWindowFixture fixture;
     const QList<QAction *> actions = fixture.bar->menuTools()->actions();
     QStringList texts;
     for (QAction *action : actions)
@@ -655,7 +669,7 @@ void TestMenus::toolsMenuWithoutTranslationPlugin()
 
 void TestMenus::zoomKeys()
 {
-    WindowFixture fixture;
+    MainWindowFixture fixture;
     QSignalSpy in(GuiEditorSignalConnector::instance(), &GuiEditorSignalConnector::zoomIn);
     QSignalSpy out(GuiEditorSignalConnector::instance(), &GuiEditorSignalConnector::zoomOut);
 
@@ -669,7 +683,7 @@ void TestMenus::zoomKeys()
 
 void TestMenus::openProjectSavesTheCurrentPageFirst()
 {
-    WindowFixture fixture;
+    MainWindowFixture fixture;
     const QString uid = fixture.firstUid;
     const QString pagePath = fixture.project->homePage()->pageData()->getFilepath();
     fixture.scene->selectItemsWithIds({uid}, false);
@@ -698,7 +712,7 @@ void TestMenus::openProjectSavesTheCurrentPageFirst()
 void TestMenus::forcedRebuildEmptiesTheGeneratedSite()
 {
     ScopedHome home;
-    WindowFixture fixture;
+    MainWindowFixture fixture;
     Project *project = fixture.project.get();
     const QString site = project->syncFolderPath();
     QVERIFY(QDir().mkpath(site + "trvo_res"));
@@ -722,7 +736,7 @@ void TestMenus::forcedRebuildEmptiesTheGeneratedSite()
 
 void TestMenus::forcedReindexationResetsTheTextIndex()
 {
-    WindowFixture fixture;
+    MainWindowFixture fixture;
     Project *project = fixture.project.get();
     BasePage *page = project->homePage();
     page->pageData()->fullTextDatas().textModifications().insert(QStringLiteral("en"), false);
@@ -742,7 +756,7 @@ void TestMenus::forcedReindexationResetsTheTextIndex()
 
 void TestMenus::documentationAndContactOpenTheirPages()
 {
-    WindowFixture fixture;
+    MainWindowFixture fixture;
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     CoreAppUrlUtils::setCurrentLanguage(QStringLiteral("fr_FR"));
@@ -778,7 +792,7 @@ void TestMenus::featuresOfLaterVersionsSaySo()
 {
     QFETCH(QString, menu);
     QFETCH(QString, entry);
-    WindowFixture fixture;
+    MainWindowFixture fixture;
     ScriptedMessageBoxes boxes;
     QMenu *found = nullptr;
     for (QAction *action : fixture.bar->actions()) {

@@ -8,13 +8,16 @@
 #include "Label.h"
 #include "LocalisationTools.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
+#include "NextModalDialog.h"
 #include "PageTreesFixture.h"
 #include "ScriptedMessageBoxes.h"
+#include "SettingsProject/SettingsPageDialog.h"
 #include "SignalRecorder.h"
 #include "TestComponent.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -22,6 +25,8 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace PageTreeItemRoles;
 
@@ -381,6 +386,29 @@ private slots:
         }
     }
 
+    // The page settings dialog renames the page being edited: the pages
+    // tree shows the new name as soon as the dialog closes.
+    void renameInPageSettingsReachesTheTree()
+    {
+        OpenedPanel panel(mFolder);
+        QVERIFY2(panel.opened, qPrintable(panel.error));
+        BasePage *contact = panel.page(QStringLiteral("Contact"));
+        ManagerCurrentPage::instance()->changeCurrentPage(contact);
+        QTreeWidgetItem *item = panel.item(QStringLiteral("Contact"));
+        onNextModalDialog<SettingsPageDialog>([](SettingsPageDialog *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("edit_page_name"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("Write to us"));
+            dialog->accept();
+        });
+
+        ManagerCurrentPage::instance()->openPageSettings(&panel.window);
+
+        QCOMPARE(contact->displayName(), QStringLiteral("Write to us"));
+        QCOMPARE(item->text(0), QStringLiteral("Write to us"));
+        QCOMPARE(item->toolTip(0), QStringLiteral("Write to us"));
+    }
+
     void failedWritesAreShownAndStayModified()
     {
         OpenedPanel panel(mFolder);
@@ -470,6 +498,55 @@ private slots:
             tree->setCurrentItem(panel.item(current));
         std::unique_ptr<QMenu> menu(tree->buildContextMenu());
         QTEST(entriesOf(menu.get()), "entries");
+    }
+
+    // Entries shown although they cannot act are disabled: making the home
+    // page without a current page, pasting without a copied page.
+    void entriesThatCannotActAreDisabled_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("copied");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<QStringList>("disabled");
+        const QString paste = LocalisationTools::trQtMessages(12);
+        const QString home = QStringLiteral("Put current page as homepage");
+        QTest::newRow("no current item: no home page")
+            << QString() << false << QStringList() << QStringList{home};
+        QTest::newRow("a page and nothing copied: no paste")
+            << "Contact" << false << QStringList{home} << QStringList{paste};
+        QTest::newRow("a page and a copied page: paste")
+            << "Contact" << true << QStringList{home, paste} << QStringList();
+    }
+    void entriesThatCannotActAreDisabled()
+    {
+        QFETCH(QString, current);
+        QFETCH(bool, copied);
+        QFETCH(QStringList, enabled);
+        QFETCH(QStringList, disabled);
+        OpenedPanel panel(mFolder);
+        QVERIFY2(panel.opened, qPrintable(panel.error));
+        QGuiApplication::clipboard()->clear();
+        if (copied) {
+            panel.pages->setCurrentItem(panel.item(QStringLiteral("Contact")));
+            std::unique_ptr<QMenu> menu(panel.pages->buildContextMenu());
+            const QList<QAction *> actions = menu->actions();
+            const auto copy = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+                return action->text() == LocalisationTools::trQtMessages(11);
+            });
+            QVERIFY(copy != actions.end());
+            (*copy)->trigger();
+        }
+        panel.panel->clearPageSelection();
+        if (!current.isEmpty())
+            panel.pages->setCurrentItem(panel.item(current));
+        std::unique_ptr<QMenu> menu(panel.pages->buildContextMenu());
+        for (const QAction *action : menu->actions()) {
+            QVERIFY2(!enabled.contains(action->text()) || action->isEnabled(), qPrintable(action->text()));
+            QVERIFY2(!disabled.contains(action->text()) || !action->isEnabled(), qPrintable(action->text()));
+        }
+        QStringList listed = entriesOf(menu.get());
+        for (const QString &text : enabled + disabled)
+            QVERIFY2(listed.contains(text), qPrintable(text));
     }
 
     void templateColours()

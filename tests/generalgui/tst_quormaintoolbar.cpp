@@ -30,6 +30,7 @@
 #include "ScriptedMessageBoxes.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
 #include "SettingsProject/SettingsProjectDialog.h"
+#include "SiteWindow.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -51,9 +52,8 @@ class TestQuorMainToolbar : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ScopedHome> mHome;
-    std::unique_ptr<QTemporaryDir> mProjectDir;
-    std::unique_ptr<MainWindow> mWindow;
+    std::unique_ptr<SiteWindow> mSite;
+    MainWindow *mWindow = nullptr;
     QuorMainToolbar *mToolbar = nullptr;
     QStringList mOpened;
 
@@ -92,25 +92,18 @@ void TestQuorMainToolbar::init()
     if (!isPortFree(MiniHttpServer::FIRST_PORT))
         QSKIP("port 8080 is taken by another program");
     mOpened.clear();
-    mHome = std::make_unique<ScopedHome>();
-    mProjectDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir->path()));
-    mWindow = std::make_unique<MainWindow>();
+    mSite = std::make_unique<SiteWindow>();
+    mWindow = mSite->window();
     mToolbar = mWindow->findChild<QuorMainToolbar *>();
     QVERIFY(mToolbar);
     QString error;
-    QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
-                                                         projectFolder(*mProjectDir), &error),
-             qPrintable(error));
+    QVERIFY2(mSite->open(QFINDTESTDATA("../data/projects/e2e_site"), &error), qPrintable(error));
     QVERIFY(ManagerCurrentPage::instance()->currentPage());
 }
 
 void TestQuorMainToolbar::cleanup()
 {
-    mWindow.reset();
-    ProjectProxyGlobal::instance()->closeProject();
-    mProjectDir.reset();
-    mHome.reset();
+    mSite.reset();
 }
 
 void TestQuorMainToolbar::untilAPageIsShownTheTitleIsEmpty()
@@ -139,8 +132,8 @@ void TestQuorMainToolbar::theTitleNamesTheCurrentPage()
 void TestQuorMainToolbar::ctrlRPreviewsThePageInTheBrowser()
 {
     mWindow->show();
-    QVERIFY(QTest::qWaitForWindowActive(mWindow.get()));
-    QTest::keyClick(mWindow.get(), Qt::Key_R, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(mWindow));
+    QTest::keyClick(mWindow, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(mOpened.size(), 1);
     QVERIFY2(QRegularExpression(PREVIEW_PAGE.arg("fr/index\\.html")).match(mOpened.first()).hasMatch(),
              qPrintable(mOpened.first()));
@@ -270,13 +263,27 @@ void TestQuorMainToolbar::aLocalPublicationShowsItsNoticeAndOpensNoBrowser()
     publication.setTypePublication(2);
     publication.localSettings().setLocalFolder(folder.path());
     LogCapture capture;
+    ScriptedMessageBoxes boxes;
     mToolbar->publishSite();
     QVERIFY(QFileInfo::exists(folder.path() + "/trvo_local/fr/index.html"));
     QCOMPARE(mOpened, QStringList());
-    QVERIFY(mToolbar->trayIcon());
-    QCOMPARE(capture.count(1, CoreApplicationUtils::applicationName() +
-                                  ": Website was published on your local folder (10000 ms)"),
-             1);
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        QVERIFY(mToolbar->trayIcon());
+        QCOMPARE(capture.count(1, CoreApplicationUtils::applicationName() +
+                                      ": Website was published on your local folder (10000 ms)"),
+                 1);
+        QCOMPARE(boxes.requests.size(), 0);
+        return;
+    }
+    // No notification area to show it in: a message box names the folder.
+    QVERIFY(!mToolbar->trayIcon());
+    QCOMPARE(boxes.requests.size(), 1);
+    const MessageBoxKalve::Request &box = boxes.requests.first();
+    QCOMPARE(box.kind, MessageBoxKalve::Information);
+    QCOMPARE(box.title, CoreApplicationUtils::applicationName());
+    QCOMPARE(box.text, QStringLiteral("Website was published on your local folder\n") +
+                           QDir::toNativeSeparators(folder.path() + "/trvo_local"));
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 void TestQuorMainToolbar::anUnwritableLocalFolderStopsBeforeTheJob()

@@ -38,6 +38,8 @@ private slots:
     void transfertLines();
     void aDamagedLineStopsTheLoadNamingFileAndLine();
     void pathsWithSpacesSurviveAWriteAndARead();
+    void aLoadedLineKeepsExactlyWhatLiesBetweenLineEnds_data();
+    void aLoadedLineKeepsExactlyWhatLiesBetweenLineEnds();
     void loggerDocumentShape();
     void aLaterDuplicateKeyWins();
     void pendingTransfers();
@@ -121,6 +123,44 @@ void TestChangeLog::pathsWithSpacesSurviveAWriteAndARead()
     read.setFilePath(dir.filePath("log.txt"));
     QVERIFY(read.load());
     QCOMPARE(read.entries(), log.entries());
+}
+
+void TestChangeLog::aLoadedLineKeepsExactlyWhatLiesBetweenLineEnds_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("a line ended by a carriage return and a line feed")
+        << QByteArray("+ index.html 0a1b\r\n- old.html\r\n") << QStringList{"index.html", "old.html"};
+    QTest::newRow("a removal whose path ends in a carriage return is refused")
+        << QByteArray("- old.html\r\r\n- kept.html\n") << QStringList{"kept.html"};
+    QTest::newRow("a put whose fingerprint ends in a carriage return is refused")
+        << QByteArray("+ page.html 0a1b\r\r\n+ kept.html 2c3d\n") << QStringList{"kept.html"};
+    QTest::newRow("a path holding a carriage return is refused")
+        << QByteArray("- a\rb.html\n- kept.html\n") << QStringList{"kept.html"};
+    QTest::newRow("a path holding a tab is refused")
+        << QByteArray("- a\tb.html\n- kept.html\n") << QStringList{"kept.html"};
+}
+
+// Whatever is read is written back as it was read, and reads back the same:
+// rewrites never turn a damaged path into another one.
+void TestChangeLog::aLoadedLineKeepsExactlyWhatLiesBetweenLineEnds()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, paths);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("logger_transfert_server.txt");
+    QVERIFY(writeFile(path, content));
+    BaseTransfertSynchroLogger log;
+    log.setFilePath(path);
+    QString error;
+    QVERIFY2(log.load(&error), qPrintable(error));
+    QCOMPARE(log.entries().keys(), paths);
+    const auto entries = log.entries();
+    for (int rewrite = 0; rewrite < 3; ++rewrite) {
+        QVERIFY(log.write(&error));
+        QVERIFY2(log.load(&error), qPrintable(error));
+        QCOMPARE(log.entries(), entries);
+    }
 }
 
 void TestChangeLog::loggerDocumentShape()
@@ -319,7 +359,8 @@ void TestChangeLog::writesThatFailAreReported()
     QVERIFY(writeFile(QDir::cleanPath(folder), "not a folder"));
     QString error;
     QVERIFY(!open.log->save(&error));
-    QVERIFY2(error.contains("logger.xml"), qPrintable(error));
+    // The transfer log is written first.
+    QVERIFY2(error.contains("logger_transfert_sync.txt"), qPrintable(error));
     error.clear();
     QVERIFY(!open.log->saveTransferLogs(&error));
     QVERIFY2(error.contains("logger_transfert_sync.txt"), qPrintable(error));

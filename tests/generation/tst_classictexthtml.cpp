@@ -80,6 +80,8 @@ private slots:
     void editorWritesNoBlockForAnEmptyText();
     void editorWritesTheItemsStrips();
     void unreadableLinkLeadsNowhere();
+    void storedMarkupIsWrittenClean_data();
+    void storedMarkupIsWrittenClean();
     void boxRules_data();
     void boxRules();
 };
@@ -244,6 +246,37 @@ void TestClassicTextHtml::unreadableLinkLeadsNowhere()
     text->generateHtml(&generation.item());
     QVERIFY2(zoneContent(generation.item().html()).endsWith("<p><a href=\"#\">x</a>&nbsp;</p>"),
              qPrintable(generation.item().html()));
+}
+
+void TestClassicTextHtml::storedMarkupIsWrittenClean_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("site") << int(Project::GENERATION_LOCAL);
+    QTest::newRow("editor") << 4;
+}
+
+// Whatever the program stored, the page and the editor's view get the
+// text without scripts, handlers, pictures, form fields or outside
+// addresses, and without styles that would take it out of its zone.
+void TestClassicTextHtml::storedMarkupIsWrittenClean()
+{
+    QFETCH(int, type);
+    ImageSite site({"960"});
+    QVERIFY(site.project);
+    DataItemText *text = placeText(
+        site.project.get(),
+        "<p onmouseover=\"x()\" style=\"position:fixed;z-index:9\">a<img "
+        "src=\"https://outside.invalid/p.png\" "
+        "onerror=\"y()\"><script>z()</script><span class=\"zqis-a\" style=\"background:url(https://"
+        "outside.invalid/q.png)\">b</span><input autofocus onfocus=\"w()\"><a href=\"javascript:v()\">c</a>"
+        "</p><iframe src=\"https://outside.invalid/\"></iframe>");
+    ImageSite::Generation generation(site.project.get(), type, LANG);
+    text->generateHtml(&generation.item());
+    const QString content = zoneContent(generation.item().html());
+    for (const char *gone : {"onmouseover", "position", "z-index", "<img", "onerror", "<script", "url(",
+                             "<input", "onfocus", "javascript:", "<iframe", "outside.invalid"})
+        QVERIFY2(!content.contains(QLatin1String(gone)), qPrintable(QLatin1String(gone) + content));
+    QVERIFY2(content.contains(QLatin1String(">b</span>c")), qPrintable(content));
 }
 
 void TestClassicTextHtml::boxRules_data()

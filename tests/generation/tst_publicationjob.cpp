@@ -214,6 +214,9 @@ private slots:
     void aLogChangedOnDiskBetweenRunsOfOneProjectIsReadAgain_data();
     void aLogChangedOnDiskBetweenRunsOfOneProjectIsReadAgain();
     void templatesRenderFromEveryRunsThread();
+    void theKeysARunGivesAreSavedWithTheProject();
+    void leftoversOfCutWritesGoAtTheStartOfARun_data();
+    void leftoversOfCutWritesGoAtTheStartOfARun();
 };
 
 void TestPublicationJob::initTestCase()
@@ -353,6 +356,71 @@ void TestPublicationJob::theJobMapOfARun()
     // The FTP run generated the site before its upload stage.
     if (withProject && type != 3)
         QVERIFY(QFileInfo::exists(project->generationFolderPath(type) + PACK_FILES.first()));
+}
+
+// The fixture's special files and search indexes get their update uids in
+// the first run: the project document on disk holds them once the run is
+// over, whether the program is closed or dies.
+void TestPublicationJob::theKeysARunGivesAreSavedWithTheProject()
+{
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    ProjectData &data = project->projectData();
+    QVERIFY(data.multilangPageIndex().uuidUpdate().isEmpty());
+    QVERIFY(data.pageCommonPhpSyncInstance().uuidUpdate().isEmpty());
+    SynchronizationProjectContext context;
+    QVERIFY(GenerationTestBench::run(project.get(), 1, context));
+
+    ProjectData saved;
+    QVERIFY(saved.read(project->projectFilePath()));
+    QVERIFY(!data.multilangPageIndex().uuidUpdate().isEmpty());
+    QCOMPARE(saved.multilangPageIndex().uuidUpdate(), data.multilangPageIndex().uuidUpdate());
+    QVERIFY(!data.pageCommonPhpSyncInstance().uuidUpdate().isEmpty());
+    QCOMPARE(saved.pageCommonPhpSyncInstance().uuidUpdate(), data.pageCommonPhpSyncInstance().uuidUpdate());
+    QCOMPARE(data.fullTextSyncInstances().keys(), (QStringList{"en", "fr"}));
+    for (const QString &lang : data.fullTextSyncInstances().keys())
+        QCOMPARE(saved.fullTextSyncInstances().value(lang).uuidUpdate(),
+                 data.fullTextSyncInstances().value(lang).uuidUpdate());
+}
+
+void TestPublicationJob::leftoversOfCutWritesGoAtTheStartOfARun_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("inLogFolder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a generated file cut short") << 1 << false << "index.html.0a1b2c3d" << true;
+    QTest::newRow("a generated file cut short in a language folder")
+        << 1 << false << "fr/index.html.9f8e7d6c" << true;
+    QTest::newRow("a file of the site cut short in the local folder")
+        << 3 << false << "a.css.0a1b2c3d" << true;
+    QTest::newRow("the change log cut short") << 1 << true << "logger.xml.Ab12Cd" << true;
+    QTest::newRow("a transfer log cut short beside a local site")
+        << 3 << true << "logger_transfert_sync.txt.x1Y2z3" << true;
+    QTest::newRow("a file of another name stays") << 1 << false << "notes.txt" << false;
+    QTest::newRow("a name of seven hexadecimal digits stays") << 3 << false << "a.css.0a1b2c3" << false;
+}
+
+void TestPublicationJob::leftoversOfCutWritesGoAtTheStartOfARun()
+{
+    QFETCH(int, type);
+    QFETCH(bool, inLogFolder);
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    GenerationTestBench::publishLocally(project.get(), bench.localFolder());
+    SynchronizationProjectContext first;
+    QVERIFY(GenerationTestBench::run(project.get(), type, first));
+    LoggerSynchronization *log = project->syncLogger(type);
+    const QString path = (inLogFolder ? log->logFolder() : log->siteRoot()) + name;
+    QVERIFY(FileUtils::writeFileContent(path, "cut short"));
+
+    SynchronizationProjectContext next;
+    QVERIFY(GenerationTestBench::run(project.get(), type, next));
+    QCOMPARE(QFileInfo::exists(path), !removed);
 }
 
 void TestPublicationJob::anInterruptedRunLeavesTheLogAsItWas()
@@ -897,8 +965,9 @@ void TestPublicationJob::templatesRenderFromEveryRunsThread()
     SynchronizationProjectContext next;
     QString text;
     QString error;
-    QVERIFY2(next.renderTemplate(probe, {{QStringLiteral("title"), QStringLiteral("Contact")}}, &text, &error),
-             qPrintable(error));
+    QVERIFY2(
+        next.renderTemplate(probe, {{QStringLiteral("title"), QStringLiteral("Contact")}}, &text, &error),
+        qPrintable(error));
     QCOMPARE(text, QStringLiteral("<!doctype html>\n<title>Contact</title>\n"));
 
     const QString missing = QStringLiteral(":/django_templates/probe/missing.html");

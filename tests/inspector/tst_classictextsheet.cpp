@@ -386,12 +386,14 @@ void TestClassicTextSheet::marginChangesAreUndoSteps()
                                 "tinymce.activeEditor.getDoc().getElementById('zqEditorCss').textContent"))
                             .toString();
     QVERIFY2(css.contains(QStringLiteral("margin-left: %1px !important;").arg(before + 7)), qPrintable(css));
-    // Changes of the same zone's properties in a row make one step.
-    f.toolbar()->marginSpinBox()->setValue(before + 3);
-    QCOMPARE(text->innerMarginValue(), before + 3);
-    QCOMPARE(f.stack()->count(), steps + 1);
-    f.stack()->undo();
+    // Changing it back is a second step: one undo goes back to the first change.
+    f.toolbar()->marginSpinBox()->setValue(before);
     QCOMPARE(text->innerMarginValue(), before);
+    QCOMPARE(f.stack()->count(), steps + 2);
+    f.stack()->undo();
+    QCOMPARE(dynamic_cast<DataItemText *>(f.fixture.itemOf(text)->data())->innerMarginValue(), before + 7);
+    f.stack()->undo();
+    QCOMPARE(dynamic_cast<DataItemText *>(f.fixture.itemOf(text)->data())->innerMarginValue(), before);
 }
 
 void TestClassicTextSheet::editorColourMarksThePageWithoutUndoStep()

@@ -89,7 +89,7 @@ private slots:
     void init();
     void doubleClickOpensThenCloses();
     void rebuiltSheetReopensOnTheRememberedBlock();
-    void manualCloseLowersDestroyingKeepsRaised();
+    void manualCloseAndLeavingTheTextLowerTheState();
     void languageAndScreenChanges();
     void toolboxChangeIsOnePropertyStep();
     void globalStyleChangeMarksTheProject();
@@ -138,25 +138,25 @@ void TestSmartTextSheet::rebuiltSheetReopensOnTheRememberedBlock()
     f.select(first);
     f.sheet()->onClickEditText();
     QVERIFY(f.box());
-    f.box()->blockEditor(1)->setFocus();
-    QApplication::setActiveWindow(f.box());
     f.box()->setCurrentBlock(1);
     emit f.box()->blockSelectionChanged();
     QCOMPARE(state().blockIndex(), 1);
 
-    f.fixture.scene->clearSelection();
-    QVERIFY(state().isRaised());
+    // The inspector rebuilt for the text still selected (as an undo does).
     f.select(first);
     QVERIFY(f.box());
     QCOMPARE(f.box()->currentBlockIndex(), 1);
+    QVERIFY(state().isRaised());
 
+    // Selecting another text ends the edition: nothing opens by itself.
     f.select(second);
-    QVERIFY(f.box());
-    QCOMPARE(f.box()->currentBlockIndex(), 0);
-    QCOMPARE(state().itemUid(), second->getUID());
+    QVERIFY(!f.box());
+    QVERIFY(!state().isRaised());
+    f.select(first);
+    QVERIFY(!f.box());
 }
 
-void TestSmartTextSheet::manualCloseLowersDestroyingKeepsRaised()
+void TestSmartTextSheet::manualCloseAndLeavingTheTextLowerTheState()
 {
     SheetFixture f;
     DataItemSmartText *text = f.addText(QPointF(300, 200));
@@ -165,9 +165,11 @@ void TestSmartTextSheet::manualCloseLowersDestroyingKeepsRaised()
     f.sheet()->onClickEditText();
     f.fixture.scene->clearSelection();
     QVERIFY(!f.sheet());
-    QVERIFY(state().isRaised());
-
+    QVERIFY(!state().isRaised());
     f.select(text);
+    QVERIFY(!f.box());
+
+    f.sheet()->onClickEditText();
     QVERIFY(f.box());
     f.box()->close();
     QVERIFY(!f.box());

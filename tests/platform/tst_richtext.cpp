@@ -19,6 +19,10 @@ private slots:
     void allowList();
     void plainText_data();
     void plainText();
+    void plainTextOfTheCleanFragment_data();
+    void plainTextOfTheCleanFragment();
+    void classicTextMarkup_data();
+    void classicTextMarkup();
     void linksAskTheCallback();
     void storedTextReadsBack();
     void bodyHasOneElementPerBlock();
@@ -82,6 +86,8 @@ void TestRichText::plainText_data()
         << QStringLiteral("<p>a</p><p>b &amp; c</p>") << QStringLiteral("a\nb & c");
     QTest::newRow("breaks") << QStringLiteral("a<br/>b") << QStringLiteral("a\nb");
     QTest::newRow("scripts say nothing") << QStringLiteral("a<script>b</script>") << QStringLiteral("a");
+    QTest::newRow("self-closing blocks end lines")
+        << QStringLiteral("a<p/>b<li />c<h3/>d") << QStringLiteral("a\nb\nc\nd");
 }
 
 void TestRichText::plainText()
@@ -89,6 +95,105 @@ void TestRichText::plainText()
     QFETCH(QString, html);
     QFETCH(QString, plain);
     QCOMPARE(SmtHtmlSanitizer().plainText(html), plain);
+}
+
+void TestRichText::plainTextOfTheCleanFragment_data()
+{
+    QTest::addColumn<int>("markup");
+    QTest::addColumn<QString>("html");
+    const QList<QPair<QString, QString>> fragments = {
+        {QStringLiteral("self-closing paragraph"), QStringLiteral("a<p/>b")},
+        {QStringLiteral("self-closing item and heading"), QStringLiteral("<ul><li/></ul>x<h2/>y")},
+        {QStringLiteral("unclosed paragraphs"), QStringLiteral("<p>a<p>b<p>c")},
+        {QStringLiteral("stray end tags"), QStringLiteral("a</p></li>b")},
+        {QStringLiteral("references"), QStringLiteral("&amp;lt;p&amp;gt; &#60;p&#62; &foo; &#0; &nbsp;")},
+        {QStringLiteral("lone brackets"), QStringLiteral("1 < 2 </> <3")},
+        {QStringLiteral("dropped content"), QStringLiteral("a<script>b</script><textarea>c</textarea>d")},
+        {QStringLiteral("unlinked link"), QStringLiteral("<a href=\"javascript:x\"/>a<a data-link=\"1\"/>")},
+        {QStringLiteral("breaks"), QStringLiteral("a<br>b<br/><br />c</br>")}};
+    for (const auto &fragment : fragments) {
+        QTest::addRow("%s, smart text", qPrintable(fragment.first))
+            << int(SmtHtmlSanitizer::Markup::SmartText) << fragment.second;
+        QTest::addRow("%s, classic text", qPrintable(fragment.first))
+            << int(SmtHtmlSanitizer::Markup::ClassicText) << fragment.second;
+    }
+}
+
+// What a fragment reads as does not change when it is cleaned.
+void TestRichText::plainTextOfTheCleanFragment()
+{
+    QFETCH(int, markup);
+    QFETCH(QString, html);
+    const SmtHtmlSanitizer sanitizer(static_cast<SmtHtmlSanitizer::Markup>(markup));
+    QCOMPARE(sanitizer.plainText(sanitizer.clean(html)), sanitizer.plainText(html));
+}
+
+void TestRichText::classicTextMarkup_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("clean");
+    const QString link = QStringLiteral("PEVudGl0eUxpbmsgdHlwZT0iMSIvPg==");
+    QTest::newRow("the web editor's markup stays as it is")
+        << QStringLiteral("<p class=\"zqStyle-a1\" style=\"text-align: center;\">a <strong>b</strong> "
+                          "<span class=\"zqis-1f\">c</span>&nbsp;<a href=\"%1\">d</a></p><ul><li>e<br/>f</li>"
+                          "</ul><p style=\"margin-left: 40px;\">&nbsp;</p>")
+               .arg(link)
+        << QStringLiteral("<p class=\"zqStyle-a1\" style=\"text-align: center;\">a <strong>b</strong> "
+                          "<span class=\"zqis-1f\">c</span>&nbsp;<a href=\"%1\">d</a></p><ul><li>e<br/>f</li>"
+                          "</ul><p style=\"margin-left: 40px;\">&nbsp;</p>")
+               .arg(link);
+    QTest::newRow("only the zone's own classes stay")
+        << QStringLiteral(
+               "<p class=\"MsoNormal zqStyle-b trvoCompFloat\"><span class=\"zqis-2 animated\">a</span></p>")
+        << QStringLiteral("<p class=\"zqStyle-b\"><span class=\"zqis-2\">a</span></p>");
+    QTest::newRow("scripts, handlers and pictures go")
+        << QStringLiteral("<p onmouseover=\"x()\">a<img src=\"x\" onerror=\"y()\"><script>z()</script>b</p>")
+        << QStringLiteral("<p>ab</p>");
+    QTest::newRow("form fields go with their content")
+        << QStringLiteral("<p>a<input value=\"v\" autofocus onfocus=\"x()\"><textarea>t</textarea>"
+                          "<select><option>o</option></select><button>b</button></p>")
+        << QStringLiteral("<p>ab</p>");
+    QTest::newRow("an encoded link keeps its href alone")
+        << QStringLiteral("<a href=\"%1\" target=\"_blank\" onclick=\"x()\">a</a>").arg(link)
+        << QStringLiteral("<a href=\"%1\">a</a>").arg(link);
+    QTest::newRow("a script address is no link")
+        << QStringLiteral("<a href=\"javascript:alert(1)\">a</a><a href=\"https://outside.invalid/\">b</a>")
+        << QStringLiteral("ab");
+    QTest::newRow("no fixed position, layer order or offset")
+        << QStringLiteral("<p style=\"position: fixed; z-index: 99999; top: 0; left: 0; width: 100%; "
+                          "text-align: right; color: #ff0000\">a</p>")
+        << QStringLiteral("<p style=\"text-align: right; color: #ff0000;\">a</p>");
+    QTest::newRow("no outside picture")
+        << QStringLiteral(
+               "<span style=\"background-image: url(https://outside.invalid/a.png); font-size: 14px\">"
+               "a</span><p style=\"background: url('https://outside.invalid/b.png')\">b</p>")
+        << QStringLiteral("<span style=\"font-size: 14px;\">a</span><p>b</p>");
+    QTest::newRow("an address or escape hidden in a text property goes")
+        << QStringLiteral("<span style=\"font-family: url(https://outside.invalid/f); color: \\72 ed; "
+                          "font-weight: expression(x()); font-style: italic !important\">a</span>")
+        << QStringLiteral("<span>a</span>");
+    QTest::newRow("text properties stay, block ones on blocks only")
+        << QStringLiteral(
+               "<span style=\"font-family: &quot;Open Sans&quot;, sans-serif; color: rgb(16, 32, 48); "
+               "line-height: 1.5; letter-spacing: 2px; margin-left: 9px; text-align: center\">a</span>"
+               "<h2 style=\"MARGIN-TOP: 4px; text-decoration: underline\">b</h2>")
+        << QStringLiteral("<span style=\"font-family: 'Open Sans', sans-serif; color: rgb(16, 32, 48); "
+                          "line-height: 1.5; letter-spacing: 2px;\">a</span>"
+                          "<h2 style=\"margin-top: 4px; text-decoration: underline;\">b</h2>");
+    QTest::newRow("a quote left open ends nothing")
+        << QStringLiteral("<span style=\"font-family: 'a; color: red\">a</span>")
+        << QStringLiteral("<span style=\"color: red;\">a</span>");
+}
+
+// A classic text keeps the markup its web editor writes and nothing that
+// runs, reaches outside or leaves the text's zone.
+void TestRichText::classicTextMarkup()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, clean);
+    const SmtHtmlSanitizer sanitizer(SmtHtmlSanitizer::Markup::ClassicText);
+    QCOMPARE(sanitizer.clean(html), clean);
+    QCOMPARE(sanitizer.clean(clean), clean);
 }
 
 void TestRichText::linksAskTheCallback()

@@ -1,3 +1,5 @@
+#include "MemoryPasswordStore.h"
+#include "ScopedPasswordStore.h"
 #include "SendEmailSettings.h"
 #include "TestMain.h"
 
@@ -10,6 +12,7 @@ class TestSendEmailSettings : public QObject
 private slots:
     void scriptArrayHoldsEverySetting();
     void passwordStaysOutOfTheDocument();
+    void olderDocumentPasswordMovesToTheStore_data();
     void olderDocumentPasswordMovesToTheStore();
 };
 
@@ -55,17 +58,28 @@ void TestSendEmailSettings::passwordStaysOutOfTheDocument()
     QCOMPARE(password, QStringLiteral("hidden-password"));
 }
 
+void TestSendEmailSettings::olderDocumentPasswordMovesToTheStore_data()
+{
+    QTest::addColumn<bool>("keyStoreAnswers");
+    QTest::newRow("a key store takes it: the document loses it") << true;
+    QTest::newRow("no key store: the document keeps it") << false;
+}
+
 void TestSendEmailSettings::olderDocumentPasswordMovesToTheStore()
 {
+    QFETCH(bool, keyStoreAnswers);
+    MemoryPasswordStore memoryOnly;
+    ScopedPasswordStore store(keyStoreAnswers ? PasswordStore::current() : &memoryOnly);
     SendEmailSettings settings;
     QVERIFY(settings.fromString("<SendEmailSettings><smtp><enabled>1</enabled><host>old.example.test</host>"
                                 "<user>u</user><pwd>legacy-pass</pwd></smtp></SendEmailSettings>"));
     QVERIFY(settings.smtp().isEnabled());
     QCOMPARE(settings.smtp().host(), QStringLiteral("old.example.test"));
+    QCOMPARE(settings.smtp().movedLegacyPassword(), keyStoreAnswers);
     QString password;
     QVERIFY(settings.smtp().readPassword(&password));
     QCOMPARE(password, QStringLiteral("legacy-pass"));
-    QVERIFY(!settings.toString().contains("legacy-pass"));
+    QCOMPARE(settings.toString().contains("<pwd>legacy-pass</pwd>"), !keyStoreAnswers);
 }
 
 PLATFORM_TEST_MAIN(TestSendEmailSettings)

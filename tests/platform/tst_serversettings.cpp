@@ -1,5 +1,8 @@
 #include "FTPCurl.h"
+#include "KeychainPasswordStore.h"
+#include "MemoryPasswordStore.h"
 #include "PasswordStore.h"
+#include "ScopedPasswordStore.h"
 #include "ServerSettings.h"
 #include "TestMain.h"
 
@@ -25,7 +28,10 @@ private slots:
     void publicFullAdressEndsWithASlash_data();
     void publicFullAdressEndsWithASlash();
     void thePasswordLivesInTheStoreNotInTheDocument();
+    void anOlderDocumentsPasswordMovesToTheStore_data();
     void anOlderDocumentsPasswordMovesToTheStore();
+    void aMemoryStoreKeepsThePasswordButAnswersNotPersistent();
+    void aKeyStoreThatDoesNotAnswerKeepsThePasswordForTheSessionOnly();
     void ftpSettingsCarryTheConnectionAndTheStoredPassword();
     void remotePaths_data();
     void remotePaths();
@@ -75,32 +81,89 @@ void TestServerSettings::thePasswordLivesInTheStoreNotInTheDocument()
     QCOMPARE(none, QString());
 }
 
+void TestServerSettings::anOlderDocumentsPasswordMovesToTheStore_data()
+{
+    QTest::addColumn<bool>("keyStoreAnswers");
+    QTest::newRow("a key store takes it: the document loses it") << true;
+    QTest::newRow("no key store: the document keeps it") << false;
+}
+
 void TestServerSettings::anOlderDocumentsPasswordMovesToTheStore()
 {
+    QFETCH(bool, keyStoreAnswers);
+    MemoryPasswordStore memoryOnly;
+    ScopedPasswordStore store(keyStoreAnswers ? PasswordStore::current() : &memoryOnly);
     QString older = QStringLiteral("<server_settings><host>old.example.org</host><port>21</port>"
                                    "<user>me</user><pwd>in clear</pwd></server_settings>");
     ServerSettings settings;
     QVERIFY(settings.fromString(older));
-    QVERIFY(settings.movedLegacyPassword());
+    QCOMPARE(settings.movedLegacyPassword(), keyStoreAnswers);
     QString stored;
     QVERIFY(settings.readPassword(&stored));
     QCOMPARE(stored, QStringLiteral("in clear"));
-    const QString written = settings.toString(QStringLiteral("server_settings"));
-    QVERIFY2(!written.contains(QLatin1String("in clear")), qPrintable(written));
-    QVERIFY(!written.contains(QLatin1String("<pwd")));
+    QString written = settings.toString(QStringLiteral("server_settings"));
+    QCOMPARE(written.contains(QLatin1String("<pwd>in clear</pwd>")), !keyStoreAnswers);
     QCOMPARE(settings.host(), QStringLiteral("old.example.org"));
+
+    // A copy keeps it as the original does.
+    ServerSettings copy;
+    copy = settings;
+    QCOMPARE(copy.toString(QStringLiteral("server_settings")), written);
 
     // An empty one leaves the stored password alone.
     ServerSettings emptied;
-    QVERIFY(emptied.fromString(older.replace(QLatin1String("in clear"), QString())));
+    QVERIFY(emptied.fromString(QString(older).replace(QLatin1String("in clear"), QString())));
     QVERIFY(emptied.movedLegacyPassword());
     QVERIFY(emptied.readPassword(&stored));
     QCOMPARE(stored, QStringLiteral("in clear"));
+    QVERIFY(!emptied.toString(QStringLiteral("server_settings")).contains(QLatin1String("<pwd")));
+
+    // A new password for the connection: the older one is not written back.
+    settings.storePassword(QStringLiteral("newer"));
+    written = settings.toString(QStringLiteral("server_settings"));
+    QVERIFY2(!written.contains(QLatin1String("<pwd")), qPrintable(written));
+    QVERIFY(settings.readPassword(&stored));
+    QCOMPARE(stored, QStringLiteral("newer"));
 
     // A document without one moves nothing.
     ServerSettings current;
     QVERIFY(current.fromString(written));
     QVERIFY(!current.movedLegacyPassword());
+}
+
+void TestServerSettings::aMemoryStoreKeepsThePasswordButAnswersNotPersistent()
+{
+    MemoryPasswordStore memoryOnly;
+    QVERIFY(!memoryOnly.isPersistent());
+    QString error;
+    QVERIFY(!memoryOnly.writePassword(QStringLiteral("ftp://me@host:21"), QStringLiteral("kept"), &error));
+    QCOMPARE(error, MemoryPasswordStore::notPersistentReason());
+    QString stored;
+    QVERIFY(memoryOnly.readPassword(QStringLiteral("ftp://me@host:21"), &stored));
+    QCOMPARE(stored, QStringLiteral("kept"));
+    QVERIFY(memoryOnly.removePassword(QStringLiteral("ftp://me@host:21")));
+    QVERIFY(memoryOnly.readPassword(QStringLiteral("ftp://me@host:21"), &stored));
+    QCOMPARE(stored, QString());
+}
+
+void TestServerSettings::aKeyStoreThatDoesNotAnswerKeepsThePasswordForTheSessionOnly()
+{
+    // No session bus: no key store can answer, and none of the machine's is
+    // touched.
+    QTemporaryDir nowhere;
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + QFile::encodeName(nowhere.filePath("no-bus")));
+    KeychainPasswordStore store(QStringLiteral("trvo-tests"));
+    QString error;
+    const bool persisted =
+        store.writePassword(QStringLiteral("ftp://me@host:21"), QStringLiteral("kept"), &error);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    QVERIFY(!persisted);
+    QVERIFY(!store.isPersistent());
+    QCOMPARE(error, MemoryPasswordStore::notPersistentReason());
+    QString stored;
+    QVERIFY(store.readPassword(QStringLiteral("ftp://me@host:21"), &stored));
+    QCOMPARE(stored, QStringLiteral("kept"));
 }
 
 void TestServerSettings::ftpSettingsCarryTheConnectionAndTheStoredPassword()

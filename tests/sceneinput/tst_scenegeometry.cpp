@@ -275,13 +275,6 @@ private slots:
         QCOMPARE(MagneticSnapping::largestSizeInBox(box, rotation, fixedWidth, fixedHeight), expected);
     }
 
-    void pageBoxAround()
-    {
-        const QRect page(0, 0, 960, 1000);
-        QCOMPARE(MagneticSnapping::pageBoxAround(QPointF(150, 400), page), QRectF(0, 0, 300, 800));
-        QCOMPARE(MagneticSnapping::pageBoxAround(QPointF(900, 950), page), QRectF(840, 900, 120, 100));
-    }
-
     // A 300 × 200 component: which dimension the page limit keeps as typed.
     void typedSizeFixedDimension_data()
     {
@@ -306,36 +299,76 @@ private slots:
         QCOMPARE(fixedHeight, expectedHeight);
     }
 
-    // Typing 400 x 260 for a 300 x 200 component: the centre, found again
-    // from the rotated top-left corner, stays where it was; near the page's
-    // left edge the width is limited by the page.
-    void typedSizeKeepsCentre_data()
+    // A size typed for a 300 x 200 component on a page of 960 x 1000 is
+    // taken as typed wherever a handle drag could reach it: the component
+    // keeps its centre, or moves just enough to stay on the page; only what
+    // the page cannot hold is cut.
+    void typedSizeFitsThePage_data()
     {
         QTest::addColumn<QPointF>("centre");
         QTest::addColumn<int>("rotation");
+        QTest::addColumn<QSize>("requested");
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("unrotated, far from the edges") << QPointF(480, 400) << 0 << QSize(400, 260);
-        QTest::newRow("turned by 30") << QPointF(480, 400) << 30 << QSize(400, 260);
-        QTest::newRow("odd corner, turned by 300") << QPointF(480.5, 400.5) << 300 << QSize(400, 260);
-        QTest::newRow("150 from the left edge: 300 wide at most")
-            << QPointF(150, 400) << 0 << QSize(300, 260);
+        QTest::addColumn<QPointF>("expectedCentre");
+        QTest::newRow("unrotated, far from the edges")
+            << QPointF(480, 400) << 0 << QSize(400, 260) << QSize(400, 260) << QPointF(480, 400);
+        QTest::newRow("turned by 30")
+            << QPointF(480, 400) << 30 << QSize(400, 260) << QSize(400, 260) << QPointF(480, 400);
+        QTest::newRow("near the left edge: as typed, moved right onto the page")
+            << QPointF(120, 400) << 0 << QSize(450, 200) << QSize(450, 200) << QPointF(225, 400);
+        QTest::newRow("near the bottom edge: as typed, moved up")
+            << QPointF(480, 950) << 0 << QSize(300, 300) << QSize(300, 300) << QPointF(480, 850);
+        QTest::newRow("smaller: as typed, same centre")
+            << QPointF(120, 400) << 0 << QSize(80, 200) << QSize(80, 200) << QPointF(120, 400);
+        QTest::newRow("wider than the page: the page width")
+            << QPointF(120, 400) << 0 << QSize(2000, 200) << QSize(960, 200) << QPointF(480, 400);
+        QTest::newRow("both beyond the page: the whole page")
+            << QPointF(120, 400) << 0 << QSize(2000, 3000) << QSize(960, 1000) << QPointF(480, 500);
+        QTest::newRow("quarter turn: the width runs down the page")
+            << QPointF(480, 400) << 90 << QSize(2000, 200) << QSize(1000, 200) << QPointF(480, 500);
+        QTest::newRow("below the smallest size: the smallest size")
+            << QPointF(480, 400) << 0 << QSize(4, 200) << QSize(10, 200) << QPointF(480, 400);
     }
-    void typedSizeKeepsCentre()
+    void typedSizeFitsThePage()
     {
         QFETCH(QPointF, centre);
         QFETCH(int, rotation);
+        QFETCH(QSize, requested);
         QFETCH(QSize, expected);
-        const QSize current(300, 200);
-        const QSize requested(400, 260);
+        QFETCH(QPointF, expectedCentre);
         int fixedWidth = 0;
         int fixedHeight = 0;
-        InspectorSizeChange::fixedDimensions(current, requested, fixedWidth, fixedHeight);
-        const QPointF corner = turnedRect(centre, current, rotation).at(0);
-        const QPointF c = InspectorSizeChange::centreFromCorner(corner, current, rotation);
+        InspectorSizeChange::fixedDimensions(QSize(300, 200), requested, fixedWidth, fixedHeight);
+        const QRectF page(0, 0, 960, 1000);
+        const QSize size = MagneticSnapping::fitTypedSize(requested, page, rotation, QSizeF(10, 10),
+                                                          fixedWidth, fixedHeight, centre);
+        QCOMPARE(size, expected);
+        QVERIFY2(nearlyEqual(centre, expectedCentre),
+                 qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+        QPolygonF outline = QTransform().rotate(rotation).map(QPolygonF(QRectF(QPointF(0, 0), QSizeF(size))));
+        outline.translate(centre - outline.boundingRect().center());
+        const QRectF bounds = outline.boundingRect();
+        QVERIFY(bounds.left() > -1e-6 && bounds.top() > -1e-6);
+        QVERIFY(bounds.right() < page.right() + 1e-6 && bounds.bottom() < page.bottom() + 1e-6);
+    }
+
+    // The centre of a turned rectangle found again from its turned top-left
+    // corner, as the tab sends a typed position.
+    void centreFromTurnedCorner_data()
+    {
+        QTest::addColumn<QPointF>("centre");
+        QTest::addColumn<int>("rotation");
+        QTest::newRow("unrotated") << QPointF(480, 400) << 0;
+        QTest::newRow("odd corner, turned by 300") << QPointF(480.5, 400.5) << 300;
+    }
+    void centreFromTurnedCorner()
+    {
+        QFETCH(QPointF, centre);
+        QFETCH(int, rotation);
+        const QSize size(300, 200);
+        const QPointF corner = turnedRect(centre, size, rotation).at(0);
+        const QPointF c = InspectorSizeChange::centreFromCorner(corner, size, rotation);
         QVERIFY2(nearlyEqual(c, centre), qPrintable(QStringLiteral("%1,%2").arg(c.x()).arg(c.y())));
-        const QRectF box = MagneticSnapping::pageBoxAround(c, QRect(0, 0, 960, 1000));
-        QCOMPARE(MagneticSnapping::limitSizeInBox(requested, box, rotation, fixedWidth, fixedHeight),
-                 expected);
     }
 
     // Handle drags in the item's rotated frame from the press position of the

@@ -1,5 +1,4 @@
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
-#include "EditorPixel/ClickTiming.h"
 #include "EditorPixel/FlashInfoHandler.h"
 #include "EditorPixel/FlashInfoItem.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
@@ -12,7 +11,6 @@
 #include <QGraphicsScene>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QStyleHints>
 
 namespace {
 
@@ -24,18 +22,6 @@ QList<FlashInfoItem *> flashItems(QGraphicsScene *scene)
             found << flash;
     }
     return found;
-}
-
-// Click timing only compares and hands on item pointers: two distinct
-// addresses stand for two scene items and are never dereferenced.
-int clickTokens[2];
-GraphicsItemEditor *const firstItem = reinterpret_cast<GraphicsItemEditor *>(&clickTokens[0]);
-GraphicsItemEditor *const secondItem = reinterpret_cast<GraphicsItemEditor *>(&clickTokens[1]);
-
-// The first count of the two stand-in items.
-QList<GraphicsItemEditor *> firstItems(int count)
-{
-    return QList<GraphicsItemEditor *>({firstItem, secondItem}).mid(0, count);
 }
 
 // The page centre and size of a page item.
@@ -76,93 +62,70 @@ private slots:
         qRegisterMetaType<ItemGeometryChangeObject>();
         registerTestComponents();
     }
-    void cleanup()
-    {
-        FlashInfoHandler::instance()->setView(nullptr);
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
-    }
+    void cleanup() { FlashInfoHandler::instance()->setView(nullptr); }
 
-    void pressStartsPendingClick_data()
+    // What the scene announces of the user's clicks on a component 200 x 100
+    // centred at (300, 200) as clicked again: kind 4 for a click on it when
+    // it was selected already and stays where it was, kind 5 for a double
+    // click on it.
+    void clicksAnnounceTheSelectedComponentAgain_data()
     {
-        QTest::addColumn<int>("buttons");
-        QTest::addColumn<int>("selectedCount");
-        QTest::addColumn<bool>("pending");
-        QTest::newRow("left press on one selected object") << int(Qt::LeftButton) << 1 << true;
-        QTest::newRow("two selected objects") << int(Qt::LeftButton) << 2 << false;
-        QTest::newRow("right press") << int(Qt::RightButton) << 1 << false;
-        QTest::newRow("nothing selected") << int(Qt::LeftButton) << 0 << false;
+        QTest::addColumn<bool>("selectedBefore");
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<QList<int>>("announced");
+        const int again = SelectionChangeObject::KIND_REFRESH;
+        const int twice = SelectionChangeObject::KIND_DOUBLE_CLICK;
+        QTest::newRow("a click on the selected component") << true << "click" << QList<int>{again};
+        QTest::newRow("a click that selects the component") << false << "click" << QList<int>();
+        QTest::newRow("a drag of the selected component") << true << "drag" << QList<int>();
+        QTest::newRow("a resize of the selected component by a handle") << true << "resize" << QList<int>();
+        QTest::newRow("a click with the key that changes the selection")
+            << true << "shift click" << QList<int>();
+        QTest::newRow("a double click on the selected component")
+            << true << "double click" << QList<int>{again, twice};
+        QTest::newRow("a double click that selects the component")
+            << false << "double click" << QList<int>{twice};
     }
-    void pressStartsPendingClick()
+    void clicksAnnounceTheSelectedComponentAgain()
     {
-        QFETCH(int, buttons);
-        QFETCH(int, selectedCount);
-        QFETCH(bool, pending);
-        const QList<GraphicsItemEditor *> selected = firstItems(selectedCount);
-        ClickTiming timing;
-        timing.press(Qt::MouseButtons(buttons), selected);
-        QCOMPARE(timing.isPending(), pending);
-        QCOMPARE(timing.item(), pending ? firstItem : nullptr);
-    }
-
-    // interval 0 makes every release a slow one.
-    void releaseEndsPendingClick_data()
-    {
-        QTest::addColumn<int>("interval");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<bool>("sameSelection");
-        QTest::addColumn<bool>("pending");
-        QTest::addColumn<bool>("itemKept");
-        QTest::newRow("quick release on the same object forgets it") << 400 << 0 << true << false << false;
-        QTest::newRow("quick release after the selection changed keeps it")
-            << 400 << 0 << false << false << true;
-        QTest::newRow("slow release keeps it") << 0 << 0 << true << false << true;
-        QTest::newRow("release with Shift changes nothing")
-            << 400 << int(Qt::ShiftModifier) << true << true << true;
-    }
-    void releaseEndsPendingClick()
-    {
-        QFETCH(int, interval);
-        QFETCH(int, modifiers);
-        QFETCH(bool, sameSelection);
-        QFETCH(bool, pending);
-        QFETCH(bool, itemKept);
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval);
-        ClickTiming timing;
-        timing.press(Qt::LeftButton, {firstItem});
-        timing.release(Qt::LeftButton, Qt::KeyboardModifiers(modifiers),
-                       {sameSelection ? firstItem : secondItem});
-        QCOMPARE(timing.isPending(), pending);
-        QCOMPARE(timing.item(), itemKept ? firstItem : nullptr);
-    }
-
-    void doubleClickAnnouncesTheSingleSelection_data()
-    {
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("selectedCount");
-        QTest::addColumn<bool>("handled");
-        QTest::newRow("left double click on one object") << int(Qt::LeftButton) << 1 << true;
-        QTest::newRow("on two objects") << int(Qt::LeftButton) << 2 << false;
-        QTest::newRow("on an empty place") << int(Qt::LeftButton) << 0 << false;
-        QTest::newRow("with the right button") << int(Qt::RightButton) << 1 << false;
-    }
-    void doubleClickAnnouncesTheSingleSelection()
-    {
-        QFETCH(int, button);
-        QFETCH(int, selectedCount);
-        QFETCH(bool, handled);
-        const QList<GraphicsItemEditor *> selected = firstItems(selectedCount);
+        QFETCH(bool, selectedBefore);
+        QFETCH(QString, gesture);
+        QFETCH(QList<int>, announced);
+        SceneFixture fixture;
+        TestComponent *component = addComponent(fixture.page, QPointF(300, 200), QSize(200, 100));
+        fixture.show(fixture.page);
+        if (selectedBefore)
+            clickToSelect(fixture, QPointF(300, 200));
         QSignalSpy spy(GuiEditorSignalConnector::instance(),
                        &GuiEditorSignalConnector::selectionChangeFromScene);
-        ClickTiming timing;
-        timing.press(Qt::LeftButton, selected);
-        QCOMPARE(timing.doubleClick(Qt::MouseButton(button), selected), handled);
-        QCOMPARE(spy.count(), handled ? 1 : 0);
-        if (handled) {
-            const auto change = spy.first().first().value<SelectionChangeObject>();
-            QCOMPARE(change.kind, int(SelectionChangeObject::KIND_DOUBLE_CLICK));
-            QCOMPARE(change.item, firstItem);
-            QVERIFY(!timing.isPending());
+
+        const QPointF centre(300, 200);
+        if (gesture == QLatin1String("drag")) {
+            fixture.drag(centre, {QPointF(320, 210), QPointF(340, 220)});
+        } else if (gesture == QLatin1String("resize")) {
+            const QPointF corner = PageItemMiniAnchor::placeOf(3, QRectF(200, 150, 200, 100));
+            fixture.drag(corner, {corner + QPointF(20, 10), corner + QPointF(40, 20)});
+        } else if (gesture == QLatin1String("shift click")) {
+            fixture.drag(centre, {}, Qt::ShiftModifier);
+        } else {
+            fixture.drag(centre, {});
+            if (gesture == QLatin1String("double click")) {
+                fixture.mouse(QEvent::MouseButtonPress, centre, Qt::LeftButton);
+                fixture.mouse(QEvent::MouseButtonDblClick, centre, Qt::LeftButton);
+                fixture.mouse(QEvent::MouseButtonRelease, centre, Qt::NoButton);
+            }
         }
+
+        QList<int> kinds;
+        for (const QList<QVariant> &signal : spy) {
+            const auto change = signal.first().value<SelectionChangeObject>();
+            if (change.kind == SelectionChangeObject::KIND_REFRESH ||
+                change.kind == SelectionChangeObject::KIND_DOUBLE_CLICK) {
+                kinds << change.kind;
+                QCOMPARE(change.item, static_cast<GraphicsItemEditor *>(fixture.itemOf(component)));
+            }
+        }
+        QCOMPARE(kinds, announced);
     }
 
     void flashShowsOneNoticeAtTheTop()
@@ -450,17 +413,20 @@ private slots:
         QTest::addColumn<QPointF>("centre");
         QTest::addColumn<QSize>("typed");
         QTest::addColumn<QSize>("expected");
+        QTest::addColumn<QPointF>("expectedCentre");
         QTest::newRow("400 × 260 keeps the centre")
-            << QPointF(500, 400) << QSize(400, 260) << QSize(400, 260);
-        QTest::newRow("width 500 near the left edge: at most twice the distance")
-            << QPointF(200, 400) << QSize(500, 200) << QSize(400, 200);
-        QTest::newRow("the size it has") << QPointF(500, 400) << QSize(300, 200) << QSize(300, 200);
+            << QPointF(500, 400) << QSize(400, 260) << QSize(400, 260) << QPointF(500, 400);
+        QTest::newRow("width 500 near the left edge: as typed, moved just onto the page")
+            << QPointF(200, 400) << QSize(500, 200) << QSize(500, 200) << QPointF(250, 400);
+        QTest::newRow("the size it has")
+            << QPointF(500, 400) << QSize(300, 200) << QSize(300, 200) << QPointF(500, 400);
     }
     void sizeTypedIntoTheInspector()
     {
         QFETCH(QPointF, centre);
         QFETCH(QSize, typed);
         QFETCH(QSize, expected);
+        QFETCH(QPointF, expectedCentre);
         SceneFixture fixture;
         TestComponent *component = addComponent(fixture.page, centre, QSize(300, 200));
         fixture.show(fixture.page);
@@ -472,11 +438,13 @@ private slots:
         change.size = typed;
         emit GuiEditorSignalConnector::instance()->geometryChangeFromInspector(change);
 
-        QCOMPARE(centreRectOf(fixture, fixture.itemOf(component)), QRectF(centre, QSizeF(expected)));
+        QCOMPARE(centreRectOf(fixture, fixture.itemOf(component)), QRectF(expectedCentre, QSizeF(expected)));
         QCOMPARE(announced.count(), 1);
         const auto back = announced.first().first().value<ItemGeometryChangeObject>();
         QCOMPARE(back.size, expected);
-        QCOMPARE(back.centre, centre);
+        QCOMPARE(back.centre, expectedCentre);
+        // The corner as the command left it.
+        QCOMPARE(back.position, expectedCentre - QPointF(expected.width() / 2.0, expected.height() / 2.0));
         QCOMPARE(fixture.scene->isModified(), typed != QSize(300, 200));
         QCOMPARE(fixture.scene->undoStack()->count(), typed != QSize(300, 200) ? 1 : 0);
     }

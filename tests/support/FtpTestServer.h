@@ -11,8 +11,8 @@
 // on 127.0.0.1 at a port the system picks, serving a temporary root folder
 // to one user; TLS only (with a certificate made by openssl req for
 // 127.0.0.1) or in clear. Started by start(), stopped by the destructor.
-// Its log tells what the server was asked: the uploads completed, the
-// removals asked, the sessions opened.
+// Its log tells what the server was asked: the uploads completed and the
+// files they put in place, the removals asked, the sessions opened.
 class FtpTestServer
 {
 public:
@@ -21,7 +21,10 @@ public:
     static QString user() { return QStringLiteral("publisher"); }
     static QString password() { return QStringLiteral("s3cret pass"); }
 
-    ~FtpTestServer()
+    ~FtpTestServer() { stop(); }
+
+    // Stops the server; its root folder and its log stay.
+    void stop()
     {
         if (mProcess.state() != QProcess::NotRunning) {
             mProcess.terminate();
@@ -36,12 +39,25 @@ public:
     {
         // Uploads under a folder of that name are answered 550.
         QString refusedFolder;
-        // Uploads of a file of that name are reported complete, half kept.
+        // Uploads under a folder of that name are answered 452 (no room left).
+        QString fullDiskFolder;
+        // Uploads of a file whose name ends so are reported complete, half kept.
         QString truncatedFile;
+        // The cutCount-th upload of a file whose name ends with cutFile loses
+        // its data connection mid-file (426).
+        QString cutFile;
+        int cutCount = 0;
+        // Renames are answered 550.
+        bool refuseRename = false;
     };
 
-    // Starts the server. False with the reason in error.
-    bool start(const QString &script, Security security, QString *error, const Faults &faults = Faults())
+    // Starts the server, on the port given or on one the system picks. False
+    // with the reason in error.
+    bool start(const QString &script, Security security, QString *error)
+    {
+        return start(script, security, error, Faults());
+    }
+    bool start(const QString &script, Security security, QString *error, const Faults &faults, int port = 0)
     {
         QDir().mkpath(root());
         QStringList arguments{script, root(), user(), password(), logPath()};
@@ -60,8 +76,16 @@ public:
         }
         if (!faults.refusedFolder.isEmpty())
             arguments << QStringLiteral("--refuse-stor-under") << faults.refusedFolder;
+        if (!faults.fullDiskFolder.isEmpty())
+            arguments << QStringLiteral("--full-disk-under") << faults.fullDiskFolder;
         if (!faults.truncatedFile.isEmpty())
             arguments << QStringLiteral("--truncate-stor") << faults.truncatedFile;
+        if (!faults.cutFile.isEmpty())
+            arguments << QStringLiteral("--cut-stor") << faults.cutFile << QString::number(faults.cutCount);
+        if (faults.refuseRename)
+            arguments << QStringLiteral("--refuse-rename");
+        if (port > 0)
+            arguments << QStringLiteral("--port") << QString::number(port);
         mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // Debian's Python, which carries pyftpdlib.
         mProcess.start(QStringLiteral("/usr/bin/python3"), arguments);
@@ -98,8 +122,27 @@ public:
         return QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    // The uploads completed since the mark, as paths under the root.
-    QStringList stored() const { return completed(QStringLiteral("STOR")); }
+    // The files the uploads completed since the mark put in place, straight
+    // or by a rename, as paths under the root, in their order.
+    QStringList stored() const
+    {
+        const QRegularExpression upload(QStringLiteral("\\] STOR (.+) completed=1 "));
+        const QRegularExpression rename(QStringLiteral("\\] RENAMED (.+) TO (.+)$"));
+        const QRegularExpression removal(QStringLiteral("\\] DELETED (.+)$"));
+        QStringList placed;
+        for (const QString &line : logLines()) {
+            QRegularExpressionMatch match = upload.match(line);
+            if (match.hasMatch()) {
+                placed << underRoot(match.captured(1));
+            } else if ((match = rename.match(line)).hasMatch()) {
+                placed.removeOne(underRoot(match.captured(1)));
+                placed << underRoot(match.captured(2));
+            } else if ((match = removal.match(line)).hasMatch()) {
+                placed.removeOne(underRoot(match.captured(1)));
+            }
+        }
+        return placed;
+    }
     // The arguments of the removals asked since the mark.
     QStringList removalsAsked() const { return commandArguments(QStringLiteral("DELE")); }
     // The arguments of every command of that name since the mark.
@@ -123,18 +166,10 @@ public:
     }
 
 private:
-    QStringList completed(const QString &command) const
+    // A path on the server's disk, relative to its root.
+    QString underRoot(const QString &path) const
     {
-        QStringList found;
-        const QString prefix = QDir(root()).canonicalPath() + QLatin1Char('/');
-        const QRegularExpression pattern(QStringLiteral("\\] ") + command +
-                                         QStringLiteral(" (.+) completed=1 "));
-        for (const QString &line : logLines()) {
-            const QRegularExpressionMatch match = pattern.match(line);
-            if (match.hasMatch())
-                found << match.captured(1).remove(0, prefix.size());
-        }
-        return found;
+        return QDir(QDir(root()).canonicalPath()).relativeFilePath(path);
     }
 
     QTemporaryDir mDir;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MemoryPasswordStore.h"
+#include "PersistentMemoryPasswordStore.h"
 #include "UserApplicationSettings.h"
 
 #include <QApplication>
@@ -35,10 +35,10 @@ inline const QTemporaryDir &testUserFolder()
 // Pins what varies between machines before a test runs: test-mode standard
 // paths, the C locale and the offscreen platform; the user settings lie in a
 // temporary folder of the test run; passwords stay in memory, never in the
-// machine's key store.
+// machine's key store (a store answering as a working key store does).
 inline void preparePlatformTestEnvironment()
 {
-    static MemoryPasswordStore passwords;
+    static PersistentMemoryPasswordStore passwords;
     PasswordStore::setCurrent(&passwords);
     UserApplicationSettings::setSettingsFolder(testUserFolder().filePath(QStringLiteral("config")));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

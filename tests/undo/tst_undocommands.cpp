@@ -38,7 +38,9 @@ ScreenResponsive screenOf(const QString &key)
 }
 
 // A command from a short description "kind:target:uids:value", where the
-// target is a screen key or a language code.
+// target is a screen key or a language code. The kinds "unlock", "detach",
+// "offpage", "zdown", "showscreen" and "floatoff" undo what "lock",
+// "attach", "locktopage", "z", "visibility" and "floaton" did.
 QUndoCommand *commandFrom(Scene *scene, const QString &description)
 {
     const QStringList parts = description.split(QLatin1Char(':'));
@@ -54,35 +56,40 @@ QUndoCommand *commandFrom(Scene *scene, const QString &description)
     QList<DevOptionsChange> devOptions;
     QList<ZIndexState> zValues;
     QList<AttachState> groups;
+    const bool opposite =
+        QStringList{"unlock", "detach", "offpage", "zdown", "showscreen", "floatoff"}.contains(kind);
     for (const QString &uid : uids) {
         moves.append(MoveState(screenOf(target), uid, QPointF(value, 0), QPointF(value + 10, 0)));
-        screenVisibility.append(VisibilityState(screenOf(target), uid, true, false));
+        screenVisibility.append(VisibilityState(screenOf(target), uid, !opposite, opposite));
         langVisibility.append(LangVisibilityState(target, uid, true, false));
-        locks.append(LockState(uid, false, true));
-        bottoms.append(LockToBottomState(uid, 0, 1));
+        locks.append(LockState(uid, opposite, !opposite));
+        bottoms.append(LockToBottomState(uid, opposite ? 1 : 0, opposite ? 0 : 1));
         DevOptionsChange change;
         change.uid = uid;
+        change.before.setFloat(kind == "floatoff");
+        change.after.setFloat(kind == "floaton");
         devOptions.append(change);
-        zValues.append(ZIndexState(uid, value, value + 5));
-        groups.append(AttachState(uid, QString(), QStringLiteral("g")));
+        zValues.append(opposite ? ZIndexState(uid, value + 5, value) : ZIndexState(uid, value, value + 5));
+        groups.append(opposite ? AttachState(uid, QStringLiteral("g"), QString())
+                               : AttachState(uid, QString(), QStringLiteral("g")));
     }
     const QString uid = uids.value(0);
     const GeometryState geometry(screenOf(target), QRectF(0, 0, value, value), 0);
     if (kind == "move")
         return new MoveCommand(scene, moves);
-    if (kind == "visibility")
+    if (kind == "visibility" || kind == "showscreen")
         return new VisibilityCommand(scene, screenVisibility);
     if (kind == "langvisibility")
         return new VisibilityLangCommand(scene, langVisibility);
-    if (kind == "lock")
+    if (kind == "lock" || kind == "unlock")
         return new LockCommand(scene, locks);
-    if (kind == "locktopage")
+    if (kind == "locktopage" || kind == "offpage")
         return new LockToPageCommand(scene, bottoms, true);
-    if (kind == "devoptions")
+    if (kind == "devoptions" || kind == "floaton" || kind == "floatoff")
         return new DevOptionsCommand(scene, devOptions, false);
-    if (kind == "z")
+    if (kind == "z" || kind == "zdown")
         return new ZindexCommand(scene, uids, zValues);
-    if (kind == "attach")
+    if (kind == "attach" || kind == "detach")
         return new AttachDetachCommand(scene, groups);
     if (kind == "resize" || kind == "rotate")
         return new ChangeGeometryCommand(kind == "rotate" ? 1 : 0, scene, uid, GeometryState(), geometry);
@@ -304,6 +311,18 @@ void TestUndoCommands::mergesIntoOneStep_data()
         << QStringList{"property::A:1", "property::B:2"} << 2;
     QTest::newRow("page heights: one step") << QStringList{"height:::800", "height:::900"} << 1;
     QTest::newRow("banner modes never merge") << QStringList{"fluidify::A:0", "fluidify::A:0"} << 2;
+    QTest::newRow("lock then unlock: two steps") << QStringList{"lock::A,B:0", "unlock::A,B:0"} << 2;
+    QTest::newRow("attach then detach: two steps") << QStringList{"attach::A,B:0", "detach::A,B:0"} << 2;
+    QTest::newRow("to the page bottom and back: two steps")
+        << QStringList{"locktopage::A:0", "offpage::A:0"} << 2;
+    QTest::newRow("stacking up then down: two steps") << QStringList{"z::A:0", "zdown::A:0"} << 2;
+    QTest::newRow("stacking down twice: one step") << QStringList{"zdown::A:5", "zdown::A:0"} << 1;
+    QTest::newRow("hidden then shown on one screen: two steps")
+        << QStringList{"visibility:768:A:0", "showscreen:768:A:0"} << 2;
+    QTest::newRow("floating mode on then off: two steps")
+        << QStringList{"floaton::A:0", "floatoff::A:0"} << 2;
+    QTest::newRow("floating mode on then other options: two steps")
+        << QStringList{"floaton::A:0", "devoptions::A:0"} << 2;
 }
 
 void TestUndoCommands::mergesIntoOneStep()

@@ -8,14 +8,19 @@
 #include "LinkModel/EntityLink.h"
 #include "LinkModel/EntityRefPage.h"
 #include "LogCapture.h"
+#include "PastedHtml.h"
 #include "SceneFixture.h"
+#include "ScriptedMessageBoxes.h"
+#include "SmtHtmlSanitizer.h"
 #include "TinyMCEBinder.h"
 #include "WebFont_GFont_Datas.h"
 #include "WebViewEditorFontManager.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QListWidget>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUndoStack>
@@ -83,6 +88,30 @@ QByteArray encodedPageLink(const QString &pageUid)
     return link.toString(QString()).toUtf8().toBase64();
 }
 
+// Clipboard data from a web page: its HTML and its plain text.
+QMimeData *pastedData(const QString &html)
+{
+    auto *data = new QMimeData;
+    data->setHtml(html);
+    data->setText(SmtHtmlSanitizer().plainText(html));
+    return data;
+}
+
+QString webFragment()
+{
+    return readPastedHtml(QFINDTESTDATA("../data/paste/web_fragment.html"));
+}
+
+// What no paste may bring into the text.
+void verifyNothingOutOfPlace(const QString &html)
+{
+    for (const char *gone :
+         {"position", "z-index", "url(", "<img", "<input", "<textarea", "<select", "<form", "<iframe", "<svg",
+          "<script", "onclick", "onerror", "onfocus", "outside.invalid"})
+        QVERIFY2(!html.contains(QLatin1String(gone)),
+                 qPrintable(QLatin1String(gone) + QLatin1Char(' ') + html));
+}
+
 } // namespace
 
 // The in-place editor's page with the pinned JavaScript editor in Qt WebKit,
@@ -109,6 +138,14 @@ private slots:
     void currentFontDialogRefillsWeightsWhenAccepted_data();
     void currentFontDialogRefillsWeightsWhenAccepted();
     void typedTextIsReportedAsChange();
+    void everyPasteRouteInsertsTheCleanText_data();
+    void everyPasteRouteInsertsTheCleanText();
+    void pasteLandsAtTheCaretAsOneStep_data();
+    void pasteLandsAtTheCaretAsOneStep();
+    void largePasteIsOfferedAsPlainText_data();
+    void largePasteIsOfferedAsPlainText();
+    void pasteTooLargeEvenAsTextIsRefused();
+    void megabytePasteIsInsertedWhole();
 };
 
 void TestTextEditor::pageStartsWithoutScriptErrors()
@@ -388,6 +425,166 @@ void TestTextEditor::typedTextIsReportedAsChange()
     QVERIFY(changed.isEmpty());
     QTest::keyClick(f.editor(), Qt::Key_E);
     QVERIFY(!changed.isEmpty());
+}
+
+void TestTextEditor::everyPasteRouteInsertsTheCleanText_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("paste key") << "key";
+    QTest::newRow("paste action of the page, as a middle click") << "action";
+    QTest::newRow("drop from another program, below the text") << "drop";
+}
+
+// Whichever way the web page's HTML comes in, the editor cleans it first:
+// the text comes, its scripts, fields, pictures and placements do not.
+void TestTextEditor::everyPasteRouteInsertsTheCleanText()
+{
+    QFETCH(QString, route);
+    EditorFixture f;
+    QVERIFY(f.load(QStringLiteral("<p>Start</p>")));
+    f.focusAtEnd();
+    const QString fragment = webFragment();
+    QVERIFY(!fragment.isEmpty());
+    std::unique_ptr<QMimeData> dropped(pastedData(fragment));
+    QApplication::clipboard()->setMimeData(pastedData(fragment));
+    if (route == QLatin1String("key")) {
+        QTest::keyClick(f.editor(), Qt::Key_V, Qt::ControlModifier);
+    } else if (route == QLatin1String("action")) {
+        f.editor()->triggerPageAction(QWebPage::Paste);
+    } else {
+        QDragEnterEvent enter(QPoint(390, 190), Qt::CopyAction, dropped.get(), Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(f.editor(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(390, 190), Qt::CopyAction, dropped.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(f.editor(), &drop);
+        QVERIFY(drop.isAccepted());
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(f.html().contains(QLatin1String("Spring walks along the river")), 20000);
+    const QString html = f.html();
+    verifyNothingOutOfPlace(html);
+    QVERIFY2(html.contains(QLatin1String("Start")), qPrintable(html));
+    QVERIFY2(html.contains(QLatin1String("text-align: center")), qPrintable(html));
+    QVERIFY(!f.editor()
+                 ->runJavaScript(QStringLiteral("window.trvoInjected !== undefined || "
+                                                "tinymce.activeEditor.getWin().trvoInjected !== undefined"))
+                 .toBool());
+}
+
+void TestTextEditor::pasteLandsAtTheCaretAsOneStep_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("edited");
+    QTest::newRow("paragraphs split the paragraph at the caret")
+        << "<p>ab</p>"
+        << "<p>x</p><h2>y</h2>"
+        << "<p>a</p>\n<p>x</p>\n<h2>y</h2>\n<p>b</p>";
+    QTest::newRow("words join the paragraph at the caret") << "<p>ab</p>"
+                                                           << "<b>x</b> y"
+                                                           << "<p>a<strong>x</strong> yb</p>";
+    QTest::newRow("a selection is replaced") << "<p>a-b</p>"
+                                             << "<p>x</p>"
+                                             << "<p>a</p>\n<p>x</p>\n<p>b</p>";
+}
+
+// A paste lands where the caret is, in place of the selection, and one undo
+// takes it away.
+void TestTextEditor::pasteLandsAtTheCaretAsOneStep()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, edited);
+    EditorFixture f;
+    QVERIFY(f.load(before));
+    QApplication::setActiveWindow(f.editor()->window());
+    f.editor()->setFocus();
+    // From after the first character to before the last one.
+    f.editor()->runJavaScript(QStringLiteral(
+        "(function(){var ed=tinymce.activeEditor;ed.focus();var t=ed.getBody().firstChild.firstChild;"
+        "var r=ed.dom.createRng();r.setStart(t,1);r.setEnd(t,t.data.length-1);ed.selection.setRng(r);})()"));
+    auto *data = new QMimeData;
+    data->setHtml(pasted);
+    QApplication::clipboard()->setMimeData(data);
+
+    QTest::keyClick(f.editor(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.html(), edited);
+    QTest::keyClick(f.editor(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.html(), before);
+}
+
+void TestTextEditor::largePasteIsOfferedAsPlainText_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("plain text accepted") << true;
+    QTest::newRow("plain text refused") << false;
+}
+
+// Past its size limit a paste's formatting would take too long: the user is
+// asked, and the text alone comes in when accepted.
+void TestTextEditor::largePasteIsOfferedAsPlainText()
+{
+    QFETCH(bool, accepted);
+    EditorFixture f;
+    QVERIFY(f.load(QStringLiteral("<p>Start</p>")));
+    f.focusAtEnd();
+    const QString html = pastedHtmlOfSize(webFragment(), TextComponentEditor::MAX_PASTE_SIZE + 1);
+    QApplication::clipboard()->setMimeData(pastedData(html));
+    ScriptedMessageBoxes boxes;
+    boxes.answers << (accepted ? QMessageBox::Yes : QMessageBox::No);
+
+    QTest::keyClick(f.editor(), Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Question);
+    QVERIFY(boxes.requests.first().text.contains(QStringLiteral("(%1 KB)").arg((html.size() + 1023) / 1024)));
+    const QString edited = f.html();
+    if (!accepted) {
+        QCOMPARE(edited, QStringLiteral("<p>Start</p>"));
+        return;
+    }
+    QVERIFY(edited.contains(QLatin1String("Spring walks along the river")));
+    verifyNothingOutOfPlace(edited);
+    for (const char *formatting : {"<h2", "<ul", "<strong", "style="})
+        QVERIFY(!edited.contains(QLatin1String(formatting)));
+}
+
+void TestTextEditor::pasteTooLargeEvenAsTextIsRefused()
+{
+    EditorFixture f;
+    QVERIFY(f.load(QStringLiteral("<p>Start</p>")));
+    f.focusAtEnd();
+    auto *data = new QMimeData;
+    data->setText(QString(TextComponentEditor::MAX_PASTE_SIZE + 1, QLatin1Char('w')));
+    QApplication::clipboard()->setMimeData(data);
+    ScriptedMessageBoxes boxes;
+
+    QTest::keyClick(f.editor(), Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
+    QCOMPARE(f.html(), QStringLiteral("<p>Start</p>"));
+}
+
+// A paste of 1 MB of a web page's HTML, within the limit, comes in whole
+// with its formats, without a question.
+void TestTextEditor::megabytePasteIsInsertedWhole()
+{
+    EditorFixture f;
+    QVERIFY(f.load(QStringLiteral("<p>Start</p>")));
+    f.focusAtEnd();
+    const QString html = pastedHtmlOfSize(webFragment(), 1000000);
+    QApplication::clipboard()->setMimeData(pastedData(html));
+    ScriptedMessageBoxes boxes;
+
+    QTest::keyClick(f.editor(), Qt::Key_V, Qt::ControlModifier);
+
+    QVERIFY(boxes.requests.isEmpty());
+    const QString edited = f.html();
+    QCOMPARE(edited.count(QLatin1String("Spring walks along the river")),
+             html.count(QLatin1String("Spring walks along the river")));
+    QVERIFY(edited.contains(QLatin1String("<h2")));
+    verifyNothingOutOfPlace(edited);
 }
 
 EDITOR_TEST_MAIN(TestTextEditor)

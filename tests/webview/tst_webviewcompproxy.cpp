@@ -410,6 +410,10 @@ void TestWebViewCompProxy::heldBackScriptsStartInPageOrder_data()
         << QStringLiteral("<script>window.trace = ['first'];</script><p>x</p><script>trace.push('second');"
                           "</script>")
         << QStringLiteral("first,second");
+    QTest::newRow("a script of a component's own HTML does not run")
+        << QStringLiteral("<div class='compVis_0'><script>window.trace = ['component'];</script></div>"
+                          "<script>window.trace = (window.trace || []).concat(['page']);</script>")
+        << QStringLiteral("page");
     QTest::newRow("script of the data folder")
         << QStringLiteral("<script src='%1'></script><script>window.trace = [typeof modifyComps];</script>")
                .arg(QUrl::fromLocalFile(data + QStringLiteral("editor/zq_readonly_injection_v1.js"))
@@ -433,7 +437,7 @@ void TestWebViewCompProxy::heldBackScriptsStartInPageOrder()
     GraphicsWebView *view =
         fixture.addComponent(QStringLiteral("v"), QSize(100, 50))->contentItem()->webView();
     QSignalSpy finished(view, &QGraphicsWebView::loadFinished);
-    view->setEditorPage(html, false);
+    view->setEditorPage(html);
     QVERIFY(finished.count() > 0 || finished.wait(10000));
 
     QCOMPARE(view->runScript(QStringLiteral("trace.join()")).toString(), trace);

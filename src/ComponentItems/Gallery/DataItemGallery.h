@@ -29,8 +29,8 @@ class DataItemGallery : public InterfaceImageContenair, public DataItemBase
     S_OBJECT(DataItemGallery)
 public:
     // The version of galleries written before captions became rich texts.
-    static const int VERSION_PLAIN_CAPTIONS = 1;
-    static const int VERSION_RICH_CAPTIONS = 2;
+    static constexpr int VERSION_PLAIN_CAPTIONS = 1;
+    static constexpr int VERSION_RICH_CAPTIONS = 2;
 
     // A gallery as older files hold it (version 1); new components come
     // from defaultContent.

@@ -8,7 +8,7 @@ AddRemoveCommand::AddRemoveCommand(Scene *scene, int redoArgument, int undoArgum
                                    DataSerializableItem *element)
     : EditorUndoCommand(scene, redoArgument, undoArgument), mUid(element->getUID())
 {
-    setText(redoArgument != 0 ? tr("REMOVE") : tr("ADD"));
+    setText(redoArgument != 0 ? EditorUndoCommand::tr("REMOVE") : EditorUndoCommand::tr("ADD"));
     DragContainerObject container;
     container.append(element->slowClone());
     mXml = container.toString().toUtf8();

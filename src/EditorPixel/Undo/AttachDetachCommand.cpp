@@ -6,7 +6,7 @@ AttachDetachCommand::AttachDetachCommand(Scene *scene, const QList<AttachState> 
     : MultiElementUndoCommand<AttachState>(scene, states)
 {
     setId(12);
-    setText(tr("ATTACH_DETACH"));
+    setText(EditorUndoCommand::tr("ATTACH_DETACH"));
 }
 
 AttachDetachCommand::~AttachDetachCommand() = default;

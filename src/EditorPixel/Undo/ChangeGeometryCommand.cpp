@@ -8,7 +8,7 @@ ChangeGeometryCommand::ChangeGeometryCommand(int kind, Scene *scene, const QStri
 {
     const bool rotation = kind == KIND_ROTATE;
     setId(rotation ? 4 : 3);
-    setText(rotation ? tr("ROTATE") : tr("RESIZE"));
+    setText(rotation ? EditorUndoCommand::tr("ROTATE") : EditorUndoCommand::tr("RESIZE"));
 }
 
 ChangeGeometryCommand::~ChangeGeometryCommand() = default;

@@ -7,7 +7,7 @@ DevOptionsCommand::DevOptionsCommand(Scene *scene, const QList<DevOptionsChange>
     : MultiElementUndoCommand<DevOptionsChange>(scene, states), mReselectOnFirstRedo(reselectOnFirstRedo)
 {
     setId(13);
-    setText(tr("CHANGE DEV OPTIONS"));
+    setText(EditorUndoCommand::tr("CHANGE DEV OPTIONS"));
 }
 
 DevOptionsCommand::~DevOptionsCommand() = default;

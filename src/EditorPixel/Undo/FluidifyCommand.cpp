@@ -10,7 +10,7 @@ FluidifyCommand::FluidifyCommand(Scene *scene, const QString &uid, const FluidSt
     : EditorUndoCommand(scene, 0, 1), mUid(uid), mOld(oldState), mNew(newState)
 {
     setId(8);
-    setText(tr("FLUIDIFY"));
+    setText(EditorUndoCommand::tr("FLUIDIFY"));
 }
 
 FluidifyCommand::~FluidifyCommand() = default;

@@ -10,7 +10,7 @@ GlobalStyleModifyCommand::GlobalStyleModifyCommand(Scene *scene, const ProjectTe
     : EditorUndoCommand(scene, 0, 1)
 {
     setId(14);
-    setText(tr("Text style change"));
+    setText(EditorUndoCommand::tr("Text style change"));
     mOld = oldStyles;
     mNew = newStyles;
 }

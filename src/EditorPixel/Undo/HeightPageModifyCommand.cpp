@@ -10,7 +10,7 @@ HeightPageModifyCommand::HeightPageModifyCommand(Scene *scene, int oldHeight, in
     , mNewHeight(newHeight)
 {
     setId(6);
-    setText(tr("Height Page Modify"));
+    setText(EditorUndoCommand::tr("Height Page Modify"));
 }
 
 HeightPageModifyCommand::~HeightPageModifyCommand() = default;

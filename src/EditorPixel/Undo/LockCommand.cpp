@@ -6,7 +6,7 @@ LockCommand::LockCommand(Scene *scene, const QList<LockState> &states)
     : MultiElementUndoCommand<LockState>(scene, states)
 {
     setId(7);
-    setText(tr("LOCK"));
+    setText(EditorUndoCommand::tr("LOCK"));
 }
 
 LockCommand::~LockCommand() = default;

@@ -7,7 +7,7 @@ LockToPageCommand::LockToPageCommand(Scene *scene, const QList<LockToBottomState
     : MultiElementUndoCommand<LockToBottomState>(scene, states), mReselectOnFirstRedo(reselectOnFirstRedo)
 {
     setId(13);
-    setText(tr("LOCK TO PAGE BOTTOM"));
+    setText(EditorUndoCommand::tr("LOCK TO PAGE BOTTOM"));
 }
 
 LockToPageCommand::~LockToPageCommand() = default;

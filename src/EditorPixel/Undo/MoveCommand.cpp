@@ -7,7 +7,7 @@ MoveCommand::MoveCommand(Scene *scene, const QList<MoveState> &states)
     : MultiElementUndoCommand<MoveState>(scene, states)
 {
     setId(2);
-    setText(tr("MOVE"));
+    setText(EditorUndoCommand::tr("MOVE"));
 }
 
 MoveCommand::MoveCommand(Scene *scene, const QString &uid, const QPointF &oldPosition,

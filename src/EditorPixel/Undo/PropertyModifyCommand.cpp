@@ -3,11 +3,11 @@
 #include "SceneUndoWrapper.h"
 
 PropertyModifyCommand::PropertyModifyCommand(Scene *scene, const ElementXmlChange &change,
-                                             const ComponentRefreshContext &context)
-    : EditorUndoCommand(scene, 0, 1), mChange(change), mContext(context)
+                                             const ComponentRefreshContext &context, Step step)
+    : EditorUndoCommand(scene, 0, 1), mChange(change), mContext(context), mStep(step)
 {
     setId(9);
-    setText(tr("MODIFY_PROPERTIES"));
+    setText(EditorUndoCommand::tr("MODIFY_PROPERTIES"));
 }
 
 PropertyModifyCommand::~PropertyModifyCommand() = default;
@@ -15,7 +15,7 @@ PropertyModifyCommand::~PropertyModifyCommand() = default;
 bool PropertyModifyCommand::mergeWith(const QUndoCommand *other)
 {
     const auto *newer = dynamic_cast<const PropertyModifyCommand *>(other);
-    if (!newer || newer->mChange.uid != mChange.uid)
+    if (!newer || newer->mStep == Step::New || newer->mChange.uid != mChange.uid)
         return false;
     mChange.xmlAfter = newer->mChange.xmlAfter;
     return true;

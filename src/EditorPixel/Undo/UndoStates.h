@@ -11,8 +11,10 @@
 // The before and after values the undo commands keep, copied in. Each
 // element record answers the key a merge must find identical in both
 // commands (the screen or language it was recorded for, empty when the
-// value belongs to the whole component) and takes the newer command's
-// after value.
+// value belongs to the whole component), tells whether a newer record goes
+// on changing its element the same way (sameWay: a setting applied again,
+// a move continued, a stacking step in the same direction; an opposite
+// action is a step of its own) and takes the newer command's after value.
 
 // A component's rectangle in page coordinates (its centre is the item's
 // centre), its rotation in degrees, and the screen it belongs to.
@@ -45,6 +47,8 @@ struct MoveState
         : uid(uid), oldPosition(oldPosition), newPosition(newPosition), screen(screen)
     {}
     QString mergeKey() const { return screen.key(); }
+    // Successive moves of the same elements are one gesture.
+    bool sameWay(const MoveState &) const { return true; }
     void takeNew(const MoveState &other) { newPosition = other.newPosition; }
 
     QString uid;
@@ -60,6 +64,7 @@ struct LockState
         : uid(uid), oldLocked(oldLocked), newLocked(newLocked)
     {}
     QString mergeKey() const { return QString(); }
+    bool sameWay(const LockState &other) const { return other.newLocked == newLocked; }
     void takeNew(const LockState &other) { newLocked = other.newLocked; }
 
     QString uid;
@@ -72,6 +77,10 @@ struct ZIndexState
     ZIndexState() = default;
     ZIndexState(const QString &uid, int oldZ, int newZ) : uid(uid), oldZ(oldZ), newZ(newZ) {}
     QString mergeKey() const { return QString(); }
+    bool sameWay(const ZIndexState &other) const
+    {
+        return (newZ > oldZ) == (other.newZ > other.oldZ) && (newZ < oldZ) == (other.newZ < other.oldZ);
+    }
     void takeNew(const ZIndexState &other) { newZ = other.newZ; }
 
     QString uid;
@@ -87,6 +96,7 @@ struct LockToBottomState
         : uid(uid), oldKind(oldKind), newKind(newKind)
     {}
     QString mergeKey() const { return QString(); }
+    bool sameWay(const LockToBottomState &other) const { return other.newKind == newKind; }
     void takeNew(const LockToBottomState &other) { newKind = other.newKind; }
 
     QString uid;
@@ -101,6 +111,7 @@ struct VisibilityState
         : uid(uid), oldVisible(oldVisible), newVisible(newVisible), screen(screen)
     {}
     QString mergeKey() const { return screen.key(); }
+    bool sameWay(const VisibilityState &other) const { return other.newVisible == newVisible; }
     void takeNew(const VisibilityState &other) { newVisible = other.newVisible; }
 
     QString uid;
@@ -116,6 +127,7 @@ struct LangVisibilityState
         : uid(uid), oldVisible(oldVisible), newVisible(newVisible), code(code)
     {}
     QString mergeKey() const { return code; }
+    bool sameWay(const LangVisibilityState &other) const { return other.newVisible == newVisible; }
     void takeNew(const LangVisibilityState &other) { newVisible = other.newVisible; }
 
     QString uid;
@@ -131,6 +143,7 @@ struct AttachState
         : uid(uid), oldGroup(oldGroup), newGroup(newGroup)
     {}
     QString mergeKey() const { return QString(); }
+    bool sameWay(const AttachState &other) const { return other.newGroup == newGroup; }
     void takeNew(const AttachState &other) { newGroup = other.newGroup; }
 
     QString uid;

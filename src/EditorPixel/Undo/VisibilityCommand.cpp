@@ -6,7 +6,7 @@ VisibilityCommand::VisibilityCommand(Scene *scene, const QList<VisibilityState> 
     : MultiElementUndoCommand<VisibilityState>(scene, states)
 {
     setId(10);
-    setText(tr("VISIBILITY"));
+    setText(EditorUndoCommand::tr("VISIBILITY"));
 }
 
 VisibilityCommand::~VisibilityCommand() = default;

@@ -6,7 +6,7 @@ VisibilityLangCommand::VisibilityLangCommand(Scene *scene, const QList<LangVisib
     : MultiElementUndoCommand<LangVisibilityState>(scene, states)
 {
     setId(11);
-    setText(tr("VISIBILITY BY LANG"));
+    setText(EditorUndoCommand::tr("VISIBILITY BY LANG"));
 }
 
 VisibilityLangCommand::~VisibilityLangCommand() = default;

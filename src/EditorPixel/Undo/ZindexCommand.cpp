@@ -6,7 +6,7 @@ ZindexCommand::ZindexCommand(Scene *scene, const QStringList &uidsToSelect, cons
     : MultiElementUndoCommand<ZIndexState>(scene, states), mUidsToSelect(uidsToSelect)
 {
     setId(5);
-    setText(tr("CHANGE ZINDEX"));
+    setText(EditorUndoCommand::tr("CHANGE ZINDEX"));
 }
 
 ZindexCommand::~ZindexCommand() = default;

@@ -58,7 +58,12 @@ void SheetGeometryWidget::onModifyResponsiveDatas()
     DataResponsiveComp *record = componentScreenRecord(editedData(), screenKey());
     if (!record)
         return;
+    const int lockPoint = record->floatProperties().lockPoint();
     mGeometryPanel->floatingBox()->writeLockPoint(&record->floatProperties());
+    // Switching the mode on or off leaves the lock point as it was: the
+    // switch itself is the scene's one step.
+    if (record->floatProperties().lockPoint() == lockPoint)
+        return;
     onModifyElement();
 }
 

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSpacerItem>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -164,6 +165,8 @@ void WidgetGeometry::loadSelection(const SelectionChangeObject &selection)
     mLoading = true;
     GraphicsItemEditor *item = selection.item;
     auto *pageItem = dynamic_cast<PageItem *>(item);
+    for (QSpinBox *field : {mEditWidth, mEditHeight})
+        field->setToolTip(QString());
     if (item) {
         showRotation(int(item->rotation()));
         const QPointF position = item->pagePosition();
@@ -216,12 +219,20 @@ void WidgetGeometry::emitChanges(int changes)
     }
     const QSize size(mEditWidth->value(), mEditHeight->value());
     if (changes & ItemGeometryChangeObject::CHANGE_POSITION) {
-        change.position = QPointF(mEditX->value(), mEditY->value());
-        change.centre = InspectorSizeChange::centreFromCorner(change.position, size, mEditRotation->value());
+        const auto *pageItem = dynamic_cast<const PageItem *>(mSelection.item);
+        change.position = pageItem ? typedCorner(pageItem) : QPointF(mEditX->value(), mEditY->value());
+        // The item's own centre moved by the typed shift: its exact size may
+        // differ from the rounded fields.
+        change.centre =
+            pageItem
+                ? pageItem->GraphicsItemEditor::pagePosition() + change.position - pageItem->pagePosition()
+                : InspectorSizeChange::centreFromCorner(change.position, size, mEditRotation->value());
         change.size = size;
     }
-    if (changes & ItemGeometryChangeObject::CHANGE_SIZE)
+    if (changes & ItemGeometryChangeObject::CHANGE_SIZE) {
         change.size = size;
+        mTypedSize = size;
+    }
     if (change.changes & ItemGeometryChangeObject::CHANGE_ROTATION)
         change.rotation = mEditRotation->value();
     if (changes & ItemGeometryChangeObject::CHANGE_BANNER_MODE) {
@@ -240,6 +251,26 @@ void WidgetGeometry::emitChanges(int changes)
         change.devOptions.setFloat(mFloatingBox->isChecked());
     }
     emit GuiEditorSignalConnector::instance()->geometryChangeFromInspector(change);
+    mTypedSize = QSize();
+}
+
+QPointF WidgetGeometry::typedCorner(const PageItem *item) const
+{
+    const QPointF exact = item->pagePosition();
+    return QPointF(mEditX->value() == int(exact.x()) ? exact.x() : mEditX->value(),
+                   mEditY->value() == int(exact.y()) ? exact.y() : mEditY->value());
+}
+
+void WidgetGeometry::explainSize(QSpinBox *field, int typed, int taken)
+{
+    QString reason;
+    if (taken < typed)
+        reason = tr("At most %1 px here: the component stays inside the page.").arg(taken);
+    else if (taken > typed)
+        reason = tr("At least %1 px: the smallest size of this component.").arg(taken);
+    field->setToolTip(reason);
+    if (!reason.isEmpty() && field->isVisible())
+        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), reason, field);
 }
 
 void WidgetGeometry::emitChangesPosition()
@@ -320,6 +351,10 @@ void WidgetGeometry::onGeometryChangeFromScene(ItemGeometryChangeObject change)
         repaintShownField(mEditY);
     }
     if (change.changes & ItemGeometryChangeObject::CHANGE_SIZE) {
+        if (mTypedSize.isValid()) {
+            explainSize(mEditWidth, mTypedSize.width(), change.size.width());
+            explainSize(mEditHeight, mTypedSize.height(), change.size.height());
+        }
         mEditWidth->setValue(change.size.width());
         mEditHeight->setValue(change.size.height());
         repaintShownField(mEditWidth);

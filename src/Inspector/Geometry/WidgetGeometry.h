@@ -11,6 +11,7 @@ class Button;
 class DevOptionsBox;
 class FloatingModeBox;
 class FollowFooterPageBox;
+class PageItem;
 class QLabel;
 class SpinBox;
 class Wheel;
@@ -62,8 +63,17 @@ private:
     void showRotation(int rotation);
     int rotationStep() const;
     void turnTo(int rotation);
+    // The corner to send for the position fields: a field still showing
+    // the item's coordinate (truncated) keeps the exact one, so that an edit
+    // of X never moves the item along Y.
+    QPointF typedCorner(const PageItem *item) const;
+    // Says in the size field's tool tip why the scene took another value
+    // than the one typed (the page, the component's smallest size).
+    void explainSize(QSpinBox *field, int typed, int taken);
 
     bool mLoading = false;
+    // The size being sent to the scene, until the scene answers.
+    QSize mTypedSize;
     SelectionChangeObject mSelection;
     QLabel *mRotationTitle = nullptr;
     QSpinBox *mEditX = nullptr;

@@ -13,7 +13,7 @@ class WebImageUsage : public Serializable
     S_OBJECT(WebImageUsage)
 public:
     // Generation version of published pictures, part of every usage key.
-    static const int GENERATION_VERSION = 1;
+    static constexpr int GENERATION_VERSION = 1;
 
     int type() const { return mType; }
     void setType(int type) { mType = type; }

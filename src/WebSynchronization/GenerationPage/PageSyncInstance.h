@@ -8,7 +8,7 @@ class PageSyncInstance : public BaseSynchronizableObject
     S_OBJECT(PageSyncInstance)
 public:
     // Generation version of pages: a new value regenerates every page.
-    static const int GENERATION_VERSION = 7;
+    static constexpr int GENERATION_VERSION = 7;
 
     QString syncKey() const override { return versionedSyncKey(GENERATION_VERSION); }
     // A PageGenerationObject writing the page.

@@ -1,5 +1,8 @@
 #include "BaseTransfertSynchroLogger.h"
 
+#include "GeneratedPath.h"
+#include "LogRecord.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -41,6 +44,7 @@ bool BaseTransfertSynchroLogger::load(QString *error)
         lines.removeLast();
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines.at(i);
+        // A line ends with a line feed, or a carriage return and a line feed.
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         const TransfertEntry entry = parseLine(line);
@@ -49,6 +53,14 @@ bool BaseTransfertSynchroLogger::load(QString *error)
                             .arg(QDir::toNativeSeparators(mFilePath))
                             .arg(i + 1)
                             .arg(line));
+        // What is left of the line is the entry, exactly: a path or a
+        // fingerprint holding another line end or control character names
+        // no file of the site, and writing it back would change it.
+        if (GeneratedPath::hasControlCharacter(entry.path) || GeneratedPath::hasControlCharacter(entry.md5)) {
+            LOG_RECORD(LogRecord::Failure) << "Transfer log " << mFilePath << ", line " << i + 1
+                                           << ": an entry holding a control character is refused";
+            continue;
+        }
         mEntries.insert(entry.path, entry);
     }
     return true;

@@ -19,10 +19,12 @@ public:
     QString filePath() const { return mFilePath; }
 
     // Replaces the entries by those of the file; a missing file gives none.
-    // False, with the file and the reason in error (the line number for a
-    // line that is not an entry), when the file exists but cannot be read
-    // or holds such a line: the entries are then empty, so that nothing is
-    // done from a partial log.
+    // A line ends with a line feed or a carriage return and a line feed; an
+    // entry whose path or fingerprint holds a control character is refused
+    // (logged and left out). False, with the file and the reason in error
+    // (the line number for a line that is not an entry), when the file
+    // exists but cannot be read or holds such a line: the entries are then
+    // empty, so that nothing is done from a partial log.
     bool load(QString *error = nullptr);
     // Writes the entries atomically; false with the reason in error.
     bool write(QString *error = nullptr) const;

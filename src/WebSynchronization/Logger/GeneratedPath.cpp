@@ -17,6 +17,10 @@ bool refuseGeneratedPath(const QString &relative, QString *error)
     return false;
 }
 
+} // namespace
+
+namespace GeneratedPath {
+
 bool hasControlCharacter(const QString &text)
 {
     for (const QChar c : text) {
@@ -25,10 +29,6 @@ bool hasControlCharacter(const QString &text)
     }
     return false;
 }
-
-} // namespace
-
-namespace GeneratedPath {
 
 bool check(const QString &folder, const QString &relative, QString *error)
 {

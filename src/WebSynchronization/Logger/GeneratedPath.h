@@ -12,5 +12,7 @@ namespace GeneratedPath {
 // followed. The reason in error otherwise. Every path the generation
 // writes, deletes or queues for the server passes here first.
 bool check(const QString &folder, const QString &relative, QString *error = nullptr);
+// Whether the text holds a control character (line ends included).
+bool hasControlCharacter(const QString &text);
 
 } // namespace GeneratedPath

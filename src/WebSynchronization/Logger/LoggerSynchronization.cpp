@@ -1,5 +1,6 @@
 #include "LoggerSynchronization.h"
 
+#include "FileUtils.h"
 #include "GeneratedPath.h"
 #include "LogRecord.h"
 #include "Project/Project.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 
@@ -227,6 +229,13 @@ bool LoggerSynchronization::save(QString *error)
 {
     const QString loggerPath = logFolder() + loggerFileName();
     QDir().mkpath(logFolder());
+    // The transfer log first. A stop between the two writes then leaves the
+    // former "logger.xml": the next run misses the keys of this one and
+    // generates their objects again, which queues their files again. In the
+    // other order the new keys would be recorded while their files were
+    // never queued for the server.
+    if (!mSyncLog.write(error))
+        return false;
     QString reason;
     if (!mData.write(loggerPath, QString(), &reason)) {
         if (error)
@@ -234,10 +243,38 @@ bool LoggerSynchronization::save(QString *error)
                 tr("Cannot write the change log %1: %2").arg(QDir::toNativeSeparators(loggerPath), reason);
         return false;
     }
-    if (!mSyncLog.write(error))
-        return false;
     noteFilesMatch({loggerFileName(), syncTransfertFileName()});
     return true;
+}
+
+void LoggerSynchronization::removeInterruptedWrites()
+{
+    // A log is written under its name followed by "." and six letters or
+    // digits, a generated file under its name followed by "." and eight
+    // hexadecimal digits (or six letters or digits), then renamed: a write
+    // cut short leaves that file. A recorded file of such a name is kept.
+    static const QRegularExpression partialFile(QStringLiteral("^.+\\.([0-9a-f]{8}|[A-Za-z0-9]{6})$"));
+    const QString folder = logFolder();
+    const QString root = siteRoot();
+    QStringList removed;
+    // The site's folder holds the logs, except for a local publication.
+    if (folder != root) {
+        const QStringList names = logFileNames();
+        for (const QString &name : FileUtils::listFilesInFileSystem(folder, false)) {
+            if (partialFile.match(name).hasMatch() &&
+                names.contains(name.left(name.lastIndexOf(QLatin1Char('.')))))
+                removed << folder + name;
+        }
+    }
+    for (const QString &file : FileUtils::listFilesInFileSystem(root, true)) {
+        if (partialFile.match(file).hasMatch() && !mFileCounts.contains(file) &&
+            GeneratedPath::check(root, file))
+            removed << root + file;
+    }
+    for (const QString &path : qAsConst(removed)) {
+        if (QFile::remove(path))
+            LOG_RECORD(LogRecord::Trace) << "Removed the interrupted write " << path;
+    }
 }
 
 QList<TransfertEntry> LoggerSynchronization::pendingTransfers()

@@ -78,9 +78,13 @@ public:
     // Drops the key, queueing its released files as removals; false when
     // the key is not recorded.
     bool removeKey(const QString &key);
-    // Writes "logger.xml" and the sync transfer log; false with the file and
-    // the reason in error.
+    // Writes the sync transfer log, then "logger.xml"; false with the file
+    // and the reason in error.
     bool save(QString *error = nullptr);
+    // Removes what writes cut short left in the log folder and in the
+    // site's folder: files of the temporary names of the writes that no key
+    // records. For the start of a run, once the logs are loaded.
+    void removeInterruptedWrites();
 
     // The transfers the server still needs, in path order: the puts whose
     // fingerprint the server log does not hold, and the removal of every

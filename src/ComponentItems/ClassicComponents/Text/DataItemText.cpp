@@ -196,11 +196,11 @@ void DataItemText::generateHtml(ItemGenerationContext *context)
         QString html;
         if (context->isEditorView()) {
             if (!pairs.isEmpty())
-                html = text->htmlForScreen(pairs.first().source());
+                html = text->writableHtmlForScreen(pairs.first().source());
             withShapes = !html.isEmpty();
             html.replace(QStringLiteral("></p>"), QStringLiteral(">&nbsp;</p>"));
         } else {
-            html = text->html();
+            html = text->writableHtml();
             spanClassPrefix record;
             renameSpanClasses(html, context->componentContext(), record);
             DataMultiLingualText::resolveLinks(context, html);

@@ -3,6 +3,7 @@
 #include "ComponentItems/ClassicComponents/Text/TextComponentClasses/TextFormatHelper.h"
 #include "LinkModel/LinkHtmlBuilder.h"
 #include "SContext.h"
+#include "SmtHtmlSanitizer.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 
 #include <QRegularExpression>
@@ -45,9 +46,14 @@ QString DataMultiLingualText::htmlForScreen(const ScreenResponsive &screen) cons
 
 void DataMultiLingualText::setHtmlFromEditor(const ScreenResponsive &screen, const QString &html)
 {
-    mHtml = html;
+    mHtml = sanitized(html);
     TextFormatHelper::extractFormat(mFormat, screen, mHtml);
-    rebuildLinks(html);
+    rebuildLinks(mHtml);
+}
+
+QString DataMultiLingualText::sanitized(const QString &html)
+{
+    return SmtHtmlSanitizer(SmtHtmlSanitizer::Markup::ClassicText).clean(html);
 }
 
 void DataMultiLingualText::rebuildLinks(const QString &html)
@@ -77,6 +83,9 @@ void DataMultiLingualText::sync()
     DatasMultilingualComp::sync();
     SContext &c = context();
     c.sync(QStringLiteral("HTML"), mHtml);
+    // A file or a pasted component may come from anyone.
+    if (c.isReading())
+        mHtml = sanitized(mHtml);
     c.sync(QStringLiteral("Format"), mFormat);
     c.sync(QStringLiteral("links"), mLinks);
 }

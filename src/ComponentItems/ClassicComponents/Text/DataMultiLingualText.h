@@ -19,7 +19,16 @@ class DataMultiLingualText : public DatasMultilingualComp
 {
     S_OBJECT(DataMultiLingualText)
 public:
+    // The HTML as stored: read from a file or a paste, it went through
+    // sanitized(); set by the program, it is what it was given.
     QString html() const { return mHtml; }
+    // The stored HTML through sanitized(), as a page writes it.
+    QString writableHtml() const { return sanitized(mHtml); }
+    // htmlForScreen through sanitized(), as an editor view shows it.
+    QString writableHtmlForScreen(const ScreenResponsive &screen) const
+    {
+        return sanitized(htmlForScreen(screen));
+    }
     // Stores the HTML as it stands (formats as classes, links encoded).
     void setHtml(const QString &html) { mHtml = html; }
     TextFormat &format() { return mFormat; }
@@ -30,9 +39,13 @@ public:
 
     // The stored HTML with the inline styles of the screen.
     QString htmlForScreen(const ScreenResponsive &screen) const;
-    // Stores the web editor's HTML of the screen: its styles become format
-    // classes, and its links are read again.
+    // Stores the web editor's HTML of the screen, through sanitized(): its
+    // styles become format classes, and its links are read again.
     void setHtmlFromEditor(const ScreenResponsive &screen, const QString &html);
+    // The HTML reduced to the markup of a classic text, through the
+    // allow-list sanitiser: no script, event handler, form field, picture
+    // or outside address; a style keeps only text properties.
+    static QString sanitized(const QString &html);
     // The links of the HTML that read, in document order; the others are left out.
     void rebuildLinks(const QString &html);
     // Writes every encoded link of the HTML as the attributes of its

@@ -7,9 +7,8 @@
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingSceneManager.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/PageItem.h"
-#include "EditorPixel/View.h"
+#include "EditorPixel/Scene.h"
 #include "GeneralGui/EditorUiStyle.h"
-#include "GeneralGui/MainWindow.h"
 #include "Inspector/SmtButtonTrVo.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "Project/Languages/LanguageManager.h"
@@ -52,12 +51,26 @@ SheetSmartTextMainWidget::SheetSmartTextMainWidget(QWidget *parent)
 
 SheetSmartTextMainWidget::~SheetSmartTextMainWidget()
 {
-    // The state stays raised: the next sheet of the same text reopens the box.
     if (mToolbox) {
         mClosing = true;
         mToolbox->closeToolbox();
         mClosing = false;
     }
+    // The state stays raised only for a sheet rebuilt for the same text,
+    // which reopens the box; the edition ends when the selection leaves it.
+    if (!editedItemIsSelected())
+        setEditStateRaised(false);
+}
+
+bool SheetSmartTextMainWidget::editedItemIsSelected()
+{
+    const SmtEditState &state = SmtEditState::sheetState();
+    Scene *scene = GuiObjectHandler::instance()->editorScene();
+    if (!state.isRaised() || !scene)
+        return false;
+    const QList<GraphicsItemEditor *> selected = scene->selectedEditableItems();
+    return selected.size() == 1 && selected.first()->data() &&
+           selected.first()->data()->getUID() == state.itemUid();
 }
 
 void SheetSmartTextMainWidget::setEditStateRaised(bool raised)
@@ -84,8 +97,10 @@ void SheetSmartTextMainWidget::loadFromSelection(const SelectionChangeObject &se
     mContext.textContainer = text ? &text->textContainer() : nullptr;
     fillSmtContext(project, mContext, nullptr);
     followCurrentLangAndScreen();
-    if (SmtEditState::sheetState().isRaised())
+    if (editedItemIsSelected())
         showEditionToolbox();
+    else if (!mToolbox)
+        setEditStateRaised(false);
     updatePreview();
 }
 
@@ -99,6 +114,7 @@ void SheetSmartTextMainWidget::showEditionToolbox()
     if (mToolbox)
         return;
     mToolbox = new SmartTextEditToolBox(this, &mContext);
+    mNewEdition = true;
     connect(LanguageManager::instance(), &LanguageManager::langChanged, this,
             &SheetSmartTextMainWidget::onChangeLang, Qt::UniqueConnection);
     connect(ScreenRespManager::instance(), &ScreenRespManager::screenChanged, this,
@@ -109,7 +125,7 @@ void SheetSmartTextMainWidget::showEditionToolbox()
             &SheetSmartTextMainWidget::onGlobalWebfontsChange);
     connect(mToolbox, &SmartTextEditToolBox::aboutToClose, this,
             &SheetSmartTextMainWidget::onEditAboutToClose);
-    connect(mToolbox, &SmartTextEditToolBox::modified, this, &SheetWidget::onModifyElementWithHTML);
+    connect(mToolbox, &SmartTextEditToolBox::modified, this, &SheetSmartTextMainWidget::onToolboxModified);
     connect(mToolbox, &SmartTextEditToolBox::globalStylesChanged, this,
             &SheetSmartTextMainWidget::updatePreview);
     connect(mToolbox, &SmartTextEditToolBox::globalWebfontsChanged, this,
@@ -124,8 +140,6 @@ void SheetSmartTextMainWidget::showEditionToolbox()
             mToolbox, &SmartTextEditToolBox::closeToolbox);
     connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::closed, this,
             &SheetSmartTextMainWidget::onCloseTextToolbaxWhenProjectAboutToClose, Qt::UniqueConnection);
-    QTimer::singleShot(0, this, &SheetSmartTextMainWidget::clearEditFocus);
-    clearEditFocus();
     SmtEditState &state = SmtEditState::sheetState();
     if (PageItem *item = selectedPageItem()) {
         const QString uid = item->data() ? item->data()->getUID() : QString();
@@ -135,6 +149,9 @@ void SheetSmartTextMainWidget::showEditionToolbox()
         }
     }
     mToolbox->setCurrentBlock(state.blockIndex());
+    // Once the window system has shown the box, too.
+    QTimer::singleShot(0, this, &SheetSmartTextMainWidget::focusEditionToolbox);
+    focusEditionToolbox();
 }
 
 void SheetSmartTextMainWidget::onClickEditText()
@@ -209,15 +226,23 @@ void SheetSmartTextMainWidget::onCloseTextToolbaxWhenProjectAboutToClose()
         mToolbox->closeToolbox();
 }
 
-void SheetSmartTextMainWidget::clearEditFocus()
+void SheetSmartTextMainWidget::focusEditionToolbox()
 {
-    if (!mToolbox)
-        return;
-    GuiObjectHandler *gui = GuiObjectHandler::instance();
-    if (QWidget *window = gui->mainWindow())
-        window->activateWindow();
-    if (View *view = gui->view())
-        view->viewport()->setFocus(Qt::OtherFocusReason);
+    // What the user types goes to the text, never to the page behind it.
+    if (mToolbox)
+        mToolbox->focusCurrentBlock();
+}
+
+void SheetSmartTextMainWidget::onToolboxModified()
+{
+    // The changes of one opening of the box are one undo step, apart from
+    // those of the opening before.
+    if (mNewEdition) {
+        mNewEdition = false;
+        onModifyElementWithHTMLInNewStep();
+    } else {
+        onModifyElementWithHTML();
+    }
 }
 
 void SheetSmartTextMainWidget::updatePreview()

@@ -12,11 +12,14 @@ class QVBoxLayout;
 class SmtStyleMgr;
 
 // The first tab of a smart text: opens and closes the floating tool box in
-// which the text is edited, keeps it on the current language and screen,
-// turns its changes into undoable property changes and refreshes of the
-// editor view, and shows one preview per style the text uses. The open
-// state and the last block selected outlive the sheet (SmtEditState), so a
-// sheet rebuilt for the same text reopens the tool box where it was.
+// which the text is edited (on a double click on the text or the Edit text
+// button, nothing else), keeps it on the current language and screen,
+// turns its changes into undoable property changes (one undo step per
+// opening of the box) and refreshes of the editor view, and shows one
+// preview per style the text uses. The open state and the last block
+// selected outlive the sheet (SmtEditState) while the text stays selected,
+// so a sheet rebuilt for the same text reopens the tool box where it was;
+// selecting anything else ends the edition.
 class SheetSmartTextMainWidget : public SheetWidget
 {
     Q_OBJECT
@@ -48,18 +51,25 @@ public slots:
     void onEditAboutToClose();
     void onGlobalStylesChange();
     void onGlobalWebfontsChange();
-    void clearEditFocus();
+    void focusEditionToolbox();
     void updatePreview();
     void onCloseTextToolbaxWhenProjectAboutToClose();
     void onVerticalAlignChange();
+    // A change made in the tool box.
+    void onToolboxModified();
 
 private:
     // The current language's code and screen key into the context.
     void followCurrentLangAndScreen();
+    // Whether the scene's selection is the single item of the remembered
+    // edition.
+    static bool editedItemIsSelected();
 
     SmtContext mContext;
     QPointer<SmartTextEditToolBox> mToolbox;
     bool mClosing = false;
+    // Until the first change of the tool box just opened.
+    bool mNewEdition = false;
     QPointer<QVBoxLayout> mPreviewLayout;
     SmtStyleMgr *mStyleMgr;
     Button *mEditButton = nullptr;

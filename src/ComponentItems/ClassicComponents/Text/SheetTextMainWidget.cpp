@@ -104,7 +104,8 @@ void SheetTextMainWidget::onStateEditionChange(bool editing)
 
 void SheetTextMainWidget::onContentEditionSave()
 {
-    onModifyElementWithHTML();
+    // Every stored edition is undone on its own.
+    onModifyElementWithHTMLInNewStep();
 }
 
 void SheetTextMainWidget::onTextPropertiesChange()
@@ -114,7 +115,7 @@ void SheetTextMainWidget::onTextPropertiesChange()
     if (!toolbar || !text)
         return;
     text->setInnerMargin(toolbar->marginSpinBox()->value());
-    onModifyElementWithHTML();
+    onModifyElementWithHTMLInNewStep();
     if (TextComponentEditor *editor = TextEditorGuiManager::instance()->editor())
         editor->reloadCurrentCss();
 }

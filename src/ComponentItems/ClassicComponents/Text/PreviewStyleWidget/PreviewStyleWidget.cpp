@@ -165,8 +165,8 @@ void PreviewStyleWidget::popupDialogStyles()
     mMenu = new MenuTextStyleWidget(this, mState);
     connect(mMenu, &MenuTextStyleWidget::requestEditNameStyle, this,
             [this](const QString &styleClass) { onRequestEditNameStyle(styleClass); });
+    // Shown under this widget, inside the screen.
     mMenu->show();
-    mMenu->move(mapToGlobal(rect().bottomLeft()));
 }
 
 void PreviewStyleWidget::editCurrentStyle()

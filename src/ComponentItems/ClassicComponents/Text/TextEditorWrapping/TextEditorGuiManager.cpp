@@ -100,7 +100,8 @@ DataItemBase *TextEditorGuiManager::itemData() const
 void TextEditorGuiManager::startEdition()
 {
     PageItem *item = editedItem();
-    if (!item || !mEditor || !mToolbar || !dynamic_cast<DataItemText *>(item->dataItemBase()))
+    // An open edition is never loaded again: what was typed would be lost.
+    if (mEditing || !item || !mEditor || !mToolbar || !dynamic_cast<DataItemText *>(item->dataItemBase()))
         return;
     handOverFonts();
     loadItem(item);
@@ -123,7 +124,7 @@ void TextEditorGuiManager::loadItem(PageItem *item)
     LangKey key = item->pageContext().langKey();
     const ScreenResponsive screen = item->pageContext().screenKey().screen();
     DataMultiLingualText *record = text->multilingualText(key);
-    mEditor->loadEditionHtml(record ? record->htmlForScreen(screen) : QString());
+    mEditor->loadEditionHtml(record ? record->writableHtmlForScreen(screen) : QString());
 
     QRectF rect = item->rect();
     rect.moveCenter(item->pos());

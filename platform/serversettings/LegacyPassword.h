@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class SContext;
+
+// A password that an older document kept in clear under "pwd", beside the
+// connection it opens. It leaves the document only once a persistent
+// password store holds it: until then (no key store answers) it is written
+// back as it was read, and the store holds it for the session.
+class LegacyPassword
+{
+public:
+    // Reading: moves the document's password, when it has one, into the
+    // store under the key. Writing: writes back the password kept.
+    void sync(SContext &context, const QString &storeKey);
+    // True when the last read found one and the document may now be
+    // written without it.
+    bool moved() const { return mMoved; }
+    // The connection got a new password: the older one is not written back.
+    void forget() { mKept.clear(); }
+
+private:
+    QString mKept;
+    bool mMoved = false;
+};

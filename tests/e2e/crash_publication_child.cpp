@@ -1,0 +1,169 @@
+// The child process of tst_crashsafepublication: one step of a publication
+// loop as a user runs it (open the project, change one thing, save, publish
+// as the tool bar does, close), killed at a chosen point.
+//
+// crash_publication_child <application name> <project folder> <edit> <crash point> local <folder>
+// crash_publication_child <application name> <project folder> <edit> <crash point> ftp <port> <remote>
+//
+// edit: the number of the change made before publishing; -1 changes nothing.
+// crash point: "none"; "after-run" (the run ends, the program dies before it
+// closes the project); "log-commit" (between the writes of the two change
+// logs); "index-write" (when a site search index file is put in place);
+// "project-save" (when the run puts the project document in place).
+// The points in the middle of a write are taken where the write renames its
+// finished file into place: this program replaces rename(), so no hook of
+// any kind exists in the application itself.
+//
+// Exit status: 0 when the run succeeded, 1 when it failed (the reason on
+// standard error), 2 for bad arguments; killed by SIGKILL at a crash point.
+
+#include "DatasMultiPart/PageData.h"
+#include "FtpTestServer.h"
+#include "MemoryPasswordStore.h"
+#include "Project/Page.h"
+#include "Project/Project.h"
+#include "Project/ProjectData.h"
+#include "ProjectTestHelpers.h"
+#include "Registry/ClassRegistry.h"
+#include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
+#include "UserApplicationSettings.h"
+#include "WebSynchronization/Logger/LoggerSynchronization.h"
+#include "WebSynchronization/ProjectPublicationSettings.h"
+#include "WebSynchronization/WebSynchroWorker.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTextStream>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+
+QString gCrashPoint;
+// Set when the run starts: the save before it is no crash point.
+bool gArmed = false;
+// The change logs put in place so far: the second of the two is where the
+// commits are split, whichever order the run writes them in.
+QSet<QString> gLogsWritten;
+
+void crashAt(const char *target)
+{
+    if (!gArmed)
+        return;
+    const QString name = QFileInfo(QFile::decodeName(target)).fileName();
+    const QSet<QString> changeLogs{LoggerSynchronization::loggerFileName(),
+                                   LoggerSynchronization::syncTransfertFileName()};
+    const bool logCommit = gCrashPoint == QLatin1String("log-commit") && changeLogs.contains(name) &&
+                           gLogsWritten.contains(changeLogs - QSet<QString>{name});
+    if (changeLogs.contains(name))
+        gLogsWritten.insert(name);
+    const bool indexWrite =
+        gCrashPoint == QLatin1String("index-write") && name.startsWith(QLatin1String("trvoSearchFullText_"));
+    const bool projectSave =
+        gCrashPoint == QLatin1String("project-save") && name == Project::projectFileName();
+    if (logCommit || indexWrite || projectSave)
+        ::kill(::getpid(), SIGKILL);
+}
+
+// Changes one page as its settings dialog does: the meta title in every
+// language, and every fourth change its file name too (its former files
+// then go from the site).
+void editPage(Project *project, int edit)
+{
+    const QList<Page *> pages = project->pages();
+    Page *page = pages.at(edit % pages.size());
+    auto *document = static_cast<PageData *>(page->pageData());
+    const QStringList langs = project->projectData().langSettings().activeLanguageCodes();
+    for (const QString &lang : langs) {
+        document->properties().metaTitle().setPlainText(lang,
+                                                        QStringLiteral("Title %1 %2").arg(edit).arg(lang));
+        page->markFullTextLanguage(lang);
+    }
+    if (edit % 4 == 3)
+        document->properties().setCustomPageName(QStringLiteral("renamed-%1").arg(edit));
+    project->projectData().renewSitemapSyncKey();
+    page->setModified();
+    project->setMarkedAsModified();
+}
+
+int fail(const QString &message)
+{
+    QTextStream(stderr) << message << '\n';
+    return 1;
+}
+
+} // namespace
+
+// Every rename of the process passes here, Qt's own included.
+extern "C" int rename(const char *from, const char *to) noexcept
+{
+    crashAt(to);
+    return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+int main(int argc, char *argv[])
+{
+    // As a test's main prepares it, with the user files in the home folder
+    // the test gives: a killed child leaves nothing behind elsewhere.
+    MemoryPasswordStore passwords;
+    PasswordStore::setCurrent(&passwords);
+    UserApplicationSettings::setSettingsFolder(QFile::decodeName(qgetenv("HOME")) +
+                                               QStringLiteral("/config"));
+    QLocale::setDefault(QLocale::c());
+    QStandardPaths::setTestModeEnabled(true);
+    registerPersistentClasses();
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 7 && args.size() != 8)
+        return 2;
+    QCoreApplication::setApplicationName(args.at(1));
+    const QString folder = args.at(2);
+    const int edit = args.at(3).toInt();
+    gCrashPoint = args.at(4);
+    const bool ftp = args.at(5) == QLatin1String("ftp");
+
+    QString error;
+    std::unique_ptr<Project> project = loadProject(folder, &error);
+    if (!project)
+        return fail(error);
+    project->staticResourcesHandler()->computeSignaturePacks();
+    emit project->loaded();
+    ProjectPublicationSettings &publication = project->projectData().publicationSettings();
+    if (ftp) {
+        publication.setTypePublication(1);
+        ServerSettings &server = publication.serverSettings();
+        server.setHost(QStringLiteral("127.0.0.1"));
+        server.setPort(args.at(6).toInt());
+        server.setUser(FtpTestServer::user());
+        server.setRemoteFolder(args.value(7));
+        if (!server.storePassword(FtpTestServer::password(), &error))
+            return fail(error);
+    } else {
+        publication.setTypePublication(2);
+        publication.localSettings().setLocalFolder(args.at(6));
+    }
+
+    if (edit >= 0) {
+        editPage(project.get(), edit);
+        if (!project->save(&error))
+            return fail(error);
+    }
+    InfoProcessingWebSynchro infos;
+    infos.generationType = ftp ? 2 : 3;
+    QVariantMap map = WebSynchroJob::jobMap(infos, project.get(), nullptr);
+    gArmed = true;
+    webSynchroWorker(map, nullptr);
+    if (!map.value(QStringLiteral("success")).toBool())
+        return fail(map.value(QStringLiteral("error_message")).toString());
+    if (gCrashPoint == QLatin1String("after-run"))
+        ::kill(::getpid(), SIGKILL);
+    if (!project->close(&error))
+        return fail(error);
+    return 0;
+}

@@ -1,0 +1,384 @@
+#include "AppTestMain.h"
+#include "FileUtils.h"
+#include "FtpTestServer.h"
+#include "Project/Project.h"
+#include "ProjectFileLocker.h"
+#include "ProjectTestHelpers.h"
+#include "WebSynchronization/Logger/BaseTransfertSynchroLogger.h"
+#include "WebSynchronization/Logger/LogSyncDatas.h"
+#include "WebSynchronization/Logger/LoggerSynchronization.h"
+
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace {
+
+const QString REMOTE_FOLDER = QStringLiteral("site/www");
+// Generous for a loaded machine: one run of the fixture takes a few seconds.
+const int RUN_DEADLINE_MS = 180000;
+
+QString md5Of(const QString &path)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(fileContent(path), QCryptographicHash::Md5).toHex());
+}
+
+QStringList logFileNames()
+{
+    return {LoggerSynchronization::loggerFileName(), LoggerSynchronization::syncTransfertFileName(),
+            LoggerSynchronization::serverTransfertFileName()};
+}
+
+// Two values differ from a full publication by design, and are left out of
+// the comparison: a page names the key of the site search index it was
+// written with, and an incremental run rewrites only the pages that changed,
+// so the pages it kept name an earlier key; the common PHP file holds an id
+// drawn afresh at each generation.
+QByteArray comparable(const QString &path)
+{
+    QByteArray content = fileContent(path);
+    if (!path.endsWith(QLatin1String(".html")) && !path.endsWith(QLatin1String(".php")))
+        return content;
+    static const QRegularExpression indexKey(QStringLiteral("\"hash_database\":\"[^\"]*\""));
+    static const QRegularExpression drawnId(QStringLiteral("'unid'=>'[^']*'"));
+    return QString::fromUtf8(content)
+        .replace(indexKey, QStringLiteral("\"hash_database\":\"\""))
+        .replace(drawnId, QStringLiteral("'unid'=>''"))
+        .toUtf8();
+}
+
+// The first difference between two folders (file list, then bytes); empty
+// when they hold the same files with the same content.
+QString firstDifference(const QString &folder, const QString &expectedFolder, const QStringList &ignored = {})
+{
+    QStringList files = FileUtils::listFilesInFileSystem(folder, true);
+    QStringList expected = FileUtils::listFilesInFileSystem(expectedFolder, true);
+    for (const QString &name : ignored) {
+        files.removeAll(name);
+        expected.removeAll(name);
+    }
+    for (const QString &file : expected) {
+        if (!files.contains(file))
+            return QStringLiteral("missing: ") + file;
+    }
+    for (const QString &file : files) {
+        if (!expected.contains(file))
+            return QStringLiteral("not expected: ") + file;
+        if (comparable(folder + file) != comparable(expectedFolder + file))
+            return QStringLiteral("different content: ") + file;
+    }
+    return QString();
+}
+
+// What one child run ended with.
+struct ChildRun
+{
+    bool finished = false;
+    bool killed = false;
+    int exitCode = -1;
+    QString output;
+};
+
+} // namespace
+
+// A kill of the program at any instant of a publication loses no file of the
+// site and no upload: a child process runs the loop a user runs (open the
+// project, change one page, save, publish, close) on a copy of the end-to-end
+// fixture and is killed at chosen points or at random; the project is then
+// reopened and published to the end, and the site and both change logs must
+// be those of a fresh full publication of the same project.
+//
+// Random kills: TRVO_RANDOM_KILLS (default 3) sets how many.
+class TestCrashSafePublication : public QObject
+{
+    Q_OBJECT
+
+    ScopedHome mHome;
+
+    // One project copy and the folders of its site, for one case.
+    struct Workspace
+    {
+        QTemporaryDir dir;
+        QString project() const { return dir.filePath(QStringLiteral("project")) + QLatin1Char('/'); }
+        QString localFolder() const { return dir.filePath(QStringLiteral("site")); }
+        QString site() const { return localFolder() + QStringLiteral("/trvo_local/"); }
+    };
+
+    static QString childProgram() { return QStringLiteral(CRASH_PUBLICATION_CHILD); }
+
+    // A copy of the fixture, opened and closed once as a user would first:
+    // closing purges the resources nothing uses, which would otherwise leave
+    // the project after the first run.
+    static bool prepare(Workspace &workspace)
+    {
+        if (!workspace.dir.isValid() ||
+            !FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), workspace.project()))
+            return false;
+        std::unique_ptr<Project> project = loadProject(workspace.project());
+        if (!project)
+            return false;
+        emit project->loaded();
+        return project->close();
+    }
+
+    // Where the change logs of the project's publication lie.
+    static QString logFolder(const QString &projectFolder)
+    {
+        return Project(nullptr, projectFolder).generationFolderPath(Project::GENERATION_FTP);
+    }
+
+    // Starts one step of the loop; the caller waits or kills.
+    static void startChild(QProcess &child, const QString &projectFolder, int edit, const QString &crashPoint,
+                           const QStringList &target)
+    {
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(childProgram(), QStringList{QCoreApplication::applicationName(), projectFolder,
+                                                QString::number(edit), crashPoint} +
+                                        target);
+    }
+
+    static ChildRun finish(QProcess &child)
+    {
+        ChildRun run;
+        run.finished = child.waitForFinished(RUN_DEADLINE_MS);
+        if (!run.finished) {
+            child.kill();
+            child.waitForFinished(RUN_DEADLINE_MS);
+        }
+        run.killed = child.exitStatus() == QProcess::CrashExit;
+        run.exitCode = child.exitCode();
+        run.output = QString::fromUtf8(child.readAll());
+        return run;
+    }
+
+    static ChildRun runChild(const QString &projectFolder, int edit, const QString &crashPoint,
+                             const QStringList &target)
+    {
+        QProcess child;
+        startChild(child, projectFolder, edit, crashPoint, target);
+        return finish(child);
+    }
+
+    static QStringList localTarget(const Workspace &workspace)
+    {
+        return {QStringLiteral("local"), workspace.localFolder()};
+    }
+
+    // A run to the end: it must succeed. A kill while the project folder was
+    // being locked leaves a lock file without content, which the program
+    // takes over only after a while: until then the run is tried again.
+    static bool publishToTheEnd(const QString &projectFolder, int edit, const QStringList &target)
+    {
+        const QDeadlineTimer deadline(RUN_DEADLINE_MS);
+        for (;;) {
+            const ChildRun run = runChild(projectFolder, edit, QStringLiteral("none"), target);
+            if (run.finished && !run.killed && run.exitCode == 0)
+                return true;
+            const QFileInfo lock(projectFolder + ProjectFileLocker::lockFileName());
+            if (run.output.contains(QLatin1String("already open")) && lock.exists() && lock.size() == 0 &&
+                !deadline.hasExpired())
+                continue;
+            qWarning("the run did not succeed (exit %d): %s", run.exitCode, qUtf8Printable(run.output));
+            return false;
+        }
+    }
+
+    static bool killedAt(const QString &projectFolder, int edit, const QString &crashPoint,
+                         const QStringList &target)
+    {
+        const ChildRun run = runChild(projectFolder, edit, crashPoint, target);
+        if (run.finished && run.killed)
+            return true;
+        qWarning("the run was not killed at %s (exit %d): %s", qUtf8Printable(crashPoint), run.exitCode,
+                 qUtf8Printable(run.output));
+        return false;
+    }
+
+    // The site and the change logs of the workspace against a fresh full
+    // publication of a copy of its project; the first difference, empty when
+    // none.
+    static QString differenceFromAFreshPublication(const Workspace &workspace)
+    {
+        Workspace fresh;
+        if (!fresh.dir.isValid() || !FileUtils::copyDir(workspace.project(), fresh.project()) ||
+            !publishToTheEnd(fresh.project(), -1, localTarget(fresh)))
+            return QStringLiteral("no fresh publication");
+        const QString difference = firstDifference(workspace.site(), fresh.site());
+        if (!difference.isEmpty())
+            return QStringLiteral("site: ") + difference;
+        return differenceInLogs(workspace);
+    }
+
+    // Every file of the site recorded in "logger.xml" and queued in the
+    // sync transfer log with its fingerprint; every other path of that log
+    // queued for removal; nothing else in the log folder.
+    static QString differenceInLogs(const Workspace &workspace)
+    {
+        const QString logs = logFolder(workspace.project());
+        const QStringList site = FileUtils::listFilesInFileSystem(workspace.site(), true);
+        QStringList leftInLogFolder = FileUtils::listFilesInFileSystem(logs, true);
+        for (const QString &name : logFileNames())
+            leftInLogFolder.removeAll(name);
+        if (!leftInLogFolder.isEmpty())
+            return QStringLiteral("log folder holds ") + leftInLogFolder.join(QLatin1Char(' '));
+
+        LogSyncDatas changeLog;
+        if (!changeLog.read(logs + LoggerSynchronization::loggerFileName()))
+            return QStringLiteral("change log unreadable");
+        QSet<QString> recorded;
+        for (const LogSyncItem &item : changeLog.items()) {
+            for (const QString &file : item.files())
+                recorded.insert(file);
+        }
+        for (const QString &file : site) {
+            if (!recorded.contains(file))
+                return QStringLiteral("not recorded: ") + file;
+        }
+        for (const QString &file : qAsConst(recorded)) {
+            if (!site.contains(file))
+                return QStringLiteral("recorded but not in the site: ") + file;
+        }
+
+        BaseTransfertSynchroLogger transfers;
+        transfers.setFilePath(logs + LoggerSynchronization::syncTransfertFileName());
+        QString error;
+        if (!transfers.load(&error))
+            return error;
+        for (const QString &file : site) {
+            const TransfertEntry entry = transfers.entry(file);
+            if (entry.kind != TransfertKind::Put || entry.md5 != md5Of(workspace.site() + file))
+                return QStringLiteral("not queued as it is: ") + file;
+        }
+        for (const TransfertEntry &entry : transfers.entries()) {
+            if (!site.contains(entry.path) && entry.kind != TransfertKind::Remove)
+                return QStringLiteral("queued but not in the site: ") + entry.path;
+        }
+        return QString();
+    }
+
+    // The search index files that "logger.xml" lists and the site lacks.
+    static QStringList missingSearchIndexes(const Workspace &workspace)
+    {
+        LogSyncDatas changeLog;
+        changeLog.read(logFolder(workspace.project()) + LoggerSynchronization::loggerFileName());
+        QStringList missing;
+        for (const LogSyncItem &item : changeLog.items()) {
+            for (const QString &file : item.files()) {
+                if (file.contains(QLatin1String("trvoSearchFullText_")) &&
+                    !QFileInfo::exists(workspace.site() + file))
+                    missing << file;
+            }
+        }
+        return missing;
+    }
+
+private slots:
+    void initTestCase();
+    void aKillAtANamedPointLeavesTheSiteOfAFreshPublicationAfterTheNextRun_data();
+    void aKillAtANamedPointLeavesTheSiteOfAFreshPublicationAfterTheNextRun();
+    void killsAtRandomInstantsLeaveTheSiteOfAFreshPublicationAfterTheNextRun();
+    void aKillBetweenTheLogCommitsLeavesTheServerEqualToTheSiteAfterTheNextRun();
+};
+
+void TestCrashSafePublication::initTestCase()
+{
+    // What a killed child leaves in the temporary folder (the project's cache
+    // folder) stays inside the test's home, removed with it.
+    const QString temporary = mHome.path() + QStringLiteral("/tmp");
+    QVERIFY(QDir().mkpath(temporary));
+    qputenv("TMPDIR", QFile::encodeName(temporary));
+}
+
+void TestCrashSafePublication::aKillAtANamedPointLeavesTheSiteOfAFreshPublicationAfterTheNextRun_data()
+{
+    QTest::addColumn<bool>("publishedBefore");
+    QTest::addColumn<int>("edit");
+    QTest::addColumn<QString>("crashPoint");
+    QTest::newRow("killed after the first run, before the project is closed") << false << -1 << "after-run";
+    QTest::newRow("killed between the commits of the two change logs") << true << 0 << "log-commit";
+    QTest::newRow("killed between the commits after a page took a new file name")
+        << true << 3 << "log-commit";
+    QTest::newRow("killed while a renewed search index is put in place") << true << 1 << "index-write";
+    QTest::newRow("killed while a run saves the project with a renewed index key")
+        << true << 1 << "project-save";
+}
+
+void TestCrashSafePublication::aKillAtANamedPointLeavesTheSiteOfAFreshPublicationAfterTheNextRun()
+{
+    QFETCH(bool, publishedBefore);
+    QFETCH(int, edit);
+    QFETCH(QString, crashPoint);
+    Workspace workspace;
+    QVERIFY(prepare(workspace));
+    if (publishedBefore)
+        QVERIFY(publishToTheEnd(workspace.project(), -1, localTarget(workspace)));
+
+    QVERIFY(killedAt(workspace.project(), edit, crashPoint, localTarget(workspace)));
+    // Up to the next run the site keeps every search index its log lists.
+    QCOMPARE(missingSearchIndexes(workspace), QStringList());
+
+    QVERIFY(publishToTheEnd(workspace.project(), -1, localTarget(workspace)));
+    const QString difference = differenceFromAFreshPublication(workspace);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestCrashSafePublication::killsAtRandomInstantsLeaveTheSiteOfAFreshPublicationAfterTheNextRun()
+{
+    const int kills = qEnvironmentVariableIsSet("TRVO_RANDOM_KILLS")
+                          ? qEnvironmentVariableIntValue("TRVO_RANDOM_KILLS")
+                          : 3;
+    Workspace workspace;
+    QVERIFY(prepare(workspace));
+    QVERIFY(publishToTheEnd(workspace.project(), -1, localTarget(workspace)));
+    // How long a step of the loop takes here: the kills fall inside it.
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(publishToTheEnd(workspace.project(), 0, localTarget(workspace)));
+    const int stepMs = int(qMax<qint64>(timer.elapsed(), 50));
+
+    int killed = 0;
+    for (int i = 1; i <= kills; ++i) {
+        QProcess child;
+        startChild(child, workspace.project(), i, QStringLiteral("none"), localTarget(workspace));
+        QVERIFY(child.waitForStarted(RUN_DEADLINE_MS));
+        // An instant chosen at random over the step; a step that ends first
+        // is not killed.
+        if (!child.waitForFinished(QRandomGenerator::global()->bounded(stepMs))) {
+            child.kill();
+            QVERIFY(child.waitForFinished(RUN_DEADLINE_MS));
+            ++killed;
+        }
+
+        QVERIFY(publishToTheEnd(workspace.project(), -1, localTarget(workspace)));
+        const QString difference = differenceFromAFreshPublication(workspace);
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("after kill %1: ").arg(i) + difference));
+    }
+    qInfo("%d steps, %d killed before their end", kills, killed);
+}
+
+void TestCrashSafePublication::aKillBetweenTheLogCommitsLeavesTheServerEqualToTheSiteAfterTheNextRun()
+{
+    FtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::Plain, &error),
+             qPrintable(error));
+    Workspace workspace;
+    QVERIFY(prepare(workspace));
+    const QStringList target{QStringLiteral("ftp"), QString::number(server.port()), REMOTE_FOLDER};
+    const QString www = logFolder(workspace.project());
+    const QString remote = server.root() + QLatin1Char('/') + REMOTE_FOLDER + QLatin1Char('/');
+
+    QVERIFY(publishToTheEnd(workspace.project(), -1, target));
+    for (const int edit : {0, 3}) {
+        QVERIFY(killedAt(workspace.project(), edit, QStringLiteral("log-commit"), target));
+        QVERIFY(publishToTheEnd(workspace.project(), -1, target));
+        const QString difference = firstDifference(remote, www, logFileNames());
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("after edit %1: ").arg(edit) + difference));
+    }
+}
+
+APP_TEST_MAIN(TestCrashSafePublication)
+#include "tst_crashsafepublication.moc"

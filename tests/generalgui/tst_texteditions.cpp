@@ -1,0 +1,403 @@
+#include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
+#include "ComponentItems/ClassicComponents/Text/DataItemText.h"
+#include "ComponentItems/ClassicComponents/Text/PreviewStyleWidget/MenuTextStyle/MenuTextStyleWidget.h"
+#include "ComponentItems/ClassicComponents/Text/PreviewStyleWidget/PreviewStyleWidget.h"
+#include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
+#include "ComponentItems/ClassicComponents/Text/SmtEditState.h"
+#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextComponentEditor.h"
+#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextComponentToolbar.h"
+#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextEditorGuiManager.h"
+#include "EditorPixel/PageItem.h"
+#include "EditorPixel/PageItemMiniAnchor.h"
+#include "EditorPixel/Scene.h"
+#include "EditorPixel/Undo/EditorUndoRedoStack.h"
+#include "EditorPixel/View.h"
+#include "EditorTestMain.h"
+#include "GeneralGui/MainWindow.h"
+#include "Inspector/InspectorEditor.h"
+#include "LogCapture.h"
+#include "MainToolBarAndMenu/DraggableButtonComponent.h"
+#include "MainToolBarAndMenu/QuorMainToolbar.h"
+#include "ManagerCurrentPage/GuiObjectHandler.h"
+#include "ManagerCurrentPage/ManagerCurrentPage.h"
+#include "Project/Languages/LanguageManager.h"
+#include "SiteWindow.h"
+#include "SmartTextEditToolBox.h"
+#include "TestSettings.h"
+
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+
+LangKey currentLangKey()
+{
+    LangKey key;
+    key.setCurrentLanguage();
+    return key;
+}
+
+TextEditorGuiManager *manager()
+{
+    return TextEditorGuiManager::instance();
+}
+
+} // namespace
+
+// Text editions as the user opens, types and undoes them in the main window
+// over the fixture site: mouse events on the page view, keys delivered to
+// the widget that has the keyboard, with the window's shortcuts in force.
+class TestTextEditions : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> mConfigDir;
+    std::unique_ptr<TestSettings> mSettings;
+    std::unique_ptr<SiteWindow> mSite;
+    MainWindow *mWindow = nullptr;
+    std::unique_ptr<LogCapture> mLog;
+
+    static Scene *scene() { return GuiObjectHandler::instance()->editorScene(); }
+    static View *view() { return GuiObjectHandler::instance()->view(); }
+    InspectorEditor *inspector() const { return mWindow->findChild<InspectorEditor *>(); }
+    static EditorUndoRedoStack *stack() { return scene()->undoStack(); }
+
+    // A component added as the palette's button adds it: selected, on the page shown.
+    PageItem *addThroughPalette(const QString &className)
+    {
+        std::unique_ptr<DraggableButtonComponent> button(
+            DraggableButtonComponent::forClass(nullptr, className, 1));
+        connect(button.get(), &DraggableButton::dataClicked, &QuorMainToolbar::addNewComponentThroughClick);
+        button->click();
+        const QList<PageItem *> selected = scene()->selectedPageItems();
+        return selected.size() == 1 ? selected.first() : nullptr;
+    }
+    static DataItemText *classicText(PageItem *item)
+    {
+        return dynamic_cast<DataItemText *>(item->dataItemBase());
+    }
+    static QString storedHtml(PageItem *item)
+    {
+        DataItemText *text = classicText(item);
+        DataMultiLingualText *record = text ? text->multilingualText(currentLangKey()) : nullptr;
+        return record ? record->htmlForScreen(item->pageContext().screenKey().screen()) : QString();
+    }
+
+    // The view point of the item's centre, or of one of its handles.
+    static QPoint centreOf(const QGraphicsItem *item)
+    {
+        return view()->mapFromScene(item->sceneBoundingRect().center());
+    }
+    static void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons)
+    {
+        QWidget *viewport = view()->viewport();
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+    static void click(const QPoint &at)
+    {
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+    // As the window system delivers it: the second press comes again as a
+    // double click.
+    static void doubleClick(const QPoint &at)
+    {
+        click(at);
+        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+        mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    }
+    static void drag(const QPoint &from, const QPoint &by)
+    {
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step)
+            mouse(QEvent::MouseMove, from + by * step / 4, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, from + by, Qt::NoButton);
+    }
+    // A click on an empty place of the page: the selection goes.
+    static void clickBeside()
+    {
+        click(QPoint(view()->viewport()->width() - 20, view()->viewport()->height() - 20));
+    }
+
+    // Keys go where the window system sends them: to the widget that has
+    // the keyboard, the window's shortcuts first.
+    static void type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+    // The in-place editor once its JavaScript editor is ready.
+    static bool editorReady()
+    {
+        return manager()->isEditing() && manager()->editor()->isVisible() &&
+               manager()->editor()->isEditorReady();
+    }
+    // Opens the selected classic text by a click on it; false when it did not open.
+    bool openClassic(PageItem *item)
+    {
+        click(centreOf(item));
+        return QTest::qWaitFor(&editorReady, 30000);
+    }
+    SmartTextEditToolBox *toolbox() const
+    {
+        const QList<SheetWidget *> sheets = inspector()->sheets();
+        auto *sheet = sheets.isEmpty() ? nullptr : qobject_cast<SheetSmartTextMainWidget *>(sheets.first());
+        return sheet ? sheet->toolbox() : nullptr;
+    }
+
+private slots:
+    void init();
+    void cleanup();
+    void classicEditionOpensOnlyOnItsGestures_data();
+    void classicEditionOpensOnlyOnItsGestures();
+    void smartTextEditionOpensOnlyOnItsGestures_data();
+    void smartTextEditionOpensOnlyOnItsGestures();
+    void eachStoredEditionIsOneUndoStep();
+    void eachOpeningOfTheSmartTextBoxIsOneUndoStep();
+    void saveKeyInsideTheEditionOnlyLogs();
+    void theStyleMenuStaysOnTheScreen();
+};
+
+void TestTextEditions::init()
+{
+    mConfigDir = std::make_unique<QTemporaryDir>();
+    mSettings = std::make_unique<TestSettings>(mConfigDir->path());
+    mSite = std::make_unique<SiteWindow>();
+    mWindow = mSite->window();
+    mWindow->show();
+    QString error;
+    QVERIFY2(mSite->open(QFINDTESTDATA("../data/projects/e2e_site"), &error), qPrintable(error));
+    QVERIFY(ManagerCurrentPage::instance()->currentPage());
+    QCoreApplication::sendPostedEvents();
+    // Active again once the loading dialog has gone.
+    QApplication::setActiveWindow(mWindow);
+    QVERIFY(QTest::qWaitForWindowActive(mWindow));
+    mLog = std::make_unique<LogCapture>();
+}
+
+void TestTextEditions::cleanup()
+{
+    mLog.reset();
+    manager()->saveAndClose();
+    mSite.reset();
+    mSettings.reset();
+    mConfigDir.reset();
+    SmtEditState::sheetState().setRaised(false);
+}
+
+void TestTextEditions::classicEditionOpensOnlyOnItsGestures_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a double click on the text") << "double click" << true;
+    QTest::newRow("a click on the selected text, as its tab says") << "click selected" << true;
+    QTest::newRow("a click that selects the text") << "click to select" << false;
+    QTest::newRow("a move of the selected text") << "move" << false;
+    QTest::newRow("a resize of the selected text by a handle") << "resize" << false;
+}
+
+void TestTextEditions::classicEditionOpensOnlyOnItsGestures()
+{
+    QFETCH(QString, gesture);
+    QFETCH(bool, opens);
+    PageItem *item = addThroughPalette(QStringLiteral("DataItemText"));
+    QVERIFY(item && classicText(item));
+    const QPointF position = item->pos();
+    if (gesture != QLatin1String("click selected"))
+        clickBeside();
+    QVERIFY(scene()->selectedPageItems().isEmpty() == (gesture != QLatin1String("click selected")));
+    if (gesture == QLatin1String("move") || gesture == QLatin1String("resize"))
+        click(centreOf(item));
+
+    if (gesture == QLatin1String("double click"))
+        doubleClick(centreOf(item));
+    else if (gesture == QLatin1String("click selected") || gesture == QLatin1String("click to select"))
+        click(centreOf(item));
+    else if (gesture == QLatin1String("move"))
+        drag(centreOf(item), QPoint(60, 40));
+    else
+        drag(centreOf(item->handles().last()), QPoint(40, 30));
+
+    QCOMPARE(scene()->selectedPageItems(), QList<PageItem *>({item}));
+    if (!opens) {
+        // Nor a moment later.
+        QTest::qWait(50);
+        QVERIFY(!manager()->isEditing());
+        QVERIFY(manager()->editor()->isHidden());
+        if (gesture == QLatin1String("move"))
+            QVERIFY(item->pos() != position);
+        return;
+    }
+    QVERIFY(QTest::qWaitFor(&editorReady, 30000));
+    // The keyboard goes to the edition, never to the page behind it: the
+    // window's shortcuts (Shift+C copies a component's properties, Ctrl+A
+    // selects every component) stay out of the text.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(manager()->editor()));
+    type(QStringLiteral("Ciao "));
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("Salut"));
+    QCOMPARE(manager()->editor()->toHTML(), QStringLiteral("<p>Salut</p>"));
+    QCOMPARE(scene()->selectedPageItems(), QList<PageItem *>({item}));
+    clickBeside();
+    QVERIFY(!manager()->isEditing());
+    QCOMPARE(storedHtml(item), QStringLiteral("<p>Salut</p>"));
+}
+
+void TestTextEditions::smartTextEditionOpensOnlyOnItsGestures_data()
+{
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("a double click on the text") << "double click" << true;
+    QTest::newRow("the Edit text button") << "button" << true;
+    QTest::newRow("a click on the selected text") << "click selected" << false;
+    QTest::newRow("a click that selects the text after an edition") << "click to select" << false;
+    QTest::newRow("a move of the text after an edition") << "move" << false;
+}
+
+void TestTextEditions::smartTextEditionOpensOnlyOnItsGestures()
+{
+    QFETCH(QString, gesture);
+    QFETCH(bool, opens);
+    PageItem *other = addThroughPalette(QStringLiteral("DataItemColor"));
+    QVERIFY(other);
+    PageItem *item = addThroughPalette(QStringLiteral("DataItemSmartText"));
+    QVERIFY(item);
+    if (gesture == QLatin1String("click to select") || gesture == QLatin1String("move")) {
+        // An edition opened then left by selecting nothing.
+        doubleClick(centreOf(item));
+        QVERIFY(toolbox());
+        clickBeside();
+        QVERIFY(!toolbox());
+    }
+
+    if (gesture == QLatin1String("double click")) {
+        clickBeside();
+        doubleClick(centreOf(item));
+    } else if (gesture == QLatin1String("button")) {
+        auto *sheet = qobject_cast<SheetSmartTextMainWidget *>(inspector()->sheets().first());
+        sheet->editButton()->click();
+    } else if (gesture == QLatin1String("click selected") || gesture == QLatin1String("click to select")) {
+        click(centreOf(item));
+    } else {
+        drag(centreOf(item), QPoint(60, 40));
+    }
+
+    QCOMPARE(scene()->selectedPageItems(), QList<PageItem *>({item}));
+    if (!opens) {
+        QTest::qWait(50);
+        QVERIFY(!toolbox());
+        return;
+    }
+    QVERIFY(toolbox());
+    QTextEdit *block = toolbox()->blockEditor(0);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(block));
+    type(QStringLiteral("Hello"));
+    key(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("Ciao"));
+    QCOMPARE(block->toPlainText(), QStringLiteral("Ciao"));
+    QCOMPARE(scene()->selectedPageItems(), QList<PageItem *>({item}));
+}
+
+void TestTextEditions::eachStoredEditionIsOneUndoStep()
+{
+    PageItem *added = addThroughPalette(QStringLiteral("DataItemText"));
+    QVERIFY(added);
+    const QString uid = added->uid();
+    const auto item = [&uid]() {
+        return dynamic_cast<PageItem *>(scene()->findItemByUid(uid));
+    };
+    QVERIFY(openClassic(item()));
+    type(QStringLiteral("one"));
+    clickBeside();
+    click(centreOf(item()));
+    QVERIFY(openClassic(item()));
+    key(Qt::Key_End, Qt::ControlModifier);
+    type(QStringLiteral("two"));
+    clickBeside();
+    QCOMPARE(storedHtml(item()), QStringLiteral("<p>onetwo</p>"));
+
+    QApplication::setActiveWindow(mWindow);
+    QTest::keyClick(mWindow, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(storedHtml(item()), QStringLiteral("<p>one</p>"));
+    QTest::keyClick(mWindow, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY2(!storedHtml(item()).contains(QLatin1String("one")), qPrintable(storedHtml(item())));
+}
+
+void TestTextEditions::eachOpeningOfTheSmartTextBoxIsOneUndoStep()
+{
+    PageItem *added = addThroughPalette(QStringLiteral("DataItemSmartText"));
+    QVERIFY(added);
+    const QString uid = added->uid();
+    const auto text = [&uid]() {
+        auto *data = dynamic_cast<DataItemSmartText *>(scene()->findItemByUid(uid)->data());
+        const SmtTextTranslatableItem *item =
+            data->textContainer().block(0).datas().find(LanguageManager::instance()->currentLang());
+        return item ? item->toPlainText() : QString();
+    };
+    const int steps = stack()->index();
+    for (const QString &typed : {QStringLiteral("one"), QStringLiteral(" two")}) {
+        doubleClick(centreOf(scene()->findItemByUid(uid)));
+        QVERIFY(toolbox());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(toolbox()->blockEditor(0)));
+        type(typed);
+        clickBeside();
+        QVERIFY(!toolbox());
+    }
+    QCOMPARE(text(), QStringLiteral("one two"));
+    QCOMPARE(stack()->index(), steps + 2);
+    stack()->undo();
+    QCOMPARE(text(), QStringLiteral("one"));
+}
+
+void TestTextEditions::saveKeyInsideTheEditionOnlyLogs()
+{
+    PageItem *item = addThroughPalette(QStringLiteral("DataItemText"));
+    QVERIFY(item);
+    ManagerCurrentPage::instance()->saveCurrentPage();
+    QVERIFY(openClassic(item));
+    type(QStringLiteral("kept"));
+    QVERIFY(scene()->isModified());
+    QSignalSpy saves(ManagerCurrentPage::instance(), &ManagerCurrentPage::currentPageAboutToBeSaved);
+    key(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(mLog->count(LogRecord::Trace, QStringLiteral("keyPressEvent Save ")), 1);
+    QCOMPARE(saves.count(), 0);
+    QVERIFY(manager()->isEditing());
+    QVERIFY(scene()->isModified());
+    QCOMPARE(manager()->editor()->toHTML(), QStringLiteral("<p>kept</p>"));
+    // Outside the edition the same key saves the page.
+    clickBeside();
+    QApplication::setActiveWindow(mWindow);
+    QTest::keyClick(mWindow, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(saves.count(), 1);
+}
+
+void TestTextEditions::theStyleMenuStaysOnTheScreen()
+{
+    const QRect screen = mWindow->screen()->availableGeometry();
+    mWindow->setGeometry(screen);
+    PageItem *item = addThroughPalette(QStringLiteral("DataItemText"));
+    QVERIFY(item);
+    QVERIFY(openClassic(item));
+    PreviewStyleWidget *preview = manager()->toolbar()->previewStyle();
+    QVERIFY(preview->isVisible());
+    preview->chooseButton()->click();
+    MenuTextStyleWidget *menu = preview->menu();
+    QVERIFY(menu);
+    QVERIFY(menu->isVisible());
+    // Wider than the inspector, which lies along the screen's right edge.
+    QVERIFY(menu->width() > screen.right() - preview->mapToGlobal(QPoint()).x());
+    QVERIFY2(screen.contains(menu->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                    .arg(menu->x())
+                                                                    .arg(menu->y())
+                                                                    .arg(menu->width())
+                                                                    .arg(menu->height())));
+}
+
+EDITOR_TEST_MAIN(TestTextEditions)
+#include "tst_texteditions.moc"
