@@ -81,6 +81,8 @@ ImageProcessorParams generationParams(const QSize &maxSize, bool keepAspectRatio
     params.keepAspectRatio = keepAspectRatio;
     params.quality = GENERATION_QUALITY;
     params.flags = ImageProcessorParams::ApplyExifRotation;
+    // As the site generation writes them: put onto the disk by the run at its end.
+    params.diskSync = FileUtils::DiskSync::Deferred;
     return params;
 }
 

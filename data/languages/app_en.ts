@@ -907,6 +907,20 @@
     </message>
 </context>
 <context>
+    <name>ImageFileType</name>
+    <message>
+        <source>These files could not be read as pictures and were left out:</source>
+        <translation>These files could not be read as pictures and were left out:</translation>
+    </message>
+</context>
+<context>
+    <name>ImageGenerationObject</name>
+    <message>
+        <source>The picture "%1" of the project is missing or cannot be read: it was not published. Import it again or choose another picture.</source>
+        <translation>The picture "%1" of the project is missing or cannot be read: it was not published. Import it again or choose another picture.</translation>
+    </message>
+</context>
+<context>
     <name>ImageOrganizeViewport</name>
     <message>
         <source>You can create new items by dragging images</source>
@@ -1423,6 +1437,14 @@
 <context>
     <name>PageActionHandler</name>
     <message>
+        <source>A page cannot be pasted among the templates.</source>
+        <translation>A page cannot be pasted among the templates.</translation>
+    </message>
+    <message>
+        <source>A template cannot be pasted among the pages.</source>
+        <translation>A template cannot be pasted among the pages.</translation>
+    </message>
+    <message>
         <source>Are you sure you remove this page ? Can will can't to retrieve it</source>
         <translation>Delete this page? It cannot be brought back.</translation>
     </message>
@@ -1531,10 +1553,6 @@
     <message>
         <source>The pictures cannot be stored: no project or no valid picture folder.</source>
         <translation>The pictures cannot be stored: no project or no valid picture folder.</translation>
-    </message>
-    <message>
-        <source>These files could not be read as pictures and were left out:</source>
-        <translation>These files could not be read as pictures and were left out:</translation>
     </message>
 </context>
 <context>

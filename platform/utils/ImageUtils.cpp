@@ -104,9 +104,9 @@ QPixmap toGray(const QPixmap &pixmap)
     return QPixmap::fromImage(toGray(pixmap.toImage()));
 }
 
-bool writeProgressiveImage(const QImage &image, const QString &path, const QByteArray &format, int quality)
+bool writeProgressiveImage(const QImage &image, QIODevice *device, const QByteArray &format, int quality)
 {
-    QImageWriter writer(path, format);
+    QImageWriter writer(device, format);
     writer.setQuality(quality);
     writer.setProgressiveScanWrite(true);
     return writer.write(image);

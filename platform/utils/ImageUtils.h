@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+class QIODevice;
+
 // Picture helpers. The tinting and opacity helpers return a new picture and
 // keep the size; every pixel keeps its own transparency.
 namespace ImageUtils {
@@ -33,8 +35,8 @@ QPixmap applyOpacity(const QPixmap &pixmap, qreal opacity);
 QImage toGray(const QImage &image);
 QPixmap toGray(const QPixmap &pixmap);
 
-// Writes the picture as a progressive JPEG (other formats as usual) with the
-// given quality (0 to 100, -1 the default).
-bool writeProgressiveImage(const QImage &image, const QString &path, const QByteArray &format, int quality);
+// Writes the picture into the open device as a progressive JPEG (other
+// formats as usual) with the given quality (0 to 100, -1 the default).
+bool writeProgressiveImage(const QImage &image, QIODevice *device, const QByteArray &format, int quality);
 
 } // namespace ImageUtils

@@ -44,10 +44,13 @@ void NumberLineEdit::setRange(int bottom, int top, bool fitWidth)
         mDefaultValue = bottom;
         mDefaultSet = true;
     }
-    if (fitWidth) {
-        const QFontMetricsF metrics(mLineEdit->font());
-        setFieldWidth(int(metrics.horizontalAdvance(QString::number(top))) + 8);
-    }
+    if (fitWidth)
+        setFieldWidth(digitsWidth(top));
+}
+
+int NumberLineEdit::digitsWidth(int value) const
+{
+    return int(QFontMetricsF(mLineEdit->font()).horizontalAdvance(QString::number(value))) + 8;
 }
 
 bool NumberLineEdit::setValue(int value)
@@ -97,7 +100,7 @@ bool NumberLineEdit::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
-        setFieldWidth(NORMAL_WIDTH);
+        setFieldWidth(mTextDisplayed ? NORMAL_WIDTH : valueWidth());
         update();
         if (mTextDisplayed)
             mLineEdit->clear();
@@ -132,8 +135,15 @@ void NumberLineEdit::applyValue(int value)
     mValue = value;
     mTextDisplayed = false;
     mLineEdit->setText(QString::number(value));
-    setFieldWidth(NORMAL_WIDTH);
+    setFieldWidth(valueWidth());
     update();
+}
+
+// A value wider than the field (one beyond the range, as a project may store
+// it) is shown whole.
+int NumberLineEdit::valueWidth() const
+{
+    return qMax(NORMAL_WIDTH, digitsWidth(mValue));
 }
 
 void NumberLineEdit::setFieldWidth(int width)

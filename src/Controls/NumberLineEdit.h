@@ -47,6 +47,10 @@ protected:
 
 private:
     void applyValue(int value);
+    // The width that shows the value's digits whole.
+    int digitsWidth(int value) const;
+    // The field's width for the current value: the normal width, or more.
+    int valueWidth() const;
     void setFieldWidth(int width);
     void setFieldBase(const QColor &color);
 

@@ -11,6 +11,7 @@
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "Registry/EditorHooks.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceImporterDialog.h"
 #include "ThreadWorker.h"
 #include "ThreadWorkerDialog.h"
@@ -80,13 +81,16 @@ bool DragDropEditorSceneHandler::computedropDatas(const QMimeData *mime, QByteAr
         return true;
     }
 
-    ResourceImporterDialog importer(GuiObjectHandler::instance()->mainWindow(), 1);
+    QWidget *window = GuiObjectHandler::instance()->mainWindow();
+    ResourceImporterDialog importer(window, 1);
     importer.setSources(files);
+    QStringList refused;
     if (importer.exec() == QDialog::Accepted) {
         for (const ResourceAddedStatus &status : importer.results()) {
             if (status.isError()) {
                 LOG_RECORD(LogRecord::Failure)
                     << "DragDropEditorSceneHandler::computedropDatas " << status.errorMessage();
+                refused.append(status.sourcePath());
                 continue;
             }
             auto *image = new DataItemImage();
@@ -94,6 +98,9 @@ bool DragDropEditorSceneHandler::computedropDatas(const QMimeData *mime, QByteAr
             container.append(image);
         }
     }
+    // A file left out without a word would look like a drop that missed.
+    if (!refused.isEmpty())
+        EditorHooks::warn(window, unreadablePicturesMessage(refused));
     out = containerBytes(container);
     return true;
 }

@@ -2,7 +2,10 @@
 
 #include "ImageUtils.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
 
 namespace {
@@ -20,6 +23,10 @@ const ImageFileTypeName IMAGE_FILE_TYPE_NAMES[] = {
     {ImageFileType::Svg, "SVG", "svg"},
     {ImageFileType::Png, "PNG", "png"},
 };
+
+// The size a picture is decoded at to tell whether it decodes: JPEG reads
+// every byte of its compressed data at a fraction of the cost.
+const QSize READABILITY_CHECK_SIZE(64, 64);
 
 const ImageFileTypeName *imageFileTypeName(ImageFileType type)
 {
@@ -77,4 +84,29 @@ QSize getImageSize(const QString &path)
 bool isSvgFile(const QString &path)
 {
     return imageTypeOfFile(path) == ImageFileType::Svg;
+}
+
+bool isReadablePicture(const QString &path)
+{
+    const ImageFileType type = imageTypeOfFile(path);
+    if (type == ImageFileType::Svg)
+        return true;
+    if (type == ImageFileType::Other)
+        return false;
+    QImageReader reader(path);
+    const QSize natural = reader.size();
+    if (natural.isValid())
+        reader.setScaledSize(
+            natural.scaled(READABILITY_CHECK_SIZE, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    return !reader.read().isNull();
+}
+
+QString unreadablePicturesMessage(const QStringList &paths)
+{
+    QStringList shown;
+    for (const QString &path : paths)
+        shown.append(QDir::toNativeSeparators(path));
+    return QCoreApplication::translate("ImageFileType",
+                                       "These files could not be read as pictures and were left out:") +
+           QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
 }

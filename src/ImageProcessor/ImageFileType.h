@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QIODevice;
 
@@ -27,3 +28,9 @@ QByteArray imageTypeFormatName(ImageFileType type);
 QSize getImageSize(const QString &path);
 // Whether the file holds an SVG picture.
 bool isSvgFile(const QString &path);
+// Whether the file holds a picture of these types that decodes: a header
+// that reads well is not enough, a damaged body fails here. An SVG picture
+// only has to be recognised.
+bool isReadablePicture(const QString &path);
+// What the user is told of files refused as pictures: the files by name.
+QString unreadablePicturesMessage(const QStringList &paths);

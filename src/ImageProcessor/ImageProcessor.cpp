@@ -5,7 +5,8 @@
 #include "ImageUtils.h"
 #include "LogRecord.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageIOHandler>
 #include <QImageReader>
@@ -143,7 +144,7 @@ bool ImageProcessorRun::fail(int logType, const QString &text)
 bool ImageProcessorRun::copyUnchanged()
 {
     QString error;
-    if (FileUtils::forceCopy(mPath, mParams.destinationPath, &error))
+    if (FileUtils::forceCopy(mPath, mParams.destinationPath, &error, mParams.diskSync))
         return true;
     return fail(LogRecord::Failure, QStringLiteral("FileUtils::forceCopy ") + error);
 }
@@ -255,28 +256,34 @@ bool ImageProcessorRun::turnPicture()
     return true;
 }
 
+// The picture is encoded in memory, then put in place of the destination in
+// one step: a run that fails leaves the former file as it was.
 bool ImageProcessorRun::writePicture()
 {
     const QString &destination = mParams.destinationPath;
-    if (QFile::exists(destination) && !QFile::remove(destination))
+    if (QFileInfo::exists(destination) && !QFileInfo(destination).isFile())
         return fail(LogRecord::Invariant, QStringLiteral("copyImageFile : can't remove ") + destination);
     const int quality = mParams.quality >= 0 ? mParams.quality : IMAGE_PROCESSOR_DEFAULT_QUALITY;
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    buffer.open(QIODevice::WriteOnly);
     const bool written = mParams.hasFlag(ImageProcessorParams::ProgressiveJpeg)
-                             ? ImageUtils::writeProgressiveImage(mPicture, destination, mFormat, quality)
-                             : mPicture.save(destination, mFormat.constData(), quality);
-    if (written)
+                             ? ImageUtils::writeProgressiveImage(mPicture, &buffer, mFormat, quality)
+                             : mPicture.save(&buffer, mFormat.constData(), quality);
+    QString error;
+    if (written && FileUtils::writeFileContent(destination, encoded, &error, mParams.diskSync))
         return true;
     return fail(LogRecord::Failure, QStringLiteral("importImageFile can't save ") + destination +
                                         QLatin1Char(' ') + QString::fromLatin1(mFormat) + QLatin1Char(' ') +
                                         imageProcessorSizeText(mPicture.size()) +
-                                        QStringLiteral(" maxSizeImage=") + imageProcessorSizeText(mMax));
+                                        QStringLiteral(" maxSizeImage=") + imageProcessorSizeText(mMax) +
+                                        (error.isEmpty() ? QString() : QLatin1Char(' ') + error));
 }
 
 } // namespace
 
 bool ImageProcessor::processFile(const ImageProcessorParams &params, QString *error)
 {
-    QFile::remove(params.destinationPath);
     return internalImageFile(params, error);
 }
 

@@ -10,11 +10,12 @@
 // state; runs on the calling thread.
 namespace ImageProcessor {
 
-// Removes the destination, then writes it: after a failure no older file
-// remains there.
+// Writes the destination: the entry point of the callers.
 bool processFile(const ImageProcessorParams &params, QString *error = nullptr);
-// Writes the destination. False with the reason in error when the picture
-// cannot be read, processed or written.
+// Writes the destination, replacing it only once the new picture is
+// complete: after a failure the former file is still there, unchanged.
+// False with the reason in error when the picture cannot be read,
+// processed or written.
 bool internalImageFile(const ImageProcessorParams &params, QString *error = nullptr);
 
 } // namespace ImageProcessor

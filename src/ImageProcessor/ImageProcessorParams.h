@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileUtils.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -33,6 +35,9 @@ public:
     // cropReferenceSize in which the picture is shown whole; null: no crop.
     QRect cropRect;
     QSize cropReferenceSize;
+    // Whether writing waits for the disk: the files of the generated site,
+    // put onto the disk by the run at its end, need not.
+    FileUtils::DiskSync diskSync = FileUtils::DiskSync::Wait;
 
     bool hasFlag(Flag flag) const { return (flags & flag) != 0; }
     bool hasCrop() const { return !cropRect.isNull(); }

@@ -183,6 +183,8 @@ void PageActionHandler::paste()
     DragContainerObject container;
     if (!container.fromUtf8(mime->data(MimeTypes::pages())))
         return;
+    if (!acceptsKindsOf(container))
+        return;
     if (!container.prepareImportMimeDatas(project))
         return;
     for (Serializable *object : container.objects()) {
@@ -212,6 +214,26 @@ void PageActionHandler::paste()
     }
     if (mTree)
         mTree->insertPagesFromData(container.toString());
+}
+
+// Each tree holds its own kind of document: a page pasted among the
+// templates would be listed there while the project keeps it as a page, and
+// a template pasted among the pages would be filed in the page folders too.
+bool PageActionHandler::acceptsKindsOf(DragContainerObject &container)
+{
+    if (!mTree)
+        return true;
+    const int kind = mTree->role() == BasePageTreeWidget::ROLE_TEMPLATES ? BasePageData::TYPE_TEMPLATE
+                                                                         : BasePageData::TYPE_PAGE;
+    for (const Serializable *object : container.objects()) {
+        const auto *document = dynamic_cast<const BasePageData *>(object);
+        if (!document || document->kind() == kind)
+            continue;
+        warn(kind == BasePageData::TYPE_TEMPLATE ? tr("A page cannot be pasted among the templates.")
+                                                 : tr("A template cannot be pasted among the pages."));
+        return false;
+    }
+    return true;
 }
 
 void PageActionHandler::duplicate()

@@ -6,6 +6,7 @@
 
 class BasePage;
 class BasePageTreeWidget;
+class DragContainerObject;
 class PageData;
 
 // Carries out the page tree's actions on pages, template layers and folders:
@@ -44,6 +45,8 @@ public slots:
 private:
     void deleteTreeItem();
     void warn(const QString &text);
+    // Whether the documents are of the tree's kind; warns and refuses otherwise.
+    bool acceptsKindsOf(DragContainerObject &container);
     // Empties the page names the site uses for the page's file.
     static void clearPageNames(PageData *page);
 

@@ -46,6 +46,7 @@ private slots:
     void typingOneValueWritesEveryEntry_data();
     void typingOneValueWritesEveryEntry();
     void popupFieldWritesItsSide();
+    void aStoredWidthBeyondTheRangeIsShownWhole();
     void cornerEditorHasNoPickersAndUsesCorners();
     void borderPopupSitsOnTheSides();
     void loadingEmitsNothing();
@@ -123,6 +124,32 @@ void TestFourValueEditors::popupFieldWritesItsSide()
     QCOMPARE(border.widths(), QList<int>({5, 1, 1, 1}));
     QCOMPARE(modified.count(), 1);
     editor->popup()->close();
+}
+
+// A project may hold a width the field does not let one type: it is shown
+// as it is, digits whole, in the editor and in its popup.
+void TestFourValueEditors::aStoredWidthBeyondTheRangeIsShownWhole()
+{
+    BorderWidget widget;
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    BorderProperty border = borderOf({150}, {});
+    widget.bindProperty(&border);
+    LineEditBorder *editor = widget.editor();
+    editor->editProperties();
+    QList<NumberLineEdit *> fields{editor->lineEdit()};
+    for (int side = 0; side < 4; ++side)
+        fields << editor->popup()->field(side);
+    for (NumberLineEdit *field : fields) {
+        QLineEdit *shown = field->lineEdit();
+        QCOMPARE(shown->text(), QStringLiteral("150"));
+        QCOMPARE(field->value(), 150);
+        // The frame and the text margins take a few pixels on each side.
+        QVERIFY2(shown->width() >= shown->fontMetrics().horizontalAdvance(shown->text()) + 6,
+                 qPrintable(QString::number(shown->width())));
+    }
+    editor->popup()->close();
+    QCOMPARE(border.widths(), QList<int>{150});
 }
 
 void TestFourValueEditors::cornerEditorHasNoPickersAndUsesCorners()

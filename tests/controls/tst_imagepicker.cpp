@@ -98,6 +98,7 @@ private slots:
     void pickingAPictureImportsAndBindsIt();
     void pickingRemembersTheFolder_data();
     void pickingRemembersTheFolder();
+    void aFailedImportWarnsAndKeepsThePicture_data();
     void aFailedImportWarnsAndKeepsThePicture();
     void removingThePicture();
     void savingACopy();
@@ -179,12 +180,27 @@ void TestImagePicker::pickingRemembersTheFolder()
     QCOMPARE(p.project->isModified(), !sameFolder);
 }
 
+void TestImagePicker::aFailedImportWarnsAndKeepsThePicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("messageStart");
+    QTest::newRow("a file that is no picture")
+        << "notes.png" << QByteArray("only words, no picture") << "Image is invalid !";
+    QTest::newRow("a JPEG with a sound header and a damaged body")
+        << "damaged.jpg" << fileContent(QFINDTESTDATA("../data/pictures/damaged-body.jpg"))
+        << "These files could not be read as pictures and were left out:\n";
+}
+
 void TestImagePicker::aFailedImportWarnsAndKeepsThePicture()
 {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, messageStart);
     PicturesProject p;
     QVERIFY(p.project);
     const QString uid = p.import(p.source(QStringLiteral("current.png"), PicturesProject::png()));
-    const QString text = p.source(QStringLiteral("notes.png"), "only words, no picture");
+    const QString text = p.source(name, content);
     WebImageSource source;
     source.setUuidRes(uid);
     ImagePicker picker(nullptr, {});
@@ -196,7 +212,8 @@ void TestImagePicker::aFailedImportWarnsAndKeepsThePicture()
     QCOMPARE(boxes.requests.size(), 1);
     QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
     QVERIFY(boxes.requests.first().title.isEmpty());
-    QVERIFY2(boxes.requests.first().text.startsWith(QStringLiteral("Image is invalid !")),
+    QVERIFY2(boxes.requests.first().text.startsWith(messageStart), qPrintable(boxes.requests.first().text));
+    QVERIFY2(boxes.requests.first().text.endsWith(QDir::toNativeSeparators(text)),
              qPrintable(boxes.requests.first().text));
     QCOMPARE(source.uuidRes(), uid);
     QVERIFY(log->isEmpty());

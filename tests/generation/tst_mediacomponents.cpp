@@ -46,6 +46,7 @@ class TestMediaComponents : public QObject
 
 private slots:
     void audioWithoutFile();
+    void audioWithAFileIsAlwaysTypedMp3_data();
     void audioWithAFileIsAlwaysTypedMp3();
     void audioInTheEditorIsAnEmptyBox();
     void audioData();
@@ -73,12 +74,11 @@ void TestMediaComponents::audioWithoutFile()
     ImageSite::Generation generation(f.site.project.get(), Project::GENERATION_LOCAL, QStringLiteral("fr"));
     audio->generateHtml(&generation.item());
     const QString id = QStringLiteral("trvo-audiounid%1").arg(generation.components().itemCounter());
-    QVERIFY2(
-        generation.item().html().contains(
-            QStringLiteral("<div  class='%1'><audio id=\"%2\" style='height:100%' controls "
-                           "class=\"trvo-audio\" >\n<source src=\"\" type=\"audio/mp3\" />\n</audio>\n</div>")
-                .arg(generation.item().compId(), id)),
-        qPrintable(generation.item().html()));
+    QVERIFY2(generation.item().html().contains(
+                 QStringLiteral("<div  class='%1'><audio id=\"%2\" style='height:100%' controls "
+                                "class=\"trvo-audio\" >\n</audio>\n</div>")
+                     .arg(generation.item().compId(), id)),
+             qPrintable(generation.item().html()));
     QVERIFY(generation.components().modules().plyr);
     const QString own = generation.item().globalBlocks().block(0)->declarations();
     QVERIFY2(own.contains(QLatin1String("align-items:center;")) &&
@@ -86,16 +86,28 @@ void TestMediaComponents::audioWithoutFile()
              qPrintable(own));
 }
 
+void TestMediaComponents::audioWithAFileIsAlwaysTypedMp3_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("a plain name") << "song.ogg"
+                                  << "../trvo_res/Files/song.ogg";
+    QTest::newRow("spaces and commas are percent-encoded") << "my song, live.ogg"
+                                                           << "../trvo_res/Files/my%20song%2C%20live.ogg";
+}
+
 void TestMediaComponents::audioWithAFileIsAlwaysTypedMp3()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, address);
     MediaFiles f;
     auto *audio = f.place<DataItemAudio>();
-    audio->fileSource().setUuidRes(f.import(QStringLiteral("song.ogg")));
+    audio->fileSource().setUuidRes(f.import(name));
     QCOMPARE(audio->contentState(LangKey()), ContentState::Normal);
     ImageSite::Generation generation(f.site.project.get(), Project::GENERATION_LOCAL, QStringLiteral("fr"));
     audio->generateHtml(&generation.item());
     QVERIFY2(generation.item().html().contains(
-                 QLatin1String("<source src=\"../trvo_res/Files/song.ogg\" type=\"audio/mp3\" />")),
+                 QStringLiteral("<source src=\"%1\" type=\"audio/mp3\" />").arg(address)),
              qPrintable(generation.item().html()));
 }
 
@@ -217,7 +229,7 @@ void TestMediaComponents::videoFiles()
     video->videoProperties().setKind(DataVideoProperties::VideoKind::Files);
     for (const QString &uid :
          {f.import(QStringLiteral("movie.MP4")), f.import(QStringLiteral("movie.mov")),
-          QStringLiteral("0123456789abcdef0123456789abcdef"), f.import(QStringLiteral("clip.webm"))}) {
+          QStringLiteral("0123456789abcdef0123456789abcdef"), f.import(QStringLiteral("my clip.webm"))}) {
         WebFileSource file;
         file.setUuidRes(uid);
         video->videoProperties().files().append(file);
@@ -227,7 +239,7 @@ void TestMediaComponents::videoFiles()
     QVERIFY2(generation.item().html().contains(QLatin1String(
                  "<video style=\"width:100%;height:100%\" controls=\"controls\">\n"
                  "<source src=\"../trvo_res/Files/movie.MP4\" type=video/mp4>\n"
-                 "<source src=\"../trvo_res/Files/clip.webm\" type=video/webm>\n</video>\n</div>")),
+                 "<source src=\"../trvo_res/Files/my%20clip.webm\" type=video/webm>\n</video>\n</div>")),
              qPrintable(generation.item().html()));
 }
 

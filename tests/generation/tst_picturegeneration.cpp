@@ -91,7 +91,8 @@ private slots:
     void twoTypesOfOnePictureAndWidthAreBothWritten();
     void aPictureThatLeftTheProject_data();
     void aPictureThatLeftTheProject();
-    void aPictureThatCannotBeWrittenIsRetried();
+    void aStoredPictureThatCannotBeReadIsNamedAndRetried_data();
+    void aStoredPictureThatCannotBeReadIsNamedAndRetried();
     void hostilePublicationNamesStayInsideTheSite();
     void addresses_data();
     void addresses();
@@ -317,29 +318,45 @@ void TestPictureGeneration::aPictureThatLeftTheProject()
     QCOMPARE(QFileInfo::exists(s.site + "trvo_res/Images/0-300-photo.jpg"), generatedBefore);
 }
 
-void TestPictureGeneration::aPictureThatCannotBeWrittenIsRetried()
+void TestPictureGeneration::aStoredPictureThatCannotBeReadIsNamedAndRetried_data()
 {
+    QTest::addColumn<QByteArray>("damage");
+    QTest::newRow("a stored file that is no picture any more") << QByteArray("not a picture any more");
+    QTest::newRow("a stored JPEG with a sound header and a damaged body")
+        << fileContent(picturePath("damaged-body.jpg"));
+}
+
+// Such a picture is no fault of the site's folder: the run goes on, names
+// the picture to the user, and the next run tries it again.
+void TestPictureGeneration::aStoredPictureThatCannotBeReadIsNamedAndRetried()
+{
+    QFETCH(QByteArray, damage);
     PictureSite s;
     QVERIFY(s.project);
     const QString uid = s.import("frame-1000x500.jpg", "photo.jpg");
     PictureComponent *component = s.show(uid, QSize(300, 150));
+    s.show(uid, QSize(200, 100));
     const QByteArray stored = fileContent(s.storedPath(uid));
-    QVERIFY(writeFile(s.storedPath(uid), "not a picture any more"));
-    {
-        LogCapture log;
-        SynchronizationProjectContext failed;
-        QVERIFY(!s.run(failed));
-        QVERIFY2(failed.errorMessage().contains("trvo_res/Images/0-300-photo.jpg"),
-                 qPrintable(failed.errorMessage()));
-        QCOMPARE(log.count(2, "ERROR generation target "), 1);
+    QVERIFY(writeFile(s.storedPath(uid), damage));
+    for (int run = 0; run < 2; ++run) {
+        SynchronizationProjectContext warned;
+        QVERIFY2(s.run(warned), qPrintable(warned.errorMessage()));
+        // Once for the picture, however many places show it.
+        QCOMPARE(warned.warnings(), QStringList{QStringLiteral(
+                                        "The picture \"photo.jpg\" of the project is missing or cannot be "
+                                        "read: it was not published. Import it again or choose another "
+                                        "picture.")});
+        QVERIFY(!warned.errorMessage().contains(QLatin1String("could not be written")));
+        QVERIFY(s.log()->initLogs());
+        QVERIFY(!s.log()->hasKey(component->usage.generationKey()));
+        QVERIFY(!QFileInfo::exists(s.site + "trvo_res/Images/0-300-photo.jpg"));
     }
-    QVERIFY(s.log()->initLogs());
-    QVERIFY(!s.log()->hasKey(component->usage.generationKey()));
 
     QVERIFY(writeFile(s.storedPath(uid), stored));
     SynchronizationProjectContext retried;
     QVERIFY2(s.run(retried), qPrintable(retried.errorMessage()));
-    QCOMPARE(GenerationTestBench::typeNames(retried).count(IMAGE_OBJECT), 1);
+    QVERIFY(retried.warnings().isEmpty());
+    QCOMPARE(GenerationTestBench::typeNames(retried).count(IMAGE_OBJECT), 2);
     QCOMPARE(s.identify("trvo_res/Images/0-300-photo.jpg"), QStringLiteral("300 150 JPEG"));
 }
 

@@ -2,24 +2,31 @@
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/SmtEditState.h"
+#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextComponentToolbar.h"
 #include "DragDrop/DragContainerObject.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/Undo/PropertyModifyCommand.h"
 #include "EditorTestMain.h"
+#include "ImageOrganizer/Panels/SlideshowDesignPropertyWidget.h"
 #include "Inspector/InspectorEditor.h"
 #include "Inspector/SmtButtonTrVo.h"
+#include "NextModalDialog.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "SceneFixture.h"
 #include "SmartTextEditToolBox.h"
+#include "SmtFontEditorDialog.h"
 #include "SmtStylePreviewWidget.h"
+#include "WebFont_GFont_Datas.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -90,6 +97,8 @@ private slots:
     void previewsPerStyle();
     void pasteLowersEveryState();
     void textButtonOpensWhenRaisedButClosed();
+    void webFontAddedFromATextToolIsSavedWithTheProject_data();
+    void webFontAddedFromATextToolIsSavedWithTheProject();
 };
 
 void TestSmartTextSheet::init()
@@ -328,6 +337,55 @@ void TestSmartTextSheet::textButtonOpensWhenRaisedButClosed()
     SmtButtonTrVo rebuilt(&parent, QStringLiteral("roll_over_text_on_image"));
     initSmtTextButtonContext(&rebuilt, &text);
     QVERIFY(rebuilt.toolbox());
+}
+
+void TestSmartTextSheet::webFontAddedFromATextToolIsSavedWithTheProject_data()
+{
+    QTest::addColumn<bool>("captionButton");
+    QTest::newRow("from the tool box of a picture caption's text button") << true;
+    QTest::newRow("from the classic text editor's tool bar") << false;
+}
+
+// A web font added through the font dialog of a text tool is the project's:
+// the project is marked to be saved, so closing it without another change
+// writes it, and the font is there when the project is opened again.
+void TestSmartTextSheet::webFontAddedFromATextToolIsSavedWithTheProject()
+{
+    QFETCH(bool, captionButton);
+    SheetFixture f;
+    Project *project = ProjectProxyGlobal::currentProject();
+    QVERIFY(project->save());
+    QVERIFY(!project->isModified());
+    onNextModalDialog<SmtFontEditorDialog>([](SmtFontEditorDialog *dialog) {
+        QVERIFY(dialog->addFamily(QStringLiteral("Lobster")));
+        dialog->accept();
+    });
+    SmtTextContainerData caption;
+    SlideshowDesignPropertyWidget design(nullptr, nullptr, nullptr, nullptr);
+    TextComponentToolbar toolbar(nullptr);
+    if (captionButton) {
+        initSmtTextButtonContext(design.textButton(), &caption);
+        design.textButton()->click();
+        QVERIFY(design.textButton()->toolbox());
+        auto *webFonts =
+            design.textButton()->toolbox()->findChild<QToolButton *>(QStringLiteral("bt_web_fonts"));
+        QVERIFY(webFonts);
+        webFonts->click();
+        design.textButton()->closeToolbox();
+    } else {
+        toolbar.addFontButton()->click();
+    }
+    QVERIFY(project->isModified());
+
+    QVERIFY(project->close());
+    std::unique_ptr<Project> reopened = loadProject(project->folderPath());
+    QVERIFY(reopened);
+    QStringList families;
+    for (const SmtBaseWebFontDatas *font : reopened->projectData().smtWebfonts().fonts()) {
+        if (const auto *webFont = dynamic_cast<const WebFont_GFont_Datas *>(font))
+            families << webFont->name();
+    }
+    QVERIFY2(families.contains(QStringLiteral("Lobster")), qPrintable(families.join(QLatin1Char(','))));
 }
 
 EDITOR_TEST_MAIN(TestSmartTextSheet)

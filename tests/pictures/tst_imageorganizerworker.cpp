@@ -52,6 +52,7 @@ private slots:
     void removalReportsOnlyDeletedFiles();
     void additions_data();
     void additions();
+    void aFailedReplacementKeepsTheCollectionPicture();
     void cancelAfterTheFirstPictureKeepsIt();
     void namesOutsideTheFolderAreRefused();
     void dialogReadsAddedUuids();
@@ -151,6 +152,20 @@ void TestImageOrganizerWorker::additions()
         QVERIFY(failure.value("reason").toString().startsWith("importImageFile format null "));
         QVERIFY(map.value("error_message").toString().contains(infos.filesToAdd.value(uid)));
     }
+}
+
+// A rotated picture is imported again over the collection's file: when that
+// fails, the collection keeps the picture it had.
+void TestImageOrganizerWorker::aFailedReplacementKeepsTheCollectionPicture()
+{
+    QVERIFY(QFile::copy(picturePath("small-200x100.jpg"), mFolder + "pic"));
+    InfoProcessingImageOrganizerWorkerDialog infos;
+    infos.folder = mFolder;
+    infos.filesToAdd.insert("pic", picturePath("x.jpg"));
+    const QVariantMap map = runOrganizerJob(infos);
+    QCOMPARE(resultsOf(map).value("failed").toMap().keys(), QStringList{"pic"});
+    QVERIFY(sameFileBytes(picturePath("small-200x100.jpg"), mFolder + "pic"));
+    QCOMPARE(QDir(mFolder).entryList(QDir::Files | QDir::Hidden), QStringList{"pic"});
 }
 
 // The job waits after each picture until the dialog has shown its progress;

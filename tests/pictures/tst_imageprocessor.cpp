@@ -155,9 +155,18 @@ void TestImageProcessor::reEncodes()
     QFETCH(QString, destination);
     params.destinationPath =
         mDir.filePath(QStringLiteral("reencoded/") + QTest::currentDataTag() + destination);
+    // A former file there is replaced.
+    const QString folder = QFileInfo(params.destinationPath).path();
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(picturePath("small-200x100.jpg"), params.destinationPath));
     QString error;
     QVERIFY2(ImageProcessor::processFile(params, &error), qPrintable(error));
     QVERIFY(!sameFileBytes(params.sourcePath, params.destinationPath));
+    QVERIFY(!sameFileBytes(picturePath("small-200x100.jpg"), params.destinationPath));
+    // Nothing of the work is left beside it.
+    const QString written = QFileInfo(params.destinationPath).fileName();
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter(written + QLatin1Char('.')),
+             QStringList());
 
     QFETCH(QString, size);
     QFETCH(QString, format);
@@ -255,6 +264,9 @@ void TestImageProcessor::failures_data()
     QTest::newRow("a crop outside the picture")
         << outside << "file"
         << "copyImageFile #3 img.size() = " << int(LogRecord::Failure);
+    QTest::newRow("a damaged picture that has to be reduced")
+        << withMaxSize(paramsFor("damaged-body.jpg"), QSize(100, 50)) << "file"
+        << "importImageFile can't load " << int(LogRecord::Failure);
     QTest::newRow("a destination that is a folder with files")
         << paramsFor("square-900x900.jpg") << "folder"
         << "copyImageFile : can't remove" << int(LogRecord::Invariant);
@@ -283,10 +295,17 @@ void TestImageProcessor::failures()
         QCOMPARE(log.entries().size(), 0);
     else
         QCOMPARE(log.count(logType, errorStart), 1);
+    // What was there before is left as it was.
     if (before == "folder")
         QVERIFY(QFile::exists(params.destinationPath + "/kept.jpg"));
+    else if (before == "file")
+        QVERIFY(sameFileBytes(picturePath("small-200x100.jpg"), params.destinationPath));
     else
         QVERIFY(!QFileInfo::exists(params.destinationPath));
+    QCOMPARE(QDir(mDir.filePath(QStringLiteral("failed")))
+                 .entryList(QDir::Files | QDir::Hidden)
+                 .filter(QTest::currentDataTag() + QLatin1Char('.')),
+             QStringList());
 }
 
 void TestImageProcessor::scaleCropMultipliesRectangleAndReference()

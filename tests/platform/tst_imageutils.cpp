@@ -1,6 +1,7 @@
 #include "ImageUtils.h"
 #include "TestMain.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -159,13 +160,16 @@ private slots:
         image.fill(Qt::darkCyan);
         const QString progressive = dir.filePath(QStringLiteral("p.jpg"));
         const QString baseline = dir.filePath(QStringLiteral("b.jpg"));
-        QVERIFY(ImageUtils::writeProgressiveImage(image, progressive, "jpeg", 85));
+        QFile out(progressive);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(ImageUtils::writeProgressiveImage(image, &out, "jpeg", 85));
+        out.close();
         QVERIFY(image.save(baseline, "jpeg", 85));
         QVERIFY(hasMarker(readAll(progressive), '\xc2'));
         QVERIFY(!hasMarker(readAll(baseline), '\xc2'));
         QCOMPARE(QImage(progressive).size(), QSize(64, 48));
-        QVERIFY(!ImageUtils::writeProgressiveImage(image, dir.filePath(QStringLiteral("no/folder.jpg")),
-                                                   "jpeg", 85));
+        QFile unwritable(dir.filePath(QStringLiteral("no/folder.jpg")));
+        QVERIFY(!ImageUtils::writeProgressiveImage(image, &unwritable, "jpeg", 85));
     }
 };
 

@@ -13,6 +13,7 @@
 #include "ScriptedMessageBoxes.h"
 #include "TestComponent.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -139,6 +140,16 @@ void nameSitePage(BasePage *page, const QString &name)
     document->properties().metaDescription().setPlainText(QStringLiteral("en"), name);
 }
 
+// The uids of the project's pages and templates, sorted.
+QStringList pageUids(const Project &project)
+{
+    QStringList uids;
+    for (const BasePage *page : project.basePages())
+        uids << page->uid();
+    uids.sort();
+    return uids;
+}
+
 // The names as written in the page's file.
 QStringList savedNames(BasePage *page)
 {
@@ -167,6 +178,8 @@ private slots:
     void duplicate();
     void pasteWithoutPages_data();
     void pasteWithoutPages();
+    void pasteOfTheOtherTreesKindIsRefused_data();
+    void pasteOfTheOtherTreesKindIsRefused();
     void copyWithoutCurrentPage();
 };
 
@@ -467,6 +480,57 @@ void TestPageActionHandler::pasteWithoutPages()
     handler.paste();
 
     QCOMPARE(fixture.project->basePages().size(), pages);
+}
+
+void TestPageActionHandler::pasteOfTheOtherTreesKindIsRefused_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("targetRole");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a page pasted among the templates")
+        << "About" << 2 << "A page cannot be pasted among the templates.";
+    QTest::newRow("a template pasted among the pages")
+        << "Top" << 1 << "A template cannot be pasted among the pages.";
+}
+
+// Copied from its own tree, pasted through the other tree's paste action:
+// the project, the trees and the page folders stay as they were, also once
+// the project is closed and opened again.
+void TestPageActionHandler::pasteOfTheOtherTreesKindIsRefused()
+{
+    QFETCH(QString, source);
+    QFETCH(int, targetRole);
+    QFETCH(QString, message);
+
+    PanelFixture fixture;
+    BasePage *copied = fixture.page(source);
+    ManagerCurrentPage::instance()->setCurrentPagePointer(copied);
+    BasePageTreeWidget &own = targetRole == 1 ? fixture.templatesTree : fixture.pagesTree;
+    BasePageTreeWidget &target = targetRole == 1 ? fixture.pagesTree : fixture.templatesTree;
+    own.copyAction()->trigger();
+    const QStringList pagesBefore = pageUids(*fixture.project);
+    const QStringList filedBefore = fixture.folders()->allFolderPages();
+    const int itemsBefore = target.topLevelItemCount();
+    QSignalSpy created(fixture.project.get(), &Project::pageCreated);
+    ScriptedMessageBoxes boxes;
+
+    target.pasteAction()->trigger();
+
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().text, message);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
+    QCOMPARE(created.count(), 0);
+    QCOMPARE(pageUids(*fixture.project), pagesBefore);
+    QCOMPARE(fixture.folders()->allFolderPages(), filedBefore);
+    QCOMPARE(target.topLevelItemCount(), itemsBefore);
+
+    QVERIFY(fixture.project->close());
+    std::unique_ptr<Project> reopened = loadProject(fixture.project->folderPath());
+    QVERIFY(reopened);
+    QCOMPARE(pageUids(*reopened), pagesBefore);
+    VirtualFolderRoot reopenedFolders;
+    reopenedFolders.setRoot(&reopened->projectData().virtualFolders());
+    QCOMPARE(reopenedFolders.allFolderPages(), filedBefore);
 }
 
 void TestPageActionHandler::copyWithoutCurrentPage()

@@ -272,7 +272,11 @@ void TestResourcesReferential::failedImports_data()
     QTest::newRow("a missing file") << TYPE_FILE << "gone.pdf" << QString() << "Cant read res file !";
     QTest::newRow("a picture whose pixels cannot be read") << TYPE_IMAGE << "broken.png"
                                                            << "truncated"
-                                                           << "importImageFile can't load ";
+                                                           << "These files could not be read as pictures";
+    QTest::newRow("a JPEG with a sound header and a damaged body, small enough to be copied")
+        << TYPE_IMAGE << "damaged.jpg"
+        << "damaged"
+        << "These files could not be read as pictures";
 }
 
 void TestResourcesReferential::failedImports()
@@ -294,14 +298,24 @@ void TestResourcesReferential::failedImports()
         QByteArray bytes = fileContent(path);
         bytes.truncate(bytes.indexOf("IDAT") + 8);
         QVERIFY(writeFile(path, bytes));
+    } else if (content == QLatin1String("damaged")) {
+        path = f.source(name, fileContent(QFINDTESTDATA("../data/pictures/damaged-body.jpg")));
     }
-    const ResourceAddedStatus status = f.handler()->add(type, path, importParameters(100));
+    // The damaged JPEG fits the default maximum: the processor would copy it as it is.
+    const ResourceAddedStatus status = f.handler()->add(
+        type, path, content == QLatin1String("damaged") ? importParameters() : importParameters(100));
     QVERIFY(status.isError());
     QVERIFY(!status.isSuccess());
     QVERIFY(status.uid().isEmpty());
     QVERIFY2(status.errorMessage().startsWith(messageStart), qPrintable(status.errorMessage()));
-    if (type == TYPE_IMAGE && content != QLatin1String("truncated"))
-        QVERIFY(status.errorMessage().endsWith(") " + path));
+    // The file is named: the gallery editors' message for an unreadable
+    // picture, else the reader's error followed by the path.
+    if (type == TYPE_IMAGE)
+        QVERIFY2(status.errorMessage().endsWith((messageStart.startsWith(QLatin1String("These"))
+                                                     ? QStringLiteral(":\n")
+                                                     : QStringLiteral(") ")) +
+                                                QDir::toNativeSeparators(path)),
+                 qPrintable(status.errorMessage()));
     QVERIFY(f.handler()->index().uids().isEmpty());
     QVERIFY(QDir(f.project->subFolderPath(Project::FOLDER_RESOURCES)).entryList(QDir::Files).isEmpty());
 }

@@ -10,6 +10,7 @@
 #include "Project/Languages/LanguageManager.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "QtCurlInitializer.h"
+#include "Registry/EditorHooks.h"
 #include "ThreadWorkerDialog.h"
 
 #include <QMimeData>
@@ -146,6 +147,28 @@ private slots:
         QCOMPARE(storedResource(resourceUidOf(*container, 0)), pngBytes(5));
         QCOMPARE(storedResource(resourceUidOf(*container, 1)), pngBytes(6));
         QVERIFY2(mServer.requests.isEmpty(), "the web address beside local files is not fetched");
+    }
+
+    // The pictures of a drop are decoded once: a damaged one is left out
+    // and named to the user, the others become images.
+    void aDamagedPictureIsLeftOutAndNamed()
+    {
+        QStringList warnings;
+        EditorHooks::setWarnHook([&warnings](QWidget *, const QString &text) { warnings << text; });
+        DragDropEditorSceneHandler handler;
+        QMimeData mime;
+        const QString damaged = localPicture(QStringLiteral("damaged.jpg"),
+                                             fileContent(QFINDTESTDATA("../data/pictures/damaged-body.jpg")));
+        const QString good = localPicture(QStringLiteral("good.png"), pngBytes(7));
+        mime.setUrls({QUrl::fromLocalFile(damaged), QUrl::fromLocalFile(good)});
+        auto container = drop(mime, handler);
+        EditorHooks::setWarnHook({});
+        QVERIFY(container);
+        QCOMPARE(container->count(), 1);
+        QCOMPARE(storedResource(resourceUidOf(*container, 0)), pngBytes(7));
+        QCOMPARE(warnings, QStringList{QStringLiteral("These files could not be read as pictures and were "
+                                                      "left out:\n") +
+                                       QDir::toNativeSeparators(damaged)});
     }
 
     void pastedImageIsImported()

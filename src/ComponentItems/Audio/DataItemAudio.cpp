@@ -3,10 +3,10 @@
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "HTMLUtils.h"
-#include "LinkModel/LinkHtmlBuilder.h"
 #include "Registry/EditorFactories.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
+#include "WebSynchronization/GenerationImages/ResourceFilePath.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
@@ -21,15 +21,16 @@ void DataItemAudio::generateHtml(ItemGenerationContext *context)
     const QString id = QStringLiteral("trvo-audiounid%1").arg(components->itemCounter());
     QString inner;
     if (!context->isEditorView()) {
-        LinkHtmlBuilder builder(components);
-        const QString src = builder.setFileSource(mLink) ? builder.href() : QString();
+        const QString src = ResourceFilePath::mediaSourceUrl(components, mLink);
         CssBlock *own = context->globalBlocks().block(0);
         own->setProperty(QStringLiteral("display"), QStringLiteral("flex"));
         own->setProperty(QStringLiteral("align-items"), QStringLiteral("center"));
         inner =
             QStringLiteral("<audio id=\"%1\" style='height:100%' controls class=\"trvo-audio\" >\n").arg(id);
-        inner += QStringLiteral("<source src=\"%1\" type=\"audio/mp3\" />\n")
-                     .arg(HTMLUtils::encodeToHtmlAttribute(src));
+        // An empty src would make the browser fetch the page itself.
+        if (!src.isEmpty())
+            inner += QStringLiteral("<source src=\"%1\" type=\"audio/mp3\" />\n")
+                         .arg(HTMLUtils::encodeToHtmlAttribute(src));
         inner += QStringLiteral("</audio>\n");
     }
     const QString html = QStringLiteral("<div %1 class='%2'>%3</div>")

@@ -33,6 +33,8 @@ public:
     CheckBox *doubleDensityBox() const { return mDoubleDensity; }
     QLineEdit *titleEdit() const { return mTitle; }
     RollOverGroupBox *rollOverBox() const { return mRollOver; }
+    BorderGroupBox *borderBox() const { return mBorder; }
+    CornerGroupBox *cornerBox() const { return mCorner; }
 
 public slots:
     void onLoadMultilingualDatas() override;

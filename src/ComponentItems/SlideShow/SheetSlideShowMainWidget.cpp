@@ -51,8 +51,10 @@ SheetSlideShowMainWidget::SheetSlideShowMainWidget(QWidget *parent)
     connect(mDisplayMode, &ImageDisplayModeWidget::modified, this,
             &SheetSlideShowMainWidget::onModifyGalleryDatas);
     connect(mBackground, &ColorPicker::modified, this, &SheetSlideShowMainWidget::onModifyElement);
-    connect(mAutoplay, &CheckBox::toggled, this, &SheetSlideShowMainWidget::onModifyElement);
-    connect(mNavbar, &CheckBox::toggled, this, &SheetSlideShowMainWidget::onModifyElement);
+    // clicked comes after toggled, through which the binding writes the value:
+    // the change is recorded once the component holds it.
+    connect(mAutoplay, &CheckBox::clicked, this, &SheetSlideShowMainWidget::onModifyElement);
+    connect(mNavbar, &CheckBox::clicked, this, &SheetSlideShowMainWidget::onModifyElement);
     connect(mDelay, qOverload<int>(&QComboBox::activated), this, &SheetSlideShowMainWidget::onModifyElement);
 }
 

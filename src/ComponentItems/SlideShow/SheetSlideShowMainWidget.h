@@ -19,6 +19,8 @@ public:
 
     void loadFromSelection(const SelectionChangeObject &selection) override;
     ImageDisplayModeWidget *displayMode() const { return mDisplayMode; }
+    CheckBox *autoplayBox() const { return mAutoplay; }
+    CheckBox *navbarBox() const { return mNavbar; }
     QComboBox *delayCombo() const { return mDelay; }
 
 public slots:

@@ -4,10 +4,10 @@
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "HTMLUtils.h"
-#include "LinkModel/LinkHtmlBuilder.h"
 #include "Registry/EditorFactories.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
+#include "WebSynchronization/GenerationImages/ResourceFilePath.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 
@@ -17,8 +17,7 @@ QString DataItemVideo::filesHtml(ItemGenerationContext *context)
 {
     QString html = QStringLiteral("<video style=\"width:100%;height:100%\" controls=\"controls\">\n");
     for (const WebFileSource &file : mVideo.files()) {
-        LinkHtmlBuilder builder(context->componentContext());
-        const QString address = builder.setFileSource(file) ? builder.href() : QString();
+        const QString address = ResourceFilePath::mediaSourceUrl(context->componentContext(), file);
         const QString mime = videoMimeType(address);
         if (!mime.isEmpty())
             html += QStringLiteral("<source src=\"%1\" type=%2>\n")

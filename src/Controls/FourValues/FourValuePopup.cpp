@@ -17,12 +17,12 @@ FourValuePopup::FourValuePopup(LineEditFourValue *owner)
         auto *field = new NumberLineEdit(this);
         field->setRestoreButtonVisible(false);
         field->setFixedSize(40, height);
-        connect(field, &NumberLineEdit::edited, this, &FourValuePopup::updateMultValueDatas);
+        connect(field, &NumberLineEdit::edited, this, [this, i] { updateValue(i); });
         mFields.append(field);
         if (owner->options().withColorPicker) {
             auto *picker = new ColorPicker(this, owner->options());
             picker->setFixedSize(height, height);
-            connect(picker, &ColorPickerButton::modified, this, &FourValuePopup::updateMultValueDatas);
+            connect(picker, &ColorPickerButton::modified, this, [this, i] { updateColor(i); });
             mPickers.append(picker);
         }
     }
@@ -35,7 +35,8 @@ void FourValuePopup::loadAndShow()
     const FourValueEntries &entries = mOwner->entries();
     for (int i = 0; i < 4; ++i) {
         mFields.at(i)->setRange(common->bottom(), common->top(), true);
-        mFields.at(i)->setValue(entries[i].value);
+        // A stored value outside the range is shown as it is, not refused.
+        mFields.at(i)->onModify(entries[i].value, true);
         if (!mPickers.isEmpty())
             mPickers.at(i)->setWColor(entries[i].color);
     }
@@ -43,14 +44,19 @@ void FourValuePopup::loadAndShow()
     layoutFields();
 }
 
-void FourValuePopup::updateMultValueDatas()
+// Only the side edited changes: the others keep what is stored, even a
+// value their field could not take.
+void FourValuePopup::updateValue(int side)
 {
     FourValueEntries entries = mOwner->entries();
-    for (int i = 0; i < 4; ++i) {
-        entries[i].value = mFields.at(i)->value();
-        if (!mPickers.isEmpty())
-            entries[i].color = mPickers.at(i)->wcolor();
-    }
+    entries[side].value = mFields.at(side)->value();
+    mOwner->applyPopupEntries(entries);
+}
+
+void FourValuePopup::updateColor(int side)
+{
+    FourValueEntries entries = mOwner->entries();
+    entries[side].color = mPickers.at(side)->wcolor();
     mOwner->applyPopupEntries(entries);
 }
 

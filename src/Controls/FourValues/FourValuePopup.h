@@ -24,14 +24,14 @@ public:
     // The frame on whose sides or corners the fields sit.
     QRect innerRect() const;
 
-public slots:
-    void updateMultValueDatas();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The value or the colour of one side or corner was edited.
+    void updateValue(int side);
+    void updateColor(int side);
     void layoutFields();
 
     LineEditFourValue *mOwner;

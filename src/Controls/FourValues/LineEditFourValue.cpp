@@ -95,7 +95,8 @@ void LineEditFourValue::refreshDisplay()
 {
     const QList<int> values = valueList(mEntries);
     if (values.size() == 1) {
-        mLineEdit->setValue(values.first());
+        // A stored value outside the range is shown as it is.
+        mLineEdit->onModify(values.first(), true);
     } else {
         QStringList texts;
         for (int value : values)

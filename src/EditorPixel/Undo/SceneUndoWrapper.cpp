@@ -52,6 +52,7 @@ void SceneUndoWrapper::applyGeometry(const QString &uid, const GeometryState &st
         item->setRotationSilently(state.rotation);
         item->setPosSilently(mScene->mapFromPage(state.rect.center()));
         item->setCentredRectSilently(QRectF(QPointF(), state.rect.size()));
+        item->storeGeometry();
     } else if (dynamic_cast<PageItem *>(item)) {
         ElementRecordWriter::writeGeometry(item->data(), state);
     }
@@ -71,7 +72,9 @@ void SceneUndoWrapper::moveElement(const QString &uid, const ScreenResponsive &s
     if (!item)
         return;
     if (showsScreen(item, screen)) {
-        if (moveShownItem(item, position))
+        const bool announced = moveShownItem(item, position);
+        item->storeGeometry();
+        if (announced)
             announcePosition(item);
     } else {
         ElementRecordWriter::writePosition(item->data(), screen, position);
@@ -177,9 +180,10 @@ void SceneUndoWrapper::setElementScreenVisibility(const QString &uid, const Scre
     PageItem *item = pageItem(uid);
     if (!item)
         return;
-    if (showsScreen(item, screen))
+    if (showsScreen(item, screen)) {
         item->setVisibleOnScreen(visible, true);
-    else
+        item->storeGeometry();
+    } else
         ElementRecordWriter::writeScreenVisibility(item->data(), screen, visible);
     item->syncContent();
 }
@@ -189,9 +193,10 @@ void SceneUndoWrapper::setElementLangVisibility(const QString &uid, const QStrin
     PageItem *item = pageItem(uid);
     if (!item)
         return;
-    if (item->pageContext().langKey().code() == code)
+    if (item->pageContext().langKey().code() == code) {
         item->setVisibleInLanguage(visible, true);
-    else
+        item->storeGeometry();
+    } else
         ElementRecordWriter::writeLangVisibility(item->data(), code, visible);
     item->syncContent();
 }

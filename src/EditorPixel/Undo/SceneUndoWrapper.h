@@ -17,8 +17,11 @@ struct ItemSpecialProperties;
 // The scene's single entry point through which undo commands change an
 // element: each operation finds the element's scene item by uid and writes
 // the change into the item, or into the stored record when the item shows
-// another screen or language. A uid without an item (or an item of the
-// wrong kind) makes the operation a no-op. Child of the scene.
+// another screen or language. A change of the item shown is stored into its
+// record at once, so that the data read back after any step (by the
+// inspector, a screen switch or a save) equals the scene. A uid without an
+// item (or an item of the wrong kind) makes the operation a no-op. Child of
+// the scene.
 class SceneUndoWrapper : public QObject
 {
     Q_OBJECT

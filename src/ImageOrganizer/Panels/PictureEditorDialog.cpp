@@ -12,7 +12,6 @@
 #include "ImageOrganizer/View/ImageOrganizeView.h"
 #include "ImageOrganizer/View/ImageOrganizeViewport.h"
 #include "ImageProcessor/ImageFileType.h"
-#include "ImageUtils.h"
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "PropertyGalleryEntryContentWidget.h"
@@ -21,24 +20,9 @@
 #include "SlideshowDesignPropertyWidget.h"
 #include "SlideshowManagerPropertyWidget.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QSet>
 #include <QVBoxLayout>
-
-namespace {
-
-// Whether the file holds a picture that decodes; vector pictures are
-// rendered by the job and only need to be recognised.
-bool isReadablePicture(const QString &path)
-{
-    const ImageFileType type = imageTypeOfFile(path);
-    if (type == ImageFileType::Svg)
-        return true;
-    return type != ImageFileType::Other && !ImageUtils::readUprightImage(path, QSize(64, 64), false).isNull();
-}
-
-} // namespace
 
 PictureEditorDialog::PictureEditorDialog(QWidget *parent) : Dialog(parent) {}
 
@@ -128,7 +112,7 @@ bool PictureEditorDialog::applyOrganizerItems(const QList<ImageOrganizeResult> &
             // The job copies a file that needs no conversion as it stands: a
             // damaged picture must not reach the collection that way.
             if (!isReadablePicture(item.newFilePath)) {
-                unreadable << QDir::toNativeSeparators(item.newFilePath);
+                unreadable << item.newFilePath;
                 // An existing entry keeps its stored picture.
                 if (item.xml.isEmpty())
                     continue;
@@ -151,8 +135,7 @@ bool PictureEditorDialog::applyOrganizerItems(const QList<ImageOrganizeResult> &
         *failures = job.errorMessage();
     }
     if (!unreadable.isEmpty()) {
-        const QString message = tr("These files could not be read as pictures and were left out:") +
-                                QLatin1Char('\n') + unreadable.join(QLatin1Char('\n'));
+        const QString message = unreadablePicturesMessage(unreadable);
         *failures = failures->isEmpty() ? message : message + QLatin1Char('\n') + *failures;
     }
     collection.entries().clear();

@@ -71,6 +71,12 @@ ResourceAddedStatus ReferentielResourcesHandler::add(int type, const QString &so
         result.setError(QStringLiteral("Image is invalid ! (%1) ").arg(reader.errorString()) + source);
         return result;
     }
+    // A sound header is not enough: a picture whose body does not decode
+    // would fail every later publication that resizes it.
+    if (type == RefResourceFileEntry::TYPE_IMAGE && !isReadablePicture(source)) {
+        result.setError(unreadablePicturesMessage({source}));
+        return result;
+    }
 
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -38,6 +38,8 @@ bool ImageCollectionGenerationObject::generate(SynchronizationProjectContext *co
         params.sourcePath = photos + collection + QLatin1Char('/') + entry.uuid();
         params.flags = ImageProcessorParams::ApplyExifRotation;
         params.quality = settings.jpegCompressionGeneration();
+        // The run puts its files onto the disk before it records them.
+        params.diskSync = FileUtils::DiskSync::Deferred;
         if (mUsage->bigPictures()) {
             params.keepAspectRatio = true;
             params.maxSize = QSize(settings.galleryMaxSide(), settings.galleryMaxSide());
@@ -54,7 +56,7 @@ bool ImageCollectionGenerationObject::generate(SynchronizationProjectContext *co
         QString error;
         if (!QFileInfo(params.sourcePath).isFile() ||
             !FileUtils::checkInsideFolder(params.sourcePath, photos, &error) ||
-            imageTypeOfFile(params.sourcePath) == ImageFileType::Other) {
+            !isReadablePicture(params.sourcePath)) {
             LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << name << " "
                                            << (error.isEmpty() ? QStringLiteral("unreadable source") : error);
             unreadable.append(name);

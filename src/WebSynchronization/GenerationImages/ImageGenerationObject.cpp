@@ -11,6 +11,8 @@
 #include "WebSynchronization/GenerationOutputs.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The usage type of the enlarged display, whose source is published as it
@@ -26,11 +28,30 @@ ImageGenerationObject::ImageGenerationObject(const WebImageUsage *usage)
 bool ImageGenerationObject::generate(SynchronizationProjectContext *context)
 {
     const RefResourceFileEntry *entry = context->project()->resourcesHandler()->findFile(mUsage->src());
+    if (entry && !isReadablePicture(entry->localFilePath(context->project()))) {
+        warnUnreadable(context, *entry);
+        // Not recorded: the next run tries again.
+        return true;
+    }
     const bool copyIfFits = mUsage->type() == IMAGE_USAGE_TYPE_ENLARGED;
     GenerationOutputs outputs(context);
     for (int density : mUsage->densities())
         generateOneDensityImage(context, entry, density, &outputs, copyIfFits);
     return outputs.record(mUsage->generationKey());
+}
+
+// A stored picture that does not decode is no fault of the site's folder:
+// the user is told which picture to replace, once per run.
+void ImageGenerationObject::warnUnreadable(SynchronizationProjectContext *context,
+                                           const RefResourceFileEntry &entry)
+{
+    const QString message = QCoreApplication::translate(
+                                "ImageGenerationObject",
+                                "The picture \"%1\" of the project is missing or cannot be read: it was not "
+                                "published. Import it again or choose another picture.")
+                                .arg(entry.publicationName());
+    if (!context->warnings().contains(message))
+        context->addWarning(message);
 }
 
 bool ImageGenerationObject::generateOneDensityImage(SynchronizationProjectContext *context,
@@ -50,6 +71,8 @@ bool ImageGenerationObject::generateOneDensityImage(SynchronizationProjectContex
                          : context->imageParameters().jpegCompressionGeneration();
     params.flags = ImageProcessorParams::ApplyExifRotation;
     params.copyIfFits = copyIfFits;
+    // The run puts its files onto the disk before it records them.
+    params.diskSync = FileUtils::DiskSync::Deferred;
     return outputs->put(entry->imageUsagePath(project, *mUsage, density),
                         [&params](const QString &path, QString *error) {
                             params.destinationPath = path;

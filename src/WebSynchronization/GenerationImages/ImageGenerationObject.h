@@ -26,5 +26,7 @@ public:
                                  int density, GenerationOutputs *outputs, bool copyIfFits) const;
 
 private:
+    static void warnUnreadable(SynchronizationProjectContext *context, const RefResourceFileEntry &entry);
+
     const WebImageUsage *mUsage;
 };

@@ -40,3 +40,15 @@ for path, orientation in zip(args[0::2], args[1::2]):
     end = 4 + struct.unpack(">H", data[4:6])[0]
     open(path, "wb").write(data[:end] + app1 + data[end:])
 PY
+
+# A JPEG whose header is sound (type and size read) but whose compressed data
+# holds a stray start-of-image marker: decoding it fails.
+python3 - small-200x100.jpg damaged-body.jpg <<'PY'
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+at = 2
+while data[at + 1] != 0xDA:
+    at += 2 + struct.unpack(">H", data[at + 2:at + 4])[0]
+body = at + 2 + struct.unpack(">H", data[at + 2:at + 4])[0]
+open(sys.argv[2], "wb").write(data[:body + 100] + b"\xff\xd8" + data[body + 100:])
+PY

@@ -6,6 +6,7 @@
 #include "Controls/Color/ColorPicker.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "GeneralGui/EditorUiStyle.h"
+#include "Inspector/SmtButtonTrVo.h"
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
 #include "Project/ProjectProxyGlobal.h"
@@ -143,6 +144,9 @@ void TextComponentToolbar::onManageFontFamily()
     SmtFontEditorDialog dialog(this, fonts, currentFamilyKey());
     dialog.exec();
     handOverEditorToolbarFonts();
+    // The fonts belong to the project: it is to be saved.
+    if (dialog.hasChanged())
+        announceProjectTextStylesChanged();
 }
 
 void TextComponentToolbar::onManageCurrentFontSettings()
@@ -150,9 +154,12 @@ void TextComponentToolbar::onManageCurrentFontSettings()
     SmtWebfontContainer *fonts = editorToolbarWebFonts();
     if (!fonts)
         return;
-    if (SmtFontEditorDialog::editFontFamily(this, currentFamilyKey(), fonts))
+    const bool changed = SmtFontEditorDialog::editFontFamily(this, currentFamilyKey(), fonts);
+    if (changed)
         refreshFontFamiliesSubType();
     handOverEditorToolbarFonts();
+    if (changed)
+        announceProjectTextStylesChanged();
 }
 
 int TextComponentToolbar::nextGridRow(QGridLayout *grid)
