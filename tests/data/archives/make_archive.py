@@ -3,13 +3,15 @@
 
 Hostile kinds put a harmless entry "ok.txt" first, so that an importer that
 writes before it has checked every entry leaves it behind. Every kind but
-"no_codec" has the comment of this program's archives, "Site#codec#UTF-8".
+"no_codec", "unnamed" and "traversal_name" has the comment of this program's
+archives, "Site#codec#UTF-8"; those two name no project or a path.
 """
 import struct
 import sys
 import zipfile
 
 COMMENT = b"Site#codec#UTF-8"
+COMMENTS = {"no_codec": b"", "unnamed": b"#codec#UTF-8", "traversal_name": b"../../x#codec#UTF-8"}
 MIB = 1 << 20
 
 
@@ -26,6 +28,8 @@ def entries_of(kind):
         "eleven_entries": [("f%02d.txt" % i, b"x") for i in range(10)],
         "five_mib_of_zeros": [("zeros.bin", bytes(5 * MIB))],
         "no_codec": [("Old site/index.html", b"<html></html>")],
+        "unnamed": [],
+        "traversal_name": [],
     }
     if kind not in plain:
         return None
@@ -34,8 +38,7 @@ def entries_of(kind):
 
 def write_plain(path, kind, entries):
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
-        if kind != "no_codec":
-            archive.comment = COMMENT
+        archive.comment = COMMENTS.get(kind, COMMENT)
         for name, content in entries:
             archive.writestr(zipfile.ZipInfo(name, (2021, 5, 27, 14, 5, 8)), content,
                              compress_type=zipfile.ZIP_DEFLATED)
