@@ -1,3 +1,4 @@
+#include "ArchiveTestSupport.h"
 #include "ColorCtrlFrame.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
@@ -12,6 +13,7 @@
 #include "EditorTestMain.h"
 #include "GeneralGui/BasePageTreeWidget.h"
 #include "GeneralGui/MainWindow.h"
+#include "ImportExport/ConfirmSavePublicationSettingsDialog.h"
 #include "LinkModel/EntityLink.h"
 #include "LinkModel/EntityRefPage.h"
 #include "MainToolBarAndMenu/MenuEdition.h"
@@ -19,6 +21,7 @@
 #include "MainToolBarAndMenu/QuorMainMenuBar.h"
 #include "MainWindowFixture.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
+#include "NextModalDialog.h"
 #include "Project/Project.h"
 #include "SceneFixture.h"
 #include "ScriptedMessageBoxes.h"
@@ -29,6 +32,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -118,6 +122,7 @@ private slots:
     void forcedRebuildEmptiesTheGeneratedSite();
     void forcedReindexationResetsTheTextIndex();
     void documentationAndContactOpenTheirPages();
+    void archiveExportSavesThePageFirst();
     void featuresOfLaterVersionsSaySo_data();
     void featuresOfLaterVersionsSaySo();
 };
@@ -772,12 +777,38 @@ void TestMenus::documentationAndContactOpenTheirPages()
              (QStringList{"https://doc.example.org/fr/", "https://www.example.org/en/contact"}));
 }
 
+void TestMenus::archiveExportSavesThePageFirst()
+{
+    MainWindowFixture fixture;
+    ScopedHome home;
+    const QString target = fixture.projectDir.path() + "/Site.trvo";
+    const QString pagePath = fixture.project->homePage()->pageData()->getFilepath();
+    QVERIFY(!FileUtils::readFileContent(pagePath).contains(fixture.firstUid.toUtf8()));
+    // An edit of the open page, not saved yet.
+    fixture.scene->setFlagModified(true);
+    ScriptedMessageBoxes boxes;
+    onNextModalDialog<ConfirmSavePublicationSettingsDialog>(
+        [&](ConfirmSavePublicationSettingsDialog *question) {
+            onNextModalDialog<QFileDialog>([&](QFileDialog *files) {
+                files->selectFile(target);
+                static_cast<QDialog *>(files)->accept();
+            });
+            question->accept();
+        });
+    actionWithText(fixture.bar->menuFile(), QStringLiteral("Export project archive (zip)"))->trigger();
+
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().text, QStringLiteral("Archive Site.trvo was saved successfully !"));
+    const QByteArray archived =
+        archivedEntry(target, QDir(fixture.project->folderPath()).relativeFilePath(pagePath));
+    QVERIFY(archived.contains(fixture.firstUid.toUtf8()));
+    QVERIFY(archived.contains(fixture.secondUid.toUtf8()));
+}
+
 void TestMenus::featuresOfLaterVersionsSaySo_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("archive export") << "File"
-                                    << "Export project archive (zip)";
     QTest::newRow("connection wallet") << "Tools"
                                        << "Connection wallet";
     QTest::newRow("preferences") << "Tools"

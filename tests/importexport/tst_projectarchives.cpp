@@ -102,11 +102,6 @@ QByteArray documentWithSecrets()
     return document;
 }
 
-QByteArray archivedEntry(const QString &archive, const QString &entry)
-{
-    return runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, entry}).out;
-}
-
 } // namespace
 
 void TestProjectArchives::formatAsZipToolsReadIt()

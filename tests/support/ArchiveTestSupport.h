@@ -34,6 +34,12 @@ inline ToolRun runTool(const QString &program, const QStringList &arguments)
     return run;
 }
 
+// The content of the archive's entry, as unzip reads it.
+inline QByteArray archivedEntry(const QString &archive, const QString &entry)
+{
+    return runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), archive, entry}).out;
+}
+
 // Writes the test archive of the kind at path (tests/data/archives/make_archive.py
 // tells the kinds).
 inline bool makeTestArchive(const QString &kind, const QString &path)
