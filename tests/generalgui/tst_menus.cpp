@@ -122,7 +122,7 @@ private slots:
     void forcedRebuildEmptiesTheGeneratedSite();
     void forcedReindexationResetsTheTextIndex();
     void documentationAndContactOpenTheirPages();
-    void archiveExportSavesThePageFirst();
+    void archiveExportSavesTheOpenProjectFirst();
     void featuresOfLaterVersionsSaySo_data();
     void featuresOfLaterVersionsSaySo();
 };
@@ -777,15 +777,17 @@ void TestMenus::documentationAndContactOpenTheirPages()
              (QStringList{"https://doc.example.org/fr/", "https://www.example.org/en/contact"}));
 }
 
-void TestMenus::archiveExportSavesThePageFirst()
+void TestMenus::archiveExportSavesTheOpenProjectFirst()
 {
     MainWindowFixture fixture;
     ScopedHome home;
     const QString target = fixture.projectDir.path() + "/Site.trvo";
     const QString pagePath = fixture.project->homePage()->pageData()->getFilepath();
     QVERIFY(!FileUtils::readFileContent(pagePath).contains(fixture.firstUid.toUtf8()));
-    // An edit of the open page, not saved yet.
+    // An edit of the open page and one of the project's settings, neither saved yet.
     fixture.scene->setFlagModified(true);
+    fixture.project->projectData().mailSettings().setDefaultSubject(QStringLiteral("Order from the site"));
+    fixture.project->setMarkedAsModified();
     ScriptedMessageBoxes boxes;
     onNextModalDialog<ConfirmSavePublicationSettingsDialog>(
         [&](ConfirmSavePublicationSettingsDialog *question) {
@@ -803,6 +805,7 @@ void TestMenus::archiveExportSavesThePageFirst()
         archivedEntry(target, QDir(fixture.project->folderPath()).relativeFilePath(pagePath));
     QVERIFY(archived.contains(fixture.firstUid.toUtf8()));
     QVERIFY(archived.contains(fixture.secondUid.toUtf8()));
+    QVERIFY(archivedEntry(target, Project::projectFileName()).contains("Order from the site"));
 }
 
 void TestMenus::featuresOfLaterVersionsSaySo_data()
