@@ -167,6 +167,21 @@
     </message>
 </context>
 <context>
+    <name>ButtonCoreDatas</name>
+    <message>
+        <source>Glossy rendering</source>
+        <translation>Glossy</translation>
+    </message>
+    <message>
+        <source>Gradient rendering</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <source>Uniform rendering</source>
+        <translation>Plain colour</translation>
+    </message>
+</context>
+<context>
     <name>ChangeDispositionComponentHandler</name>
     <message>
         <source>Align horizontally centered</source>
@@ -306,10 +321,116 @@
     </message>
 </context>
 <context>
+    <name>ConnexionEditDialog</name>
+    <message>
+        <source>Allow a login without encryption when this server refuses TLS</source>
+        <translation>Allow a login without encryption when this server refuses TLS</translation>
+    </message>
+    <message>
+        <source>Empty: the stored password is kept</source>
+        <translation>Empty: the stored password is kept</translation>
+    </message>
+    <message>
+        <source>Empty: the system&apos;s certificate authorities</source>
+        <translation>Empty: the system&apos;s certificate authorities</translation>
+    </message>
+    <message>
+        <source>Ftp host</source>
+        <translation>FTP host</translation>
+    </message>
+    <message>
+        <source>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</source>
+        <translation>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</translation>
+    </message>
+    <message>
+        <source>No key store: kept only until the program quits</source>
+        <translation>No key store: kept only until the program quits</translation>
+    </message>
+    <message>
+        <source>No password is stored yet</source>
+        <translation>No password is stored yet</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Remote folder</source>
+        <translation>Remote folder</translation>
+    </message>
+    <message>
+        <source>Server connection</source>
+        <translation>Server connection</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Testing the connection to %1</source>
+        <translation>Testing the connection to %1</translation>
+    </message>
+    <message>
+        <source>The password could not be stored: %1</source>
+        <translation>The password could not be stored: %1</translation>
+    </message>
+    <message>
+        <source>The test failed.</source>
+        <translation>The test failed.</translation>
+    </message>
+    <message>
+        <source>The test passed.</source>
+        <translation>The test passed.</translation>
+    </message>
+    <message>
+        <source>Trusted certificate</source>
+        <translation>Trusted certificate</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Website Internet adress</source>
+        <translation>Website&apos;s Internet address</translation>
+    </message>
+</context>
+<context>
+    <name>ConnexionWalletDialog</name>
+    <message>
+        <source>Connection wallet</source>
+        <translation>Connection wallet</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Remove the connection %1 from the wallet?</source>
+        <translation>Remove the connection %1 from the wallet?</translation>
+    </message>
+    <message>
+        <source>The connection wallet could not be saved: %1</source>
+        <translation>The connection wallet could not be saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>ConnexionWalletHelper</name>
     <message>
         <source>Connection wallet</source>
-        <translation>Password storage</translation>
+        <translation>Connection wallet</translation>
     </message>
 </context>
 <context>
@@ -406,6 +527,10 @@
     <message>
         <source>Unnamed anchor</source>
         <translation>Unnamed anchor</translation>
+    </message>
+    <message>
+        <source>Top of the page</source>
+        <translation>Top of the page</translation>
     </message>
 </context>
 <context>
@@ -728,6 +853,17 @@
     </message>
 </context>
 <context>
+    <name>HtmlCodeBox</name>
+    <message>
+        <source>Add your custom HTML codes</source>
+        <translation>Add your own HTML code to every page</translation>
+    </message>
+    <message>
+        <source>Custom HTML code</source>
+        <translation>Custom HTML code</translation>
+    </message>
+</context>
+<context>
     <name>HtmlCodeWidget</name>
     <message>
         <source>Code depends on the language</source>
@@ -841,6 +977,54 @@
     <message>
         <source>Go to a page of the website</source>
         <translation>Go to a page of the website</translation>
+    </message>
+    <message>
+        <source>Go to a anchor of current page</source>
+        <translation>Go to an anchor of the current page</translation>
+    </message>
+    <message>
+        <source>Go to a URL</source>
+        <translation>Go to a URL</translation>
+    </message>
+    <message>
+        <source>Go to a email</source>
+        <translation>Go to an e-mail address</translation>
+    </message>
+    <message>
+        <source>Open image in lightbox</source>
+        <translation>Open the picture in the lightbox</translation>
+    </message>
+    <message>
+        <source>Open an image in lightbox</source>
+        <translation>Open another picture in the lightbox</translation>
+    </message>
+    <message>
+        <source>Download a file</source>
+        <translation>Download a file</translation>
+    </message>
+    <message>
+        <source>Change current language</source>
+        <translation>Change the language</translation>
+    </message>
+    <message>
+        <source>Send form datas</source>
+        <translation>Send the form</translation>
+    </message>
+    <message>
+        <source>Animate click</source>
+        <translation>Animate click</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>By clicking on link</source>
+        <translation>On a click</translation>
+    </message>
+    <message>
+        <source>Define a target anchor</source>
+        <translation>Anchor to go to</translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1520,13 @@
     </message>
 </context>
 <context>
+    <name>PasswordStore</name>
+    <message>
+        <source>No key store of the system answers: the password is kept only until the program quits.</source>
+        <translation>No key store of the system answers: the password is kept only until the program quits.</translation>
+    </message>
+</context>
+<context>
     <name>PictureEditorDialog</name>
     <message>
         <source>The pictures cannot be stored: no project or no valid picture folder.</source>
@@ -1344,6 +1535,13 @@
     <message>
         <source>These files could not be read as pictures and were left out:</source>
         <translation>These files could not be read as pictures and were left out:</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceholderProjectSheet</name>
+    <message>
+        <source>These settings cannot be edited in this version yet.</source>
+        <translation>These settings cannot be edited in this version yet.</translation>
     </message>
 </context>
 <context>
@@ -1663,6 +1861,10 @@ Close it without saving? Its files stay as they were last saved; the changes mad
 <context>
     <name>PublicationSettingsProjectSheet</name>
     <message>
+        <source>Link advice about hosting</source>
+        <translation>Advice about choosing a host</translation>
+    </message>
+    <message>
         <source>FTP publication</source>
         <translation>FTP publication</translation>
     </message>
@@ -1926,6 +2128,36 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>ServerTester</name>
+    <message>
+        <source>Login: passed, encrypted (TLS).</source>
+        <translation>Login: passed, encrypted (TLS).</translation>
+    </message>
+    <message>
+        <source>Login: passed, without encryption (the server refuses TLS).</source>
+        <translation>Login: passed, without encryption (the server refuses TLS).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Listing of the remote folder: passed (%n entries).</source>
+        <translation>
+            <numerusform>Listing of the remote folder: passed (%n entry).</numerusform>
+            <numerusform>Listing of the remote folder: passed (%n entries).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Test %1: not known here, not run.</source>
+        <translation>Test %1: not known here, not run.</translation>
+    </message>
+    <message>
+        <source>The test file could not be made: %1</source>
+        <translation>The test file could not be made: %1</translation>
+    </message>
+    <message>
+        <source>Writing into the remote folder: passed.</source>
+        <translation>Writing into the remote folder: passed.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsPageDialog</name>
     <message>
         <source>Apply additional keywords to the page</source>
@@ -1955,6 +2187,60 @@ Close it without saving? Its files stay as they were last saved; the changes mad
 <context>
     <name>SettingsProjectDialog</name>
     <message>
+        <source>Debug features</source>
+        <translation>Debug features</translation>
+    </message>
+    <message>
+        <source>Define global commuication information (email...)</source>
+        <translation>Email and contact information for the whole site</translation>
+    </message>
+    <message>
+        <source>Define multilingual settings</source>
+        <translation>The languages of your site</translation>
+    </message>
+    <message>
+        <source>Design your website according all device</source>
+        <translation>Design your site for every kind of device</translation>
+    </message>
+    <message>
+        <source>Facilitate some technical troubles resolution</source>
+        <translation>Help to solve technical troubles</translation>
+    </message>
+    <message>
+        <source>Multilang settings</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>RGPD and Confidentiality</source>
+        <translation>GDPR and privacy</translation>
+    </message>
+    <message>
+        <source>Responsive settings</source>
+        <translation>Screens</translation>
+    </message>
+    <message>
+        <source>Social Toolbar</source>
+        <translation>Social toolbar</translation>
+    </message>
+    <message>
+        <source>Social and communication</source>
+        <translation>Social and communication</translation>
+    </message>
+    <message>
+        <source>The settings are applied, but some files could not be written; they will be written again at the next save:
+%1</source>
+        <translation>The settings are applied, but some files could not be written; they will be written again at the next save:
+%1</translation>
+    </message>
+    <message>
+        <source>Third party services and API</source>
+        <translation>Third-party services and APIs</translation>
+    </message>
+    <message>
+        <source>Website Favicon</source>
+        <translation>Website icon</translation>
+    </message>
+    <message>
         <source>Global website settings</source>
         <translation>Site settings</translation>
     </message>
@@ -1977,6 +2263,13 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Restricted access description</source>
         <translation>Accounts, groups and the login form of protected pages</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsProjectWorkerDialog</name>
+    <message>
+        <source>Project settings processing</source>
+        <translation>Applying the site settings</translation>
     </message>
 </context>
 <context>
@@ -2327,6 +2620,45 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>StateButtonWidget</name>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Border</source>
+        <translation>Outer border</translation>
+    </message>
+    <message>
+        <source>Fichier image</source>
+        <translation>Image file</translation>
+    </message>
+    <message>
+        <source>Gradient</source>
+        <translation>Gradient end colour</translation>
+    </message>
+    <message>
+        <source>Picto properties</source>
+        <translation>Picture before the label</translation>
+    </message>
+    <message>
+        <source>Secondary Border</source>
+        <translation>Inner border</translation>
+    </message>
+    <message>
+        <source>Text color</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Underlined</translation>
+    </message>
+    <message>
+        <source>Vector image</source>
+        <translation>Icon</translation>
+    </message>
+</context>
+<context>
     <name>TemplateSelectorMenu</name>
     <message>
         <source>No layer available</source>
@@ -2343,6 +2675,17 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Remove top layer</source>
         <translation>Remove the top layer</translation>
+    </message>
+</context>
+<context>
+    <name>TextComponentEditor</name>
+    <message>
+        <source>This text is too large to be pasted (%1 KB). Paste at most %2 KB at a time.</source>
+        <translation>This text is too large to be pasted (%1 KB). Paste at most %2 KB at a time.</translation>
+    </message>
+    <message>
+        <source>This text is too large to be pasted with its formatting (%1 KB). Paste it as plain text?</source>
+        <translation>This text is too large to be pasted with its formatting (%1 KB). Paste it as plain text?</translation>
     </message>
 </context>
 <context>
@@ -2456,6 +2799,14 @@ Close it without saving? Its files stay as they were last saved; the changes mad
 </context>
 <context>
     <name>WidgetFtpPublication</name>
+    <message>
+        <source>Choose server settings</source>
+        <translation>Choose a connection from the wallet</translation>
+    </message>
+    <message>
+        <source>Edit server settings</source>
+        <translation>Edit the connection</translation>
+    </message>
     <message>
         <source>Advanced options</source>
         <translation>Advanced options</translation>
@@ -2606,6 +2957,113 @@ Projects will be kept in %2.</translation>
     <message>
         <source>AUTO_TRANSLATE_ENABLED_BY_DEFAULT</source>
         <translation>Automatic translation on by default</translation>
+    </message>
+</context>
+<context>
+    <name>SheetLink</name>
+    <message>
+        <source>Link tab label</source>
+        <translation>Link</translation>
+    </message>
+</context>
+<context>
+    <name>BaseLinkWidget</name>
+    <message>
+        <source>Open in a new window</source>
+        <translation>Open in a new window</translation>
+    </message>
+</context>
+<context>
+    <name>EntityLinkMail</name>
+    <message>
+        <source>Device email</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Device phone</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Device sms</source>
+        <translation>Text message</translation>
+    </message>
+</context>
+<context>
+    <name>AdvancedLinkDialog</name>
+    <message>
+        <source>Custom Javascript</source>
+        <translation>Custom JavaScript</translation>
+    </message>
+    <message>
+        <source>For advanced users only.
+You can execute javascript when this link is clicked.
+(Character &quot; is forbidden !)</source>
+        <translation>For advanced users only.
+You can run JavaScript when this link is clicked.
+(The character &quot; is not allowed.)</translation>
+    </message>
+    <message>
+        <source>Search engine optimization</source>
+        <translation>Search engine optimization</translation>
+    </message>
+    <message>
+        <source>Do not follow this link (rel=nofollow)</source>
+        <translation>Do not follow this link (rel=nofollow)</translation>
+    </message>
+</context>
+<context>
+    <name>PageSelectorDialog</name>
+    <message>
+        <source>title Select a page from your website</source>
+        <translation>Select a page of your website</translation>
+    </message>
+</context>
+<context>
+    <name>LabelEntityRef</name>
+    <message>
+        <source>No page selected !</source>
+        <translation>No page selected</translation>
+    </message>
+</context>
+<context>
+    <name>MailWidget</name>
+    <message>
+        <source>Type email</source>
+        <translation>Type an e-mail address</translation>
+    </message>
+    <message>
+        <source>Type phone number</source>
+        <translation>Type a phone number</translation>
+    </message>
+    <message>
+        <source>Valid email !</source>
+        <translation>Valid</translation>
+    </message>
+    <message>
+        <source>Mail is not valid !</source>
+        <translation>This e-mail address is not valid</translation>
+    </message>
+</context>
+<context>
+    <name>WWW_Widget</name>
+    <message>
+        <source>Type internet Url</source>
+        <translation>Type a web address</translation>
+    </message>
+    <message>
+        <source>Valid Url !</source>
+        <translation>Valid address</translation>
+    </message>
+    <message>
+        <source>Url is not valid !</source>
+        <translation>This address is not valid</translation>
+    </message>
+</context>
+<context>
+    <name>PageWidget</name>
+    <message>
+        <source>Choose a page</source>
+        <translation>Choose a page</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 #include "ConnexionWalletHelper.h"
 
-#include "MessageBoxKalve.h"
+#include "ConnexionWalletDialog.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -8,9 +8,12 @@
 
 QAction *ConnexionWalletHelper::insertConnexionWalletAction(QWidget *parent, QMenu *menu)
 {
-    const QString text = QCoreApplication::translate("ConnexionWalletHelper", "Connection wallet");
-    QAction *action = menu->addAction(text);
-    QObject::connect(action, &QAction::triggered, parent,
-                     [parent, text] { MessageBoxKalve::showNotAvailableYet(parent, text); });
+    QAction *action =
+        menu->addAction(QCoreApplication::translate("ConnexionWalletHelper", "Connection wallet"));
+    QObject::connect(action, &QAction::triggered, parent, [parent] {
+        ConnexionWalletDialog wallet(parent, ConnexionWalletDialog::ModeManage,
+                                     ConnexionWalletDialog::defaultServerTesterConfig());
+        wallet.exec();
+    });
     return action;
 }

@@ -5,10 +5,10 @@ class QMenu;
 class QWidget;
 
 // The menu entry of the connection wallet, the server connections the user
-// keeps. This version keeps none yet: the entry says so.
+// keeps (ConnexionWalletDialog).
 class ConnexionWalletHelper
 {
 public:
-    // Adds "Connection wallet" to the menu; parent is the message's parent.
+    // Adds "Connection wallet" to the menu; it opens the wallet over parent.
     static QAction *insertConnexionWalletAction(QWidget *parent, QMenu *menu);
 };

@@ -4,6 +4,8 @@
 #include "PasswordStore.h"
 #include "SContext.h"
 
+#include <QCryptographicHash>
+
 void ServerSettings::setHost(const QString &host)
 {
     if (host.trimmed() != mHost.trimmed())
@@ -28,6 +30,29 @@ QString ServerSettings::publicFullAdress() const
     if (!address.endsWith(QLatin1Char('/')))
         address += QLatin1Char('/');
     return address;
+}
+
+QString ServerSettings::friendlyLabel() const
+{
+    const QString host = mHost.trimmed();
+    if (host.isEmpty())
+        return QString();
+    QString label = host + QLatin1Char(':') + QString::number(mPort);
+    if (!mUser.isEmpty())
+        label.prepend(mUser + QLatin1Char('@'));
+    const QString folder = mRemoteFolder.trimmed();
+    if (!folder.isEmpty())
+        label += (folder.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + folder;
+    return label;
+}
+
+QString ServerSettings::hashSettings() const
+{
+    // One field a line: no field can spill into the next.
+    const QStringList fields{mHost.trimmed().toLower(), QString::number(mPort), mUser,
+                             mRemoteFolder.trimmed()};
+    const QByteArray joined = fields.join(QLatin1Char('\n')).toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(joined, QCryptographicHash::Sha256).toHex());
 }
 
 FTPSettings ServerSettings::ftpSettings() const

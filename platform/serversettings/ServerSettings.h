@@ -40,6 +40,13 @@ public:
     // address with "https://" when it names no scheme and with a final "/";
     // empty when none is set.
     QString publicFullAdress() const;
+    // What names the connection to the user: "user@host:port/folder", the
+    // parts that are set; empty when no host is set.
+    QString friendlyLabel() const;
+    // Identifies the connection among others: a digest of the host, port,
+    // user and remote folder (never the password). Equal connections have
+    // equal hashes.
+    QString hashSettings() const;
     // What the FTP client needs, the password read from the store, a login
     // in clear allowed when the user allowed it.
     FTPSettings ftpSettings() const;

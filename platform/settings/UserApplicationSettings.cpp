@@ -96,6 +96,7 @@ void UserApplicationSettings::sync()
     c.sync(QStringLiteral("dialog_geometries"), mDialogGeometries);
     c.sync(QStringLiteral("working_project_folder"), mWorkingFolder);
     c.sync(QStringLiteral("interface_language"), mInterfaceLanguage);
+    c.sync(QStringLiteral("connexion_wallet"), mConnexionWallet);
 }
 
 bool UserApplicationSettings::restoreWindow(QWidget *window)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConnexionWallet.h"
 #include "DialogGeometryStore.h"
 #include "Serializable.h"
 
@@ -66,6 +67,9 @@ public:
     QString interfaceLanguage() const { return mInterfaceLanguage; }
     void setInterfaceLanguage(const QString &code) { mInterfaceLanguage = code; }
 
+    // The server connections the user keeps (passwords in the password store).
+    ConnexionWallet &connexionWallet() { return mConnexionWallet; }
+
     QByteArray dialogGeometry(const QString &key) const override;
     void setDialogGeometry(const QString &key, const QByteArray &geometry) override;
 
@@ -82,6 +86,7 @@ private:
     QMap<QString, QByteArray> mDialogGeometries;
     QString mWorkingFolder;
     QString mInterfaceLanguage;
+    ConnexionWallet mConnexionWallet;
     QPointer<QWidget> mMainWindow;
     // Set when an unreadable settings file could not be set aside.
     bool mWritingRefused = false;

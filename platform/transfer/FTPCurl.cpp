@@ -47,6 +47,12 @@ size_t ignoreData(char *, size_t size, size_t count, void *)
     return size * count;
 }
 
+size_t appendData(char *buffer, size_t size, size_t count, void *client)
+{
+    static_cast<QByteArray *>(client)->append(buffer, int(size * count));
+    return size * count;
+}
+
 struct SlistDeleter
 {
     void operator()(curl_slist *list) const { curl_slist_free_all(list); }
@@ -429,4 +435,36 @@ bool FTPCurl::runCommands(const QList<QByteArray> &commands, const QString &what
     const bool done = perform(what);
     resetTransferOptions();
     return done;
+}
+
+bool FTPCurl::listFolder(const QString &remotePath, QStringList *names)
+{
+    names->clear();
+    // The remote folder itself has no path of its own to check.
+    if (!canTransfer(remotePath.isEmpty() ? QStringLiteral(".") : remotePath))
+        return false;
+    QByteArray url = urlOf(remotePath);
+    if (!url.endsWith('/'))
+        url += '/';
+    QByteArray listing;
+    CURL *handle = mCurl.get();
+    curl_easy_setopt(handle, CURLOPT_URL, url.constData());
+    curl_easy_setopt(handle, CURLOPT_DIRLISTONLY, 1L);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &appendData);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &listing);
+    const QString shown = remotePath.isEmpty() ? mRemoteFolder : remotePath;
+    const bool listed =
+        perform(ftpTr("The listing of %1").arg(shown.isEmpty() ? QStringLiteral("/") : shown));
+    curl_easy_setopt(handle, CURLOPT_DIRLISTONLY, 0L);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &ignoreData);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, nullptr);
+    resetTransferOptions();
+    if (!listed)
+        return false;
+    for (const QByteArray &line : listing.split('\n')) {
+        const QString name = QString::fromUtf8(line).trimmed();
+        if (!name.isEmpty())
+            names->append(name);
+    }
+    return true;
 }

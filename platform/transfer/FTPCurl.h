@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -57,6 +58,10 @@ public:
     // Deletes the remote file; false with the reason, and the server's
     // answer code in lastResponseCode() (550: no such file).
     bool removeResource(const QString &remotePath);
+    // The names in a folder under the remote folder (empty: the remote
+    // folder itself), as the server lists them (NLST); false with the
+    // reason, the server's answer code in lastResponseCode().
+    bool listFolder(const QString &remotePath, QStringList *names);
 
     // True when the server refused TLS and the connection is in clear.
     bool usedPlainConnection() const { return mPlain; }

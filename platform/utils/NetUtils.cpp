@@ -1,6 +1,7 @@
 #include "NetUtils.h"
 
 #include <QNetworkInterface>
+#include <QRegularExpression>
 
 namespace {
 
@@ -36,6 +37,15 @@ QString mainIpAddress()
         }
     }
     return firstPublic.isEmpty() ? QStringLiteral("127.0.0.1") : firstPublic;
+}
+
+bool checkEmailAdress(const QString &text)
+{
+    // Anchored at the very end: "$" would also let a final line break through.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?"
+                       "(?:\\.[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?)*")));
+    return pattern.match(text).hasMatch();
 }
 
 } // namespace NetUtils

@@ -38,6 +38,15 @@ SheetDescriptor SharedSheetDescriptors::effect()
     return tab;
 }
 
+SheetDescriptor SharedSheetDescriptors::link()
+{
+    SheetDescriptor tab;
+    tab.icon = QStringLiteral(":/components/sheets/link.png");
+    tab.label = QCoreApplication::translate("SheetLink", "Link tab label");
+    tab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetLinkWidget"));
+    return tab;
+}
+
 SheetDescriptor SharedSheetDescriptors::textWrapping()
 {
     SheetDescriptor tab;

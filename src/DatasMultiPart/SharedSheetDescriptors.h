@@ -18,6 +18,9 @@ public:
     // The entrance animation (SheetEffectWidget), listed by the kinds that
     // offer one.
     static SheetDescriptor effect();
+    // What a click on the component does (SheetLinkWidget), listed by the
+    // kinds a visitor can click.
+    static SheetDescriptor link();
     // Text wrapping round the component (SheetTextWrappingWidget), listed
     // by the kinds that texts may flow round.
     static SheetDescriptor textWrapping();

@@ -397,7 +397,8 @@ void BasePageTreeWidget::execContextMenu()
 void BasePageTreeWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     event->accept();
-    execContextMenu();
+    if (!mSelectorMode)
+        execContextMenu();
 }
 
 void BasePageTreeWidget::onChangeColorTemplate()
@@ -432,7 +433,7 @@ bool BasePageTreeWidget::event(QEvent *event)
 
 void BasePageTreeWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (EventUtils::match_KeyDelete(event))
+    if (EventUtils::match_KeyDelete(event) && !mSelectorMode)
         mActionHandler->del();
     QTreeWidget::keyPressEvent(event);
 }

@@ -34,7 +34,8 @@ public:
     QString currentPageUid() const;
     // Makes current the first item of the page with the uid, depth first.
     void selectPage(const QString &uid);
-    // In selector mode the items can only be checked and the header has no buttons.
+    // In selector mode the items can only be chosen or checked: the header has
+    // no buttons, and neither the context menu nor Delete changes the project.
     void setSelectorMode(bool selectorMode);
     bool isSelectorMode() const { return mSelectorMode; }
     // Rebuilds the items from the project; nothing here.

@@ -6,13 +6,13 @@
 #include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/SheetTextMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/SmtContextBinder.h"
+#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextEditorGuiManager.h"
 #include "ComponentItems/ClassicComponents/TextWrapping/SheetTextWrappingWidget.h"
 #include "ComponentItems/Color/SheetColorMainWidget.h"
-#include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextEditorGuiManager.h"
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
-#include "ComponentItems/HtmlCode/RendererHtml.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
+#include "ComponentItems/HtmlCode/RendererHtml.h"
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Image/SheetImageMainWidget.h"
 #include "ComponentItems/SlideShow/RendererSlideshow.h"
@@ -20,6 +20,7 @@
 #include "ComponentItems/Video/RendererVideo.h"
 #include "ComponentItems/Video/SheetVideoMainWidget.h"
 #include "Controls/Link/LinkDialog.h"
+#include "Controls/Link/SheetLinkWidget.h"
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/SheetMagneticGuideMainWidget.h"
@@ -122,7 +123,8 @@ void registerEditorHooks()
                                       &makeEditorRenderer<RendererSlideshow>);
     EditorFactories::registerRenderer(QStringLiteral("RendererText"), &makeEditorRenderer<RendererText>);
     EditorFactories::registerRenderer(QStringLiteral("RendererVideo"), &makeEditorRenderer<RendererVideo>);
-    EditorFactories::registerRenderer(QStringLiteral("RendererGallery"), &makeEditorRenderer<RendererGallery>);
+    EditorFactories::registerRenderer(QStringLiteral("RendererGallery"),
+                                      &makeEditorRenderer<RendererGallery>);
     EditorFactories::registerRenderer(QStringLiteral("EcwidRenderer"), &makeEditorRenderer<EcwidRenderer>);
 
     // Property tabs.
@@ -151,6 +153,7 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetSmartTextMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetTextWrappingWidget"),
                                    &makeEditorSheet<SheetTextWrappingWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetLinkWidget"), &makeEditorSheet<SheetLinkWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });

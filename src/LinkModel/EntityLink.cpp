@@ -22,8 +22,7 @@ EntityLink &EntityLink::operator=(const EntityLink &other)
     mJs = other.mJs;
     mNoFollow = other.mNoFollow;
     mAnimateClick = other.mAnimateClick;
-    mTarget.clear();
-    mTarget.appendNewList(other.mTarget);
+    copyTargetFrom(other);
     mType = other.mType;
     return *this;
 }
@@ -32,8 +31,21 @@ EntityLink::~EntityLink() = default;
 
 void EntityLink::setTarget(EntityLinkBase *target)
 {
+    if (target && mTarget.contains(target)) {
+        // Emptying the list first would delete it: the list refuses it as a duplicate instead.
+        mTarget.append(target);
+        return;
+    }
     mTarget.clear();
     mTarget.append(target);
+}
+
+void EntityLink::copyTargetFrom(const EntityLink &other)
+{
+    if (&other == this)
+        return;
+    mTarget.clear();
+    mTarget.appendNewList(other.mTarget);
 }
 
 void EntityLink::collectResources(ResourceUsageCollector *collector)

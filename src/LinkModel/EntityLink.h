@@ -37,8 +37,11 @@ public:
     EntityLinkBase *linkTarget() { return mTarget.isEmpty() ? nullptr : mTarget.first(); }
     const EntityLinkBase *linkTargetConst() const { return mTarget.isEmpty() ? nullptr : mTarget.first(); }
     // Replaces (and deletes) the target; the link owns the new one. Null
-    // leaves the link without target.
+    // leaves the link without target; the target it holds is refused (logged).
     void setTarget(EntityLinkBase *target);
+    // Replaces the target by a copy of the other link's, a target of a class
+    // this program cannot read included (kept as it was read).
+    void copyTargetFrom(const EntityLink &other);
 
     // Reports the resources a file link or a link to another picture uses
     // (the references its target holds).

@@ -2,6 +2,8 @@
 
 #include "SContext.h"
 
+#include <QCoreApplication>
+
 QString EntityLinkMail::scheme() const
 {
     switch (mTypeDevice) {
@@ -13,6 +15,20 @@ QString EntityLinkMail::scheme() const
         return QStringLiteral("sms:");
     default:
         return QString();
+    }
+}
+
+QString EntityLinkMail::deviceLabel(int type)
+{
+    switch (type) {
+    case DEVICE_MAIL:
+        return QCoreApplication::translate("EntityLinkMail", "Device email");
+    case DEVICE_PHONE:
+        return QCoreApplication::translate("EntityLinkMail", "Device phone");
+    case DEVICE_SMS:
+        return QCoreApplication::translate("EntityLinkMail", "Device sms");
+    default:
+        return QStringLiteral("#");
     }
 }
 

@@ -16,6 +16,8 @@ public:
     void setDeviceType(int type) { mTypeDevice = type; }
     // "mailto:", "tel:" or "sms:"; empty for an unknown device type.
     QString scheme() const;
+    // The translated name of a device type; "#" for an unknown one.
+    static QString deviceLabel(int type);
 
     void sync() override;
 

@@ -8,6 +8,7 @@
 #include "EntityRefPage.h"
 #include "EntityUrl_www.h"
 #include "HTMLUtils.h"
+#include "LinkAddressPolicy.h"
 #include "Project/BasePage.h"
 #include "Project/Project.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
@@ -51,9 +52,13 @@ void LinkHtmlBuilder::resolve(const EntityLink &link)
         resolvePage(link);
         break;
     case LINK_URL:
+        // A typed address of another scheme than the policy allows gives no link.
         if (auto *url = dynamic_cast<const EntityUrl_www *>(target)) {
-            mHref = mContext->replaceLangPlaceholder(url->url());
-            mTarget = targetFor(url->openNewWindow());
+            const QString address = mContext->replaceLangPlaceholder(url->url());
+            if (LinkAddressPolicy::isAllowed(address)) {
+                mHref = address;
+                mTarget = targetFor(url->openNewWindow());
+            }
         }
         break;
     case LINK_MAIL:

@@ -77,6 +77,8 @@ MenuEdition::MenuEdition(QWidget *parent, QUndoStack *undoStack, SceneEditorActi
     mPageSettingsAction = addMenuAction(QString(), &MenuEdition::onEditCurrentpageProperties);
     mWebsiteSettingsAction =
         addMenuAction(SettingsProjectDialog::dialogTitle(), &MenuEdition::onEditWebsiteGeneralProperties);
+    ProjectProxyGlobal::followOpenProject(
+        mWebsiteSettingsAction, [action = mWebsiteSettingsAction](bool open) { action->setEnabled(open); });
     addSeparator();
     if (mUndoStack) {
         mUndoAction = mUndoStack->createUndoAction(this, QString());

@@ -96,6 +96,8 @@ QuorMainToolbar::QuorMainToolbar(MainWindow *parent) : QToolBar(parent)
                                        SettingsProjectDialog::dialogTitle());
     connect(mSettingsButton, &QAbstractButton::clicked, this,
             qOverload<>(&QuorMainToolbar::openProjectSettings));
+    ProjectProxyGlobal::followOpenProject(
+        mSettingsButton, [button = mSettingsButton](bool open) { button->setEnabled(open); });
     mScreenSelector = new ScreenRespWidget(this);
     addWidget(mScreenSelector);
 

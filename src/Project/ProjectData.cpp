@@ -13,6 +13,50 @@ ProjectData::ProjectData()
     mRespScreenSettings.addDefaultFormatWhenEmpty();
 }
 
+ProjectData &ProjectData::operator=(const ProjectData &other)
+{
+    if (this == &other)
+        return *this;
+    mProjectTypeLayout = other.mProjectTypeLayout;
+    mUsageInformation = other.mUsageInformation;
+    mTextStyles = other.mTextStyles;
+    mLangSettings = other.mLangSettings;
+    mRespScreenSettings = other.mRespScreenSettings;
+    mHomepage = other.mHomepage;
+    mMaster = other.mMaster;
+    mMasterBottom = other.mMasterBottom;
+    mGenerationSettings = other.mGenerationSettings;
+    mPublicationSettings = other.mPublicationSettings;
+    mHtmlHead = other.mHtmlHead;
+    mHtmlBodyEnd = other.mHtmlBodyEnd;
+    mPhpPageBeginning = other.mPhpPageBeginning;
+    mCookieBanner = other.mCookieBanner;
+    mFavicon = other.mFavicon;
+    mThirdPartyApiSettings = other.mThirdPartyApiSettings;
+    mMailSettings = other.mMailSettings;
+    mDebug = other.mDebug;
+    mVirtualFolders = other.mVirtualFolders;
+    mMultilangPageIndex = other.mMultilangPageIndex;
+    mControlWorkingFolders = other.mControlWorkingFolders;
+    mHtaccess = other.mHtaccess;
+    mHtaccessSyncInstance = other.mHtaccessSyncInstance;
+    mRestrictedAccess = other.mRestrictedAccess;
+    mPageCommonPhpSyncInstance = other.mPageCommonPhpSyncInstance;
+    mFullTextSyncInstanceByLang = other.mFullTextSyncInstanceByLang;
+    mSitemapProps = other.mSitemapProps;
+    mSitemapSyncInstance = other.mSitemapSyncInstance;
+    mPageViewSettings = other.mPageViewSettings;
+    mSmtStyles = other.mSmtStyles;
+    mSmtWebfonts = other.mSmtWebfonts;
+    mCustomPaletteDatas = other.mCustomPaletteDatas;
+    mFtDatas = other.mFtDatas;
+    mFtRuleVersion = other.mFtRuleVersion;
+    mLocMessages = other.mLocMessages;
+    mAutoTrProject = other.mAutoTrProject;
+    mSocialToolbarSettings = other.mSocialToolbarSettings;
+    return *this;
+}
+
 QString ProjectData::relativeRootPrefix(const GenerationPageLangContext &language) const
 {
     if (mLangSettings.isMultilangEnabled() && language.inLangFolder() != 0)

@@ -47,6 +47,13 @@ public:
     // document without them gives, so that a new project's first session
     // is the same as the next ones.
     ProjectData();
+    ProjectData(const ProjectData &) = delete;
+    // Assigns every member of the other document into this one's members,
+    // which stay the same objects: whoever holds one (the page tree holds
+    // the virtual folders) keeps a valid reference. The lists of owned
+    // objects are copied item by item. The document's own uid and file
+    // stay.
+    ProjectData &operator=(const ProjectData &other);
 
     int projectTypeLayout() const { return mProjectTypeLayout; }
     void setProjectTypeLayout(int type) { mProjectTypeLayout = type; }

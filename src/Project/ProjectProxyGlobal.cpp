@@ -17,6 +17,13 @@ ProjectProxyGlobal *ProjectProxyGlobal::instance()
     return proxy;
 }
 
+void ProjectProxyGlobal::followOpenProject(QObject *receiver, const std::function<void(bool)> &setter)
+{
+    setter(currentProject() != nullptr);
+    connect(instance(), &ProjectProxyGlobal::loaded, receiver, [setter] { setter(true); });
+    connect(instance(), &ProjectProxyGlobal::closed, receiver, [setter] { setter(false); });
+}
+
 Project *ProjectProxyGlobal::currentProject()
 {
     return instance()->mProject;

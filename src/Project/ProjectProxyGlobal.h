@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class Project;
 class QWidget;
 
@@ -21,6 +23,10 @@ public:
     // Created on the first call, with the application object as parent.
     static ProjectProxyGlobal *instance();
     static Project *currentProject();
+    // Calls the setter with whether a project is open: now, then each time
+    // one is loaded or closed, while the receiver lives (the entries that
+    // need a project follow it so).
+    static void followOpenProject(QObject *receiver, const std::function<void(bool)> &setter);
 
     // Opens the project folder in place of the open project: locks the new
     // folder and checks its project document first, so that the open project

@@ -6,6 +6,23 @@
 
 VirtualFolderItem::VirtualFolderItem() : mFolderId(StringUtils::generateUUID()) {}
 
+VirtualFolderItem &VirtualFolderItem::operator=(const VirtualFolderItem &other)
+{
+    if (this == &other)
+        return *this;
+    Serializable::operator=(other);
+    mLabel = other.mLabel;
+    mFolderId = other.mFolderId;
+    mPages = other.mPages;
+    if (mFolders.size() != other.mFolders.size()) {
+        mFolders = other.mFolders;
+        return *this;
+    }
+    for (int i = 0; i < mFolders.size(); ++i)
+        mFolders[i] = other.mFolders.at(i);
+    return *this;
+}
+
 QString VirtualFolderItem::addFolder(const QString &label)
 {
     VirtualFolderItem folder;

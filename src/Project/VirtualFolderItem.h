@@ -16,6 +16,11 @@ class VirtualFolderItem : public Serializable
 public:
     // An empty folder with a fresh id.
     VirtualFolderItem();
+    VirtualFolderItem(const VirtualFolderItem &other) = default;
+    // Takes the other folder's members; when both have as many sub-folders,
+    // each sub-folder is assigned into in turn, so that the folders found
+    // before stay the same objects.
+    VirtualFolderItem &operator=(const VirtualFolderItem &other);
 
     QString folderId() const { return mFolderId; }
     QString label() const { return mLabel; }

@@ -47,6 +47,17 @@ QPixmap SvgImageRef::toPixmap(const QSize &size, const QColor &color) const
     return svgImage().toPixmap(size, color);
 }
 
+QString SvgImageRef::iconClasses() const
+{
+    FontAwesomeIconEntry entry;
+    if (mType != 1 || !FontAwesomeLoader::findIcon(mKey, &entry))
+        return QString();
+    const QString style = FontAwesomeIconSvg(entry, mSubKey).style();
+    if (style.isEmpty())
+        return QString();
+    return QStringLiteral("fa") + style.at(0) + QStringLiteral(" fa-") + mKey;
+}
+
 void SvgImageRef::sync()
 {
     Serializable::sync();

@@ -32,6 +32,11 @@ public:
     QSize svgSize() const;
     QString svgText(const QColor &color) const;
     QPixmap toPixmap(const QSize &size, const QColor &color) const;
+    // The classes of the icon font's element for the icon: "fa" followed by
+    // the first letter of the style drawn, then " fa-" and the name. Empty
+    // unless the type is 1 and the catalogue has the icon, so that only a
+    // catalogue name reaches a page.
+    QString iconClasses() const;
 
     void sync() override;
 

@@ -23,6 +23,7 @@
 #include "LinkModel/EntityLinkSendForm.h"
 #include "LinkModel/EntityRefAnchor.h"
 #include "LinkModel/EntityRefPage.h"
+#include "LinkModel/EntitySwitchLang.h"
 #include "LinkModel/EntityUrl_www.h"
 #include "Serializable.h"
 #include "WebFont_GFont_Datas.h"
@@ -67,6 +68,7 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<EntityLinkMail>(QStringLiteral("EntityLinkMail"));
     Serializable::initClassIdOf<EntityLinkLightBox>(QStringLiteral("EntityLinkLightBox"));
     Serializable::initClassIdOf<EntityLinkFile>(QStringLiteral("EntityLinkFile"));
+    Serializable::initClassIdOf<EntitySwitchLang>(QStringLiteral("EntitySwitchLng"));
     Serializable::initClassIdOf<EntityLinkLightBoxImage>(QStringLiteral("EntityLinkLightBoxImage"));
 
     // Forms.

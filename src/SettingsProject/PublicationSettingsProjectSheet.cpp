@@ -1,9 +1,11 @@
 #include "PublicationSettingsProjectSheet.h"
 
 #include "Controls/StackedWidget/StackedWidget.h"
+#include "CoreAppUrlUtils.h"
 #include "Project/ProjectData.h"
 #include "SettingsProject/WidgetFtpPublication.h"
 #include "SettingsProject/WidgetLocalPublication.h"
+#include "SettingsProject/WidgetUndefinedPublication.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,6 +26,17 @@ PublicationSettingsProjectSheet::PublicationSettingsProjectSheet(const QString &
     auto *description = new QLabel(tr("Publication description"), this);
     description->setWordWrap(true);
     layout->addWidget(description);
+    auto *advice = new QLabel(
+        QStringLiteral("<a href='%2'>%1</a>")
+            .arg(tr("Link advice about hosting").toHtmlEscaped(),
+                 CoreAppUrlUtils::urlDocumentation(QStringLiteral("doc_rst/host_advice/")).toHtmlEscaped()),
+        this);
+    advice->setObjectName(QStringLiteral("label_hosting_advice"));
+    advice->setTextFormat(Qt::RichText);
+    advice->setOpenExternalLinks(true);
+    advice->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    advice->setMargin(description->margin() + 5);
+    layout->addWidget(advice);
 
     auto *row = new QHBoxLayout();
     mType = new QComboBox(this);
@@ -45,10 +58,7 @@ PublicationSettingsProjectSheet::PublicationSettingsProjectSheet(const QString &
     layout->addWidget(area);
     layout->addStretch();
 
-    mUndefinedPage = new QWidget(mPages);
-    auto *undefinedLayout = new QVBoxLayout(mUndefinedPage);
-    undefinedLayout->setSpacing(6);
-    undefinedLayout->setContentsMargins(11, 11, 11, 11);
+    mUndefinedPage = new WidgetUndefinedPublication(mPages);
     mPages->addWidget(mUndefinedPage);
     mLocalPage = new WidgetLocalPublication(&settings.localSettings(), mPages);
     mPages->addWidget(mLocalPage);
@@ -79,11 +89,11 @@ void PublicationSettingsProjectSheet::onChangeTypePublication()
     }
 }
 
-bool PublicationSettingsProjectSheet::validAndSave(SettingsSheetValidationStatus *status)
+bool PublicationSettingsProjectSheet::validAndSave(SettingsSheetValidationStatus *)
 {
     const int type = mType->currentData().toInt();
     workingCopy()->publicationSettings().setTypePublication(type);
     if (type == 1)
-        return mFtpPage->save(status);
+        mFtpPage->save();
     return true;
 }

@@ -6,9 +6,13 @@ class QComboBox;
 class StackedWidget;
 class WidgetFtpPublication;
 class WidgetLocalPublication;
+class WidgetUndefinedPublication;
 
-// The publication sheet: how the site is published, to an FTP server or
-// into a local folder. Edits "publication_settings" of the working copy.
+// The publication sheet: how the site is published, to an FTP server whose
+// connection comes from the user's connection wallet, or into a local
+// folder, with a link to the advice about hosting. Edits
+// "publication_settings" of the working copy; every page edits it at once,
+// the type and the no-unicode option are stored on OK.
 class PublicationSettingsProjectSheet : public BaseProjectSheet
 {
     Q_OBJECT
@@ -20,7 +24,7 @@ public:
     // The key under which the settings dialog registers this sheet.
     static QString shortcut() { return QStringLiteral("pub_settings"); }
 
-    // Writes the chosen type (and, for FTP, the connection); never refuses.
+    // Writes the chosen type (and, for FTP, its options); never refuses.
     bool validAndSave(SettingsSheetValidationStatus *status) override;
 
 public slots:
@@ -30,7 +34,7 @@ public slots:
 private:
     QComboBox *mType;
     StackedWidget *mPages;
-    QWidget *mUndefinedPage;
+    WidgetUndefinedPublication *mUndefinedPage;
     WidgetLocalPublication *mLocalPage;
     WidgetFtpPublication *mFtpPage;
 };

@@ -1,7 +1,5 @@
 #include "SettingsProjectDialog.h"
 
-#include "BaseProjectSheet.h"
-#include "ColorUtils.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
@@ -10,46 +8,85 @@
 #include "MessageBoxKalve.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
-#include "Project/ProjectCommands.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "Project/Screens/ScreenLayoutExtrapolator.h"
+#include "Project/Screens/ScreenRespManager.h"
 #include "SettingsProject/HtaccessProjectSheet.h"
+#include "SettingsProject/PlaceholderProjectSheet.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
 #include "SettingsProject/RestrictedAccessProjectSheet.h"
-#include "SettingsSheetCheckInfos.h"
+#include "SettingsProject/WorkerDialog/SettingsProjectWorkerDialog.h"
 #include "SettingsSheetValidationStatus.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QStackedWidget>
-#include <QVBoxLayout>
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+QStringList screenKeys(const QList<ScreenResponsive> &screens)
+{
+    QStringList keys;
+    for (const ScreenResponsive &screen : screens)
+        keys << screen.key();
+    return keys;
+}
+
+// The document's settings as text, without its usage stamp, which every
+// writing of the document renews.
+QString settingsText(ProjectData &document)
+{
+    static const QRegularExpression stamp(QStringLiteral("<UsageInformation>.*</UsageInformation>"),
+                                          QRegularExpression::DotMatchesEverythingOption |
+                                              QRegularExpression::InvertedGreedinessOption);
+    return document.toString().remove(stamp);
+}
+
+// Adds the second error to the first, one a line.
+void addError(QString *errors, const QString &error)
+{
+    if (error.isEmpty())
+        return;
+    if (!errors->isEmpty())
+        *errors += QLatin1Char('\n');
+    *errors += error;
+}
+
+} // namespace
 
 SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
-    : Dialog(parent), mProject(project)
+    : SettingsCategorizedDialog(parent), mProject(project)
 {
     setWindowTitle(dialogTitle());
+    // Deep: the working copy shares nothing with the project's document.
     mWorkingCopy.slowCopy(project->projectData());
+    ProjectData *copy = &mWorkingCopy;
 
-    auto *layout = new QVBoxLayout(this);
-    auto *row = new QHBoxLayout();
-    layout->addLayout(row);
-    mCategories = new QListWidget(this);
-    mCategories->setObjectName(QStringLiteral("list_categories"));
-    mCategories->setMaximumWidth(240);
-    row->addWidget(mCategories);
-    mPages = new QStackedWidget(this);
-    row->addWidget(mPages, 1);
-    connect(mCategories, &QListWidget::currentRowChanged, mPages, &QStackedWidget::setCurrentIndex);
-
-    addSheet(new PublicationSettingsProjectSheet(tr("Publication settings"), &mWorkingCopy, this),
+    // In the order of the category list; a sheet whose settings cannot be
+    // edited yet keeps its place as a placeholder.
+    addSheet(new PlaceholderProjectSheet(tr("Responsive settings"), copy),
+             tr("Design your website according all device"));
+    addSheet(new PublicationSettingsProjectSheet(tr("Publication settings"), copy),
              tr("Publish your site with thanks your FTP parameters"),
              PublicationSettingsProjectSheet::shortcut());
-    addSheet(new RestrictedAccessProjectSheet(tr("Restricted access"), &mWorkingCopy, this),
-             tr("Restricted access description"), QString());
-    addSheet(new HtaccessProjectSheet(tr("Htaccess file edition"), &mWorkingCopy, this), QString(),
+    addSheet(new PlaceholderProjectSheet(tr("Multilang settings"), copy), tr("Define multilingual settings"),
+             languagesSheetKey());
+    addSheet(new RestrictedAccessProjectSheet(tr("Restricted access"), copy),
+             tr("Restricted access description"));
+    addSheet(
+        new PlaceholderProjectSheet(QCoreApplication::translate("HtmlCodeBox", "Custom HTML code"), copy),
+        QCoreApplication::translate("HtmlCodeBox", "Add your custom HTML codes"));
+    addSheet(new PlaceholderProjectSheet(tr("Website Favicon"), copy));
+    addSheet(new PlaceholderProjectSheet(tr("Social and communication"), copy),
+             tr("Define global commuication information (email...)"));
+    addSheet(new PlaceholderProjectSheet(tr("Social Toolbar"), copy));
+    addSheet(new PlaceholderProjectSheet(tr("Third party services and API"), copy));
+    addSheet(new PlaceholderProjectSheet(tr("RGPD and Confidentiality"), copy));
+    addSheet(new HtaccessProjectSheet(tr("Htaccess file edition"), copy), QString(),
              HtaccessProjectSheet::shortcut());
-    mCategories->setCurrentRow(0);
-    addDialogBox_OkCancel(layout);
+    addSheet(new PlaceholderProjectSheet(tr("Debug features"), copy),
+             tr("Facilitate some technical troubles resolution"));
     enableAutoSaveGeometry();
 }
 
@@ -82,92 +119,126 @@ int SettingsProjectDialog::execOnSheet(QWidget *parent, const QString &sheetKey)
     return result;
 }
 
-bool SettingsProjectDialog::setCurrentSheetShortcut(const QString &key)
+bool SettingsProjectDialog::languagesChanged(const ProjectLangSettings &before,
+                                             const ProjectLangSettings &after)
 {
-    BaseProjectSheet *sheet = mShortcuts.value(key);
-    if (!sheet)
+    if (before.typeMultilangFolders() != after.typeMultilangFolders())
+        return true;
+    return before.activeLanguageCodes() != after.activeLanguageCodes();
+}
+
+bool SettingsProjectDialog::applyScreenChanges(const ProjectResponsiveSettings &before,
+                                               const ProjectResponsiveSettings &after, QString *error)
+{
+    const QList<ScreenResponsive> oldScreens = before.workScreens();
+    QList<ScreenResponsive> newScreens = after.workScreens();
+    if (screenKeys(oldScreens) == screenKeys(newScreens))
         return false;
-    mCategories->setCurrentRow(mSheets.indexOf(sheet));
+    QList<ScreenResponsive> removed;
+    for (const ScreenResponsive &screen : oldScreens) {
+        if (!newScreens.contains(screen))
+            removed << screen;
+    }
+    QList<ScreenResponsive> added;
+    for (const ScreenResponsive &screen : newScreens) {
+        if (!oldScreens.contains(screen))
+            added << screen;
+    }
+    // The editor leaves a screen that goes before the pages lose its records.
+    ScreenRespManager *screens = ScreenRespManager::instance();
+    if (!newScreens.isEmpty() && removed.contains(screens->current())) {
+        std::stable_sort(newScreens.begin(), newScreens.end(), &ScreenResponsive::widerFirst);
+        screens->changeScreen(newScreens.first());
+    }
+    for (const ScreenResponsive &screen : added) {
+        QString reason;
+        if (!oldScreens.isEmpty() &&
+            !ScreenLayoutExtrapolator::addScreenToProject(
+                mProject, ScreenResponsive::nearestScreen(screen, oldScreens), screen, &reason))
+            addError(error, reason);
+    }
+    for (const ScreenResponsive &screen : removed) {
+        QString reason;
+        if (!ScreenLayoutExtrapolator::removeScreenFromProject(mProject, screen, &reason))
+            addError(error, reason);
+    }
     return true;
 }
 
-BaseProjectSheet *SettingsProjectDialog::currentSheet() const
+bool SettingsProjectDialog::otherSettingsChanged(ProjectData &before, ProjectData &after)
 {
-    return mSheets.value(mCategories->currentRow());
+    if (!before.thirdPartyApiSettings().equals(after.thirdPartyApiSettings()))
+        return true;
+    // The search data and, alone, the .htaccess (which follows its own sync
+    // instance) ask for no page to be generated again.
+    ProjectData compared;
+    compared.slowCopy(after);
+    compared.fullTextDatas() = before.fullTextDatas();
+    const QString beforeText = settingsText(before);
+    if (beforeText == settingsText(compared))
+        return false;
+    if (before.htaccess().equals(compared.htaccess()))
+        return true;
+    compared.htaccess() = before.htaccess();
+    compared.htaccessSyncInstance() = before.htaccessSyncInstance();
+    return beforeText != settingsText(compared);
 }
 
-void SettingsProjectDialog::addSheet(BaseProjectSheet *sheet, const QString &subtitle,
-                                     const QString &shortcut)
+InfoProcessingProjectSettings SettingsProjectDialog::compare(ProjectData &before, ProjectData &after)
 {
-    auto *page = new QWidget(mPages);
-    auto *layout = new QVBoxLayout(page);
-    auto *subtitleLabel = new QLabel(subtitle, page);
-    subtitleLabel->setWordWrap(true);
-    layout->addWidget(subtitleLabel);
-    sheet->setParent(page);
-    layout->addWidget(sheet, 1);
-    mPages->addWidget(page);
-    mCategories->addItem(sheet->title());
-    // A setting worth knowing about is named under the sheet's title.
-    SettingsSheetCheckInfos infos;
-    if (sheet->checkInformationSettings(&infos)) {
-        QListWidgetItem *item = mCategories->item(mCategories->count() - 1);
-        item->setText(sheet->title() + QLatin1Char('\n') + infos.text());
-        if (infos.customColorSubtitle() >= 0)
-            item->setForeground(ColorUtils::bootstrapColorText(infos.customColorSubtitle()));
+    InfoProcessingProjectSettings changes;
+    changes.otherSettingsChanged = otherSettingsChanged(before, after);
+    changes.restrictedAccessChanged = !before.restrictedAccess().equals(after.restrictedAccess());
+    ProjectPublicationSettings &publication = after.publicationSettings();
+    changes.publicationChanged = !before.publicationSettings().equals(publication);
+    changes.publicationOptionsChanged = !before.publicationSettings().options().equals(publication.options());
+    changes.mailSettingsChanged = !before.mailSettings().equals(after.mailSettings());
+    changes.virtualScreensChanged = screenKeys(before.respScreenSettings().virtualTargetScreens()) !=
+                                    screenKeys(after.respScreenSettings().virtualTargetScreens());
+    changes.languagesChanged = languagesChanged(before.langSettings(), after.langSettings());
+    changes.sitemapChanged = !before.sitemapProperties().equals(after.sitemapProperties()) ||
+                             !before.langSettings().equals(after.langSettings()) || changes.languagesChanged;
+    return changes;
+}
+
+bool SettingsProjectDialog::validateSheets()
+{
+    for (BaseSettingsSheet *sheet : sheets()) {
+        SettingsSheetValidationStatus status;
+        if (sheet->validAndSave(&status))
+            continue;
+        setCurrentSheet(sheet);
+        if (!status.errorString.isEmpty())
+            MessageBoxKalve::warning(this, QString(), status.errorString, QMessageBox::Ok);
+        return false;
     }
-    mSheets.append(sheet);
-    if (!shortcut.isEmpty())
-        mShortcuts.insert(shortcut, sheet);
+    return true;
 }
 
 void SettingsProjectDialog::accept()
 {
-    for (int i = 0; i < mSheets.size(); ++i) {
-        SettingsSheetValidationStatus status;
-        if (mSheets.at(i)->validAndSave(&status))
-            continue;
-        mCategories->setCurrentRow(i);
-        if (!status.errorString.isEmpty())
-            MessageBoxKalve::warning(this, QString(), status.errorString);
-        return;
-    }
     ProjectData &document = mProject->projectData();
-    const bool siteFilesChanged =
-        !document.htaccess().equals(mWorkingCopy.htaccess()) ||
-        !document.htaccessSyncInstance().equals(mWorkingCopy.htaccessSyncInstance()) ||
-        !document.sitemapProperties().equals(mWorkingCopy.sitemapProperties());
-    if (siteFilesChanged) {
-        if (!document.sitemapProperties().equals(mWorkingCopy.sitemapProperties()))
-            setNewUpdateUuid(&mWorkingCopy.sitemapSyncInstance());
-        document.htaccess() = mWorkingCopy.htaccess();
-        document.htaccessSyncInstance() = mWorkingCopy.htaccessSyncInstance();
-        document.sitemapProperties() = mWorkingCopy.sitemapProperties();
-        document.sitemapSyncInstance() = mWorkingCopy.sitemapSyncInstance();
-    }
-    ProjectPublicationSettings &publication = document.publicationSettings();
-    const bool publicationChanged = !publication.equals(mWorkingCopy.publicationSettings());
-    const bool restrictedAccessChanged = !document.restrictedAccess().equals(mWorkingCopy.restrictedAccess());
-    const bool messagesChanged = !document.localizedMessages().equals(mWorkingCopy.localizedMessages());
-    const bool commonPhpChanged =
-        !document.pageCommonPhpSyncInstance().equals(mWorkingCopy.pageCommonPhpSyncInstance());
-    publication = mWorkingCopy.publicationSettings();
-    document.restrictedAccess().slowCopy(mWorkingCopy.restrictedAccess());
-    document.localizedMessages().slowCopy(mWorkingCopy.localizedMessages());
-    document.pageCommonPhpSyncInstance().slowCopy(mWorkingCopy.pageCommonPhpSyncInstance());
-    // The common PHP file of the protected pages holds the accounts.
-    if (restrictedAccessChanged)
-        setNewUpdateUuid(&document.pageCommonPhpSyncInstance());
-    if (publicationChanged) {
-        LOG_RECORD(LogRecord::Trace) << "refreshAllCurrentSite";
-        ProjectCommands::forceRebuildWebsite(mProject);
-    }
-    if (publicationChanged || restrictedAccessChanged || messagesChanged || commonPhpChanged ||
-        siteFilesChanged) {
-        mProject->setMarkedAsModified();
-        QString error;
-        if (!mProject->save(&error))
-            MessageBoxKalve::warning(this, QString(), error);
-    }
-    Dialog::accept();
+    ProjectData before;
+    before.slowCopy(document);
+    if (!validateSheets())
+        return;
+    document = mWorkingCopy;
+    InfoProcessingProjectSettings changes = compare(before, document);
+    QString errors;
+    changes.screensChanged =
+        applyScreenChanges(before.respScreenSettings(), document.respScreenSettings(), &errors);
+    mLastChanges = changes;
+
+    SettingsProjectWorkerDialog worker(this, mProject);
+    worker.setInfos(changes);
+    worker.exec();
+    if (!worker.isSuccess())
+        addError(&errors, worker.errorMessage());
+    if (!errors.isEmpty())
+        MessageBoxKalve::warning(this, QString(),
+                                 tr("The settings are applied, but some files could not be written; they "
+                                    "will be written again at the next save:\n%1")
+                                     .arg(errors),
+                                 QMessageBox::Ok);
+    SettingsCategorizedDialog::accept();
 }

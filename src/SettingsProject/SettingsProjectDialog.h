@@ -1,26 +1,23 @@
 #pragma once
 
-#include "Dialog.h"
 #include "Project/ProjectData.h"
+#include "SettingsCategorizedDialog.h"
+#include "SettingsProject/WorkerDialog/InfoProcessingProjectSettings.h"
 
-#include <QList>
-#include <QMap>
-
-class BaseProjectSheet;
 class Project;
-class QListWidget;
-class QStackedWidget;
+class ProjectLangSettings;
+class ProjectResponsiveSettings;
 
-// "Global website settings": the project-wide settings on sheets chosen from
-// a list. The sheets edit a working copy of the project document; nothing
-// reaches the project until every sheet accepted OK. The records the sheets
-// edit are then written back: the publication settings (a change empties
-// the generated sites and the change logs, so that the next run writes
-// everything for the new target), the restricted access with the login
-// texts (a change of the accounts writes the common PHP file again), the
-// .htaccess and the sitemap (a change of the sitemap settings writes the
-// sitemap again).
-class SettingsProjectDialog : public Dialog
+// "Global website settings": the project-wide settings on twelve sheets.
+// The sheets edit a working copy of the project document; nothing reaches
+// the project while the dialog is open, and Cancel drops the copy. OK asks
+// every sheet in order to store its input (the first that refuses becomes
+// current, its reason shown), writes the copy into the project's document,
+// works out what changed (InfoProcessingProjectSettings), brings the pages
+// to new work screens, and runs the settings job (SettingsProjectJob),
+// which marks what must be generated again and saves the project. A file
+// that could not be written is named to the user and stays modified.
+class SettingsProjectDialog : public SettingsCategorizedDialog
 {
     Q_OBJECT
 public:
@@ -29,23 +26,40 @@ public:
     // Runs the dialog modally over the open project on the sheet registered
     // under the key (empty or unknown: the first sheet). On OK the scene's
     // selection is cleared and the language configuration announced.
-    // Returns the dialog's result; 0 without an open project.
+    // Returns the dialog's result; 0, without a dialog, when no project is open.
     static int execOnSheet(QWidget *parent, const QString &sheetKey);
     static QString dialogTitle();
+    // The key of the languages sheet.
+    static QString languagesSheetKey() { return QStringLiteral("sheet_languages"); }
 
-    // Makes the sheet registered under the key current; false when none is.
-    bool setCurrentSheetShortcut(const QString &key);
-    BaseProjectSheet *currentSheet() const;
+    // What the sheets edit.
+    ProjectData &workingCopy() { return mWorkingCopy; }
+    // The change record of the last OK that wrote the settings.
+    InfoProcessingProjectSettings lastChanges() const { return mLastChanges; }
+
+    // Whether the languages of the generated site changed: another folder
+    // type, or other active language codes (or in another order).
+    static bool languagesChanged(const ProjectLangSettings &before, const ProjectLangSettings &after);
+    // When the work screens changed: switches the editor to the widest new
+    // screen if its screen goes, derives each added screen from the nearest
+    // former one and drops each removed screen from every page and
+    // template, writing them. True when the screens changed; a document
+    // that could not be written is named in error.
+    bool applyScreenChanges(const ProjectResponsiveSettings &before, const ProjectResponsiveSettings &after,
+                            QString *error);
 
     void accept() override;
 
 private:
-    void addSheet(BaseProjectSheet *sheet, const QString &subtitle, const QString &shortcut);
+    // The change record of the document before OK and the document now,
+    // the screens apart.
+    static InfoProcessingProjectSettings compare(ProjectData &before, ProjectData &after);
+    static bool otherSettingsChanged(ProjectData &before, ProjectData &after);
+    // Validates every sheet in order; false (the refusing sheet current, its
+    // reason shown) on the first refusal.
+    bool validateSheets();
 
     Project *mProject;
     ProjectData mWorkingCopy;
-    QListWidget *mCategories;
-    QStackedWidget *mPages;
-    QList<BaseProjectSheet *> mSheets;
-    QMap<QString, BaseProjectSheet *> mShortcuts;
+    InfoProcessingProjectSettings mLastChanges;
 };

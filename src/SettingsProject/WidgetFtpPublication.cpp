@@ -1,33 +1,27 @@
 #include "WidgetFtpPublication.h"
 
 #include "CheckBox.h"
+#include "ConnexionEditDialog.h"
+#include "ConnexionWalletDialog.h"
 #include "DrawUtils.h"
-#include "LineEdit.h"
-#include "MessageBoxKalve.h"
-#include "PasswordStore.h"
-#include "SettingsSheetValidationStatus.h"
 #include "WebSynchronization/ProjectPublicationSettings.h"
 
-#include <QFileDialog>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QSpinBox>
-#include <QToolButton>
+#include <QPushButton>
 #include <QVBoxLayout>
-
-#include <atomic>
 
 namespace {
 
-LineEdit *addLine(QFormLayout *form, const QString &label, const QString &name, const QString &text)
+QLabel *boldLabel(const QString &name, QWidget *parent)
 {
-    auto *edit = new LineEdit(form->parentWidget());
-    edit->setObjectName(name);
-    edit->setText(text);
-    form->addRow(label, edit);
-    return edit;
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    DrawUtils::setWidgetTextBold(label);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
 }
 
 } // namespace
@@ -35,47 +29,32 @@ LineEdit *addLine(QFormLayout *form, const QString &label, const QString &name, 
 WidgetFtpPublication::WidgetFtpPublication(ProjectPublicationSettings *settings, QWidget *parent)
     : QWidget(parent), mSettings(settings)
 {
-    const ServerSettings &server = settings->serverSettings();
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(6);
     layout->setContentsMargins(11, 11, 11, 11);
-    auto *block = new QWidget(this);
-    auto *form = new QFormLayout(block);
-    form->setContentsMargins(11, 11, 11, 11);
-    mHost = addLine(form, tr("Ftp host"), QStringLiteral("edit_host"), server.host());
-    mPort = new QSpinBox(block);
-    mPort->setObjectName(QStringLiteral("spin_port"));
-    mPort->setRange(1, 65535);
-    mPort->setValue(server.port());
-    form->addRow(tr("Port"), mPort);
-    mUser = addLine(form, tr("User"), QStringLiteral("edit_user"), server.user());
-    mPassword = addLine(form, tr("Password"), QStringLiteral("edit_password"), QString());
-    mPassword->setEchoMode(QLineEdit::Password);
-    mPassword->setPlaceholderText(passwordPlaceholder(server));
-    mRemoteFolder =
-        addLine(form, tr("Remote folder"), QStringLiteral("edit_remote_folder"), server.remoteFolder());
-    mPublicAddress = addLine(form, tr("Website Internet adress"), QStringLiteral("edit_public_address"),
-                             server.publicAddress());
-    auto *certificateRow = new QHBoxLayout();
-    mTrustedCertificate = new LineEdit(block);
-    mTrustedCertificate->setObjectName(QStringLiteral("edit_trusted_certificate"));
-    mTrustedCertificate->setText(server.trustedCertificateFile());
-    mTrustedCertificate->setPlaceholderText(tr("Empty: the system's certificate authorities"));
-    certificateRow->addWidget(mTrustedCertificate);
-    auto *chooseCertificate = new QToolButton(block);
-    chooseCertificate->setText(QStringLiteral("..."));
-    certificateRow->addWidget(chooseCertificate);
-    form->addRow(tr("Trusted certificate"), certificateRow);
-    mPlainLogin = new CheckBox(tr("Allow a login without encryption when this server refuses TLS"), block);
-    mPlainLogin->setObjectName(QStringLiteral("check_plain_login"));
-    mPlainLogin->setChecked(server.plainLogin() == ServerSettings::PlainLogin::Allowed);
-    form->addRow(QString(), mPlainLogin);
-    mAddressLabel = new QLabel(block);
-    mAddressLabel->setObjectName(QStringLiteral("label_public_address"));
-    DrawUtils::setWidgetTextBold(mAddressLabel);
-    mAddressLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(QString(), mAddressLabel);
-    layout->addWidget(block);
+    auto *chooseRow = new QHBoxLayout();
+    auto *choose = new QPushButton(tr("Choose server settings"), this);
+    choose->setObjectName(QStringLiteral("button_choose_server"));
+    chooseRow->addWidget(choose);
+    chooseRow->addStretch();
+    layout->addLayout(chooseRow);
+
+    auto *block = new QVBoxLayout();
+    block->setSpacing(15);
+    block->setContentsMargins(11, 11, 11, 11);
+    block->addWidget(new QLabel(tr("Ftp host"), this));
+    mHostLabel = boldLabel(QStringLiteral("label_host"), this);
+    block->addWidget(mHostLabel);
+    block->addWidget(new QLabel(tr("Website Internet adress"), this));
+    mAddressLabel = boldLabel(QStringLiteral("label_public_address"), this);
+    block->addWidget(mAddressLabel);
+    auto *editRow = new QHBoxLayout();
+    auto *edit = new QPushButton(tr("Edit server settings"), this);
+    edit->setObjectName(QStringLiteral("button_edit_server"));
+    editRow->addWidget(edit);
+    editRow->addStretch();
+    block->addLayout(editRow);
+    layout->addLayout(block);
 
     auto *options = new QGroupBox(tr("Advanced options"), this);
     auto *optionsLayout = new QVBoxLayout(options);
@@ -86,71 +65,39 @@ WidgetFtpPublication::WidgetFtpPublication(ProjectPublicationSettings *settings,
     layout->addWidget(options);
     layout->addStretch();
 
-    connect(mPublicAddress, &QLineEdit::textChanged, this, &WidgetFtpPublication::refreshLabels);
-    connect(chooseCertificate, &QToolButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(this, QString(), mTrustedCertificate->text());
-        if (!file.isEmpty())
-            mTrustedCertificate->setText(file);
-    });
+    connect(choose, &QPushButton::clicked, this, &WidgetFtpPublication::onSelectFtpSettings);
+    connect(edit, &QPushButton::clicked, this, &WidgetFtpPublication::onEditFtpSettings);
     refreshLabels();
+}
+
+void WidgetFtpPublication::onSelectFtpSettings()
+{
+    ConnexionWalletDialog wallet(this, ConnexionWalletDialog::ModePick,
+                                 ConnexionWalletDialog::defaultServerTesterConfig());
+    wallet.setHighlightedHash(mSettings->serverSettings().hashSettings());
+    if (wallet.exec() != QDialog::Accepted)
+        return;
+    mSettings->serverSettings() = wallet.getCurrentConnexion();
+    refreshLabels();
+}
+
+void WidgetFtpPublication::onEditFtpSettings()
+{
+    ConnexionEditDialog editor(this, &mSettings->serverSettings(), ConnexionEditDialog::DisplayWorkingCopy,
+                               ConnexionWalletDialog::defaultServerTesterConfig());
+    if (editor.exec() == QDialog::Accepted)
+        refreshLabels();
 }
 
 void WidgetFtpPublication::refreshLabels()
 {
-    ServerSettings shown;
-    shown.setPublicAddress(mPublicAddress->text());
-    mAddressLabel->setText(shown.publicFullAdress());
+    const ServerSettings &server = mSettings->serverSettings();
+    mHostLabel->setText(server.friendlyLabel());
+    mAddressLabel->setText(server.publicFullAdress());
 }
 
-QString WidgetFtpPublication::passwordPlaceholder(const ServerSettings &server)
+bool WidgetFtpPublication::save()
 {
-    QString stored;
-    const bool read = server.readPassword(&stored);
-    if (!PasswordStore::current()->isPersistent())
-        return tr("No key store: kept only until the program quits");
-    if (read && stored.isEmpty())
-        return tr("No password is stored yet");
-    return tr("Empty: the stored password is kept");
-}
-
-void WidgetFtpPublication::tellPasswordsEndWithTheProgram()
-{
-    static std::atomic<bool> told{false};
-    if (told.exchange(true))
-        return;
-    MessageBoxKalve::warning(this, QString(),
-                             tr("No key store of the system answers, so the password is kept only until "
-                                "the program quits. After that it will be asked again: type it here "
-                                "before you publish."));
-}
-
-bool WidgetFtpPublication::save(SettingsSheetValidationStatus *status)
-{
-    ServerSettings &server = mSettings->serverSettings();
-    const QString previousKey = server.passwordKey();
-    server.setHost(mHost->text().trimmed());
-    server.setPort(mPort->value());
-    server.setUser(mUser->text());
-    server.setRemoteFolder(mRemoteFolder->text().trimmed());
-    server.setPublicAddress(mPublicAddress->text().trimmed());
-    server.setTrustedCertificateFile(mTrustedCertificate->text().trimmed());
-    // Unticked, a consent given earlier becomes a refusal; a question never
-    // asked stays to be asked.
-    if (mPlainLogin->isChecked())
-        server.setPlainLogin(ServerSettings::PlainLogin::Allowed);
-    else if (server.plainLogin() == ServerSettings::PlainLogin::Allowed)
-        server.setPlainLogin(ServerSettings::PlainLogin::Refused);
     mSettings->options().setPublishNoUnicode(mNoUnicode->isChecked());
-    QString error;
-    const bool kept = mPassword->text().isEmpty() ? server.movePasswordFrom(previousKey, &error)
-                                                  : server.storePassword(mPassword->text(), &error);
-    if (kept)
-        return true;
-    if (!PasswordStore::current()->isPersistent()) {
-        tellPasswordsEndWithTheProgram();
-        return true;
-    }
-    if (status)
-        status->errorString = tr("The password could not be stored: %1").arg(error);
-    return false;
+    return true;
 }

@@ -3,20 +3,15 @@
 #include <QWidget>
 
 class CheckBox;
-class LineEdit;
 class ProjectPublicationSettings;
 class QLabel;
-class QSpinBox;
-class ServerSettings;
-struct SettingsSheetValidationStatus;
 
-// The FTP page of the publication sheet: the server connection, the site's
-// public address and the advanced options. Edits the record it is given
-// (not owned) when the sheet is accepted. The password goes to the password
-// store, never into the record; an empty field keeps the stored one, moved
-// to the connection's new key when the host, port or user changed. When no
-// key store keeps passwords beyond the program's end, the field says so and
-// the user is told once.
+// The FTP page of the publication sheet: the connection, chosen from the
+// user's connection wallet or edited in place, shown by its host and the
+// site's address, and the advanced options. Edits the record it is given
+// (not owned; the dialog's working copy) at once, the no-unicode option on
+// save(). The password never reaches the record: the connection editor
+// keeps it in the password store.
 class WidgetFtpPublication : public QWidget
 {
     Q_OBJECT
@@ -24,27 +19,20 @@ class WidgetFtpPublication : public QWidget
 public:
     WidgetFtpPublication(ProjectPublicationSettings *settings, QWidget *parent = nullptr);
 
-    // Writes the page's fields into the record and the password into the
-    // store; false with the reason when the password could not be stored.
-    // A password kept only until the program quits is no failure.
-    bool save(SettingsSheetValidationStatus *status);
+    // Stores the no-unicode option; true.
+    bool save();
+    void refreshLabels();
+
+public slots:
+    // Picks a connection in the wallet (the current one highlighted); a
+    // copy of it becomes the connection. Cancel keeps the former one.
+    void onSelectFtpSettings();
+    // Edits the connection in place; Cancel keeps it as it was.
+    void onEditFtpSettings();
 
 private:
-    void refreshLabels();
-    // What the empty password field means for the connection shown.
-    static QString passwordPlaceholder(const ServerSettings &server);
-    // Tells the user, once while the program runs, that passwords end with it.
-    void tellPasswordsEndWithTheProgram();
-
     ProjectPublicationSettings *mSettings;
-    LineEdit *mHost;
-    QSpinBox *mPort;
-    LineEdit *mUser;
-    LineEdit *mPassword;
-    LineEdit *mRemoteFolder;
-    LineEdit *mPublicAddress;
-    LineEdit *mTrustedCertificate;
-    CheckBox *mPlainLogin;
+    QLabel *mHostLabel;
     QLabel *mAddressLabel;
     CheckBox *mNoUnicode;
 };

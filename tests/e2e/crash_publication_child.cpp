@@ -19,7 +19,7 @@
 
 #include "DatasMultiPart/PageData.h"
 #include "FtpTestServer.h"
-#include "MemoryPasswordStore.h"
+#include "PersistentMemoryPasswordStore.h"
 #include "Project/Page.h"
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
@@ -111,7 +111,7 @@ int main(int argc, char *argv[])
 {
     // As a test's main prepares it, with the user files in the home folder
     // the test gives: a killed child leaves nothing behind elsewhere.
-    MemoryPasswordStore passwords;
+    PersistentMemoryPasswordStore passwords;
     PasswordStore::setCurrent(&passwords);
     UserApplicationSettings::setSettingsFolder(QFile::decodeName(qgetenv("HOME")) +
                                                QStringLiteral("/config"));
@@ -142,6 +142,8 @@ int main(int argc, char *argv[])
         server.setPort(args.at(6).toInt());
         server.setUser(FtpTestServer::user());
         server.setRemoteFolder(args.value(7));
+        // The loopback test server speaks without TLS.
+        server.setPlainLogin(ServerSettings::PlainLogin::Allowed);
         if (!server.storePassword(FtpTestServer::password(), &error))
             return fail(error);
     } else {

@@ -1,30 +1,59 @@
+#include "BaseSettingsSheet.h"
 #include "CheckBox.h"
+#include "ConnexionEditDialog.h"
+#include "ConnexionWalletDialog.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
+#include "FtpTestServer.h"
+#include "GeneralGui/ApplicationStartup.h"
 #include "LineEdit.h"
 #include "MemoryPasswordStore.h"
 #include "NextModalDialog.h"
 #include "PasswordStore.h"
 #include "PersistentMemoryPasswordStore.h"
+#include "Project/Languages/LanguageManager.h"
+#include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "Project/Screens/ScreenRespManager.h"
 #include "ProjectTestHelpers.h"
 #include "ScopedPasswordStore.h"
 #include "ScriptedMessageBoxes.h"
+#include "ServerTester.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
+#include "SettingsProject/RestrictedAccessProjectSheet.h"
 #include "SettingsProject/SettingsProjectDialog.h"
+#include "SettingsSheetValidationStatus.h"
+#include "TestSettings.h"
+#include "UserApplicationSettings.h"
+#include "WebSynchronization/RestrictedAccess/AccountEditDialog.h"
+#include "WebSynchronization/RestrictedAccess/RestrictedAccountListWidget.h"
+#include "WebSynchronization/WebSynchroWorkerDialog.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 
 namespace {
 
-QString projectFileText(const Project *project)
+using Edit = std::function<void(SettingsProjectDialog &)>;
+
+Project *project()
 {
-    return QString::fromUtf8(fileContent(project->folderPath() + Project::projectFileName()));
+    return ProjectProxyGlobal::currentProject();
+}
+
+QString projectFileText()
+{
+    return QString::fromUtf8(fileContent(project()->projectFilePath()));
 }
 
 // Chooses the publication type as the user does in the sheet's combo box.
-void chooseType(SettingsProjectDialog *dialog, int type)
+void chooseType(QWidget *dialog, int type)
 {
     auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("combo_type_publication"));
     QVERIFY(combo);
@@ -34,16 +63,71 @@ void chooseType(SettingsProjectDialog *dialog, int type)
     emit combo->activated(index);
 }
 
-void type(SettingsProjectDialog *dialog, const char *name, const QString &text)
+void type(QWidget *dialog, const char *name, const QString &text)
 {
     auto *edit = dialog->findChild<LineEdit *>(QString::fromLatin1(name));
     QVERIFY2(edit, name);
     edit->setText(text);
 }
 
+void click(QWidget *dialog, const char *name)
+{
+    auto *button = dialog->findChild<QAbstractButton *>(QString::fromLatin1(name));
+    QVERIFY2(button, name);
+    button->click();
+}
+
+QString labelText(QWidget *dialog, const char *name)
+{
+    auto *label = dialog->findChild<QLabel *>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("(no label %1)").arg(QString::fromLatin1(name));
+}
+
+// The fields of a change record that are set, by name.
+QStringList setFields(const InfoProcessingProjectSettings &changes)
+{
+    QStringList fields;
+    const QList<QPair<bool, const char *>> all = {{changes.screensChanged, "screens"},
+                                                  {changes.virtualScreensChanged, "virtualScreens"},
+                                                  {changes.languagesChanged, "languages"},
+                                                  {changes.otherSettingsChanged, "other"},
+                                                  {changes.sitemapChanged, "sitemap"},
+                                                  {changes.restrictedAccessChanged, "restrictedAccess"},
+                                                  {changes.publicationChanged, "publication"},
+                                                  {changes.mailSettingsChanged, "mail"},
+                                                  {changes.publicationOptionsChanged, "publicationOptions"}};
+    for (const auto &field : all) {
+        if (field.first)
+            fields << QString::fromLatin1(field.second);
+    }
+    return fields;
+}
+
+// Opens the dialog over the open project as the tool bar does, on the sheet
+// of the key, lets the test act in it, and returns the dialog's result.
+int runDialog(const QString &key, const std::function<void(SettingsProjectDialog *)> &act)
+{
+    onNextModalDialog<SettingsProjectDialog>(act);
+    return SettingsProjectDialog::execOnSheet(nullptr, key);
+}
+
+// Adds a user account on the restricted access sheet as the user does.
+void addAccount(SettingsProjectDialog &dialog, const QString &login)
+{
+    auto *sheet = dialog.findChild<RestrictedAccessProjectSheet *>();
+    QVERIFY(sheet);
+    onNextModalDialog<AccountEditDialog>([login](AccountEditDialog *edit) {
+        edit->findChild<QLineEdit *>(QStringLiteral("editLogin"))->setText(login);
+        edit->findChild<QLineEdit *>(QStringLiteral("editPassword"))
+            ->setText(QStringLiteral("member secret"));
+        edit->accept();
+    });
+    sheet->usersList()->onAddElement();
+}
+
 ServerSettings &projectServer()
 {
-    return ProjectProxyGlobal::currentProject()->projectData().publicationSettings().serverSettings();
+    return project()->projectData().publicationSettings().serverSettings();
 }
 
 QString storedPassword(const QString &key)
@@ -54,31 +138,57 @@ QString storedPassword(const QString &key)
     return password;
 }
 
-// Opens the publication sheet on FTP, lets the test fill it, then presses
-// OK; the dialog's result.
-int editFtpSettings(const std::function<void(SettingsProjectDialog *)> &fill)
+// Opens the publication sheet on FTP and the connection editor from its
+// "Edit server settings" button, lets the test fill the editor, then presses
+// OK in both; the settings dialog's result.
+int editFtpSettings(const std::function<void(ConnexionEditDialog *)> &fill)
 {
-    onNextModalDialog<SettingsProjectDialog>([&](SettingsProjectDialog *dialog) {
+    return runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
         chooseType(dialog, 1);
-        fill(dialog);
+        onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
+            fill(editor);
+            editor->accept();
+        });
+        click(dialog, "button_edit_server");
         dialog->accept();
     });
-    return SettingsProjectDialog::execOnSheet(nullptr, PublicationSettingsProjectSheet::shortcut());
 }
+
+// A sheet that refuses OK with a reason (or none).
+class RefusingSheet : public BaseSettingsSheet
+{
+public:
+    explicit RefusingSheet(const QString &reason)
+        : BaseSettingsSheet(QStringLiteral("Refusing")), mReason(reason)
+    {}
+    bool validAndSave(SettingsSheetValidationStatus *status) override
+    {
+        status->errorString = mReason;
+        return false;
+    }
+
+private:
+    QString mReason;
+};
 
 } // namespace
 
-// The project settings dialog on its publication sheet, run as the tool bar
-// and the menus run it (SettingsProjectDialog::execOnSheet) over the open
-// project.
+Q_DECLARE_METATYPE(Edit)
+
+// The project settings dialog over a fixture project opened as the
+// application opens it (work screens 960 and 1440), run as the tool bar and
+// the menus run it, with its settings job, its publication sheet, the
+// connection wallet and editor, and a real FTP server for the editor's test.
 class TestSettingsProjectDialog : public QObject
 {
     Q_OBJECT
 
     ScopedHome mHome;
+    QTemporaryDir mConfigDir;
+    TestSettings mSettings{mConfigDir.path()};
     QTemporaryDir mProjectDir;
+    QTemporaryDir mScratch;
 
-    static Project *project() { return ProjectProxyGlobal::currentProject(); }
     // A file in the generated preview, gone when the generated sites are emptied.
     static QString generatedMark() { return project()->generationFolderPath(1) + "mark.html"; }
 
@@ -90,11 +200,33 @@ private slots:
         QVERIFY(QDir().mkpath(project()->generationFolderPath(1)));
         QVERIFY(writeFile(generatedMark(), "generated"));
     }
+
+    void theTwelveSheetsInOrder();
     void theKeyChoosesTheSheet_data();
     void theKeyChoosesTheSheet();
-    void okWritesTheServerAndKeepsThePasswordOutOfTheProject();
-    void cancelLeavesTheProjectAsItWas();
-    void okWithoutChangeEmptiesNothing();
+    void okAnnouncesTheLanguageConfigurationOnce();
+    void aRefusingSheetStaysCurrentAndCancelKeepsTheProject_data();
+    void aRefusingSheetStaysCurrentAndCancelKeepsTheProject();
+    void theChangeRecord_data();
+    void theChangeRecord();
+    void aPublicationChangeEmptiesTheGeneratedSites();
+    void newLanguagesRebuildTheIndexSitemapAndPages();
+    void restrictedAccessRenewsTheCommonPhpPage();
+    void thePageTreeFoldersStayTheSameObjects();
+    void aPageThatCannotBeWrittenIsNamedAndStaysModified();
+    void anAddedScreenIsDerivedFromTheNearest();
+    void removingTheCurrentScreenShowsTheWidestLeft();
+
+    void publicationTypes();
+    void aNeverConfiguredProjectStoresNoType();
+    void theLocalFolderShownIsTheGenerationFolder();
+    void localAndFtpKeepTheConnection();
+    void noUnicodeIsStoredOnlyWithFtpCurrent();
+    void cancelInTheWalletOrTheEditorKeepsAll();
+    void aWalletConnectionIsPickedAndNoPasswordReachesAFile();
+    void theTestButtonRunsTheServerTests();
+    void aLocalPublicationAfterTheSettingsChanged();
+
     void anOlderProjectPasswordLeavesTheProjectFolderOnLoad_data();
     void anOlderProjectPasswordLeavesTheProjectFolderOnLoad();
     void aChangedConnectionTakesItsPasswordAlong_data();
@@ -103,16 +235,33 @@ private slots:
     void theEmptyPasswordFieldTellsWhatItKeeps();
     void withoutAKeyStoreThePasswordLastsTheSessionAndTheUserIsToldOnce();
     void theConsentToALoginInClearIsKeptWithTheServer();
+    void withoutAProjectNoDialogOpens();
 };
 
 void TestSettingsProjectDialog::initTestCase()
 {
+    // As at start-up: the documentation address of the hosting advice.
+    ApplicationStartup::initProductAddresses();
     QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir.path()));
+    // Work screens 960 and 1440.
+    const QString file = projectFolder(mProjectDir) + Project::projectFileName();
+    QString text = QString::fromUtf8(fileContent(file));
+    const QString formats = QStringLiteral("<ITEM>md</ITEM>\n    <ITEM>xs</ITEM>");
+    QVERIFY(text.contains(formats));
+    text.replace(formats, QStringLiteral("<ITEM>custom</ITEM>"));
+    text.replace(
+        QStringLiteral("<custom_screens type=\"QList&lt;QString&gt;\"/>"),
+        QStringLiteral("<custom_screens type=\"QList&lt;QString&gt;\"><ITEM>960</ITEM><ITEM>1440</ITEM>"
+                       "</custom_screens>"));
+    QVERIFY(writeFile(file, text.toUtf8()));
     QString error;
     QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
                                                          projectFolder(mProjectDir), &error),
              qPrintable(error));
     QVERIFY(project());
+    QCOMPARE(project()->projectData().respScreenSettings().workScreens(),
+             QList<ScreenResponsive>(
+                 {ScreenResponsive(QStringLiteral("960")), ScreenResponsive(QStringLiteral("1440"))}));
 }
 
 void TestSettingsProjectDialog::cleanupTestCase()
@@ -120,85 +269,528 @@ void TestSettingsProjectDialog::cleanupTestCase()
     ProjectProxyGlobal::instance()->closeProject();
 }
 
+void TestSettingsProjectDialog::theTwelveSheetsInOrder()
+{
+    SettingsProjectDialog dialog(nullptr, project());
+    QStringList titles;
+    for (BaseSettingsSheet *sheet : dialog.sheets())
+        titles << sheet->title();
+    QCOMPARE(titles,
+             QStringList({"Responsive settings", "Publication settings", "Multilang settings",
+                          "Restricted access", "Custom HTML code", "Website Favicon",
+                          "Social and communication", "Social Toolbar", "Third party services and API",
+                          "RGPD and Confidentiality", "Htaccess file edition", "Debug features"}));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Global website settings"));
+    QCOMPARE(dialog.findChild<QListWidget *>(QStringLiteral("list_categories"))->count(), 12);
+}
+
 void TestSettingsProjectDialog::theKeyChoosesTheSheet_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<bool>("known");
-    QTest::newRow("the publication key") << PublicationSettingsProjectSheet::shortcut() << true;
-    QTest::newRow("no key: the first sheet") << QString() << false;
-    QTest::newRow("an unknown key: the first sheet") << QStringLiteral("sheet_none") << false;
+    QTest::addColumn<int>("sheet");
+    QTest::newRow("the publication key: sheet 2") << "pub_settings" << 1;
+    QTest::newRow("the languages key: sheet 3") << "sheet_languages" << 2;
+    QTest::newRow("the .htaccess key: sheet 11") << "sheet_htaccess" << 10;
+    QTest::newRow("no key: the first sheet") << "" << 0;
+    QTest::newRow("an unknown key: the first sheet") << "sheet_none" << 0;
 }
 
 void TestSettingsProjectDialog::theKeyChoosesTheSheet()
 {
     QFETCH(QString, key);
-    QFETCH(bool, known);
+    QFETCH(int, sheet);
     QCOMPARE(PublicationSettingsProjectSheet::shortcut(), QStringLiteral("pub_settings"));
-    QString title;
-    QString sheet;
-    onNextModalDialog<SettingsProjectDialog>([&](SettingsProjectDialog *dialog) {
-        title = dialog->windowTitle();
-        sheet = dialog->currentSheet()->metaObject()->className();
-        dialog->reject();
-    });
-    QCOMPARE(SettingsProjectDialog::execOnSheet(nullptr, key), int(QDialog::Rejected));
-    QCOMPARE(title, QStringLiteral("Global website settings"));
-    QCOMPARE(sheet, QStringLiteral("PublicationSettingsProjectSheet"));
-    SettingsProjectDialog dialog(nullptr, project());
-    QCOMPARE(dialog.setCurrentSheetShortcut(key), known);
+    int shown = -1;
+    QCOMPARE(runDialog(key,
+                       [&](SettingsProjectDialog *dialog) {
+                           shown = dialog->sheets().indexOf(dialog->currentSheet());
+                           dialog->reject();
+                       }),
+             int(QDialog::Rejected));
+    QCOMPARE(shown, sheet);
 }
 
-void TestSettingsProjectDialog::okWritesTheServerAndKeepsThePasswordOutOfTheProject()
+void TestSettingsProjectDialog::okAnnouncesTheLanguageConfigurationOnce()
 {
-    onNextModalDialog<SettingsProjectDialog>([](SettingsProjectDialog *dialog) {
-        chooseType(dialog, 1);
-        type(dialog, "edit_host", QStringLiteral("ftp.example.org"));
-        type(dialog, "edit_user", QStringLiteral("site"));
-        type(dialog, "edit_password", QStringLiteral("never in the project"));
-        type(dialog, "edit_remote_folder", QStringLiteral("www"));
-        type(dialog, "edit_public_address", QStringLiteral("example.org"));
-        dialog->findChild<QSpinBox *>(QStringLiteral("spin_port"))->setValue(2121);
+    QSignalSpy announced(LanguageManager::instance(), &LanguageManager::langConfigurationChanged);
+    QCOMPARE(runDialog(QString(), [](SettingsProjectDialog *dialog) { dialog->reject(); }),
+             int(QDialog::Rejected));
+    QCOMPARE(announced.count(), 0);
+    QCOMPARE(runDialog(QString(), [](SettingsProjectDialog *dialog) { dialog->accept(); }),
+             int(QDialog::Accepted));
+    QCOMPARE(announced.count(), 1);
+}
+
+void TestSettingsProjectDialog::aRefusingSheetStaysCurrentAndCancelKeepsTheProject_data()
+{
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("its reason is shown") << "Say why";
+    QTest::newRow("no reason: no box") << "";
+}
+
+void TestSettingsProjectDialog::aRefusingSheetStaysCurrentAndCancelKeepsTheProject()
+{
+    QFETCH(QString, reason);
+    ProjectData &document = project()->projectData();
+    const QString publicationBefore = document.publicationSettings().toString();
+    const QString cookiesBefore = document.cookieBanner().toString();
+    ScriptedMessageBoxes boxes;
+    SettingsProjectDialog dialog(nullptr, project());
+    auto *refusing = new RefusingSheet(reason);
+    dialog.addSheet(refusing);
+    // An earlier sheet already wrote into the working copy.
+    chooseType(&dialog, 1);
+    dialog.workingCopy().cookieBanner().setPosition(7);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(dialog.currentSheet(), refusing);
+    QCOMPARE(boxes.requests.size(), reason.isEmpty() ? 0 : 1);
+    if (!reason.isEmpty())
+        QCOMPARE(boxes.requests.first().text, reason);
+    dialog.reject();
+    QCOMPARE(document.publicationSettings().toString(), publicationBefore);
+    QCOMPARE(document.cookieBanner().toString(), cookiesBefore);
+    QVERIFY(!project()->isModified());
+    QVERIFY(QFileInfo::exists(generatedMark()));
+}
+
+void TestSettingsProjectDialog::theChangeRecord_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("no change: none") << Edit([](SettingsProjectDialog &) {}) << QStringList();
+    QTest::newRow("the .htaccess text alone: none") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
+        d.htaccess().content().setCode(QString(), QStringLiteral("Options -Indexes"));
+    }) << QStringList();
+    QTest::newRow("the search data alone: none") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
+        d.fullTextDatas().languageDb(QStringLiteral("en"), true);
+    }) << QStringList();
+    QTest::newRow("a cookie banner setting: other") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
+        d.cookieBanner().setPosition(3);
+    }) << QStringList{"other"};
+    QTest::newRow("a second language, multilingual: languages, sitemap, other")
+        << Edit([](SettingsProjectDialog &dialog) {
+               ProjectData &d = dialog.workingCopy();
+               QVERIFY(d.langSettings().addEntry(ProjectLangSettingsEntry(QStringLiteral("de"))));
+               d.langSettings().setMultilangEnabled(true);
+           })
+        << QStringList{"languages", "other", "sitemap"};
+    QTest::newRow("the FTP server: publication") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
+        d.publicationSettings().serverSettings().setHost(QStringLiteral("ftp.elsewhere.example.org"));
+    }) << QStringList{"other", "publication"};
+    QTest::newRow("no unicode: publication and its options") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
+        d.publicationSettings().options().setPublishNoUnicode(true);
+    }) << QStringList{"other", "publication", "publicationOptions"};
+    QTest::newRow("the mail settings: mail") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
+        d.mailSettings().setDefaultTo(QStringLiteral("site@example.org"));
+    }) << QStringList{"other", "mail"};
+    QTest::newRow("the restricted access: restricted access") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
+        Q_UNUSED(d);
+        addAccount(dialog, QStringLiteral("member"));
+    }) << QStringList{"other", "restrictedAccess"};
+    QTest::newRow("the virtual screens: virtual screens") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
+        d.respScreenSettings().virtualScreens().append(VirtualScreenSettings(
+            ScreenResponsive(QStringLiteral("2560")), ScreenResponsive(QStringLiteral("1440"))));
+    }) << QStringList{"virtualScreens", "other"};
+}
+
+void TestSettingsProjectDialog::theChangeRecord()
+{
+    QFETCH(Edit, edit);
+    QFETCH(QStringList, fields);
+    SettingsProjectDialog dialog(nullptr, project());
+    edit(dialog);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QStringList found = setFields(dialog.lastChanges());
+    found.sort();
+    fields.sort();
+    QCOMPARE(found, fields);
+    // The job saved the project in any case.
+    QVERIFY(!project()->isModified());
+    QCOMPARE(QFileInfo::exists(generatedMark()), !fields.contains(QLatin1String("publication")));
+}
+
+void TestSettingsProjectDialog::aPublicationChangeEmptiesTheGeneratedSites()
+{
+    QCOMPARE(runDialog(PublicationSettingsProjectSheet::shortcut(),
+                       [](SettingsProjectDialog *dialog) {
+                           dialog->workingCopy().publicationSettings().serverSettings().setUser(
+                               QStringLiteral("another"));
+                           dialog->accept();
+                       }),
+             int(QDialog::Accepted));
+    QVERIFY(!QFileInfo::exists(generatedMark()));
+    QVERIFY(projectFileText().contains(QLatin1String("<user>another</user>")));
+}
+
+void TestSettingsProjectDialog::newLanguagesRebuildTheIndexSitemapAndPages()
+{
+    ProjectData &document = project()->projectData();
+    document.fullTextSyncInstances().insert(QStringLiteral("en"), FullTextIndexSyncInstance());
+    const QString sitemap = document.sitemapSyncInstance().uuidUpdate();
+    const QString index = document.multilangPageIndex().uuidUpdate();
+    BasePage *home = project()->homePage();
+    const QString pageUpdate = home->pageData()->syncInstance().uuidUpdate();
+    QSignalSpy languages(project(), &Project::langSettingsChanged);
+    SettingsProjectDialog dialog(nullptr, project());
+    QVERIFY(dialog.workingCopy().langSettings().addEntry(ProjectLangSettingsEntry(QStringLiteral("it"))));
+    dialog.workingCopy().langSettings().setMultilangEnabled(true);
+    dialog.accept();
+    QVERIFY(dialog.lastChanges().languagesChanged);
+    QVERIFY(document.fullTextSyncInstances().isEmpty());
+    QVERIFY(document.sitemapSyncInstance().uuidUpdate() != sitemap);
+    QVERIFY(document.multilangPageIndex().uuidUpdate() != index);
+    const QString written = home->pageData()->syncInstance().uuidUpdate();
+    QVERIFY(written != pageUpdate);
+    QVERIFY(QString::fromUtf8(fileContent(home->pageData()->getFilepath())).contains(written));
+    QVERIFY(!home->isModified());
+    QTRY_COMPARE(languages.count(), 1);
+}
+
+void TestSettingsProjectDialog::restrictedAccessRenewsTheCommonPhpPage()
+{
+    ProjectData &document = project()->projectData();
+    const QString before = document.pageCommonPhpSyncInstance().uuidUpdate();
+    SettingsProjectDialog dialog(nullptr, project());
+    addAccount(dialog, QStringLiteral("second member"));
+    dialog.accept();
+    const QString after = document.pageCommonPhpSyncInstance().uuidUpdate();
+    QVERIFY(after != before);
+    // Renewed before the save: the file has it.
+    QVERIFY(projectFileText().contains(after));
+}
+
+void TestSettingsProjectDialog::thePageTreeFoldersStayTheSameObjects()
+{
+    VirtualFolderItem &root = project()->projectData().virtualFolders();
+    const QString id = root.addFolder(QStringLiteral("Docs"));
+    const VirtualFolderItem *folder = &root.folders().first();
+    QCOMPARE(folder->folderId(), id);
+    QCOMPARE(runDialog(QString(),
+                       [](SettingsProjectDialog *dialog) {
+                           dialog->workingCopy().cookieBanner().setPosition(1);
+                           dialog->accept();
+                       }),
+             int(QDialog::Accepted));
+    QCOMPARE(&project()->projectData().virtualFolders(), &root);
+    QCOMPARE(&root.folders().first(), folder);
+    QCOMPARE(folder->label(), QStringLiteral("Docs"));
+}
+
+void TestSettingsProjectDialog::aPageThatCannotBeWrittenIsNamedAndStaysModified()
+{
+    BasePage *home = project()->homePage();
+    const QString file = home->pageData()->getFilepath();
+    const QByteArray content = fileContent(file);
+    // A folder in place of the page file: nothing can be written there, root or not.
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file + QStringLiteral("/blocked")));
+    ScriptedMessageBoxes boxes;
+    SettingsProjectDialog dialog(nullptr, project());
+    dialog.workingCopy().cookieBanner().setPosition(2);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(boxes.requests.size(), 1);
+    QVERIFY2(boxes.requests.first().text.contains(file), qPrintable(boxes.requests.first().text));
+    QVERIFY(home->isModified());
+
+    QVERIFY(QDir(file).removeRecursively());
+    QString error;
+    QVERIFY2(project()->save(&error), qPrintable(error));
+    QVERIFY(!home->isModified());
+    QVERIFY(fileContent(file) != content);
+    QVERIFY(fileContent(file).contains(home->pageData()->syncInstance().uuidUpdate().toUtf8()));
+}
+
+void TestSettingsProjectDialog::anAddedScreenIsDerivedFromTheNearest()
+{
+    BasePage *page = nullptr;
+    for (BasePage *candidate : project()->basePages()) {
+        if (candidate->pageData()->getFilepath().endsWith(
+                QLatin1String("e45142b0787e490da2265dc3fd11b7bf.xml")))
+            page = candidate;
+    }
+    QVERIFY(page);
+    QVERIFY(fileContent(page->pageData()->getFilepath()).contains("<size>240;160</size>"));
+    QSignalSpy screens(project(), &Project::screenSettingsChanged);
+    SettingsProjectDialog dialog(nullptr, project());
+    dialog.workingCopy().respScreenSettings().mix().setCustomScreens(
+        {ScreenResponsive(QStringLiteral("960")), ScreenResponsive(QStringLiteral("1152")),
+         ScreenResponsive(QStringLiteral("1440"))});
+    dialog.accept();
+    QVERIFY(dialog.lastChanges().screensChanged);
+    // From 960 (192 away) rather than 1440 (288 away): 240 x 160 scaled by 1.2.
+    const QString written = QString::fromUtf8(fileContent(page->pageData()->getFilepath()));
+    QVERIFY(written.contains(QLatin1String("<index>1152</index>")));
+    QVERIFY2(written.contains(QLatin1String("<size>288;192</size>")), qPrintable(written));
+    QTRY_COMPARE(screens.count(), 1);
+}
+
+void TestSettingsProjectDialog::removingTheCurrentScreenShowsTheWidestLeft()
+{
+    ScreenRespManager *manager = ScreenRespManager::instance();
+    manager->changeScreen(ScreenResponsive(QStringLiteral("1440")));
+    QList<ScreenResponsive> seen;
+    QObject guard;
+    connect(manager, &ScreenRespManager::screenChangeProcessing, &guard,
+            [&](ScreenResponsive, ScreenResponsive after) { seen << after; });
+    SettingsProjectDialog dialog(nullptr, project());
+    dialog.workingCopy().respScreenSettings().mix().setCustomScreens(
+        {ScreenResponsive(QStringLiteral("960")), ScreenResponsive(QStringLiteral("1152"))});
+    dialog.accept();
+    QCOMPARE(seen, QList<ScreenResponsive>({ScreenResponsive(QStringLiteral("1152"))}));
+    QCOMPARE(manager->current(), ScreenResponsive(QStringLiteral("1152")));
+    for (BasePage *page : project()->basePages())
+        QVERIFY(!fileContent(page->pageData()->getFilepath()).contains("<index>1440</index>"));
+}
+
+void TestSettingsProjectDialog::publicationTypes()
+{
+    QStringList items;
+    QList<int> values;
+    QString advice;
+    runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
+        dialog->reject();
+        auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("combo_type_publication"));
+        for (int i = 0; i < combo->count(); ++i) {
+            items << combo->itemText(i);
+            values << combo->itemData(i).toInt();
+        }
+        advice = labelText(dialog, "label_hosting_advice");
+    });
+    QVERIFY2(advice.contains(QLatin1String("DOCUMENTATION/TRVO/")) &&
+                 advice.contains(QLatin1String("doc_rst/host_advice/'>Link advice about hosting</a>")),
+             qPrintable(advice));
+    QCOMPARE(items,
+             QStringList({"How do you want publish your website", "Local publication", "FTP publication"}));
+    QCOMPARE(values, QList<int>({0, 2, 1}));
+}
+
+void TestSettingsProjectDialog::aNeverConfiguredProjectStoresNoType()
+{
+    QTemporaryDir folder;
+    std::unique_ptr<Project> fresh = loadProject(projectFolder(folder));
+    QVERIFY(fresh);
+    SettingsProjectDialog dialog(nullptr, fresh.get());
+    auto *combo = dialog.findChild<QComboBox *>(QStringLiteral("combo_type_publication"));
+    QCOMPARE(combo->currentText(), QStringLiteral("How do you want publish your website"));
+    dialog.accept();
+    QCOMPARE(fresh->projectData().publicationSettings().typePublication(), 0);
+    QVERIFY(QString::fromUtf8(fileContent(fresh->projectFilePath()))
+                .contains("<type_publication>0</type_publication>"));
+    fresh->close();
+}
+
+void TestSettingsProjectDialog::theLocalFolderShownIsTheGenerationFolder()
+{
+    const QString sites = mScratch.filePath(QStringLiteral("Sites"));
+    QVERIFY(QDir().mkpath(sites));
+    project()->projectData().publicationSettings().localSettings().setLocalFolder(QString());
+    QStringList shown;
+    runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
+        chooseType(dialog, 2);
+        shown << labelText(dialog, "label_local_folder");
+        onNextModalDialog<QFileDialog>([&](QFileDialog *files) {
+            files->setDirectory(sites);
+            files->selectFile(sites);
+            static_cast<QDialog *>(files)->accept();
+        });
+        click(dialog, "button_local_folder");
+        shown << labelText(dialog, "label_local_folder");
+        // An empty choice keeps the folder.
+        onNextModalDialog<QFileDialog>([](QFileDialog *files) { files->reject(); });
+        click(dialog, "button_local_folder");
+        shown << labelText(dialog, "label_local_folder");
         dialog->accept();
     });
-    QCOMPARE(SettingsProjectDialog::execOnSheet(nullptr, PublicationSettingsProjectSheet::shortcut()),
-             int(QDialog::Accepted));
-    const ProjectPublicationSettings &publication = project()->projectData().publicationSettings();
-    QCOMPARE(publication.typePublication(), 1);
-    const ServerSettings &server = publication.serverSettings();
-    QCOMPARE(server.host(), QStringLiteral("ftp.example.org"));
-    QCOMPARE(server.port(), 2121);
-    QCOMPARE(server.user(), QStringLiteral("site"));
-    QCOMPARE(server.remoteFolder(), QStringLiteral("www"));
-    QCOMPARE(server.publicFullAdress(), QStringLiteral("https://example.org/"));
-    QString password;
-    QVERIFY(PasswordStore::current()->readPassword(server.passwordKey(), &password));
-    QCOMPARE(password, QStringLiteral("never in the project"));
-    // The new target: the generated sites were emptied, the project written.
-    QVERIFY(!QFileInfo::exists(generatedMark()));
-    const QString written = projectFileText(project());
-    QVERIFY(written.contains(QLatin1String("<host>ftp.example.org</host>")));
-    QVERIFY(!written.contains(QLatin1String("never in the project")));
+    QCOMPARE(shown, QStringList({"Please choose a local folder to publish", sites + "/trvo_local/",
+                                 sites + "/trvo_local/"}));
+    const LocalPubSettings &local = project()->projectData().publicationSettings().localSettings();
+    QCOMPARE(project()->projectData().publicationSettings().typePublication(), 2);
+    QCOMPARE(local.generationFolder(), sites + "/trvo_local/");
+    LocalPubSettings dotted;
+    dotted.setLocalFolder(sites + "/./a/../");
+    QCOMPARE(dotted.generationFolder(), sites + "/trvo_local/");
 }
 
-void TestSettingsProjectDialog::cancelLeavesTheProjectAsItWas()
+void TestSettingsProjectDialog::localAndFtpKeepTheConnection()
+{
+    project()->projectData().publicationSettings().serverSettings().setHost(
+        QStringLiteral("ftp.kept.example.org"));
+    runDialog(PublicationSettingsProjectSheet::shortcut(), [](SettingsProjectDialog *dialog) {
+        chooseType(dialog, 1);
+        chooseType(dialog, 2);
+        chooseType(dialog, 1);
+        QVERIFY(labelText(dialog, "label_host").contains(QLatin1String("ftp.kept.example.org")));
+        chooseType(dialog, 2);
+        dialog->accept();
+    });
+    const ProjectPublicationSettings &publication = project()->projectData().publicationSettings();
+    QCOMPARE(publication.typePublication(), 2);
+    QCOMPARE(publication.serverSettings().host(), QStringLiteral("ftp.kept.example.org"));
+}
+
+void TestSettingsProjectDialog::noUnicodeIsStoredOnlyWithFtpCurrent()
+{
+    ProjectPublicationSettings &publication = project()->projectData().publicationSettings();
+    publication.options().setPublishNoUnicode(false);
+    for (const int current : {2, 1}) {
+        runDialog(PublicationSettingsProjectSheet::shortcut(), [current](SettingsProjectDialog *dialog) {
+            chooseType(dialog, 1);
+            dialog->findChild<QAbstractButton *>(QStringLiteral("check_no_unicode"))->setChecked(true);
+            chooseType(dialog, current);
+            dialog->accept();
+        });
+        QCOMPARE(publication.options().isPublishNoUnicode(), current == 1);
+    }
+}
+
+void TestSettingsProjectDialog::cancelInTheWalletOrTheEditorKeepsAll()
 {
     const QString before = project()->projectData().publicationSettings().toString();
-    onNextModalDialog<SettingsProjectDialog>([](SettingsProjectDialog *dialog) {
-        chooseType(dialog, 2);
-        type(dialog, "edit_host", QStringLiteral("elsewhere.example.org"));
+    runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
+        chooseType(dialog, 1);
+        onNextModalDialog<ConnexionEditDialog>([](ConnexionEditDialog *editor) {
+            QCOMPARE(editor->displayMode(), int(ConnexionEditDialog::DisplayWorkingCopy));
+            type(editor, "edit_host", QStringLiteral("cancelled.example.org"));
+            editor->reject();
+        });
+        click(dialog, "button_edit_server");
+        onNextModalDialog<ConnexionWalletDialog>([](ConnexionWalletDialog *wallet) { wallet->reject(); });
+        click(dialog, "button_choose_server");
+        QCOMPARE(dialog->workingCopy().publicationSettings().toString(),
+                 project()->projectData().publicationSettings().toString());
         dialog->reject();
     });
-    QCOMPARE(SettingsProjectDialog::execOnSheet(nullptr, PublicationSettingsProjectSheet::shortcut()),
-             int(QDialog::Rejected));
     QCOMPARE(project()->projectData().publicationSettings().toString(), before);
-    QVERIFY(QFileInfo::exists(generatedMark()));
 }
 
-void TestSettingsProjectDialog::okWithoutChangeEmptiesNothing()
+void TestSettingsProjectDialog::aWalletConnectionIsPickedAndNoPasswordReachesAFile()
 {
-    onNextModalDialog<SettingsProjectDialog>([](SettingsProjectDialog *dialog) { dialog->accept(); });
-    QCOMPARE(SettingsProjectDialog::execOnSheet(nullptr, QString()), int(QDialog::Accepted));
-    QVERIFY(QFileInfo::exists(generatedMark()));
+    UserApplicationSettings *settings = UserApplicationSettings::settings();
+    QVERIFY(settings);
+    const QString secret = QStringLiteral("wallet secret 42");
+    // The user adds two connections to the wallet from the Tools menu's dialog.
+    {
+        ConnexionWalletDialog wallet(nullptr, ConnexionWalletDialog::ModeManage,
+                                     ConnexionWalletDialog::defaultServerTesterConfig());
+        for (const QString &host : {QStringLiteral("one.example.org"), QStringLiteral("two.example.org")}) {
+            onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
+                type(editor, "edit_host", host);
+                type(editor, "edit_user", QStringLiteral("me"));
+                type(editor, "edit_password", secret);
+                type(editor, "edit_public_address", host);
+                editor->accept();
+            });
+            click(&wallet, "button_new");
+        }
+    }
+    QCOMPARE(settings->connexionWallet().connexions().size(), 2);
+    const ServerSettings two = settings->connexionWallet().connexions().at(1);
+    // The project's connection is the second one: the wallet shows it current.
+    project()->projectData().publicationSettings().serverSettings() = two;
+    QString highlighted;
+    runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
+        chooseType(dialog, 1);
+        onNextModalDialog<ConnexionWalletDialog>([&](ConnexionWalletDialog *wallet) {
+            highlighted = wallet->getCurrentConnexion().host();
+            wallet->findChild<QListWidget *>(QStringLiteral("list_connexions"))->setCurrentRow(0);
+            wallet->accept();
+        });
+        click(dialog, "button_choose_server");
+        QCOMPARE(labelText(dialog, "label_host"), QStringLiteral("me@one.example.org:21"));
+        QCOMPARE(labelText(dialog, "label_public_address"), QStringLiteral("https://one.example.org/"));
+        dialog->accept();
+    });
+    QCOMPARE(highlighted, QStringLiteral("two.example.org"));
+    const ServerSettings &server = project()->projectData().publicationSettings().serverSettings();
+    QCOMPARE(server.host(), QStringLiteral("one.example.org"));
+    QCOMPARE(server.hashSettings(), settings->connexionWallet().connexions().first().hashSettings());
+    QString password;
+    QVERIFY(server.readPassword(&password));
+    QCOMPARE(password, secret);
+    QVERIFY(projectFileText().contains(QLatin1String("<host>one.example.org</host>")));
+    QVERIFY(!projectFileText().contains(secret));
+    const QString settingsFile = QString::fromUtf8(fileContent(UserApplicationSettings::settingsFilePath()));
+    QVERIFY(settingsFile.contains(QLatin1String("two.example.org")));
+    QVERIFY(!settingsFile.contains(secret));
+}
+
+void TestSettingsProjectDialog::theTestButtonRunsTheServerTests()
+{
+    FtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &error),
+             qPrintable(error));
+    ServerSettings connexion;
+    connexion.setHost(QStringLiteral("127.0.0.1"));
+    connexion.setPort(server.port());
+    connexion.setUser(FtpTestServer::user());
+    connexion.setTrustedCertificateFile(server.certificateFile());
+    QVERIFY(connexion.storePassword(FtpTestServer::password()));
+    const ServerTesterConfig config = ServerTesterConfig::testInOrderUpTo(2, 8);
+    QString passed;
+    QString failed;
+    {
+        ConnexionEditDialog editor(nullptr, &connexion, ConnexionEditDialog::DisplayWalletEntry, config);
+        click(&editor, "button_test");
+        passed = labelText(&editor, "label_test_result");
+        type(&editor, "edit_password", QStringLiteral("not the password"));
+        click(&editor, "button_test");
+        failed = labelText(&editor, "label_test_result");
+        editor.reject();
+    }
+    QVERIFY2(passed.startsWith(QLatin1String("The test passed.")), qPrintable(passed));
+    QVERIFY2(passed.contains(QLatin1String("Login: passed, encrypted")), qPrintable(passed));
+    QVERIFY2(passed.contains(QLatin1String("Writing into the remote folder: passed.")), qPrintable(passed));
+    QVERIFY(!QFileInfo::exists(server.root() + QLatin1Char('/') + ServerTester::probeFileName()));
+    QVERIFY2(failed.startsWith(QLatin1String("The test failed.")), qPrintable(failed));
+    // The server's reply to the login.
+    QVERIFY2(failed.contains(QLatin1String("530")), qPrintable(failed));
+    // Cancel kept the stored password.
+    QString password;
+    QVERIFY(connexion.readPassword(&password));
+    QCOMPARE(password, FtpTestServer::password());
+}
+
+void TestSettingsProjectDialog::aLocalPublicationAfterTheSettingsChanged()
+{
+    const QString first = mScratch.filePath(QStringLiteral("first"));
+    const QString second = mScratch.filePath(QStringLiteral("second"));
+    QVERIFY(QDir().mkpath(first) && QDir().mkpath(second));
+    const auto publishInto = [](const QString &folder) {
+        QCOMPARE(runDialog(PublicationSettingsProjectSheet::shortcut(),
+                           [&](SettingsProjectDialog *dialog) {
+                               chooseType(dialog, 2);
+                               dialog->workingCopy().publicationSettings().localSettings().setLocalFolder(
+                                   folder);
+                               dialog->accept();
+                           }),
+                 int(QDialog::Accepted));
+        ScriptedMessageBoxes boxes;
+        WebSynchroWorkerDialog publication;
+        InfoProcessingWebSynchro infos;
+        infos.generationType = 3;
+        publication.setInfos(infos);
+        publication.exec();
+        QVERIFY2(publication.isSuccess(), qPrintable(publication.errorMessage()));
+    };
+    publishInto(first);
+    QVERIFY(QFileInfo::exists(first + "/trvo_local/index.html"));
+    publishInto(second);
+    // The new folder got the whole site, not only what changed since the first.
+    QVERIFY(QFileInfo::exists(second + "/trvo_local/index.html"));
+    QVERIFY(QDir(second + "/trvo_local").entryList(QDir::Files).size() >=
+            QDir(first + "/trvo_local").entryList(QDir::Files).size());
 }
 
 void TestSettingsProjectDialog::anOlderProjectPasswordLeavesTheProjectFolderOnLoad_data()
@@ -264,21 +856,24 @@ void TestSettingsProjectDialog::aChangedConnectionTakesItsPasswordAlong()
 {
     QFETCH(QString, field);
     QFETCH(QString, value);
-    QCOMPARE(editFtpSettings([](SettingsProjectDialog *dialog) {
-                 type(dialog, "edit_host", QStringLiteral("ftp.example.org"));
-                 type(dialog, "edit_user", QStringLiteral("site"));
-                 type(dialog, "edit_password", QStringLiteral("follows the connection"));
-                 dialog->findChild<QSpinBox *>(QStringLiteral("spin_port"))->setValue(2121);
+    const auto first = [](ConnexionEditDialog *editor) {
+        type(editor, "edit_host", QStringLiteral("ftp.example.org"));
+        type(editor, "edit_user", QStringLiteral("site"));
+        editor->findChild<QSpinBox *>(QStringLiteral("spin_port"))->setValue(2121);
+    };
+    QCOMPARE(editFtpSettings([&](ConnexionEditDialog *editor) {
+                 first(editor);
+                 type(editor, "edit_password", QStringLiteral("follows the connection"));
              }),
              int(QDialog::Accepted));
     const QString before = projectServer().passwordKey();
     QCOMPARE(storedPassword(before), QStringLiteral("follows the connection"));
 
-    QCOMPARE(editFtpSettings([&](SettingsProjectDialog *dialog) {
+    QCOMPARE(editFtpSettings([&](ConnexionEditDialog *editor) {
                  if (field == QLatin1String("spin_port"))
-                     dialog->findChild<QSpinBox *>(field)->setValue(value.toInt());
+                     editor->findChild<QSpinBox *>(field)->setValue(value.toInt());
                  else
-                     type(dialog, qPrintable(field), value);
+                     type(editor, qPrintable(field), value);
              }),
              int(QDialog::Accepted));
     const QString after = projectServer().passwordKey();
@@ -289,16 +884,11 @@ void TestSettingsProjectDialog::aChangedConnectionTakesItsPasswordAlong()
     // Back to the first connection, which has no password any more, then to
     // a connection that has one of its own: that one is kept.
     PasswordStore::current()->writePassword(before, QStringLiteral("its own"));
-    QCOMPARE(editFtpSettings([](SettingsProjectDialog *dialog) {
-                 type(dialog, "edit_host", QStringLiteral("ftp.example.org"));
-                 type(dialog, "edit_user", QStringLiteral("site"));
-                 dialog->findChild<QSpinBox *>(QStringLiteral("spin_port"))->setValue(2121);
-             }),
-             int(QDialog::Accepted));
+    QCOMPARE(editFtpSettings(first), int(QDialog::Accepted));
     QCOMPARE(projectServer().passwordKey(), before);
     QCOMPARE(storedPassword(before), QStringLiteral("its own"));
     QCOMPARE(storedPassword(after), QStringLiteral("follows the connection"));
-    QVERIFY(!projectFileText(project()).contains(QLatin1String("follows the connection")));
+    QVERIFY(!projectFileText().contains(QLatin1String("follows the connection")));
 }
 
 void TestSettingsProjectDialog::theEmptyPasswordFieldTellsWhatItKeeps_data()
@@ -325,12 +915,15 @@ void TestSettingsProjectDialog::theEmptyPasswordFieldTellsWhatItKeeps()
     ScopedPasswordStore store(keyStoreAnswers ? static_cast<PasswordStore *>(&keyStore) : &memoryOnly);
     PasswordStore::current()->writePassword(projectServer().passwordKey(), password);
     QString shown;
-    onNextModalDialog<SettingsProjectDialog>([&](SettingsProjectDialog *dialog) {
+    runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
         chooseType(dialog, 1);
-        shown = dialog->findChild<LineEdit *>(QStringLiteral("edit_password"))->placeholderText();
+        onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
+            editor->reject();
+            shown = editor->findChild<LineEdit *>(QStringLiteral("edit_password"))->placeholderText();
+        });
+        click(dialog, "button_edit_server");
         dialog->reject();
     });
-    SettingsProjectDialog::execOnSheet(nullptr, PublicationSettingsProjectSheet::shortcut());
     QCOMPARE(shown, placeholder);
 }
 
@@ -338,16 +931,16 @@ void TestSettingsProjectDialog::withoutAKeyStoreThePasswordLastsTheSessionAndThe
 {
     MemoryPasswordStore memoryOnly;
     ScopedPasswordStore store(&memoryOnly);
-    for (const QString &password : {QStringLiteral("first of the session"), QStringLiteral("second")}) {
+    for (const QString &password : {QStringLiteral("first of the session"), QStringLiteral("later in the session")}) {
         ScriptedMessageBoxes boxes;
-        QCOMPARE(editFtpSettings([&](SettingsProjectDialog *dialog) {
-                     type(dialog, "edit_host", QStringLiteral("ftp.example.org"));
-                     type(dialog, "edit_password", password);
+        QCOMPARE(editFtpSettings([&](ConnexionEditDialog *editor) {
+                     type(editor, "edit_host", QStringLiteral("ftp.example.org"));
+                     type(editor, "edit_password", password);
                  }),
                  int(QDialog::Accepted));
         QCOMPARE(storedPassword(projectServer().passwordKey()), password);
-        QVERIFY(!projectFileText(project()).contains(password));
-        if (password == QLatin1String("second")) {
+        QVERIFY(!projectFileText().contains(password));
+        if (password == QLatin1String("later in the session")) {
             QCOMPARE(boxes.requests.size(), 0);
         } else {
             QCOMPARE(boxes.requests.size(), 1);
@@ -362,25 +955,32 @@ void TestSettingsProjectDialog::theConsentToALoginInClearIsKeptWithTheServer()
 {
     projectServer().setPlainLogin(ServerSettings::PlainLogin::NotAsked);
     const auto tick = [](bool on) {
-        return [on](SettingsProjectDialog *dialog) {
-            dialog->findChild<CheckBox *>(QStringLiteral("check_plain_login"))->setChecked(on);
+        return [on](ConnexionEditDialog *editor) {
+            editor->findChild<CheckBox *>(QStringLiteral("check_plain_login"))->setChecked(on);
         };
     };
     QCOMPARE(editFtpSettings(tick(false)), int(QDialog::Accepted));
     QCOMPARE(projectServer().plainLogin(), ServerSettings::PlainLogin::NotAsked);
     QCOMPARE(editFtpSettings(tick(true)), int(QDialog::Accepted));
     QCOMPARE(projectServer().plainLogin(), ServerSettings::PlainLogin::Allowed);
-    QVERIFY(projectFileText(project()).contains(QLatin1String("<plain_login>1</plain_login>")));
+    QVERIFY(projectFileText().contains(QLatin1String("<plain_login>1</plain_login>")));
     QCOMPARE(editFtpSettings(tick(false)), int(QDialog::Accepted));
     QCOMPARE(projectServer().plainLogin(), ServerSettings::PlainLogin::Refused);
     // Another server is asked again.
     QCOMPARE(editFtpSettings(tick(true)), int(QDialog::Accepted));
-    QCOMPARE(editFtpSettings([](SettingsProjectDialog *dialog) {
-                 type(dialog, "edit_host", QStringLiteral("ftp.third.example.org"));
-                 dialog->findChild<CheckBox *>(QStringLiteral("check_plain_login"))->setChecked(false);
+    QCOMPARE(editFtpSettings([](ConnexionEditDialog *editor) {
+                 type(editor, "edit_host", QStringLiteral("ftp.third.example.org"));
+                 editor->findChild<CheckBox *>(QStringLiteral("check_plain_login"))->setChecked(false);
              }),
              int(QDialog::Accepted));
     QCOMPARE(projectServer().plainLogin(), ServerSettings::PlainLogin::NotAsked);
+}
+
+void TestSettingsProjectDialog::withoutAProjectNoDialogOpens()
+{
+    QVERIFY(ProjectProxyGlobal::instance()->closeProject());
+    QCOMPARE(SettingsProjectDialog::execOnSheet(nullptr, PublicationSettingsProjectSheet::shortcut()), 0);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 EDITOR_TEST_MAIN(TestSettingsProjectDialog)

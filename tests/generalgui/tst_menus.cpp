@@ -2,6 +2,7 @@
 #include "ColorCtrlFrame.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
+#include "ConnexionWalletDialog.h"
 #include "CoreAppUrlUtils.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "DatasMultiPart/PageData.h"
@@ -11,7 +12,9 @@
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorTestMain.h"
+#include "FileUtils.h"
 #include "GeneralGui/BasePageTreeWidget.h"
+#include "GeneralGui/ButtonTvo.h"
 #include "GeneralGui/MainWindow.h"
 #include "ImportExport/ConfirmSavePublicationSettingsDialog.h"
 #include "LinkModel/EntityLink.h"
@@ -19,16 +22,20 @@
 #include "MainToolBarAndMenu/MenuEdition.h"
 #include "MainToolBarAndMenu/MenuFile.h"
 #include "MainToolBarAndMenu/QuorMainMenuBar.h"
+#include "MainToolBarAndMenu/QuorMainToolbar.h"
 #include "MainWindowFixture.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "NextModalDialog.h"
+#include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
 #include "SceneFixture.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
+#include "SettingsProject/SettingsProjectDialog.h"
 #include "TestSettings.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
@@ -125,6 +132,10 @@ private slots:
     void archiveExportSavesTheOpenProjectFirst();
     void featuresOfLaterVersionsSaySo_data();
     void featuresOfLaterVersionsSaySo();
+    void websiteSettingsOpenOverTheEditor_data();
+    void websiteSettingsOpenOverTheEditor();
+    void websiteSettingsNeedAnOpenProject();
+    void toolsMenuOpensTheConnectionWallet();
 };
 
 void TestMenus::entryStates_data()
@@ -812,8 +823,6 @@ void TestMenus::featuresOfLaterVersionsSaySo_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("connection wallet") << "Tools"
-                                       << "Connection wallet";
     QTest::newRow("preferences") << "Tools"
                                  << "Preferences";
     QTest::newRow("message translation tool") << "Tools"
@@ -839,6 +848,96 @@ void TestMenus::featuresOfLaterVersionsSaySo()
     action->trigger();
     QCOMPARE(boxes.requests.size(), 1);
     QCOMPARE(boxes.requests.first().text, entry + QStringLiteral(": this feature is not available yet."));
+}
+
+void TestMenus::websiteSettingsOpenOverTheEditor_data()
+{
+    QTest::addColumn<bool>("fromToolBar");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("Edit menu, OK: selection cleared, languages announced") << false << true;
+    QTest::newRow("tool bar button, OK: selection cleared, languages announced") << true << true;
+    QTest::newRow("tool bar button, Cancel: nothing changes") << true << false;
+}
+
+// The settings dialog opens over the main window on its first sheet, from
+// the Edit menu and from the tool bar; OK leaves the scene without a
+// selection and announces the language configuration once.
+void TestMenus::websiteSettingsOpenOverTheEditor()
+{
+    QFETCH(bool, fromToolBar);
+    QFETCH(bool, accepted);
+    MainWindowFixture fixture;
+    fixture.scene->findItemByUid(fixture.firstUid)->setItemSelected(true);
+    QCOMPARE(fixture.scene->selectedEditorItems().size(), 1);
+    QSignalSpy announced(LanguageManager::instance(), &LanguageManager::langConfigurationChanged);
+    int sheet = -1;
+    QWidget *parent = nullptr;
+    onNextModalDialog<SettingsProjectDialog>([&](SettingsProjectDialog *dialog) {
+        sheet = dialog->sheets().indexOf(dialog->currentSheet());
+        parent = dialog->parentWidget();
+        if (accepted)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    if (fromToolBar) {
+        QuorMainToolbar *toolbar = fixture.window->findChild<QuorMainToolbar *>();
+        QVERIFY(toolbar);
+        QCOMPARE(toolbar->settingsButton()->toolTip(), QStringLiteral("Global website settings"));
+        toolbar->settingsButton()->click();
+    } else {
+        QAction *entry =
+            actionWithText(fixture.bar->menuEdition(), QStringLiteral("Global website settings"));
+        QVERIFY(entry);
+        entry->trigger();
+    }
+    QCOMPARE(sheet, 0);
+    QVERIFY(parent && parent->window() == fixture.window.get());
+    QCOMPARE(fixture.scene->selectedEditorItems().size(), accepted ? 0 : 1);
+    QCOMPARE(announced.count(), accepted ? 1 : 0);
+}
+
+// Without an open project the settings entries are disabled; they follow
+// the project's opening and closing.
+void TestMenus::websiteSettingsNeedAnOpenProject()
+{
+    QTemporaryDir configDir;
+    TestSettings settings(configDir.path());
+    MainWindow window;
+    QuorMainToolbar *toolbar = window.findChild<QuorMainToolbar *>();
+    QVERIFY(toolbar);
+    auto *bar = qobject_cast<QuorMainMenuBar *>(window.menuBar());
+    QAction *entry = actionWithText(bar->menuEdition(), QStringLiteral("Global website settings"));
+    QVERIFY(entry);
+    QVERIFY(!entry->isEnabled());
+    QVERIFY(!toolbar->settingsButton()->isEnabled());
+
+    QTemporaryDir projectDir;
+    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), projectDir.path()));
+    QString error;
+    QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
+                                                         projectFolder(projectDir), &error),
+             qPrintable(error));
+    QVERIFY(entry->isEnabled());
+    QVERIFY(toolbar->settingsButton()->isEnabled());
+
+    QVERIFY(ProjectProxyGlobal::instance()->closeProject(&error));
+    QVERIFY(!entry->isEnabled());
+    QVERIFY(!toolbar->settingsButton()->isEnabled());
+}
+
+void TestMenus::toolsMenuOpensTheConnectionWallet()
+{
+    MainWindowFixture fixture;
+    ScriptedMessageBoxes boxes;
+    bool shown = false;
+    onNextModalDialog<ConnexionWalletDialog>([&](ConnexionWalletDialog *wallet) {
+        shown = wallet->findChild<QAbstractButton *>(QStringLiteral("button_new")) != nullptr;
+        wallet->reject();
+    });
+    actionWithText(fixture.bar->menuTools(), QStringLiteral("Connection wallet"))->trigger();
+    QVERIFY(shown);
+    QCOMPARE(boxes.requests.size(), 0);
 }
 
 EDITOR_TEST_MAIN(TestMenus)

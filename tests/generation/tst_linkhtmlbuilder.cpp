@@ -33,6 +33,24 @@ void TestLinkHtmlBuilder::attributes_data()
         << local << int(LINK_URL) << "https://example.org/?q=\"x\"&a='b'" << QString() << true
         << "href=\"https://example.org/?q=&quot;x&quot;&amp;a=&#39;b&#39;\" target=\"_blank\" "
            "rel=\"nofollow\" ";
+    QTest::newRow("relative address") << local << int(LINK_URL) << "contact.html#map" << QString() << false
+                                      << "href=\"contact.html#map\" target=\"_blank\" ";
+    QTest::newRow("mail address") << local << int(LINK_URL) << "mailto:team@example.org" << QString() << false
+                                  << "href=\"mailto:team@example.org\" target=\"_blank\" ";
+    QTest::newRow("script address gives no link")
+        << local << int(LINK_URL) << "javascript:alert(1)" << QString() << false << QString();
+    QTest::newRow("script address in capitals behind blanks gives no link")
+        << local << int(LINK_URL) << " \tJavaScript:alert(1)" << QString() << false << QString();
+    QTest::newRow("script address broken by a tab gives no link")
+        << local << int(LINK_URL) << "java\tscript:alert(1)" << QString() << false << QString();
+    QTest::newRow("VBScript address gives no link")
+        << local << int(LINK_URL) << "vbscript:msgbox(1)" << QString() << false << QString();
+    QTest::newRow("inline data gives no link")
+        << local << int(LINK_URL) << "data:text/html,<script>alert(1)</script>" << QString() << false
+        << QString();
+    QTest::newRow("refused address keeps its script")
+        << local << int(LINK_URL) << "javascript:alert(1)"
+        << "go()" << false << "href=\"javascript:void(0)\" onclick=\"go()\" ";
     QTest::newRow("phone number as typed")
         << local << int(LINK_MAIL) << "+33 1 23" << QString() << false << "href=\"tel:+33 1 23\" ";
     QTest::newRow("file to download") << local << int(LINK_FILE) << "doc" << QString() << false

@@ -1,4 +1,5 @@
 #include "Button.h"
+#include "ComboBoxChoice.h"
 #include "ComponentItems/Audio/DataItemAudio.h"
 #include "ComponentItems/Audio/SheetAudioMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
@@ -81,14 +82,6 @@ struct MediaSheetFixture
 };
 
 // Chooses the combo box entry of the data as a user does.
-void chooseEntry(QComboBox *combo, int data)
-{
-    const int index = combo->findData(data);
-    QVERIFY(index >= 0);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
 QColor labelColour(const ItemVideoFileWidget *item)
 {
     return item->label()->palette().color(QPalette::WindowText);
@@ -125,11 +118,11 @@ void TestSheetMedia::pictureFillShowsTheParallaxBox()
     QVERIFY(edited);
     QCOMPARE(sheet->fillingWidget()->typeCombo()->count(), 3);
     QVERIFY(sheet->parallaxBox()->isHidden());
-    chooseEntry(sheet->fillingWidget()->typeCombo(), int(DataItemColor::FillType::Image));
+    chooseComboEntry(sheet->fillingWidget()->typeCombo(), int(DataItemColor::FillType::Image));
     QCOMPARE(edited->fillType(), DataItemColor::FillType::Image);
     QVERIFY(!sheet->parallaxBox()->isHidden());
     QCOMPARE(f.stack()->count(), 1);
-    chooseEntry(sheet->fillingWidget()->typeCombo(), int(DataItemColor::FillType::Gradient));
+    chooseComboEntry(sheet->fillingWidget()->typeCombo(), int(DataItemColor::FillType::Gradient));
     QCOMPARE(edited->fillType(), DataItemColor::FillType::Gradient);
     QVERIFY(sheet->parallaxBox()->isHidden());
     // Successive changes of one component merge into one step.
@@ -158,7 +151,7 @@ void TestSheetMedia::smartTextGetsOnlyItsBackgroundControls()
     for (QWidget *box :
          std::initializer_list<QWidget *>{sheet->shadowBox(), sheet->borderBox(), sheet->cornerBox()})
         QVERIFY(!box->isHidden());
-    chooseEntry(combo, int(DataItemSmartText::FillType::Gradient));
+    chooseComboEntry(combo, int(DataItemSmartText::FillType::Gradient));
     auto *edited = dynamic_cast<DataItemSmartText *>(sheet->editedDataItem());
     QCOMPARE(edited->fillType(), DataItemSmartText::FillType::Gradient);
     QCOMPARE(f.stack()->count(), 1);
@@ -193,10 +186,10 @@ void TestSheetMedia::videoKindsAreStored()
     DataVideoPropertiesWidget *widget = sheet->propertiesWidget();
     auto *edited = dynamic_cast<DataItemVideo *>(sheet->editedDataItem());
     QCOMPARE(widget->pages()->currentWidget(), widget->onlinePage());
-    chooseEntry(widget->kindCombo(), 1);
+    chooseComboEntry(widget->kindCombo(), 1);
     QCOMPARE(edited->videoProperties().typeVideo(), 1);
     QCOMPARE(widget->pages()->currentWidget(), widget->filesPage());
-    chooseEntry(widget->kindCombo(), 0);
+    chooseComboEntry(widget->kindCombo(), 0);
     QCOMPARE(edited->videoProperties().typeVideo(), 0);
     QCOMPARE(widget->pages()->currentWidget(), widget->onlinePage());
     QCOMPARE(f.stack()->count(), 1);

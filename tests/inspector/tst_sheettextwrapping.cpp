@@ -102,10 +102,11 @@ void TestSheetTextWrapping::tabSitsBeforeTheGeometryTab_data()
     const QString wrap = QStringLiteral(":/components/sheets/text_wrapping.png");
     const QString geometry = QStringLiteral(":/components/sheets/geometry.png");
     const QString effects = QStringLiteral(":/components/sheets/effects.png");
+    const QString link = QStringLiteral(":/components/sheets/link.png");
     QTest::newRow("image") << std::shared_ptr<DataItemBase>(new DataItemImage)
-                           << QStringList{":/components/image.png", effects, wrap, geometry};
+                           << QStringList{":/components/image.png", link, effects, wrap, geometry};
     QTest::newRow("colour zone") << std::shared_ptr<DataItemBase>(new DataItemColor)
-                                 << QStringList{":/components/zone_color.png", effects, wrap, geometry};
+                                 << QStringList{":/components/zone_color.png", link, effects, wrap, geometry};
     QTest::newRow("audio") << std::shared_ptr<DataItemBase>(new DataItemAudio)
                            << QStringList{":/components/audio.png", wrap, geometry};
     QTest::newRow("video") << std::shared_ptr<DataItemBase>(new DataItemVideo)

@@ -19,6 +19,35 @@ private slots:
             QVERIFY(QNetworkInterface::allAddresses().contains(address));
         }
     }
+
+    void emailAddressForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("a plain address") << "a@b.example" << true;
+        QTest::newRow("a host without dot") << "contact@localhost" << true;
+        QTest::newRow("the local part's punctuation") << "a.b!#$%&'*+/=?^_`{|}~-@x.fr" << true;
+        QTest::newRow("an inner hyphen of a label") << "a@my-host.example" << true;
+        QTest::newRow("a label of 63 characters") << "a@" + QString(63, QLatin1Char('x')) << true;
+        QTest::newRow("a label of 64 characters") << "a@" + QString(64, QLatin1Char('x')) << false;
+        QTest::newRow("no host") << "a@" << false;
+        QTest::newRow("no local part") << "@b.example" << false;
+        QTest::newRow("two at signs") << "a@b@c" << false;
+        QTest::newRow("a label starting with a hyphen") << "a@-b.example" << false;
+        QTest::newRow("an empty label") << "a@b..example" << false;
+        QTest::newRow("a blank inside") << "a b@c.example" << false;
+        QTest::newRow("a blank around") << " a@b.example" << false;
+        QTest::newRow("a final line break") << "a@b.example\n" << false;
+        QTest::newRow("an accented host") << "a@é.example" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void emailAddressForm()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(NetUtils::checkEmailAdress(text), valid);
+    }
 };
 
 PLATFORM_TEST_MAIN(TestNetUtils)

@@ -6,6 +6,10 @@
 #include "ServerSettings.h"
 #include "TestMain.h"
 
+#include <functional>
+
+Q_DECLARE_METATYPE(std::function<void(ServerSettings &)>)
+
 // The server connection of a project and its password, which lives in the
 // password store (the tests' in-memory one), never in the document; and the
 // remote paths the FTP client accepts.
@@ -27,6 +31,10 @@ class TestServerSettings : public QObject
 private slots:
     void publicFullAdressEndsWithASlash_data();
     void publicFullAdressEndsWithASlash();
+    void friendlyLabel_data();
+    void friendlyLabel();
+    void theHashNamesTheConnectionNotItsPassword_data();
+    void theHashNamesTheConnectionNotItsPassword();
     void thePasswordLivesInTheStoreNotInTheDocument();
     void anOlderDocumentsPasswordMovesToTheStore_data();
     void anOlderDocumentsPasswordMovesToTheStore();
@@ -61,6 +69,78 @@ void TestServerSettings::publicFullAdressEndsWithASlash()
     ServerSettings settings;
     settings.setPublicAddress(address);
     QCOMPARE(settings.publicFullAdress(), full);
+}
+
+void TestServerSettings::friendlyLabel_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("no host: nothing to name") << ""
+                                              << "site"
+                                              << "www"
+                                              << "";
+    QTest::newRow("every part") << "ftp.example.org"
+                                << "site"
+                                << "www"
+                                << "site@ftp.example.org:2121/www";
+    QTest::newRow("no user, no folder") << " ftp.example.org "
+                                        << ""
+                                        << ""
+                                        << "ftp.example.org:2121";
+    QTest::newRow("a rooted folder keeps its slash") << "ftp.example.org"
+                                                     << ""
+                                                     << "/www"
+                                                     << "ftp.example.org:2121/www";
+}
+
+void TestServerSettings::friendlyLabel()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, user);
+    QFETCH(QString, folder);
+    QFETCH(QString, label);
+    ServerSettings settings = connection();
+    settings.setHost(host);
+    settings.setUser(user);
+    settings.setRemoteFolder(folder);
+    QCOMPARE(settings.friendlyLabel(), label);
+}
+
+void TestServerSettings::theHashNamesTheConnectionNotItsPassword_data()
+{
+    using Change = std::function<void(ServerSettings &)>;
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("the same connection") << Change([](ServerSettings &) {}) << true;
+    QTest::newRow("the host's case and blanks")
+        << Change([](ServerSettings &s) { s.setHost(" FTP.example.org"); }) << true;
+    QTest::newRow("another password")
+        << Change([](ServerSettings &s) { QVERIFY(s.storePassword("other")); }) << true;
+    QTest::newRow("another public address")
+        << Change([](ServerSettings &s) { s.setPublicAddress("other.org"); }) << true;
+    QTest::newRow("another host") << Change([](ServerSettings &s) { s.setHost("ftp.other.org"); }) << false;
+    QTest::newRow("another port") << Change([](ServerSettings &s) { s.setPort(21); }) << false;
+    QTest::newRow("another user") << Change([](ServerSettings &s) { s.setUser("other"); }) << false;
+    QTest::newRow("another folder") << Change([](ServerSettings &s) { s.setRemoteFolder("site"); }) << false;
+    QTest::newRow("fields do not run into each other") << Change([](ServerSettings &s) {
+        s.setUser("site\nwww");
+        s.setRemoteFolder("");
+    }) << false;
+}
+
+void TestServerSettings::theHashNamesTheConnectionNotItsPassword()
+{
+    using Change = std::function<void(ServerSettings &)>;
+    QFETCH(Change, change);
+    QFETCH(bool, same);
+    ServerSettings settings = connection();
+    QVERIFY(settings.storePassword(QStringLiteral("first")));
+    const QString before = settings.hashSettings();
+    change(settings);
+    QCOMPARE(settings.hashSettings() == before, same);
+    QVERIFY(!before.contains(QLatin1String("first")));
 }
 
 void TestServerSettings::thePasswordLivesInTheStoreNotInTheDocument()

@@ -2,6 +2,7 @@
 #include "FontAwesome/FontAwesomeIconEntry.h"
 #include "FontAwesome/FontAwesomeIconSvg.h"
 #include "FontAwesome/FontAwesomeLoader.h"
+#include "FontAwesome/IconFitSize.h"
 #include "Properties/SvgImage.h"
 #include "Properties/SvgImageRef.h"
 
@@ -58,6 +59,10 @@ private slots:
     void svgTextOfOnePath();
     void iconFitsInNinetyFivePercentCentred();
     void readAndWrittenKeepsEverything();
+    void iconClasses_data();
+    void iconClasses();
+    void iconFitSize_data();
+    void iconFitSize();
 };
 
 void TestSvgImageRef::theCatalogueLoadsOnceFromSeveralThreads()
@@ -187,6 +192,83 @@ void TestSvgImageRef::readAndWrittenKeepsEverything()
     QCOMPARE(read.key(), QStringLiteral("address-book"));
     QCOMPARE(read.subKey(), QStringLiteral("Regular"));
     QVERIFY(text.contains(QStringLiteral("<sub_key>Regular</sub_key>")));
+}
+
+void TestSvgImageRef::iconClasses_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("subKey");
+    QTest::addColumn<QString>("classes");
+    QTest::newRow("a solid icon") << 1 << "paper-plane"
+                                  << "solid"
+                                  << "fas fa-paper-plane";
+    QTest::newRow("a regular icon, style in capitals") << 1 << "circle"
+                                                       << "Regular"
+                                                       << "far fa-circle";
+    QTest::newRow("a brand") << 1 << "github"
+                             << "brands"
+                             << "fab fa-github";
+    QTest::newRow("a style the icon lacks: the style drawn") << 1 << "circle"
+                                                             << "brands"
+                                                             << "fas fa-circle";
+    QTest::newRow("type 0: none") << 0 << "circle"
+                                  << "solid"
+                                  << "";
+    QTest::newRow("a name the catalogue lacks: none") << 1 << "no-such-icon"
+                                                      << "solid"
+                                                      << "";
+    QTest::newRow("a name that would leave the attribute: none") << 1 << "circle\" onclick=\"x"
+                                                                 << "solid"
+                                                                 << "";
+}
+
+void TestSvgImageRef::iconClasses()
+{
+    QFETCH(int, type);
+    QFETCH(QString, key);
+    QFETCH(QString, subKey);
+    QFETCH(QString, classes);
+    SvgImageRef ref;
+    ref.setType(type);
+    ref.setKey(key);
+    ref.setSubKey(subKey);
+    QCOMPARE(ref.iconClasses(), classes);
+}
+
+void TestSvgImageRef::iconFitSize_data()
+{
+    QTest::addColumn<QSize>("viewBox");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<int>("fontSize");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("a square icon wanted higher than its box") << QSize(512, 512) << QSize(165, 28) << QSize(30, 30)
+                                                              << 28 << QSize(28, 28);
+    QTest::newRow("a square icon in a large box") << QSize(512, 512) << QSize(200, 100) << QSize(30, 30) << 30
+                                                  << QSize(30, 30);
+    QTest::newRow("a wide icon fills the width") << QSize(640, 512) << QSize(165, 28) << QSize(30, 30) << 24
+                                                 << QSize(30, 24);
+    QTest::newRow("a box narrower than wanted") << QSize(512, 512) << QSize(20, 100) << QSize(30, 30) << 20
+                                                << QSize(20, 20);
+    QTest::newRow("a view box without height: unset") << QSize(512, 0) << QSize(165, 28) << QSize(30, 30) << -1
+                                                      << QSize();
+    QTest::newRow("a box without height: unset") << QSize(512, 512) << QSize(165, 0) << QSize(30, 30) << -1
+                                                 << QSize();
+}
+
+void TestSvgImageRef::iconFitSize()
+{
+    QFETCH(QSize, viewBox);
+    QFETCH(QSize, box);
+    QFETCH(QSize, wanted);
+    QFETCH(int, fontSize);
+    QFETCH(QSize, size);
+    IconFitSize fitted;
+    fitted.fit(viewBox, box, wanted);
+    QCOMPARE(fitted.fontSize(), fontSize);
+    QCOMPARE(fitted.size(), size);
+    QCOMPARE(fitted.size().isValid(), fontSize >= 0);
 }
 
 APP_TEST_MAIN(TestSvgImageRef)

@@ -155,6 +155,7 @@ void TestRecordKeys::defaultsInKeyOrder_data()
                        QStringLiteral("server_settings/remote_folder="),
                        QStringLiteral("server_settings/public_address="),
                        QStringLiteral("server_settings/trusted_certificate_file="),
+                       QStringLiteral("server_settings/plain_login=0"),
                        QStringLiteral("options/publish_no_unicode=0")};
     QTest::newRow("developer options and float")
         << make<ExtraHtmlProperty>()
@@ -299,6 +300,7 @@ void TestRecordKeys::roundTrip_data()
                r.serverSettings().setRemoteFolder(QStringLiteral("www"));
                r.serverSettings().setPublicAddress(QStringLiteral("https://example.org/"));
                r.serverSettings().setTrustedCertificateFile(QStringLiteral("/tmp/ca.pem"));
+               r.serverSettings().setPlainLogin(ServerSettings::PlainLogin::Refused);
                r.options().setPublishNoUnicode(true);
            });
     QTest::newRow("developer options") << make<ExtraHtmlProperty>() << make<ExtraHtmlProperty>([](auto &r) {

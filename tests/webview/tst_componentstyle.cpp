@@ -9,80 +9,30 @@
 #include "OpenTestProject.h"
 #include "PlacedComponent.h"
 #include "Project/Screens/ScreenRespManager.h"
-#include "TestComponent.h"
+#include "TestButtonHolder.h"
 
 #include <QAction>
+#include <QDomDocument>
+#include <QTextStream>
 #include <QClipboard>
 #include <QMimeData>
 
 namespace {
 
-// A button kind for the tests: the six style keys of the buttons' core data
-// and one key that is not style, exchanged as the button components do.
-class TestButtonCore : public Serializable
+const QString LANG = QStringLiteral("fr");
+
+// The XML of one member in an object's XML text.
+QString memberXml(const QString &xml, const QString &key)
 {
-    S_OBJECT(TestButtonCore)
-public:
-    void sync() override
-    {
-        Serializable::sync();
-        SContext &c = context();
-        c.sync(QStringLiteral("type_rendering"), typeRendering);
-        c.sync(QStringLiteral("shadow"), shadow);
-        c.sync(QStringLiteral("radius"), radius);
-        c.sync(QStringLiteral("text_button"), textButton);
-        c.sync(QStringLiteral("state_normal"), stateNormal);
-        c.sync(QStringLiteral("state_over"), stateOver);
-        c.sync(QStringLiteral("label"), label);
-    }
+    QDomDocument document;
+    document.setContent(xml);
+    QString text;
+    QTextStream stream(&text);
+    document.documentElement().firstChildElement(key).save(stream, 0);
+    return text;
+}
 
-    int typeRendering = 1;
-    QString shadow;
-    QString radius;
-    QString textButton;
-    QString stateNormal;
-    QString stateOver;
-    QString label;
-};
-
-class TestButton : public TestComponent
-{
-    S_OBJECT(TestButton)
-public:
-    void sync() override
-    {
-        TestComponent::sync();
-        context().sync(QStringLiteral("core"), core);
-    }
-
-    void exchangeStyle(StyleExchangeRequest &request) override
-    {
-        const QString type = QStringLiteral("ButtonCoreDatas");
-        switch (request.mode) {
-        case StyleExchangeMode::Describe:
-            request.acceptedTypes.append(type);
-            request.label = QStringLiteral("Button");
-            break;
-        case StyleExchangeMode::Copy:
-            request.typeName = type;
-            request.label = QStringLiteral("Button");
-            request.container.setLabel(request.label);
-            request.container.setXmlDatas(core.toString().toUtf8());
-            break;
-        case StyleExchangeMode::Apply: {
-            ButtonStyleExchange style;
-            style.fromString(QString::fromUtf8(request.container.xmlDatas()));
-            std::unique_ptr<Serializable> copy(slowClone());
-            auto *button = static_cast<TestButton *>(copy.get());
-            button->core.fromString(style.toString());
-            request.resultXml = button->toString().toUtf8();
-            break;
-        }
-        }
-    }
-
-    TestButtonCore core;
-};
+const QStringList STYLE_KEYS{"type_rendering", "shadow", "radius", "text_button", "state_normal", "state_over"};
 
 } // namespace
 
@@ -94,7 +44,7 @@ private slots:
     void initTestCase()
     {
         registerTestComponents();
-        Serializable::initClassIdOf<TestButton>(QStringLiteral("TestButton"));
+        registerTestButtonHolder();
     }
     void init()
     {
@@ -116,52 +66,60 @@ private slots:
     void menuTexts();
 
 private:
-    PageItem *addButton(Scene &scene, const QString &label, const QString &colour)
+    // A glossy button of the label whose normal background is the colour and
+    // whose hover background is darker.
+    PageItem *addButton(Scene &scene, const QString &label, const QColor &colour)
     {
-        auto *button = new TestButton;
-        button->core.typeRendering = 3;
-        button->core.shadow = QStringLiteral("shadow ") + colour;
-        button->core.stateNormal = colour;
-        button->core.stateOver = QStringLiteral("over ") + colour;
-        button->core.label = label;
+        TestButtonHolder *button = TestButtonHolder::withDefaultCore(LANG, label);
+        button->core().renderingType() = 0;
+        button->core().shadow().setEnabled(true);
+        button->core().normalState().backgroundColor() = WColorRGBA(colour);
+        button->core().overState().backgroundColor() = WColorRGBA(colour.darker());
         button->place(QStringLiteral("1024"), QSize(120, 40), QPointF(100, 100));
         return placeComponent(&scene, &mDocument, button);
     }
     std::unique_ptr<OpenTestProject> mOpen;
     // Owns the components of the test's scene, which goes first.
     PageData mDocument;
-    static TestButton *buttonOf(PageItem *item) { return static_cast<TestButton *>(item->dataItemBase()); }
+    static ButtonCoreDatas &coreOf(PageItem *item)
+    {
+        return static_cast<TestButtonHolder *>(item->dataItemBase())->core();
+    }
 };
 
-// Core-data XML read into the record and written back into core data
-// changes the style only.
+// A core's XML read into the record and written back into another core
+// changes the style only, each of its members written as the source wrote it.
 void TestComponentStyle::styleRecordKeepsTheSixKeys()
 {
-    TestButtonCore source;
-    source.typeRendering = 2;
-    source.radius = QStringLiteral("4px");
-    source.textButton = QStringLiteral("bold");
-    source.stateNormal = QStringLiteral("red");
-    source.label = QStringLiteral("from");
+    ButtonCoreDatas source;
+    QVERIFY(source.fromString(QString::fromUtf8(ButtonCoreDatas::defaultDatas())));
+    source.renderingType() = 0;
+    source.radius().radii() = {4, 0, 4, 0};
+    source.textStyle().setWeight(700);
+    source.normalState().backgroundColor() = WColorRGBA(Qt::red);
+    source.overState().enabled() = false;
+    source.normalState().svgPicto().setKey(QStringLiteral("paper-plane"));
+    source.marginH() = 12;
+    source.texts().label().setPlainText(LANG, QStringLiteral("from"));
     ButtonStyleExchange style;
     QVERIFY(style.fromString(source.toString()));
-    QCOMPARE(style.typeRendering(), 2);
-    QVERIFY(!style.toString().contains(QStringLiteral("from")));
+    QCOMPARE(style.typeRendering(), 0);
+    QCOMPARE(memberNames(style.toString()), STYLE_KEYS);
 
-    TestButtonCore target;
-    target.label = QStringLiteral("kept");
+    ButtonCoreDatas target;
+    target.marginH() = 3;
+    target.texts().label().setPlainText(LANG, QStringLiteral("kept"));
     QVERIFY(target.fromString(style.toString()));
-    QCOMPARE(target.typeRendering, 2);
-    QCOMPARE(target.radius, QStringLiteral("4px"));
-    QCOMPARE(target.textButton, QStringLiteral("bold"));
-    QCOMPARE(target.stateNormal, QStringLiteral("red"));
-    QCOMPARE(target.label, QStringLiteral("kept"));
+    for (const QString &key : STYLE_KEYS)
+        QCOMPARE(memberXml(target.toString(), key), memberXml(source.toString(), key));
+    QCOMPARE(target.marginH(), 3);
+    QCOMPARE(target.texts().label().toPlainText(LANG), QStringLiteral("kept"));
 }
 
 void TestComponentStyle::copyPutsTheStyleOnTheClipboard()
 {
     Scene scene(nullptr);
-    PageItem *item = addButton(scene, QStringLiteral("Go"), QStringLiteral("red"));
+    PageItem *item = addButton(scene, QStringLiteral("Go"), Qt::red);
     ComponentStyleHelper::copyProperties({item});
 
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
@@ -170,17 +128,20 @@ void TestComponentStyle::copyPutsTheStyleOnTheClipboard()
     ComponentStyleContainer container;
     QVERIFY(container.fromString(QString::fromUtf8(mime->data(mime->formats().first()))));
     QCOMPARE(container.label(), QStringLiteral("Button"));
-    TestButtonCore copied;
+    ButtonCoreDatas copied;
     QVERIFY(copied.fromString(QString::fromUtf8(container.xmlDatas())));
-    QCOMPARE(copied.stateNormal, QStringLiteral("red"));
+    QCOMPARE(copied.normalState().backgroundColor(), WColorRGBA(Qt::red));
+    QCOMPARE(copied.texts().label().toPlainText(LANG), QStringLiteral("Go"));
 }
 
 void TestComponentStyle::applyIsOneUndoStep()
 {
     Scene scene(nullptr);
-    PageItem *from = addButton(scene, QStringLiteral("From"), QStringLiteral("red"));
-    PageItem *to = addButton(scene, QStringLiteral("To"), QStringLiteral("blue"));
-    const QString before = buttonOf(to)->toString();
+    PageItem *from = addButton(scene, QStringLiteral("From"), Qt::red);
+    PageItem *to = addButton(scene, QStringLiteral("To"), Qt::blue);
+    coreOf(to).marginH() = 7;
+    coreOf(from).renderingType() = 1;
+    const QString before = to->dataItemBase()->toString();
     from->setSelected(true);
     scene.actionsHandler()->copyPropertiesOfSelectedComponent();
     scene.clearSelection();
@@ -190,12 +151,13 @@ void TestComponentStyle::applyIsOneUndoStep()
 
     QCOMPARE(scene.undoStack()->count(), 1);
     QCOMPARE(scene.undoStack()->undoText(), QStringLiteral("MODIFY_PROPERTIES"));
-    QCOMPARE(buttonOf(to)->core.stateNormal, QStringLiteral("red"));
-    QCOMPARE(buttonOf(to)->core.stateOver, QStringLiteral("over red"));
-    QCOMPARE(buttonOf(to)->core.typeRendering, 3);
-    QCOMPARE(buttonOf(to)->core.label, QStringLiteral("To"));
+    QCOMPARE(coreOf(to).normalState().backgroundColor(), WColorRGBA(Qt::red));
+    QCOMPARE(coreOf(to).overState().backgroundColor(), WColorRGBA(QColor(Qt::red).darker()));
+    QCOMPARE(coreOf(to).renderingType(), 1);
+    QCOMPARE(coreOf(to).marginH(), 7);
+    QCOMPARE(coreOf(to).texts().label().toPlainText(LANG), QStringLiteral("To"));
     scene.undoStack()->undo();
-    QCOMPARE(buttonOf(to)->toString(), before);
+    QCOMPARE(to->dataItemBase()->toString(), before);
 }
 
 void TestComponentStyle::menuTexts_data()
@@ -221,14 +183,14 @@ void TestComponentStyle::menuTexts()
     QFETCH(QString, copyText);
     QFETCH(QString, applyText);
     Scene scene(nullptr);
-    PageItem *button = addButton(scene, QStringLiteral("B"), QStringLiteral("red"));
+    PageItem *button = addButton(scene, QStringLiteral("B"), Qt::red);
     if (copied)
         ComponentStyleHelper::copyProperties({button});
     QList<QGraphicsItem *> selected;
     if (selection == QLatin1String("button")) {
         selected = {button};
     } else if (selection == QLatin1String("two")) {
-        selected = {button, addButton(scene, QStringLiteral("C"), QStringLiteral("blue"))};
+        selected = {button, addButton(scene, QStringLiteral("C"), Qt::blue)};
     } else if (selection == QLatin1String("text")) {
         selected = {placeComponent(&scene, &mDocument, new TestComponent)};
     }

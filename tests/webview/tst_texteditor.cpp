@@ -1,8 +1,10 @@
 #include "Button.h"
+#include "ComboBoxChoice.h"
 #include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextComponentEditor.h"
 #include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextComponentToolbar.h"
 #include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextEditorGuiManager.h"
 #include "Controls/Link/LinkDialog.h"
+#include "Controls/Link/LinkWidget/LinkWidget.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorTestMain.h"
 #include "LinkModel/EntityLink.h"
@@ -243,7 +245,7 @@ void TestTextEditor::refusedNewLinkLeavesNoLink()
     answerNextDialog(
         [&shownKind](QDialog *dialog) {
             if (auto *links = qobject_cast<LinkDialog *>(dialog))
-                shownKind = links->kindCombo()->currentData().toInt();
+                shownKind = links->linkWidget()->kindCombo()->currentData().toInt();
         },
         false);
     QVERIFY(answered.count() > 0 || answered.wait(10000));
@@ -259,7 +261,7 @@ void TestTextEditor::damagedLinkOpensTheDialogOnADefaultLink()
     answerNextDialog(
         [&shownKind](QDialog *dialog) {
             if (auto *links = qobject_cast<LinkDialog *>(dialog))
-                shownKind = links->kindCombo()->currentData().toInt();
+                shownKind = links->linkWidget()->kindCombo()->currentData().toInt();
         },
         false);
     const QByteArray answer = TextComponentEditor::editEncodedLink(QByteArray("bm90IGEgbGluaw=="), nullptr);
@@ -280,7 +282,7 @@ void TestTextEditor::acceptedLinkIsStoredEncoded()
         [](QDialog *dialog) {
             auto *links = qobject_cast<LinkDialog *>(dialog);
             QVERIFY(links);
-            links->kindCombo()->setCurrentIndex(links->kindCombo()->findData(int(LINK_PAGE)));
+            chooseComboEntry(links->linkWidget()->kindCombo(), int(LINK_PAGE));
         },
         true);
     QVERIFY(answered.count() > 0 || answered.wait(10000));

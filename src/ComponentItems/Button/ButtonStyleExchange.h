@@ -1,12 +1,15 @@
 #pragma once
 
-#include "SXmlSubtree.h"
+#include "ComponentItems/Button/StateButtonProperty.h"
+#include "Properties/CornerProperty.h"
+#include "Properties/ShadowProperty.h"
+#include "Properties/SimpleTextStyleProperty.h"
 #include "Serializable.h"
 
-// The style the button components exchange: six keys of their core data, so
-// that reading core-data XML into this record keeps exactly the style, and
-// reading this record's XML into core data changes only those members. The
-// property records are kept as their XML until their classes exist here.
+// The style that buttons exchange: six keys of their data (rendering type,
+// shadow, corners, label style, normal and hover states), so that reading a
+// button's XML into this record keeps exactly the style, and reading this
+// record's XML into a button changes only those members.
 class ButtonStyleExchange : public Serializable
 {
     S_OBJECT(ButtonStyleExchange)
@@ -17,10 +20,10 @@ public:
     void sync() override;
 
 private:
-    int mTypeRendering = 1;
-    SXmlSubtree mShadow;
-    SXmlSubtree mRadius;
-    SXmlSubtree mTextButton;
-    SXmlSubtree mStateNormal;
-    SXmlSubtree mStateOver;
+    int mTypeRendering = BUTTON_RENDERING_GRADIENT;
+    ShadowProperty mShadow;
+    CornerProperty mRadius;
+    SimpleTextStyleProperty mTextButton;
+    StateButtonProperty mStateNormal;
+    StateButtonProperty mStateOver;
 };

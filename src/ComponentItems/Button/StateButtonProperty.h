@@ -1,19 +1,64 @@
 #pragma once
 
+#include "ComponentItems/Image/WebImageSource.h"
+#include "Properties/SvgImageRef.h"
 #include "Properties/WColorRGBA.h"
 #include "Properties/WGradient.h"
 #include "Serializable.h"
+#include "SmtResponsiveValue_Int.h"
 
-// One visual state of a button. Holds the two colours the shared colour
-// helpers read: the background and the second colour of its gradient.
+// The rendering types that buttons and menu bars store ("type_rendering").
+enum ButtonRenderingType { BUTTON_RENDERING_GLOSSY = 0, BUTTON_RENDERING_GRADIENT = 1, BUTTON_RENDERING_UNIFORM = 2 };
+
+// One visual state of a button or a menu bar (the normal or the hover state):
+// whether it is written at all, its background, the two colours of its double
+// border ("halo"), the second colour of its gradient, its text colour and
+// underline, and an optional picture before the label (a project picture or
+// an icon of the icon catalogue) with its size. While "linked", the borders
+// and the gradient colour follow the background (AutoButtonColors). A value
+// type: assigning copies every member.
 class StateButtonProperty : public Serializable
 {
     S_OBJECT(StateButtonProperty)
 public:
+    // "type_picto": the kind of picture shown before the label.
+    enum PictoType { PICTO_IMAGE = 0, PICTO_VECTOR = 1 };
+    // The per-screen picture size of a screen without a value.
+    static const int DEFAULT_PICTO_SIZE = 30;
+
+    bool &enabled() { return mEnabled; }
+    bool isEnabled() const { return mEnabled; }
     WColorRGBA &backgroundColor() { return mColBg; }
     const WColorRGBA &backgroundColor() const { return mColBg; }
+    bool &linked() { return mLinked; }
+    bool isLinked() const { return mLinked; }
+    WColorRGBA &firstBorderColor() { return mColBorder1; }
+    const WColorRGBA &firstBorderColor() const { return mColBorder1; }
+    WColorRGBA &secondBorderColor() { return mColBorder2; }
+    const WColorRGBA &secondBorderColor() const { return mColBorder2; }
     WColorRGBA &gradientColor() { return mColGrad; }
     const WColorRGBA &gradientColor() const { return mColGrad; }
+    WColorRGBA &textColor() { return mColText; }
+    const WColorRGBA &textColor() const { return mColText; }
+    bool &textUnderlined() { return mTextUnderlined; }
+    bool isTextUnderlined() const { return mTextUnderlined; }
+    int &pictoType() { return mTypePicto; }
+    int pictoType() const { return mTypePicto; }
+    WebImageSource &picto() { return mPicto; }
+    const WebImageSource &picto() const { return mPicto; }
+    SvgImageRef &svgPicto() { return mSvgPicto; }
+    const SvgImageRef &svgPicto() const { return mSvgPicto; }
+    // Picture height in percent of the button's height.
+    int &pictoSize() { return mPictoSize; }
+    int pictoSize() const { return mPictoSize; }
+    // Picture size in pixels per screen.
+    SmtResponsiveValue_Int &pictoSizeResp() { return mPictoSizeResp; }
+    const SmtResponsiveValue_Int &pictoSizeResp() const { return mPictoSizeResp; }
+    // The per-screen picture size of the screen (DEFAULT_PICTO_SIZE without a value).
+    int pictoSizeForScreen(const QString &screenKey) const;
+
+    // Background and the three derived colours fully transparent; no longer linked.
+    void setTransparentColors();
 
     // The state's gradient for a rendering type: from the background to the
     // gradient colour, between (0, 75) and (0, 95) for type 0, (0, 55) and
@@ -23,6 +68,17 @@ public:
     void sync() override;
 
 private:
+    bool mEnabled = true;
     WColorRGBA mColBg;
+    bool mLinked = true;
+    WColorRGBA mColBorder1;
+    WColorRGBA mColBorder2;
     WColorRGBA mColGrad;
+    WColorRGBA mColText;
+    bool mTextUnderlined = false;
+    int mTypePicto = PICTO_IMAGE;
+    WebImageSource mPicto;
+    SvgImageRef mSvgPicto;
+    int mPictoSize = 80;
+    SmtResponsiveValue_Int mPictoSizeResp;
 };

@@ -217,6 +217,7 @@ ComponentDescriptor DataItemColor::descriptor() const
     descriptor.icon = QStringLiteral(":/components/zone_color.png");
     descriptor.name = QCoreApplication::translate("DataItemColor", "Color zone");
     descriptor.sheets.append(fillTabDescriptor());
+    descriptor.sheets.append(SharedSheetDescriptors::link());
     descriptor.sheets.append(SharedSheetDescriptors::effect());
     descriptor.sheets.append(SharedSheetDescriptors::textWrapping());
     descriptor.sheets.append(SharedSheetDescriptors::geometry());

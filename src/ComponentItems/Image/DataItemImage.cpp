@@ -355,6 +355,7 @@ ComponentDescriptor DataItemImage::descriptor() const
     imageTab.icon = QStringLiteral(":/components/image.png");
     imageTab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetImageMainWidget"));
     descriptor.sheets.append(imageTab);
+    descriptor.sheets.append(SharedSheetDescriptors::link());
     descriptor.sheets.append(SharedSheetDescriptors::effect());
     descriptor.sheets.append(SharedSheetDescriptors::textWrapping());
     descriptor.sheets.append(SharedSheetDescriptors::geometry());

@@ -3,12 +3,11 @@
 #include "Dialog.h"
 #include "LinkModel/EntityLink.h"
 
-class QComboBox;
+class LinkWidget;
 
-// The dialog that edits a link inside a text: the kind of link among those
-// the caller allows and, for a page link, the page. It works on a copy;
-// the caller's link takes the copy only when the dialog is accepted.
-// Offered kinds: "Do nothing" and a page of the website.
+// The dialog that edits a link inside a text with the link chooser, among
+// the kinds the caller allows. It works on a copy: the caller's link takes
+// the copy only when the dialog is accepted.
 class LinkDialog : public Dialog
 {
     Q_OBJECT
@@ -16,17 +15,13 @@ public:
     // The link is not owned and must outlive the dialog.
     LinkDialog(QWidget *parent, EntityLink *link, int allowedKinds);
 
-    QComboBox *kindCombo() const { return mKinds; }
-    QComboBox *pageCombo() const { return mPages; }
+    LinkWidget *linkWidget() const { return mLinkWidget; }
 
 public slots:
     void accept() override;
 
 private:
-    void onKindChosen();
-
-    EntityLink *mLink;
     EntityLink mCopy;
-    QComboBox *mKinds = nullptr;
-    QComboBox *mPages = nullptr;
+    EntityLink *mLink;
+    LinkWidget *mLinkWidget;
 };

@@ -1,0 +1,168 @@
+#include "ConnexionEditDialog.h"
+
+#include "CheckBox.h"
+#include "LineEdit.h"
+#include "MessageBoxKalve.h"
+#include "PasswordStore.h"
+#include "ServerSettings.h"
+#include "ServerTester.h"
+#include "ThreadWorkerDialog.h"
+
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <atomic>
+
+namespace {
+
+LineEdit *addLine(QFormLayout *form, const QString &label, const QString &name, const QString &text)
+{
+    auto *edit = new LineEdit(form->parentWidget());
+    edit->setObjectName(name);
+    edit->setText(text);
+    form->addRow(label, edit);
+    return edit;
+}
+
+} // namespace
+
+ConnexionEditDialog::ConnexionEditDialog(QWidget *parent, ServerSettings *settings, int displayMode,
+                                         const ServerTesterConfig &testerConfig)
+    : Dialog(parent), mSettings(settings), mDisplayMode(displayMode), mTesterConfig(testerConfig)
+{
+    setWindowTitle(tr("Server connection"));
+    auto *layout = new QVBoxLayout(this);
+    auto *form = new QFormLayout();
+    layout->addLayout(form);
+    mHost = addLine(form, tr("Ftp host"), QStringLiteral("edit_host"), settings->host());
+    mPort = new QSpinBox(this);
+    mPort->setObjectName(QStringLiteral("spin_port"));
+    mPort->setRange(1, 65535);
+    mPort->setValue(settings->port());
+    form->addRow(tr("Port"), mPort);
+    mUser = addLine(form, tr("User"), QStringLiteral("edit_user"), settings->user());
+    mPassword = addLine(form, tr("Password"), QStringLiteral("edit_password"), QString());
+    mPassword->setEchoMode(QLineEdit::Password);
+    mPassword->setPlaceholderText(passwordPlaceholder(*settings));
+    mRemoteFolder =
+        addLine(form, tr("Remote folder"), QStringLiteral("edit_remote_folder"), settings->remoteFolder());
+    mPublicAddress = addLine(form, tr("Website Internet adress"), QStringLiteral("edit_public_address"),
+                             settings->publicAddress());
+    auto *certificateRow = new QHBoxLayout();
+    mTrustedCertificate = new LineEdit(this);
+    mTrustedCertificate->setObjectName(QStringLiteral("edit_trusted_certificate"));
+    mTrustedCertificate->setText(settings->trustedCertificateFile());
+    mTrustedCertificate->setPlaceholderText(tr("Empty: the system's certificate authorities"));
+    certificateRow->addWidget(mTrustedCertificate);
+    auto *chooseCertificate = new QToolButton(this);
+    chooseCertificate->setText(QStringLiteral("..."));
+    certificateRow->addWidget(chooseCertificate);
+    form->addRow(tr("Trusted certificate"), certificateRow);
+    mPlainLogin = new CheckBox(tr("Allow a login without encryption when this server refuses TLS"), this);
+    mPlainLogin->setObjectName(QStringLiteral("check_plain_login"));
+    mPlainLogin->setChecked(settings->plainLogin() == ServerSettings::PlainLogin::Allowed);
+    form->addRow(QString(), mPlainLogin);
+
+    auto *testRow = new QHBoxLayout();
+    mTestButton = new QPushButton(tr("Test"), this);
+    mTestButton->setObjectName(QStringLiteral("button_test"));
+    mTestButton->setAutoDefault(false);
+    testRow->addWidget(mTestButton);
+    testRow->addStretch();
+    layout->addLayout(testRow);
+    mTestResult = new QLabel(this);
+    mTestResult->setObjectName(QStringLiteral("label_test_result"));
+    mTestResult->setWordWrap(true);
+    mTestResult->setTextFormat(Qt::PlainText);
+    mTestResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(mTestResult);
+    layout->addStretch();
+    addDialogBox_OkCancel(layout);
+
+    connect(chooseCertificate, &QToolButton::clicked, this, &ConnexionEditDialog::onChooseCertificate);
+    connect(mTestButton, &QPushButton::clicked, this, &ConnexionEditDialog::onTest);
+    resize(560, sizeHint().height());
+}
+
+ServerSettings ConnexionEditDialog::fieldSettings() const
+{
+    ServerSettings settings = *mSettings;
+    settings.setHost(mHost->text().trimmed());
+    settings.setPort(mPort->value());
+    settings.setUser(mUser->text());
+    settings.setRemoteFolder(mRemoteFolder->text().trimmed());
+    settings.setPublicAddress(mPublicAddress->text().trimmed());
+    settings.setTrustedCertificateFile(mTrustedCertificate->text().trimmed());
+    // Unticked, a consent given earlier becomes a refusal; a question never
+    // asked stays to be asked.
+    if (mPlainLogin->isChecked())
+        settings.setPlainLogin(ServerSettings::PlainLogin::Allowed);
+    else if (settings.plainLogin() == ServerSettings::PlainLogin::Allowed)
+        settings.setPlainLogin(ServerSettings::PlainLogin::Refused);
+    return settings;
+}
+
+void ConnexionEditDialog::onChooseCertificate()
+{
+    const QString file = QFileDialog::getOpenFileName(this, QString(), mTrustedCertificate->text());
+    if (!file.isEmpty())
+        mTrustedCertificate->setText(file);
+}
+
+QString ConnexionEditDialog::passwordPlaceholder(const ServerSettings &server)
+{
+    QString stored;
+    const bool read = server.readPassword(&stored);
+    if (!PasswordStore::current()->isPersistent())
+        return tr("No key store: kept only until the program quits");
+    if (read && stored.isEmpty())
+        return tr("No password is stored yet");
+    return tr("Empty: the stored password is kept");
+}
+
+void ConnexionEditDialog::tellPasswordsEndWithTheProgram()
+{
+    static std::atomic<bool> told{false};
+    if (told.exchange(true))
+        return;
+    MessageBoxKalve::warning(this, QString(),
+                             tr("No key store of the system answers, so the password is kept only until "
+                                "the program quits. After that it will be asked again: type it here "
+                                "before you publish."));
+}
+
+void ConnexionEditDialog::onTest()
+{
+    FTPSettings ftp = fieldSettings().ftpSettings();
+    if (!mPassword->text().isEmpty())
+        ftp.password = mPassword->text();
+    const ServerTesterConfig config = mTesterConfig;
+    ServerTester::Result result;
+    ThreadWorkerDialog worker(this, tr("Testing the connection to %1").arg(ftp.host.toHtmlEscaped()));
+    QVariantMap map;
+    worker.exec(map, [&result, config, ftp](QVariantMap &) { result = ServerTester::run(config, ftp); });
+    const QString verdict = result.success ? tr("The test passed.") : tr("The test failed.");
+    mTestResult->setText(verdict + QLatin1Char('\n') + result.report.join(QLatin1Char('\n')));
+}
+
+void ConnexionEditDialog::accept()
+{
+    ServerSettings edited = fieldSettings();
+    QString error;
+    const bool kept = mPassword->text().isEmpty() ? edited.movePasswordFrom(mSettings->passwordKey(), &error)
+                                                  : edited.storePassword(mPassword->text(), &error);
+    if (!kept && PasswordStore::current()->isPersistent()) {
+        MessageBoxKalve::warning(this, QString(), tr("The password could not be stored: %1").arg(error));
+        return;
+    }
+    if (!kept)
+        tellPasswordsEndWithTheProgram();
+    *mSettings = edited;
+    Dialog::accept();
+}

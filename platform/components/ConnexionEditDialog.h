@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Dialog.h"
+#include "ServerTesterConfig.h"
+
+class CheckBox;
+class LineEdit;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class ServerSettings;
+
+// Edits one server connection in place: host, port, user, password, remote
+// folder, the site's public address, a file of trusted certificates and the
+// user's answer about a login without encryption, with a Test button that
+// runs the server tests of the configuration on what the fields say. OK
+// writes the fields into the connection (not owned) and a typed password
+// into the password store under the connection's key; an empty password
+// field keeps the stored one, moved to the connection's new key when the
+// host, port or user changed. When no key store keeps passwords beyond the
+// program's end, the field says so and the user is told once. Cancel
+// changes nothing.
+class ConnexionEditDialog : public Dialog
+{
+    Q_OBJECT
+
+public:
+    // What the connection is: an entry of the wallet, kept as soon as the
+    // dialog is accepted, or a working copy that its owner keeps later.
+    enum DisplayMode { DisplayWalletEntry = 0, DisplayWorkingCopy = 1 };
+
+    ConnexionEditDialog(QWidget *parent, ServerSettings *settings, int displayMode,
+                        const ServerTesterConfig &testerConfig);
+
+    int displayMode() const { return mDisplayMode; }
+
+    void accept() override;
+
+private:
+    // The connection as the fields describe it.
+    ServerSettings fieldSettings() const;
+    void onChooseCertificate();
+    // What the empty password field means for the connection.
+    static QString passwordPlaceholder(const ServerSettings &server);
+    // Tells the user, once while the program runs, that passwords end with it.
+    void tellPasswordsEndWithTheProgram();
+    // Runs the server tests on a worker thread behind a progress dialog and
+    // shows their report.
+    void onTest();
+
+    ServerSettings *mSettings;
+    int mDisplayMode;
+    ServerTesterConfig mTesterConfig;
+    LineEdit *mHost;
+    QSpinBox *mPort;
+    LineEdit *mUser;
+    LineEdit *mPassword;
+    LineEdit *mRemoteFolder;
+    LineEdit *mPublicAddress;
+    LineEdit *mTrustedCertificate;
+    CheckBox *mPlainLogin;
+    QPushButton *mTestButton;
+    QLabel *mTestResult;
+};

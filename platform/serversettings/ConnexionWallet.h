@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ServerSettings.h"
+
+#include <QList>
+
+// The server connections the user keeps for all projects, in the user's
+// settings. Like every ServerSettings, an entry holds no password: each
+// connection's password lives in the password store under its key.
+class ConnexionWallet : public Serializable
+{
+    S_OBJECT(ConnexionWallet)
+public:
+    QList<ServerSettings> &connexions() { return mConnexions; }
+    const QList<ServerSettings> &connexions() const { return mConnexions; }
+    // The first entry whose ServerSettings::hashSettings is the hash; -1 when none is.
+    int indexOfHash(const QString &hash) const;
+
+    void sync() override;
+
+private:
+    QList<ServerSettings> mConnexions;
+};

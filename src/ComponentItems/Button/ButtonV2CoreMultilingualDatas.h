@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Serializable.h"
+#include "SmtMultiLangTextItem.h"
+
+// The texts of a button core, one per site language: its label and its tool tip.
+class ButtonV2CoreMultilingualDatas : public Serializable
+{
+    S_OBJECT(ButtonV2CoreMultilingualDatas)
+public:
+    SmtMultiLangTextItem &label() { return mLabel; }
+    const SmtMultiLangTextItem &label() const { return mLabel; }
+    SmtMultiLangTextItem &tooltip() { return mTooltip; }
+    const SmtMultiLangTextItem &tooltip() const { return mTooltip; }
+
+    void sync() override;
+
+private:
+    SmtMultiLangTextItem mLabel;
+    SmtMultiLangTextItem mTooltip;
+};

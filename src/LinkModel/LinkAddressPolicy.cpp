@@ -1,0 +1,56 @@
+#include "LinkAddressPolicy.h"
+
+#include <QStringList>
+
+namespace {
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
+bool isSchemeCharacter(QChar c)
+{
+    return isAsciiLetter(c) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
+           c == QLatin1Char('-') || c == QLatin1Char('.');
+}
+
+// The address as a browser's address parser starts from it.
+QString browserForm(const QString &address)
+{
+    int first = 0;
+    int last = address.size() - 1;
+    while (first <= last && address.at(first).unicode() <= 0x20)
+        ++first;
+    while (last >= first && address.at(last).unicode() <= 0x20)
+        --last;
+    QString text = address.mid(first, last - first + 1);
+    text.remove(QLatin1Char('\t'));
+    text.remove(QLatin1Char('\n'));
+    text.remove(QLatin1Char('\r'));
+    return text;
+}
+
+} // namespace
+
+QString LinkAddressPolicy::schemeOf(const QString &address)
+{
+    const QString text = browserForm(address);
+    if (text.isEmpty() || !isAsciiLetter(text.at(0)))
+        return QString();
+    int end = 1;
+    while (end < text.size() && isSchemeCharacter(text.at(end)))
+        ++end;
+    if (end >= text.size() || text.at(end) != QLatin1Char(':'))
+        return QString();
+    return text.left(end).toLower();
+}
+
+bool LinkAddressPolicy::isAllowed(const QString &address)
+{
+    static const QStringList allowed{QStringLiteral("http"), QStringLiteral("https"),
+                                     QStringLiteral("mailto"), QStringLiteral("tel")};
+    const QString scheme = schemeOf(address);
+    return scheme.isEmpty() || allowed.contains(scheme);
+}
