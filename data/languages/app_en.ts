@@ -306,6 +306,21 @@
     </message>
 </context>
 <context>
+    <name>ConfirmSavePublicationSettingsDialog</name>
+    <message>
+        <source>Are you sure you want archive your project ?</source>
+        <translation>Archive the project?</translation>
+    </message>
+    <message>
+        <source>Integrate publication settings in the archive</source>
+        <translation>Include the publication settings (without passwords) in the archive</translation>
+    </message>
+    <message>
+        <source>Website Exportation</source>
+        <translation>Export the website</translation>
+    </message>
+</context>
+<context>
     <name>ConnexionEditDialog</name>
     <message>
         <source>Allow a login without encryption when this server refuses TLS</source>
@@ -1702,6 +1717,29 @@
     </message>
 </context>
 <context>
+    <name>ProjectImportExport</name>
+    <message>
+        <source>Archive %1 was saved successfully !</source>
+        <translation>The archive %1 was saved.</translation>
+    </message>
+    <message>
+        <source>Export %1 in progress</source>
+        <translation>Exporting %1</translation>
+    </message>
+    <message>
+        <source>Import %1 in progress</source>
+        <translation>Importing %1</translation>
+    </message>
+    <message>
+        <source>ZQ archives</source>
+        <translation>Project archives</translation>
+    </message>
+    <message>
+        <source>export a project</source>
+        <translation>Export a project</translation>
+    </message>
+</context>
+<context>
     <name>ProjectInitWorkerDialog</name>
     <message>
         <source>Project loading</source>
@@ -1738,6 +1776,10 @@
 <context>
     <name>ProjectManagerDialog</name>
     <message>
+        <source>Archive Trevandi file (%1)</source>
+        <translation>Project archives (%1)</translation>
+    </message>
+    <message>
         <source>Create new project</source>
         <translation>Create a new project</translation>
     </message>
@@ -1768,6 +1810,16 @@
     <message>
         <source>Remove project shortcut</source>
         <translation>Remove from the recent projects</translation>
+    </message>
+    <message>
+        <source>The archive %1 could not be imported:
+%2</source>
+        <translation>The archive %1 could not be imported:
+%2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>The folder %1 cannot be created.</translation>
     </message>
     <message>
         <source>The project %1 could not be reopened:

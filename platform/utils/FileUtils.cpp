@@ -25,7 +25,6 @@
 
 namespace {
 
-const qint64 COPY_CHUNK = 1 << 20;
 const QDir::Filters ALL_ENTRIES = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
 QString fileTr(const char *text)
@@ -254,6 +253,30 @@ bool writeFileContent(const QString &path, const QByteArray &content, QString *e
         error);
 }
 
+bool segmentedCopy(QIODevice *from, QIODevice *to, qint64 cap, qint64 *copied, QString *error)
+{
+    QByteArray segment(int(SEGMENTED_COPY_SIZE), Qt::Uninitialized);
+    qint64 total = 0;
+    if (copied)
+        *copied = 0;
+    for (;;) {
+        // One byte past the cap tells that there is more than it allows.
+        const qint64 wanted = cap < 0 ? SEGMENTED_COPY_SIZE : qMin(SEGMENTED_COPY_SIZE, cap - total + 1);
+        const qint64 read = from->read(segment.data(), wanted);
+        if (read < 0)
+            return fail(error, fileTr("Cannot read: %1").arg(from->errorString()));
+        if (read == 0)
+            return true;
+        if (cap >= 0 && total + read > cap)
+            return fail(error, fileTr("There is more than the %1 bytes expected.").arg(cap));
+        if (to->write(segment.constData(), read) != read)
+            return fail(error, fileTr("Cannot write: %1").arg(to->errorString()));
+        total += read;
+        if (copied)
+            *copied = total;
+    }
+}
+
 bool forceCopy(const QString &source, const QString &target, QString *error, DiskSync sync)
 {
     QFile in(source);
@@ -264,13 +287,8 @@ bool forceCopy(const QString &source, const QString &target, QString *error, Dis
     return writeFile(
         target, sync,
         [&](QIODevice *out, QString *copyError) {
-            while (!in.atEnd()) {
-                const QByteArray chunk = in.read(COPY_CHUNK);
-                if (chunk.isEmpty() || out->write(chunk) != chunk.size())
-                    return fail(copyError,
-                                fileTr("Cannot copy %1 to %2.").arg(native(source), native(target)));
-            }
-            return true;
+            return segmentedCopy(&in, out) ||
+                   fail(copyError, fileTr("Cannot copy %1 to %2.").arg(native(source), native(target)));
         },
         error);
 }
@@ -439,14 +457,14 @@ bool checkWritingRightInFolder(const QString &folder, const QString &name, QStri
     return true;
 }
 
-bool checkFileName(const QString &name, QString *error)
+bool checkFileName(const QString &name, QString *error, int maxLength)
 {
     if (name.trimmed().isEmpty())
         return fail(error, fileTr("The name cannot be empty."));
     if (name != name.trimmed())
         return fail(error, fileTr("The name \"%1\" cannot begin or end with a blank.").arg(name));
-    if (name.size() > MAX_FILE_NAME_LENGTH)
-        return fail(error, fileTr("The name cannot be longer than %1 characters.").arg(MAX_FILE_NAME_LENGTH));
+    if (name.size() > maxLength)
+        return fail(error, fileTr("The name cannot be longer than %1 characters.").arg(maxLength));
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return fail(error, fileTr("\"%1\" is not a valid name.").arg(name));
     static const QString reserved = QStringLiteral("/\\<>:\"|?*");

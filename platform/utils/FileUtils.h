@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QFontMetrics;
+class QIODevice;
 
 // File and folder helpers. Failures are values: false or an empty result, with
 // the reason in the optional error text. Files are written atomically: a
@@ -23,6 +24,13 @@ QByteArray readFileContent(const QString &path, QString *error = nullptr);
 // Replaces the file with content, creating the folders on the way.
 bool writeFileContent(const QString &path, const QByteArray &content, QString *error = nullptr,
                       DiskSync sync = DiskSync::Wait);
+// Copies what is left to read of from into to, SEGMENTED_COPY_SIZE bytes at a
+// time, so that memory does not grow with the size of what is copied. With a
+// cap of 0 or more it stops, failing, as soon as more than cap bytes come.
+// copied receives the count of bytes written, error the reason of a failure.
+bool segmentedCopy(QIODevice *from, QIODevice *to, qint64 cap = -1, qint64 *copied = nullptr,
+                   QString *error = nullptr);
+const qint64 SEGMENTED_COPY_SIZE = 10000000;
 // Copies source onto target, replacing target, creating its folders.
 bool forceCopy(const QString &source, const QString &target, QString *error = nullptr,
                DiskSync sync = DiskSync::Wait);
@@ -67,12 +75,12 @@ QString fileSizeToString(qint64 bytes);
 // or written in folder: the deepest existing folder on the way must be a
 // writable folder.
 bool checkWritingRightInFolder(const QString &folder, const QString &name, QString *error = nullptr);
-// Whether a name typed by the user can be one file or folder name, the same
-// on every system: not empty, no blank at either end, at most
-// MAX_FILE_NAME_LENGTH characters, not "." nor "..", no separator, control
-// character nor one of < > : " | ? *. The reason in error otherwise.
-bool checkFileName(const QString &name, QString *error = nullptr);
 const int MAX_FILE_NAME_LENGTH = 100;
+// Whether a name typed by the user can be one file or folder name, the same
+// on every system: not empty, no blank at either end, at most maxLength
+// characters, not "." nor "..", no separator, control character nor one of
+// < > : " | ? *. The reason in error otherwise.
+bool checkFileName(const QString &name, QString *error = nullptr, int maxLength = MAX_FILE_NAME_LENGTH);
 // The path shortened to width by replacing middle folders with "…", keeping
 // its first and last components as long as they fit.
 QString elidedFolder(const QString &path, const QFontMetrics &metrics, int width);

@@ -3,10 +3,12 @@
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/Scene.h"
 #include "GeneralGui/MainWindow.h"
+#include "ImportExport/ProjectImportExport.h"
 #include "LocalisationTools.h"
 #include "MainWindowMenuUtils.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "MessageBoxKalve.h"
+#include "Project/Project.h"
 #include "Project/ProjectCommands.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "WelcomeDialog/ProjectManagerDialog.h"
@@ -54,6 +56,21 @@ void MenuFile::forceIndexationAllText()
 
 void MenuFile::exportProjectZipArchive()
 {
-    // The archive export is not part of this version.
-    MessageBoxKalve::showNotAvailableYet(mWindow, tr("Export project archive (zip)"));
+    ManagerCurrentPage::instance()->saveCurrentPage();
+    Project *project = ProjectProxyGlobal::currentProject();
+    if (!project)
+        return;
+    QString error;
+    // The archive takes the files: project-wide changes not written yet
+    // would be missing from it.
+    if (project->isModified() && !project->save(&error)) {
+        MessageBoxKalve::warning(mWindow, QString(), error);
+        return;
+    }
+    QString archiveFileName;
+    if (ProjectImportExport::exportProjectArchive(mWindow, project->folderPath(), project->folderName(),
+                                                  &archiveFileName, &error))
+        MessageBoxKalve::warning(mWindow, QString(), ProjectImportExport::archiveSavedText(archiveFileName));
+    else if (!error.isEmpty())
+        MessageBoxKalve::warning(mWindow, QString(), error);
 }

@@ -9,6 +9,7 @@
 #include "GeneralGui/EditorUiStyle.h"
 #include "GeneralGui/GlobalMessageWarningDialog.h"
 #include "ImageProcessor/ImageFileType.h"
+#include "ImportExport/ProjectImportExport.h"
 #include "LocalisationTools.h"
 #include "LogRecord.h"
 #include "MessageBoxKalve.h"
@@ -18,6 +19,7 @@
 #include "ProjectGui/CheckingTrvoProjectManager.h"
 #include "ProjectGui/ChooseProjectModeDialog.h"
 #include "Registry/GlobalConstants.h"
+#include "StringUtils.h"
 #include "UserApplicationSettings.h"
 #include "ViewButtonBox.h"
 #include "WelcomeDialog/ListProjectWidget.h"
@@ -35,13 +37,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString WELCOME_LOGO_PATH = QStringLiteral(":/welcome_dialog/tvo_logo.png");
-const QString PROJECT_ARCHIVE_EXTENSION = QStringLiteral("trvo");
 // Width of the recent list and of the top button grid.
 const int WELCOME_LIST_WIDTH = 510;
 
@@ -266,7 +268,7 @@ void ProjectManagerDialog::openMenuActionOnProject()
 {
     QMenu menu(this);
     menu.addAction(tr("Open project TrVO archive") +
-                       QStringLiteral(" ( *.%1)").arg(PROJECT_ARCHIVE_EXTENSION),
+                       QStringLiteral(" ( *.%1)").arg(ProjectImportExport::archiveExtension()),
                    this, &ProjectManagerDialog::getProjectArchiveToOpen);
     menu.addAction(tr("Open project TrVO folder"), this, &ProjectManagerDialog::getProjectFolderToOpen);
     menu.addSeparator();
@@ -294,7 +296,72 @@ void ProjectManagerDialog::getProjectFolderToOpen()
 
 void ProjectManagerDialog::getProjectArchiveToOpen()
 {
-    MessageBoxKalve::showNotAvailableYet(this, tr("Open project TrVO archive"));
+    const QString pattern = QStringLiteral("*.") + ProjectImportExport::archiveExtension();
+    QFileDialog dialog(this, QString(), fileDialogStartFolder(),
+                       tr("Archive Trevandi file (%1)").arg(pattern));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        openCompressedArchive(dialog.selectedFiles().first());
+}
+
+void ProjectManagerDialog::openCompressedArchive(const QString &archivePath)
+{
+    if (archivePath.isEmpty())
+        return;
+    QTemporaryDir extraction;
+    if (!extraction.isValid()) {
+        refuseArchive(archivePath, extraction.errorString());
+        return;
+    }
+    const QString extractionFolder = extraction.path() + QLatin1Char('/');
+    const QFileInfo archive(archivePath);
+    QString created;
+    QString error;
+    if (!ProjectImportExport::importProjectArchive(this, archivePath, extractionFolder, &created, &error,
+                                                   archive.completeBaseName())) {
+        LOG_RECORD(LogRecord::Failure) << "cant unzip archive " << archivePath << " " << error;
+        refuseArchive(archivePath, error);
+        return;
+    }
+    QString folder = extractionFolder + created + QLatin1Char('/');
+    ProjectFolderCheckStatus status;
+    // An archive whose entries start with a folder of the project's name.
+    if (!detectProjectKind(folder, status)) {
+        folder += created + QLatin1Char('/');
+        detectProjectKind(folder, status);
+    }
+    // A project of this program is opened from a copy beside the archive;
+    // any other goes on from the extracted folder.
+    if (status.isValid() && status.projectKind() == GlobalConstants::PROJECT_KIND_TRVO &&
+        !copyBesideArchive(archive, &folder, &error)) {
+        refuseArchive(archivePath, error);
+        return;
+    }
+    openProjectDir(folder, InfoProcessingProjectInit());
+}
+
+bool ProjectManagerDialog::copyBesideArchive(const QFileInfo &archive, QString *folder, QString *error)
+{
+    const QString parent = archive.absolutePath();
+    const QString name = StringUtils::findNoExistantName(ProjectImportExport::listSubfolderNames(parent),
+                                                         archive.completeBaseName(), QStringLiteral(" (%1)"));
+    const QString target = parent + QLatin1Char('/') + name + QLatin1Char('/');
+    // A new folder, never one that is there already.
+    if (name.isEmpty() || !QDir(parent).mkdir(name)) {
+        *error = tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(target));
+        return false;
+    }
+    if (!FileUtils::copyDir(*folder, target, true, error)) {
+        QDir(target).removeRecursively();
+        return false;
+    }
+    *folder = target;
+    return true;
+}
+
+void ProjectManagerDialog::refuseArchive(const QString &archivePath, const QString &error)
+{
+    warn(tr("The archive %1 could not be imported:\n%2").arg(QDir::toNativeSeparators(archivePath), error));
 }
 
 void ProjectManagerDialog::importFromOlderVersion()
@@ -304,8 +371,17 @@ void ProjectManagerDialog::importFromOlderVersion()
 
 void ProjectManagerDialog::exportProjectZipArchive()
 {
-    MessageBoxKalve::showNotAvailableYet(
-        this, QCoreApplication::translate("MenuFile", "Export project archive (zip)"));
+    QString name;
+    QString parent;
+    if (!splitProjectPath(selectedProjectPath(), name, parent))
+        return;
+    QString archiveFileName;
+    QString error;
+    if (ProjectImportExport::exportProjectArchive(this, parent + name + QLatin1Char('/'), name,
+                                                  &archiveFileName, &error))
+        MessageBoxKalve::information(this, QString(), ProjectImportExport::archiveSavedText(name));
+    else if (!error.isEmpty())
+        warn(error);
 }
 
 void ProjectManagerDialog::onPreferences()

@@ -11,6 +11,7 @@ class ImageDisplayWidget;
 class ListProjectWidget;
 class ProjectFolderCheckStatus;
 class QDialogButtonBox;
+class QFileInfo;
 class QPushButton;
 class QWidget;
 
@@ -64,6 +65,11 @@ public slots:
     void openMenuActionOnProject();
     void getProjectFolderToOpen();
     void getProjectArchiveToOpen();
+    // Extracts the archive into a temporary folder; a project of this
+    // program is copied into a new folder beside the archive (named after
+    // it) and opened from there, any other folder goes to openProjectDir.
+    // A failure is shown and opens nothing.
+    void openCompressedArchive(const QString &archivePath);
     void importFromOlderVersion();
     void exportProjectZipArchive();
     void onPreferences();
@@ -74,6 +80,10 @@ public slots:
 
 private:
     void warn(const QString &text);
+    // Copies the extracted project *folder into a new folder beside the
+    // archive; *folder becomes the copy. A failed copy leaves nothing.
+    bool copyBesideArchive(const QFileInfo &archive, QString *folder, QString *error);
+    void refuseArchive(const QString &archivePath, const QString &error);
     QString fileDialogStartFolder() const;
     Button *addBandButton(QWidget *parent, const QString &text, const QString &iconPath);
     QWidget *buildTopBand();

@@ -1,3 +1,4 @@
+#include "ArchiveTestSupport.h"
 #include "ColorCtrlFrame.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
@@ -15,6 +16,7 @@
 #include "GeneralGui/BasePageTreeWidget.h"
 #include "GeneralGui/ButtonTvo.h"
 #include "GeneralGui/MainWindow.h"
+#include "ImportExport/ConfirmSavePublicationSettingsDialog.h"
 #include "LinkModel/EntityLink.h"
 #include "LinkModel/EntityRefPage.h"
 #include "MainToolBarAndMenu/MenuEdition.h"
@@ -37,6 +39,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -126,6 +129,7 @@ private slots:
     void forcedRebuildEmptiesTheGeneratedSite();
     void forcedReindexationResetsTheTextIndex();
     void documentationAndContactOpenTheirPages();
+    void archiveExportSavesTheOpenProjectFirst();
     void featuresOfLaterVersionsSaySo_data();
     void featuresOfLaterVersionsSaySo();
     void websiteSettingsOpenOverTheEditor_data();
@@ -784,12 +788,41 @@ void TestMenus::documentationAndContactOpenTheirPages()
              (QStringList{"https://doc.example.org/fr/", "https://www.example.org/en/contact"}));
 }
 
+void TestMenus::archiveExportSavesTheOpenProjectFirst()
+{
+    MainWindowFixture fixture;
+    ScopedHome home;
+    const QString target = fixture.projectDir.path() + "/Site.trvo";
+    const QString pagePath = fixture.project->homePage()->pageData()->getFilepath();
+    QVERIFY(!FileUtils::readFileContent(pagePath).contains(fixture.firstUid.toUtf8()));
+    // An edit of the open page and one of the project's settings, neither saved yet.
+    fixture.scene->setFlagModified(true);
+    fixture.project->projectData().mailSettings().setDefaultSubject(QStringLiteral("Order from the site"));
+    fixture.project->setMarkedAsModified();
+    ScriptedMessageBoxes boxes;
+    onNextModalDialog<ConfirmSavePublicationSettingsDialog>(
+        [&](ConfirmSavePublicationSettingsDialog *question) {
+            onNextModalDialog<QFileDialog>([&](QFileDialog *files) {
+                files->selectFile(target);
+                static_cast<QDialog *>(files)->accept();
+            });
+            question->accept();
+        });
+    actionWithText(fixture.bar->menuFile(), QStringLiteral("Export project archive (zip)"))->trigger();
+
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().text, QStringLiteral("Archive Site.trvo was saved successfully !"));
+    const QByteArray archived =
+        archivedEntry(target, QDir(fixture.project->folderPath()).relativeFilePath(pagePath));
+    QVERIFY(archived.contains(fixture.firstUid.toUtf8()));
+    QVERIFY(archived.contains(fixture.secondUid.toUtf8()));
+    QVERIFY(archivedEntry(target, Project::projectFileName()).contains("Order from the site"));
+}
+
 void TestMenus::featuresOfLaterVersionsSaySo_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("archive export") << "File"
-                                    << "Export project archive (zip)";
     QTest::newRow("preferences") << "Tools"
                                  << "Preferences";
     QTest::newRow("message translation tool") << "Tools"

@@ -1,12 +1,17 @@
+#include "ApplicationUtils.h"
+#include "ArchiveTestSupport.h"
 #include "Controls/ImageDisplayWidget.h"
 #include "Controls/ImageLoader.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorTestMain.h"
 #include "GeneralGui/GlobalMessageWarningDialog.h"
 #include "ImageProcessor/ImageFileType.h"
+#include "ImportExport/ConfirmSavePublicationSettingsDialog.h"
+#include "ImportExport/ProjectImportExport.h"
 #include "LogCapture.h"
 #include "NextModalDialog.h"
 #include "Project/ProjectFolderCheckStatus.h"
+#include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
 #include "WelcomeDialog/ListProjectWidget.h"
@@ -15,6 +20,7 @@
 #include "WelcomeTestHelpers.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -55,6 +61,10 @@ private slots:
     void splitProjectPath_data();
     void splitProjectPath();
     void migrationFolder();
+    void openCompressedArchive_data();
+    void openCompressedArchive();
+    void exportProjectZipArchive_data();
+    void exportProjectZipArchive();
 };
 
 void TestProjectManagerDialog::initTestCase()
@@ -441,6 +451,129 @@ void TestProjectManagerDialog::migrationFolder()
     // A placeholder in the name is not filled.
     QCOMPARE(ProjectManagerDialog::migrationFolder("Site %2", when),
              AppSettings::defaultProjectsFolder() + "Site %2 migration (03_03_2021 14_05_09 123)/");
+}
+
+void TestProjectManagerDialog::openCompressedArchive_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("archive beside its project: opened from a numbered copy") << "beside project"
+                                                                             << "Site (1)"
+                                                                             << "";
+    QTest::newRow("not an archive: told, nothing opened") << "garbage"
+                                                          << ""
+                                                          << "could not be imported";
+    QTest::newRow("no folder can be made beside it: told, nothing opened") << "file in the way"
+                                                                           << ""
+                                                                           << "cannot be created";
+}
+
+void TestProjectManagerDialog::openCompressedArchive()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, opened);
+    QFETCH(QString, warning);
+    ScopedHome home;
+    const QString archive = mDir->path() + "/Site.trvo";
+    if (setup == "garbage") {
+        QVERIFY(touchFile(archive, "not a zip file"));
+    } else {
+        const QString source = setup == "beside project" ? folderOf("Site") : folderOf("elsewhere/Site");
+        QVERIFY(!copyFixtureProject(QFileInfo(QDir::cleanPath(source)).path()).isEmpty());
+        QString error;
+        QVERIFY2(ProjectImportExport::zipArchive(source, "Site", archive, &error, false), qPrintable(error));
+    }
+    if (setup == "file in the way")
+        QVERIFY(touchFile(folderOf("Site").chopped(1), "a file"));
+    const QString checksum = FileUtils::md5(archive);
+    const QStringList before = treeOf(mDir->path());
+
+    ProjectManagerDialog dialog(nullptr);
+    ScriptedMessageBoxes boxes;
+    dialog.openCompressedArchive(archive);
+
+    QCOMPARE(openProjectName(), opened);
+    QCOMPARE(FileUtils::md5(archive), checksum);
+    if (!opened.isEmpty()) {
+        QVERIFY(boxes.requests.isEmpty());
+        QCOMPARE(AppSettings::instance()->lastOpenedProject(), folderOf(opened));
+        QVERIFY(!QFileInfo::exists(folderOf(opened) + "a.lockfile"));
+        return;
+    }
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
+    QVERIFY2(boxes.requests.first().text.contains(warning), qPrintable(boxes.requests.first().text));
+    // Nothing half-copied is left beside the archive.
+    QCOMPARE(treeOf(mDir->path()), before);
+}
+
+void TestProjectManagerDialog::exportProjectZipArchive_data()
+{
+    QTest::addColumn<bool>("lastFolderExists");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("confirmed: written where the user chose, named in the message") << true << true;
+    QTest::newRow("last folder deleted: the file dialog starts in Documents") << false << true;
+    QTest::newRow("cancelled at the question: nothing written, answer not stored") << true << false;
+}
+
+void TestProjectManagerDialog::exportProjectZipArchive()
+{
+    QFETCH(bool, lastFolderExists);
+    QFETCH(bool, confirmed);
+    ScopedHome home;
+    const QString documents = ApplicationUtils::pathDocuments();
+    QVERIFY(QDir().mkpath(documents));
+    const QString project = copyFixtureProject(mDir->path());
+    AppSettings *settings = AppSettings::instance();
+    settings->openProject(project);
+    const QString lastFolder = mDir->path() + "/archives";
+    QVERIFY(QDir().mkpath(lastFolder));
+    settings->setExportLastFolder(lastFolder);
+    if (!lastFolderExists)
+        QVERIFY(QDir(lastFolder).removeRecursively());
+    settings->setExportKeepsPublicationSettings(true);
+    const QString target = mDir->path() + "/chosen/Site.trvo";
+    QVERIFY(QDir().mkpath(mDir->path() + "/chosen"));
+
+    ProjectManagerDialog dialog(nullptr);
+    QCOMPARE(dialog.selectedProjectPath(), project);
+    ScriptedMessageBoxes boxes;
+    QString startFolder;
+    QString proposed;
+    onNextModalDialog<ConfirmSavePublicationSettingsDialog>(
+        [&](ConfirmSavePublicationSettingsDialog *question) {
+            auto *keep = question->findChild<QCheckBox *>("cb_integrate_pub_settings");
+            QVERIFY(keep && keep->isChecked());
+            keep->setChecked(false);
+            if (!confirmed) {
+                question->reject();
+                return;
+            }
+            onNextModalDialog<QFileDialog>([&](QFileDialog *files) {
+                startFolder = files->directory().absolutePath();
+                proposed = files->selectedFiles().value(0);
+                files->selectFile(target);
+                static_cast<QDialog *>(files)->accept();
+            });
+            question->accept();
+        });
+    dialog.exportProjectZipArchive();
+
+    QCOMPARE(settings->exportKeepsPublicationSettings(), !confirmed);
+    if (!confirmed) {
+        QVERIFY(boxes.requests.isEmpty());
+        QVERIFY(!QFileInfo::exists(target));
+        return;
+    }
+    QCOMPARE(startFolder, QDir(lastFolderExists ? lastFolder : documents).absolutePath());
+    QVERIFY2(
+        QRegularExpression("/Site_\\d{4}-\\d\\d-\\d\\d-\\d\\dh\\d\\d\\.trvo$").match(proposed).hasMatch(),
+        qPrintable(proposed));
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().text, QStringLiteral("Archive Site was saved successfully !"));
+    QCOMPARE(settings->exportLastFolder(), mDir->path() + "/chosen");
+    QCOMPARE(runTool("unzip", {"-tq", target}).exitCode, 0);
 }
 
 EDITOR_TEST_MAIN(TestProjectManagerDialog)

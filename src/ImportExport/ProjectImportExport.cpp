@@ -1,0 +1,341 @@
+#include "ProjectImportExport.h"
+
+#include "FileUtils.h"
+#include "ImportExport/ArchivedProjectDocument.h"
+#include "LogRecord.h"
+#include "Project/Project.h"
+#include "ProjectFileLocker.h"
+#include "StringUtils.h"
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipfileinfo.h>
+#include <quazipnewinfo.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QVector>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+const QString ARCHIVE_CODEC = QStringLiteral("UTF-8");
+const char *const ARCHIVE_CODEC_NAME = "UTF-8";
+const QString ARCHIVE_PART_SUFFIX = QStringLiteral(".part");
+// The folder lock of an open project, by its older name and its present one.
+const QString ARCHIVE_LOCK_SUFFIX = QStringLiteral("lockfile");
+const QString IMPORTED_PROJECT_NAME = QStringLiteral("imported_project");
+const int MAX_IMPORTED_NAME_LENGTH = 128;
+// From this size on an entry needs the zip64 extensions.
+const qint64 ZIP64_ENTRY_SIZE = 0xffffffffLL;
+
+// An entry of an archive being imported, once checked.
+struct ImportedEntry
+{
+    // Relative path with "/" separators; a folder's ends with "/".
+    QString name;
+    qint64 size = 0;
+};
+
+bool archiveFailure(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+bool isArchiveLockFile(const QString &relativePath)
+{
+    return relativePath.endsWith(ARCHIVE_LOCK_SUFFIX) ||
+           relativePath.section(QLatin1Char('/'), -1) == ProjectFileLocker::lockFileName();
+}
+
+// Opens the device that gives the entry's content: the file, or for the
+// project document the document as archived.
+bool openArchivedContent(const QFileInfo &file, const QString &relative, bool keepPublicationSettings,
+                         QFile *source, QBuffer *document, QIODevice **content, QString *error)
+{
+    if (relative.endsWith(Project::projectFileName())) {
+        QByteArray bytes;
+        QString reason;
+        if (!ArchivedProjectDocument::content(file.filePath(), keepPublicationSettings, &bytes, &reason))
+            return archiveFailure(error,
+                                  QStringLiteral("can't read ") + relative + QStringLiteral(": ") + reason);
+        document->setData(bytes);
+        *content = document;
+    } else {
+        source->setFileName(file.filePath());
+        *content = source;
+    }
+    return (*content)->open(QIODevice::ReadOnly) ||
+           archiveFailure(error, QStringLiteral("can't open ") + relative);
+}
+
+bool writeArchiveEntry(QuaZip &zip, const QFileInfo &file, const QString &relative,
+                       bool keepPublicationSettings, QString *error)
+{
+    QFile source;
+    QBuffer document;
+    QIODevice *content = nullptr;
+    if (!openArchivedContent(file, relative, keepPublicationSettings, &source, &document, &content, error))
+        return false;
+    zip.setZip64Enabled(content->size() >= ZIP64_ENTRY_SIZE);
+    QuaZipFile entry(&zip);
+    if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(relative, file.filePath()), nullptr, 0, Z_DEFLATED,
+                    Z_DEFAULT_COMPRESSION, false, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY))
+        return archiveFailure(error, QStringLiteral("can't create zip info ") + relative);
+    QString reason;
+    const bool copied = FileUtils::segmentedCopy(content, &entry, -1, nullptr, &reason);
+    entry.close();
+    if (!copied || entry.getZipError() != ZIP_OK)
+        return archiveFailure(error, QStringLiteral("can't write ") + relative + QStringLiteral(": ") +
+                                         (reason.isEmpty() ? entry.errorString() : reason));
+    return true;
+}
+
+// Every regular file of the folder but the lock; links are left out.
+bool writeArchiveEntries(QuaZip &zip, const QString &projectFolder, bool keepPublicationSettings,
+                         QString *error)
+{
+    for (const QString &relative : FileUtils::listFilesInFileSystem(projectFolder, true)) {
+        if (isArchiveLockFile(relative))
+            continue;
+        const QFileInfo file(projectFolder + relative);
+        if (file.isSymLink()) {
+            LOG_RECORD(LogRecord::Failure) << "link left out of the archive: " << relative;
+            continue;
+        }
+        if (!writeArchiveEntry(zip, file, relative, keepPublicationSettings, error))
+            return false;
+    }
+    return true;
+}
+
+bool replaceArchive(const QString &partPath, const QString &archivePath, QString *error)
+{
+    if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(archivePath).constData()) == 0)
+        return true;
+    return archiveFailure(error, QStringLiteral("can't write archive ") + archivePath + QStringLiteral(": ") +
+                                     qt_error_string(errno));
+}
+
+// The entry's name with "/" separators; empty when it is no plain relative
+// path (absolute, a drive or network head, an empty, "." or ".." part, a
+// control character) or names a link.
+QString safeArchiveEntryName(const QuaZipFileInfo64 &info)
+{
+    static const QRegularExpression driveHead(QStringLiteral("^[A-Za-z]:"));
+    if (info.isSymbolicLink())
+        return QString();
+    QString name = info.name;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString path = name.endsWith(QLatin1Char('/')) ? name.chopped(1) : name;
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || driveHead.match(path).hasMatch())
+        return QString();
+    for (const QChar c : path) {
+        if (c.category() == QChar::Other_Control)
+            return QString();
+    }
+    for (const QStringRef &part : path.splitRef(QLatin1Char('/'))) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return QString();
+    }
+    return name;
+}
+
+// Reads and checks every entry before anything is written.
+bool readImportedEntries(QuaZip &zip, const QString &archivePath, const ProjectImportExport::Limits &limits,
+                         QVector<ImportedEntry> *entries, QString *error)
+{
+    qint64 total = 0;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        if (entries->size() >= limits.maxEntries)
+            return archiveFailure(error, QStringLiteral("More than %1 entries in ").arg(limits.maxEntries) +
+                                             archivePath);
+        QuaZipFileInfo64 info;
+        if (!zip.getCurrentFileInfo(&info))
+            return archiveFailure(error, QStringLiteral("can't get zip info ") + zip.getCurrentFileName());
+        ImportedEntry entry;
+        entry.name = safeArchiveEntryName(info);
+        if (entry.name.isEmpty())
+            return archiveFailure(error, QStringLiteral("Unsafe entry ") + info.name);
+        if (info.uncompressedSize > quint64(limits.maxTotalBytes - total))
+            return archiveFailure(error, QStringLiteral("More than %1 bytes in ").arg(limits.maxTotalBytes) +
+                                             archivePath);
+        entry.size = qint64(info.uncompressedSize);
+        total += entry.size;
+        entries->append(entry);
+    }
+    return zip.getZipError() == UNZ_OK ||
+           archiveFailure(error, QStringLiteral("Errors occured during unzip ") + archivePath);
+}
+
+bool extractImportedEntry(QuaZip &zip, const ImportedEntry &entry, const QString &folder, QString *error)
+{
+    const QString target = folder + entry.name;
+    const QString cannotCreate =
+        QStringLiteral("can't create file ") + target + QStringLiteral("  filename=") + entry.name;
+    QString reason;
+    // The names were checked; this guards against a link met on the way.
+    if (!FileUtils::checkInsideFolder(target, folder, &reason))
+        return archiveFailure(error, cannotCreate + QStringLiteral(": ") + reason);
+    QuaZipFile in(&zip);
+    if (!in.open(QIODevice::ReadOnly))
+        return archiveFailure(error, QStringLiteral("can't create zip info ") + entry.name);
+    QFile out(target);
+    if (!FileUtils::fileMkPath(target) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return archiveFailure(error, cannotCreate);
+    qint64 copied = 0;
+    const bool complete = FileUtils::segmentedCopy(&in, &out, entry.size, &copied, &reason);
+    in.close();
+    out.close();
+    // The library stops at the size the entry gives; a longer content then
+    // fails its checksum.
+    if (!complete || copied != entry.size || in.getZipError() != UNZ_OK ||
+        out.error() != QFileDevice::NoError)
+        return archiveFailure(error, QStringLiteral("can't extract ") + entry.name +
+                                         (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+    return true;
+}
+
+bool extractImportedEntries(QuaZip &zip, const QVector<ImportedEntry> &entries, const QString &folder,
+                            QString *error)
+{
+    int index = 0;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile(), ++index) {
+        if (index >= entries.size())
+            return archiveFailure(error, QStringLiteral("can't get zip info ") + zip.getCurrentFileName());
+        const ImportedEntry &entry = entries.at(index);
+        if (entry.name.endsWith(QLatin1Char('/')) || isArchiveLockFile(entry.name))
+            continue;
+        if (!extractImportedEntry(zip, entry, folder, error))
+            return false;
+    }
+    return true;
+}
+
+// The proposition, else the comment's name; "imported_project" when that
+// cannot be one folder name.
+QString importedFolderName(const QString &proposition, const QString &comment)
+{
+    const QString name = proposition.isEmpty() ? comment.simplified() : proposition;
+    return FileUtils::checkFileName(name, nullptr, MAX_IMPORTED_NAME_LENGTH) ? name : IMPORTED_PROJECT_NAME;
+}
+
+} // namespace
+
+QString ProjectImportExport::archiveExtension()
+{
+    return QStringLiteral("trvo");
+}
+
+QString ProjectImportExport::codecMarker()
+{
+    return QStringLiteral("#codec#");
+}
+
+bool ProjectImportExport::zipArchive(const QString &projectFolder, const QString &projectName,
+                                     const QString &archivePath, QString *error, bool keepPublicationSettings)
+{
+    const QString partPath = archivePath + ARCHIVE_PART_SUFFIX;
+    QuaZip zip(partPath);
+    zip.setUtf8Enabled(true);
+    zip.setFileNameCodec(ARCHIVE_CODEC_NAME);
+    zip.setCommentCodec(ARCHIVE_CODEC_NAME);
+    if (!zip.open(QuaZip::mdCreate))
+        return archiveFailure(error, QStringLiteral("can't open archive") + archivePath);
+    zip.setComment(projectName + codecMarker() + ARCHIVE_CODEC);
+    const bool written = writeArchiveEntries(zip, projectFolder, keepPublicationSettings, error);
+    zip.close();
+    const bool complete =
+        written && (zip.getZipError() == ZIP_OK ||
+                    archiveFailure(error, QStringLiteral("can't write archive ") + archivePath));
+    if (complete && replaceArchive(partPath, archivePath, error))
+        return true;
+    QFile::remove(partPath);
+    return false;
+}
+
+bool ProjectImportExport::unzipArchive(const QString &destination, const QString &archivePath,
+                                       QString *createdName, QString *error, const QString &proposition,
+                                       bool utf8, const Limits &limits)
+{
+    const QStringList existing = listSubfolderNames(destination);
+    QuaZip zip(archivePath);
+    if (utf8) {
+        zip.setFileNameCodec(ARCHIVE_CODEC_NAME);
+        zip.setCommentCodec(ARCHIVE_CODEC_NAME);
+    }
+    if (!zip.open(QuaZip::mdUnzip))
+        return archiveFailure(error, QStringLiteral("can't open archive") + archivePath);
+    QString comment = zip.getComment();
+    if (utf8) {
+        const int marker = comment.indexOf(codecMarker());
+        if (marker < 0 || comment.mid(marker + codecMarker().size()) != ARCHIVE_CODEC)
+            return archiveFailure(error, QStringLiteral("Bad codec for ") + archivePath);
+        comment.truncate(marker);
+    }
+    QVector<ImportedEntry> entries;
+    if (!readImportedEntries(zip, archivePath, limits, &entries, error))
+        return false;
+
+    const QString name = StringUtils::findNoExistantName(existing, importedFolderName(proposition, comment),
+                                                         QStringLiteral(" (%1)"));
+    if (createdName)
+        *createdName = name;
+    const QString folder = destination + name + QLatin1Char('/');
+    // A new folder, never one that is there already.
+    if (!QDir().mkpath(destination) || !QDir(destination).mkdir(name))
+        return archiveFailure(error, QStringLiteral("can't create folder ") + folder);
+    const bool extracted = extractImportedEntries(zip, entries, folder, error);
+    zip.close();
+    return extracted && (zip.getZipError() == UNZ_OK ||
+                         archiveFailure(error, QStringLiteral("Errors occured during unzip ") + archivePath));
+}
+
+QStringList ProjectImportExport::listSubfolderNames(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void ProjectImportExport::exportArchiveWorker(QVariantMap &map)
+{
+    QString error = map.value(ARCHIVE_KEY_ERROR).toString();
+    const bool success = zipArchive(
+        map.value(ARCHIVE_KEY_PROJECT_PATH).toString(), map.value(ARCHIVE_KEY_PROJECT_NAME).toString(),
+        map.value(ARCHIVE_KEY_ARCHIVE).toString(), &error, map.value(ARCHIVE_KEY_KEEP_PUBLICATION).toBool());
+    map.insert(ARCHIVE_KEY_ERROR, error);
+    map.insert(ARCHIVE_KEY_SUCCESS, success);
+}
+
+void ProjectImportExport::importArchiveWorker(QVariantMap &map)
+{
+    const QString destination = map.value(ARCHIVE_KEY_DESTINATION).toString();
+    const QString archive = map.value(ARCHIVE_KEY_ARCHIVE).toString();
+    const QString proposition = map.value(ARCHIVE_KEY_PROPOSITION).toString();
+    QString name;
+    QString error;
+    bool success = unzipArchive(destination, archive, &name, &error, proposition, true);
+    if (!success) {
+        // Archives of other programs name no codec: their names are read as
+        // the zip library reads them by default.
+        LOG_RECORD(LogRecord::Trace) << "archive read again without UTF-8 after: " << error;
+        success = unzipArchive(destination, archive, &name, &error, proposition, false);
+    }
+    if (success) {
+        map.insert(ARCHIVE_KEY_NEW_PROJECT, name);
+        error.clear();
+    }
+    map.insert(ARCHIVE_KEY_ERROR, error);
+    map.insert(ARCHIVE_KEY_SUCCESS, success);
+}
+
+QString ProjectImportExport::archiveSavedText(const QString &name)
+{
+    return tr("Archive %1 was saved successfully !").arg(name);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+class QWidget;
+
+// Project archives: one zip file holding a whole project folder, so that a
+// site moves to another computer or is kept as a copy. The comment carries
+// the project name, "#codec#" and "UTF-8"; every file of the folder is one
+// deflated entry named by its relative path with "/", folders have none, and
+// the folder lock is left out. The project document is archived without
+// any server or mail password, and with default publication settings unless
+// the user keeps them.
+//
+// zipArchive and unzipArchive run on the worker thread of the export and
+// import jobs and know nothing of dialogs. An archive is outside input:
+// every entry name is checked before anything is written, and the files land
+// only inside the new folder.
+//
+// exportProjectArchive and importProjectArchive ask the user and run the jobs
+// behind a modal worker dialog: they are editor code
+// (ProjectImportExportGui.cpp), for callers of the editor only.
+class ProjectImportExport
+{
+    Q_DECLARE_TR_FUNCTIONS(ProjectImportExport)
+public:
+    // What an import accepts at most, against archives built to fill the disk.
+    struct Limits
+    {
+        int maxEntries;
+        qint64 maxTotalBytes;
+    };
+
+    // "trvo", the file name extension of archives.
+    static QString archiveExtension();
+    // The marker between the project name and the codec in the comment.
+    static QString codecMarker();
+
+    // Writes the archive of projectFolder (ending with "/") at archivePath.
+    // The archive is written beside it under the name + ".part" and renamed
+    // over it once complete: a failure leaves a former archive as it was and
+    // no partial file.
+    static bool zipArchive(const QString &projectFolder, const QString &projectName,
+                           const QString &archivePath, QString *error, bool keepPublicationSettings);
+    // Extracts the archive into a new folder of destination (ending with
+    // "/"), named after the proposition, else the comment's name, else
+    // "imported_project", numbered " (n)" when taken; createdName receives
+    // it. utf8 reads names and comment as UTF-8 and requires the codec
+    // marker. An unsafe entry name, a link, more entries or bytes than the
+    // limits or an entry longer than it says refuses the archive; nothing is
+    // written before every entry was checked. A failure past that point
+    // leaves the new folder as far as it was extracted.
+    static bool unzipArchive(const QString &destination, const QString &archivePath, QString *createdName,
+                             QString *error, const QString &proposition, bool utf8,
+                             const Limits &limits = Limits{100000, qint64(20) << 30});
+    // The names of the sub-folders of folder; empty when it does not exist.
+    static QStringList listSubfolderNames(const QString &folder);
+
+    // The export job. In: "project_path", "project_name", "archive_fileName"
+    // (the full path), "b_save_pub_settings". Out: "success", "s_error".
+    static void exportArchiveWorker(QVariantMap &map);
+    // The import job: unzipArchive read as UTF-8, then, when that fails, as
+    // the archives of other programs are. In: "folder_import",
+    // "archive_fileName", "project_name_proposition". Out: "success",
+    // "new_project" (the created folder's name), "s_error".
+    static void importArchiveWorker(QVariantMap &map);
+
+    // Asks whether to keep the publication settings and where to write the
+    // archive, then runs the export job. archiveFileName receives the
+    // archive's file name. False with an empty error when the user cancelled.
+    static bool exportProjectArchive(QWidget *parent, const QString &projectFolder,
+                                     const QString &projectName, QString *archiveFileName, QString *error);
+    // Runs the import job into destination (ending with "/"); createdName
+    // receives the new folder's name, error (when given) the reason of a
+    // failure.
+    static bool importProjectArchive(QWidget *parent, const QString &archivePath, const QString &destination,
+                                     QString *createdName, QString *error, const QString &proposition);
+
+    // "Archive <name> was saved successfully !", said once an export succeeded.
+    static QString archiveSavedText(const QString &name);
+};
+
+// Keys of the two job maps.
+inline const QString ARCHIVE_KEY_PROJECT_PATH = QStringLiteral("project_path");
+inline const QString ARCHIVE_KEY_PROJECT_NAME = QStringLiteral("project_name");
+inline const QString ARCHIVE_KEY_ARCHIVE = QStringLiteral("archive_fileName");
+inline const QString ARCHIVE_KEY_KEEP_PUBLICATION = QStringLiteral("b_save_pub_settings");
+inline const QString ARCHIVE_KEY_DESTINATION = QStringLiteral("folder_import");
+inline const QString ARCHIVE_KEY_NEW_PROJECT = QStringLiteral("new_project");
+inline const QString ARCHIVE_KEY_PROPOSITION = QStringLiteral("project_name_proposition");
+inline const QString ARCHIVE_KEY_ERROR = QStringLiteral("s_error");
+inline const QString ARCHIVE_KEY_SUCCESS = QStringLiteral("success");
