@@ -11,13 +11,18 @@ void SvgImageRef::clear()
     mSubKey.clear();
 }
 
-SvgImage SvgImageRef::svgImage() const
+FontAwesomeIconSvg SvgImageRef::iconSvg() const
 {
     FontAwesomeLoader loader;
     FontAwesomeIconEntry entry;
     if (mType != 1 || !loader.load() || !loader.findIcon(mKey, &entry))
-        return SvgImage();
-    const FontAwesomeIconSvg svg = entry.svgForStyle(mSubKey);
+        return FontAwesomeIconSvg();
+    return entry.svgForStyle(mSubKey);
+}
+
+SvgImage SvgImageRef::svgImage() const
+{
+    const FontAwesomeIconSvg svg = iconSvg();
     return svg.isValid() ? svg.svgImage() : SvgImage();
 }
 
@@ -51,13 +56,8 @@ QPixmap SvgImageRef::toPixmap(const QSize &size, const QColor &color) const
 
 QString SvgImageRef::iconClasses() const
 {
-    FontAwesomeIconEntry entry;
-    if (mType != 1 || !FontAwesomeLoader::findIcon(mKey, &entry))
-        return QString();
-    const QString style = FontAwesomeIconSvg(entry, mSubKey).style();
-    if (style.isEmpty())
-        return QString();
-    return QStringLiteral("fa") + style.at(0) + QStringLiteral(" fa-") + mKey;
+    const FontAwesomeIconSvg svg = iconSvg();
+    return svg.isValid() ? svg.cssClass() : QString();
 }
 
 void SvgImageRef::sync()

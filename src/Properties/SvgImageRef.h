@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QSize>
 
+class FontAwesomeIconSvg;
 class SvgImage;
 
 // A reference to a vector icon of the icon catalogue, by name and style.
@@ -44,6 +45,9 @@ public:
     void sync() override;
 
 private:
+    // The catalogue's drawing of the icon; invalid for another type or an
+    // icon the catalogue lacks.
+    FontAwesomeIconSvg iconSvg() const;
     // The icon's picture; empty for another type.
     SvgImage svgImage() const;
 
