@@ -2828,6 +2828,14 @@ Close it without saving? Its files stay as they were last saved; the changes mad
         <translation>Edit</translation>
     </message>
     <message>
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
         <source>Remove</source>
         <translation>Remove</translation>
     </message>
