@@ -441,6 +441,21 @@
     </message>
 </context>
 <context>
+    <name>CustomScreensSettingsDialog</name>
+    <message>
+        <source>Custom screens</source>
+        <translation>Custom screens</translation>
+    </message>
+    <message>
+        <source>Custom screens description</source>
+        <translation>Check the widths on which you want to lay out your pages.</translation>
+    </message>
+    <message>
+        <source>You have to select working screen !</source>
+        <translation>Select at least one work screen.</translation>
+    </message>
+</context>
+<context>
     <name>DataItemAudio</name>
     <message>
         <source>Audio zone</source>
@@ -2027,6 +2042,40 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Filename</source>
         <translation>File name</translation>
+    </message>
+</context>
+<context>
+    <name>ResponsiveGridProjectSheet</name>
+    <message>
+        <source>Work screens</source>
+        <translation>Work screens</translation>
+    </message>
+    <message>
+        <source>Work screens description</source>
+        <translation>Work screens are the widths on which you lay out your pages. Pick a recommended combination of widths, or choose your own with the custom row.</translation>
+    </message>
+</context>
+<context>
+    <name>ResponsiveSettingsProjectSheet</name>
+    <message>
+        <source>Display virtual screens details</source>
+        <translation>Show the source screen and scaling of each virtual screen</translation>
+    </message>
+    <message>
+        <source>Screens extrapolation</source>
+        <translation>Screens extrapolation</translation>
+    </message>
+    <message>
+        <source>Screens extrapolation description</source>
+        <translation>Virtual screens are generated from the nearest work screen, scaled to their width, without being laid out. Check the widths your site should also be generated for.</translation>
+    </message>
+    <message>
+        <source>Work screens</source>
+        <translation>Work screens</translation>
+    </message>
+    <message>
+        <source>Work screens description</source>
+        <translation>Work screens are the widths on which you lay out your pages. Pick a recommended combination of widths, or choose your own with the custom row.</translation>
     </message>
 </context>
 <context>

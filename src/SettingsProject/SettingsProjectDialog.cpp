@@ -8,12 +8,15 @@
 #include "MessageBoxKalve.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
+#include "Project/ProjectPageLayoutMode.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenLayoutExtrapolator.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "SettingsProject/HtaccessProjectSheet.h"
 #include "SettingsProject/PlaceholderProjectSheet.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
+#include "SettingsProject/ResponsiveGridProjectSheet.h"
+#include "SettingsProject/ResponsiveSettingsProjectSheet.h"
 #include "SettingsProject/RestrictedAccessProjectSheet.h"
 #include "SettingsProject/WorkerDialog/SettingsProjectWorkerDialog.h"
 #include "SettingsSheetValidationStatus.h"
@@ -53,6 +56,14 @@ void addError(QString *errors, const QString &error)
     *errors += error;
 }
 
+// Grid projects choose their work screens only: they have no virtual screens.
+BaseProjectSheet *responsiveSheet(const QString &title, ProjectData *workingCopy)
+{
+    if (isProjectGridMode())
+        return new ResponsiveGridProjectSheet(title, workingCopy);
+    return new ResponsiveSettingsProjectSheet(title, workingCopy);
+}
+
 } // namespace
 
 SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
@@ -65,7 +76,7 @@ SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
 
     // In the order of the category list; a sheet whose settings cannot be
     // edited yet keeps its place as a placeholder.
-    addSheet(new PlaceholderProjectSheet(tr("Responsive settings"), copy),
+    addSheet(responsiveSheet(tr("Responsive settings"), copy),
              tr("Design your website according all device"));
     addSheet(new PublicationSettingsProjectSheet(tr("Publication settings"), copy),
              tr("Publish your site with thanks your FTP parameters"),

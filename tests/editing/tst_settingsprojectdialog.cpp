@@ -15,6 +15,7 @@
 #include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "ProjectGui/Screens/ListWidgetVirtualScreens.h"
 #include "ProjectTestHelpers.h"
 #include "ScopedPasswordStore.h"
 #include "ScriptedMessageBoxes.h"
@@ -255,6 +256,10 @@ void TestSettingsProjectDialog::initTestCase()
         QStringLiteral("<custom_screens type=\"QList&lt;QString&gt;\"/>"),
         QStringLiteral("<custom_screens type=\"QList&lt;QString&gt;\"><ITEM>960</ITEM><ITEM>1440</ITEM>"
                        "</custom_screens>"));
+    // A virtual screen that is not a work screen: 2560 from 960.
+    const QString target = QStringLiteral("<screen_target>\n     <index>1440</index>");
+    QVERIFY(text.contains(target));
+    text.replace(target, QStringLiteral("<screen_target>\n     <index>2560</index>"));
     QVERIFY(writeFile(file, text.toUtf8()));
     QString error;
     QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
@@ -398,9 +403,11 @@ void TestSettingsProjectDialog::theChangeRecord_data()
         addAccount(dialog, QStringLiteral("member"));
     }) << QStringList{"other", "restrictedAccess"};
     QTest::newRow("the virtual screens: virtual screens") << Edit([](SettingsProjectDialog &dialog) {
-        ProjectData &d = dialog.workingCopy();
-        d.respScreenSettings().virtualScreens().append(VirtualScreenSettings(
-            ScreenResponsive(QStringLiteral("2560")), ScreenResponsive(QStringLiteral("1440"))));
+        auto *list = dialog.findChild<ListWidgetVirtualScreens *>(QStringLiteral("list_virtual_screens"));
+        QVERIFY(list);
+        // The row of the screen 1920.
+        list->item(ScreenResponsive::defaultScreens().indexOf(ScreenResponsive(QStringLiteral("1920"))))
+            ->setCheckState(Qt::Checked);
     }) << QStringList{"virtualScreens", "other"};
 }
 
@@ -982,7 +989,8 @@ void TestSettingsProjectDialog::withoutAKeyStoreThePasswordLastsTheSessionAndThe
 {
     MemoryPasswordStore memoryOnly;
     ScopedPasswordStore store(&memoryOnly);
-    for (const QString &password : {QStringLiteral("first of the session"), QStringLiteral("later in the session")}) {
+    for (const QString &password :
+         {QStringLiteral("first of the session"), QStringLiteral("later in the session")}) {
         ScriptedMessageBoxes boxes;
         QCOMPARE(editFtpSettings([&](ConnexionEditDialog *editor) {
                      type(editor, "edit_host", QStringLiteral("ftp.example.org"));

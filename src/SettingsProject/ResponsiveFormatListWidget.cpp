@@ -1,0 +1,78 @@
+#include "ResponsiveFormatListWidget.h"
+
+#include "Project/ProjectData.h"
+#include "Project/ProjectPageLayoutMode.h"
+#include "ProjectGui/Screens/ListScreenMix.h"
+#include "Registry/GlobalConstants.h"
+#include "SettingsProject/CustomScreensSettingsDialog.h"
+#include "SettingsSheetValidationStatus.h"
+#include "ViewButtonBox.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+
+ResponsiveFormatListWidget::ResponsiveFormatListWidget(QWidget *parent)
+    : QWidget(parent), mList(new ListScreenMix(this))
+{
+    mList->setObjectName(QStringLiteral("list_screen_mix"));
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mList);
+    if (isProjectClassicOrPixelMode()) {
+        mButtons = new ViewButtonBox(this);
+        mButtons->addButton(ViewButtonBox::Edit);
+        layout->addWidget(mButtons);
+        connect(mButtons, &ViewButtonBox::requestEditSelection, this,
+                &ResponsiveFormatListWidget::editCurrentItem);
+    }
+    connect(mList, &QListWidget::itemDoubleClicked, this, &ResponsiveFormatListWidget::editCurrentItem);
+    connect(mList, &QListWidget::itemSelectionChanged, this, &ResponsiveFormatListWidget::onSelectionChange);
+    onSelectionChange();
+}
+
+void ResponsiveFormatListWidget::setProjectData(ProjectData *workingCopy)
+{
+    mWorkingCopy = workingCopy;
+    mList->fill(workingCopy->respScreenSettings().mix());
+    onSelectionChange();
+}
+
+bool ResponsiveFormatListWidget::isCustomRowCurrent() const
+{
+    const QListWidgetItem *current = mList->currentItem();
+    return current && current->data(Qt::UserRole).toString() == GlobalConstants::CUSTOM_SCREEN_FORMAT;
+}
+
+QList<ScreenResponsive> ResponsiveFormatListWidget::selectedScreens() const
+{
+    if (!mWorkingCopy)
+        return {};
+    return mList->selectedScreens(mWorkingCopy->respScreenSettings().mix());
+}
+
+bool ResponsiveFormatListWidget::validAndSave(SettingsSheetValidationStatus *status)
+{
+    if (!mWorkingCopy || selectedScreens().isEmpty()) {
+        status->errorString = QStringLiteral("You have to select one screen !");
+        return false;
+    }
+    mWorkingCopy->respScreenSettings().mix().setFormats(mList->selectedFormats());
+    return true;
+}
+
+void ResponsiveFormatListWidget::onSelectionChange()
+{
+    if (mButtons)
+        mButtons->button(ViewButtonBox::Edit)->setEnabled(isCustomRowCurrent());
+}
+
+void ResponsiveFormatListWidget::editCurrentItem()
+{
+    if (!mWorkingCopy || !isCustomRowCurrent())
+        return;
+    CustomScreensSettingsDialog dialog(this, mWorkingCopy);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    mList->fill(mWorkingCopy->respScreenSettings().mix());
+    emit mList->checkedItemsChanged();
+}

@@ -1,0 +1,301 @@
+#include "BaseSettingsSheet.h"
+#include "EditorTestMain.h"
+#include "FileUtils.h"
+#include "NextModalDialog.h"
+#include "Project/ProjectProxyGlobal.h"
+#include "ProjectGui/Screens/ListScreenMix.h"
+#include "ProjectGui/Screens/ListWidgetVirtualScreens.h"
+#include "ProjectTestHelpers.h"
+#include "ScreenLists.h"
+#include "ScriptedMessageBoxes.h"
+#include "SettingsProject/CustomScreensSettingsDialog.h"
+#include "SettingsProject/ResponsiveFormatListWidget.h"
+#include "SettingsProject/SettingsProjectDialog.h"
+#include "ViewButtonBox.h"
+
+#include <QAbstractButton>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <memory>
+
+namespace {
+
+Project *project()
+{
+    return ProjectProxyGlobal::currentProject();
+}
+
+QStringList workKeys()
+{
+    return keysOf(project()->projectData().respScreenSettings().workScreens());
+}
+
+// The dialog over the open project as the tool bar opens it, on its first sheet.
+int runDialog(const std::function<void(SettingsProjectDialog *)> &act)
+{
+    onNextModalDialog<SettingsProjectDialog>(act);
+    return SettingsProjectDialog::execOnSheet(nullptr, QString());
+}
+
+ListScreenMix *formatList(QWidget *dialog)
+{
+    return dialog->findChild<ListScreenMix *>(QStringLiteral("list_screen_mix"));
+}
+
+QListWidgetItem *customRow(ListScreenMix *list)
+{
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->data(Qt::UserRole).toString() == QLatin1String("custom"))
+            return list->item(i);
+    }
+    return nullptr;
+}
+
+// Picks a row of the format list as a click does.
+void pick(ListScreenMix *list, QListWidgetItem *row)
+{
+    list->setCurrentItem(row);
+    row->setSelected(true);
+}
+
+QAbstractButton *editButton(QWidget *dialog)
+{
+    auto *formats = dialog->findChild<ResponsiveFormatListWidget *>();
+    auto *box = formats ? formats->findChild<ViewButtonBox *>() : nullptr;
+    return box ? box->button(ViewButtonBox::Edit) : nullptr;
+}
+
+// The screens of the rows of the virtual-screen list shown as work screens:
+// checked and out of the user's reach.
+QStringList shownWorkScreens(QWidget *dialog)
+{
+    auto *list = dialog->findChild<ListWidgetVirtualScreens *>(QStringLiteral("list_virtual_screens"));
+    QStringList keys;
+    if (!list)
+        return {QStringLiteral("(no list)")};
+    const QList<ScreenResponsive> screens = ScreenResponsive::defaultScreens();
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem *row = list->item(i);
+        if (!(row->flags() & Qt::ItemIsEnabled) && row->checkState() == Qt::Checked)
+            keys << screens.at(i).key();
+    }
+    return keys;
+}
+
+// Checks exactly the screens of the keys in the custom screens dialog.
+void checkOnly(CustomScreensSettingsDialog *dialog, const QStringList &keys)
+{
+    auto *list = dialog->findChild<QListWidget *>(QStringLiteral("list_custom_screens"));
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem *row = list->item(i);
+        row->setCheckState(keys.contains(row->data(Qt::UserRole).toString()) ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+} // namespace
+
+// The screens sheet of the project settings dialog over a fixture project
+// opened as the application opens it, classic (custom work screens 960 and
+// 1440) or grid (developer mode), with the custom screens dialog.
+class TestResponsiveSheets : public QObject
+{
+    Q_OBJECT
+
+    ScopedHome mHome;
+    QTemporaryDir mConfigDir;
+    std::unique_ptr<QTemporaryDir> mProjectDir;
+
+    void openFixture(bool grid, bool customScreens);
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void theCustomRowWithoutScreensGivesTheScreen1152();
+    void customScreensAreStoredInWidthOrderAndFollowedAtOnce();
+    void noCheckedCustomScreenIsRefusedAndTheDialogStays();
+    void noWorkScreenRefusesOk_data();
+    void noWorkScreenRefusesOk();
+    void gridProjectsHaveNeitherCustomScreensNorVirtualScreens();
+    void cancellingTheSettingsKeepsTheScreens();
+};
+
+void TestResponsiveSheets::initTestCase()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mConfigDir.path());
+}
+
+void TestResponsiveSheets::cleanup()
+{
+    ProjectProxyGlobal::instance()->closeProject();
+    QSettings().remove(QStringLiteral("developer_mode"));
+    mProjectDir.reset();
+}
+
+void TestResponsiveSheets::openFixture(bool grid, bool customScreens)
+{
+    mProjectDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir->path()));
+    const QString file = projectFolder(*mProjectDir) + Project::projectFileName();
+    QString text = QString::fromUtf8(fileContent(file));
+    if (customScreens) {
+        const QString formats = QStringLiteral("<ITEM>md</ITEM>\n    <ITEM>xs</ITEM>");
+        QVERIFY(text.contains(formats));
+        text.replace(formats, QStringLiteral("<ITEM>custom</ITEM>"));
+        text.replace(QStringLiteral("<custom_screens type=\"QList&lt;QString&gt;\"/>"),
+                     QStringLiteral("<custom_screens type=\"QList&lt;QString&gt;\"><ITEM>960</ITEM>"
+                                    "<ITEM>1440</ITEM></custom_screens>"));
+    }
+    if (grid) {
+        QSettings().setValue(QStringLiteral("developer_mode"), true);
+        text.replace(QStringLiteral("<ProjectTypeLayout>0</ProjectTypeLayout>"),
+                     QStringLiteral("<ProjectTypeLayout>2</ProjectTypeLayout>"));
+    }
+    QVERIFY(writeFile(file, text.toUtf8()));
+    QString error;
+    QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
+                                                         projectFolder(*mProjectDir), &error),
+             qPrintable(error));
+    QVERIFY(project());
+    QCOMPARE(project()->typeLayout(), grid ? 2 : 0);
+}
+
+void TestResponsiveSheets::theCustomRowWithoutScreensGivesTheScreen1152()
+{
+    openFixture(false, false);
+    QCOMPARE(workKeys(), QStringList({"960", "320"}));
+    QStringList shown;
+    bool editable = true;
+    QCOMPARE(runDialog([&](SettingsProjectDialog *dialog) {
+                 ListScreenMix *list = formatList(dialog);
+                 editable = editButton(dialog)->isEnabled();
+                 pick(list, customRow(list));
+                 shown = shownWorkScreens(dialog);
+                 dialog->accept();
+             }),
+             int(QDialog::Accepted));
+    // The edit button waits for the custom row.
+    QVERIFY(!editable);
+    QCOMPARE(shown, QStringList({"1152"}));
+    QCOMPARE(workKeys(), QStringList({"1152"}));
+    QCOMPARE(project()->projectData().respScreenSettings().mix().formats(), QStringList({"custom"}));
+}
+
+void TestResponsiveSheets::customScreensAreStoredInWidthOrderAndFollowedAtOnce()
+{
+    openFixture(false, true);
+    QStringList keysBeforeOk;
+    QStringList shown;
+    bool editable = false;
+    QCOMPARE(runDialog([&](SettingsProjectDialog *dialog) {
+                 editable = editButton(dialog)->isEnabled();
+                 onNextModalDialog<CustomScreensSettingsDialog>([](CustomScreensSettingsDialog *custom) {
+                     // Checked in another order than the rows'.
+                     checkOnly(custom, {"1440", "320", "768"});
+                     custom->accept();
+                 });
+                 editButton(dialog)->click();
+                 keysBeforeOk = keysOf(dialog->workingCopy().respScreenSettings().mix().customScreens());
+                 shown = shownWorkScreens(dialog);
+                 dialog->accept();
+             }),
+             int(QDialog::Accepted));
+    QVERIFY(editable);
+    QCOMPARE(keysBeforeOk, QStringList({"320", "768", "1440"}));
+    QCOMPARE(shown, QStringList({"320", "768", "1440"}));
+    QCOMPARE(workKeys(), QStringList({"320", "768", "1440"}));
+    const QString saved = QString::fromUtf8(fileContent(project()->projectFilePath()));
+    QVERIFY(saved.contains(
+        QRegularExpression(QStringLiteral("<ITEM>320</ITEM>\\s*<ITEM>768</ITEM>\\s*<ITEM>1440</ITEM>"))));
+}
+
+void TestResponsiveSheets::noCheckedCustomScreenIsRefusedAndTheDialogStays()
+{
+    openFixture(false, true);
+    ScriptedMessageBoxes boxes;
+    bool stayedOpen = false;
+    QStringList keptInCopy;
+    QCOMPARE(runDialog([&](SettingsProjectDialog *dialog) {
+                 onNextModalDialog<CustomScreensSettingsDialog>([&](CustomScreensSettingsDialog *custom) {
+                     checkOnly(custom, {});
+                     custom->accept();
+                     stayedOpen = custom->isVisible() && custom->result() != QDialog::Accepted;
+                     custom->reject();
+                 });
+                 editButton(dialog)->click();
+                 keptInCopy = keysOf(dialog->workingCopy().respScreenSettings().mix().customScreens());
+                 dialog->reject();
+             }),
+             int(QDialog::Rejected));
+    QVERIFY(stayedOpen);
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
+    QCOMPARE(boxes.requests.first().title, QString());
+    QCOMPARE(boxes.requests.first().text, QStringLiteral("You have to select working screen !"));
+    QCOMPARE(keptInCopy, QStringList({"960", "1440"}));
+}
+
+void TestResponsiveSheets::noWorkScreenRefusesOk_data()
+{
+    QTest::addColumn<bool>("grid");
+    QTest::newRow("classic project") << false;
+    QTest::newRow("grid project") << true;
+}
+
+void TestResponsiveSheets::noWorkScreenRefusesOk()
+{
+    QFETCH(bool, grid);
+    openFixture(grid, !grid);
+    const QStringList before = workKeys();
+    ScriptedMessageBoxes boxes;
+    SettingsProjectDialog dialog(nullptr, project());
+    ListScreenMix *list = formatList(&dialog);
+    QVERIFY(list);
+    list->setCurrentItem(nullptr);
+    list->clearSelection();
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(dialog.currentSheet(), dialog.sheets().first());
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().text, QStringLiteral("You have to select one screen !"));
+    dialog.reject();
+    QCOMPARE(workKeys(), before);
+}
+
+void TestResponsiveSheets::gridProjectsHaveNeitherCustomScreensNorVirtualScreens()
+{
+    openFixture(true, false);
+    SettingsProjectDialog dialog(nullptr, project());
+    QWidget *sheet = dialog.sheets().first();
+    QCOMPARE(sheet->metaObject()->className(), "ResponsiveGridProjectSheet");
+    QVERIFY(sheet->findChild<ResponsiveFormatListWidget *>());
+    QVERIFY(!sheet->findChild<ViewButtonBox *>());
+    QVERIFY(!sheet->findChild<ListWidgetVirtualScreens *>());
+    QVERIFY(!customRow(formatList(sheet)));
+}
+
+void TestResponsiveSheets::cancellingTheSettingsKeepsTheScreens()
+{
+    openFixture(false, true);
+    const QString fileBefore = QString::fromUtf8(fileContent(project()->projectFilePath()));
+    bool customAccepted = false;
+    QCOMPARE(runDialog([&](SettingsProjectDialog *dialog) {
+                 onNextModalDialog<CustomScreensSettingsDialog>([&](CustomScreensSettingsDialog *custom) {
+                     checkOnly(custom, {"768"});
+                     custom->accept();
+                     customAccepted = custom->result() == QDialog::Accepted;
+                 });
+                 // A double click on the custom row opens the dialog as the button does.
+                 ListScreenMix *list = formatList(dialog);
+                 emit list->itemDoubleClicked(list->currentItem());
+                 dialog->reject();
+             }),
+             int(QDialog::Rejected));
+    QVERIFY(customAccepted);
+    QCOMPARE(workKeys(), QStringList({"960", "1440"}));
+    QCOMPARE(QString::fromUtf8(fileContent(project()->projectFilePath())), fileBefore);
+}
+
+EDITOR_TEST_MAIN(TestResponsiveSheets)
+#include "tst_responsivesheets.moc"
