@@ -569,7 +569,7 @@ void TestLanguagesSheet::serviceKeyStoredOnlyOnOk()
     QString after;
     QVERIFY(TrApiAppSettingsEntry::readApiKey("deepl", &after));
     QCOMPARE(after, ok ? typed : before);
-    QCOMPARE(autoTranslation().langReference(), ok ? QStringLiteral("en") : QString());
+    QCOMPARE(autoTranslation().langReference(), QString(ok ? "en" : "fr"));
     QVERIFY(!fileContent(path).contains(typed.toUtf8()));
 }
 
