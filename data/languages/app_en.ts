@@ -3238,8 +3238,8 @@ You can run JavaScript when this link is clicked.
         <translation>This language is already in the list</translation>
     </message>
     <message>
-        <source>The translation service key is kept until the program quits only: %1</source>
-        <translation>The translation service key is kept until the program quits only: %1</translation>
+        <source>The translation service key could not be stored in the key store: %1</source>
+        <translation>The translation service key could not be stored in the key store: %1</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,6 @@ void MultiLangProjectSheet::saveUserSettings()
     LOG_RECORD(LogRecord::Failure) << "The translation service key is kept for this session only: " << error;
     MessageBoxKalve::warning(
         this, QString(),
-        tr("The translation service key is kept until the program quits only: %1").arg(error),
+        tr("The translation service key could not be stored in the key store: %1").arg(error),
         QMessageBox::Ok);
 }
