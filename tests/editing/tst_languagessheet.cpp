@@ -135,6 +135,7 @@ private slots:
     void strategyChoices_data();
     void strategyChoices();
     void referenceFollowsTheLanguages();
+    void unknownReferenceTakesTheFirstLanguage();
     void serviceKeyStoredOnlyOnOk_data();
     void serviceKeyStoredOnlyOnOk();
 };
@@ -533,6 +534,18 @@ void TestLanguagesSheet::referenceFollowsTheLanguages()
         true);
     QVERIFY(autoTranslation().isEnabled());
     QCOMPARE(autoTranslation().langReference(), QStringLiteral("en"));
+}
+
+void TestLanguagesSheet::unknownReferenceTakesTheFirstLanguage()
+{
+    autoTranslation().setLangReference("de");
+    runSheet(
+        [&](SettingsProjectDialog *, MultiLangProjectSheet *sheet) {
+            auto *reference = sheet->findChild<QComboBox *>(QStringLiteral("cb_ref_lang"));
+            QCOMPARE(reference->currentIndex(), 0);
+        },
+        true);
+    QCOMPARE(autoTranslation().langReference(), QStringLiteral("fr"));
 }
 
 void TestLanguagesSheet::serviceKeyStoredOnlyOnOk_data()
