@@ -29,6 +29,7 @@
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
 #include "SceneFixture.h"
+#include "ScopedNoTranslationPlugin.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
 #include "SettingsProject/SettingsProjectDialog.h"
@@ -48,6 +49,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 namespace {
 
@@ -123,7 +125,8 @@ private slots:
     void conversionEntryOnlyForOneClassicText_data();
     void conversionEntryOnlyForOneClassicText();
     void convertedTextHoldsEveryLanguageInOneParagraph();
-    void toolsMenuWithoutTranslationPlugin();
+    void toolsMenuOffersTheAutoTranslator_data();
+    void toolsMenuOffersTheAutoTranslator();
     void zoomKeys();
     void openProjectSavesTheCurrentPageFirst();
     void forcedRebuildEmptiesTheGeneratedSite();
@@ -673,14 +676,31 @@ void TestMenus::convertedTextHoldsEveryLanguageInOneParagraph()
     QVERIFY(fixture.scene->findItemByUid(text->getUID()));
 }
 
-void TestMenus::toolsMenuWithoutTranslationPlugin()
+void TestMenus::toolsMenuOffersTheAutoTranslator_data()
 {
+    QTest::addColumn<bool>("withPlugin");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("translation plug-in: the auto-translator after a separator")
+        << true
+        << QStringList{"Connection wallet", "Preferences", "WebSite messages translation title", "-",
+                       "title Auto Translator Dialog"};
+    QTest::newRow("no translation plug-in: no auto-translator")
+        << false << QStringList{"Connection wallet", "Preferences", "WebSite messages translation title"};
+}
+
+void TestMenus::toolsMenuOffersTheAutoTranslator()
+{
+    QFETCH(bool, withPlugin);
+    QFETCH(QStringList, entries);
+    std::unique_ptr<ScopedNoTranslationPlugin> noPlugin;
+    if (!withPlugin)
+        noPlugin = std::make_unique<ScopedNoTranslationPlugin>();
     MainWindowFixture fixture;
     const QList<QAction *> actions = fixture.bar->menuTools()->actions();
     QStringList texts;
     for (QAction *action : actions)
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(texts, (QStringList{"Connection wallet", "Preferences", "WebSite messages translation title"}));
+    QCOMPARE(texts, entries);
 }
 
 void TestMenus::zoomKeys()
@@ -827,6 +847,8 @@ void TestMenus::featuresOfLaterVersionsSaySo_data()
                                  << "Preferences";
     QTest::newRow("message translation tool") << "Tools"
                                               << "WebSite messages translation title";
+    QTest::newRow("auto-translator") << "Tools"
+                                     << "title Auto Translator Dialog";
     QTest::newRow("about") << "Help"
                            << "About";
 }

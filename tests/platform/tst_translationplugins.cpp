@@ -81,6 +81,7 @@ void TestTranslationPlugins::pluginFoundByItsKey()
     QVERIFY(plugin);
     QCOMPARE(plugin->pluginKey(), TrApi_Deepl::KEY_PLUGIN);
     QVERIFY(!FactoryModuleApiTranslate::getPlugin(QStringLiteral("other")));
+    QVERIFY(FactoryModuleApiTranslate::autotranslationAvalableInApp());
 }
 
 PLATFORM_TEST_MAIN(TestTranslationPlugins)
