@@ -14,6 +14,7 @@
 #include "ViewButtonBox.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QSettings>
@@ -119,6 +120,7 @@ private slots:
     void noWorkScreenRefusesOk();
     void gridProjectsHaveNeitherCustomScreensNorVirtualScreens();
     void cancellingTheSettingsKeepsTheScreens();
+    void theDetailsNameTheSourceOfEachVirtualScreen();
 };
 
 void TestResponsiveSheets::initTestCase()
@@ -295,6 +297,27 @@ void TestResponsiveSheets::cancellingTheSettingsKeepsTheScreens()
     QVERIFY(customAccepted);
     QCOMPARE(workKeys(), QStringList({"960", "1440"}));
     QCOMPARE(QString::fromUtf8(fileContent(project()->projectFilePath())), fileBefore);
+}
+
+void TestResponsiveSheets::theDetailsNameTheSourceOfEachVirtualScreen()
+{
+    openFixture(false, true);
+    SettingsProjectDialog dialog(nullptr, project());
+    auto *list = dialog.findChild<ListWidgetVirtualScreens *>(QStringLiteral("list_virtual_screens"));
+    QVERIFY(list);
+    const int row2560 = ScreenResponsive::defaultScreens().indexOf(ScreenResponsive(QStringLiteral("2560")));
+    QVERIFY(!list->item(row2560)->text().contains(QLatin1String("Source=")));
+    QCheckBox *details = nullptr;
+    for (QCheckBox *box : dialog.findChildren<QCheckBox *>()) {
+        if (box->text() == QLatin1String("Display virtual screens details"))
+            details = box;
+    }
+    QVERIFY(details);
+    details->setChecked(true);
+    QVERIFY2(list->item(row2560)->text().contains(QLatin1String("Source=1440px")),
+             qPrintable(list->item(row2560)->text()));
+    details->setChecked(false);
+    QVERIFY(!list->item(row2560)->text().contains(QLatin1String("Source=")));
 }
 
 EDITOR_TEST_MAIN(TestResponsiveSheets)
