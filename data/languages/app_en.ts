@@ -3001,6 +3001,14 @@ Close it without saving? Its files stay as they were last saved; the changes mad
         <translation>Edit</translation>
     </message>
     <message>
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Move up</translation>
+    </message>
+    <message>
         <source>Remove</source>
         <translation>Remove</translation>
     </message>
@@ -3308,6 +3316,134 @@ You can run JavaScript when this link is clicked.
     <message>
         <source>Choose a page</source>
         <translation>Choose a page</translation>
+    </message>
+</context>
+<context>
+    <name>LangChooserDialog</name>
+    <message>
+        <source>Choose a language</source>
+        <translation>Choose a language</translation>
+    </message>
+    <message>
+        <source>Automatic translation available</source>
+        <translation>Automatic translation available</translation>
+    </message>
+</context>
+<context>
+    <name>TrApiModuleSettingsWidget_Deepl</name>
+    <message>
+        <source>DeepL API key</source>
+        <translation>DeepL API key</translation>
+    </message>
+</context>
+<context>
+    <name>LangItemDialog</name>
+    <message>
+        <source>Auto translation enabled</source>
+        <translation>Automatic translation of this language</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetUniqueLang</name>
+    <message>
+        <source>Site language</source>
+        <translation>Site language</translation>
+    </message>
+    <message>
+        <source>Publication folder</source>
+        <translation>Publication folder</translation>
+    </message>
+    <message>
+        <source>Auto translation</source>
+        <translation>Automatic translation</translation>
+    </message>
+    <message>
+        <source>change Language</source>
+        <translation>Change language</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLangTableWidget</name>
+    <message>
+        <source>Translation reference language</source>
+        <translation>Translation reference language</translation>
+    </message>
+    <message>
+        <source>Tr Activated</source>
+        <translation>Translated</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMultilangEdition</name>
+    <message>
+        <source>First lang at root</source>
+        <translation>First language at the site root</translation>
+    </message>
+    <message>
+        <source>Auto lang redirect</source>
+        <translation>Redirect visitors to their language</translation>
+    </message>
+    <message>
+        <source>The site keeps at least one language.</source>
+        <translation>The site keeps at least one language.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLangProjectSheet</name>
+    <message>
+        <source>Website Languages</source>
+        <translation>Website languages</translation>
+    </message>
+    <message>
+        <source>You can localize your website</source>
+        <translation>You can localize your website</translation>
+    </message>
+    <message>
+        <source>Enabled multilang</source>
+        <translation>Multilingual site</translation>
+    </message>
+    <message>
+        <source>required at least 2 langs with multilang mode !</source>
+        <translation>A multilingual site needs at least 2 languages.</translation>
+    </message>
+    <message>
+        <source>Iso code already exists in list </source>
+        <translation>This language is already in the list</translation>
+    </message>
+    <message>
+        <source>The translation service key could not be stored in the key store: %1</source>
+        <translation>The translation service key could not be stored in the key store: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTranslationWidget</name>
+    <message>
+        <source>Auto translation</source>
+        <translation>Automatic translation</translation>
+    </message>
+    <message>
+        <source>Auto translation description</source>
+        <translation>Translate the texts of the site automatically from its reference language into the other languages.</translation>
+    </message>
+    <message>
+        <source>Enable auto translation</source>
+        <translation>Enable automatic translation</translation>
+    </message>
+    <message>
+        <source>Choose reference language</source>
+        <translation>Reference language</translation>
+    </message>
+    <message>
+        <source>For each target lang, you have to edit and activate</source>
+        <translation>For each target language, edit it in the table above and activate its automatic translation.</translation>
+    </message>
+    <message>
+        <source>Auto translation strategy</source>
+        <translation>Texts that follow the project</translation>
+    </message>
+    <message>
+        <source>Translation service</source>
+        <translation>Translation service</translation>
     </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "Project/Screens/ScreenRespManager.h"
 #include "SettingsProject/FormsSettingsSheet.h"
 #include "SettingsProject/HtaccessProjectSheet.h"
+#include "SettingsProject/MultiLangProjectSheet.h"
 #include "SettingsProject/PlaceholderProjectSheet.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
 #include "SettingsProject/RestrictedAccessProjectSheet.h"
@@ -71,7 +72,7 @@ SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
     addSheet(new PublicationSettingsProjectSheet(tr("Publication settings"), copy),
              tr("Publish your site with thanks your FTP parameters"),
              PublicationSettingsProjectSheet::shortcut());
-    addSheet(new PlaceholderProjectSheet(tr("Multilang settings"), copy), tr("Define multilingual settings"),
+    addSheet(new MultiLangProjectSheet(tr("Multilang settings"), copy), tr("Define multilingual settings"),
              languagesSheetKey());
     addSheet(new RestrictedAccessProjectSheet(tr("Restricted access"), copy),
              tr("Restricted access description"));
@@ -223,6 +224,10 @@ void SettingsProjectDialog::accept()
     before.slowCopy(document);
     if (!validateSheets())
         return;
+    for (BaseSettingsSheet *sheet : sheets()) {
+        if (auto *projectSheet = qobject_cast<BaseProjectSheet *>(sheet))
+            projectSheet->saveUserSettings();
+    }
     document = mWorkingCopy;
     InfoProcessingProjectSettings changes = compare(before, document);
     keepSmtpPassword(before, document);

@@ -31,6 +31,7 @@
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
 #include "SceneFixture.h"
+#include "ScopedNoTranslationPlugin.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
 #include "SettingsProject/SettingsProjectDialog.h"
@@ -51,6 +52,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 namespace {
 
@@ -126,7 +128,8 @@ private slots:
     void conversionEntryOnlyForOneClassicText_data();
     void conversionEntryOnlyForOneClassicText();
     void convertedTextHoldsEveryLanguageInOneParagraph();
-    void toolsMenuWithoutTranslationPlugin();
+    void toolsMenuOffersTheAutoTranslator_data();
+    void toolsMenuOffersTheAutoTranslator();
     void zoomKeys();
     void openProjectSavesTheCurrentPageFirst();
     void forcedRebuildEmptiesTheGeneratedSite();
@@ -678,14 +681,31 @@ void TestMenus::convertedTextHoldsEveryLanguageInOneParagraph()
     QVERIFY(fixture.scene->findItemByUid(text->getUID()));
 }
 
-void TestMenus::toolsMenuWithoutTranslationPlugin()
+void TestMenus::toolsMenuOffersTheAutoTranslator_data()
 {
+    QTest::addColumn<bool>("withPlugin");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("translation plug-in: the auto-translator after a separator")
+        << true
+        << QStringList{"Connection wallet", "Preferences", "WebSite messages translation title", "-",
+                       "title Auto Translator Dialog"};
+    QTest::newRow("no translation plug-in: no auto-translator")
+        << false << QStringList{"Connection wallet", "Preferences", "WebSite messages translation title"};
+}
+
+void TestMenus::toolsMenuOffersTheAutoTranslator()
+{
+    QFETCH(bool, withPlugin);
+    QFETCH(QStringList, entries);
+    std::unique_ptr<ScopedNoTranslationPlugin> noPlugin;
+    if (!withPlugin)
+        noPlugin = std::make_unique<ScopedNoTranslationPlugin>();
     MainWindowFixture fixture;
     const QList<QAction *> actions = fixture.bar->menuTools()->actions();
     QStringList texts;
     for (QAction *action : actions)
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(texts, (QStringList{"Connection wallet", "Preferences", "WebSite messages translation title"}));
+    QCOMPARE(texts, entries);
 }
 
 void TestMenus::zoomKeys()
@@ -830,6 +850,8 @@ void TestMenus::featuresOfLaterVersionsSaySo_data()
     QTest::addColumn<QString>("entry");
     QTest::newRow("message translation tool") << "Tools"
                                               << "WebSite messages translation title";
+    QTest::newRow("auto-translator") << "Tools"
+                                     << "title Auto Translator Dialog";
 }
 
 void TestMenus::featuresOfLaterVersionsSaySo()
