@@ -39,6 +39,13 @@
     </message>
 </context>
 <context>
+    <name>AppDisplayOptionsWidget</name>
+    <message>
+        <source>Open project dialog at startup</source>
+        <translation>Open the project dialog at start-up</translation>
+    </message>
+</context>
+<context>
     <name>AppLanguageInitializerDialog</name>
     <message>
         <source>Choose the language of the interface</source>
@@ -47,6 +54,25 @@
     <message>
         <source>Language</source>
         <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationSettingsDialog</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Third-party files and their licences</source>
+        <translation>Third-party files and their licences</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved: %1</source>
+        <translation>The preferences could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -790,6 +816,33 @@
     </message>
 </context>
 <context>
+    <name>FormsSettingsSheet</name>
+    <message>
+        <source>Default form values</source>
+        <translation>Default form values</translation>
+    </message>
+    <message>
+        <source>Default form values description</source>
+        <translation>The sender, recipient and subject of the e-mails of every form that leaves them empty.</translation>
+    </message>
+    <message>
+        <source>PhpMailer settings</source>
+        <translation>PHP mail settings</translation>
+    </message>
+    <message>
+        <source>PhpMailer settings description</source>
+        <translation>How the site&apos;s mail script sends the forms&apos; e-mails when no SMTP server is used.</translation>
+    </message>
+    <message>
+        <source>Smtp settings</source>
+        <translation>SMTP settings</translation>
+    </message>
+    <message>
+        <source>Edit smtp</source>
+        <translation>Edit the SMTP settings</translation>
+    </message>
+</context>
+<context>
     <name>GalleryManagerDialog</name>
     <message>
         <source>Slideshow image edition</source>
@@ -955,6 +1008,49 @@
     <message>
         <source>You can create new items by dragging images</source>
         <translation>Drag pictures here to add them</translation>
+    </message>
+</context>
+<context>
+    <name>ImageParametersAppSettingSheet</name>
+    <message>
+        <source>Image importation in project</source>
+        <translation>Pictures imported into a project</translation>
+    </message>
+    <message>
+        <source>Image importation in project description</source>
+        <translation>Pictures you import are compressed and reduced with these values before they are kept in the project.</translation>
+    </message>
+    <message>
+        <source>JPEG compression</source>
+        <translation>JPEG quality</translation>
+    </message>
+    <message>
+        <source>Image size max</source>
+        <translation>Largest size</translation>
+    </message>
+    <message>
+        <source>Image génération title</source>
+        <translation>Pictures of the generated site</translation>
+    </message>
+    <message>
+        <source>Image génération description</source>
+        <translation>The pictures written into the generated site are compressed with this quality.</translation>
+    </message>
+    <message>
+        <source>Image gallery génération description</source>
+        <translation>The full-screen pictures of the galleries are reduced to this size at most.</translation>
+    </message>
+    <message>
+        <source>Gallery fullscreen size max</source>
+        <translation>Largest full-screen size</translation>
+    </message>
+    <message>
+        <source>Refresh all permit to update all images</source>
+        <translation>Refresh all writes every picture of the site again with these values.</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recommended</translation>
     </message>
 </context>
 <context>
@@ -2143,6 +2239,68 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>SendEmailSettingsDialog</name>
+    <message>
+        <source>Smtp settings</source>
+        <translation>SMTP settings</translation>
+    </message>
+    <message>
+        <source>Send the forms&apos; mails through an SMTP server</source>
+        <translation>Send the forms&apos; mails through an SMTP server</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>The server asks for a login</source>
+        <translation>The server asks for a login</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Empty: the stored password is kept</source>
+        <translation>Empty: the stored password is kept</translation>
+    </message>
+    <message>
+        <source>No key store: kept only until the program quits</source>
+        <translation>No key store: kept only until the program quits</translation>
+    </message>
+</context>
+<context>
+    <name>SendPropsFormV2StandardWidget</name>
+    <message>
+        <source>mail From</source>
+        <translation>Sender e-mail</translation>
+    </message>
+    <message>
+        <source>Destination mail</source>
+        <translation>Recipient e-mail</translation>
+    </message>
+    <message>
+        <source>Mail subject</source>
+        <translation>Mail subject</translation>
+    </message>
+</context>
+<context>
     <name>SExplorerProject</name>
     <message>
         <source>ELEM_PAGE_BODY</source>
@@ -2356,6 +2514,10 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Restricted access description</source>
         <translation>Accounts, groups and the login form of protected pages</translation>
+    </message>
+    <message>
+        <source>The SMTP password could not be stored: %1</source>
+        <translation>The SMTP password could not be stored: %1</translation>
     </message>
 </context>
 <context>
@@ -2837,6 +2999,17 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Page</source>
         <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>TrVoAppPreferencesDialog</name>
+    <message>
+        <source>Image quality</source>
+        <translation>Image quality</translation>
+    </message>
+    <message>
+        <source>Set image quality during import in project</source>
+        <translation>The quality and size of imported and generated pictures</translation>
     </message>
 </context>
 <context>

@@ -6,12 +6,14 @@
 #include "LogRecord.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "MessageBoxKalve.h"
+#include "PasswordStore.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
 #include "Project/ProjectPageLayoutMode.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenLayoutExtrapolator.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "SettingsProject/FormsSettingsSheet.h"
 #include "SettingsProject/HtaccessProjectSheet.h"
 #include "SettingsProject/MultiLangProjectSheet.h"
 #include "SettingsProject/PlaceholderProjectSheet.h"
@@ -20,7 +22,6 @@
 #include "SettingsProject/ResponsiveSettingsProjectSheet.h"
 #include "SettingsProject/RestrictedAccessProjectSheet.h"
 #include "SettingsProject/WorkerDialog/SettingsProjectWorkerDialog.h"
-#include "SettingsSheetValidationStatus.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -90,7 +91,7 @@ SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
         new PlaceholderProjectSheet(QCoreApplication::translate("HtmlCodeBox", "Custom HTML code"), copy),
         QCoreApplication::translate("HtmlCodeBox", "Add your custom HTML codes"));
     addSheet(new PlaceholderProjectSheet(tr("Website Favicon"), copy));
-    addSheet(new PlaceholderProjectSheet(tr("Social and communication"), copy),
+    addSheet(new FormsSettingsSheet(tr("Social and communication"), copy),
              tr("Define global commuication information (email...)"));
     addSheet(new PlaceholderProjectSheet(tr("Social Toolbar"), copy));
     addSheet(new PlaceholderProjectSheet(tr("Third party services and API"), copy));
@@ -204,7 +205,9 @@ InfoProcessingProjectSettings SettingsProjectDialog::compare(ProjectData &before
     ProjectPublicationSettings &publication = after.publicationSettings();
     changes.publicationChanged = !before.publicationSettings().equals(publication);
     changes.publicationOptionsChanged = !before.publicationSettings().options().equals(publication.options());
-    changes.mailSettingsChanged = !before.mailSettings().equals(after.mailSettings());
+    // The mail settings beside the form scripts carry the SMTP password.
+    changes.mailSettingsChanged = !before.mailSettings().equals(after.mailSettings()) ||
+                                  after.mailSettings().emailSettings().smtp().hasPendingPassword();
     changes.virtualScreensChanged = screenKeys(before.respScreenSettings().virtualTargetScreens()) !=
                                     screenKeys(after.respScreenSettings().virtualTargetScreens());
     changes.languagesChanged = languagesChanged(before.langSettings(), after.langSettings());
@@ -213,18 +216,16 @@ InfoProcessingProjectSettings SettingsProjectDialog::compare(ProjectData &before
     return changes;
 }
 
-bool SettingsProjectDialog::validateSheets()
+void SettingsProjectDialog::keepSmtpPassword(ProjectData &before, ProjectData &after)
 {
-    for (BaseSettingsSheet *sheet : sheets()) {
-        SettingsSheetValidationStatus status;
-        if (sheet->validAndSave(&status))
-            continue;
-        setCurrentSheet(sheet);
-        if (!status.errorString.isEmpty())
-            MessageBoxKalve::warning(this, QString(), status.errorString, QMessageBox::Ok);
-        return false;
-    }
-    return true;
+    QString reason;
+    SmtpEmailSettings &smtp = after.mailSettings().emailSettings().smtp();
+    // Without a key store the password lasts the session, as the key store's
+    // absence is told where passwords are typed.
+    if (!smtp.writePendingPassword(before.mailSettings().emailSettings().smtp().passwordKey(), &reason) &&
+        PasswordStore::current()->isPersistent())
+        MessageBoxKalve::warning(this, QString(), tr("The SMTP password could not be stored: %1").arg(reason),
+                                 QMessageBox::Ok);
 }
 
 void SettingsProjectDialog::accept()
@@ -240,6 +241,7 @@ void SettingsProjectDialog::accept()
     }
     document = mWorkingCopy;
     InfoProcessingProjectSettings changes = compare(before, document);
+    keepSmtpPassword(before, document);
     QString errors;
     changes.screensChanged =
         applyScreenChanges(before.respScreenSettings(), document.respScreenSettings(), &errors);

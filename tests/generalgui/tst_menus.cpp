@@ -1,4 +1,5 @@
 #include "ArchiveTestSupport.h"
+#include "BaseSettingsSheet.h"
 #include "ColorCtrlFrame.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
@@ -26,6 +27,7 @@
 #include "MainWindowFixture.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "NextModalDialog.h"
+#include "Project/AppSettings.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
 #include "SceneFixture.h"
@@ -33,6 +35,7 @@
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
 #include "SettingsProject/SettingsProjectDialog.h"
+#include "SettingsProject/TrVoAppPreferencesDialog.h"
 #include "TestSettings.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 
@@ -135,6 +138,8 @@ private slots:
     void archiveExportSavesTheOpenProjectFirst();
     void featuresOfLaterVersionsSaySo_data();
     void featuresOfLaterVersionsSaySo();
+    void preferencesOpenOnTheirSheet_data();
+    void preferencesOpenOnTheirSheet();
     void websiteSettingsOpenOverTheEditor_data();
     void websiteSettingsOpenOverTheEditor();
     void websiteSettingsNeedAnOpenProject();
@@ -843,14 +848,10 @@ void TestMenus::featuresOfLaterVersionsSaySo_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("preferences") << "Tools"
-                                 << "Preferences";
     QTest::newRow("message translation tool") << "Tools"
                                               << "WebSite messages translation title";
     QTest::newRow("auto-translator") << "Tools"
                                      << "title Auto Translator Dialog";
-    QTest::newRow("about") << "Help"
-                           << "About";
 }
 
 void TestMenus::featuresOfLaterVersionsSaySo()
@@ -870,6 +871,55 @@ void TestMenus::featuresOfLaterVersionsSaySo()
     action->trigger();
     QCOMPARE(boxes.requests.size(), 1);
     QCOMPARE(boxes.requests.first().text, entry + QStringLiteral(": this feature is not available yet."));
+}
+
+void TestMenus::preferencesOpenOnTheirSheet_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("Tools, Preferences: the preference sheet") << "Tools"
+                                                              << "Preferences"
+                                                              << "Preferences";
+    QTest::newRow("Help, About: the about sheet") << "Help"
+                                                  << "About"
+                                                  << "About";
+}
+
+// The preferences open over the main window on the sheet of their entry,
+// announced as a modal dialog, and say nothing of a later version.
+void TestMenus::preferencesOpenOnTheirSheet()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, entry);
+    QFETCH(QString, sheet);
+    MainWindowFixture fixture;
+    // The preferences edit the application's own settings object.
+    fixture.settings.release();
+    QVERIFY(AppSettings::instance());
+    ScriptedMessageBoxes boxes;
+    QSignalSpy raising(GuiEditorSignalConnector::instance(),
+                       &GuiEditorSignalConnector::importantDialogAboutToRaise);
+    QString shown;
+    QWidget *parent = nullptr;
+    onNextModalDialog<TrVoAppPreferencesDialog>([&](TrVoAppPreferencesDialog *dialog) {
+        shown = dialog->currentSheet()->title();
+        parent = dialog->parentWidget();
+        dialog->reject();
+    });
+    QMenu *found = nullptr;
+    for (QAction *action : fixture.bar->actions()) {
+        if (action->text() == menu)
+            found = action->menu();
+    }
+    QVERIFY(found);
+    actionWithText(found, entry)->trigger();
+    delete AppSettings::instance();
+    fixture.settings.install();
+    QCOMPARE(shown, sheet);
+    QCOMPARE(parent, fixture.window.get());
+    QCOMPARE(raising.count(), 1);
+    QCOMPARE(boxes.requests.size(), 0);
 }
 
 void TestMenus::websiteSettingsOpenOverTheEditor_data()
