@@ -32,6 +32,13 @@ double vPosOf(DataWebAnchor *anchor, const QString &screen)
     return anchor->verticalData(ScreenKey(ScreenResponsive(screen)))->verticalPos();
 }
 
+int distanceToBackground(const QColor &color)
+{
+    const QColor background(QStringLiteral("#2e2c2c"));
+    return qAbs(color.red() - background.red()) + qAbs(color.green() - background.green()) +
+           qAbs(color.blue() - background.blue());
+}
+
 bool anchorLineAt(SceneFixture &fixture, int y)
 {
     const QList<MagneticLine> lines = fixture.scene->magneticLines().staticLines();
@@ -149,13 +156,13 @@ private slots:
         fixture.drag(QPointF(-19, 300), {{-19, 320}, {-19, 420}});
         QCOMPARE(fixture.scene->mapToPage(marker->pos()), QPointF(-19, 300));
         QVERIFY(!marker->isSelected());
-        // Faded: lighter than the marker of the page's own anchor.
+        // Faded: nearer the scene's background than the marker of the page's own anchor.
         DataWebAnchor *own = addAnchor(fixture.page, 600);
         fixture.show(fixture.master());
         fixture.show(fixture.page);
         const QColor faded = fixture.viewPixel(QPointF(-19, 300), QPoint(-10, 0));
         const QColor solid = fixture.viewPixel(QPointF(-19, 600), QPoint(-10, 0));
-        QVERIFY2(faded.lightness() > solid.lightness(),
+        QVERIFY2(distanceToBackground(faded) < distanceToBackground(solid),
                  qPrintable(faded.name() + QLatin1Char(' ') + solid.name()));
         Q_UNUSED(own)
     }
