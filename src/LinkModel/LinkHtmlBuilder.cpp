@@ -138,8 +138,9 @@ void LinkHtmlBuilder::resolveUrl(const EntityLink &link)
     if (!LinkAddressPolicy::isAllowed(address)) {
         BasePage *page = mContext->page();
         LOG_RECORD(LogRecord::Failure)
-            << "link address of the scheme" << LinkAddressPolicy::schemeOf(address) << "refused, page"
-            << (page ? page->displayName() : QString()) << "item" << mContext->currentItemUid();
+            << QStringLiteral("link address of the scheme %1 refused, page %2, item %3")
+                   .arg(LinkAddressPolicy::schemeOf(address), page ? page->displayName() : QString(),
+                        mContext->currentItemUid());
         return;
     }
     setHref(address);

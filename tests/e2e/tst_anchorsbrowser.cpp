@@ -2,7 +2,6 @@
 #include "AppTestMain.h"
 #include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
-#include "DatasMultiPart/PageResponsiveData.h"
 #include "LinkModel/EntityLinkFile.h"
 #include "LinkModel/EntityRefAnchor.h"
 #include "LinkModel/EntityRefPage.h"
@@ -46,12 +45,6 @@ void addLinkedZone(BasePage *page, int top, int type, EntityLinkBase *target)
     page->pageData()->items().append(zone);
 }
 
-void setPageHeight(BasePage *page, int height)
-{
-    for (const QString &screen : SCREENS)
-        page->responsiveData(ScreenResponsive(screen))->setPageHeight(height);
-}
-
 } // namespace
 
 // The fixture site (fr and en, screens 320 and 960) with a page "contact"
@@ -87,12 +80,13 @@ void TestAnchorsBrowser::anchorsAndLinksWorkInTheBrowser()
     QVERIFY(contact && links && contact->masterTemplate());
     contact->pageData()->properties().setCustomPageName(QStringLiteral("contact"));
     links->pageData()->properties().setCustomPageName(QStringLiteral("links"));
-    setPageHeight(contact, 4000);
 
     DataWebAnchor *teams = addAnchor(contact, QStringLiteral("Nos Équipes"), 900);
     DataWebAnchor *first = addAnchor(contact, QStringLiteral("Contact"), 1600);
     DataWebAnchor *second = addAnchor(contact, QStringLiteral("contact!"), 2300);
-    addAnchor(contact, QString(), 2800);
+    // The lowest anchor makes the page long enough for the others to reach
+    // the top of the window.
+    addAnchor(contact, QString(), 3600);
     addAnchor(contact->masterTemplate(), QStringLiteral("Haut"), 10);
     for (const DataWebAnchor *anchor : {first, second}) {
         auto *target = new EntityRefAnchor;
