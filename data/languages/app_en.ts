@@ -707,6 +707,13 @@
     </message>
 </context>
 <context>
+    <name>FileDownloadWidget</name>
+    <message>
+        <source>Force download</source>
+        <translation>Force download</translation>
+    </message>
+</context>
+<context>
     <name>FileGetter</name>
     <message>
         <source>Image files (%1)</source>
@@ -1099,6 +1106,33 @@
     <message>
         <source>Layer called %1</source>
         <translation>Layer %1</translation>
+    </message>
+</context>
+<context>
+    <name>LightBoxSettingsWidget</name>
+    <message>
+        <source>Default size</source>
+        <translation>Default size</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>No group</translation>
+    </message>
+    <message>
+        <source>description Size max lightbox</source>
+        <translation>Largest size of the picture</translation>
+    </message>
+    <message>
+        <source>description group lightbox</source>
+        <translation>Gallery group</translation>
+    </message>
+    <message>
+        <source>description img index lightbox</source>
+        <translation>Place in the group</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +2576,13 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>SheetAnchorMainWidget</name>
+    <message>
+        <source>Anchor label</source>
+        <translation>Anchor label</translation>
+    </message>
+</context>
+<context>
     <name>SheetEffect</name>
     <message>
         <source>Effect tab label</source>
@@ -2922,6 +2963,13 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Vector image</source>
         <translation>Icon</translation>
+    </message>
+</context>
+<context>
+    <name>SwitchLangWidget</name>
+    <message>
+        <source>Choose a switch lang</source>
+        <translation>Choose a language</translation>
     </message>
 </context>
 <context>

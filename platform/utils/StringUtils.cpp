@@ -27,6 +27,26 @@ QString findNoExistantName(const QStringList &names, const QString &base, const 
     }
 }
 
+QStringList uniqueNames(const QStringList &asked)
+{
+    QSet<QString> askedKeys;
+    for (const QString &name : asked)
+        askedKeys.insert(name.toLower());
+    QSet<QString> given;
+    QStringList names;
+    for (const QString &name : asked) {
+        QString chosen = name;
+        for (int suffix = 2; given.contains(chosen.toLower()); ++suffix) {
+            const QString candidate = name + QStringLiteral("_%1").arg(suffix);
+            if (!askedKeys.contains(candidate.toLower()))
+                chosen = candidate;
+        }
+        given.insert(chosen.toLower());
+        names.append(chosen);
+    }
+    return names;
+}
+
 QString generateUUID()
 {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);

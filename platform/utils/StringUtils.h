@@ -12,6 +12,11 @@ namespace StringUtils {
 // findNoExistantName({"a", "a (1)"}, "a", " (%1)") gives "a (2)".
 QString findNoExistantName(const QStringList &names, const QString &base, const QString &pattern,
                            const QString &suffix = QString());
+// One name per asked name, in order: the asked name itself unless a name
+// given before took it, else that name followed by "_2", "_3"..., the first
+// that no name asks for and none was given. Names are compared without case.
+// uniqueNames({"a", "A", "a_2"}) gives "a", "A_3", "a_2".
+QStringList uniqueNames(const QStringList &asked);
 // A fresh identifier: lower-case hexadecimal groups joined by "-", no braces.
 QString generateUUID();
 

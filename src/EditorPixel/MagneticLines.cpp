@@ -1,5 +1,6 @@
 #include "MagneticLines.h"
 
+#include "ComponentItems/WebAnchor/AnchorItem.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DataMagneticGuide.h"
 #include "EditorPixel/PageItem.h"
@@ -193,6 +194,10 @@ void MagneticLines::computeStaticLines(Scene *scene)
         const auto *data = dynamic_cast<const DataMagneticGuide *>(guide->data());
         if (data && guide->isEditable())
             mStaticLines << guideLine(data->orientation(), guide->pagePosition());
+    }
+    for (AnchorItem *anchor : scene->anchorItems()) {
+        if (anchor->isMagneticTarget())
+            mStaticLines << anchorLine(anchor->pagePosition().y());
     }
     const QRectF page = scene->pageSize().rect();
     mStaticLines << pageLines(int(page.width()), int(page.height()));

@@ -2,6 +2,7 @@
 #include "DatasMultiPart/ComponentDescriptor.h"
 
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingSceneManager.h"
+#include "ComponentItems/WebAnchor/AnchorItem.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "Controls/ImageLoader.h"
 #include "DatasMultiPart/BasePageData.h"
@@ -883,6 +884,19 @@ void Scene::drawGuideLines(QPainter *painter)
     const QGraphicsView *view = firstView();
     const double zoom = zoomForCurrentScreen();
     const int visibleTop = view ? int(view->verticalScrollBar()->value() / zoom) : 0;
+    // An anchor's line stays readable over any colour of the page.
+    painter->setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
+    for (AnchorItem *anchor : anchorItems()) {
+        QColor color(Qt::white);
+        if (!anchor->belongsToCurrentPage()) {
+            color = Qt::gray;
+            color.setAlphaF(0.3);
+        }
+        painter->setPen(QPen(color, 0));
+        const int y = int(anchor->y());
+        painter->drawLine(QLineF(int(page.left()), y, int(page.right()), y));
+    }
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter->setPen(QPen(Qt::cyan, 0));
     for (GraphicsItemEditor *item : visibleMagneticGuideItems()) {
         auto *guide = static_cast<MagneticGuideItem *>(item);
@@ -951,6 +965,11 @@ void Scene::drawCaption(QPainter *painter, const QString &text, int fontSize)
     painter->setPen(color);
     painter->drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text);
     painter->restore();
+}
+
+QList<AnchorItem *> Scene::anchorItems() const
+{
+    return sceneItemsOfClass<AnchorItem>(items(Qt::AscendingOrder));
 }
 
 QList<GraphicsItemEditor *> Scene::visibleMagneticGuideItems() const

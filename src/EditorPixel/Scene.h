@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class AnchorItem;
 class BasePage;
 class BasePageData;
 class ClickInfoHandler;
@@ -105,6 +106,8 @@ public:
     MagneticLines &magneticLines() { return mMagneticLines; }
     // The magnetic guides of the page shown that are visible.
     QList<GraphicsItemEditor *> visibleMagneticGuideItems() const;
+    // The markers of the web anchors shown, the layers' included.
+    QList<AnchorItem *> anchorItems() const;
     // Started by a double click on an empty place; opens the page settings.
     QTimer &pagePropertiesTimer() { return mPagePropertiesTimer; }
     // With the scene's Shift (the user's Ctrl): selects the next lower of the

@@ -20,6 +20,8 @@
 #include "ComponentItems/SlideShow/SheetSlideShowMainWidget.h"
 #include "ComponentItems/Video/RendererVideo.h"
 #include "ComponentItems/Video/SheetVideoMainWidget.h"
+#include "ComponentItems/WebAnchor/AnchorItem.h"
+#include "ComponentItems/WebAnchor/SheetAnchorMainWidget.h"
 #include "Controls/Link/LinkDialog.h"
 #include "Controls/Link/SheetLinkWidget.h"
 #include "EditorPixel/MagneticGuideItem.h"
@@ -115,6 +117,7 @@ void registerEditorHooks()
     EditorFactories::registerSceneItem(QStringLiteral("PageItem"), &makeEditorSceneItem<PageItem>);
     EditorFactories::registerSceneItem(QStringLiteral("MagneticGuideItem"),
                                        &makeEditorSceneItem<MagneticGuideItem>);
+    EditorFactories::registerSceneItem(QStringLiteral("AnchorItem"), &makeEditorSceneItem<AnchorItem>);
 
     // Renderers of the component kinds.
     EditorFactories::registerRenderer(QStringLiteral("RendererAudio"), &makeEditorRenderer<RendererAudio>);
@@ -131,6 +134,8 @@ void registerEditorHooks()
     // Property tabs.
     EditorFactories::registerSheet(QStringLiteral("SheetMagneticGuideMainWidget"),
                                    &makeEditorSheet<SheetMagneticGuideMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetAnchorMainWidget"),
+                                   &makeEditorSheet<SheetAnchorMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetImageMainWidget"),
                                    &makeEditorSheet<SheetImageMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetGalleryMainWidget"),

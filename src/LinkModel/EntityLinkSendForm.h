@@ -14,6 +14,7 @@ class EntityLinkSendForm : public EntityLinkBase
     S_OBJECT(EntityLinkSendForm)
 public:
     FormSyncInstance &formSyncInstance() { return mFormSyncInstance; }
+    const FormSyncInstance &formSyncInstance() const { return mFormSyncInstance; }
     LinkSendFormProps &sendProperties() { return mSendProperties; }
     DatasMultilingual<DataMultilingualSendForm> &multilingual() { return mMultilingual; }
 

@@ -1,15 +1,21 @@
 #include "LinkHtmlBuilder.h"
 
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
+#include "ComponentItems/WebAnchor/PageAnchorIds.h"
 #include "EntityLink.h"
 #include "EntityLinkFile.h"
 #include "EntityLinkLightBoxImage.h"
 #include "EntityLinkMail.h"
+#include "EntityLinkSendForm.h"
+#include "EntityRefAnchor.h"
 #include "EntityRefPage.h"
+#include "EntitySwitchLang.h"
 #include "EntityUrl_www.h"
 #include "HTMLUtils.h"
 #include "LinkAddressPolicy.h"
+#include "LogRecord.h"
 #include "Project/BasePage.h"
+#include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Project.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "WebSynchronization/GenerationImages/ResourceFilePath.h"
@@ -18,11 +24,20 @@
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
 #include "WebSynchronization/GenerationPage/PageFileLocation.h"
 
+#include <QUrl>
+
 namespace {
 
 QString linkAttribute(const QString &name, const QString &value)
 {
     return QStringLiteral("%1=\"%2\" ").arg(name, HTMLUtils::encodeToHtmlAttribute(value));
+}
+
+// The file name a browser saves a download under: the address's last part,
+// its percent-encoding undone.
+QString downloadName(const QString &href)
+{
+    return QUrl::fromPercentEncoding(href.section(QLatin1Char('/'), -1).toUtf8());
 }
 
 } // namespace
@@ -41,7 +56,7 @@ QString LinkHtmlBuilder::targetFor(bool newWindow)
 
 void LinkHtmlBuilder::resolve(const EntityLink &link)
 {
-    mHref.clear();
+    setHref(QString());
     mTarget.clear();
     if (!mContext || mContext->generationType() == 4 || link.isNone())
         return;
@@ -51,22 +66,18 @@ void LinkHtmlBuilder::resolve(const EntityLink &link)
     case LINK_PAGE:
         resolvePage(link);
         break;
+    case LINK_SEND_FORM:
+        resolveSendForm(link);
+        break;
     case LINK_URL:
-        // A typed address of another scheme than the policy allows gives no link.
-        if (auto *url = dynamic_cast<const EntityUrl_www *>(target)) {
-            const QString address = mContext->replaceLangPlaceholder(url->url());
-            if (LinkAddressPolicy::isAllowed(address)) {
-                mHref = address;
-                mTarget = targetFor(url->openNewWindow());
-            }
-        }
+        resolveUrl(link);
         break;
     case LINK_MAIL:
         if (auto *mail = dynamic_cast<const EntityLinkMail *>(target))
-            mHref = mail->scheme() + mail->mail();
+            setHref(mail->scheme() + mail->mail());
         break;
     case LINK_LIGHTBOX:
-        mHref = imageUrl(mImageUsage);
+        setHref(imageUrl(mImageUsage));
         break;
     case LINK_FILE:
         if (auto *file = dynamic_cast<const EntityLinkFile *>(target)) {
@@ -74,15 +85,25 @@ void LinkHtmlBuilder::resolve(const EntityLink &link)
                 mDownload = file->forceDownload();
         }
         break;
+    case LINK_SWITCH_LANG:
+        resolveSwitchLang(link);
+        break;
+    case LINK_ANCHOR:
+        resolveAnchor(link);
+        break;
     case LINK_LIGHTBOX_IMAGE:
         if (auto *lightbox = dynamic_cast<const EntityLinkLightBoxImage *>(target))
-            mHref = imageUrl(&lightbox->imageUsage());
+            setHref(imageUrl(&lightbox->imageUsage()));
         break;
     default:
-        // The other kinds resolve here as their writers come; until then a
-        // link of such a kind runs only its script.
         break;
     }
+}
+
+void LinkHtmlBuilder::setHref(const QString &href)
+{
+    mHref = href;
+    mHrefAttribute = HTMLUtils::encodeToHtmlAttribute(href);
 }
 
 void LinkHtmlBuilder::resolvePage(const EntityLink &link)
@@ -94,17 +115,78 @@ void LinkHtmlBuilder::resolvePage(const EntityLink &link)
         return;
     const GenerationPageLangContext &language = mContext->langContext();
     const PageFileLocation location(mContext->syncContext(), page->pageData(), &language);
-    mHref = pagePrefix(language) + location.pagePath();
+    QString href = pagePrefix(language) + location.pagePath();
     const QString anchor = target->anchorUid();
     if (anchor == QLatin1String("top")) {
-        mHref += QStringLiteral("#top");
+        href += QStringLiteral("#top");
     } else if (!anchor.isEmpty()) {
-        auto *webAnchor = dynamic_cast<DataWebAnchor *>(page->findItem(anchor, false));
-        const QString id = webAnchor ? webAnchor->htmlId() : QString();
-        if (!id.isEmpty())
-            mHref += QLatin1Char('#') + id;
+        // An anchor whose label gives no id is not named from another page.
+        auto *webAnchor = dynamic_cast<DataWebAnchor *>(page->findItem(anchor, true));
+        if (webAnchor && !webAnchor->htmlId().isEmpty())
+            href += QLatin1Char('#') + PageAnchorIds(page).id(anchor);
     }
+    setHref(href);
     mTarget = targetFor(target->openNewWindow());
+}
+
+void LinkHtmlBuilder::resolveUrl(const EntityLink &link)
+{
+    auto *url = dynamic_cast<const EntityUrl_www *>(link.linkTargetConst());
+    if (!url)
+        return;
+    const QString address = mContext->replaceLangPlaceholder(url->url());
+    if (!LinkAddressPolicy::isAllowed(address)) {
+        BasePage *page = mContext->page();
+        LOG_RECORD(LogRecord::Failure)
+            << QStringLiteral("link address of the scheme %1 refused, page %2, item %3")
+                   .arg(LinkAddressPolicy::schemeOf(address), page ? page->displayName() : QString(),
+                        mContext->currentItemUid());
+        return;
+    }
+    setHref(address);
+    mTarget = targetFor(url->openNewWindow());
+}
+
+void LinkHtmlBuilder::resolveSendForm(const EntityLink &link)
+{
+    auto *target = dynamic_cast<const EntityLinkSendForm *>(link.linkTargetConst());
+    if (!target)
+        return;
+    const QString form = target->formSyncInstance().uuidSendButton();
+    // The call is the program's own: only the form's id is escaped.
+    mHref = QStringLiteral("javascript:TrvoForm.send('%1')").arg(form);
+    mHrefAttribute =
+        QStringLiteral("javascript:TrvoForm.send('%1')").arg(HTMLUtils::encodeToHtmlAttribute(form));
+}
+
+void LinkHtmlBuilder::resolveSwitchLang(const EntityLink &link)
+{
+    auto *target = dynamic_cast<const EntitySwitchLang *>(link.linkTargetConst());
+    Project *project = mContext->project();
+    BasePage *page = mContext->page();
+    if (!target || !project || !page || !project->langSettings().isMultilangEnabled())
+        return;
+    GenerationPageLangContext language = mContext->langContext();
+    if (!language.setLang(project->langSettings(), target->lang()) || !language.hasLang())
+        return;
+    const PageFileLocation location(mContext->syncContext(), page->pageData(), &language);
+    setHref(location.relativeUrlFrom(mContext->langContext()));
+}
+
+void LinkHtmlBuilder::resolveAnchor(const EntityLink &link)
+{
+    auto *target = dynamic_cast<const EntityRefAnchor *>(link.linkTargetConst());
+    if (!target)
+        return;
+    if (target->anchorUid() == QLatin1String("top")) {
+        setHref(QStringLiteral("#top"));
+        return;
+    }
+    // The id the anchor's element carries on the page written; none for an
+    // anchor that is not on it.
+    const QString id = PageAnchorIds(mContext->page()).id(target->anchorUid());
+    if (!id.isEmpty())
+        setHref(QLatin1Char('#') + id);
 }
 
 QString LinkHtmlBuilder::imageUrl(const WebImageUsage *usage) const
@@ -122,7 +204,7 @@ bool LinkHtmlBuilder::setFileSource(const WebFileSource &file)
     RefResourceFileEntry *entry = project ? project->resourcesHandler()->findFile(file.uuidRes()) : nullptr;
     if (!entry)
         return false;
-    mHref = ResourceFilePath(entry).url(mContext);
+    setHref(ResourceFilePath(entry).url(mContext));
     mDownload = true;
     return true;
 }
@@ -135,7 +217,7 @@ QString LinkHtmlBuilder::attributes(const EntityLink &link)
     if (!mTarget.isEmpty())
         text += linkAttribute(QStringLiteral("target"), mTarget);
     if (mDownload)
-        text += linkAttribute(QStringLiteral("download"), mHref.section(QLatin1Char('/'), -1));
+        text += linkAttribute(QStringLiteral("download"), downloadName(mHref));
     const QString script = link.actionJs().onclickText();
     if (!script.isEmpty())
         text += linkAttribute(QStringLiteral("onclick"), script);
@@ -143,8 +225,8 @@ QString LinkHtmlBuilder::attributes(const EntityLink &link)
         text += QStringLiteral("rel=\"nofollow\" ");
     if (script.isEmpty() && mHref.isEmpty())
         return QString();
-    return linkAttribute(QStringLiteral("href"),
-                         mHref.isEmpty() ? QStringLiteral("javascript:void(0)") : mHref) +
+    return QStringLiteral("href=\"%1\" ")
+               .arg(mHref.isEmpty() ? QStringLiteral("javascript:void(0)") : mHrefAttribute) +
            text;
 }
 

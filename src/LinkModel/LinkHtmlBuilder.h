@@ -12,7 +12,9 @@ class WebImageUsage;
 // href, target, download, onclick and rel="nofollow". Made on the stack for
 // one link over the component context of the page being written; in the
 // editor's web views (generation type 4) no address is resolved, so that a
-// component shown there never navigates. Attribute values are escaped.
+// component shown there never navigates. Every value taken from the
+// document is escaped for the attribute; an address of a scheme that would
+// run code (javascript:, vbscript:, data:) gives no href.
 class LinkHtmlBuilder
 {
 public:
@@ -43,13 +45,20 @@ public:
     static QString targetFor(bool newWindow);
 
 private:
+    void setHref(const QString &href);
     void resolvePage(const EntityLink &link);
+    void resolveUrl(const EntityLink &link);
+    void resolveSendForm(const EntityLink &link);
+    void resolveSwitchLang(const EntityLink &link);
+    void resolveAnchor(const EntityLink &link);
     // The published address of the 1x picture of the usage; empty when the
     // picture is not in the project.
     QString imageUrl(const WebImageUsage *usage) const;
 
     const WebImageUsage *mImageUsage = nullptr;
     QString mHref;
+    // mHref as written in the attribute.
+    QString mHrefAttribute;
     QString mTarget;
     bool mDownload = false;
     ComponentGenerationContext *mContext;

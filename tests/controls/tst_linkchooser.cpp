@@ -7,16 +7,21 @@
 #include "Controls/Link/LinkWidget/AdvancedLinkDialog.h"
 #include "Controls/Link/LinkWidget/LinkWidget.h"
 #include "Controls/Link/LinkWidget/SecondaryLinkWidget.h"
+#include "Controls/Link/TypeDownloadFile/FileDownloadWidget.h"
+#include "Controls/Link/TypeLightBox/LightBoxSettingsWidget.h"
+#include "Controls/Link/TypeLightBox/LightboxWidget.h"
 #include "Controls/Link/TypeMail/MailWidget.h"
 #include "Controls/Link/TypePage/LabelEntityRef.h"
 #include "Controls/Link/TypePage/PageSelectorDialog.h"
 #include "Controls/Link/TypePage/PageWidget.h"
+#include "Controls/Link/TypeSwitchLang/SwitchLangWidget.h"
 #include "Controls/Link/TypeUrl/WWW_Widget.h"
 #include "EditorTestMain.h"
 #include "GeneralGui/PageTreeWidget.h"
 #include "GeneralGui/PageTreeWidgetItem.h"
 #include "LineEdit.h"
 #include "LinkModel/EntityLinkFile.h"
+#include "LinkModel/EntityLinkLightBox.h"
 #include "LinkModel/EntityLinkMail.h"
 #include "LinkModel/EntityRefAnchor.h"
 #include "LinkModel/EntityRefPage.h"
@@ -31,6 +36,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTreeWidgetItemIterator>
 
@@ -182,6 +188,13 @@ private slots:
     void anotherPageStartsWithoutAnchor();
     void pageEditorStates_data();
     void pageEditorStates();
+    void aNewLightboxLinkStoresTheDefaults();
+    void lightboxSettingsAsLoadedAndSaved_data();
+    void lightboxSettingsAsLoadedAndSaved();
+    void aFileLinkWithoutFileStoresNone();
+    void aFileLinkShowsItsFile();
+    void languageChoices_data();
+    void languageChoices();
 };
 
 void TestLinkChooser::offeredKinds_data()
@@ -662,6 +675,157 @@ void TestLinkChooser::pageEditorStates()
     QCOMPARE(stored->pageUid(), pageUid);
     QCOMPARE(stored->anchorUid(), editor->anchorCombo()->currentData().toString());
     QCOMPARE(stored->anchorUid().isEmpty(), shownAnchor == QLatin1String("---"));
+}
+
+// On an image, "Open image in lightbox" with nothing chosen yet.
+void TestLinkChooser::aNewLightboxLinkStoresTheDefaults()
+{
+    LinkFixture f;
+    EntityLink link;
+    LinkWidget chooser(nullptr, 763, 1);
+    chooser.setLink(&link);
+    chooseComboEntry(chooser.kindCombo(), int(LINK_LIGHTBOX));
+    const auto *stored = dynamic_cast<const EntityLinkLightBox *>(link.linkTargetConst());
+    QVERIFY(stored);
+    QCOMPARE(stored->settings().sizeMax(), -1);
+    QCOMPARE(stored->settings().groupIndex(), -1);
+    QCOMPARE(stored->settings().imageIndex(), 0);
+    auto *editor = currentEditorOf<LightboxWidget>(chooser);
+    QVERIFY(editor);
+    QCOMPARE(editor->settingsWidget()->sizeCombo()->currentText(), QStringLiteral("Default size (2000px)"));
+    QCOMPARE(editor->settingsWidget()->sizeCombo()->itemText(3), QStringLiteral("300 x 300"));
+    QVERIFY(!editor->settingsWidget()->indexBox()->isEnabled());
+}
+
+// A lightbox link loaded with size, group and index, then one choice made.
+void TestLinkChooser::lightboxSettingsAsLoadedAndSaved_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("group");
+    // "index N" types the index; "group D" chooses the group entry of data D.
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<bool>("indexEnabled");
+    QTest::addColumn<QList<int>>("stored");
+    QTest::newRow("a size not in the list shows no entry and saves 0")
+        << 777 << 1 << "index 7" << true << QList<int>{0, 1, 7};
+    QTest::newRow("no group disables the index and keeps it")
+        << 300 << 1 << "group -1" << false << QList<int>{300, -1, 5};
+    QTest::newRow("a group enables the index") << 300 << -1 << "group 2" << true << QList<int>{300, 2, 5};
+}
+
+void TestLinkChooser::lightboxSettingsAsLoadedAndSaved()
+{
+    QFETCH(int, size);
+    QFETCH(int, group);
+    QFETCH(QString, choice);
+    QFETCH(bool, indexEnabled);
+    QFETCH(QList<int>, stored);
+    LinkFixture f;
+    auto *target = new EntityLinkLightBox;
+    target->settings().setSizeMax(size);
+    target->settings().setGroupIndex(group);
+    target->settings().setImageIndex(5);
+    EntityLink link = linkTo(LINK_LIGHTBOX, target);
+    LinkWidget chooser(nullptr, 763, 1);
+    chooser.setLink(&link);
+    auto *editor = currentEditorOf<LightboxWidget>(chooser);
+    QVERIFY(editor);
+    LightBoxSettingsWidget *settings = editor->settingsWidget();
+    QCOMPARE(settings->sizeCombo()->currentIndex() < 0, size == 777);
+    QCOMPARE(settings->indexBox()->value(), 5);
+
+    if (choice.startsWith(QLatin1String("index ")))
+        settings->indexBox()->setValue(choice.mid(6).toInt());
+    else
+        chooseComboEntry(settings->groupCombo(), choice.mid(6).toInt());
+
+    QCOMPARE(settings->indexBox()->isEnabled(), indexEnabled);
+    const auto *saved = dynamic_cast<const EntityLinkLightBox *>(link.linkTargetConst());
+    QVERIFY(saved);
+    QCOMPARE((QList<int>{saved->settings().sizeMax(), saved->settings().groupIndex(),
+                         saved->settings().imageIndex()}),
+             stored);
+}
+
+void TestLinkChooser::aFileLinkWithoutFileStoresNone()
+{
+    LinkFixture f;
+    EntityLink link;
+    LinkWidget chooser(nullptr, 91, 1);
+    chooser.setLink(&link);
+    chooseComboEntry(chooser.kindCombo(), int(LINK_FILE));
+    auto *editor = currentEditorOf<FileDownloadWidget>(chooser);
+    QVERIFY(editor);
+    QVERIFY(!editor->forceDownloadBox()->isChecked());
+    const auto *stored = dynamic_cast<const EntityLinkFile *>(link.linkTargetConst());
+    QVERIFY(stored);
+    QVERIFY(stored->file().uuidRes().isEmpty());
+    QVERIFY(!stored->forceDownload());
+    editor->forceDownloadBox()->click();
+    QVERIFY(static_cast<const EntityLinkFile *>(link.linkTargetConst())->forceDownload());
+}
+
+void TestLinkChooser::aFileLinkShowsItsFile()
+{
+    LinkFixture f;
+    auto *target = new EntityLinkFile;
+    target->file().setUuidRes(QStringLiteral("file-uid"));
+    target->setForceDownload(true);
+    EntityLink link = linkTo(LINK_FILE, target);
+    LinkWidget chooser(nullptr, 91, 1);
+    chooser.setLink(&link);
+    auto *editor = currentEditorOf<FileDownloadWidget>(chooser);
+    QVERIFY(editor);
+    QVERIFY(editor->forceDownloadBox()->isChecked());
+    editor->forceDownloadBox()->click();
+    const auto *stored = dynamic_cast<const EntityLinkFile *>(link.linkTargetConst());
+    QVERIFY(stored);
+    QCOMPARE(stored->file().uuidRes(), QStringLiteral("file-uid"));
+    QVERIFY(!stored->forceDownload());
+}
+
+// A classic button's change-language link.
+void TestLinkChooser::languageChoices_data()
+{
+    QTest::addColumn<bool>("multilingual");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("a language of the site") << true << "en" << QStringList{"", "fr", "en"} << 2;
+    QTest::newRow("a language the site no longer has shows none")
+        << true << "de" << QStringList{"", "fr", "en"} << -1;
+    QTest::newRow("a site of one language offers none") << false << "en" << QStringList() << -1;
+}
+
+void TestLinkChooser::languageChoices()
+{
+    QFETCH(bool, multilingual);
+    QFETCH(QString, loaded);
+    QFETCH(QStringList, codes);
+    QFETCH(int, shown);
+    LinkFixture f(multilingual);
+    auto *target = new EntitySwitchLang;
+    target->setLang(loaded);
+    EntityLink link = linkTo(LINK_SWITCH_LANG, target);
+    auto *editor = new SwitchLangWidget();
+    std::unique_ptr<SwitchLangWidget> owner(editor);
+    editor->loadLink(&link);
+    QStringList found;
+    for (int i = 0; i < editor->languageCombo()->count(); ++i)
+        found << editor->languageCombo()->itemData(i).toString();
+    QCOMPARE(found, codes);
+    if (multilingual)
+        QCOMPARE(editor->languageCombo()->itemText(0), QStringLiteral("Choose a switch lang"));
+    QCOMPARE(editor->languageCombo()->currentIndex(), shown);
+    // Saving without a choice keeps the language shown, else none.
+    editor->saveLink(&link);
+    QCOMPARE(static_cast<const EntitySwitchLang *>(link.linkTargetConst())->lang(),
+             shown < 0 ? QString() : loaded);
+    if (multilingual) {
+        editor->languageCombo()->setCurrentIndex(0);
+        editor->saveLink(&link);
+        QCOMPARE(static_cast<const EntitySwitchLang *>(link.linkTargetConst())->lang(), QString());
+    }
 }
 
 EDITOR_TEST_MAIN(TestLinkChooser)

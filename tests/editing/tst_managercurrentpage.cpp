@@ -167,8 +167,8 @@ private slots:
             << QStringList{"A>B#gone", "A>B#Cx"} << "B" << QStringList{"A"} << QStringList();
         QTest::newRow("the page's own links are not explored")
             << QStringList{"B>B#x"} << "B" << QStringList() << QStringList();
-        QTest::newRow("an anchor target counts the page")
-            << QStringList{"A~B#x"} << "B" << QStringList{"A"} << QStringList{"x:A"};
+        QTest::newRow("a page link holding an anchor target counts for no page")
+            << QStringList{"A~B#x"} << "B" << QStringList() << QStringList();
         QTest::newRow("links on a template layer count the layer")
             << QStringList{"master>B", "bottom>B#y"} << "B" << QStringList{"bottom", "master"}
             << QStringList{"y:bottom"};

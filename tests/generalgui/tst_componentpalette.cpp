@@ -233,16 +233,16 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
         QCOMPARE(entry->button()->iconSize(), QSize(22, 22));
     }
     // Titles take two rows, the first at row 1, and some categories one more
-    // before them. Kinds not registered yet have no button, nor the anchor,
-    // which pages cannot show yet; the test kind registered as the online
+    // before them. Kinds not registered yet have no button; the Navigation
+    // row holds the anchor alone; the test kind registered as the online
     // shop has no name. The fixture's project is in classic mode, so the
     // classic text is offered last, among the deprecated kinds.
-    QCOMPARE(labels, QStringList({"Text", "Image", "Color zone", "Icon Font Awesome",
+    QCOMPARE(labels, QStringList({"Text", "Image", "Color zone", "Icon Font Awesome", "Anchor",
                                   "Vertical magnetic guide", "Horizontal magnetic guide", "SlideShow zone",
                                   "Gallery zone", "Audio zone", "Video zone", "", "Text"}));
     QCOMPARE(cells, QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(2, 3), QPoint(0, 4), QPoint(0, 7),
-                                   QPoint(1, 7), QPoint(0, 11), QPoint(1, 11), QPoint(2, 11), QPoint(0, 12),
-                                   QPoint(0, 16), QPoint(0, 21)}));
+                                   QPoint(0, 10), QPoint(1, 10), QPoint(0, 14), QPoint(1, 14), QPoint(2, 14),
+                                   QPoint(0, 15), QPoint(0, 19), QPoint(0, 24)}));
     popup->hide();
 }
 

@@ -4,7 +4,9 @@
 #include "ComponentItems/HtmlCode/RendererHtml.h"
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Video/RendererVideo.h"
+#include "ComponentItems/WebAnchor/AnchorItem.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
+#include "ComponentItems/WebAnchor/SheetAnchorMainWidget.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/DataMagneticGuide.h"
 #include "EditorPixel/MagneticGuideItem.h"
@@ -53,7 +55,17 @@ private slots:
         QVERIFY(dynamic_cast<MagneticGuideItem *>(guideItem.get()));
 
         DataWebAnchor anchor;
-        QVERIFY2(!anchor.createEditorItem(), "the anchor's marker is the scene's own");
+        std::unique_ptr<GraphicsItemEditor> anchorItem(anchor.createEditorItem());
+        QVERIFY(dynamic_cast<AnchorItem *>(anchorItem.get()));
+    }
+
+    void anchorTabBuildsItsSheet()
+    {
+        DataWebAnchor anchor;
+        const SheetDescriptor::Factory factory = anchor.descriptor().sheets.value(0).factory;
+        QVERIFY(factory);
+        std::unique_ptr<SheetWidget> sheet(factory());
+        QVERIFY(dynamic_cast<SheetAnchorMainWidget *>(sheet.get()));
     }
 
     void guideTabBuildsItsSheet()

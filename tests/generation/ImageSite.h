@@ -82,13 +82,15 @@ public:
     class Generation
     {
     public:
-        Generation(Project *project, int type, const QString &lang) : mLanguage(project->langSettings(), lang)
+        // Writes the page given, else the home page.
+        Generation(Project *project, int type, const QString &lang, BasePage *page = nullptr)
+            : mLanguage(project->langSettings(), lang)
         {
             mSync.setGenerationType(type);
             mSync.setProject(project);
             mSync.screenList().build(project);
-            mComponents =
-                std::make_unique<ComponentGenerationContext>(&mSync, project->homePage(), mLanguage);
+            mComponents = std::make_unique<ComponentGenerationContext>(
+                &mSync, page ? page : project->homePage(), mLanguage);
             mItem = std::make_unique<ItemGenerationContext>(mComponents.get());
         }
         ItemGenerationContext &item() { return *mItem; }

@@ -1,10 +1,72 @@
 #include "AppTestMain.h"
+#include "ComponentItems/Color/DataItemColor.h"
+#include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "ImageSite.h"
 #include "LinkModel/EntityLinkFile.h"
 #include "LinkModel/EntityLinkMail.h"
+#include "LinkModel/EntityLinkSendForm.h"
+#include "LinkModel/EntityRefAnchor.h"
 #include "LinkModel/EntityRefPage.h"
+#include "LinkModel/EntitySwitchLang.h"
 #include "LinkModel/EntityUrl_www.h"
 #include "LinkModel/LinkHtmlBuilder.h"
+#include "LogCapture.h"
+#include "Project/PageTemplate.h"
+
+namespace {
+
+// The fixture site with two pages named "contact" and "links". Contact holds
+// the anchors "Nos Équipes" (900 px down), "Contact", "contact!" and an
+// unlabelled one; the master layer holds "Haut".
+class AnchorSite : public ImageSite
+{
+public:
+    AnchorSite() : ImageSite({"320", "960"})
+    {
+        for (Page *page : project->pages()) {
+            if (page == project->homePage())
+                continue;
+            (contact ? links : contact) = page;
+        }
+        contact->pageData()->properties().setCustomPageName(QStringLiteral("contact"));
+        links->pageData()->properties().setCustomPageName(QStringLiteral("links"));
+        addAnchor(contact->pageData(), QStringLiteral("Nos Équipes"))
+            ->verticalData(ScreenKey(ScreenResponsive(QStringLiteral("960"))))
+            ->setVerticalPos(900);
+        addAnchor(contact->pageData(), QStringLiteral("Contact"));
+        addAnchor(contact->pageData(), QStringLiteral("contact!"));
+        addAnchor(contact->pageData(), QString());
+        if (PageTemplate *master = contact->masterTemplate())
+            addAnchor(master->pageData(), QStringLiteral("Haut"));
+    }
+
+    // The uid of the anchor with the label; "top" and any other text as they are.
+    QString anchorUid(const QString &label) const { return anchors.value(label, label); }
+
+    Page *contact = nullptr;
+    Page *links = nullptr;
+    QMap<QString, QString> anchors;
+
+private:
+    DataWebAnchor *addAnchor(BasePageData *document, const QString &label)
+    {
+        auto *anchor = new DataWebAnchor;
+        anchor->setLabel(label);
+        document->items().append(anchor);
+        anchors.insert(label.isEmpty() ? QStringLiteral("unlabelled") : label, anchor->getUID());
+        return anchor;
+    }
+};
+
+EntityLink linkTo(EntityLinkBase *target, int type)
+{
+    EntityLink link;
+    link.setType(type);
+    link.setTarget(target);
+    return link;
+}
+
+} // namespace
 
 // The attributes of a link's a element in a generated page, and in the
 // editor's web views, where no link navigates.
@@ -18,6 +80,16 @@ private slots:
     void wrapAnchor();
     void fileSource();
     void aPageLinkFollowsTheNameThePageIsPublishedUnder();
+    void pageLinks_data();
+    void pageLinks();
+    void anchorLinks_data();
+    void anchorLinks();
+    void otherKinds_data();
+    void otherKinds();
+    void downloadNameIsThePublishedFileName_data();
+    void downloadNameIsThePublishedFileName();
+    void anchorIdsOfAWrittenPage();
+    void aRefusedAddressIsLoggedWithItsPageAndItem();
 };
 
 void TestLinkHtmlBuilder::attributes_data()
@@ -164,6 +236,206 @@ void TestLinkHtmlBuilder::aPageLinkFollowsTheNameThePageIsPublishedUnder()
         hrefs << builder.attributes(link);
     }
     QCOMPARE(hrefs, (QStringList{"href=\"../fr/contact.html\" ", "href=\"../fr/contact_2.html\" "}));
+}
+
+// Page links from fr/links to fr/contact, in a new window.
+void TestLinkHtmlBuilder::pageLinks_data()
+{
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QString>("attributes");
+    const QString contact = QStringLiteral("href=\"../fr/contact.html%1\" target=\"_blank\" ");
+    QTest::newRow("the page") << QString() << contact.arg(QString());
+    QTest::newRow("the top of the page") << "top" << contact.arg("#top");
+    QTest::newRow("an anchor, by the id of its label") << "Nos Équipes" << contact.arg("#nos_equipes");
+    QTest::newRow("an anchor whose id an earlier anchor took") << "contact!" << contact.arg("#contact_2");
+    QTest::newRow("an anchor of the page's layer") << "Haut" << contact.arg("#haut");
+    QTest::newRow("an unlabelled anchor adds no fragment") << "unlabelled" << contact.arg(QString());
+    QTest::newRow("a removed anchor adds no fragment") << "0123456789abcdef" << contact.arg(QString());
+}
+
+void TestLinkHtmlBuilder::pageLinks()
+{
+    QFETCH(QString, anchor);
+    QFETCH(QString, attributes);
+    AnchorSite site;
+    QVERIFY(site.contact && site.links && site.contact->masterTemplate());
+    auto *target = new EntityRefPage;
+    target->setPageUid(site.contact->uid());
+    target->setAnchorUid(site.anchorUid(anchor));
+    target->setOpenNewWindow(true);
+    ImageSite::Generation generation(site.project.get(), Project::GENERATION_LOCAL, QStringLiteral("fr"),
+                                     site.links);
+    LinkHtmlBuilder builder(&generation.components());
+    QCOMPARE(builder.attributes(linkTo(target, LINK_PAGE)), attributes);
+}
+
+// Anchor links of the page written: they name the id its element carries.
+void TestLinkHtmlBuilder::anchorLinks_data()
+{
+    QTest::addColumn<bool>("onContact");
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QString>("attributes");
+    QTest::newRow("the top") << true << "top"
+                             << "href=\"#top\" ";
+    QTest::newRow("an anchor of the page") << true << "Contact"
+                                           << "href=\"#contact\" ";
+    QTest::newRow("an anchor whose id an earlier anchor took") << true << "contact!"
+                                                               << "href=\"#contact_2\" ";
+    QTest::newRow("an anchor of the page's layer") << true << "Haut"
+                                                   << "href=\"#haut\" ";
+    QTest::newRow("an unlabelled anchor, by its generated id") << true << "unlabelled"
+                                                               << "href=\"#anchor_unamed_%1\" ";
+    QTest::newRow("a removed anchor gives no link") << true << "0123456789abcdef" << QString();
+    QTest::newRow("an anchor of another page gives no link") << false << "Contact" << QString();
+}
+
+void TestLinkHtmlBuilder::anchorLinks()
+{
+    QFETCH(bool, onContact);
+    QFETCH(QString, anchor);
+    QFETCH(QString, attributes);
+    AnchorSite site;
+    QVERIFY(site.contact && site.links && site.contact->masterTemplate());
+    auto *target = new EntityRefAnchor;
+    target->setAnchorUid(site.anchorUid(anchor));
+    ImageSite::Generation generation(site.project.get(), Project::GENERATION_LOCAL, QStringLiteral("fr"),
+                                     onContact ? site.contact : site.links);
+    LinkHtmlBuilder builder(&generation.components());
+    QCOMPARE(builder.attributes(linkTo(target, LINK_ANCHOR)), attributes.arg(site.anchorUid(anchor)));
+}
+
+void TestLinkHtmlBuilder::otherKinds_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("generationType");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("attributes");
+    const int local = Project::GENERATION_LOCAL;
+    QTest::newRow("home page needing PHP, in the preview")
+        << "home" << int(Project::GENERATION_PREVIEW) << QString() << "href=\"../fr/index.php.html\" ";
+    QTest::newRow("URL: the page's language in place of {{lang}} only")
+        << "url" << local << "https://x.example/{{lang}}/{{LANG}}?a=1&b=\"2\""
+        << "href=\"https://x.example/fr/{{LANG}}?a=1&amp;b=&quot;2&quot;\" target=\"_blank\" ";
+    QTest::newRow("phone number as typed") << "tel" << local << "+33 5 00"
+                                           << "href=\"tel:+33 5 00\" ";
+    QTest::newRow("send form") << "form" << local << "id_x"
+                               << "href=\"javascript:TrvoForm.send('id_x')\" ";
+    QTest::newRow("another language") << "lang" << local << "en"
+                                      << "href=\"../en/links.html\" ";
+    QTest::newRow("a language the site does not have") << "lang" << local << "de" << QString();
+    QTest::newRow("no language chosen") << "lang" << local << QString() << QString();
+    QTest::newRow("another language of a monolingual site") << "monolingual" << local << "en" << QString();
+    QTest::newRow("editor view: another language gives nothing") << "lang" << 4 << "en" << QString();
+}
+
+void TestLinkHtmlBuilder::otherKinds()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, generationType);
+    QFETCH(QString, value);
+    QFETCH(QString, attributes);
+    AnchorSite site;
+    QVERIFY(site.links);
+    EntityLink link;
+    if (kind == QLatin1String("home")) {
+        site.project->homePage()->pageData()->properties().setPageExtension(1);
+        auto *target = new EntityRefPage;
+        target->setPageUid(site.project->homePage()->uid());
+        target->setOpenNewWindow(false);
+        link = linkTo(target, LINK_PAGE);
+    } else if (kind == QLatin1String("url")) {
+        auto *target = new EntityUrl_www;
+        target->setUrl(value);
+        link = linkTo(target, LINK_URL);
+    } else if (kind == QLatin1String("tel")) {
+        auto *target = new EntityLinkMail;
+        target->setDeviceType(EntityLinkMail::DEVICE_PHONE);
+        target->setMail(value);
+        link = linkTo(target, LINK_MAIL);
+    } else if (kind == QLatin1String("form")) {
+        auto *target = new EntityLinkSendForm;
+        target->formSyncInstance().setUuidSendButton(value);
+        link = linkTo(target, LINK_SEND_FORM);
+    } else {
+        if (kind == QLatin1String("monolingual"))
+            site.project->langSettings().setMultilangEnabled(false);
+        auto *target = new EntitySwitchLang;
+        target->setLang(value);
+        link = linkTo(target, LINK_SWITCH_LANG);
+    }
+    ImageSite::Generation generation(site.project.get(), generationType, QStringLiteral("fr"), site.links);
+    LinkHtmlBuilder builder(&generation.components());
+    QCOMPARE(builder.attributes(link), attributes);
+}
+
+// The name a browser saves a forced download under is the file's published
+// name, not its address's encoded form.
+void TestLinkHtmlBuilder::downloadNameIsThePublishedFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("blank and comma") << "my file,1.pdf";
+    QTest::newRow("accented letter") << "café.pdf";
+}
+
+void TestLinkHtmlBuilder::downloadNameIsThePublishedFileName()
+{
+    QFETCH(QString, name);
+    ImageSite site({"960"});
+    QTemporaryDir sources;
+    const QString document = sources.filePath(name);
+    QVERIFY(writeFile(document, "%PDF-1.4\n"));
+    auto *target = new EntityLinkFile;
+    target->file().setUuidRes(site.importResource(document, RefResourceFileEntry::TYPE_FILE));
+    target->setForceDownload(true);
+    ImageSite::Generation generation(site.project.get(), Project::GENERATION_LOCAL, QStringLiteral("fr"));
+    LinkHtmlBuilder builder(&generation.components());
+    const QString text = builder.attributes(linkTo(target, LINK_FILE));
+    QVERIFY2(text.startsWith(QStringLiteral("href=\"../trvo_res/")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("download=\"%1\" ").arg(name)), qPrintable(text));
+}
+
+// A local publication writes each anchor of contact with an id of its own,
+// numbered in page order, and writes the same ids again.
+void TestLinkHtmlBuilder::anchorIdsOfAWrittenPage()
+{
+    AnchorSite site;
+    QVERIFY(site.contact);
+    auto *third = new DataWebAnchor;
+    third->setLabel(QStringLiteral("contact"));
+    site.contact->pageData()->items().append(third);
+    site.contact->setModified();
+    for (int run = 0; run < 2; ++run) {
+        SynchronizationProjectContext context;
+        QVERIFY(site.run(context));
+        QFile page(site.site + QStringLiteral("fr/contact.html"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(page.readAll());
+        for (const QString id : {"nos_equipes", "contact", "contact_2", "contact_3", "haut"})
+            QCOMPARE(html.count(QStringLiteral("<a id=\"%1\" ").arg(id)), 1);
+        site.contact->setModified();
+    }
+}
+
+// The page writer names the page and the component whose address it refused.
+void TestLinkHtmlBuilder::aRefusedAddressIsLoggedWithItsPageAndItem()
+{
+    AnchorSite site;
+    QVERIFY(site.links);
+    auto *zone = new DataItemColor;
+    auto *url = new EntityUrl_www;
+    url->setUrl(QStringLiteral(" JavaScript:alert(1)"));
+    zone->link().setType(LINK_URL);
+    zone->link().setTarget(url);
+    site.links->pageData()->items().append(zone);
+    site.links->setModified();
+    LogCapture log;
+    SynchronizationProjectContext context;
+    QVERIFY(site.run(context));
+    QVERIFY(log.count(LogRecord::Failure, site.links->displayName()) > 0);
+    QVERIFY(log.count(LogRecord::Failure, zone->getUID()) > 0);
+    QFile page(site.site + QStringLiteral("fr/links.html"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(!QString::fromUtf8(page.readAll()).contains(QStringLiteral("alert(1)")));
 }
 
 APP_TEST_MAIN(TestLinkHtmlBuilder)

@@ -147,6 +147,26 @@ private slots:
         QCOMPARE(StringUtils::normalizeTextForSearch(text), expected);
     }
 
+    void uniqueNames_data()
+    {
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("given");
+        QTest::newRow("distinct names kept") << QStringList{"a", "b"} << QStringList{"a", "b"};
+        QTest::newRow("repeats numbered from 2") << QStringList{"contact", "contact", "contact"}
+                                                 << QStringList{"contact", "contact_2", "contact_3"};
+        QTest::newRow("a number some name asks for is skipped")
+            << QStringList{"a", "a", "a_2"} << QStringList{"a", "a_3", "a_2"};
+        QTest::newRow("case does not tell names apart")
+            << QStringList{"Top", "top"} << QStringList{"Top", "top_2"};
+    }
+
+    void uniqueNames()
+    {
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, given);
+        QCOMPARE(StringUtils::uniqueNames(asked), given);
+    }
+
     void removeAccents_data()
     {
         QTest::addColumn<QString>("text");

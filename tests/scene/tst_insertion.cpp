@@ -1,4 +1,6 @@
+#include "ComponentItems/WebAnchor/AnchorItem.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/DataMagneticGuide.h"
 #include "DragDrop/DragContainerObject.h"
 #include "DragDrop/MimeTypes.h"
@@ -81,6 +83,20 @@ QList<PageItem *> addedItems(const SceneFixture &fixture, const QStringList &bef
     return added;
 }
 
+// A kind this editor has no scene item for.
+class UnshownComponent : public TestComponent
+{
+    S_OBJECT(UnshownComponent)
+public:
+    GraphicsItemEditor *createEditorItem() override { return nullptr; }
+    ComponentDescriptor descriptor() const override
+    {
+        ComponentDescriptor descriptor = TestComponent::descriptor();
+        descriptor.name = QStringLiteral("Unshown kind");
+        return descriptor;
+    }
+};
+
 QStringList pageItemUids(const SceneFixture &fixture)
 {
     QStringList uids;
@@ -99,13 +115,19 @@ class TestInsertion : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerTestComponents(); }
+    void initTestCase()
+    {
+        registerTestComponents();
+        Serializable::initClassIdOf<UnshownComponent>(QStringLiteral("UnshownComponent"));
+    }
     void newComponentLandsInsideThePageInView_data();
     void newComponentLandsInsideThePageInView();
     void pastedFullWidthBannerSpansTheScene();
     void droppedGuideStandsUnderTheCursor();
     void objectsTheSceneCannotShowAreRefused_data();
     void objectsTheSceneCannotShowAreRefused();
+    void anchorsAreAddedAsOneStep_data();
+    void anchorsAreAddedAsOneStep();
 };
 
 void TestInsertion::newComponentLandsInsideThePageInView_data()
@@ -229,9 +251,9 @@ void TestInsertion::objectsTheSceneCannotShowAreRefused_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("withComponent");
-    QTest::newRow("pasting an anchor alone adds nothing and pushes no step") << "paste" << false;
-    QTest::newRow("pasting an anchor with a component adds the component only") << "paste" << true;
-    QTest::newRow("dropping an anchor adds nothing and pushes no step") << "drop" << false;
+    QTest::newRow("pasting such an object alone adds nothing and pushes no step") << "paste" << false;
+    QTest::newRow("pasting it with a component adds the component only") << "paste" << true;
+    QTest::newRow("dropping it adds nothing and pushes no step") << "drop" << false;
 }
 
 void TestInsertion::objectsTheSceneCannotShowAreRefused()
@@ -241,7 +263,7 @@ void TestInsertion::objectsTheSceneCannotShowAreRefused()
     SceneFixture fixture;
     showScrolledPage(fixture);
     ScriptedMessageBoxes boxes;
-    QList<Serializable *> objects{new DataWebAnchor()};
+    QList<Serializable *> objects{new UnshownComponent()};
     if (withComponent)
         objects << newComponent(QPointF(300, SCROLL + 200), QSize(100, 50));
     const QByteArray xml = containerXml(objects);
@@ -258,14 +280,61 @@ void TestInsertion::objectsTheSceneCannotShowAreRefused()
         dropAt(fixture, QPointF(400, 1500), &mime);
     }
 
-    QVERIFY(fixture.page->pageData()->anchors().isEmpty());
     QCOMPARE(fixture.page->pageData()->items().size(), objectsBefore + (withComponent ? 1 : 0));
     QCOMPARE(fixture.scene->pageItems().size(), withComponent ? 1 : 0);
     QCOMPARE(fixture.scene->selectedUids().size(), withComponent ? 1 : 0);
     QCOMPARE(stack->count(), steps + (withComponent ? 1 : 0));
     QCOMPARE(boxes.requests.size(), 1);
     QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
-    QVERIFY(boxes.requests.first().text.contains(QStringLiteral("Anchor")));
+    QVERIFY(boxes.requests.first().text.contains(QStringLiteral("Unshown kind")));
+}
+
+// On the view scrolled 1200 pixels down, a palette click puts the anchor
+// 30 pixels below the top of the view, a drop under the cursor, a paste
+// where it was; each is one step, and undoing it removes the marker.
+void TestInsertion::anchorsAreAddedAsOneStep_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<double>("vPos");
+    QTest::newRow("palette click") << "click" << double(SCROLL + 30);
+    QTest::newRow("drop") << "drop" << 1500.0;
+    QTest::newRow("paste") << "paste" << 640.0;
+}
+
+void TestInsertion::anchorsAreAddedAsOneStep()
+{
+    QFETCH(QString, action);
+    QFETCH(double, vPos);
+    SceneFixture fixture;
+    showScrolledPage(fixture);
+    auto *anchor = new DataWebAnchor();
+    anchor->setLabel(QStringLiteral("Contact"));
+    anchor->verticalData(ScreenKey(ScreenResponsive(QStringLiteral("1024"))))->setVerticalPos(640);
+    const QByteArray xml = containerXml({anchor});
+    EditorUndoRedoStack *stack = fixture.scene->undoStack();
+    const int steps = stack->count();
+
+    if (action == QLatin1String("click")) {
+        fixture.scene->addComponentFromClick(xml);
+    } else if (action == QLatin1String("paste")) {
+        QApplication::clipboard()->setMimeData(itemsMime(xml));
+        fixture.scene->actionsHandler()->pasteElements();
+    } else {
+        QMimeData mime;
+        mime.setData(MimeTypes::items(), xml);
+        dropAt(fixture, QPointF(400, vPos), &mime);
+    }
+
+    QCOMPARE(stack->count(), steps + 1);
+    const QList<AnchorItem *> markers = fixture.scene->anchorItems();
+    QCOMPARE(markers.size(), 1);
+    QCOMPARE(markers.first()->anchor()->label(), QStringLiteral("Contact"));
+    QCOMPARE(fixture.scene->mapToPage(markers.first()->pos()), QPointF(AnchorItem::MARGIN_X, vPos));
+    QCOMPARE(fixture.page->pageData()->anchors().size(), 1);
+
+    stack->undo();
+    QVERIFY(fixture.scene->anchorItems().isEmpty());
+    QVERIFY(fixture.page->pageData()->anchors().isEmpty());
 }
 
 EDITOR_TEST_MAIN(TestInsertion)

@@ -3,9 +3,11 @@
 
 #include "DatasMultiPart/InsertionContext.h"
 #include "DatasMultiPart/SharedSheetDescriptors.h"
-#include "HTMLUtils.h"
+#include "PageAnchorIds.h"
+#include "Registry/EditorFactories.h"
 #include "SContext.h"
 #include "StringUtils.h"
+#include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 
@@ -52,16 +54,15 @@ void DataWebAnchor::generateHtml(ItemGenerationContext *context)
         blockForScreen(context->screenCss(), pair, 0)
             ->setProperty(QStringLiteral("top"), QStringLiteral("%1px").arg(top));
     }
-    QString id = htmlId();
+    QString id = PageAnchorIds(context->componentContext()->page()).id(getUID());
     if (id.isEmpty())
-        id = HTMLUtils::formatCompliantcssId(QStringLiteral("anchor_unamed_") + getUID());
+        id = PageAnchorIds::askedId(*this);
     context->html() += QStringLiteral("<a id=\"%1\" class='%2'></a>").arg(id, context->compId());
 }
 
 GraphicsItemEditor *DataWebAnchor::createEditorItem()
 {
-    // The anchor's marker is built by the editing scene.
-    return nullptr;
+    return EditorFactories::createSceneItem(QStringLiteral("AnchorItem"));
 }
 
 ComponentDescriptor DataWebAnchor::descriptor() const
@@ -71,6 +72,7 @@ ComponentDescriptor DataWebAnchor::descriptor() const
     descriptor.name = QCoreApplication::translate("DataWebAnchor", "Anchor");
     SheetDescriptor anchorTab;
     anchorTab.icon = QStringLiteral(":/components/web_anchor.png");
+    anchorTab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetAnchorMainWidget"));
     descriptor.sheets = {anchorTab, SharedSheetDescriptors::verticalPosition()};
     return descriptor;
 }

@@ -13,6 +13,7 @@ class DataWebAnchor : public DataSerializableItem
 public:
     QString label() const { return mAnchorLabel; }
     void setLabel(const QString &label) { mAnchorLabel = label; }
+    QString *labelPointer() { return &mAnchorLabel; }
     // The label or, when empty, the translated "Unnamed anchor".
     QString labelOrUnnamed() const;
     // The label in lower case, blanks as "_", without accents, reduced to

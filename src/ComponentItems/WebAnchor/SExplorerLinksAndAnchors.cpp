@@ -3,7 +3,6 @@
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/BasePageData.h"
 #include "LinkModel/EntityLink.h"
-#include "LinkModel/EntityRefAnchor.h"
 #include "LinkModel/EntityRefPage.h"
 #include "Project/BasePage.h"
 
@@ -20,16 +19,13 @@ void SExplorerLinksAndAnchors::handle(Serializable *object)
     auto *link = dynamic_cast<EntityLink *>(object);
     if (!link || link->type() != LINK_PAGE)
         return;
-    EntityLinkBase *target = link->linkTarget();
-    if (auto *pageTarget = dynamic_cast<EntityRefPage *>(target)) {
-        if (pageTarget->pageUid() != mPageUid)
-            return;
-        addLinkingPage();
-        addAnchorLink(pageTarget->anchorUid());
-    } else if (auto *anchorTarget = dynamic_cast<EntityRefAnchor *>(target)) {
-        addLinkingPage();
-        addAnchorLink(anchorTarget->anchorUid());
-    }
+    // Only a link that names the target page counts: an anchor target names
+    // no page, whatever anchor uid it holds.
+    auto *target = dynamic_cast<const EntityRefPage *>(link->linkTargetConst());
+    if (!target || target->pageUid() != mPageUid)
+        return;
+    addLinkingPage();
+    addAnchorLink(target->anchorUid());
 }
 
 void SExplorerLinksAndAnchors::addAnchorLink(const QString &anchorUid)

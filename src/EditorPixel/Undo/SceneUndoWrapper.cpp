@@ -1,5 +1,6 @@
 #include "SceneUndoWrapper.h"
 
+#include "ComponentItems/WebAnchor/AnchorItem.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DataMagneticGuide.h"
@@ -76,6 +77,10 @@ void SceneUndoWrapper::moveElement(const QString &uid, const ScreenResponsive &s
         item->storeGeometry();
         if (announced)
             announcePosition(item);
+    } else if (auto *anchor = dynamic_cast<AnchorItem *>(item)) {
+        // An anchor never placed on that screen gets its record there.
+        if (DataResponsiveVerticalComp *record = anchor->verticalRecord(screen))
+            record->setVerticalPos(position.y());
     } else {
         ElementRecordWriter::writePosition(item->data(), screen, position);
     }

@@ -56,6 +56,10 @@ public:
     // The text with every "{{lang}}" replaced by the iso code of the page's language.
     QString replaceLangPlaceholder(const QString &text) const;
 
+    // The uid of the component being written, for the messages about it.
+    QString currentItemUid() const { return mCurrentItemUid; }
+    void setCurrentItemUid(const QString &uid) { mCurrentItemUid = uid; }
+
     CssRuleMaps &css() { return mCss; }
     // The number of the next component; counts it.
     int takeItemNumber() { return mItemCounter++; }
@@ -94,6 +98,7 @@ private:
     LangKey mLangKey;
     GenerationPageLangContext mLangContext;
     BasePage *mPage;
+    QString mCurrentItemUid;
     QMap<ScreenResponsive, int> mPageHeights;
     int mTextClassCounter = 0;
     TextWrapShapes mTextWrapShapes;

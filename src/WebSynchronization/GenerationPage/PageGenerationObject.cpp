@@ -380,6 +380,7 @@ void PageGenerationObject::writeComponents(ComponentGenerationContext *context, 
         QString html;
         if (!component || editorView || isShownInPageLanguage(component, context->langKey())) {
             ItemGenerationContext itemContext(context);
+            context->setCurrentItemUid(item->getUID());
             if (component && (bottomLayer || component->typeLockToBottom() == 1))
                 setBottomOffsets(itemContext, data);
             item->generateHtml(&itemContext);

@@ -6,8 +6,7 @@
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
 #include "Project/Project.h"
-
-#include <QSet>
+#include "StringUtils.h"
 
 #include <algorithm>
 
@@ -43,25 +42,13 @@ PublishedPageNames::PublishedPageNames(Project *project, const QString &lang, in
         return;
     const QList<BasePage *> documents = claimingOrder(project, generationType);
     QStringList asked;
-    QSet<QString> askedKeys;
-    for (BasePage *document : documents) {
+    for (BasePage *document : documents)
         asked.append(ownBaseName(project, document->pageData(), lang));
-        askedKeys.insert(asked.last().toLower());
-    }
-    QSet<QString> given;
+    const QStringList given = StringUtils::uniqueNames(asked);
     for (int i = 0; i < documents.size(); ++i) {
-        const QString &name = asked.at(i);
-        QString chosen = name;
-        if (given.contains(name.toLower())) {
-            for (int suffix = 2;; ++suffix) {
-                chosen = name + QStringLiteral("_%1").arg(suffix);
-                if (!askedKeys.contains(chosen.toLower()) && !given.contains(chosen.toLower()))
-                    break;
-            }
-            mRenamings.append({documents.at(i)->uid(), name, chosen});
-        }
-        given.insert(chosen.toLower());
-        mNames.insert(documents.at(i)->uid(), chosen);
+        if (given.at(i) != asked.at(i))
+            mRenamings.append({documents.at(i)->uid(), asked.at(i), given.at(i)});
+        mNames.insert(documents.at(i)->uid(), given.at(i));
     }
 }
 

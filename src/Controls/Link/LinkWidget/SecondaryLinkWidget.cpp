@@ -2,8 +2,12 @@
 
 #include "Controls/Link/LinkWidget/KeptTargetLinkWidget.h"
 #include "Controls/Link/LinkWidget/LinkWidget.h"
+#include "Controls/Link/TypeDownloadFile/FileDownloadWidget.h"
+#include "Controls/Link/TypeLightBox/LightboxWidget.h"
+#include "Controls/Link/TypeLightBox/TypeCustomImgLightBoxWidget.h"
 #include "Controls/Link/TypeMail/MailWidget.h"
 #include "Controls/Link/TypePage/PageWidget.h"
+#include "Controls/Link/TypeSwitchLang/SwitchLangWidget.h"
 #include "Controls/Link/TypeUrl/WWW_Widget.h"
 #include "Controls/StackedWidget/StackedWidget.h"
 #include "LinkModel/EntityLinkType.h"
@@ -50,13 +54,13 @@ BaseLinkWidget *SecondaryLinkWidget::createEditor(int type)
     case LINK_ANCHOR:
         return new KeptTargetLinkWidget(this, QStringLiteral("EntityRefAnchor"));
     case LINK_LIGHTBOX:
-        return new KeptTargetLinkWidget(this, QStringLiteral("EntityLinkLightBox"));
+        return new LightboxWidget(this);
     case LINK_LIGHTBOX_IMAGE:
-        return new KeptTargetLinkWidget(this, QStringLiteral("EntityLinkLightBoxImage"));
+        return new TypeCustomImgLightBoxWidget(this);
     case LINK_FILE:
-        return new KeptTargetLinkWidget(this, QStringLiteral("EntityLinkFile"));
+        return new FileDownloadWidget(this);
     case LINK_SWITCH_LANG:
-        return new KeptTargetLinkWidget(this, QStringLiteral("EntitySwitchLng"));
+        return new SwitchLangWidget(this);
     case LINK_SEND_FORM:
         return new KeptTargetLinkWidget(this, QStringLiteral("EntityLinkSendForm"));
     default:

@@ -47,8 +47,7 @@ PageWidget::PageWidget(QWidget *parent)
     auto *anchorLayout = new QVBoxLayout();
     auto *anchorCaption =
         new QLabel(QCoreApplication::translate("LinkWidget", "Define a target anchor"), mPanel);
-    if (inInspector)
-        DrawUtils::setWidgetColorText(anchorCaption, EditorUiStyle::color(21));
+    styleCaption(anchorCaption);
     anchorLayout->addWidget(anchorCaption);
     EditorUiStyle::applyControlStyle(mAnchors);
     mAnchors->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
@@ -65,8 +64,7 @@ PageWidget::PageWidget(QWidget *parent)
 void PageWidget::refresh()
 {
     mPageButton->setText(tr("Choose a page") + QStringLiteral("..."));
-    if (EditorUiStyle::isInsideInspector(this))
-        DrawUtils::setWidgetColorText(mPageLabel, EditorUiStyle::color(21));
+    styleCaption(mPageLabel);
     mPageLabel->refresh();
     mPanel->setVisible(!mRef.pageUid().isEmpty());
     if (InspectorEditor *inspector = findParentInspectorEditor(this))
