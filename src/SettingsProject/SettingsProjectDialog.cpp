@@ -11,10 +11,14 @@
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenLayoutExtrapolator.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "SettingsProject/CustomHtmlProjectSheet.h"
+#include "SettingsProject/DebugFeatureProjectSheet.h"
+#include "SettingsProject/GeneralSettingsProjectSheet.h"
 #include "SettingsProject/HtaccessProjectSheet.h"
 #include "SettingsProject/PlaceholderProjectSheet.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
 #include "SettingsProject/RestrictedAccessProjectSheet.h"
+#include "SettingsProject/ThirdPartyApiProjectSheet.h"
 #include "SettingsProject/WorkerDialog/SettingsProjectWorkerDialog.h"
 #include "SettingsSheetValidationStatus.h"
 
@@ -74,18 +78,17 @@ SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
              languagesSheetKey());
     addSheet(new RestrictedAccessProjectSheet(tr("Restricted access"), copy),
              tr("Restricted access description"));
-    addSheet(
-        new PlaceholderProjectSheet(QCoreApplication::translate("HtmlCodeBox", "Custom HTML code"), copy),
-        QCoreApplication::translate("HtmlCodeBox", "Add your custom HTML codes"));
-    addSheet(new PlaceholderProjectSheet(tr("Website Favicon"), copy));
+    addSheet(new CustomHtmlProjectSheet(QCoreApplication::translate("HtmlCodeBox", "Custom HTML code"), copy),
+             QCoreApplication::translate("HtmlCodeBox", "Add your custom HTML codes"));
+    addSheet(new GeneralSettingsProjectSheet(tr("Website Favicon"), copy));
     addSheet(new PlaceholderProjectSheet(tr("Social and communication"), copy),
              tr("Define global commuication information (email...)"));
     addSheet(new PlaceholderProjectSheet(tr("Social Toolbar"), copy));
-    addSheet(new PlaceholderProjectSheet(tr("Third party services and API"), copy));
+    addSheet(new ThirdPartyApiProjectSheet(tr("Third party services and API"), copy));
     addSheet(new PlaceholderProjectSheet(tr("RGPD and Confidentiality"), copy));
     addSheet(new HtaccessProjectSheet(tr("Htaccess file edition"), copy), QString(),
              HtaccessProjectSheet::shortcut());
-    addSheet(new PlaceholderProjectSheet(tr("Debug features"), copy),
+    addSheet(new DebugFeatureProjectSheet(tr("Debug features"), copy),
              tr("Facilitate some technical troubles resolution"));
     enableAutoSaveGeometry();
 }
