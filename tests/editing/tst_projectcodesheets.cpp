@@ -93,9 +93,9 @@ QString TestProjectCodeSheets::publishedHomePage(const QString &lang)
     if (!run.exec(project(), AppSettings::instance(), nullptr))
         return QString();
     const QDir folder(QDir(project()->generationFolderPath(Project::GENERATION_LOCAL)).filePath(lang));
-    const QStringList pages = folder.entryList({"index.*"}, QDir::Files);
+    const QStringList pages = folder.entryList({"index.html", "index.php"}, QDir::Files);
     if (pages.size() != 1)
-        return QString();
+        return pages.join(QLatin1Char(','));
     return QString::fromUtf8(fileContent(folder.filePath(pages.first())));
 }
 

@@ -34,14 +34,14 @@ struct HtmlSite
     DataItemHtml *zone = nullptr;
 };
 
-// The content of the zone's block in the written HTML; a null text when no block is found.
+// The content of the zone's block in the written HTML; "no block" when there is none.
 QString blockContent(const QString &html)
 {
     static const QRegularExpression block(QStringLiteral("<div  class='[^']*comp_[^']*'>(.*)</div>"),
                                           QRegularExpression::DotMatchesEverythingOption |
                                               QRegularExpression::InvertedGreedinessOption);
     const QRegularExpressionMatch match = block.match(html);
-    return match.hasMatch() ? match.captured(1) : QString();
+    return match.hasMatch() ? match.captured(1) : QStringLiteral("no block");
 }
 
 } // namespace
@@ -198,8 +198,8 @@ void TestHtmlComponent::publishedPagesCarryTheCodeOfTheirLanguage()
     QVERIFY(GenerationTestBench::run(f.site.project.get(), Project::GENERATION_LOCAL, run));
     for (const QString lang : {"fr", "en"}) {
         const QDir folder(QDir(f.site.site).filePath(lang));
-        const QStringList pages = folder.entryList({"index.*"}, QDir::Files);
-        QCOMPARE(pages.size(), 1);
+        const QStringList pages = folder.entryList({"index.html", "index.php"}, QDir::Files);
+        QVERIFY2(pages.size() == 1, qPrintable(pages.join(',')));
         QString error;
         const QString html =
             QString::fromUtf8(FileUtils::readFileContent(folder.filePath(pages.first()), &error));
