@@ -1,3 +1,4 @@
+#include "CheckBox.h"
 #include "CodeEditor/CodingTextEdit.h"
 #include "ComponentItems/HtmlCode/HtmlCodeBox.h"
 #include "EditorTestMain.h"
@@ -5,10 +6,10 @@
 #include "Inspector/CheckBoxSwitchLangDependant.h"
 #include "NextModalDialog.h"
 #include "Project/AppSettings.h"
+#include "Project/ImageParametersAppSettings.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
-#include "Project/ImageParametersAppSettings.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SettingsProject/CustomHtmlProjectSheet.h"
 #include "SettingsProject/DebugFeatureProjectSheet.h"
@@ -154,11 +155,18 @@ void TestProjectCodeSheets::siteCodeAndAnalyticsReachThePublishedPages()
     QVERIFY2(page.contains(QLatin1String("gtag/js?id=UA-1234567-1\"")), qPrintable(page));
 
     // Debug mode takes every custom code out of the pages.
-    data.debugSettings().setEnabled(true);
+    onNextModalDialog<SettingsProjectDialog>([&](SettingsProjectDialog *dialog) {
+        if (auto *debug = sheetOf<DebugFeatureProjectSheet>(dialog))
+            debug->debugSwitch()->setChecked(true);
+        dialog->accept();
+    });
+    QCOMPARE(SettingsProjectDialog::execOnSheet(nullptr, QString()), int(QDialog::Accepted));
+    QVERIFY(data.debugSettings().isEnabled());
     const QString debugPage = publishedHomePage(QStringLiteral("fr"));
-    QVERIFY(!debugPage.isEmpty());
+    QVERIFY(debugPage.contains(QLatin1String("<html")));
     QVERIFY(!debugPage.contains(QLatin1String("zz-head")));
     QVERIFY(!debugPage.contains(QLatin1String("zz-end")));
+    QVERIFY(!debugPage.contains(QLatin1String("zz_php")));
     data.debugSettings().setEnabled(false);
 }
 
@@ -195,25 +203,30 @@ void TestProjectCodeSheets::analyticsCode()
 
 void TestProjectCodeSheets::onlyTheEditedLanguagesCodeIsChecked()
 {
-    ProjectData &data = project()->projectData();
-    data.thirdPartyApiSettings().setCodeLangDependant(false);
-    data.thirdPartyApiSettings().setGoogleAnalyticsCode(QString(), QString());
-    ThirdPartyApiProjectSheet sheet(QStringLiteral("Third party services and API"), &data);
-    sheet.langDependantSwitch()->click();
-    QVERIFY(data.thirdPartyApiSettings().isCodeLangDependant());
-    QCOMPARE(sheet.codeEdit()->text(), QString());
-    sheet.codeEdit()->setText(QStringLiteral("G-ABC123XYZ9"));
-    data.thirdPartyApiSettings().setGoogleAnalyticsCode(QStringLiteral("en"),
-                                                        QStringLiteral("\"><script>zzbad()</script>"));
-    SettingsSheetValidationStatus status;
-    QVERIFY(sheet.validAndSave(&status));
+    ProjectThirdPartyApiSettings &settings = project()->projectData().thirdPartyApiSettings();
+    settings.setCodeLangDependant(true);
+    settings.setGoogleAnalyticsCode(QStringLiteral("en"), QStringLiteral("\"><script>zzbad()</script>"));
+    settings.setCodeLangDependant(false);
+    settings.setGoogleAnalyticsCode(QString(), QString());
+    QString shownAfterSwitch = QStringLiteral("not shown");
+    onNextModalDialog<SettingsProjectDialog>([&](SettingsProjectDialog *dialog) {
+        if (auto *analytics = sheetOf<ThirdPartyApiProjectSheet>(dialog)) {
+            analytics->langDependantSwitch()->click();
+            shownAfterSwitch = analytics->codeEdit()->text();
+            analytics->codeEdit()->setText(QStringLiteral("G-ABC123XYZ9"));
+        }
+        dialog->accept();
+    });
+    QCOMPARE(SettingsProjectDialog::execOnSheet(nullptr, QString()), int(QDialog::Accepted));
+    QCOMPARE(shownAfterSwitch, QString());
+    QVERIFY(settings.isCodeLangDependant());
+    QCOMPARE(settings.googleAnalyticsCode(QStringLiteral("fr")), QStringLiteral("G-ABC123XYZ9"));
     const QString french = publishedHomePage(QStringLiteral("fr"));
     QVERIFY2(french.contains(QLatin1String("gtag/js?id=G-ABC123XYZ9\"")), qPrintable(french));
     const QString english = publishedHomePage(QStringLiteral("en"));
-    QVERIFY(!english.isEmpty());
+    QVERIFY(english.contains(QLatin1String("<html")));
     QVERIFY(!english.contains(QLatin1String("zzbad")));
     QVERIFY(!english.contains(QLatin1String("G-ABC123XYZ9")));
-    data.thirdPartyApiSettings().setCodeLangDependant(false);
 }
 
 void TestProjectCodeSheets::notices_data()

@@ -1,3 +1,4 @@
+#include "CheckBox.h"
 #include "CodeEditor/CodingTextEdit.h"
 #include "ComboBoxChoice.h"
 #include "ComponentItems/HtmlCode/DataItemHtml.h"
