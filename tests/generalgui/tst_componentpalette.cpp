@@ -237,12 +237,12 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
     // which pages cannot show yet; the test kind registered as the online
     // shop has no name. The fixture's project is in classic mode, so the
     // classic text is offered last, among the deprecated kinds.
-    QCOMPARE(labels, QStringList({"Text", "Image", "Color zone", "Icon Font Awesome",
+    QCOMPARE(labels, QStringList({"Text", "Image", "Color zone", "Html zone", "Icon Font Awesome",
                                   "Vertical magnetic guide", "Horizontal magnetic guide", "SlideShow zone",
                                   "Gallery zone", "Audio zone", "Video zone", "", "Text"}));
-    QCOMPARE(cells, QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(2, 3), QPoint(0, 4), QPoint(0, 7),
-                                   QPoint(1, 7), QPoint(0, 11), QPoint(1, 11), QPoint(2, 11), QPoint(0, 12),
-                                   QPoint(0, 16), QPoint(0, 21)}));
+    QCOMPARE(cells, QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(2, 3), QPoint(0, 4), QPoint(1, 4),
+                                   QPoint(0, 7), QPoint(1, 7), QPoint(0, 11), QPoint(1, 11), QPoint(2, 11),
+                                   QPoint(0, 12), QPoint(0, 16), QPoint(0, 21)}));
     popup->hide();
 }
 
