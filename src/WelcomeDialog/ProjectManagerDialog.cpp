@@ -19,6 +19,7 @@
 #include "ProjectGui/CheckingTrvoProjectManager.h"
 #include "ProjectGui/ChooseProjectModeDialog.h"
 #include "Registry/GlobalConstants.h"
+#include "SettingsProject/TrVoAppPreferencesDialog.h"
 #include "StringUtils.h"
 #include "UserApplicationSettings.h"
 #include "ViewButtonBox.h"
@@ -386,7 +387,7 @@ void ProjectManagerDialog::exportProjectZipArchive()
 
 void ProjectManagerDialog::onPreferences()
 {
-    MessageBoxKalve::showNotAvailableYet(this, LocalisationTools::trQtMessages(0));
+    TrVoAppPreferencesDialog::execOnSheet(this, ApplicationSettingsDialog::SHEET_PREFERENCE);
 }
 
 void ProjectManagerDialog::warn(const QString &text)
