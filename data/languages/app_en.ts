@@ -503,6 +503,13 @@
     </message>
 </context>
 <context>
+    <name>DataItemHtml</name>
+    <message>
+        <source>Html zone</source>
+        <translation>HTML code zone</translation>
+    </message>
+</context>
+<context>
     <name>DataItemIconFa</name>
     <message>
         <source>Icon Font Awesome</source>
@@ -579,6 +586,25 @@
     <message>
         <source>Top of the page</source>
         <translation>Top of the page</translation>
+    </message>
+</context>
+<context>
+    <name>DebugFeatureProjectSheet</name>
+    <message>
+        <source>Activate debug mode</source>
+        <translation>Activate debug mode</translation>
+    </message>
+    <message>
+        <source>Debug enabled !</source>
+        <translation>Debug mode on!</translation>
+    </message>
+    <message>
+        <source>Debug features</source>
+        <translation>Debug features</translation>
+    </message>
+    <message>
+        <source>Debug mode permit you to disable custom code in all entire website</source>
+        <translation>Debug mode leaves every custom code out of the whole generated site, so that a faulty script can be found.</translation>
     </message>
 </context>
 <context>
@@ -864,6 +890,17 @@
     </message>
 </context>
 <context>
+    <name>GeneralSettingsProjectSheet</name>
+    <message>
+        <source>This icon will displayed on your navigator</source>
+        <translation>This icon is shown by the browser in the tab and the bookmarks of your site.</translation>
+    </message>
+    <message>
+        <source>Website favicon</source>
+        <translation>Website favicon</translation>
+    </message>
+</context>
+<context>
     <name>GeneratedPath</name>
     <message>
         <source>The generated path "%1" is refused: it must stay inside the site's folder.</source>
@@ -952,28 +989,112 @@
         <source>Custom HTML code</source>
         <translation>Custom HTML code</translation>
     </message>
+    <message>
+        <source>Type HTML code here</source>
+        <translation>Type the code here</translation>
+    </message>
 </context>
 <context>
     <name>HtmlCodeWidget</name>
     <message>
-        <source>Code depends on the language</source>
-        <translation>Code depends on the language</translation>
+        <source>Activate htaccess</source>
+        <translation>Write a .htaccess file</translation>
+    </message>
+    <message>
+        <source>Custom Component HTML code</source>
+        <translation>Code of the zone</translation>
+    </message>
+    <message>
+        <source>Custom Component HTML code according lang</source>
+        <translation>Code of the zone, per language</translation>
+    </message>
+    <message>
+        <source>Custom PHP code page beginning</source>
+        <translation>PHP code at the beginning of this page</translation>
+    </message>
+    <message>
+        <source>Custom PHP code page beginning For All pages</source>
+        <translation>PHP code at the beginning of every page</translation>
+    </message>
+    <message>
+        <source>Custom Video HTML code</source>
+        <translation>Video code</translation>
+    </message>
+    <message>
+        <source>Custom code in HEAD zone</source>
+        <translation>Code in the HEAD of this page</translation>
+    </message>
+    <message>
+        <source>Custom code in HEAD zone For All pages</source>
+        <translation>Code in the HEAD of every page</translation>
+    </message>
+    <message>
+        <source>Custom code in body end For All pages</source>
+        <translation>Code at the end of the body of every page</translation>
+    </message>
+    <message>
+        <source>Custom code in body end zone</source>
+        <translation>Code at the end of the body of this page</translation>
+    </message>
+    <message>
+        <source>Description Custom Component HTML code</source>
+        <translation>HTML, JavaScript or PHP written as it stands into the zone's block of the published page. The editor does not run it.</translation>
+    </message>
+    <message>
+        <source>Description Custom Component HTML code according lang</source>
+        <translation>HTML, JavaScript or PHP written as it stands into the zone's block, one code per language. The editor does not run it.</translation>
+    </message>
+    <message>
+        <source>Description Custom PHP code page beginning</source>
+        <translation>PHP code run at the very beginning of this page, before anything is sent to the visitor.</translation>
+    </message>
+    <message>
+        <source>Description Custom PHP code page beginning For All pages</source>
+        <translation>PHP code run at the very beginning of every page, before anything is sent to the visitor.</translation>
+    </message>
+    <message>
+        <source>Description Custom code in HEAD zone</source>
+        <translation>Code written at the end of the HEAD element of this page (meta tags, styles, scripts).</translation>
+    </message>
+    <message>
+        <source>Description Custom code in HEAD zone For All pages</source>
+        <translation>Code written into the HEAD element of every page (meta tags, styles, scripts), before the code of each page.</translation>
+    </message>
+    <message>
+        <source>Description Custom code in body end zone</source>
+        <translation>Code written at the end of the BODY element of this page (scripts).</translation>
+    </message>
+    <message>
+        <source>Description Custom code in body end zone For All pages</source>
+        <translation>Code written at the end of the BODY element of every page (scripts), after the code of each page.</translation>
     </message>
     <message>
         <source>Description Video Component HTML code</source>
         <translation>Paste the address of a YouTube, Vimeo or Dailymotion video, or the embed code the video's site gives.</translation>
     </message>
     <message>
-        <source>Directives written into the file .htaccess at the root of the published site.</source>
+        <source>Description htaccess content</source>
         <translation>Directives written into the file .htaccess at the root of the published site.</translation>
+    </message>
+    <message>
+        <source>Edit PHP code</source>
+        <translation>Edit the PHP code</translation>
     </message>
     <message>
         <source>Edit htaccess content</source>
         <translation>Edit the .htaccess content</translation>
     </message>
     <message>
+        <source>Edit html content</source>
+        <translation>Edit the code</translation>
+    </message>
+    <message>
         <source>Edit video code</source>
         <translation>Edit the video code</translation>
+    </message>
+    <message>
+        <source>Syntax</source>
+        <translation>Syntax</translation>
     </message>
 </context>
 <context>
@@ -3029,6 +3150,26 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Text wrapping margin</source>
         <translation>Distance to the text</translation>
+    </message>
+</context>
+<context>
+    <name>ThirdPartyApiProjectSheet</name>
+    <message>
+        <source>Google Analytics</source>
+        <translation>Google Analytics</translation>
+    </message>
+    <message>
+        <source>Google analytics code isn't valid !</source>
+        <translation>The Google Analytics code is not valid!</translation>
+    </message>
+    <message>
+        <source>Google analytics enabled !</source>
+        <translation>Google Analytics on!</translation>
+    </message>
+    <message>
+        <source>google api key infos %1</source>
+        <translation>Measure the visits of your site with Google Analytics: type the measurement id of your property (G-XXXXXXXXXX or UA-XXXXXX-XX).
+You find it on %1</translation>
     </message>
 </context>
 <context>

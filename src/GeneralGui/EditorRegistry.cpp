@@ -13,6 +13,7 @@
 #include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
+#include "ComponentItems/HtmlCode/SheetHtmlMainWidget.h"
 #include "ComponentItems/IconFa/SheetIconFaMainWidget.h"
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Image/SheetImageMainWidget.h"
@@ -153,6 +154,8 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetAudioMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetVideoMainWidget"),
                                    &makeEditorSheet<SheetVideoMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetHtmlMainWidget"),
+                                   &makeEditorSheet<SheetHtmlMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetIconFaMainWidget"),
                                    &makeEditorSheet<SheetIconFaMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetTextMainWidget"),

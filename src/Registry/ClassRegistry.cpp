@@ -6,6 +6,7 @@
 #include "ComponentItems/ClassicComponents/Text/DataResponsiveText.h"
 #include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
+#include "ComponentItems/HtmlCode/DataItemHtml.h"
 #include "ComponentItems/IconFa/DataItemIconFa.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "ComponentItems/Image/DataResponsiveImage.h"
@@ -75,6 +76,9 @@ void registerPersistentClasses()
     // Forms.
 
     // Code component.
+    Serializable::initClassIdOf<DataItemHtml>(QStringLiteral("DataItemHtml"));
+    Serializable::initClassIdOf<DataResponsiveHtml>(QStringLiteral("DataResponsiveHtml"));
+    Serializable::initClassIdOf<DataMultiLingualHtml>(QStringLiteral("DataMultiLingualHtml"));
 
     // Further components.
     Serializable::initClassIdOf<DataItemIconFa>(QStringLiteral("DataItemIconFa"));

@@ -52,12 +52,12 @@ HtaccessProjectSheet::HtaccessProjectSheet(const QString &title, ProjectData *wo
     layout->addWidget(mBlockPreview);
 
     mCode = new HtmlCodeWidget(this);
-    mCode->setHtmlCode(&htaccess.content());
-    mCode->setLangChoiceVisible(false);
     mCode->setLangDependantVisible(false);
-    mCode->setHighlighting(HtmlCodeWidget::Highlighting::Htaccess);
-    mCode->setDescription(HtmlCodeWidget::descriptionText(HtmlCodeWidget::CodeKind::Htaccess));
-    mCode->setEditButtonText(HtmlCodeWidget::editButtonText(HtmlCodeWidget::CodeKind::Htaccess));
+    mCode->setSyntaxSelectorVisible(false);
+    mCode->setHighlighterKind(HtmlCodeWidget::Highlighting::Htaccess);
+    mCode->showDescription(HtmlCodeWidget::descriptionText(HtmlCodeWidget::CodeKind::Htaccess));
+    mCode->setEditButtonText(HtmlCodeWidget::CodeKind::Htaccess);
+    mCode->setHtmlCode(&htaccess.content());
     layout->addWidget(mCode, 1);
 
     mCleanUrls = new QCheckBox(tr("Activate clean Url for ECWID"), this);

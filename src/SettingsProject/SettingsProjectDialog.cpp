@@ -13,7 +13,10 @@
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenLayoutExtrapolator.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "SettingsProject/CustomHtmlProjectSheet.h"
+#include "SettingsProject/DebugFeatureProjectSheet.h"
 #include "SettingsProject/FormsSettingsSheet.h"
+#include "SettingsProject/GeneralSettingsProjectSheet.h"
 #include "SettingsProject/HtaccessProjectSheet.h"
 #include "SettingsProject/MultiLangProjectSheet.h"
 #include "SettingsProject/PlaceholderProjectSheet.h"
@@ -21,6 +24,7 @@
 #include "SettingsProject/ResponsiveGridProjectSheet.h"
 #include "SettingsProject/ResponsiveSettingsProjectSheet.h"
 #include "SettingsProject/RestrictedAccessProjectSheet.h"
+#include "SettingsProject/ThirdPartyApiProjectSheet.h"
 #include "SettingsProject/WorkerDialog/SettingsProjectWorkerDialog.h"
 
 #include <QCoreApplication>
@@ -87,18 +91,17 @@ SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
              languagesSheetKey());
     addSheet(new RestrictedAccessProjectSheet(tr("Restricted access"), copy),
              tr("Restricted access description"));
-    addSheet(
-        new PlaceholderProjectSheet(QCoreApplication::translate("HtmlCodeBox", "Custom HTML code"), copy),
-        QCoreApplication::translate("HtmlCodeBox", "Add your custom HTML codes"));
-    addSheet(new PlaceholderProjectSheet(tr("Website Favicon"), copy));
+    addSheet(new CustomHtmlProjectSheet(QCoreApplication::translate("HtmlCodeBox", "Custom HTML code"), copy),
+             QCoreApplication::translate("HtmlCodeBox", "Add your custom HTML codes"));
+    addSheet(new GeneralSettingsProjectSheet(tr("Website Favicon"), copy));
     addSheet(new FormsSettingsSheet(tr("Social and communication"), copy),
              tr("Define global commuication information (email...)"));
     addSheet(new PlaceholderProjectSheet(tr("Social Toolbar"), copy));
-    addSheet(new PlaceholderProjectSheet(tr("Third party services and API"), copy));
+    addSheet(new ThirdPartyApiProjectSheet(tr("Third party services and API"), copy));
     addSheet(new PlaceholderProjectSheet(tr("RGPD and Confidentiality"), copy));
     addSheet(new HtaccessProjectSheet(tr("Htaccess file edition"), copy), QString(),
              HtaccessProjectSheet::shortcut());
-    addSheet(new PlaceholderProjectSheet(tr("Debug features"), copy),
+    addSheet(new DebugFeatureProjectSheet(tr("Debug features"), copy),
              tr("Facilitate some technical troubles resolution"));
     enableAutoSaveGeometry();
 }

@@ -2,6 +2,7 @@
 #include "ComponentItems/HtmlCode/HtmlCodeWidget.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
+#include "Inspector/CheckBoxSwitchLangDependant.h"
 #include "NextModalDialog.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
@@ -11,8 +12,10 @@
 #include "SettingsSheetValidationStatus.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -90,6 +93,7 @@ private slots:
     void anyChangeWritesTheFileAgain();
     void theDialogHandsTheEditsToTheProject();
     void directivesAreColouredInTheCodeEditor();
+    void theCodeEditorOffersNoSyntaxOrLanguageChoice();
 };
 
 void TestHtaccessSheet::initTestCase()
@@ -241,6 +245,23 @@ void TestHtaccessSheet::directivesAreColouredInTheCodeEditor()
     QCOMPARE(colourAt(first, 0), QColor(QStringLiteral("#000080")));
     QCOMPARE(colourAt(first, 14), QColor());
     QCOMPARE(colourAt(first.next(), 0), QColor(QStringLiteral("#808080")));
+}
+
+void TestHtaccessSheet::theCodeEditorOffersNoSyntaxOrLanguageChoice()
+{
+    ProjectData data;
+    data.htaccess().content().setEnabled(true);
+    // A syntax stored in the record does not change the .htaccess colouring.
+    data.htaccess().content().setSyntax(5);
+    HtaccessProjectSheet sheet(QStringLiteral("Htaccess file edition"), &data);
+    sheet.show();
+    auto *code = sheet.findChild<HtmlCodeWidget *>();
+    QCOMPARE(code->findChild<CodingTextEdit *>("code_editor")->highlighterKind(), 4);
+    QVERIFY(!code->findChild<QComboBox *>()->isVisible());
+    QVERIFY(!code->findChild<CheckBoxSwitchLangDependant *>()->isVisible());
+    QVERIFY(label(&sheet, HtmlCodeWidget::descriptionText(HtmlCodeWidget::CodeKind::Htaccess)));
+    QCOMPARE(code->findChild<QPushButton *>("edit_code_button")->text(),
+             QStringLiteral("Edit htaccess content"));
 }
 
 EDITOR_TEST_MAIN(TestHtaccessSheet)

@@ -237,12 +237,12 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
     // row holds the anchor alone; the test kind registered as the online
     // shop has no name. The fixture's project is in classic mode, so the
     // classic text is offered last, among the deprecated kinds.
-    QCOMPARE(labels, QStringList({"Text", "Image", "Color zone", "Icon Font Awesome", "Anchor",
+    QCOMPARE(labels, QStringList({"Text", "Image", "Color zone", "Html zone", "Icon Font Awesome", "Anchor",
                                   "Vertical magnetic guide", "Horizontal magnetic guide", "SlideShow zone",
                                   "Gallery zone", "Audio zone", "Video zone", "", "Text"}));
-    QCOMPARE(cells, QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(2, 3), QPoint(0, 4), QPoint(0, 7),
-                                   QPoint(0, 10), QPoint(1, 10), QPoint(0, 14), QPoint(1, 14), QPoint(2, 14),
-                                   QPoint(0, 15), QPoint(0, 19), QPoint(0, 24)}));
+    QCOMPARE(cells, QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(2, 3), QPoint(0, 4), QPoint(1, 4),
+                                   QPoint(0, 7), QPoint(0, 10), QPoint(1, 10), QPoint(0, 14), QPoint(1, 14),
+                                   QPoint(2, 14), QPoint(0, 15), QPoint(0, 19), QPoint(0, 24)}));
     popup->hide();
 }
 

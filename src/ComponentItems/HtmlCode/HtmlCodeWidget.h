@@ -1,55 +1,94 @@
 #pragma once
 
+#include "ComponentItems/HtmlCode/HtmlCode.h"
+
 #include <QWidget>
 
+class CheckBoxSwitchLangDependant;
 class CodingTextEdit;
-class HtmlCode;
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 
-// The editor of a code record: a description, the code shared by every
-// language and a button that takes the user to it. The record is not owned
-// and must outlive the binding; edits are written into it at once and
-// announced by modified().
+// The editor of a code record: a description, the code of the current site
+// language in a code editor, the switch between one code for every language
+// and one per language, the choice of highlighting and a button that opens
+// the code in a larger window.
+//
+// Bound (setHtmlCode), the widget edits the caller's record in place and
+// announces every change with modified(); the record is not owned and must
+// outlive the binding. Unbound, it edits its own copy, which its owner reads
+// back with storeInto().
 class HtmlCodeWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    // What a code holds, for its description.
-    enum class CodeKind { Video = 9, Htaccess = 10 };
+    // Where the code goes: gives the title, the description and the edit
+    // button's text.
+    enum class CodeKind {
+        Html = 0,
+        PagePhpBeginning = 1,
+        PageBodyEnd = 2,
+        PageHead = 3,
+        ProjectBodyEnd = 4,
+        ProjectHead = 5,
+        ProjectPhpBeginning = 6,
+        Component = 7,
+        ComponentPerLanguage = 8,
+        Video = 9,
+        Htaccess = 10
+    };
     // Highlighting of the code, by the code editor's highlighter kinds.
-    enum class Highlighting { Htaccess = 4 };
+    enum class Highlighting { None = 0, HtmlTags = 1, JavaScript = 2, Htaccess = 4, HtmlPhp = 5 };
 
     explicit HtmlCodeWidget(QWidget *parent = nullptr);
 
-    // Binds the widget to the record and shows its code; null unbinds.
+    // Binds the widget to the record and shows its code.
     void setHtmlCode(HtmlCode *code);
     HtmlCode *htmlCode() const { return mCode; }
-    // Shows or hides the switch that makes the code differ per language.
-    void setLangDependantVisible(bool visible);
-    // Shows or hides the choice of the language whose code is edited.
-    void setLangChoiceVisible(bool visible);
-    // The highlighting of the code; a setting of the widget, not of the record.
-    void setHighlighting(Highlighting kind);
-    void setDescription(const QString &text);
-    void setEditButtonText(const QString &text);
+    // Shows the record's code for the current language without binding.
+    void loadHtmlCode(const HtmlCode &code);
+    // Writes the switch and the shown code (as the current language's) into the record.
+    void storeInto(HtmlCode &code);
 
+    void setSyntaxSelectorVisible(bool visible);
+    void setLangDependantVisible(bool visible);
+    // A setting of the widget; the record's syntax replaces it while the
+    // syntax selector is shown.
+    void setHighlighterKind(Highlighting kind);
+    void setPlaceholderText(const QString &text);
+    void setEditButtonLabel(const QString &text);
+    void setEditButtonText(CodeKind kind);
+    void showDescription(const QString &text);
+
+    static QString titleText(CodeKind kind);
     static QString descriptionText(CodeKind kind);
     static QString editButtonText(CodeKind kind);
 
 signals:
     void modified();
 
+public slots:
+    void onModify();
+    void onToggled(bool enabled);
+    void editHtmlCodeInDialog();
+    void onChangeSyntax();
+    void onLangDependantChange(bool langDependant);
+    void onLangChange(const QString &lang);
+
 private:
-    void onCodeEdited();
+    void setEditorTextMuted(const QString &text);
+    void showSyntaxBox();
 
     HtmlCode *mCode = nullptr;
+    HtmlCode mOwnCode;
     QLabel *mDescription;
-    QComboBox *mLanguage;
-    QCheckBox *mLangDependant;
-    CodingTextEdit *mEditor;
     QPushButton *mEditButton;
+    CodingTextEdit *mEditor;
+    CheckBoxSwitchLangDependant *mLangDependant;
+    QWidget *mSyntaxBox;
+    QComboBox *mSyntax;
+    QString mPlaceholder;
+    bool mShowSyntax = true;
 };

@@ -12,7 +12,7 @@ WidgetOnlineVideo::WidgetOnlineVideo(QWidget *parent) : QWidget(parent), mCode(n
     auto *description = new QLabel(HtmlCodeWidget::descriptionText(HtmlCodeWidget::CodeKind::Video), this);
     description->setWordWrap(true);
     layout->addWidget(description);
-    mCode->setEditButtonText(HtmlCodeWidget::editButtonText(HtmlCodeWidget::CodeKind::Video));
+    mCode->setEditButtonText(HtmlCodeWidget::CodeKind::Video);
     layout->addWidget(mCode);
     connect(mCode, &HtmlCodeWidget::modified, this, &WidgetOnlineVideo::modified);
 }
