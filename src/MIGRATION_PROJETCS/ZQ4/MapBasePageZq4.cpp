@@ -2,7 +2,6 @@
 
 #include "DatasMultiPart/DataSerializableItem.h"
 #include "DatasMultiPart/PageData.h"
-#include "LogRecord.h"
 #include "MigrationZq4MainProcess.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Project.h"

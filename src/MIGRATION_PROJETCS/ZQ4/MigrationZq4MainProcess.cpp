@@ -155,21 +155,23 @@ void MigrationZq4MainProcess::completePages()
 
 void MigrationZq4MainProcess::createVirtualFolders()
 {
-    VirtualFolderRoot root;
-    root.setRoot(&project()->projectData().virtualFolders());
+    // The root folder is searched from directly: the folder editor's view of
+    // the open project's pages has no place on the job's thread.
+    VirtualFolderItem &rootFolder = project()->projectData().virtualFolders();
+    const VirtualFolderRoot root;
     const Zq4VirtualDirReader &directory = mProjectReader.pagesDirectory();
     QList<FolderPathNode> tree;
     for (const QString &fileName : directory.fileNames())
         addFolderPath(tree, directory.path(fileName));
     QMap<QString, QString> folderIds;
-    createFoldersFromPathTree(folderIds, tree, *root.root());
+    createFoldersFromPathTree(folderIds, tree, rootFolder);
     for (const QString &fileName : directory.fileNames()) {
         const QString uid = pageUid(fileName);
         if (uid.isEmpty() || !project()->findBasePage(uid))
             continue;
-        VirtualFolderItem *folder =
-            root.findFolder(folderIds.value(folderTreePath(directory.path(fileName))));
-        (folder ? folder : root.root())->addPage(uid);
+        const QString folderId = folderIds.value(folderTreePath(directory.path(fileName)));
+        VirtualFolderItem *folder = folderId.isEmpty() ? nullptr : root.findFolder(folderId, &rootFolder);
+        (folder ? folder : &rootFolder)->addPage(uid);
     }
 }
 
