@@ -182,6 +182,9 @@ void TestZq4Migration::pageTexts()
     QCOMPARE(project->pages().size(), 1);
     auto *page = dynamic_cast<PageData *>(project->pages().first()->pageData());
     QVERIFY(page);
+    // A page without components keeps its height.
+    const ScreenResponsive screen = project->projectData().respScreenSettings().workScreens().first();
+    QCOMPARE(page->pageResponsiveData(ScreenKey(screen, false))->pageHeight(), 1000);
     QStringList read;
     for (const QString &code : page->properties().metaTitle().keys())
         read << code + "=" + page->properties().metaTitle().toPlainText(code);

@@ -76,6 +76,7 @@ private slots:
     void secondRunGoesToAnotherFolder();
     void cancelledOptionsMigrateNothing();
     void unreadableSiteShowsTheError();
+    void leftOutFilesAreListed();
     void settingsDialog_data();
     void settingsDialog();
     void chooserListsOnlyProjects();
@@ -207,6 +208,22 @@ void TestZq4Import::unreadableSiteShowsTheError()
     QVERIFY2(boxes.requests.first().text.contains("web_project.xml line 3"),
              qPrintable(boxes.requests.first().text));
     QVERIFY(!QFileInfo::exists(AppSettings::defaultProjectsFolder() + migratedName(mClock)));
+}
+
+void TestZq4Import::leftOutFilesAreListed()
+{
+    QVERIFY(QFile::remove(site() + "resources/images/bg.jpg"));
+    QVERIFY(writeFile(site() + "web_pages/broken.wpml", "<web_page>"));
+    ProjectManagerDialog dialog(nullptr);
+    ScriptedMessageBoxes boxes;
+    answerSettings(true);
+    dialog.openProjectDir(site(), InfoProcessingProjectInit());
+    QCOMPARE(openProjectName(), migratedName(mClock));
+    QCOMPARE(boxes.requests.size(), 1);
+    const QString text = boxes.requests.first().text;
+    QVERIFY2(text.startsWith("The migration left out:\n"), qPrintable(text));
+    QVERIFY2(text.contains("broken.wpml line 1"), qPrintable(text));
+    QVERIFY2(text.contains("resources/images/bg.jpg is missing."), qPrintable(text));
 }
 
 void TestZq4Import::settingsDialog_data()
