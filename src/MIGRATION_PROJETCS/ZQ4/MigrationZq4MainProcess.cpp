@@ -142,9 +142,10 @@ void MigrationZq4MainProcess::completePages()
         }
         for (const ScreenResponsive &screen : mProjectReader.workScreens()) {
             const QRect bounds = page->componentsBoundingRect(screen);
+            PageResponsiveData *record = page->responsiveData(screen);
             // A page without components keeps its default height.
-            if (!bounds.isEmpty())
-                page->responsiveData(screen)->setPageHeight(bounds.bottom() + 1);
+            if (record && !bounds.isEmpty())
+                record->setPageHeight(bounds.bottom() + 1);
         }
         page->setModified();
         QString error;
