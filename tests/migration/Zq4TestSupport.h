@@ -2,15 +2,12 @@
 
 #include "ComponentItems/Image/DataItemImage.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
-#include "FileUtils.h"
 #include "MIGRATION_PROJETCS/ZQ4/InfoMigrationZq4WorkerDialog.h"
 #include "MIGRATION_PROJETCS/ZQ4/MapBasePageZq4.h"
 #include "MIGRATION_PROJETCS/ZQ4/Zq4ComponentReader.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
-#include <QFileInfo>
-#include <QMap>
+#include "FolderFingerprint.h"
+
 #include <QTest>
 
 // Stands for the image reader: an image whose top left corner and size are
@@ -43,20 +40,4 @@ private:
 inline QString zq4FixtureSite()
 {
     return QFINDTESTDATA("../data/zq4/Site") + QLatin1Char('/');
-}
-
-// Every file below the folder: relative path -> SHA-1 of the content, size and modification time.
-inline QMap<QString, QString> folderFingerprint(const QString &folder)
-{
-    QMap<QString, QString> prints;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        file.open(QIODevice::ReadOnly);
-        prints.insert(path.mid(folder.size()),
-                      QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex() + " " +
-                          QFileInfo(path).lastModified().toString(Qt::ISODateWithMs));
-    }
-    return prints;
 }

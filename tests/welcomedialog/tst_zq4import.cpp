@@ -1,6 +1,7 @@
 #include "ArchiveTestSupport.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
+#include "FolderFingerprint.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationZq4SettingsDialog.h"
 #include "NextModalDialog.h"
 #include "Project/Page.h"
@@ -12,8 +13,6 @@
 #include "WelcomeDialog/ProjectManagerDialog.h"
 #include "WelcomeTestHelpers.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -33,18 +32,6 @@ class TestZq4Import : public QObject
     static QString migratedName(const QDateTime &when)
     {
         return "Site migration (" + when.toString("dd_MM_yyyy hh_mm_ss zzz") + ")";
-    }
-    // Every file below the folder with its content's hash and modification time.
-    static QMap<QString, QString> fingerprint(const QString &folder)
-    {
-        QMap<QString, QString> prints;
-        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            prints.insert(path, FileUtils::md5(path) + " " +
-                                    QFileInfo(path).lastModified().toString(Qt::ISODateWithMs));
-        }
-        return prints;
     }
     // Answers the migration options once they are asked, letting any
     // other dialog (the archive's and the migration's progress) run.
@@ -133,7 +120,7 @@ void TestZq4Import::migratesASite()
             runTool("sh", {"-c", QString("cd '%1/Old' && zip -qr Site.zip Site").arg(mHome->path())});
         QVERIFY2(zip.exitCode == 0, zip.err.constData());
     }
-    const QMap<QString, QString> before = fingerprint(mHome->path() + "/Old/");
+    const QMap<QString, QString> before = folderFingerprint(mHome->path() + "/Old/");
 
     ProjectManagerDialog dialog(nullptr);
     ScriptedMessageBoxes boxes;
@@ -166,7 +153,7 @@ void TestZq4Import::migratesASite()
     labels.sort();
     QCOMPARE(labels, QStringList({"About us", "Home"}));
     QCOMPARE(ProjectProxyGlobal::currentProject()->homePage()->pageData()->label(), QStringLiteral("Home"));
-    QCOMPARE(fingerprint(mHome->path() + "/Old/"), before);
+    QCOMPARE(folderFingerprint(mHome->path() + "/Old/"), before);
 }
 
 void TestZq4Import::secondRunGoesToAnotherFolder()
