@@ -39,6 +39,13 @@
     </message>
 </context>
 <context>
+    <name>AppDisplayOptionsWidget</name>
+    <message>
+        <source>Open project dialog at startup</source>
+        <translation>Open the project dialog at start-up</translation>
+    </message>
+</context>
+<context>
     <name>AppLanguageInitializerDialog</name>
     <message>
         <source>Choose the language of the interface</source>
@@ -47,6 +54,25 @@
     <message>
         <source>Language</source>
         <translation>Language</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationSettingsDialog</name>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Third-party files and their licences</source>
+        <translation>Third-party files and their licences</translation>
+    </message>
+    <message>
+        <source>The preferences could not be saved: %1</source>
+        <translation>The preferences could not be saved: %1</translation>
     </message>
 </context>
 <context>
@@ -790,6 +816,33 @@
     </message>
 </context>
 <context>
+    <name>FormsSettingsSheet</name>
+    <message>
+        <source>Default form values</source>
+        <translation>Default form values</translation>
+    </message>
+    <message>
+        <source>Default form values description</source>
+        <translation>The sender, recipient and subject of the e-mails of every form that leaves them empty.</translation>
+    </message>
+    <message>
+        <source>PhpMailer settings</source>
+        <translation>PHP mail settings</translation>
+    </message>
+    <message>
+        <source>PhpMailer settings description</source>
+        <translation>How the site&apos;s mail script sends the forms&apos; e-mails when no SMTP server is used.</translation>
+    </message>
+    <message>
+        <source>Smtp settings</source>
+        <translation>SMTP settings</translation>
+    </message>
+    <message>
+        <source>Edit smtp</source>
+        <translation>Edit the SMTP settings</translation>
+    </message>
+</context>
+<context>
     <name>GalleryManagerDialog</name>
     <message>
         <source>Slideshow image edition</source>
@@ -955,6 +1008,49 @@
     <message>
         <source>You can create new items by dragging images</source>
         <translation>Drag pictures here to add them</translation>
+    </message>
+</context>
+<context>
+    <name>ImageParametersAppSettingSheet</name>
+    <message>
+        <source>Image importation in project</source>
+        <translation>Pictures imported into a project</translation>
+    </message>
+    <message>
+        <source>Image importation in project description</source>
+        <translation>Pictures you import are compressed and reduced with these values before they are kept in the project.</translation>
+    </message>
+    <message>
+        <source>JPEG compression</source>
+        <translation>JPEG quality</translation>
+    </message>
+    <message>
+        <source>Image size max</source>
+        <translation>Largest size</translation>
+    </message>
+    <message>
+        <source>Image génération title</source>
+        <translation>Pictures of the generated site</translation>
+    </message>
+    <message>
+        <source>Image génération description</source>
+        <translation>The pictures written into the generated site are compressed with this quality.</translation>
+    </message>
+    <message>
+        <source>Image gallery génération description</source>
+        <translation>The full-screen pictures of the galleries are reduced to this size at most.</translation>
+    </message>
+    <message>
+        <source>Gallery fullscreen size max</source>
+        <translation>Largest full-screen size</translation>
+    </message>
+    <message>
+        <source>Refresh all permit to update all images</source>
+        <translation>Refresh all writes every picture of the site again with these values.</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recommended</translation>
     </message>
 </context>
 <context>
@@ -2229,6 +2325,68 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>SendEmailSettingsDialog</name>
+    <message>
+        <source>Smtp settings</source>
+        <translation>SMTP settings</translation>
+    </message>
+    <message>
+        <source>Send the forms&apos; mails through an SMTP server</source>
+        <translation>Send the forms&apos; mails through an SMTP server</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>The server asks for a login</source>
+        <translation>The server asks for a login</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Empty: the stored password is kept</source>
+        <translation>Empty: the stored password is kept</translation>
+    </message>
+    <message>
+        <source>No key store: kept only until the program quits</source>
+        <translation>No key store: kept only until the program quits</translation>
+    </message>
+</context>
+<context>
+    <name>SendPropsFormV2StandardWidget</name>
+    <message>
+        <source>mail From</source>
+        <translation>Sender e-mail</translation>
+    </message>
+    <message>
+        <source>Destination mail</source>
+        <translation>Recipient e-mail</translation>
+    </message>
+    <message>
+        <source>Mail subject</source>
+        <translation>Mail subject</translation>
+    </message>
+</context>
+<context>
     <name>SExplorerProject</name>
     <message>
         <source>ELEM_PAGE_BODY</source>
@@ -2442,6 +2600,10 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Restricted access description</source>
         <translation>Accounts, groups and the login form of protected pages</translation>
+    </message>
+    <message>
+        <source>The SMTP password could not be stored: %1</source>
+        <translation>The SMTP password could not be stored: %1</translation>
     </message>
 </context>
 <context>
@@ -2926,6 +3088,17 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>TrVoAppPreferencesDialog</name>
+    <message>
+        <source>Image quality</source>
+        <translation>Image quality</translation>
+    </message>
+    <message>
+        <source>Set image quality during import in project</source>
+        <translation>The quality and size of imported and generated pictures</translation>
+    </message>
+</context>
+<context>
     <name>TrvoUrlDisplayWidget</name>
     <message>
         <source>Ensure you are in the same network (wifi)</source>
@@ -2961,6 +3134,14 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Edit</source>
         <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Move down</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Move up</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -3270,6 +3451,134 @@ You can run JavaScript when this link is clicked.
     <message>
         <source>Choose a page</source>
         <translation>Choose a page</translation>
+    </message>
+</context>
+<context>
+    <name>LangChooserDialog</name>
+    <message>
+        <source>Choose a language</source>
+        <translation>Choose a language</translation>
+    </message>
+    <message>
+        <source>Automatic translation available</source>
+        <translation>Automatic translation available</translation>
+    </message>
+</context>
+<context>
+    <name>TrApiModuleSettingsWidget_Deepl</name>
+    <message>
+        <source>DeepL API key</source>
+        <translation>DeepL API key</translation>
+    </message>
+</context>
+<context>
+    <name>LangItemDialog</name>
+    <message>
+        <source>Auto translation enabled</source>
+        <translation>Automatic translation of this language</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetUniqueLang</name>
+    <message>
+        <source>Site language</source>
+        <translation>Site language</translation>
+    </message>
+    <message>
+        <source>Publication folder</source>
+        <translation>Publication folder</translation>
+    </message>
+    <message>
+        <source>Auto translation</source>
+        <translation>Automatic translation</translation>
+    </message>
+    <message>
+        <source>change Language</source>
+        <translation>Change language</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLangTableWidget</name>
+    <message>
+        <source>Translation reference language</source>
+        <translation>Translation reference language</translation>
+    </message>
+    <message>
+        <source>Tr Activated</source>
+        <translation>Translated</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetMultilangEdition</name>
+    <message>
+        <source>First lang at root</source>
+        <translation>First language at the site root</translation>
+    </message>
+    <message>
+        <source>Auto lang redirect</source>
+        <translation>Redirect visitors to their language</translation>
+    </message>
+    <message>
+        <source>The site keeps at least one language.</source>
+        <translation>The site keeps at least one language.</translation>
+    </message>
+</context>
+<context>
+    <name>MultiLangProjectSheet</name>
+    <message>
+        <source>Website Languages</source>
+        <translation>Website languages</translation>
+    </message>
+    <message>
+        <source>You can localize your website</source>
+        <translation>You can localize your website</translation>
+    </message>
+    <message>
+        <source>Enabled multilang</source>
+        <translation>Multilingual site</translation>
+    </message>
+    <message>
+        <source>required at least 2 langs with multilang mode !</source>
+        <translation>A multilingual site needs at least 2 languages.</translation>
+    </message>
+    <message>
+        <source>Iso code already exists in list </source>
+        <translation>This language is already in the list</translation>
+    </message>
+    <message>
+        <source>The translation service key could not be stored in the key store: %1</source>
+        <translation>The translation service key could not be stored in the key store: %1</translation>
+    </message>
+</context>
+<context>
+    <name>AutoTranslationWidget</name>
+    <message>
+        <source>Auto translation</source>
+        <translation>Automatic translation</translation>
+    </message>
+    <message>
+        <source>Auto translation description</source>
+        <translation>Translate the texts of the site automatically from its reference language into the other languages.</translation>
+    </message>
+    <message>
+        <source>Enable auto translation</source>
+        <translation>Enable automatic translation</translation>
+    </message>
+    <message>
+        <source>Choose reference language</source>
+        <translation>Reference language</translation>
+    </message>
+    <message>
+        <source>For each target lang, you have to edit and activate</source>
+        <translation>For each target language, edit it in the table above and activate its automatic translation.</translation>
+    </message>
+    <message>
+        <source>Auto translation strategy</source>
+        <translation>Texts that follow the project</translation>
+    </message>
+    <message>
+        <source>Translation service</source>
+        <translation>Translation service</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,9 @@
 #include "BaseSettingsSheet.h"
 #include "ColorUtils.h"
 #include "DrawUtils.h"
+#include "MessageBoxKalve.h"
 #include "SettingsSheetCheckInfos.h"
+#include "SettingsSheetValidationStatus.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -125,6 +127,20 @@ void SettingsCategorizedDialog::refreshNotices()
 {
     for (int row = 0; row < mSheets.size(); ++row)
         refreshNotice(row);
+}
+
+bool SettingsCategorizedDialog::validateSheets()
+{
+    for (BaseSettingsSheet *sheet : mSheets) {
+        SettingsSheetValidationStatus status;
+        if (sheet->validAndSave(&status))
+            continue;
+        setCurrentSheet(sheet);
+        if (!status.errorString.isEmpty())
+            MessageBoxKalve::warning(this, QString(), status.errorString, QMessageBox::Ok);
+        return false;
+    }
+    return true;
 }
 
 void SettingsCategorizedDialog::onCurrentRowChanged(int row)

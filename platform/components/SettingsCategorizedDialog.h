@@ -39,6 +39,12 @@ public:
     // Asks every sheet for its notice again (after a sheet's change).
     void refreshNotices();
 
+protected:
+    // Asks every sheet in order to store its input; on the first refusal
+    // that sheet becomes current, its reason (if any) is shown, and false
+    // is returned.
+    bool validateSheets();
+
 private:
     void onCurrentRowChanged(int row);
     // The notice of the sheet at the row, into its category.

@@ -4,31 +4,37 @@
 #include "PasswordStore.h"
 #include "SContext.h"
 
-namespace {
-
-const QString LEGACY_PASSWORD_KEY = QStringLiteral("pwd");
-
-} // namespace
-
 void LegacyPassword::sync(SContext &context, const QString &storeKey)
 {
+    syncKept(context);
+    if (context.isReading())
+        moveToStore(storeKey);
+}
+
+void LegacyPassword::syncKept(SContext &context)
+{
     if (context.isWriting() && !mKept.isEmpty())
-        context.sync(LEGACY_PASSWORD_KEY, mKept);
+        context.sync(mDocumentKey, mKept);
     if (!context.isReading())
         return;
     mMoved = false;
     mKept.clear();
-    if (!context.hasMember(LEGACY_PASSWORD_KEY))
+    mFound = context.hasMember(mDocumentKey);
+    if (mFound)
+        context.sync(mDocumentKey, mKept);
+}
+
+void LegacyPassword::moveToStore(const QString &storeKey)
+{
+    if (!mFound)
         return;
-    QString password;
-    context.sync(LEGACY_PASSWORD_KEY, password);
+    mFound = false;
     QString error;
     // An empty one must not replace a password the store already holds.
-    if (password.isEmpty() || PasswordStore::current()->writePassword(storeKey, password, &error)) {
+    if (mKept.isEmpty() || PasswordStore::current()->writePassword(storeKey, mKept, &error)) {
+        mKept.clear();
         mMoved = true;
         return;
     }
-    mKept = password;
-    LOG_RECORD(LogRecord::Failure) << "The password of " << storeKey
-                                   << " stays in the project file: " << error;
+    LOG_RECORD(LogRecord::Failure) << "The password of " << storeKey << " stays in its document: " << error;
 }

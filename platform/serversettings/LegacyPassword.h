@@ -4,16 +4,25 @@
 
 class SContext;
 
-// A password that an older document kept in clear under "pwd", beside the
-// connection it opens. It leaves the document only once a persistent
-// password store holds it: until then (no key store answers) it is written
-// back as it was read, and the store holds it for the session.
+// A password that an older document kept in clear (under "pwd" unless told
+// otherwise), beside the connection it opens. It leaves the document only
+// once a persistent password store holds it: until then (no key store
+// answers) it is written back as it was read, and the store holds it for the
+// session.
 class LegacyPassword
 {
 public:
+    explicit LegacyPassword(const QString &documentKey = QStringLiteral("pwd")) : mDocumentKey(documentKey) {}
+
     // Reading: moves the document's password, when it has one, into the
     // store under the key. Writing: writes back the password kept.
     void sync(SContext &context, const QString &storeKey);
+    // The same in two steps, for a document whose store key is known only
+    // once the whole document is read: sets the password aside, or writes
+    // back the one kept...
+    void syncKept(SContext &context);
+    // ...then moves the password set aside by the last read into the store.
+    void moveToStore(const QString &storeKey);
     // True when the last read found one and the document may now be
     // written without it.
     bool moved() const { return mMoved; }
@@ -21,6 +30,8 @@ public:
     void forget() { mKept.clear(); }
 
 private:
+    QString mDocumentKey;
     QString mKept;
+    bool mFound = false;
     bool mMoved = false;
 };

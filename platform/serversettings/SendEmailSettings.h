@@ -15,6 +15,8 @@ public:
     const SmtpEmailSettings &smtp() const { return mSmtp; }
     bool useSendmailOptions() const { return mUseSendmailOptions; }
     void setUseSendmailOptions(bool on) { mUseSendmailOptions = on; }
+    // For the control bound to the flag.
+    bool *useSendmailOptionsPointer() { return &mUseSendmailOptions; }
 
     // The settings as the form script reads them: 'smtp' (SmtpEmailSettings::
     // toVariant) and 'phpmailer' with 'UseSendmailOptions' (0 or 1).

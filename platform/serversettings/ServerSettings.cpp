@@ -89,24 +89,7 @@ bool ServerSettings::storePassword(const QString &password, QString *error)
 
 bool ServerSettings::movePasswordFrom(const QString &previousKey, QString *error)
 {
-    const QString key = passwordKey();
-    if (previousKey == key)
-        return true;
-    PasswordStore *store = PasswordStore::current();
-    QString password;
-    if (!store->readPassword(previousKey, &password, error))
-        return false;
-    // A connection that has a password of its own keeps it.
-    QString own;
-    if (password.isEmpty() || (store->readPassword(key, &own) && !own.isEmpty()))
-        return true;
-    if (!store->writePassword(key, password, error))
-        return false;
-    QString reason;
-    if (!store->removePassword(previousKey, &reason))
-        LOG_RECORD(LogRecord::Failure)
-            << "The password of " << previousKey << " could not be removed: " << reason;
-    return true;
+    return PasswordStore::movePassword(previousKey, passwordKey(), error);
 }
 
 void ServerSettings::sync()

@@ -59,11 +59,8 @@ public:
     // when it will not outlive the program (PasswordStore::writePassword).
     bool storePassword(const QString &password, QString *error = nullptr);
     // Moves the password stored under another key (the connection's key
-    // before its host, port or user changed) to the connection's key; the
-    // old key loses it once the new one holds it beyond the program's end.
-    // A connection that already has a password keeps its own.
-    // False with the reason when the password will not outlive the program
-    // (it then stays under both keys until it quits) or cannot be read.
+    // before its host, port or user changed) to the connection's key
+    // (PasswordStore::movePassword).
     bool movePasswordFrom(const QString &previousKey, QString *error = nullptr);
     // True when the last read found an older document's password and moved
     // it to a persistent store: the document should be written again

@@ -20,6 +20,22 @@ bool SmtpEmailSettings::storePassword(const QString &password, QString *error)
     return PasswordStore::current()->writePassword(passwordKey(), password, error);
 }
 
+void SmtpEmailSettings::setPendingPassword(const QString &password)
+{
+    mPendingPassword = password;
+    mPasswordPending = true;
+}
+
+bool SmtpEmailSettings::writePendingPassword(const QString &previousKey, QString *error)
+{
+    if (!mPasswordPending)
+        return PasswordStore::movePassword(previousKey, passwordKey(), error);
+    const QString password = mPendingPassword;
+    mPendingPassword.clear();
+    mPasswordPending = false;
+    return storePassword(password, error);
+}
+
 QVariantMap SmtpEmailSettings::toVariant() const
 {
     QString password;

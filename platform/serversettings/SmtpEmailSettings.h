@@ -10,7 +10,9 @@
 // (PasswordStore::current()) under the key of the account. A password found
 // in an older document ("pwd") moves to the store when the document is
 // read, and leaves the document once a persistent store holds it
-// (LegacyPassword).
+// (LegacyPassword). A password the user types while editing a working copy
+// of the settings waits in the record (never in the document) until its
+// owner keeps the settings (writePendingPassword).
 class SmtpEmailSettings : public Serializable
 {
     S_OBJECT(SmtpEmailSettings)
@@ -36,6 +38,16 @@ public:
     // The user's new password for the account; false with the reason when
     // it will not outlive the program (PasswordStore::writePassword).
     bool storePassword(const QString &password, QString *error = nullptr);
+    // The password the user typed for the account, kept in this record
+    // only, until writePendingPassword.
+    void setPendingPassword(const QString &password);
+    bool hasPendingPassword() const { return mPasswordPending; }
+    // Once the settings are kept: stores the typed password under the
+    // account's key, or, none typed, moves the one stored under the previous
+    // key (the account's key before its host, port or user changed)
+    // (PasswordStore::movePassword). False with the reason when the
+    // password will not outlive the program.
+    bool writePendingPassword(const QString &previousKey, QString *error = nullptr);
     // True when the last read found an older document's password and moved
     // it to a persistent store: the document should be written again
     // without it.
@@ -55,4 +67,6 @@ private:
     bool mAuthenticated = false;
     QString mUser;
     LegacyPassword mLegacyPassword;
+    QString mPendingPassword;
+    bool mPasswordPending = false;
 };

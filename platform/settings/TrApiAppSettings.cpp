@@ -13,8 +13,23 @@ TrApiAppSettingsEntry *TrApiAppSettings::getDatasPlugin(const QString &pluginKey
     return &it.value();
 }
 
+bool TrApiAppSettings::movedLegacyApiKeys() const
+{
+    for (const TrApiAppSettingsEntry &entry : mPlugins) {
+        if (entry.movedLegacyApiKey())
+            return true;
+    }
+    return false;
+}
+
 void TrApiAppSettings::sync()
 {
     Serializable::sync();
-    context().sync(QStringLiteral("plugins"), mPlugins);
+    SContext &c = context();
+    c.sync(QStringLiteral("plugins"), mPlugins);
+    // An entry learns its plug-in's key from the map only.
+    if (c.isReading()) {
+        for (auto it = mPlugins.begin(); it != mPlugins.end(); ++it)
+            it.value().moveLegacyApiKey(it.key());
+    }
 }

@@ -13,6 +13,9 @@ public:
     // The entry of the plug-in; created empty when missing and create is
     // set, null otherwise. Valid until the settings are read again.
     TrApiAppSettingsEntry *getDatasPlugin(const QString &pluginKey, bool create);
+    // True when the last read moved a service key from the file into the
+    // password store: the file may now be written without it.
+    bool movedLegacyApiKeys() const;
 
     void sync() override;
 

@@ -1,9 +1,26 @@
 #include "TrApiAppSettingsEntry.h"
 
+#include "PasswordStore.h"
 #include "SContext.h"
+
+bool TrApiAppSettingsEntry::readApiKey(const QString &pluginKey, QString *key, QString *error)
+{
+    return PasswordStore::current()->readPassword(storeKey(pluginKey), key, error);
+}
+
+bool TrApiAppSettingsEntry::storeApiKey(const QString &pluginKey, const QString &key, QString *error)
+{
+    mLegacyApiKey.forget();
+    return PasswordStore::current()->writePassword(storeKey(pluginKey), key, error);
+}
 
 void TrApiAppSettingsEntry::sync()
 {
     Serializable::sync();
-    context().sync(QStringLiteral("api_key"), mApiKey);
+    mLegacyApiKey.syncKept(context());
+}
+
+QString TrApiAppSettingsEntry::storeKey(const QString &pluginKey)
+{
+    return QStringLiteral("translation-service://") + pluginKey;
 }

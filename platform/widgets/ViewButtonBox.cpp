@@ -35,6 +35,14 @@ QAbstractButton *ViewButtonBox::addButton(int standardButton)
         toolTip = QCoreApplication::translate("ViewButtonBox", "Edit");
         request = &ViewButtonBox::requestEditSelection;
         break;
+    case Up:
+        toolTip = QCoreApplication::translate("ViewButtonBox", "Move up");
+        request = &ViewButtonBox::requestMoveUpSelection;
+        break;
+    case Down:
+        toolTip = QCoreApplication::translate("ViewButtonBox", "Move down");
+        request = &ViewButtonBox::requestMoveDownSelection;
+        break;
     default:
         LOG_RECORD(LogRecord::Invariant) << "ViewButtonBox has no standard button " << standardButton;
         return nullptr;
@@ -84,6 +92,10 @@ QString ViewButtonBox::imageSource(int standardButton)
         return QStringLiteral(":/platform_widgets/icons/edit.svg");
     case Export:
         return QStringLiteral(":/platform_widgets/icons/export.svg");
+    case Up:
+        return QStringLiteral(":/platform_widgets/icons/up.svg");
+    case Down:
+        return QStringLiteral(":/platform_widgets/icons/down.svg");
     default:
         return QString();
     }
@@ -92,7 +104,7 @@ QString ViewButtonBox::imageSource(int standardButton)
 void ViewButtonBox::updateButtonsState()
 {
     const bool hasSelection = mView && mView->selectionModel() && mView->selectionModel()->hasSelection();
-    for (int kind : {int(Remove), int(Edit)})
+    for (int kind : {int(Remove), int(Edit), int(Up), int(Down)})
         if (QAbstractButton *b = mButtons.value(kind))
             b->setEnabled(hasSelection);
 }

@@ -8,19 +8,20 @@
 class QAbstractButton;
 class QVBoxLayout;
 
-// A column of small buttons beside a list: add, remove and edit requests.
-// Remove and edit are enabled only while the bound view has a selection.
+// A column of small buttons beside a list: add, remove, edit, move up and
+// move down requests. All but add are enabled only while the bound view has
+// a selection.
 class ViewButtonBox : public QWidget
 {
     Q_OBJECT
 
 public:
     // Standard buttons.
-    enum StandardButton { Add = 1, Remove = 2, Edit = 3, Export = 6 };
+    enum StandardButton { Add = 1, Remove = 2, Edit = 3, Export = 6, Up = 7, Down = 8 };
 
     explicit ViewButtonBox(QWidget *parent = nullptr);
 
-    // Adds a standard button (Add, Remove or Edit) at the end of the column;
+    // Adds a standard button (Add, Remove, Edit, Up or Down) at the end of the column;
     // an existing one is returned as it is.
     QAbstractButton *addButton(int standardButton);
     void removeButton(int standardButton);
@@ -31,13 +32,15 @@ public:
     // A double click on an item of the view is an edit request.
     void connectDoubleClicForEdition(QAbstractItemView *view);
 
-    // The picture of a standard button (Add, Remove, Edit, Export); empty for others.
+    // The picture of a standard button (Add, Remove, Edit, Export, Up, Down); empty for others.
     static QString imageSource(int standardButton);
 
 signals:
     void requestAddElement();
     void requestRemoveSelection();
     void requestEditSelection();
+    void requestMoveUpSelection();
+    void requestMoveDownSelection();
 
 private:
     void updateButtonsState();

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "Project/Languages/ProjectLangSettingsEntry.h"
 #include "Serializable.h"
+
+#include <QList>
+
+class ProjectLangSettings;
 
 // Whether the project's texts may be translated automatically, from which
 // language, and what happens to texts that follow the project's choice.
@@ -22,10 +27,23 @@ public:
 
     // The translated label of a strategy; "???" for an unknown one.
     static QString strategyLabel(int strategy);
+    // The key of the translation plug-in the project uses.
+    static QString pluginKey();
+
+    // Of the active languages the plug-in knows: the first whose iso code is
+    // the reference (case ignored), or an empty entry.
+    ProjectLangSettingsEntry referenceEntry(const ProjectLangSettings &languages) const;
+    // Of the active languages the plug-in knows, in order: those with
+    // automatic translation enabled, the reference apart.
+    QList<ProjectLangSettingsEntry> targetEntries(const ProjectLangSettings &languages) const;
 
     void sync() override;
 
 private:
+    // The active languages the project's plug-in knows; none without the plug-in.
+    static QList<ProjectLangSettingsEntry> supportedEntries(const ProjectLangSettings &languages);
+    bool isReference(const ProjectLangSettingsEntry &entry) const;
+
     bool mEnabled = false;
     QString mLangReference;
     bool mSimulateTranslate = false;

@@ -6,11 +6,11 @@
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "FactoryModuleApiTranslate.h"
 #include "GeneralGui/MainWindow.h"
-#include "LocalisationTools.h"
 #include "MainToolBarAndMenu/MenuEdition.h"
 #include "MainToolBarAndMenu/MenuFile.h"
 #include "MainWindowMenuUtils.h"
 #include "MessageBoxKalve.h"
+#include "SettingsProject/TrVoAppPreferencesDialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -69,12 +69,12 @@ QuorMainMenuBar::QuorMainMenuBar(MainWindow *window, Scene *scene, QUndoStack *u
 
 void QuorMainMenuBar::preferences()
 {
-    MessageBoxKalve::showNotAvailableYet(this, LocalisationTools::trQtMessages(0));
+    TrVoAppPreferencesDialog::execOnSheet(window(), ApplicationSettingsDialog::SHEET_PREFERENCE);
 }
 
 void QuorMainMenuBar::about()
 {
-    MessageBoxKalve::showNotAvailableYet(this, MainWindowMenuUtils::tr("About"));
+    TrVoAppPreferencesDialog::execOnSheet(window(), ApplicationSettingsDialog::SHEET_ABOUT);
 }
 
 void QuorMainMenuBar::openMessageManagerDialog()

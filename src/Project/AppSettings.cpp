@@ -9,6 +9,10 @@
 AppSettings::AppSettings(QObject *parent) : UserApplicationSettings(parent)
 {
     load();
+    // A service key found in clear in the file is now in the password store:
+    // the file is written again without it.
+    if (mAutoTranslationAppSettings.movedLegacyApiKeys())
+        saveSettings();
 }
 
 AppSettings *AppSettings::instance()

@@ -15,6 +15,10 @@ public:
     void setDefaultTo(const QString &to) { mDefaultTo = to; }
     QString defaultSubject() const { return mDefaultSubject; }
     void setDefaultSubject(const QString &subject) { mDefaultSubject = subject; }
+    // For the controls bound to the defaults.
+    QString *defaultFromPointer() { return &mDefaultFrom; }
+    QString *defaultToPointer() { return &mDefaultTo; }
+    QString *defaultSubjectPointer() { return &mDefaultSubject; }
     SendEmailSettings &emailSettings() { return mEmailSettings; }
     const SendEmailSettings &emailSettings() const { return mEmailSettings; }
 

@@ -6,17 +6,19 @@
 #include "LogRecord.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "MessageBoxKalve.h"
+#include "PasswordStore.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenLayoutExtrapolator.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "SettingsProject/FormsSettingsSheet.h"
 #include "SettingsProject/HtaccessProjectSheet.h"
+#include "SettingsProject/MultiLangProjectSheet.h"
 #include "SettingsProject/PlaceholderProjectSheet.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
 #include "SettingsProject/RestrictedAccessProjectSheet.h"
 #include "SettingsProject/WorkerDialog/SettingsProjectWorkerDialog.h"
-#include "SettingsSheetValidationStatus.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -70,7 +72,7 @@ SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
     addSheet(new PublicationSettingsProjectSheet(tr("Publication settings"), copy),
              tr("Publish your site with thanks your FTP parameters"),
              PublicationSettingsProjectSheet::shortcut());
-    addSheet(new PlaceholderProjectSheet(tr("Multilang settings"), copy), tr("Define multilingual settings"),
+    addSheet(new MultiLangProjectSheet(tr("Multilang settings"), copy), tr("Define multilingual settings"),
              languagesSheetKey());
     addSheet(new RestrictedAccessProjectSheet(tr("Restricted access"), copy),
              tr("Restricted access description"));
@@ -78,7 +80,7 @@ SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
         new PlaceholderProjectSheet(QCoreApplication::translate("HtmlCodeBox", "Custom HTML code"), copy),
         QCoreApplication::translate("HtmlCodeBox", "Add your custom HTML codes"));
     addSheet(new PlaceholderProjectSheet(tr("Website Favicon"), copy));
-    addSheet(new PlaceholderProjectSheet(tr("Social and communication"), copy),
+    addSheet(new FormsSettingsSheet(tr("Social and communication"), copy),
              tr("Define global commuication information (email...)"));
     addSheet(new PlaceholderProjectSheet(tr("Social Toolbar"), copy));
     addSheet(new PlaceholderProjectSheet(tr("Third party services and API"), copy));
@@ -192,7 +194,9 @@ InfoProcessingProjectSettings SettingsProjectDialog::compare(ProjectData &before
     ProjectPublicationSettings &publication = after.publicationSettings();
     changes.publicationChanged = !before.publicationSettings().equals(publication);
     changes.publicationOptionsChanged = !before.publicationSettings().options().equals(publication.options());
-    changes.mailSettingsChanged = !before.mailSettings().equals(after.mailSettings());
+    // The mail settings beside the form scripts carry the SMTP password.
+    changes.mailSettingsChanged = !before.mailSettings().equals(after.mailSettings()) ||
+                                  after.mailSettings().emailSettings().smtp().hasPendingPassword();
     changes.virtualScreensChanged = screenKeys(before.respScreenSettings().virtualTargetScreens()) !=
                                     screenKeys(after.respScreenSettings().virtualTargetScreens());
     changes.languagesChanged = languagesChanged(before.langSettings(), after.langSettings());
@@ -201,18 +205,16 @@ InfoProcessingProjectSettings SettingsProjectDialog::compare(ProjectData &before
     return changes;
 }
 
-bool SettingsProjectDialog::validateSheets()
+void SettingsProjectDialog::keepSmtpPassword(ProjectData &before, ProjectData &after)
 {
-    for (BaseSettingsSheet *sheet : sheets()) {
-        SettingsSheetValidationStatus status;
-        if (sheet->validAndSave(&status))
-            continue;
-        setCurrentSheet(sheet);
-        if (!status.errorString.isEmpty())
-            MessageBoxKalve::warning(this, QString(), status.errorString, QMessageBox::Ok);
-        return false;
-    }
-    return true;
+    QString reason;
+    SmtpEmailSettings &smtp = after.mailSettings().emailSettings().smtp();
+    // Without a key store the password lasts the session, as the key store's
+    // absence is told where passwords are typed.
+    if (!smtp.writePendingPassword(before.mailSettings().emailSettings().smtp().passwordKey(), &reason) &&
+        PasswordStore::current()->isPersistent())
+        MessageBoxKalve::warning(this, QString(), tr("The SMTP password could not be stored: %1").arg(reason),
+                                 QMessageBox::Ok);
 }
 
 void SettingsProjectDialog::accept()
@@ -222,8 +224,13 @@ void SettingsProjectDialog::accept()
     before.slowCopy(document);
     if (!validateSheets())
         return;
+    for (BaseSettingsSheet *sheet : sheets()) {
+        if (auto *projectSheet = qobject_cast<BaseProjectSheet *>(sheet))
+            projectSheet->saveUserSettings();
+    }
     document = mWorkingCopy;
     InfoProcessingProjectSettings changes = compare(before, document);
+    keepSmtpPassword(before, document);
     QString errors;
     changes.screensChanged =
         applyScreenChanges(before.respScreenSettings(), document.respScreenSettings(), &errors);

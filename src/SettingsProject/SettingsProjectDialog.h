@@ -55,9 +55,9 @@ private:
     // the screens apart.
     static InfoProcessingProjectSettings compare(ProjectData &before, ProjectData &after);
     static bool otherSettingsChanged(ProjectData &before, ProjectData &after);
-    // Validates every sheet in order; false (the refusing sheet current, its
-    // reason shown) on the first refusal.
-    bool validateSheets();
+    // Writes the SMTP password typed in the dialog into the key store, or
+    // moves the stored one to the account's new key.
+    void keepSmtpPassword(ProjectData &before, ProjectData &after);
 
     Project *mProject;
     ProjectData mWorkingCopy;

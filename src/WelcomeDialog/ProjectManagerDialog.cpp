@@ -22,6 +22,7 @@
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectGui/ChooseProjectModeDialog.h"
 #include "Registry/GlobalConstants.h"
+#include "SettingsProject/TrVoAppPreferencesDialog.h"
 #include "StringUtils.h"
 #include "UserApplicationSettings.h"
 #include "ViewButtonBox.h"
@@ -441,7 +442,7 @@ void ProjectManagerDialog::exportProjectZipArchive()
 
 void ProjectManagerDialog::onPreferences()
 {
-    MessageBoxKalve::showNotAvailableYet(this, LocalisationTools::trQtMessages(0));
+    TrVoAppPreferencesDialog::execOnSheet(this, ApplicationSettingsDialog::SHEET_PREFERENCE);
 }
 
 void ProjectManagerDialog::warn(const QString &text)

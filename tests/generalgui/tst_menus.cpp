@@ -1,4 +1,5 @@
 #include "ArchiveTestSupport.h"
+#include "BaseSettingsSheet.h"
 #include "ColorCtrlFrame.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
@@ -26,12 +27,15 @@
 #include "MainWindowFixture.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "NextModalDialog.h"
+#include "Project/AppSettings.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
 #include "SceneFixture.h"
+#include "ScopedNoTranslationPlugin.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
 #include "SettingsProject/SettingsProjectDialog.h"
+#include "SettingsProject/TrVoAppPreferencesDialog.h"
 #include "TestSettings.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 
@@ -48,6 +52,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 namespace {
 
@@ -123,7 +128,8 @@ private slots:
     void conversionEntryOnlyForOneClassicText_data();
     void conversionEntryOnlyForOneClassicText();
     void convertedTextHoldsEveryLanguageInOneParagraph();
-    void toolsMenuWithoutTranslationPlugin();
+    void toolsMenuOffersTheAutoTranslator_data();
+    void toolsMenuOffersTheAutoTranslator();
     void zoomKeys();
     void openProjectSavesTheCurrentPageFirst();
     void forcedRebuildEmptiesTheGeneratedSite();
@@ -132,6 +138,8 @@ private slots:
     void archiveExportSavesTheOpenProjectFirst();
     void featuresOfLaterVersionsSaySo_data();
     void featuresOfLaterVersionsSaySo();
+    void preferencesOpenOnTheirSheet_data();
+    void preferencesOpenOnTheirSheet();
     void websiteSettingsOpenOverTheEditor_data();
     void websiteSettingsOpenOverTheEditor();
     void websiteSettingsNeedAnOpenProject();
@@ -673,14 +681,31 @@ void TestMenus::convertedTextHoldsEveryLanguageInOneParagraph()
     QVERIFY(fixture.scene->findItemByUid(text->getUID()));
 }
 
-void TestMenus::toolsMenuWithoutTranslationPlugin()
+void TestMenus::toolsMenuOffersTheAutoTranslator_data()
 {
+    QTest::addColumn<bool>("withPlugin");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("translation plug-in: the auto-translator after a separator")
+        << true
+        << QStringList{"Connection wallet", "Preferences", "WebSite messages translation title", "-",
+                       "title Auto Translator Dialog"};
+    QTest::newRow("no translation plug-in: no auto-translator")
+        << false << QStringList{"Connection wallet", "Preferences", "WebSite messages translation title"};
+}
+
+void TestMenus::toolsMenuOffersTheAutoTranslator()
+{
+    QFETCH(bool, withPlugin);
+    QFETCH(QStringList, entries);
+    std::unique_ptr<ScopedNoTranslationPlugin> noPlugin;
+    if (!withPlugin)
+        noPlugin = std::make_unique<ScopedNoTranslationPlugin>();
     MainWindowFixture fixture;
     const QList<QAction *> actions = fixture.bar->menuTools()->actions();
     QStringList texts;
     for (QAction *action : actions)
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    QCOMPARE(texts, (QStringList{"Connection wallet", "Preferences", "WebSite messages translation title"}));
+    QCOMPARE(texts, entries);
 }
 
 void TestMenus::zoomKeys()
@@ -823,12 +848,10 @@ void TestMenus::featuresOfLaterVersionsSaySo_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("entry");
-    QTest::newRow("preferences") << "Tools"
-                                 << "Preferences";
     QTest::newRow("message translation tool") << "Tools"
                                               << "WebSite messages translation title";
-    QTest::newRow("about") << "Help"
-                           << "About";
+    QTest::newRow("auto-translator") << "Tools"
+                                     << "title Auto Translator Dialog";
 }
 
 void TestMenus::featuresOfLaterVersionsSaySo()
@@ -848,6 +871,55 @@ void TestMenus::featuresOfLaterVersionsSaySo()
     action->trigger();
     QCOMPARE(boxes.requests.size(), 1);
     QCOMPARE(boxes.requests.first().text, entry + QStringLiteral(": this feature is not available yet."));
+}
+
+void TestMenus::preferencesOpenOnTheirSheet_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("Tools, Preferences: the preference sheet") << "Tools"
+                                                              << "Preferences"
+                                                              << "Preferences";
+    QTest::newRow("Help, About: the about sheet") << "Help"
+                                                  << "About"
+                                                  << "About";
+}
+
+// The preferences open over the main window on the sheet of their entry,
+// announced as a modal dialog, and say nothing of a later version.
+void TestMenus::preferencesOpenOnTheirSheet()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, entry);
+    QFETCH(QString, sheet);
+    MainWindowFixture fixture;
+    // The preferences edit the application's own settings object.
+    fixture.settings.release();
+    QVERIFY(AppSettings::instance());
+    ScriptedMessageBoxes boxes;
+    QSignalSpy raising(GuiEditorSignalConnector::instance(),
+                       &GuiEditorSignalConnector::importantDialogAboutToRaise);
+    QString shown;
+    QWidget *parent = nullptr;
+    onNextModalDialog<TrVoAppPreferencesDialog>([&](TrVoAppPreferencesDialog *dialog) {
+        shown = dialog->currentSheet()->title();
+        parent = dialog->parentWidget();
+        dialog->reject();
+    });
+    QMenu *found = nullptr;
+    for (QAction *action : fixture.bar->actions()) {
+        if (action->text() == menu)
+            found = action->menu();
+    }
+    QVERIFY(found);
+    actionWithText(found, entry)->trigger();
+    delete AppSettings::instance();
+    fixture.settings.install();
+    QCOMPARE(shown, sheet);
+    QCOMPARE(parent, fixture.window.get());
+    QCOMPARE(raising.count(), 1);
+    QCOMPARE(boxes.requests.size(), 0);
 }
 
 void TestMenus::websiteSettingsOpenOverTheEditor_data()

@@ -2,9 +2,12 @@
 #include "AppTestMain.h"
 #include "LocalSite.h"
 #include "LogCapture.h"
+#include "Project/AppSettings.h"
 #include "Project/Page.h"
 #include "ResourceComponents.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -166,16 +169,24 @@ void TestPictureGeneration::aStoredPictureKeepingItsOrientationIsTurnedUpright()
 
 void TestPictureGeneration::jpegQuality_data()
 {
+    QTest::addColumn<int>("preference");
     QTest::addColumn<int>("usageQuality");
     QTest::addColumn<int>("written");
-    QTest::newRow("-1 uses 85 when the user never set a default") << -1 << 85;
-    QTest::newRow("the usage's own quality") << 40 << 40;
+    QTest::newRow("-1 uses 85 when the user never set a default") << -1 << -1 << 85;
+    QTest::newRow("-1 uses the user's generation quality") << 60 << -1 << 60;
+    QTest::newRow("the usage's own quality") << -1 << 40 << 40;
+    QTest::newRow("the usage's own quality before the user's") << 60 << 40 << 40;
 }
 
 void TestPictureGeneration::jpegQuality()
 {
+    QFETCH(int, preference);
     QFETCH(int, usageQuality);
     QFETCH(int, written);
+    // The record the preferences' image sheet writes.
+    ImageParametersAppSettings &parameters = AppSettings::instance()->imageParameters();
+    parameters.setJpegCompressionGeneration(preference);
+    const auto restore = qScopeGuard([&parameters] { parameters.setJpegCompressionGeneration(-1); });
     PictureSite s;
     QVERIFY(s.project);
     const QString uid = s.import("frame-1000x500.jpg", "photo.jpg");

@@ -355,22 +355,35 @@ void TestWidgetControls::viewButtonBoxFollowsSelection()
     box.addButton(ViewButtonBox::Remove);
     box.addButton(ViewButtonBox::Edit);
     QVERIFY(box.addButton(ViewButtonBox::Add));
+    box.addButton(ViewButtonBox::Up);
+    box.addButton(ViewButtonBox::Down);
     box.connectWidgetSelection(&list);
     box.connectDoubleClicForEdition(&list);
-    QVERIFY(!box.button(ViewButtonBox::Remove)->isEnabled());
+    const QList<int> selectionButtons{ViewButtonBox::Remove, ViewButtonBox::Edit, ViewButtonBox::Up,
+                                      ViewButtonBox::Down};
+    for (int kind : selectionButtons)
+        QVERIFY(!box.button(kind)->isEnabled());
     QVERIFY(box.button(ViewButtonBox::Add)->isEnabled());
     list.setCurrentRow(1);
-    QVERIFY(box.button(ViewButtonBox::Remove)->isEnabled());
-    QVERIFY(box.button(ViewButtonBox::Edit)->isEnabled());
+    for (int kind : selectionButtons)
+        QVERIFY(box.button(kind)->isEnabled());
     QSignalSpy removeSpy(&box, &ViewButtonBox::requestRemoveSelection);
     box.button(ViewButtonBox::Remove)->click();
     QCOMPARE(removeSpy.count(), 1);
+    QSignalSpy upSpy(&box, &ViewButtonBox::requestMoveUpSelection);
+    QSignalSpy downSpy(&box, &ViewButtonBox::requestMoveDownSelection);
+    box.button(ViewButtonBox::Up)->click();
+    QCOMPARE(upSpy.count(), 1);
+    QCOMPARE(downSpy.count(), 0);
+    box.button(ViewButtonBox::Down)->click();
+    QCOMPARE(upSpy.count(), 1);
+    QCOMPARE(downSpy.count(), 1);
     QSignalSpy editSpy(&box, &ViewButtonBox::requestEditSelection);
     emit list.doubleClicked(list.model()->index(1, 0));
     QCOMPARE(editSpy.count(), 1);
     box.removeButton(ViewButtonBox::Edit);
     QVERIFY(!box.button(ViewButtonBox::Edit));
-    for (int kind : {1, 2, 3, 6})
+    for (int kind : {1, 2, 3, 6, 7, 8})
         QVERIFY(!QIcon(ViewButtonBox::imageSource(kind)).pixmap(16, 16).isNull());
 }
 

@@ -2,6 +2,8 @@
 #include "ApplicationUtils.h"
 #include "CoreApplicationUtils.h"
 #include "Project/AppSettings.h"
+#include "ProjectTestHelpers.h"
+#include "ScopedPasswordStore.h"
 
 #include <QDomDocument>
 
@@ -39,6 +41,8 @@ private slots:
     void storedValuesReadOverTheDefaults_data();
     void storedValuesReadOverTheDefaults();
     void keysWrittenInOrder();
+    void serviceKeyInTheFileMovesToTheStore_data();
+    void serviceKeyInTheFileMovesToTheStore();
     void imageParameterGetters_data();
     void imageParameterGetters();
     void instanceIsNullForAnotherSettingsClass();
@@ -85,7 +89,8 @@ void TestAppSettings::storedValuesReadOverTheDefaults()
         settings->setNewProjectFolder("/sites/");
         settings->imageParameters().setImageImportFormat(1200);
         settings->translationMessageToolSettings().setTargetLanguage("de");
-        settings->autoTranslationSettings().getDatasPlugin("deepl", true)->setApiKey("key");
+        QVERIFY(
+            settings->autoTranslationSettings().getDatasPlugin("deepl", true)->storeApiKey("deepl", "key"));
         settings->openProject("/sites/Bakery/");
         QVERIFY(settings->saveSettings());
         delete settings;
@@ -98,8 +103,11 @@ void TestAppSettings::storedValuesReadOverTheDefaults()
     QCOMPARE(settings->newProjectFolder(), QStringLiteral("/sites/"));
     QCOMPARE(settings->imageParameters().imageImportMaxSize(), 1200);
     QCOMPARE(settings->translationMessageToolSettings().targetLanguage(), QStringLiteral("de"));
-    QCOMPARE(settings->autoTranslationSettings().getDatasPlugin("deepl", false)->apiKey(),
-             QStringLiteral("key"));
+    QVERIFY(settings->autoTranslationSettings().getDatasPlugin("deepl", false));
+    QString key;
+    QVERIFY(TrApiAppSettingsEntry::readApiKey("deepl", &key));
+    QCOMPARE(key, QStringLiteral("key"));
+    QVERIFY(!fileContent(UserApplicationSettings::settingsFilePath()).contains("api_key"));
     QCOMPARE(settings->lastOpenedProject(), QStringLiteral("/sites/Bakery/"));
 }
 
@@ -119,6 +127,47 @@ void TestAppSettings::keysWrittenInOrder()
         childTexts(root.firstChildElement("ImageParameters"), true),
         (QStringList{"global_default_jpeg_compression_import=-1", "global_default_image_import_format=-1",
                      "global_default_jpeg_compression_generation=-1", "global_gallery_max_size=-1"}));
+}
+
+void TestAppSettings::serviceKeyInTheFileMovesToTheStore_data()
+{
+    QTest::addColumn<bool>("persistent");
+    QTest::newRow("key store answers: the key leaves the file") << true;
+    QTest::newRow("no key store: the key stays in the file") << false;
+}
+
+void TestAppSettings::serviceKeyInTheFileMovesToTheStore()
+{
+    QFETCH(bool, persistent);
+    PersistentMemoryPasswordStore persistentStore;
+    MemoryPasswordStore sessionStore;
+    ScopedPasswordStore store(persistent ? static_cast<PasswordStore *>(&persistentStore) : &sessionStore);
+    AppSettings::instance()->autoTranslationSettings().getDatasPlugin("deepl", true);
+    QVERIFY(AppSettings::instance()->saveSettings());
+    delete AppSettings::instance();
+    // A settings file of an older version, the key in clear.
+    const QString path = UserApplicationSettings::settingsFilePath();
+    QDomDocument document = storedSettings();
+    QDomElement entry = document.documentElement()
+                            .firstChildElement("AutoTranslationAppSettings")
+                            .firstChildElement("plugins")
+                            .firstChildElement("ITEM")
+                            .firstChildElement("VAL");
+    QVERIFY(!entry.isNull());
+    QDomElement legacy = document.createElement("api_key");
+    legacy.appendChild(document.createTextNode("secret-key"));
+    entry.appendChild(legacy);
+    QVERIFY(writeFile(path, document.toByteArray()));
+
+    AppSettings *settings = AppSettings::instance();
+    QVERIFY(settings->autoTranslationSettings().getDatasPlugin("deepl", false));
+    QString key;
+    QVERIFY(TrApiAppSettingsEntry::readApiKey("deepl", &key));
+    QCOMPARE(key, QStringLiteral("secret-key"));
+    // Written again at once without it, or kept while only this session holds it.
+    QCOMPARE(!fileContent(path).contains("secret-key"), persistent);
+    QVERIFY(settings->saveSettings());
+    QCOMPARE(!fileContent(path).contains("secret-key"), persistent);
 }
 
 void TestAppSettings::imageParameterGetters_data()

@@ -14,6 +14,19 @@ public:
     }
     ~TestSettings() override { setSettingsFolder(mFormerFolder); }
 
+    // Leaves the place of the process's settings object (and geometry store)
+    // to another, the application's own, until install().
+    void release()
+    {
+        if (mSettings == this)
+            mSettings = nullptr;
+    }
+    void install()
+    {
+        mSettings = this;
+        DialogGeometryStore::setCurrent(this);
+    }
+
 private:
     QString mFormerFolder;
 };

@@ -1,5 +1,6 @@
 #include "ApplicationUtils.h"
 #include "ArchiveTestSupport.h"
+#include "BaseSettingsSheet.h"
 #include "Controls/ImageDisplayWidget.h"
 #include "Controls/ImageLoader.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
@@ -15,12 +16,14 @@
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
+#include "SettingsProject/TrVoAppPreferencesDialog.h"
 #include "WelcomeDialog/ListProjectWidget.h"
 #include "WelcomeDialog/NewProjectDialog.h"
 #include "WelcomeDialog/ProjectManagerDialog.h"
 #include "WelcomeTestHelpers.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,6 +50,7 @@ private slots:
     void cleanup();
     void startup_data();
     void startup();
+    void thePreferencesButtonChoosesTheNextStart();
     void openProjectDir_data();
     void openProjectDir();
     void detectProjectKind_data();
@@ -165,6 +169,49 @@ void TestProjectManagerDialog::startup()
     }
     const bool noneLeft = !recent.isEmpty() && deleted.size() == recent.size();
     QCOMPARE(log.count(2, " invalid project folder !"), noneLeft ? 1 : 0);
+}
+
+// The preferences button opens the preferences on their preference sheet;
+// with the start-up box off, the next start reopens the last project without
+// the welcome dialog.
+void TestProjectManagerDialog::thePreferencesButtonChoosesTheNextStart()
+{
+    AppSettings::instance()->openProject(makeProjectFolder(folderOf("Bakery")));
+    QVERIFY(AppSettings::instance()->saveSettings());
+    ScriptedMessageBoxes boxes;
+    QString sheet;
+    {
+        ProjectManagerDialog dialog(nullptr);
+        const QList<QAbstractButton *> buttons = dialog.findChild<QDialogButtonBox *>()->buttons();
+        QPushButton *preferences = nullptr;
+        for (QAbstractButton *candidate : buttons) {
+            if (candidate->text() == QStringLiteral("Preferences"))
+                preferences = qobject_cast<QPushButton *>(candidate);
+        }
+        QVERIFY(preferences);
+        onNextModalDialog<TrVoAppPreferencesDialog>([&](TrVoAppPreferencesDialog *preferencesDialog) {
+            sheet = preferencesDialog->currentSheet()->title();
+            preferencesDialog->findChild<QCheckBox *>(QStringLiteral("check_open_projects_dialog"))
+                ->setChecked(false);
+            preferencesDialog->accept();
+        });
+        preferences->click();
+    }
+    QCOMPARE(sheet, QStringLiteral("Preferences"));
+    QCOMPARE(boxes.requests.size(), 0);
+
+    // The next start reads the settings file again.
+    delete AppSettings::instance();
+    QVERIFY(!AppSettings::instance()->openProjectsDialog());
+    int runs = 0;
+    const ScriptedWindowSwitcher switcher([&](WindowSwitcherDialog *dialog) {
+        ++runs;
+        dialog->reject();
+        return dialog->result();
+    });
+    ProjectManagerDialog::openProjectmanagerIfNeeded(nullptr);
+    QCOMPARE(openProjectName(), QStringLiteral("Bakery"));
+    QCOMPARE(runs, 0);
 }
 
 void TestProjectManagerDialog::openProjectDir_data()

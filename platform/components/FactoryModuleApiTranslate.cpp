@@ -1,6 +1,0 @@
-#include "FactoryModuleApiTranslate.h"
-
-bool FactoryModuleApiTranslate::autotranslationAvalableInApp()
-{
-    return false;
-}

@@ -1,0 +1,74 @@
+#include "SendEmailSettingsDialog.h"
+
+#include "CheckBox.h"
+#include "LineEdit.h"
+#include "PasswordStore.h"
+#include "SendEmailSettings.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+SendEmailSettingsDialog::SendEmailSettingsDialog(QWidget *parent, SendEmailSettings *settings)
+    : Dialog(parent), mSettings(settings)
+{
+    const SmtpEmailSettings &smtp = settings->smtp();
+    setWindowTitle(tr("Smtp settings"));
+    auto *layout = new QVBoxLayout(this);
+    mEnabled = new CheckBox(tr("Send the forms' mails through an SMTP server"), this);
+    mEnabled->setObjectName(QStringLiteral("check_smtp_enabled"));
+    mEnabled->setChecked(smtp.isEnabled());
+    layout->addWidget(mEnabled);
+
+    auto *form = new QFormLayout();
+    layout->addLayout(form);
+    mHost = new LineEdit(this);
+    mHost->setObjectName(QStringLiteral("edit_smtp_host"));
+    mHost->setText(smtp.host());
+    form->addRow(tr("Host"), mHost);
+    mProtocol = new QComboBox(this);
+    mProtocol->setObjectName(QStringLiteral("combo_smtp_protocol"));
+    mProtocol->addItem(tr("None"), QString());
+    mProtocol->addItem(QStringLiteral("SSL"), QStringLiteral("ssl"));
+    mProtocol->addItem(QStringLiteral("TLS"), QStringLiteral("tls"));
+    mProtocol->setCurrentIndex(qMax(0, mProtocol->findData(smtp.protocol())));
+    form->addRow(tr("Protocol"), mProtocol);
+    mPort = new QSpinBox(this);
+    mPort->setObjectName(QStringLiteral("spin_smtp_port"));
+    mPort->setRange(1, 65535);
+    mPort->setValue(smtp.port());
+    form->addRow(tr("Port"), mPort);
+    mAuthenticated = new CheckBox(tr("The server asks for a login"), this);
+    mAuthenticated->setObjectName(QStringLiteral("check_smtp_authentication"));
+    mAuthenticated->setChecked(smtp.isAuthenticated());
+    form->addRow(QString(), mAuthenticated);
+    mUser = new LineEdit(this);
+    mUser->setObjectName(QStringLiteral("edit_smtp_user"));
+    mUser->setText(smtp.user());
+    form->addRow(tr("User"), mUser);
+    mPassword = new LineEdit(this);
+    mPassword->setObjectName(QStringLiteral("edit_smtp_password"));
+    mPassword->setEchoMode(QLineEdit::Password);
+    mPassword->setPlaceholderText(PasswordStore::current()->isPersistent()
+                                      ? tr("Empty: the stored password is kept")
+                                      : tr("No key store: kept only until the program quits"));
+    form->addRow(tr("Password"), mPassword);
+    layout->addStretch();
+    addDialogBox_OkCancel(layout);
+    resize(480, sizeHint().height());
+}
+
+void SendEmailSettingsDialog::accept()
+{
+    SmtpEmailSettings &smtp = mSettings->smtp();
+    smtp.setEnabled(mEnabled->isChecked());
+    smtp.setHost(mHost->text().trimmed());
+    smtp.setProtocol(mProtocol->currentData().toString());
+    smtp.setPort(mPort->value());
+    smtp.setAuthenticated(mAuthenticated->isChecked());
+    smtp.setUser(mUser->text());
+    if (!mPassword->text().isEmpty())
+        smtp.setPendingPassword(mPassword->text());
+    Dialog::accept();
+}

@@ -1,0 +1,279 @@
+#include "../generation/FormComponents.h"
+#include "../generation/GenerationTestBench.h"
+#include "CheckBox.h"
+#include "EditorTestMain.h"
+#include "LineEdit.h"
+#include "NextModalDialog.h"
+#include "PasswordStore.h"
+#include "Project/Page.h"
+#include "Project/ProjectProxyGlobal.h"
+#include "SendEmailSettingsDialog.h"
+#include "SettingsProject/FormsSettingsSheet.h"
+#include "SettingsProject/SettingsProjectDialog.h"
+#include "TestSettings.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+
+namespace {
+
+const int LOCAL = Project::GENERATION_LOCAL;
+
+Project *project()
+{
+    return ProjectProxyGlobal::currentProject();
+}
+
+ProjectSendFormSettings &projectMail()
+{
+    return project()->projectData().mailSettings();
+}
+
+SmtpEmailSettings &projectSmtp()
+{
+    return projectMail().emailSettings().smtp();
+}
+
+// Opens the project settings as the tool bar does, shows the forms sheet,
+// lets the test act in it, and returns the dialog's result.
+int runOnFormsSheet(const std::function<void(SettingsProjectDialog *, FormsSettingsSheet *)> &act)
+{
+    onNextModalDialog<SettingsProjectDialog>([act](SettingsProjectDialog *dialog) {
+        auto *sheet = dialog->findChild<FormsSettingsSheet *>();
+        QVERIFY(sheet);
+        dialog->setCurrentSheet(sheet);
+        act(dialog, sheet);
+    });
+    return SettingsProjectDialog::execOnSheet(nullptr, QString());
+}
+
+LineEdit *edit(QWidget *sheet, const char *name)
+{
+    return sheet->findChild<LineEdit *>(QLatin1String(name));
+}
+
+// Opens the SMTP dialog from the sheet's button, fills it and presses OK.
+void editSmtp(FormsSettingsSheet *sheet, const QString &host, const QString &password)
+{
+    onNextModalDialog<SendEmailSettingsDialog>([host, password](SendEmailSettingsDialog *smtp) {
+        smtp->findChild<CheckBox *>(QStringLiteral("check_smtp_enabled"))->setChecked(true);
+        smtp->findChild<LineEdit *>(QStringLiteral("edit_smtp_host"))->setText(host);
+        smtp->findChild<LineEdit *>(QStringLiteral("edit_smtp_user"))->setText(QStringLiteral("mailer"));
+        smtp->findChild<LineEdit *>(QStringLiteral("edit_smtp_password"))->setText(password);
+        smtp->accept();
+    });
+    sheet->findChild<QPushButton *>(QStringLiteral("button_edit_smtp"))->click();
+}
+
+QString storedPassword(const SmtpEmailSettings &smtp)
+{
+    QString password;
+    if (!smtp.readPassword(&password))
+        return QStringLiteral("(unreadable)");
+    return password;
+}
+
+QString fileText(const QString &path)
+{
+    return QString::fromUtf8(fileContent(path));
+}
+
+} // namespace
+
+// The forms sheet of the project settings ("Social and communication") and
+// its SMTP dialog, run as the tool bar runs the settings over a project
+// opened as the application opens it, with a classic form published
+// locally: what the sheet writes, what OK and Cancel keep, where the SMTP
+// password goes, and the form script written again after a change.
+class TestFormsSettingsSheet : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mConfigDir;
+    TestSettings mSettings{mConfigDir.path()};
+    std::unique_ptr<GenerationTestBench> mBench;
+    EntityLinkSendForm *mForm = nullptr;
+
+    QString formScriptPath() const
+    {
+        return project()->generationFolderPath(LOCAL) + mForm->formSyncInstance().formPhpPath();
+    }
+    bool publish()
+    {
+        SynchronizationProjectContext run;
+        const bool done = GenerationTestBench::run(project(), LOCAL, run);
+        if (!done)
+            qWarning("%s", qPrintable(run.errorMessage()));
+        return done;
+    }
+
+private slots:
+    void initTestCase() { registerFormComponents(); }
+    // A fresh project with a form whose link leaves the subject to the
+    // project's default, published once.
+    void init()
+    {
+        mBench = std::make_unique<GenerationTestBench>();
+        QString error;
+        QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
+                                                             mBench->projectFolder(), &error),
+                 qPrintable(error));
+        GenerationTestBench::publishLocally(project(), mBench->localFolder());
+        mForm = addSendButton(project()->homePage(), QStringLiteral("btn"), {QStringLiteral("name")});
+        projectMail().setDefaultSubject(QStringLiteral("Message from the site"));
+        QVERIFY(project()->save());
+        QVERIFY(publish());
+        QVERIFY(fileText(formScriptPath()).contains("Message from the site"));
+    }
+    void cleanup()
+    {
+        ProjectProxyGlobal::instance()->closeProject();
+        mBench.reset();
+    }
+
+    void theFieldsWriteTheWorkingCopyAtOnce();
+    void aFieldTakesAtMost512Characters();
+    void theDefaultSubjectReachesTheFormScript_data();
+    void theDefaultSubjectReachesTheFormScript();
+    void theSmtpSettingsAndTheirPassword_data();
+    void theSmtpSettingsAndTheirPassword();
+};
+
+void TestFormsSettingsSheet::theFieldsWriteTheWorkingCopyAtOnce()
+{
+    QStringList labels;
+    ProjectSendFormSettings seen;
+    bool sendmailOptions = false;
+    QCOMPARE(runOnFormsSheet([&](SettingsProjectDialog *dialog, FormsSettingsSheet *sheet) {
+                 for (QLabel *label : sheet->findChildren<QLabel *>())
+                     labels << label->text();
+                 edit(sheet, "edit_default_from")->setText(QStringLiteral("site@example.org"));
+                 edit(sheet, "edit_default_to")->setText(QStringLiteral("owner@example.org"));
+                 edit(sheet, "edit_default_subject")->setText(QStringLiteral("Hello"));
+                 auto *box = sheet->findChild<CheckBox *>(QStringLiteral("check_sendmail_options"));
+                 QCOMPARE(box->text(), QStringLiteral("UseSendmailOptions"));
+                 box->setChecked(true);
+                 ProjectSendFormSettings &copy = dialog->workingCopy().mailSettings();
+                 seen.setDefaultFrom(copy.defaultFrom());
+                 seen.setDefaultTo(copy.defaultTo());
+                 seen.setDefaultSubject(copy.defaultSubject());
+                 sendmailOptions = copy.emailSettings().useSendmailOptions();
+                 dialog->reject();
+             }),
+             int(QDialog::Rejected));
+    for (const char *label : {"mail From", "Destination mail", "Mail subject"})
+        QVERIFY2(labels.contains(QLatin1String(label)), label);
+    QCOMPARE(seen.defaultFrom(), QStringLiteral("site@example.org"));
+    QCOMPARE(seen.defaultTo(), QStringLiteral("owner@example.org"));
+    QCOMPARE(seen.defaultSubject(), QStringLiteral("Hello"));
+    QVERIFY(sendmailOptions);
+    // Cancel keeps the project as it was.
+    QCOMPARE(projectMail().defaultSubject(), QStringLiteral("Message from the site"));
+    QVERIFY(projectMail().defaultFrom().isEmpty());
+    QVERIFY(!projectMail().emailSettings().useSendmailOptions());
+}
+
+void TestFormsSettingsSheet::aFieldTakesAtMost512Characters()
+{
+    QString from;
+    runOnFormsSheet([&](SettingsProjectDialog *dialog, FormsSettingsSheet *sheet) {
+        LineEdit *sender = edit(sheet, "edit_default_from");
+        sender->setText(QString(512, QLatin1Char('a')));
+        QTest::keyClick(sender, Qt::Key_B);
+        from = dialog->workingCopy().mailSettings().defaultFrom();
+        dialog->accept();
+    });
+    QCOMPARE(from, QString(512, QLatin1Char('a')));
+    QCOMPARE(projectMail().defaultFrom(), QString(512, QLatin1Char('a')));
+}
+
+void TestFormsSettingsSheet::theDefaultSubjectReachesTheFormScript_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("only the subject changed: the form script is written again")
+        << "Order from the site" << true;
+    QTest::newRow("nothing changed: the form script is left alone") << "" << false;
+}
+
+void TestFormsSettingsSheet::theDefaultSubjectReachesTheFormScript()
+{
+    QFETCH(QString, subject);
+    QFETCH(bool, changed);
+    // A mark that only a new writing of the script removes.
+    const QString script = formScriptPath();
+    QVERIFY(writeFile(script, "<?php // mark\n"));
+    InfoProcessingProjectSettings changes;
+    QCOMPARE(runOnFormsSheet([&](SettingsProjectDialog *dialog, FormsSettingsSheet *sheet) {
+                 if (!subject.isEmpty())
+                     edit(sheet, "edit_default_subject")->setText(subject);
+                 dialog->accept();
+                 changes = dialog->lastChanges();
+             }),
+             int(QDialog::Accepted));
+    QCOMPARE(changes.mailSettingsChanged, changed);
+    QCOMPARE(changes.otherSettingsChanged, changed);
+    QVERIFY(publish());
+    const QString text = fileText(script);
+    QCOMPARE(text.contains("// mark"), !changed);
+    if (!changed)
+        return;
+    QVERIFY2(text.contains("Order from the site"), qPrintable(text));
+    QProcess lint;
+    lint.start(QStringLiteral("php"), {QStringLiteral("-l"), script});
+    QVERIFY(lint.waitForFinished(60000));
+    QVERIFY2(lint.exitCode() == 0, lint.readAllStandardOutput().constData());
+}
+
+void TestFormsSettingsSheet::theSmtpSettingsAndTheirPassword_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("OK in both: the host and the password are kept")
+        << "smtp secret" << true << "smtp.example.org"
+        << "smtp secret";
+    QTest::newRow("OK in the SMTP dialog, Cancel of the settings: nothing is kept")
+        << "smtp secret" << false << ""
+        << "";
+    QTest::newRow("an empty password field keeps the stored password") << "" << true << "smtp.example.org"
+                                                                       << "kept secret";
+}
+
+void TestFormsSettingsSheet::theSmtpSettingsAndTheirPassword()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, accepted);
+    QFETCH(QString, host);
+    QFETCH(QString, stored);
+    // The password the account had under its former server.
+    SmtpEmailSettings former = projectSmtp();
+    QVERIFY(former.storePassword(QStringLiteral("kept secret")));
+    const QString formerText = projectMail().toString();
+    SmtpEmailSettings edited = projectSmtp();
+    edited.setHost(QStringLiteral("smtp.example.org"));
+    edited.setUser(QStringLiteral("mailer"));
+    QVERIFY(PasswordStore::current()->removePassword(edited.passwordKey()));
+
+    runOnFormsSheet([&](SettingsProjectDialog *dialog, FormsSettingsSheet *sheet) {
+        editSmtp(sheet, QStringLiteral("smtp.example.org"), password);
+        // Nothing reaches the key store while the settings are open.
+        QCOMPARE(storedPassword(edited), QString());
+        if (accepted)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    QCOMPARE(projectSmtp().host(), host);
+    QCOMPARE(projectSmtp().isEnabled(), accepted);
+    QCOMPARE(storedPassword(edited), stored);
+    if (!accepted)
+        QCOMPARE(projectMail().toString(), formerText);
+    const QString document = fileText(project()->projectFilePath());
+    QVERIFY(!document.contains("secret"));
+}
+
+EDITOR_TEST_MAIN(TestFormsSettingsSheet)
+#include "tst_formssettingssheet.moc"
