@@ -608,6 +608,21 @@
     </message>
 </context>
 <context>
+    <name>DetectOldProjectWidget</name>
+    <message>
+        <source>List of existing Zq4 Projects</source>
+        <translation>ZQ4 projects found</translation>
+    </message>
+    <message>
+        <source>Import selected Zq4 folder</source>
+        <translation>Import the selected ZQ4 project</translation>
+    </message>
+    <message>
+        <source>You have to select a project folder in the list!</source>
+        <translation>Select a project folder in the list first.</translation>
+    </message>
+</context>
+<context>
     <name>DevOptionsBox</name>
     <message>
         <source>Dev options</source>
@@ -1553,6 +1568,110 @@
     </message>
 </context>
 <context>
+    <name>MigrationPellion1Dialog</name>
+    <message>
+        <source>Import Zq4 archive project</source>
+        <translation>Import a ZQ4 project from a zip archive</translation>
+    </message>
+    <message>
+        <source>Import Zq4 archive</source>
+        <translation>Import a ZQ4 archive</translation>
+    </message>
+    <message>
+        <source>Import Zq4 folder project</source>
+        <translation>Import a ZQ4 project from its folder</translation>
+    </message>
+    <message>
+        <source>Import Zq4 folder</source>
+        <translation>Import a ZQ4 folder</translation>
+    </message>
+    <message>
+        <source>Zipped Archive Zq4 (%1)</source>
+        <translation>ZQ4 zip archive (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationXmlDocument</name>
+    <message>
+        <source>%1 is larger than %2 MiB.</source>
+        <translation>%1 is larger than %2 MiB.</translation>
+    </message>
+    <message>
+        <source>document type declarations are not read</source>
+        <translation>document type declarations are not read</translation>
+    </message>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>elements nested deeper than %1 levels</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationZq4MainProcess</name>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>The new project cannot be written in %1: %2</source>
+        <translation>The new project cannot be written in %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 exists already.</source>
+        <translation>The folder %1 exists already.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>%1 could not be added to the project.</source>
+        <translation>%1 could not be added to the project.</translation>
+    </message>
+    <message>
+        <source>%1: the page name %2 is used by another page.</source>
+        <translation>%1: the page name %2 is used by another page.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file name of the site.</source>
+        <translation>%1 is not a file name of the site.</translation>
+    </message>
+    <message>
+        <source>%1 is missing.</source>
+        <translation>%1 is missing.</translation>
+    </message>
+    <message>
+        <source>%1 is not imported: %2</source>
+        <translation>%1 is not imported: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MigrationZq4SettingsDialog</name>
+    <message>
+        <source>Migration Zq4 Settings</source>
+        <translation>ZQ4 migration settings</translation>
+    </message>
+    <message>
+        <source>Migration options description</source>
+        <translation>Choose how the texts of the ZQ4 site are converted into the new project.</translation>
+    </message>
+    <message>
+        <source>Rich ext conversion</source>
+        <translation>Rich text conversion</translation>
+    </message>
+    <message>
+        <source>We recomment using first option in order to profit to using global style</source>
+        <translation>We recommend the first option: plain texts take the project&apos;s global text styles.</translation>
+    </message>
+    <message>
+        <source>Turn text into plain text (recommended for using style)</source>
+        <translation>Turn texts into plain text (recommended, to use the text styles)</translation>
+    </message>
+    <message>
+        <source>Try keep formatting</source>
+        <translation>Try to keep the formatting</translation>
+    </message>
+</context>
+<context>
     <name>MiniEditorToolbar</name>
     <message>
         <source>Bring element down</source>
@@ -2108,6 +2227,22 @@
     <message>
         <source>tooltip import project</source>
         <translation>Import a project from an archive or from another program</translation>
+    </message>
+    <message>
+        <source>The ZQ4 site %1 could not be migrated:
+%2</source>
+        <translation>The ZQ4 site %1 could not be migrated:
+%2</translation>
+    </message>
+    <message>
+        <source>... and %1 more.</source>
+        <translation>... and %1 more.</translation>
+    </message>
+    <message>
+        <source>The migration left out:
+%1</source>
+        <translation>The migration left out:
+%1</translation>
     </message>
 </context>
 <context>

@@ -12,11 +12,14 @@
 #include "ImportExport/ProjectImportExport.h"
 #include "LocalisationTools.h"
 #include "LogRecord.h"
+#include "MIGRATION_PROJETCS/Mosslat/MigrationMosslagWorkerDialog.h"
+#include "MIGRATION_PROJETCS/ZQ4/MigrationZq4SettingsDialog.h"
+#include "MIGRATION_PROJETCS/ZQ4/MigrationZq4WorkerDialog.h"
 #include "MessageBoxKalve.h"
 #include "Project/AppSettings.h"
+#include "Project/CheckingTrvoProjectManager.h"
 #include "Project/ProjectFolderCheckStatus.h"
 #include "Project/ProjectProxyGlobal.h"
-#include "ProjectGui/CheckingTrvoProjectManager.h"
 #include "ProjectGui/ChooseProjectModeDialog.h"
 #include "Registry/GlobalConstants.h"
 #include "SettingsProject/TrVoAppPreferencesDialog.h"
@@ -24,6 +27,7 @@
 #include "UserApplicationSettings.h"
 #include "ViewButtonBox.h"
 #include "WelcomeDialog/ListProjectWidget.h"
+#include "WelcomeDialog/MigrationPellion1Dialog.h"
 #include "WelcomeDialog/NewProjectDialog.h"
 #include "WelcomeDialog/WidgetWelcomeMiddle.h"
 #include "WorkingProjectFolderHelper.h"
@@ -184,6 +188,26 @@ bool ProjectManagerDialog::splitProjectPath(const QString &path, QString &name, 
     return true;
 }
 
+namespace {
+
+std::function<QDateTime()> &migrationClock()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+} // namespace
+
+void ProjectManagerDialog::setClock(const std::function<QDateTime()> &clock)
+{
+    migrationClock() = clock;
+}
+
+QDateTime ProjectManagerDialog::now()
+{
+    return migrationClock() ? migrationClock()() : QDateTime::currentDateTime();
+}
+
 bool ProjectManagerDialog::hasRecentProjects()
 {
     const UserApplicationSettings *settings = UserApplicationSettings::settings();
@@ -211,19 +235,17 @@ void ProjectManagerDialog::openProjectDir(const QString &folder, const InfoProce
         if (ApplicationUtils::detectIsTamlo()) {
             LOG_RECORD(LogRecord::Trace) << "projet Mosslat detected ! " << status.projectFolder()
                                          << "  is_folder=" << status.folderExists();
-            CheckingTrvoProjectManager::FolderPair result;
-            CheckingTrvoProjectManager::runMosslatMigration(
-                result, this,
-                {status.projectFolder(),
-                 migrationFolder(status.projectName(), QDateTime::currentDateTime())});
+            launchMosslatMigration(this,
+                                   {status.projectFolder(), migrationFolder(status.projectName(), now())});
         }
         warn(tr("the project is a QUOR project, not yet compatible !"));
         return;
     } else if (status.isValid() && status.projectKind() == GlobalConstants::PROJECT_KIND_ZQ4) {
         LOG_RECORD(LogRecord::Trace) << "projet ZQ4 detected ! " << status.projectFolder()
                                      << "  is_folder=" << status.folderExists();
-        MessageBoxKalve::showNotAvailableYet(this, tr("Import project from Older Zq4"));
-        return;
+        folderToOpen = migrateZq4Site(status);
+        if (folderToOpen.isEmpty())
+            return;
     } else if (FileUtils::directoryIsEmpty(QDir::cleanPath(folder))) {
         // The loading creates the new project's files in it.
         folderToOpen = QDir::cleanPath(folder) + QLatin1Char('/');
@@ -365,9 +387,42 @@ void ProjectManagerDialog::refuseArchive(const QString &archivePath, const QStri
     warn(tr("The archive %1 could not be imported:\n%2").arg(QDir::toNativeSeparators(archivePath), error));
 }
 
+QString ProjectManagerDialog::migrateZq4Site(const ProjectFolderCheckStatus &status)
+{
+    InfoMigrationZq4WorkerDialog infos;
+    infos.sourceFolder = status.projectFolder();
+    MigrationZq4SettingsDialog settings(this, infos);
+    if (settings.exec() != QDialog::Accepted)
+        return QString();
+    infos.destinationFolder = migrationFolder(status.projectName(), now());
+    QString error;
+    QStringList warnings;
+    if (!launchZq4Migration(this, infos, &error, &warnings)) {
+        warn(tr("The ZQ4 site %1 could not be migrated:\n%2")
+                 .arg(QDir::toNativeSeparators(infos.sourceFolder), error));
+        return QString();
+    }
+    if (!warnings.isEmpty()) {
+        // The whole list is in the log.
+        const int shown = 20;
+        QString list = warnings.mid(0, shown).join(QLatin1Char('\n'));
+        if (warnings.size() > shown)
+            list += QLatin1Char('\n') + tr("... and %1 more.").arg(warnings.size() - shown);
+        warn(tr("The migration left out:\n%1").arg(list));
+    }
+    return infos.destinationFolder;
+}
+
 void ProjectManagerDialog::importFromOlderVersion()
 {
-    MessageBoxKalve::showNotAvailableYet(this, tr("Import project from Older Zq4"));
+    MigrationPellion1Dialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString path = dialog.selectedPath();
+    if (QFileInfo(path).isFile())
+        openCompressedArchive(path);
+    else
+        openProjectDir(path, InfoProcessingProjectInit());
 }
 
 void ProjectManagerDialog::exportProjectZipArchive()

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 class Button;
 class ImageDisplayWidget;
 class ListProjectWidget;
@@ -46,6 +48,9 @@ public:
     static bool splitProjectPath(const QString &path, QString &name, QString &parent);
     // Whether the user settings list a recently opened project.
     static bool hasRecentProjects();
+    // The clock that names migration folders; an empty function restores
+    // the system clock.
+    static void setClock(const std::function<QDateTime()> &clock);
 
     // The role-257 path of the recent list's current item; empty when none.
     QString selectedProjectPath() const;
@@ -57,9 +62,11 @@ public:
 
 public slots:
     // Opens the folder: a project of this program, or an empty folder (which
-    // becomes a new project); a Mosslat or ZQ4 project, or an unusable
-    // folder, is refused with a warning. Accepts the dialog once the project
-    // is open; stays open after a warning.
+    // becomes a new project); a ZQ4 site is migrated into a new project
+    // first (after the migration options are asked), which opens once the
+    // migration succeeded. A Mosslat project, or an unusable folder, is
+    // refused with a warning. Accepts the dialog once the project is open;
+    // stays open after a warning.
     void openProjectDir(const QString &folder, const InfoProcessingProjectInit &options);
     void createNewProject();
     void openMenuActionOnProject();
@@ -70,6 +77,7 @@ public slots:
     // it) and opened from there, any other folder goes to openProjectDir.
     // A failure is shown and opens nothing.
     void openCompressedArchive(const QString &archivePath);
+    // Asks for a ZQ4 project (a folder or a zip archive) and opens it.
     void importFromOlderVersion();
     void exportProjectZipArchive();
     void onPreferences();
@@ -80,6 +88,10 @@ public slots:
 
 private:
     void warn(const QString &text);
+    // Asks the migration options, then migrates the ZQ4 site of the status;
+    // the new project's folder, empty when nothing was migrated.
+    QString migrateZq4Site(const ProjectFolderCheckStatus &status);
+    static QDateTime now();
     // Copies the extracted project *folder into a new folder beside the
     // archive; *folder becomes the copy. A failed copy leaves nothing.
     bool copyBesideArchive(const QFileInfo &archive, QString *folder, QString *error);

@@ -1,8 +1,9 @@
 #include "EditorTestMain.h"
+#include "MIGRATION_PROJETCS/Mosslat/MigrationMosslagWorkerDialog.h"
 #include "OpenTestProject.h"
+#include "Project/CheckingTrvoProjectManager.h"
 #include "Project/ProjectFolderCheckStatus.h"
 #include "Project/ProjectPageLayoutMode.h"
-#include "ProjectGui/CheckingTrvoProjectManager.h"
 #include "ProjectGui/ChooseProjectModeDialog.h"
 
 #include <QRadioButton>
@@ -217,10 +218,7 @@ void TestProjectFolderCheck::chooseProjectModeDialog()
 
 void TestProjectFolderCheck::mosslatMigrationReportsItCannotRun()
 {
-    CheckingTrvoProjectManager::FolderPair result;
-    const CheckingTrvoProjectManager::FolderPair request{mDir.path() + "/Old site/", mDir.path() + "/New/"};
-    CheckingTrvoProjectManager::runMosslatMigration(result, nullptr, request);
-    QCOMPARE(result, request);
+    launchMosslatMigration(nullptr, {mDir.path() + "/Old site/", mDir.path() + "/New/"});
     QVERIFY(!QFileInfo::exists(mDir.path() + "/New/"));
 }
 

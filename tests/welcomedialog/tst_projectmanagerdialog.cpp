@@ -10,6 +10,7 @@
 #include "ImportExport/ConfirmSavePublicationSettingsDialog.h"
 #include "ImportExport/ProjectImportExport.h"
 #include "LogCapture.h"
+#include "MIGRATION_PROJETCS/ZQ4/MigrationZq4SettingsDialog.h"
 #include "NextModalDialog.h"
 #include "Project/ProjectFolderCheckStatus.h"
 #include "ProjectTestHelpers.h"
@@ -224,8 +225,8 @@ void TestProjectManagerDialog::openProjectDir_data()
     QTest::newRow("both project files: this program's first") << "trvo+zq4" << true << "";
     QTest::newRow("Mosslat project is refused")
         << "quor" << false << "the project is a QUOR project, not yet compatible !";
-    QTest::newRow("ZQ4 site: migration not available yet")
-        << "zq4" << false << "Import project from Older Zq4: this feature is not available yet.";
+    QTest::newRow("unreadable ZQ4 site: the migration's error")
+        << "zq4" << false << "could not be migrated:\nweb_project.xml line 1";
     QTest::newRow("folder without project file")
         << "other" << false << "the project is not valid ! Can't found web_project.xml !";
     QTest::newRow("missing folder") << "missing" << false << "the project is not valid ! Folder no exists !";
@@ -257,6 +258,9 @@ void TestProjectManagerDialog::openProjectDir()
 
     ProjectManagerDialog dialog(nullptr);
     ScriptedMessageBoxes boxes;
+    if (setup == "zq4")
+        onNextModalDialog<MigrationZq4SettingsDialog>(
+            [](MigrationZq4SettingsDialog *options) { options->accept(); });
     dialog.openProjectDir(folder, InfoProcessingProjectInit());
 
     QCOMPARE(openProjectName(), opens ? QStringLiteral("Site") : QString());
@@ -271,7 +275,7 @@ void TestProjectManagerDialog::openProjectDir()
     const MessageBoxKalve::Request box = boxes.requests.first();
     QCOMPARE(box.kind, MessageBoxKalve::Warning);
     QVERIFY(box.title.isEmpty());
-    if (setup == "locked" || setup == "broken")
+    if (setup == "locked" || setup == "broken" || setup == "zq4")
         QVERIFY2(box.text.contains(warning, Qt::CaseInsensitive), qPrintable(box.text));
     else
         QCOMPARE(box.text, warning);

@@ -20,3 +20,10 @@ int MigrationMosslagWorkerDialog::exec()
     mErrorMessage = map.value(QStringLiteral("error_message")).toString();
     return result;
 }
+
+void launchMosslatMigration(QWidget *parent, const QPair<QString, QString> &folders)
+{
+    MigrationMosslagWorkerDialog dialog(parent);
+    dialog.setProcessingInfos(folders);
+    dialog.exec();
+}

@@ -24,3 +24,7 @@ private:
     bool mSuccess = false;
     QString mErrorMessage;
 };
+
+// Runs the migration of the Mosslat project of folders.first into
+// folders.second (ending in "/") behind a modal worker dialog.
+void launchMosslatMigration(QWidget *parent, const QPair<QString, QString> &folders);

@@ -1,7 +1,6 @@
 #include "CheckingTrvoProjectManager.h"
 
 #include "FileUtils.h"
-#include "MIGRATION_PROJETCS/Mosslat/MigrationMosslagWorkerDialog.h"
 #include "Project/Project.h"
 #include "Project/ProjectFolderCheckStatus.h"
 #include "Registry/GlobalConstants.h"
@@ -88,13 +87,4 @@ bool CheckingTrvoProjectManager::checkZq4ProjectFolder(ProjectFolderCheckStatus 
     }
     status.setErrorMessage(QStringLiteral("Can't found web_project.xml !"));
     return false;
-}
-
-void CheckingTrvoProjectManager::runMosslatMigration(FolderPair &result, QWidget *parent,
-                                                     const FolderPair &request)
-{
-    result = request;
-    MigrationMosslagWorkerDialog dialog(parent);
-    dialog.setProcessingInfos(request);
-    dialog.exec();
 }

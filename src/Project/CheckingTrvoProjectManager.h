@@ -1,11 +1,9 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QPair>
 #include <QString>
 
 class ProjectFolderCheckStatus;
-class QWidget;
 
 // What a folder holds before the project manager opens it: a project of this
 // program, a Mosslat project (which can be migrated), a site of the earlier
@@ -15,8 +13,6 @@ class CheckingTrvoProjectManager
 {
     Q_DECLARE_TR_FUNCTIONS(CheckingTrvoProjectManager)
 public:
-    using FolderPair = QPair<QString, QString>; // {source folder, destination folder}
-
     // The folder exists and holds a project file of this program.
     static bool checkProjectFolder(ProjectFolderCheckStatus &status);
     static bool checkProjectFile(ProjectFolderCheckStatus &status);
@@ -28,9 +24,6 @@ public:
     // folder is the one holding the file, the project name the folder's own.
     // A missing folder leaves the status untouched.
     static bool checkZq4ProjectFolder(ProjectFolderCheckStatus &status);
-    // Runs the migration of the Mosslat project of request.first into
-    // request.second; result receives the request.
-    static void runMosslatMigration(FolderPair &result, QWidget *parent, const FolderPair &request);
 
 private:
     // Sets the project folder and name when the cleaned input folder holds

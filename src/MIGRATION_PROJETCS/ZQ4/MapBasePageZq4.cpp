@@ -1,0 +1,107 @@
+#include "MapBasePageZq4.h"
+
+#include "DatasMultiPart/DataSerializableItem.h"
+#include "DatasMultiPart/PageData.h"
+#include "MigrationZq4MainProcess.h"
+#include "Project/Languages/ProjectLangSettings.h"
+#include "Project/Project.h"
+#include "Zq4ComponentReader.h"
+#include "Zq4ProjectReader.h"
+
+#include <memory>
+
+MapBasePageZq4::MapBasePageZq4(Zq4ProjectReader *projectReader)
+    : mProjectReader(projectReader), mScreenKey(ScreenResponsive(), true)
+{}
+
+MigrationZq4MainProcess *MapBasePageZq4::process() const
+{
+    return mProjectReader->process();
+}
+
+Project *MapBasePageZq4::project() const
+{
+    return mProjectReader->project();
+}
+
+bool MapBasePageZq4::open(const QString &fileName, QString *error)
+{
+    return process()->openSourceFile(mDocument, MigrationZq4MainProcess::PAGES_FOLDER + fileName, error);
+}
+
+bool MapBasePageZq4::readComponents()
+{
+    mMultilingualPage = mDocument.boolValue(QStringLiteral("web_page/multilanguage/multilanguage_support"));
+    for (const QXmlItem &item : mDocument.items(QStringLiteral("web_page/components/OBJECT")))
+        readComponent(item);
+    auto *page = dynamic_cast<PageData *>(document());
+    for (const QXmlItem &item : mDocument.items(QStringLiteral("web_page/lang_dependant_data/OBJECT"))) {
+        mDocument.setFocus(item);
+        QString code = mDocument.stringValue(QStringLiteral("./lang"));
+        if (!page || !acceptLanguage(code))
+            continue;
+        page->properties().metaTitle().setPlainText(code,
+                                                    mDocument.stringValue(QStringLiteral("./web_title")));
+        page->properties().metaDescription().setPlainText(
+            code, mDocument.stringValue(QStringLiteral("./web_description")));
+    }
+    return true;
+}
+
+void MapBasePageZq4::readComponent(const QXmlItem &item)
+{
+    mDocument.setFocus(item);
+    const std::unique_ptr<Zq4ComponentReader> reader =
+        Zq4ComponentReader::create(mDocument.stringValue(QStringLiteral("./"), QStringLiteral("type")));
+    if (!reader)
+        return;
+    // Only what a component writes survives the copy.
+    for (DataSerializableItem *component : reader->read(*this)) {
+        std::unique_ptr<Serializable> copy(component->slowClone());
+        if (auto *copied = dynamic_cast<DataSerializableItem *>(copy.get())) {
+            copy.release();
+            document()->items().append(copied);
+        }
+    }
+}
+
+bool MapBasePageZq4::acceptLanguage(QString &code) const
+{
+    if (mProjectReader->isMultilingual() && mMultilingualPage)
+        return !code.isEmpty();
+    if (!code.isEmpty())
+        return false;
+    const QStringList codes = project()->langSettings().activeLanguageCodes();
+    code = codes.value(0);
+    return true;
+}
+
+QList<LangKey> MapBasePageZq4::languageKeys() const
+{
+    QList<LangKey> keys;
+    for (const QString &code : project()->langSettings().activeLanguageCodes())
+        keys.append(LangKey(code, false));
+    return keys;
+}
+
+ScreenResponsive MapBasePageZq4::firstWorkScreen() const
+{
+    const QList<ScreenResponsive> screens = mProjectReader->workScreens();
+    return screens.isEmpty() ? ScreenResponsive() : screens.first();
+}
+
+ScreenKey &MapBasePageZq4::screenKey()
+{
+    mScreenKey.setScreen(firstWorkScreen());
+    return mScreenKey;
+}
+
+void MapBasePageZq4::insertIntoProject(const QString &fileName)
+{
+    const QString uid = process()->pageUid(fileName);
+    document()->forceUID(uid);
+    document()->beforeSaveItems(project());
+    if (!project()->insertPageFromXml(document()->toString(), uid))
+        process()->addWarning(
+            MigrationZq4MainProcess::tr("%1 could not be added to the project.").arg(fileName));
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "InfoMigrationZq4WorkerDialog.h"
+#include "Project/ImageParametersAppSettings.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceAddedStatus.h"
+#include "Zq4ProjectReader.h"
+#include "Zq4TemplateBackground.h"
+
+#include <QMap>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+
+class MigrationXmlDocument;
+class Project;
+
+// Turns an old ZQ4 site into a new project of this program, written into a
+// new folder; the old folder is only read. Made and run on the job's worker
+// thread; the new project is its child and lives on that thread.
+class MigrationZq4MainProcess : public QObject
+{
+    Q_OBJECT
+public:
+    // Folders below the site folder.
+    static const QString PAGES_FOLDER;
+    static const QString FILES_FOLDER;
+    static const QString IMAGES_FOLDER;
+
+    explicit MigrationZq4MainProcess(QObject *parent = nullptr);
+    ~MigrationZq4MainProcess() override;
+
+    void setInfos(const InfoMigrationZq4WorkerDialog &infos) { mInfos = infos; }
+    bool keepFormatting() const { return mInfos.keepFormatting; }
+
+    // The whole migration. False with errorMessage() when the site cannot be
+    // read or the new project cannot be written; files that are refused or
+    // missing are left out with a warning.
+    bool processFolder();
+    void setError(const QString &message);
+    QString errorMessage() const { return mErrorMessage; }
+    // Something left out of the new project; logged.
+    void addWarning(const QString &message);
+    QStringList warnings() const { return mWarnings; }
+
+    // Opens a file of the site (its path relative to the site folder) once
+    // it lies inside the site folder, links followed.
+    bool openSourceFile(MigrationXmlDocument &document, const QString &relativePath, QString *error);
+    // Adds the picture of the images folder, respectively the file of the
+    // downloadable files' folder, with that old name to the new project's
+    // resources; a status without uid when it is not imported.
+    ResourceAddedStatus importImage(const QString &oldName);
+    ResourceAddedStatus importFile(const QString &oldName);
+
+    // The uid given to the document of the old page or template file.
+    QString pageUid(const QString &fileName) const { return mPageUids.value(fileName); }
+    Zq4TemplateBackground templateBackground(const QString &templateUid,
+                                             const Zq4TemplateBackground &defaultBackground = {}) const
+    {
+        return mTemplateBackgrounds.value(templateUid, defaultBackground);
+    }
+    void setTemplateBackground(const QString &templateUid, const Zq4TemplateBackground &background)
+    {
+        mTemplateBackgrounds.insert(templateUid, background);
+    }
+    // Whether no other page took the file name (case ignored); an empty name
+    // is free.
+    bool claimPageFileName(const QString &fileName);
+
+    Project *project() const { return mProjectReader.project(); }
+
+private:
+    bool createProject();
+    void readPageFiles();
+    void completePages();
+    void createVirtualFolders();
+    ResourceAddedStatus importResource(int type, const QString &folder, const QString &oldName);
+
+    QString mErrorMessage;
+    QStringList mWarnings;
+    InfoMigrationZq4WorkerDialog mInfos;
+    QMap<QString, QString> mPageUids;
+    QMap<QString, Zq4TemplateBackground> mTemplateBackgrounds;
+    QSet<QString> mPageFileNames;
+    QString mSourceFolder;
+    QString mDestinationFolder;
+    ImageParametersAppSettings mImageParameters;
+    Zq4ProjectReader mProjectReader;
+};

@@ -1,0 +1,8 @@
+#include "ListProjectPellion1Widget.h"
+
+ListProjectPellion1Widget::ListProjectPellion1Widget(QWidget *parent) : QListWidget(parent)
+{
+    setAlternatingRowColors(true);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSortingEnabled(false);
+}

@@ -1,0 +1,294 @@
+#include "AppTestMain.h"
+#include "DatasMultiPart/PageResponsiveData.h"
+#include "MIGRATION_PROJETCS/ZQ4/MigrationZq4Worker.h"
+#include "Project/Languages/ProjectLangSettings.h"
+#include "Project/Page.h"
+#include "Project/PageTemplate.h"
+#include "Project/VirtualFolderItem.h"
+#include "ProjectTestHelpers.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
+#include "Zq4TestSupport.h"
+
+#include <QFile>
+
+// The migration job on hand-made ZQ4 sites: what the new project holds, what
+// is left out of untrusted files, and that the old site is only read.
+class TestZq4Migration : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> mDir;
+
+    QString site() const { return mDir->path() + "/Site/"; }
+    QString destination() const { return mDir->path() + "/New/"; }
+
+    // Runs the job as the worker dialog does; its result map.
+    QVariantMap migrate(const QString &source)
+    {
+        InfoMigrationZq4WorkerDialog infos;
+        infos.sourceFolder = source;
+        infos.destinationFolder = destination();
+        QVariantMap map{{QStringLiteral("infos"), QVariant::fromValue(infos)}};
+        migrationZq4Worker(map);
+        return map;
+    }
+    void copySite(const QString &target) { QVERIFY(FileUtils::copyDir(zq4FixtureSite(), target)); }
+    void writePage(const QString &name, const QByteArray &content)
+    {
+        QVERIFY(writeFile(site() + "web_pages/" + name, content));
+    }
+    static PageData *pageLabelled(Project &project, const QString &label)
+    {
+        for (Page *page : project.pages())
+            if (page->pageData()->label() == label)
+                return dynamic_cast<PageData *>(page->pageData());
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() { PlacingImageReader::registerForImages(); }
+    void init() { mDir = std::make_unique<QTemporaryDir>(); }
+    void migratesTheSite();
+    void siteInASubFolder_data();
+    void siteInASubFolder();
+    void pageTexts_data();
+    void pageTexts();
+    void untrustedFiles_data();
+    void untrustedFiles();
+    void refusedProjectFileStopsTheRun();
+    void unknownTemplateGivesOneEmptyUid();
+};
+
+void TestZq4Migration::migratesTheSite()
+{
+    copySite(site());
+    const QMap<QString, QString> before = folderFingerprint(site());
+    const QVariantMap result = migrate(site());
+    QVERIFY2(result.value("success").toBool(), qPrintable(result.value("error_message").toString()));
+    QCOMPARE(result.value("warnings").toStringList(), QStringList());
+    QCOMPARE(folderFingerprint(site()), before);
+
+    std::unique_ptr<Project> project = loadProject(destination());
+    QVERIFY(project);
+    QCOMPARE(project->langSettings().activeLanguageCodes(), QStringList({"en", "fr"}));
+    QVERIFY(project->langSettings().isMultilangEnabled());
+    QCOMPARE(project->homePage()->pageData()->label(), QStringLiteral("Home"));
+
+    PageData *home = pageLabelled(*project, "Home");
+    PageData *about = pageLabelled(*project, "About us");
+    QVERIFY(home && about);
+    PageTemplate *model = nullptr;
+    for (PageTemplate *layer : project->templates())
+        if (layer->pageData()->label() == "Main model")
+            model = layer;
+    QVERIFY(model);
+    QCOMPARE(home->templateUuids(), QStringList{model->uid()});
+    QCOMPARE(about->templateUuids(), PageData().templateUuids());
+
+    // The template's background on the page that uses it, its own on the other.
+    QCOMPARE(home->properties().backgroundColor().color().rgba(), QColor(0, 0, 255, 128).rgba());
+    QCOMPARE(about->properties().backgroundColor().color().rgba(), QColor(0, 255, 0).rgba());
+    QVERIFY(!home->properties().backgroundImage().uuidRes().isEmpty());
+    QCOMPARE(about->properties().backgroundImage().uuidRes(), home->properties().backgroundImage().uuidRes());
+    QVERIFY(fileContent(project->resourcesHandler()->resourcesXmlPath())
+                .contains(home->properties().backgroundImage().uuidRes().toUtf8()));
+
+    QCOMPARE(home->properties().metaTitle().toPlainText("en"), QStringLiteral("Welcome"));
+    QCOMPARE(home->properties().metaTitle().toPlainText("fr"), QStringLiteral("Bienvenue"));
+    QCOMPARE(home->properties().metaDescription().toPlainText("en"),
+             QStringLiteral("First line&#10;second line"));
+    QCOMPARE(about->properties().metaTitle().toPlainText("en"), QStringLiteral("About"));
+    QVERIFY(!about->properties().metaTitle().contains("fr"));
+    QCOMPARE(home->properties().customPageName(), QStringLiteral("start"));
+    QCOMPARE(home->properties().htmlHead().sharedCode(),
+             QStringLiteral("<meta name=\"robots\" content=\"index\">"));
+    QVERIFY(home->properties().isRepeatHorizontal());
+    QVERIFY(!home->properties().isRepeatVertical());
+
+    // The lowest component's bottom, the template's included.
+    const QList<ScreenResponsive> screens = project->projectData().respScreenSettings().workScreens();
+    QCOMPARE(screens.size(), 1);
+    const ScreenResponsive lg = screens.first();
+    QCOMPARE(project->projectData().respScreenSettings().mix().formats(), QStringList{"lg"});
+    QVERIFY(home->pageResponsiveData(ScreenKey(lg, false)) &&
+            about->pageResponsiveData(ScreenKey(lg, false)));
+    QCOMPARE(home->pageResponsiveData(ScreenKey(lg, false))->pageHeight(), 400);
+    QCOMPARE(about->pageResponsiveData(ScreenKey(lg, false))->pageHeight(), 40);
+    QCOMPARE(home->items().size(), 1);
+
+    // "Company/Team" holds the page; the home page stays at the root.
+    VirtualFolderItem &root = project->projectData().virtualFolders();
+    QCOMPARE(root.folders().size(), 1);
+    QCOMPARE(root.folders().first().label(), QStringLiteral("Company"));
+    QCOMPARE(root.folders().first().folders().size(), 1);
+    QCOMPARE(root.folders().first().folders().first().label(), QStringLiteral("Team"));
+    QCOMPARE(root.folders().first().folders().first().pages(), QStringList{about->getUID()});
+    QVERIFY(!root.pages().contains(about->getUID()));
+}
+
+void TestZq4Migration::siteInASubFolder_data()
+{
+    QTest::addColumn<QString>("subFolder");
+    QTest::newRow("site_1") << "site_1/";
+    QTest::newRow("web_sites/site_1") << "web_sites/site_1/";
+}
+
+void TestZq4Migration::siteInASubFolder()
+{
+    QFETCH(QString, subFolder);
+    copySite(site() + subFolder);
+    const QVariantMap result = migrate(site());
+    QVERIFY2(result.value("success").toBool(), qPrintable(result.value("error_message").toString()));
+    std::unique_ptr<Project> project = loadProject(destination());
+    QVERIFY(project);
+    QVERIFY(pageLabelled(*project, "About us"));
+}
+
+void TestZq4Migration::pageTexts_data()
+{
+    QTest::addColumn<bool>("siteMultilingual");
+    QTest::addColumn<bool>("pageMultilingual");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("single language: lang fr ignored, none under the first language")
+        << false << true << QStringList{"de=No language"};
+    QTest::newRow("multilingual site, page without languages: only elements without lang")
+        << true << false << QStringList{"de=No language"};
+    QTest::newRow("multilingual page: only elements with lang")
+        << true << true << QStringList{"de=Titel", "fr=Titre"};
+}
+
+void TestZq4Migration::pageTexts()
+{
+    QFETCH(bool, siteMultilingual);
+    QFETCH(bool, pageMultilingual);
+    QFETCH(QStringList, titles);
+    const QByteArray flag(siteMultilingual ? "true" : "false");
+    QVERIFY(QDir().mkpath(site() + "web_pages"));
+    QVERIFY(writeFile(site() + "web_project.xml", R"(<web_project><multilanguage>
+<support_multilanguage val=")" + flag + R"("/>
+<languages><OBJECT val="de"/><OBJECT val="fr"/></languages></multilanguage></web_project>)"));
+    writePage("page.wpml", R"(<web_page><multilanguage><multilanguage_support val=")" +
+                               QByteArray(pageMultilingual ? "true" : "false") + R"("/></multilanguage>
+<lang_dependant_data>
+<OBJECT><lang val="de"/><web_title val="Titel"/></OBJECT>
+<OBJECT><web_title val="No language"/></OBJECT>
+<OBJECT><lang val="fr"/><web_title val="Titre"/></OBJECT>
+</lang_dependant_data></web_page>)");
+    const QVariantMap result = migrate(site());
+    QVERIFY2(result.value("success").toBool(), qPrintable(result.value("error_message").toString()));
+    std::unique_ptr<Project> project = loadProject(destination());
+    QVERIFY(project);
+    QCOMPARE(project->langSettings().entries().size(), 2);
+    QCOMPARE(project->pages().size(), 1);
+    auto *page = dynamic_cast<PageData *>(project->pages().first()->pageData());
+    QVERIFY(page);
+    // A page without components keeps its height.
+    const ScreenResponsive screen = project->projectData().respScreenSettings().workScreens().first();
+    QCOMPARE(page->pageResponsiveData(ScreenKey(screen, false))->pageHeight(), 1000);
+    QStringList read;
+    for (const QString &code : page->properties().metaTitle().keys())
+        read << code + "=" + page->properties().metaTitle().toPlainText(code);
+    QCOMPARE(read, titles);
+}
+
+void TestZq4Migration::untrustedFiles_data()
+{
+    QTest::addColumn<QString>("aboutReference");
+    QTest::addColumn<QByteArray>("aboutContent");
+    QTest::addColumn<bool>("aboutMigrated");
+    QTest::addColumn<QString>("warning");
+    QByteArray nested;
+    for (int i = 0; i < 300; ++i)
+        nested += "<a>";
+    QTest::newRow("truncated page skipped")
+        << "" << QByteArray("<web_page><components>") << false << "about.wpml line";
+    QTest::newRow("entity expansion page skipped")
+        << "" << QByteArray("<!DOCTYPE a [<!ENTITY x \"xx\">]><web_page/>") << false << "document type";
+    QTest::newRow("300 levels page skipped") << "" << nested << false << "about.wpml";
+    QTest::newRow("oversized page skipped") << "" << QByteArray("oversized") << false << "larger than";
+    QTest::newRow("picture above the site not imported")
+        << "../../x.jpg" << QByteArray() << true << "../../x.jpg";
+    QTest::newRow("absolute picture path not imported")
+        << "/etc/passwd" << QByteArray() << true << "/etc/passwd";
+    QTest::newRow("picture in a sub-folder not imported")
+        << "sub/x.jpg" << QByteArray() << true << "sub/x.jpg";
+    QTest::newRow("link to a picture outside not imported")
+        << "outside.jpg" << QByteArray() << true << "outside.jpg";
+    QTest::newRow("custom name of another page, case ignored: dropped")
+        << "START" << QByteArray() << true << "is used by another page";
+}
+
+void TestZq4Migration::untrustedFiles()
+{
+    QFETCH(QString, aboutReference);
+    QFETCH(QByteArray, aboutContent);
+    QFETCH(bool, aboutMigrated);
+    QFETCH(QString, warning);
+    copySite(site());
+    const QString outside = mDir->path() + "/x.jpg";
+    QVERIFY(QFile::copy(site() + "resources/images/bg.jpg", outside));
+    QVERIFY(QDir().mkpath(site() + "resources/images/sub"));
+    QVERIFY(QFile::copy(outside, site() + "resources/images/sub/x.jpg"));
+    QVERIFY(QFile::link(outside, site() + "resources/images/outside.jpg"));
+    QByteArray about = fileContent(site() + "web_pages/about.wpml");
+    if (aboutReference == "START")
+        about.replace("<custom_page_name val=\"about-us\"/>", "<custom_page_name val=\"START\"/>");
+    else if (!aboutReference.isEmpty())
+        about.replace("<ref val=\"bg.jpg\"/>", "<ref val=\"" + aboutReference.toUtf8() + "\"/>");
+    if (aboutContent == "oversized") {
+        QFile file(site() + "web_pages/about.wpml");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(MigrationXmlDocument::MAX_FILE_SIZE + 1));
+    } else {
+        writePage("about.wpml", aboutContent.isEmpty() ? about : aboutContent);
+    }
+
+    const QVariantMap result = migrate(site());
+    QVERIFY2(result.value("success").toBool(), qPrintable(result.value("error_message").toString()));
+    const QStringList warnings = result.value("warnings").toStringList();
+    QVERIFY2(warnings.join("\n").contains(warning), qPrintable(warnings.join("\n")));
+    std::unique_ptr<Project> project = loadProject(destination());
+    QVERIFY(project);
+    PageData *home = pageLabelled(*project, "Home");
+    QVERIFY(home);
+    PageData *page = pageLabelled(*project, "About us");
+    QCOMPARE(page != nullptr, aboutMigrated);
+    if (aboutReference == "START") {
+        // One page keeps the name, the other loses it: no page overwrites another.
+        QCOMPARE(QStringList({home->properties().customPageName(), page->properties().customPageName()})
+                     .filter(QRegularExpression("^(start|START)$"))
+                     .size(),
+                 1);
+    } else if (page) {
+        QVERIFY(page->properties().backgroundImage().uuidRes().isEmpty());
+    }
+}
+
+void TestZq4Migration::refusedProjectFileStopsTheRun()
+{
+    copySite(site());
+    QVERIFY(writeFile(site() + "web_project.xml", "<web_project>\n<project_context>\n</web_project>"));
+    const QVariantMap result = migrate(site());
+    QVERIFY(!result.value("success").toBool());
+    QVERIFY2(result.value("error_message").toString().startsWith("web_project.xml line 3"),
+             qPrintable(result.value("error_message").toString()));
+    QVERIFY(!QFileInfo::exists(destination()));
+}
+
+void TestZq4Migration::unknownTemplateGivesOneEmptyUid()
+{
+    copySite(site());
+    QByteArray index = fileContent(site() + "web_pages/index.wpml");
+    index.replace("model.wtml", "missing.wtml");
+    writePage("index.wpml", index);
+    const QVariantMap result = migrate(site());
+    QVERIFY2(result.value("success").toBool(), qPrintable(result.value("error_message").toString()));
+    std::unique_ptr<Project> project = loadProject(destination());
+    QVERIFY(project);
+    PageData *home = pageLabelled(*project, "Home");
+    QVERIFY(home);
+    QCOMPARE(home->templateUuids(), QStringList{QString()});
+}
+
+APP_TEST_MAIN(TestZq4Migration)
+#include "tst_zq4migration.moc"
