@@ -10,6 +10,8 @@
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QSet>
+#include <QSignalBlocker>
 
 ResponsiveFormatListWidget::ResponsiveFormatListWidget(QWidget *parent)
     : QWidget(parent), mList(new ListScreenMix(this))
@@ -26,15 +28,30 @@ ResponsiveFormatListWidget::ResponsiveFormatListWidget(QWidget *parent)
                 &ResponsiveFormatListWidget::editCurrentItem);
     }
     connect(mList, &QListWidget::itemDoubleClicked, this, &ResponsiveFormatListWidget::editCurrentItem);
-    connect(mList, &QListWidget::itemSelectionChanged, this, &ResponsiveFormatListWidget::onSelectionChange);
-    onSelectionChange();
+    // Connected before the sheets' own handlers, so they see the row picked.
+    connect(mList, &ListScreenMix::checkedItemsChanged, this, &ResponsiveFormatListWidget::onSelectionChange);
+    updateEditButton();
 }
 
 void ResponsiveFormatListWidget::setProjectData(ProjectData *workingCopy)
 {
     mWorkingCopy = workingCopy;
     mList->fill(workingCopy->respScreenSettings().mix());
-    onSelectionChange();
+    mKeepsStoredFormats = !rowMatchesStoredFormats();
+    if (mKeepsStoredFormats) {
+        const QSignalBlocker blocker(mList);
+        mList->clearSelection();
+        mList->setCurrentItem(nullptr);
+    }
+    updateEditButton();
+}
+
+bool ResponsiveFormatListWidget::rowMatchesStoredFormats() const
+{
+    const QStringList stored = mWorkingCopy->respScreenSettings().mix().formats();
+    const QStringList shown = mList->selectedFormats();
+    return stored.isEmpty() || isCustomRowCurrent() ||
+           QSet<QString>(stored.begin(), stored.end()) == QSet<QString>(shown.begin(), shown.end());
 }
 
 bool ResponsiveFormatListWidget::isCustomRowCurrent() const
@@ -47,7 +64,10 @@ QList<ScreenResponsive> ResponsiveFormatListWidget::selectedScreens() const
 {
     if (!mWorkingCopy)
         return {};
-    return mList->selectedScreens(mWorkingCopy->respScreenSettings().mix());
+    const WorkScreensSettings &mix = mWorkingCopy->respScreenSettings().mix();
+    if (mKeepsStoredFormats)
+        return WorkScreensSettings::screensFromFormats(mix.formats());
+    return mList->selectedScreens(mix);
 }
 
 bool ResponsiveFormatListWidget::validAndSave(SettingsSheetValidationStatus *status)
@@ -56,11 +76,18 @@ bool ResponsiveFormatListWidget::validAndSave(SettingsSheetValidationStatus *sta
         status->errorString = QStringLiteral("You have to select one screen !");
         return false;
     }
-    mWorkingCopy->respScreenSettings().mix().setFormats(mList->selectedFormats());
+    if (!mKeepsStoredFormats)
+        mWorkingCopy->respScreenSettings().mix().setFormats(mList->selectedFormats());
     return true;
 }
 
 void ResponsiveFormatListWidget::onSelectionChange()
+{
+    mKeepsStoredFormats = false;
+    updateEditButton();
+}
+
+void ResponsiveFormatListWidget::updateEditButton()
 {
     if (mButtons)
         mButtons->button(ViewButtonBox::Edit)->setEnabled(isCustomRowCurrent());

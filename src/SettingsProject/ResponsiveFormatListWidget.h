@@ -34,8 +34,15 @@ public slots:
     void onSelectionChange();
 
 private:
+    bool rowMatchesStoredFormats() const;
+    void updateEditButton();
+
     ProjectData *mWorkingCopy = nullptr;
     ListScreenMix *mList;
     // Null for grid projects, which have no custom screens.
     ViewButtonBox *mButtons = nullptr;
+    // The stored work screens match no row (a project made by another
+    // version or by hand): no row is shown picked and they stay as they are
+    // until the user picks a row, so that OK alone never changes them.
+    bool mKeepsStoredFormats = false;
 };

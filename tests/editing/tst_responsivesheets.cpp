@@ -114,6 +114,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void theCustomRowWithoutScreensGivesTheScreen1152();
+    void workScreensMatchingNoRowStayUntilARowIsPicked_data();
+    void workScreensMatchingNoRowStayUntilARowIsPicked();
     void customScreensAreStoredInWidthOrderAndFollowedAtOnce();
     void noCheckedCustomScreenIsRefusedAndTheDialogStays();
     void noWorkScreenRefusesOk_data();
@@ -182,6 +184,46 @@ void TestResponsiveSheets::theCustomRowWithoutScreensGivesTheScreen1152()
     QCOMPARE(shown, QStringList({"1152"}));
     QCOMPARE(workKeys(), QStringList({"1152"}));
     QCOMPARE(project()->projectData().respScreenSettings().mix().formats(), QStringList({"custom"}));
+}
+
+void TestResponsiveSheets::workScreensMatchingNoRowStayUntilARowIsPicked_data()
+{
+    QTest::addColumn<bool>("pickFirstRow");
+    QTest::addColumn<QStringList>("screens");
+    QTest::addColumn<QStringList>("formats");
+    QTest::addColumn<QStringList>("shownByWidth");
+    // The fixture's md and xs form none of the offered combinations.
+    QTest::newRow("OK alone: the stored screens stay")
+        << false << QStringList({"960", "320"}) << QStringList({"md", "xs"}) << QStringList({"320", "960"});
+    QTest::newRow("the first row picked: its screens are taken")
+        << true << QStringList({"1024"}) << QStringList({"lg"}) << QStringList({"1024"});
+}
+
+void TestResponsiveSheets::workScreensMatchingNoRowStayUntilARowIsPicked()
+{
+    QFETCH(bool, pickFirstRow);
+    QFETCH(QStringList, screens);
+    QFETCH(QStringList, formats);
+    QFETCH(QStringList, shownByWidth);
+    openFixture(false, false);
+    bool nonePicked = false;
+    QStringList shown;
+    bool screensChanged = true;
+    QCOMPARE(runDialog([&](SettingsProjectDialog *dialog) {
+                 ListScreenMix *list = formatList(dialog);
+                 nonePicked = list->selectedItems().isEmpty() && !list->currentItem();
+                 if (pickFirstRow)
+                     pick(list, list->item(0));
+                 shown = shownWorkScreens(dialog);
+                 dialog->accept();
+                 screensChanged = dialog->lastChanges().screensChanged;
+             }),
+             int(QDialog::Accepted));
+    QVERIFY(nonePicked);
+    QCOMPARE(shown, shownByWidth);
+    QCOMPARE(workKeys(), screens);
+    QCOMPARE(project()->projectData().respScreenSettings().mix().formats(), formats);
+    QCOMPARE(screensChanged, pickFirstRow);
 }
 
 void TestResponsiveSheets::customScreensAreStoredInWidthOrderAndFollowedAtOnce()
@@ -254,6 +296,8 @@ void TestResponsiveSheets::noWorkScreenRefusesOk()
     SettingsProjectDialog dialog(nullptr, project());
     ListScreenMix *list = formatList(&dialog);
     QVERIFY(list);
+    // A row picked, then unpicked.
+    pick(list, list->item(0));
     list->setCurrentItem(nullptr);
     list->clearSelection();
     dialog.accept();
