@@ -118,11 +118,8 @@ void TestAnchorsBrowser::anchorsAndLinksWorkInTheBrowser()
         QVERIFY2(page->save(&error), qPrintable(error));
     }
 
-    SynchronizationProjectContext run;
-    run.setGenerationType(Project::GENERATION_LOCAL);
-    run.setLanguages(project->langSettings(), project->langSettings().activeLanguageCodes());
-    QVERIFY2(run.exec(project.get(), AppSettings::instance(), nullptr), qPrintable(run.errorMessage()));
-    const QString site = project->generationFolderPath(Project::GENERATION_LOCAL);
+    const QString site = publishLocalSite(project.get());
+    QVERIFY(!site.isEmpty());
 
     PhpServer server(site);
     QVERIFY(server.isStarted());

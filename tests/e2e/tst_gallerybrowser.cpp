@@ -65,11 +65,8 @@ void TestGalleryBrowser::aThumbnailOpensTheViewer()
     QString error;
     QVERIFY2(project->homePage()->save(&error), qPrintable(error));
 
-    SynchronizationProjectContext run;
-    run.setGenerationType(Project::GENERATION_LOCAL);
-    run.setLanguages(project->langSettings(), project->langSettings().activeLanguageCodes());
-    QVERIFY2(run.exec(project.get(), AppSettings::instance(), nullptr), qPrintable(run.errorMessage()));
-    const QString site = project->generationFolderPath(Project::GENERATION_LOCAL);
+    const QString site = publishLocalSite(project.get());
+    QVERIFY(!site.isEmpty());
     const QString large =
         gallery->bigImagesUsage().entries().first().publishedFileName(gallery->bigImagesUsage());
     QCOMPARE(identifyPicture(site + large, QStringLiteral("%w %h")), QStringLiteral("1000 500"));

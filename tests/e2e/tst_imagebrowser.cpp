@@ -48,11 +48,8 @@ void TestImageBrowser::eachScreenShowsItsRendition()
     QString error;
     QVERIFY2(project->homePage()->save(&error), qPrintable(error));
 
-    SynchronizationProjectContext run;
-    run.setGenerationType(Project::GENERATION_LOCAL);
-    run.setLanguages(project->langSettings(), project->langSettings().activeLanguageCodes());
-    QVERIFY2(run.exec(project.get(), AppSettings::instance(), nullptr), qPrintable(run.errorMessage()));
-    const QString site = project->generationFolderPath(Project::GENERATION_LOCAL);
+    const QString site = publishLocalSite(project.get());
+    QVERIFY(!site.isEmpty());
     for (int width : {300, 700, 900}) {
         for (int density : {1, 2}) {
             const QString name = density == 1

@@ -48,11 +48,8 @@ void TestSlideShowBrowser::carouselShowsTheScreensRenditions()
     QString error;
     QVERIFY2(project->homePage()->save(&error), qPrintable(error));
 
-    SynchronizationProjectContext run;
-    run.setGenerationType(Project::GENERATION_LOCAL);
-    run.setLanguages(project->langSettings(), project->langSettings().activeLanguageCodes());
-    QVERIFY2(run.exec(project.get(), AppSettings::instance(), nullptr), qPrintable(run.errorMessage()));
-    const QString site = project->generationFolderPath(Project::GENERATION_LOCAL);
+    const QString site = publishLocalSite(project.get());
+    QVERIFY(!site.isEmpty());
     // Twice the displayed size, cropped to the box.
     for (int i = 0; i < colors.size(); ++i) {
         QCOMPARE(identifyPicture(

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "FileUtils.h"
+#include "Project/AppSettings.h"
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
 #include "ProjectTestHelpers.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
 #include "WebSynchronization/ProjectPublicationSettings.h"
+#include "WebSynchronization/SynchronizationProjectContext.h"
 
 #include <QTemporaryDir>
 
@@ -30,4 +32,18 @@ openForLocalPublication(const QString &fixture, const QTemporaryDir &projectDir,
     publication.setTypePublication(2);
     publication.localSettings().setLocalFolder(localFolder);
     return project;
+}
+
+// One local publication in every active language, as the publication job runs
+// it; the site's folder, or empty (with a warning) when the run fails.
+inline QString publishLocalSite(Project *project)
+{
+    SynchronizationProjectContext run;
+    run.setGenerationType(Project::GENERATION_LOCAL);
+    run.setLanguages(project->langSettings(), project->langSettings().activeLanguageCodes());
+    if (!run.exec(project, AppSettings::instance(), nullptr)) {
+        qWarning("%s", qUtf8Printable(run.errorMessage()));
+        return QString();
+    }
+    return project->generationFolderPath(Project::GENERATION_LOCAL);
 }
