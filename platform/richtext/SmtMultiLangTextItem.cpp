@@ -29,4 +29,5 @@ void SmtMultiLangTextItem::sync()
     SContext &c = context();
     c.sync(QStringLiteral("texts"), mTexts);
     c.sync(QStringLiteral("auto_tr"), mAutoTranslateOption);
+    c.sync(QStringLiteral("options"), mOptions);
 }

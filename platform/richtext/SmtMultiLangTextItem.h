@@ -8,7 +8,8 @@
 
 // A text held once per site language, keyed by language code, with the
 // automatic-translation option of the text (0 follow the project, 1 always,
-// any other value never).
+// any other value never) and its options (bit 1: the text is rich HTML for
+// the translation service, bit 2: plain text).
 class SmtMultiLangTextItem : public Serializable
 {
     S_OBJECT(SmtMultiLangTextItem)
@@ -17,6 +18,9 @@ public:
 
     int autoTranslateOption() const { return mAutoTranslateOption; }
     void setAutoTranslateOption(int option) { mAutoTranslateOption = option; }
+    enum Option { OPTION_HTML = 1, OPTION_PLAIN = 2 };
+    int options() const { return mOptions; }
+    void setOptions(int options) { mOptions = options; }
 
     // The language codes that hold a text, in code order.
     QStringList keys() const { return mTexts.keys(); }
@@ -36,4 +40,5 @@ public:
 private:
     QMap<QString, SmtTextTranslatableItem> mTexts;
     int mAutoTranslateOption;
+    int mOptions = 0;
 };

@@ -47,4 +47,6 @@ void SmtTextTranslatableItem::sync()
         for (const QString &link : qAsConst(links))
             mLinks.append(link.toUtf8());
     }
+    c.sync(QStringLiteral("md5_TranslationSource"), mMd5TranslationSource);
+    c.sync(QStringLiteral("date_auto_tr"), mDateAutoTranslation);
 }

@@ -3,6 +3,7 @@
 #include "Serializable.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 
 // The text of one language of a multilingual text, with the identifier by
@@ -22,6 +23,8 @@ public:
     static QString htmlOfPlainText(const QString &text);
     // The rich fragment; empty for a text never given one.
     QString html() const { return mHtml; }
+    // The stored content: the fragment.
+    QString datas() const { return mHtml; }
     // Stores the fragment cleaned through the allow-list, its plain text and
     // the links it refers to.
     void setHtml(const QString &html, const QList<QByteArray> &linkDatas = QList<QByteArray>());
@@ -33,6 +36,13 @@ public:
     // Gives the text a fresh identifier, so that a copied text never shares
     // the identifier of its original.
     void renewTextIdentifier();
+    // The digest of the source this text was last translated from
+    // automatically; empty when it never was or when that was forgotten.
+    QString md5_TranslationSource() const { return mMd5TranslationSource; }
+    void setMd5_TranslationSource(const QString &md5) { mMd5TranslationSource = md5; }
+    // When the text was last translated automatically; null when never.
+    QDateTime dateAutoTranslation() const { return mDateAutoTranslation; }
+    void setDateAutoTranslation(const QDateTime &date) { mDateAutoTranslation = date; }
 
     void sync() override;
 
@@ -41,4 +51,6 @@ private:
     QString mHtml;
     QList<QByteArray> mLinks;
     QString mTextIdentifier;
+    QString mMd5TranslationSource;
+    QDateTime mDateAutoTranslation;
 };

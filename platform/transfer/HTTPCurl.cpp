@@ -87,6 +87,40 @@ bool HTTPCurl::fail(const QString &message, QByteArray &data)
 
 bool HTTPCurl::getData(const QString &url, QByteArray &data)
 {
+    return perform(url, data, [](void *handle) {
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
+    });
+}
+
+bool HTTPCurl::postData(const QString &url, const QList<QByteArray> &headers, const QByteArray &body,
+                        QByteArray &data)
+{
+    std::unique_ptr<curl_slist, void (*)(curl_slist *)> list(nullptr, curl_slist_free_all);
+    // "Expect:" keeps libcurl from waiting for a go-ahead before larger bodies.
+    for (const QByteArray &header : headers + QList<QByteArray>{QByteArrayLiteral("Expect:")}) {
+        // Appending returns the list's head, or null when it could not.
+        curl_slist *head = curl_slist_append(list.get(), header.constData());
+        if (!head)
+            return fail(httpTr("The download of %1 could not start.").arg(url), data);
+        if (!list)
+            list.reset(head);
+    }
+    const bool ok = perform(url, data, [&](void *handle) {
+        curl_easy_setopt(handle, CURLOPT_POST, 1L);
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.constData());
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+        curl_easy_setopt(handle, CURLOPT_HTTPHEADER, list.get());
+        curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    });
+    if (ok && mHttpStatus >= 300)
+        return fail(httpTr("The server answered %1 for %2.").arg(mHttpStatus).arg(url), data);
+    return ok;
+}
+
+bool HTTPCurl::perform(const QString &url, QByteArray &data,
+                       const std::function<void(void *handle)> &configure)
+{
     data.clear();
     clearError();
     mHttpStatus = 0;
@@ -109,8 +143,6 @@ bool HTTPCurl::getData(const QString &url, QByteArray &data)
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(handle, CURLOPT_USERAGENT, agent.constData());
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, 10L);
     restrictToWeb(handle);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(mTimeoutMs));
     // Refuses at once when the announced length is over the limit; onWrite
@@ -121,6 +153,7 @@ bool HTTPCurl::getData(const QString &url, QByteArray &data)
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &HTTPCurlCallbacks::onProgress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
+    configure(handle);
 
     mTarget = &data;
     const CURLcode code = curl_easy_perform(handle);

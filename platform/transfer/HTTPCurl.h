@@ -3,13 +3,14 @@
 #include "Errorable.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <atomic>
 #include <functional>
 
-// HTTP and HTTPS GET on libcurl, refusing bodies larger than a byte limit.
-// getData blocks: run it on a worker thread. cancel() may be called from any
+// HTTP and HTTPS GET and POST on libcurl, refusing bodies larger than a byte
+// limit. getData and postData block: run them on a worker thread. cancel() may be called from any
 // other thread; it stops the running download and every later one. The error
 // text of a failure is the Errorable's.
 class HTTPCurl : public Errorable
@@ -25,6 +26,12 @@ public:
     // Downloads url into data (emptied on failure). Only http and https
     // addresses are fetched, redirections included.
     bool getData(const QString &url, QByteArray &data);
+    // Posts the body with the headers ("Name: value" each) to url and reads
+    // the answer into data (emptied on failure). Only http and https
+    // addresses are reached; a redirection is an error, so that neither the
+    // body nor the headers go anywhere else.
+    bool postData(const QString &url, const QList<QByteArray> &headers, const QByteArray &body,
+                  QByteArray &data);
     void cancel();
     // Also cancelled while check answers true (asked from the downloading
     // thread, at least once a second).
@@ -36,6 +43,8 @@ public:
 private:
     friend struct HTTPCurlCallbacks;
     bool fail(const QString &message, QByteArray &data);
+    // Runs the request that configure completes on a handle set up for url.
+    bool perform(const QString &url, QByteArray &data, const std::function<void(void *handle)> &configure);
 
     qint64 mMaxBytes;
     int mTimeoutMs = DEFAULT_TIMEOUT_MS;

@@ -2,6 +2,7 @@
 #include "QtCurlInitializer.h"
 #include "TestMain.h"
 
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -15,6 +16,8 @@ class LocalHttpServer : public QObject
 {
 public:
     QStringList requests;
+    // Each request as received: head and body.
+    QList<QByteArray> rawRequests;
 
     LocalHttpServer()
     {
@@ -40,8 +43,17 @@ private:
     {
         QByteArray request = socket->property("request").toByteArray() + socket->readAll();
         socket->setProperty("request", request);
-        if (!request.contains("\r\n\r\n"))
+        const int headEnd = request.indexOf("\r\n\r\n");
+        if (headEnd < 0)
             return;
+        // A body announced is awaited in full.
+        const QRegularExpressionMatch length =
+            QRegularExpression(QStringLiteral("\r\nContent-Length: *(\\d+)"),
+                               QRegularExpression::CaseInsensitiveOption)
+                .match(QString::fromLatin1(request.left(headEnd)));
+        if (length.hasMatch() && request.size() - headEnd - 4 < length.captured(1).toInt())
+            return;
+        rawRequests << request;
         const QString path = QString::fromLatin1(request.split(' ').value(1));
         requests << path;
         answer(socket, path);
@@ -216,6 +228,57 @@ private slots:
         QVERIFY2(client.errorMessage().contains(QStringLiteral("cancelled")),
                  qPrintable(client.errorMessage()));
         QVERIFY(!client.getData(mServer.url(QStringLiteral("/body/1")), result.data));
+    }
+
+    void postSendsTheHeadersAndTheBody()
+    {
+        mServer.rawRequests.clear();
+        HTTPCurl client;
+        Download result;
+        const QByteArray body = R"({"text":["Bonjour"]})";
+        std::unique_ptr<QThread> thread(QThread::create([&] {
+            result.ok =
+                client.postData(mServer.url(QStringLiteral("/body/5")),
+                                {"Authorization: DeepL-Auth-Key k-test:fx", "Content-Type: application/json"},
+                                body, result.data);
+        }));
+        thread->start();
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 20000);
+        QVERIFY2(result.ok, qPrintable(client.errorMessage()));
+        QCOMPARE(result.data, QByteArray(5, 'x'));
+        QCOMPARE(mServer.rawRequests.size(), 1);
+        const QByteArray request = mServer.rawRequests.first();
+        QVERIFY(request.startsWith("POST /body/5 "));
+        QVERIFY(request.contains("\r\nAuthorization: DeepL-Auth-Key k-test:fx\r\n"));
+        QVERIFY(request.endsWith("\r\n\r\n" + body));
+    }
+
+    void postRefusals_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QString>("fragment");
+        QTest::newRow("a redirection is not followed") << "/redirect/!body!12" << qint64(4096) << "302";
+        QTest::newRow("an answer over the limit") << "/unannounced/4097" << qint64(4096) << "limit";
+        QTest::newRow("an error status") << "/nothing" << qint64(4096) << "404";
+    }
+
+    void postRefusals()
+    {
+        QFETCH(QString, path);
+        QFETCH(qint64, limit);
+        QFETCH(QString, fragment);
+        mServer.rawRequests.clear();
+        HTTPCurl client(limit);
+        Download result;
+        std::unique_ptr<QThread> thread(
+            QThread::create([&] { result.ok = client.postData(mServer.url(path), {}, "{}", result.data); }));
+        thread->start();
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 20000);
+        QVERIFY(!result.ok);
+        QVERIFY(result.data.isEmpty());
+        QVERIFY2(client.errorMessage().contains(fragment), qPrintable(client.errorMessage()));
+        QCOMPARE(mServer.rawRequests.size(), 1);
     }
 
     void silentServerTimesOut()

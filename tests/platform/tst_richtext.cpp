@@ -210,6 +210,10 @@ void TestRichText::storedTextReadsBack()
     SmtTextBlockData block;
     block.getForceLangDatas(QStringLiteral("fr"))
         .setHtml(QStringLiteral("<p>a <a data-link=\"0\">b</a></p>"), {QByteArray("<EntityLink/>")});
+    const QDateTime translated(QDate(2026, 3, 4), QTime(5, 6, 7));
+    block.getForceLangDatas(QStringLiteral("fr")).setMd5_TranslationSource(QStringLiteral("ebc58ab2"));
+    block.getForceLangDatas(QStringLiteral("fr")).setDateAutoTranslation(translated);
+    block.datas().setOptions(SmtMultiLangTextItem::OPTION_HTML);
     SmtStyleText style;
     style.setFontSize(21);
     block.styleWrapper().setLocalStyle(style);
@@ -225,6 +229,9 @@ void TestRichText::storedTextReadsBack()
     QCOMPARE(item.html(), QStringLiteral("<p>a <a data-link=\"0\">b</a></p>"));
     QCOMPARE(item.toPlainText(), QStringLiteral("a b"));
     QCOMPARE(item.linkDatas(), QList<QByteArray>{QByteArray("<EntityLink/>")});
+    QCOMPARE(item.md5_TranslationSource(), QStringLiteral("ebc58ab2"));
+    QCOMPARE(item.dateAutoTranslation(), translated);
+    QCOMPARE(read.block(0).datas().options(), int(SmtMultiLangTextItem::OPTION_HTML));
     QCOMPARE(read.block(0).styleWrapper().localStyle().fontSize(), 21);
     QVERIFY(read.isReadMore());
     QCOMPARE(read.paragraphStyleWrapper().paragraphStyle().currentVaLignNoResponsive(), 1);
