@@ -1,0 +1,10 @@
+#include "InfoProcessingCheckTr.h"
+
+void InfoProcessingCheckTr::clear()
+{
+    inputItems.clear();
+    nbTexts = 0;
+    nbMessages = 0;
+    nbTextsToTranslate = 0;
+    nbCharacters = 0;
+}

@@ -1,0 +1,77 @@
+#include "TrApiTranslationMessageExplorer.h"
+
+#include "AutoTranslatorProjectProcessor.h"
+#include "InfoProcessingCheckTr.h"
+#include "Project/BasePage.h"
+
+TrApiTranslationMessageExplorer::TrApiTranslationMessageExplorer(int mode) : mode(mode)
+{
+    // Each template is walked as a document of its own.
+    setWithTemplates(false);
+}
+
+void TrApiTranslationMessageExplorer::handle(Serializable *object)
+{
+    SmtMultiLangTextItem *text = mTexts.cast(object);
+    if (!text)
+        return;
+    if (mode == MODE_CHECK)
+        check(text);
+    else if (mode == MODE_RESET)
+        reset(text);
+}
+
+bool TrApiTranslationMessageExplorer::takesPart(const SmtMultiLangTextItem *text) const
+{
+    const int option = text->autoTranslateOption();
+    if (option == 0)
+        return defaultStrategy == 1;
+    return option == 1;
+}
+
+void TrApiTranslationMessageExplorer::check(SmtMultiLangTextItem *text)
+{
+    if (!checkRecord)
+        return;
+    ++checkRecord->nbTexts;
+    if (!takesPart(text) || !text->contains(refLangCode))
+        return;
+    SmtTextTranslatableItem &source = (*text)[refLangCode];
+    const QString content = source.datas();
+    if (content.isEmpty())
+        return;
+    ++checkRecord->nbMessages;
+    const QString md5 = AutoTranslatorProjectProcessor::sourceMd5(source);
+    bool html = false;
+    if (text->options() & SmtMultiLangTextItem::OPTION_HTML)
+        html = true;
+    if (text->options() & SmtMultiLangTextItem::OPTION_PLAIN)
+        html = false;
+    // A plain text goes to the service as plain text, not as its escaped fragment.
+    const QString toTranslate = html ? content : source.toPlainText();
+    for (const QString &code : qAsConst(targetLangCodes)) {
+        SmtTextTranslatableItem &target = (*text)[code];
+        if (target.md5_TranslationSource() == md5)
+            continue;
+        TrInputItem item;
+        item.setIsoLangSource(isoByCode.value(refLangCode));
+        item.setIsoLangTarget(isoByCode.value(code));
+        item.setTargetText(&target);
+        item.setSourceText(&source);
+        if (currentPage())
+            item.setUserData(currentPage()->uid());
+        item.setHtml(html);
+        item.setText(toTranslate);
+        ++checkRecord->nbTextsToTranslate;
+        checkRecord->nbCharacters += toTranslate.length();
+        checkRecord->inputItems.append(item);
+    }
+}
+
+void TrApiTranslationMessageExplorer::reset(SmtMultiLangTextItem *text)
+{
+    for (const QString &code : qAsConst(resetLangCodes)) {
+        if (text->contains(code))
+            (*text)[code].setMd5_TranslationSource(QString());
+    }
+}
