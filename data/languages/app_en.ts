@@ -2405,6 +2405,21 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>ResetTranslationsDialog</name>
+    <message>
+        <source>Reset selected translations</source>
+        <translation>Choose the languages whose automatic translations are to be made again: their texts will be offered for translation at the next launch.</translation>
+    </message>
+    <message>
+        <source>Reset translations</source>
+        <translation>Reset translations</translation>
+    </message>
+    <message>
+        <source>Select all languages</source>
+        <translation>Select all languages</translation>
+    </message>
+</context>
+<context>
     <name>ResourceImporterDialog</name>
     <message>
         <source>Importation cancelled</source>
@@ -3323,6 +3338,13 @@ You find it on %1</translation>
     <message>
         <source>Page</source>
         <translation>Page</translation>
+    </message>
+</context>
+<context>
+    <name>TrPassWorkerDialog</name>
+    <message>
+        <source>custom processing</source>
+        <translation>Processing the texts to translate…</translation>
     </message>
 </context>
 <context>
