@@ -17,7 +17,10 @@ bool TrApiAppSettingsEntry::storeApiKey(const QString &pluginKey, const QString 
 void TrApiAppSettingsEntry::sync()
 {
     Serializable::sync();
-    mLegacyApiKey.syncKept(context());
+    SContext &c = context();
+    mLegacyApiKey.syncKept(c);
+    c.sync(QStringLiteral("rate_per_million"), mRatePerMillion);
+    c.sync(QStringLiteral("currency"), mCurrency);
 }
 
 QString TrApiAppSettingsEntry::storeKey(const QString &pluginKey)

@@ -22,10 +22,20 @@ public:
     // True when the last read found a key in the file and the store took it.
     bool movedLegacyApiKey() const { return mLegacyApiKey.moved(); }
 
+    // The price the user pays per million characters, as typed (a decimal
+    // with a dot); empty when none is set.
+    QString ratePerMillion() const { return mRatePerMillion; }
+    void setRatePerMillion(const QString &rate) { mRatePerMillion = rate; }
+    // The iso code of the rate's currency ("EUR").
+    QString currency() const { return mCurrency; }
+    void setCurrency(const QString &iso) { mCurrency = iso; }
+
     void sync() override;
 
 private:
     static QString storeKey(const QString &pluginKey);
 
     LegacyPassword mLegacyApiKey{QStringLiteral("api_key")};
+    QString mRatePerMillion;
+    QString mCurrency;
 };

@@ -93,8 +93,24 @@ bool HTTPCurl::getData(const QString &url, QByteArray &data)
     });
 }
 
+bool HTTPCurl::getData(const QString &url, const QList<QByteArray> &headers, QByteArray &data)
+{
+    return performWithHeaders(url, headers, data,
+                              [](void *handle) { curl_easy_setopt(handle, CURLOPT_HTTPGET, 1L); });
+}
+
 bool HTTPCurl::postData(const QString &url, const QList<QByteArray> &headers, const QByteArray &body,
                         QByteArray &data)
+{
+    return performWithHeaders(url, headers, data, [&body](void *handle) {
+        curl_easy_setopt(handle, CURLOPT_POST, 1L);
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.constData());
+        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+    });
+}
+
+bool HTTPCurl::performWithHeaders(const QString &url, const QList<QByteArray> &headers, QByteArray &data,
+                                  const std::function<void(void *handle)> &configure)
 {
     std::unique_ptr<curl_slist, void (*)(curl_slist *)> list(nullptr, curl_slist_free_all);
     // "Expect:" keeps libcurl from waiting for a go-ahead before larger bodies.
@@ -107,9 +123,7 @@ bool HTTPCurl::postData(const QString &url, const QList<QByteArray> &headers, co
             list.reset(head);
     }
     const bool ok = perform(url, data, [&](void *handle) {
-        curl_easy_setopt(handle, CURLOPT_POST, 1L);
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.constData());
-        curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+        configure(handle);
         curl_easy_setopt(handle, CURLOPT_HTTPHEADER, list.get());
         curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
     });

@@ -32,6 +32,8 @@ public:
     // body nor the headers go anywhere else.
     bool postData(const QString &url, const QList<QByteArray> &headers, const QByteArray &body,
                   QByteArray &data);
+    // Gets url with the headers, under the same rules as postData.
+    bool getData(const QString &url, const QList<QByteArray> &headers, QByteArray &data);
     void cancel();
     // Also cancelled while check answers true (asked from the downloading
     // thread, at least once a second).
@@ -44,6 +46,9 @@ private:
     friend struct HTTPCurlCallbacks;
     bool fail(const QString &message, QByteArray &data);
     // Runs the request that configure completes on a handle set up for url.
+    // Runs the request with the headers; no redirection is followed.
+    bool performWithHeaders(const QString &url, const QList<QByteArray> &headers, QByteArray &data,
+                            const std::function<void(void *handle)> &configure);
     bool perform(const QString &url, QByteArray &data, const std::function<void(void *handle)> &configure);
 
     qint64 mMaxBytes;

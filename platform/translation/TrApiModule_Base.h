@@ -3,11 +3,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class TrApiAppSettingsEntry;
+class TrApiProcessorContext;
+
 // An automatic translation plug-in: the service it talks to and the
 // languages that service knows.
+//
+//   TrApiProcessorContext prepared;
+//   plugin->prepare(&prepared);              // GUI thread, no request
+//   plugin->process(&context, prepared, cancelled);  // any thread
 class TrApiModule_Base
 {
 public:
+    using CancelCheck = std::function<bool()>;
+
     virtual ~TrApiModule_Base() = default;
 
     // The key the plug-in is registered under.
@@ -17,9 +28,32 @@ public:
     virtual QString langCode(const QString &isoCode) const = 0;
     // The service's codes of every language it knows.
     virtual QStringList supportedLangCodes() const = 0;
+    // The service's name, as the user reads it.
+    virtual QString serviceName() const = 0;
+    // Reads what the translations need (the user's service key) into the
+    // prepared context. Sends nothing.
+    virtual void prepare(TrApiProcessorContext *prepared) const = 0;
+    // Whether the service accepts the user's service key: one request,
+    // none when no key is set. Blocks.
+    virtual bool testApiKey() const = 0;
+
+    // Processes the context into its output: the translation, or the reason
+    // it failed. A simulated context sends nothing and gets its text prefixed
+    // by "[<target iso>] ". Blocks: run it on a worker thread. False when
+    // cancelled before an answer came.
+    bool process(TrApiProcessorContext *context, const TrApiProcessorContext &prepared,
+                 const CancelCheck &cancelled) const;
+    // The estimated cost of translating the characters at the user's rate:
+    // "No rate set" while the settings (may be null) hold none.
+    QString costText(qint64 characters, const TrApiAppSettingsEntry *settings) const;
 
     // Whether the service knows the language.
     bool compliantWithAPI(const QString &isoCode) const { return !langCode(isoCode).isEmpty(); }
     // A service's language code as an iso code: "PT-BR" gives "pt_BR".
     static QString normalizeIsoCode(const QString &code);
+
+protected:
+    // Asks the service for the context's translation; false when cancelled.
+    virtual bool translate(TrApiProcessorContext *context, const TrApiProcessorContext &prepared,
+                           const CancelCheck &cancelled) const = 0;
 };

@@ -15,6 +15,9 @@ public:
     QString pluginKey;
     TrInputItem input;
     TrOutputItem output;
+    // The user's service key, read by the plug-in's preparation. Held in
+    // memory only: never saved, logged or shown.
+    QString serviceKey;
     // Set by the pool once the job has been processed.
     bool done = false;
 };

@@ -1,6 +1,7 @@
 #include "QuorMainMenuBar.h"
 
 #include "ApplicationVersionChecker.h"
+#include "AutoTranslator/AutoTranslatorDialog.h"
 #include "ConnexionWalletHelper.h"
 #include "CoreAppUrlUtils.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
@@ -84,7 +85,7 @@ void QuorMainMenuBar::openMessageManagerDialog()
 
 void QuorMainMenuBar::openAutoTranslatorDialog()
 {
-    MessageBoxKalve::showNotAvailableYet(this, autoTranslatorTitle());
+    AutoTranslatorDialog::showDialog(window());
 }
 
 void QuorMainMenuBar::openDocumentation()
