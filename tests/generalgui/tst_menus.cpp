@@ -850,8 +850,6 @@ void TestMenus::featuresOfLaterVersionsSaySo_data()
     QTest::addColumn<QString>("entry");
     QTest::newRow("message translation tool") << "Tools"
                                               << "WebSite messages translation title";
-    QTest::newRow("auto-translator") << "Tools"
-                                     << "title Auto Translator Dialog";
 }
 
 void TestMenus::featuresOfLaterVersionsSaySo()

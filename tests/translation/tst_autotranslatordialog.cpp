@@ -1,0 +1,398 @@
+#include "AutoTranslator/AutoTranslatorDialog.h"
+#include "AutoTranslator/ResetTranslationsDialog.h"
+#include "EditorTestMain.h"
+#include "FakeTranslationService.h"
+#include "GeneralGui/MainWindow.h"
+#include "ManagerCurrentPage/ManagerCurrentPage.h"
+#include "NextModalDialog.h"
+#include "Project/AppSettings.h"
+#include "Project/ProjectProxyGlobal.h"
+#include "ScopedTranslationService.h"
+#include "ScriptedMessageBoxes.h"
+#include "SettingsProject/MultiLangProjectSheet.h"
+#include "SettingsProject/SettingsProjectDialog.h"
+#include "TrApiAppSettingsEntry.h"
+#include "TrApiThreadPooler.h"
+#include "TranslationBench.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+const QString KEY = QStringLiteral("k-test:fx");
+
+// The project with French translated into the targets, open in the main
+// window, its DeepL plug-in talking to a fake service on the loopback.
+struct TranslatorWindow
+{
+    explicit TranslatorWindow(const QStringList &targets = {QStringLiteral("de")}) : bench(targets)
+    {
+        QString error;
+        if (!fakeService.start(QStringLiteral(FAKE_TRANSLATION_SERVICE_SCRIPT), &error))
+            qWarning("%s", qPrintable(error));
+        service = std::make_unique<ScopedTranslationService>(fakeService.baseAddress());
+        window = std::make_unique<MainWindow>();
+        window->show();
+        ProjectProxyGlobal::instance()->setCurrentProject(bench.project.get());
+        emit bench.project->loaded();
+    }
+    ~TranslatorWindow()
+    {
+        window.reset();
+        ManagerCurrentPage::instance()->setCurrentPagePointer(nullptr);
+        ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
+    }
+
+    Project *project() const { return bench.project.get(); }
+    ZqAutoTrProjectSettings &settings() const { return bench.project->projectData().autoTranslation(); }
+
+    // Triggers Tools › the auto-translator.
+    void openFromMenu() const
+    {
+        const QString tools = QStringLiteral("Tools");
+        const QString entry = QStringLiteral("title Auto Translator Dialog");
+        for (QAction *menu : window->menuBar()->actions()) {
+            if (menu->text() != tools || !menu->menu())
+                continue;
+            for (QAction *action : menu->menu()->actions()) {
+                if (action->text() == entry) {
+                    action->trigger();
+                    return;
+                }
+            }
+        }
+        qWarning("no Tools entry for the auto-translator");
+    }
+
+    TranslationBench bench;
+    FakeTranslationService fakeService;
+    std::unique_ptr<ScopedTranslationService> service;
+    std::unique_ptr<MainWindow> window;
+};
+
+void storeKey(const QString &key)
+{
+    TrApiAppSettingsEntry *entry =
+        AppSettings::instance()->autoTranslationSettings().getDatasPlugin(TrApi_Deepl::KEY_PLUGIN, true);
+    QVERIFY(entry->storeApiKey(TrApi_Deepl::KEY_PLUGIN, key));
+}
+
+QString value(const QDialog &dialog, const char *name)
+{
+    const auto *label = dialog.findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<none>");
+}
+
+QPushButton *button(const QDialog &dialog, QDialogButtonBox::StandardButton which)
+{
+    return dialog.findChild<QDialogButtonBox *>()->button(which);
+}
+
+TrApiThreadPooler *runningPool(const QDialog &dialog)
+{
+    return dialog.findChild<TrApiThreadPooler *>();
+}
+
+// Runs the action on the next auto-translator shown modally, once it has
+// counted (its own counting dialog is left alone), from its event loop.
+void onAutoTranslator(std::function<void(AutoTranslatorDialog *)> action)
+{
+    const QDeadlineTimer deadline(30000);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [action, deadline, poll] {
+        auto *dialog = qobject_cast<AutoTranslatorDialog *>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
+            action(dialog);
+            *poll = nullptr;
+            return;
+        }
+        if (deadline.hasExpired()) {
+            qWarning("no auto-translator was shown");
+            *poll = nullptr;
+            return;
+        }
+        QTimer::singleShot(5, [poll] {
+            if (*poll)
+                (*poll)();
+        });
+    };
+    QTimer::singleShot(0, [poll] { (*poll)(); });
+}
+
+} // namespace
+
+// The auto-translator over the main window: its refusals, its counts, the
+// launch against a fake service, simulation, reset and closing while busy.
+class TestAutoTranslatorDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void refusalsOpenTheLanguagesSheet_data();
+    void refusalsOpenTheLanguagesSheet();
+    void openingFromTheMenuCountsAtOnce();
+    void launchTranslatesAndRecountsNothing();
+    void launchNeedsAValidKey_data();
+    void launchNeedsAValidKey();
+    void serviceErrorsChangeNothing_data();
+    void serviceErrorsChangeNothing();
+    void simulationNeedsNoKeyAndCostsNothing();
+    void launchWithNothingToTranslateStartsAnEmptyPool();
+    void resetOffersTheLanguageAgain();
+    void closingWhileTranslatingCancels();
+};
+
+void TestAutoTranslatorDialog::init()
+{
+    storeKey(KEY);
+}
+
+void TestAutoTranslatorDialog::refusalsOpenTheLanguagesSheet_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("withTarget");
+    QTest::addColumn<QString>("reference");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("translation off") << false << false << "xx"
+                                     << "Auto translation is not enabled !";
+    QTest::newRow("no target language") << true << false << "fr"
+                                        << "No any languages with auto tr !";
+    QTest::newRow("reference left the project") << true << true << "xx"
+                                                << "No ref language defined !";
+}
+
+void TestAutoTranslatorDialog::refusalsOpenTheLanguagesSheet()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, withTarget);
+    QFETCH(QString, reference);
+    QFETCH(QString, warning);
+    TranslatorWindow fixture;
+    fixture.settings().setEnabled(enabled);
+    fixture.settings().setLangReference(reference);
+    for (ProjectLangSettingsEntry &entry : fixture.project()->langSettings().entries())
+        entry.setAutoTrEnabled(withTarget && entry.code() == QStringLiteral("de"));
+    ScriptedMessageBoxes boxes;
+    bool onLanguages = false;
+    onNextModalDialog<SettingsProjectDialog>([&](SettingsProjectDialog *dialog) {
+        onLanguages = qobject_cast<MultiLangProjectSheet *>(dialog->currentSheet()) != nullptr;
+        dialog->reject();
+    });
+    fixture.openFromMenu();
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
+    QCOMPARE(boxes.requests.first().title, QString());
+    QCOMPARE(boxes.requests.first().text, warning);
+    QVERIFY(onLanguages);
+}
+
+void TestAutoTranslatorDialog::openingFromTheMenuCountsAtOnce()
+{
+    TranslatorWindow fixture;
+    fixture.bench.addText(QStringLiteral("Bonjour"));
+    const InfoProcessingCheckTr expected = fixture.bench.check();
+    QVERIFY(expected.nbTextsToTranslate > 0);
+    QStringList shown;
+    onAutoTranslator([&](AutoTranslatorDialog *dialog) {
+        shown << value(*dialog, "value_count_messages") << value(*dialog, "value_count_texts")
+              << value(*dialog, "value_count_characters") << value(*dialog, "value_service")
+              << value(*dialog, "value_cost");
+        dialog->reject();
+    });
+    fixture.openFromMenu();
+    QCOMPARE(shown,
+             (QStringList{QString::number(expected.nbMessages), QString::number(expected.nbTextsToTranslate),
+                          QString::number(expected.nbCharacters), "DeepL", "No rate set"}));
+}
+
+void TestAutoTranslatorDialog::launchTranslatesAndRecountsNothing()
+{
+    TranslatorWindow fixture;
+    SmtMultiLangTextItem &text = fixture.bench.addText(QStringLiteral("Bonjour"));
+    AutoTranslatorDialog dialog(fixture.window.get());
+    dialog.show();
+    const QString countedBefore = value(dialog, "value_count_texts");
+    QVERIFY(countedBefore != QStringLiteral("0"));
+    // Edited after the opening count: the launch counts again.
+    fixture.bench.addText(QStringLiteral("Au revoir"));
+    ScriptedMessageBoxes boxes(QMessageBox::Yes);
+    button(dialog, QDialogButtonBox::Ok)->click();
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().text, QStringLiteral("Are you sure you want to launch translation ?"));
+    // The counts shown stay those of the opening until the pool is done.
+    QCOMPARE(value(dialog, "value_count_texts"), countedBefore);
+    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, "value_count_texts"), QStringLiteral("0"), 60000);
+    QVERIFY(!runningPool(dialog) || !runningPool(dialog)->isBusy());
+    QCOMPARE(text.toPlainText(QStringLiteral("de")), QStringLiteral("DE:Bonjour"));
+
+    const QList<FakeTranslationService::Request> sent = fixture.fakeService.requestsTo("/v2/translate");
+    QStringList texts;
+    for (const FakeTranslationService::Request &request : sent) {
+        QCOMPARE(request.authorization, QStringLiteral("DeepL-Auth-Key ") + KEY);
+        QCOMPARE(request.body.value("target_lang").toString(), QStringLiteral("DE"));
+        texts << request.body.value("text").toArray().first().toString();
+    }
+    QVERIFY(texts.contains(QStringLiteral("Au revoir")));
+    // The key reaches no project file.
+    QVERIFY(fixture.project()->save());
+    QDirIterator files(fixture.project()->folderPath(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(!file.readAll().contains(KEY.toUtf8()), qPrintable(file.fileName()));
+    }
+}
+
+void TestAutoTranslatorDialog::launchNeedsAValidKey_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("no key") << ""
+                            << "normal";
+    QTest::newRow("key refused by the key test") << KEY << "forbidden";
+}
+
+void TestAutoTranslatorDialog::launchNeedsAValidKey()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, scenario);
+    TranslatorWindow fixture;
+    fixture.bench.addText(QStringLiteral("Bonjour"));
+    storeKey(key);
+    fixture.fakeService.setScenario(scenario);
+    AutoTranslatorDialog dialog(fixture.window.get());
+    dialog.show();
+    ScriptedMessageBoxes boxes(QMessageBox::Yes);
+    button(dialog, QDialogButtonBox::Ok)->click();
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().text, QStringLiteral("Api key is not valid !"));
+    QVERIFY(!runningPool(dialog));
+    QVERIFY(fixture.fakeService.requestsTo("/v2/translate").isEmpty());
+}
+
+void TestAutoTranslatorDialog::serviceErrorsChangeNothing_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("456 quota") << "quota";
+    QTest::newRow("500") << "failure";
+    QTest::newRow("not JSON") << "notjson";
+    QTest::newRow("wrong count") << "wrongcount";
+    QTest::newRow("oversized") << "oversized";
+}
+
+void TestAutoTranslatorDialog::serviceErrorsChangeNothing()
+{
+    QFETCH(QString, scenario);
+    TranslatorWindow fixture;
+    SmtMultiLangTextItem &text = fixture.bench.addText(QStringLiteral("Bonjour"));
+    const QString before = text.toPlainText(QStringLiteral("de"));
+    AutoTranslatorDialog dialog(fixture.window.get());
+    dialog.show();
+    const QString counted = value(dialog, "value_count_texts");
+    fixture.fakeService.setScenario(scenario);
+    ScriptedMessageBoxes boxes(QMessageBox::Yes);
+    button(dialog, QDialogButtonBox::Ok)->click();
+    QVERIFY(runningPool(dialog));
+    QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), 60000);
+    QCOMPARE(text.toPlainText(QStringLiteral("de")), before);
+    // Offered again.
+    QCOMPARE(value(dialog, "value_count_texts"), counted);
+}
+
+void TestAutoTranslatorDialog::simulationNeedsNoKeyAndCostsNothing()
+{
+    TranslatorWindow fixture;
+    SmtMultiLangTextItem &text = fixture.bench.addText(QStringLiteral("Bonjour"));
+    storeKey(QString());
+    AutoTranslatorDialog dialog(fixture.window.get());
+    dialog.show();
+    QVERIFY(!fixture.project()->isModified());
+    dialog.findChild<QCheckBox *>(QStringLiteral("check_simulate"))->setChecked(true);
+    QVERIFY(fixture.settings().isSimulateTranslate());
+    QVERIFY(!fixture.project()->isModified());
+    QCOMPARE(value(dialog, "value_service"), QStringLiteral("This is simulation"));
+    QCOMPARE(value(dialog, "value_cost"), QStringLiteral("0.00 EUR"));
+
+    ScriptedMessageBoxes boxes(QMessageBox::No);
+    button(dialog, QDialogButtonBox::Ok)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, "value_count_texts"), QStringLiteral("0"), 60000);
+    QCOMPARE(boxes.requests.size(), 0);
+    QCOMPARE(text.toPlainText(QStringLiteral("de")), QStringLiteral("[de] Bonjour"));
+    QVERIFY(fixture.fakeService.requests().isEmpty());
+}
+
+void TestAutoTranslatorDialog::launchWithNothingToTranslateStartsAnEmptyPool()
+{
+    TranslatorWindow fixture;
+    fixture.settings().setSimulateTranslate(true);
+    AutoTranslatorDialog dialog(fixture.window.get());
+    dialog.show();
+    // Everything translated once; the next launch has nothing left.
+    button(dialog, QDialogButtonBox::Ok)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, "value_count_texts"), QStringLiteral("0"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), 60000);
+    button(dialog, QDialogButtonBox::Ok)->click();
+    TrApiThreadPooler *pool = runningPool(dialog);
+    QVERIFY(pool);
+    QVERIFY(pool->contexts().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), 60000);
+}
+
+void TestAutoTranslatorDialog::resetOffersTheLanguageAgain()
+{
+    TranslatorWindow fixture({QStringLiteral("de"), QStringLiteral("en")});
+    fixture.settings().setSimulateTranslate(true);
+    fixture.bench.addText(QStringLiteral("Bonjour"));
+    AutoTranslatorDialog dialog(fixture.window.get());
+    dialog.show();
+    const QString counted = value(dialog, "value_count_texts");
+    button(dialog, QDialogButtonBox::Ok)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, "value_count_texts"), QStringLiteral("0"), 60000);
+
+    onNextModalDialog<ResetTranslationsDialog>([](ResetTranslationsDialog *reset) {
+        for (QCheckBox *box : reset->findChildren<QCheckBox *>()) {
+            if (box->property("lng_key").toString() == QStringLiteral("de"))
+                box->setChecked(true);
+        }
+        reset->accept();
+    });
+    dialog.findChild<QPushButton *>(QStringLiteral("button_reset_translations"))->click();
+    // Only German is offered again: half of what the first count offered.
+    QCOMPARE(value(dialog, "value_count_texts").toLongLong() * 2, counted.toLongLong());
+}
+
+void TestAutoTranslatorDialog::closingWhileTranslatingCancels()
+{
+    TranslatorWindow fixture;
+    SmtMultiLangTextItem &text = fixture.bench.addText(QStringLiteral("Bonjour"));
+    const QString before = text.toPlainText(QStringLiteral("de"));
+    fixture.fakeService.setScenario(QStringLiteral("slow"));
+    auto dialog = std::make_unique<AutoTranslatorDialog>(fixture.window.get());
+    dialog->show();
+    ScriptedMessageBoxes boxes(QMessageBox::Yes);
+    button(*dialog, QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.fakeService.requestsTo("/v2/translate").isEmpty(), 30000);
+    QVERIFY(runningPool(*dialog)->isBusy());
+    QVERIFY(!button(*dialog, QDialogButtonBox::Ok)->isEnabled());
+    QVERIFY(button(*dialog, QDialogButtonBox::Abort)->isEnabled());
+    button(*dialog, QDialogButtonBox::Close)->click();
+    QVERIFY(!dialog->isVisible());
+    // Destroying the dialog waits for the pool's threads, which stop at once.
+    QElapsedTimer timer;
+    timer.start();
+    dialog.reset();
+    QVERIFY(timer.elapsed() < 30000);
+    QCOMPARE(text.toPlainText(QStringLiteral("de")), before);
+}
+
+EDITOR_TEST_MAIN(TestAutoTranslatorDialog)
+#include "tst_autotranslatordialog.moc"
