@@ -106,6 +106,90 @@
         <source>title Auto Translator Dialog</source>
         <translation>Automatic translation</translation>
     </message>
+    <message>
+        <source>Auto translation is not enabled !</source>
+        <translation>Automatic translation is not enabled for this project: switch it on in the languages of the project settings.</translation>
+    </message>
+    <message>
+        <source>No any languages with auto tr !</source>
+        <translation>No language of the project is to be translated automatically: choose the target languages in the languages of the project settings.</translation>
+    </message>
+    <message>
+        <source>No ref language defined !</source>
+        <translation>No reference language is chosen: choose the language the translations are made from in the languages of the project settings.</translation>
+    </message>
+    <message>
+        <source>description auto tr</source>
+        <translation>Translates the texts of the project automatically from the reference language into the target languages. Only the texts whose reference changed since their last automatic translation are sent to the translation service.</translation>
+    </message>
+    <message>
+        <source>Api settings</source>
+        <translation>Service settings…</translation>
+    </message>
+    <message>
+        <source>Ref language</source>
+        <translation>Reference language</translation>
+    </message>
+    <message>
+        <source>Languages to translate</source>
+        <translation>Languages to translate</translation>
+    </message>
+    <message>
+        <source>Translation service</source>
+        <translation>Translation service</translation>
+    </message>
+    <message>
+        <source>Reset translations</source>
+        <translation>Reset translations…</translation>
+    </message>
+    <message>
+        <source>Count messages in project</source>
+        <translation>Texts in the project</translation>
+    </message>
+    <message>
+        <source>Count texts to translate</source>
+        <translation>Texts to translate</translation>
+    </message>
+    <message>
+        <source>Count characters to translate</source>
+        <translation>Characters to translate</translation>
+    </message>
+    <message>
+        <source>Cost estimation</source>
+        <translation>Estimated cost</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Simulate translation</source>
+        <translation>Simulate the translation</translation>
+    </message>
+    <message>
+        <source>SImulation generate fake characters and no cost</source>
+        <translation>A simulation sends nothing to the service and costs nothing: each text gets the reference text marked with the target language.</translation>
+    </message>
+    <message>
+        <source>Launch translation</source>
+        <translation>Launch translation</translation>
+    </message>
+    <message>
+        <source>Api key is not valid !</source>
+        <translation>The service key is missing or was refused by the translation service: check it in the service settings.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to launch translation ?</source>
+        <translation>Send the texts to translate to the translation service now? The service may charge for them.</translation>
+    </message>
+    <message>
+        <source>This is simulation</source>
+        <translation>Simulation (nothing is sent)</translation>
+    </message>
+    <message>
+        <source>Work in progress</source>
+        <translation>Translating…</translation>
+    </message>
 </context>
 <context>
     <name>BannerBox</name>
@@ -3728,6 +3812,40 @@ You can run JavaScript when this link is clicked.
     <message>
         <source>DeepL API key</source>
         <translation>DeepL API key</translation>
+    </message>
+    <message>
+        <source>Price per million characters</source>
+        <translation>Price per million characters</translation>
+    </message>
+    <message>
+        <source>Currency of the price</source>
+        <translation>Currency of the price</translation>
+    </message>
+</context>
+<context>
+    <name>TrApi_Deepl</name>
+    <message>
+        <source>quota exceeded</source>
+        <translation>quota exceeded</translation>
+    </message>
+    <message>
+        <source>the service refused the key</source>
+        <translation>the service refused the key</translation>
+    </message>
+    <message>
+        <source>the translation service cannot be reached</source>
+        <translation>the translation service cannot be reached</translation>
+    </message>
+    <message>
+        <source>the translation service&apos;s answer could not be read</source>
+        <translation>the translation service&apos;s answer could not be read</translation>
+    </message>
+</context>
+<context>
+    <name>TrApiModule_Base</name>
+    <message>
+        <source>No rate set</source>
+        <translation>No rate set</translation>
     </message>
 </context>
 <context>

@@ -7,15 +7,29 @@
 
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 TrApiModuleSettingsWidget_Deepl::TrApiModuleSettingsWidget_Deepl(QWidget *parent)
-    : TrApiModuleSettingsWidget_Base(TrApi_Deepl::KEY_PLUGIN, parent), mApiKey(new QLineEdit(this))
+    : TrApiModuleSettingsWidget_Base(TrApi_Deepl::KEY_PLUGIN, parent)
+    , mApiKey(new QLineEdit(this))
+    , mRate(new QLineEdit(this))
+    , mCurrency(new QLineEdit(this))
 {
     auto *layout = new QFormLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     mApiKey->setObjectName(QStringLiteral("edit_api_key"));
     mApiKey->setEchoMode(QLineEdit::Password);
     layout->addRow(tr("DeepL API key"), mApiKey);
+    mRate->setObjectName(QStringLiteral("edit_rate_per_million"));
+    // A decimal with a dot, whatever the user's locale: the estimate reads it so.
+    mRate->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,9}(\\.[0-9]{0,4})?")), mRate));
+    layout->addRow(tr("Price per million characters"), mRate);
+    mCurrency->setObjectName(QStringLiteral("edit_currency"));
+    mCurrency->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]{0,3}")), mCurrency));
+    mCurrency->setPlaceholderText(QStringLiteral("EUR"));
+    layout->addRow(tr("Currency of the price"), mCurrency);
 }
 
 void TrApiModuleSettingsWidget_Deepl::load(TrApiAppSettingsEntry *entry)
@@ -27,21 +41,36 @@ void TrApiModuleSettingsWidget_Deepl::load(TrApiAppSettingsEntry *entry)
         LOG_RECORD(LogRecord::Failure) << "The translation service key could not be read: " << error;
     mSavedKey = mLoadedKey;
     mApiKey->setText(mLoadedKey);
+    mSavedRate = entry ? entry->ratePerMillion() : QString();
+    mSavedCurrency = entry ? entry->currency() : QString();
+    mRate->setText(mSavedRate);
+    mCurrency->setText(mSavedCurrency);
 }
 
 bool TrApiModuleSettingsWidget_Deepl::save()
 {
     mSavedKey = mApiKey->text().trimmed();
+    mSavedRate = mRate->text().trimmed();
+    mSavedCurrency = mCurrency->text().trimmed().toUpper();
     return true;
 }
 
 bool TrApiModuleSettingsWidget_Deepl::apply(QString *error)
 {
-    if (!mEntry || mSavedKey == mLoadedKey)
+    if (!mEntry)
         return true;
-    const bool kept = mEntry->storeApiKey(pluginKey(), mSavedKey, error);
-    mLoadedKey = mSavedKey;
-    // A key an older file held in clear is not written back any more.
+    const bool priceChanged = mSavedRate != mEntry->ratePerMillion() || mSavedCurrency != mEntry->currency();
+    if (mSavedKey == mLoadedKey && !priceChanged)
+        return true;
+    mEntry->setRatePerMillion(mSavedRate);
+    mEntry->setCurrency(mSavedCurrency);
+    bool kept = true;
+    if (mSavedKey != mLoadedKey) {
+        kept = mEntry->storeApiKey(pluginKey(), mSavedKey, error);
+        mLoadedKey = mSavedKey;
+    }
+    // The price is written at once; a key an older file held in clear is
+    // not written back any more.
     if (UserApplicationSettings *settings = UserApplicationSettings::settings())
         settings->saveSettings();
     return kept;

@@ -5,7 +5,8 @@
 class QLineEdit;
 
 // The DeepL plug-in's settings: the service key, typed in a masked field
-// and kept in the password store.
+// and kept in the password store, and the price per million characters with
+// its currency, from which the cost of a translation is estimated.
 class TrApiModuleSettingsWidget_Deepl : public TrApiModuleSettingsWidget_Base
 {
     Q_OBJECT
@@ -19,8 +20,12 @@ public:
 
 private:
     QLineEdit *mApiKey;
+    QLineEdit *mRate;
+    QLineEdit *mCurrency;
     TrApiAppSettingsEntry *mEntry = nullptr;
     // The key as loaded and as taken by save().
     QString mLoadedKey;
     QString mSavedKey;
+    QString mSavedRate;
+    QString mSavedCurrency;
 };

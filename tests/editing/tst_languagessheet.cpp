@@ -138,6 +138,8 @@ private slots:
     void unknownReferenceTakesTheFirstLanguage();
     void serviceKeyStoredOnlyOnOk_data();
     void serviceKeyStoredOnlyOnOk();
+    void servicePriceKeptOnOk_data();
+    void servicePriceKeptOnOk();
 };
 
 void TestLanguagesSheet::setLanguages(const QList<ProjectLangSettingsEntry> &entries, bool multilang)
@@ -583,6 +585,34 @@ void TestLanguagesSheet::serviceKeyStoredOnlyOnOk()
     QCOMPARE(after, ok ? typed : before);
     QCOMPARE(autoTranslation().langReference(), QString(ok ? "en" : "fr"));
     QVERIFY(!fileContent(path).contains(typed.toUtf8()));
+}
+
+void TestLanguagesSheet::servicePriceKeptOnOk_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK: price and currency in the settings file") << true;
+    QTest::newRow("Cancel: the former price stays") << false;
+}
+
+void TestLanguagesSheet::servicePriceKeptOnOk()
+{
+    QFETCH(bool, ok);
+    AppSettings *settings = AppSettings::instance();
+    QVERIFY(settings);
+    TrApiAppSettingsEntry *entry = settings->autoTranslationSettings().getDatasPlugin("deepl", true);
+    entry->setRatePerMillion(QString());
+    entry->setCurrency(QString());
+    QVERIFY(settings->saveSettings());
+    runSheet(
+        [&](SettingsProjectDialog *, MultiLangProjectSheet *sheet) {
+            sheet->findChild<QLineEdit *>(QStringLiteral("edit_rate_per_million"))->setText("20.5");
+            sheet->findChild<QLineEdit *>(QStringLiteral("edit_currency"))->setText("eur");
+        },
+        ok);
+    entry = AppSettings::instance()->autoTranslationSettings().getDatasPlugin("deepl", false);
+    QCOMPARE(entry->ratePerMillion(), QString(ok ? "20.5" : ""));
+    QCOMPARE(entry->currency(), QString(ok ? "EUR" : ""));
+    QCOMPARE(fileContent(UserApplicationSettings::settingsFilePath()).contains("20.5"), ok);
 }
 
 EDITOR_TEST_MAIN(TestLanguagesSheet)
