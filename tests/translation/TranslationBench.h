@@ -28,8 +28,14 @@ public:
         if (!FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mDir.path()))
             qWarning("cannot copy the fixture project");
         project = loadProject(projectFolder(mDir));
-        if (!project)
-            return;
+        if (project)
+            enableAutoTranslation(project.get(), targets, strategy);
+    }
+
+    // Automatic translation on in the project, from French into the target
+    // languages given (added to the project when missing).
+    static void enableAutoTranslation(Project *project, const QStringList &targets, int strategy = 1)
+    {
         ProjectLangSettings &languages = project->langSettings();
         for (const QString &code : targets) {
             bool known = false;
