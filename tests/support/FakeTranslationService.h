@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PythonPortServer.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -37,20 +39,8 @@ public:
     // Starts the service; false with the reason in error.
     bool start(const QString &script, QString *error)
     {
-        mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        mProcess.start(QStringLiteral("/usr/bin/python3"), {script, scenarioPath(), logPath()});
-        while (!mProcess.canReadLine()) {
-            if (!mProcess.waitForReadyRead(30000)) {
-                *error = QStringLiteral("the translation service did not start: ") + mProcess.errorString();
-                return false;
-            }
-        }
-        const QString line = QString::fromUtf8(mProcess.readLine()).trimmed();
-        if (!line.startsWith(QLatin1String("PORT "))) {
-            *error = QStringLiteral("the translation service said: ") + line;
-            return false;
-        }
-        mPort = line.mid(5).toInt();
+        mPort = startPythonPortServer(mProcess, {script, scenarioPath(), logPath()},
+                                      QStringLiteral("the translation service"), error);
         return mPort > 0;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PythonPortServer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -86,21 +88,8 @@ public:
             arguments << QStringLiteral("--refuse-rename");
         if (port > 0)
             arguments << QStringLiteral("--port") << QString::number(port);
-        mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // Debian's Python, which carries pyftpdlib.
-        mProcess.start(QStringLiteral("/usr/bin/python3"), arguments);
-        while (!mProcess.canReadLine()) {
-            if (!mProcess.waitForReadyRead(30000)) {
-                *error = QStringLiteral("the FTP server did not start: ") + mProcess.errorString();
-                return false;
-            }
-        }
-        const QString line = QString::fromUtf8(mProcess.readLine()).trimmed();
-        if (!line.startsWith(QLatin1String("PORT "))) {
-            *error = QStringLiteral("the FTP server said: ") + line;
-            return false;
-        }
-        mPort = line.mid(5).toInt();
+        // Debian's Python carries pyftpdlib.
+        mPort = startPythonPortServer(mProcess, arguments, QStringLiteral("the FTP server"), error);
         return mPort > 0;
     }
 
