@@ -12,11 +12,16 @@ TrApiTranslationMessageExplorer::TrApiTranslationMessageExplorer(int mode) : mod
 
 void TrApiTranslationMessageExplorer::handle(Serializable *object)
 {
+    if (SmtTextBlockData *block = mBlocks.cast(object)) {
+        mBlockTexts.insert(&block->datas());
+        return;
+    }
     SmtMultiLangTextItem *text = mTexts.cast(object);
     if (!text)
         return;
+    const bool inBlock = mBlockTexts.remove(text);
     if (mode == MODE_CHECK)
-        check(text);
+        check(text, inBlock);
     else if (mode == MODE_RESET)
         reset(text);
 }
@@ -29,7 +34,7 @@ bool TrApiTranslationMessageExplorer::takesPart(const SmtMultiLangTextItem *text
     return option == 1;
 }
 
-void TrApiTranslationMessageExplorer::check(SmtMultiLangTextItem *text)
+void TrApiTranslationMessageExplorer::check(SmtMultiLangTextItem *text, bool htmlByDefault)
 {
     if (!checkRecord)
         return;
@@ -42,7 +47,7 @@ void TrApiTranslationMessageExplorer::check(SmtMultiLangTextItem *text)
         return;
     ++checkRecord->nbMessages;
     const QString md5 = AutoTranslatorProjectProcessor::sourceMd5(source);
-    bool html = false;
+    bool html = htmlByDefault;
     if (text->options() & SmtMultiLangTextItem::OPTION_HTML)
         html = true;
     if (text->options() & SmtMultiLangTextItem::OPTION_PLAIN)

@@ -2,6 +2,7 @@
 
 #include "ClassCastCache.h"
 #include "SmtMultiLangTextItem.h"
+#include "SmtTextBlockData.h"
 #include "WebSynchronization/SExplorerProject.h"
 
 #include <QMap>
@@ -14,7 +15,9 @@ class InfoProcessingCheckTr;
 // then every page and template once (templates are not walked again under
 // their pages). In check mode it adds to the record, per text and target
 // language, an item for each translation that is out of date; in reset mode
-// it forgets the source recorded on the texts of the languages given.
+// it forgets the source recorded on the texts of the languages given. A
+// text whose options do not say whether it is HTML is sent as HTML when it
+// is a block of a rich text, as plain text otherwise.
 class TrApiTranslationMessageExplorer : public SExplorerProject
 {
 public:
@@ -36,10 +39,14 @@ public:
     int mode;
 
 private:
-    void check(SmtMultiLangTextItem *text);
+    void check(SmtMultiLangTextItem *text, bool htmlByDefault);
     void reset(SmtMultiLangTextItem *text);
     // Whether the text's option, read with the project's strategy, lets it be translated.
     bool takesPart(const SmtMultiLangTextItem *text) const;
 
     ClassCastCache<SmtMultiLangTextItem> mTexts;
+    ClassCastCache<SmtTextBlockData> mBlocks;
+    // The texts of the rich-text blocks met: each block is handled just
+    // before its text.
+    QSet<const SmtMultiLangTextItem *> mBlockTexts;
 };

@@ -1,6 +1,7 @@
 #include "AppTestMain.h"
 #include "AutoTranslator/AutoTranslatorProjectProcessor.h"
 #include "AutoTranslator/InfoProcessingCheckTr.h"
+#include "ComponentItems/Image/DataItemImage.h"
 #include "LogCapture.h"
 #include "LogRecord.h"
 #include "Project/Page.h"
@@ -65,6 +66,8 @@ private slots:
     void appliedTranslationsAreWrittenMarkedAndNotOfferedAgain();
     void editingTheReferenceOffersItAgainEditingTheTargetDoesNot();
     void failedOrUnprocessedJobsChangeNothing();
+    void richTextBlocksGoAsHtmlUnlessTheySayOtherwise_data();
+    void richTextBlocksGoAsHtmlUnlessTheySayOtherwise();
     void answersOfTheServiceReachTheTextOnlyAsSafeMarkup_data();
     void answersOfTheServiceReachTheTextOnlyAsSafeMarkup();
     void resetOfOneLanguageOffersOnlyThatLanguageAgain();
@@ -230,6 +233,47 @@ void TestTranslationPasses::failedOrUnprocessedJobsChangeNothing()
     QCOMPARE(text.toPlainText(QStringLiteral("en")), QStringLiteral("Old"));
     QCOMPARE(text.find(QStringLiteral("en"))->md5_TranslationSource(), QString());
     QCOMPARE(bench.check().nbTextsToTranslate, record.nbTextsToTranslate);
+}
+
+void TestTranslationPasses::richTextBlocksGoAsHtmlUnlessTheySayOtherwise_data()
+{
+    QTest::addColumn<bool>("inBlock");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<bool>("html");
+    QTest::newRow("block of a smart text, no option: HTML") << true << 0 << true;
+    QTest::newRow("block of a smart text marked plain: plain")
+        << true << int(SmtMultiLangTextItem::OPTION_PLAIN) << false;
+    QTest::newRow("picture title, no option: plain") << false << 0 << false;
+    QTest::newRow("picture title marked HTML: HTML")
+        << false << int(SmtMultiLangTextItem::OPTION_HTML) << true;
+}
+
+void TestTranslationPasses::richTextBlocksGoAsHtmlUnlessTheySayOtherwise()
+{
+    QFETCH(bool, inBlock);
+    QFETCH(int, options);
+    QFETCH(bool, html);
+    TranslationBench bench;
+    QVERIFY(bench.project);
+    SmtMultiLangTextItem *text = nullptr;
+    if (inBlock) {
+        text = &bench.addText(QString());
+    } else {
+        auto *image = new DataItemImage();
+        bench.project->homePage()->pageData()->items().append(image);
+        text = &image->title();
+    }
+    (*text)[QStringLiteral("fr")].setHtml(QStringLiteral("<p>Voir ceci</p>"), {});
+    text->setOptions(options);
+    const InfoProcessingCheckTr record = bench.check();
+    QList<TrInputItem> items;
+    for (const TrInputItem &item : record.inputItems) {
+        if (item.sourceText() == &(*text)[QStringLiteral("fr")])
+            items << item;
+    }
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().isHtml(), html);
+    QCOMPARE(items.first().text(), html ? QStringLiteral("<p>Voir ceci</p>") : QStringLiteral("Voir ceci"));
 }
 
 void TestTranslationPasses::answersOfTheServiceReachTheTextOnlyAsSafeMarkup_data()
