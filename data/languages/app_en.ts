@@ -568,6 +568,13 @@
     </message>
 </context>
 <context>
+    <name>DataItemEcwid</name>
+    <message>
+        <source>Ecwid zone</source>
+        <translation>Online shop</translation>
+    </message>
+</context>
+<context>
     <name>DataItemGallery</name>
     <message>
         <source>Gallery zone</source>
@@ -2710,6 +2717,10 @@ Close it without saving? Its files stay as they were last saved; the changes mad
 <context>
     <name>Scene</name>
     <message>
+        <source>Can&apos;t add several frame object in a page !</source>
+        <translation>A page holds only one full-width frame (such as an online shop), its templates included: this one was not added.</translation>
+    </message>
+    <message>
         <source>This is a MASTER Bottom template, description</source>
         <translation>This is the bottom master template: what you place here appears at the bottom of every page.</translation>
     </message>
@@ -2938,6 +2949,38 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Anchor label</source>
         <translation>Anchor label</translation>
+    </message>
+</context>
+<context>
+    <name>SheetEcwidMainWidget</name>
+    <message>
+        <source>Cleaning URL for SEO</source>
+        <translation>Clean addresses for search engines</translation>
+    </message>
+    <message>
+        <source>Ecwid description</source>
+        <translation>Sell online: create your store on ecwid_link, then paste here the integration code it gives you for your store.
+The shop fills the whole page width from its handle down and grows with the store. See the ecwid_doc_link.</translation>
+    </message>
+    <message>
+        <source>No clean URL</source>
+        <translation>No clean addresses</translation>
+    </message>
+    <message>
+        <source>Thanks htaccess</source>
+        <translation>Clean addresses through the .htaccess file</translation>
+    </message>
+    <message>
+        <source>Warning htaccess Cleaning URL</source>
+        <translation>These addresses need a server that reads the .htaccess file (Apache) and the online-shop rewriting switched on in the .htaccess settings of the site.</translation>
+    </message>
+    <message>
+        <source>Without htaccess</source>
+        <translation>Clean addresses without .htaccess</translation>
+    </message>
+    <message>
+        <source>documentation</source>
+        <translation>documentation</translation>
     </message>
 </context>
 <context>

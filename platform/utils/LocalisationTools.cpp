@@ -1,5 +1,6 @@
 #include "LocalisationTools.h"
 
+#include "CoreAppUrlUtils.h"
 #include "LogRecord.h"
 
 #include <QCoreApplication>
@@ -54,6 +55,11 @@ QStringList findLanguagesFromTranslationMask(const QString &folder, const QStrin
             codes << code;
     }
     return codes;
+}
+
+bool currentLanguageMatch(const QString &code)
+{
+    return CoreAppUrlUtils::currentLanguage().left(2).compare(code, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace LocalisationTools

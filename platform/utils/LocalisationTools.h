@@ -16,4 +16,7 @@ QString trQtMessages(int n);
 // ("app_" finds "fr" in "app_fr.qm").
 QStringList findLanguagesFromTranslationMask(const QString &folder, const QString &mask);
 
+// Whether the interface language's two first letters are code, whatever the case.
+bool currentLanguageMatch(const QString &code);
+
 } // namespace LocalisationTools

@@ -1,9 +1,10 @@
 #include "PageItem.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 
-#include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingSceneManager.h"
 #include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextEditorGuiManager.h"
+#include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingSceneManager.h"
 #include "DatasMultiPart/BasePageData.h"
+#include "DatasMultiPart/DataFrameExtensible.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingualComp.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
@@ -237,7 +238,7 @@ QSize PageItem::fitSizeToReferenceWidth(int bannerMode, QSize size, int angle) c
 
 bool PageItem::isFrameOrBanner() const
 {
-    return mSpecialProperties.isBanner();
+    return mSpecialProperties.isBanner() || dynamic_cast<DataFrameExtensible *>(data());
 }
 
 bool PageItem::isAnchoredToPageBottom() const

@@ -2,10 +2,11 @@
 #include "DatasMultiPart/ComponentDescriptor.h"
 
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingSceneManager.h"
+#include "ComponentItems/Ecwid/FrameExtensibleItem.h"
 #include "ComponentItems/WebAnchor/AnchorItem.h"
-#include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "Controls/ImageLoader.h"
 #include "DatasMultiPart/BasePageData.h"
+#include "DatasMultiPart/DataFrameExtensible.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DataItemGeometry.h"
 #include "DatasMultiPart/DataMagneticGuide.h"
@@ -33,6 +34,7 @@
 #include "EditorPixel/Undo/LockToPageCommand.h"
 #include "EditorPixel/Undo/MoveCommand.h"
 #include "EditorPixel/Undo/SceneUndoWrapper.h"
+#include "EditorPixel/VerticalHandleItem.h"
 #include "EditorPixel/View.h"
 #include "GeneralGui/EditorUiStyle.h"
 #include "ImageLoaderDelegate.h"
@@ -407,6 +409,12 @@ QStringList Scene::addItemsFromData(const QByteArray &xml, InsertionContext &con
         if (!std::unique_ptr<GraphicsItemEditor>(cloneItem->createEditorItem())) {
             const QString name = cloneItem->descriptor().name;
             refused << (name.isEmpty() ? cloneItem->className() : name);
+            continue;
+        }
+        if (dynamic_cast<DataFrameExtensible *>(cloneItem) && currentPage() &&
+            !currentPage()->frameItems().isEmpty()) {
+            MessageBoxKalve::warning(firstView(), QString(), tr("Can't add several frame object in a page !"),
+                                     QMessageBox::Ok);
             continue;
         }
         cloneItem->renewRecursiveUID();
@@ -897,6 +905,18 @@ void Scene::drawGuideLines(QPainter *painter)
         painter->drawLine(QLineF(int(page.left()), y, int(page.right()), y));
     }
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (FrameExtensibleItem *frame : sceneItemsOfClass<FrameExtensibleItem>(items(Qt::AscendingOrder))) {
+        if (!frame->frame())
+            continue;
+        QColor color(Qt::cyan);
+        if (!frame->belongsToCurrentPage()) {
+            color = Qt::gray;
+            color.setAlphaF(0.3);
+        }
+        painter->setPen(QPen(color, 0));
+        const int y = int(frame->y());
+        painter->drawLine(QLineF(int(page.left()), y, int(page.right()), y));
+    }
     painter->setPen(QPen(Qt::cyan, 0));
     for (GraphicsItemEditor *item : visibleMagneticGuideItems()) {
         auto *guide = static_cast<MagneticGuideItem *>(item);
@@ -1138,7 +1158,7 @@ void Scene::onGeometryChangeFromInspector(ItemGeometryChangeObject obj)
     if (editable.size() == 1 && (obj.changes & ItemGeometryChangeObject::CHANGE_POSITION)) {
         GraphicsItemEditor *item = editable.first();
         int orientation = 0;
-        if (dynamic_cast<DataWebAnchor *>(item->data()))
+        if (dynamic_cast<VerticalHandleItem *>(item))
             orientation = 2;
         else if (auto *guide = dynamic_cast<DataMagneticGuide *>(item->data()))
             orientation = guide->orientation();

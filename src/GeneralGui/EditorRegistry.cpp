@@ -10,6 +10,8 @@
 #include "ComponentItems/ClassicComponents/TextWrapping/SheetTextWrappingWidget.h"
 #include "ComponentItems/Color/SheetColorMainWidget.h"
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
+#include "ComponentItems/Ecwid/FrameExtensibleItem.h"
+#include "ComponentItems/Ecwid/SheetEcwidMainWidget.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
@@ -119,6 +121,8 @@ void registerEditorHooks()
     EditorFactories::registerSceneItem(QStringLiteral("MagneticGuideItem"),
                                        &makeEditorSceneItem<MagneticGuideItem>);
     EditorFactories::registerSceneItem(QStringLiteral("AnchorItem"), &makeEditorSceneItem<AnchorItem>);
+    EditorFactories::registerSceneItem(QStringLiteral("FrameExtensibleItem"),
+                                       &makeEditorSceneItem<FrameExtensibleItem>);
 
     // Renderers of the component kinds.
     EditorFactories::registerRenderer(QStringLiteral("RendererAudio"), &makeEditorRenderer<RendererAudio>);
@@ -154,6 +158,8 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetAudioMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetVideoMainWidget"),
                                    &makeEditorSheet<SheetVideoMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetEcwidMainWidget"),
+                                   &makeEditorSheet<SheetEcwidMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetHtmlMainWidget"),
                                    &makeEditorSheet<SheetHtmlMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetIconFaMainWidget"),

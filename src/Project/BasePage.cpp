@@ -3,6 +3,7 @@
 #include "ComponentItems/Forms/DataItemFormInput.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/BasePageData.h"
+#include "DatasMultiPart/DataFrameExtensible.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "DatasMultiPart/ScreenKey.h"
@@ -88,6 +89,18 @@ QList<DataWebAnchor *> BasePage::anchorItems() const
     for (const PageTemplate *layer : appliedTemplates())
         anchors += layer->anchorItems();
     return anchors;
+}
+
+QList<DataFrameExtensible *> BasePage::frameItems() const
+{
+    QList<DataFrameExtensible *> frames;
+    for (DataSerializableItem *item : mPageData->items()) {
+        if (auto *frame = dynamic_cast<DataFrameExtensible *>(item))
+            frames.append(frame);
+    }
+    for (const PageTemplate *layer : appliedTemplates())
+        frames += layer->frameItems();
+    return frames;
 }
 
 DataSerializableItem *BasePage::findItem(const QString &uid, bool searchTemplates) const

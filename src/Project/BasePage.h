@@ -7,6 +7,7 @@
 #include <QStringList>
 
 class BasePageData;
+class DataFrameExtensible;
 class DataItemBase;
 class DataItemFormInput;
 class DataSerializableItem;
@@ -43,6 +44,8 @@ public:
     // are created when missing); an empty rectangle without component.
     virtual QRect componentsBoundingRect(const ScreenResponsive &screen);
     virtual QList<DataWebAnchor *> anchorItems() const;
+    // The extensible frames of the document, then those of each applied template.
+    QList<DataFrameExtensible *> frameItems() const;
     // The own item with the uid; with searchTemplates, else the first found
     // in the applied templates.
     virtual DataSerializableItem *findItem(const QString &uid, bool searchTemplates) const;

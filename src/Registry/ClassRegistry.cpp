@@ -5,6 +5,7 @@
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
 #include "ComponentItems/ClassicComponents/Text/DataResponsiveText.h"
 #include "ComponentItems/Color/DataItemColor.h"
+#include "ComponentItems/Ecwid/DataItemEcwid.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/HtmlCode/DataItemHtml.h"
 #include "ComponentItems/IconFa/DataItemIconFa.h"
@@ -84,6 +85,7 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataItemIconFa>(QStringLiteral("DataItemIconFa"));
     Serializable::initClassIdOf<DataResponsiveIconFa>(QStringLiteral("DataResponsiveIconFa"));
     Serializable::initClassIdOf<SocialToolbarItemData>(QStringLiteral("SocialToolbarItemData"));
+    Serializable::initClassIdOf<DataItemEcwid>(QStringLiteral("DataItemEcwid"));
 
     // Grid layout.
 

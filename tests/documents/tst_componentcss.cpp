@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "ComponentItems/Ecwid/DataItemEcwid.h"
 #include "LogCapture.h"
 #include "LogRecord.h"
 #include "OpenTestProject.h"
@@ -114,7 +115,8 @@ void TestComponentCss::zIndex()
     QFETCH(QString, zIndex);
     Generation generation(2, {"md"});
     generation.components.setZBase(zBase);
-    std::unique_ptr<TestComponent> component(shop ? new TestShopComponent : new TestComponent);
+    std::unique_ptr<DataItemBase> component(shop ? static_cast<DataItemBase *>(new DataItemEcwid)
+                                                 : new TestComponent);
     component->setZ(z);
     component->extraHtml().setFloat(floating);
     ItemGenerationContext item(&generation.components);

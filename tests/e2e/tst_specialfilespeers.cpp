@@ -1,5 +1,6 @@
 #include "../generation/FormComponents.h"
 #include "AppTestMain.h"
+#include "ComponentItems/Ecwid/DataItemEcwid.h"
 #include "FileUtils.h"
 #include "LocalPublicationFixture.h"
 #include "PhpServer.h"
@@ -230,7 +231,7 @@ void TestSpecialFilesPeers::initTestCase()
 
     // The home page holds the online shop and the forms.
     Page *home = mProject->homePage();
-    home->pageData()->items().append(new TestShopComponent);
+    home->pageData()->items().append(new DataItemEcwid);
     addInput(home, "Name", false, true);
     addInput(home, "email", true);
     mForm = addForm("form", "shop@example.test");
@@ -386,6 +387,7 @@ void TestSpecialFilesPeers::apacheAppliesTheSiteRules()
     const HttpAnswer shop = request(apache.url("en/store/x"));
     QCOMPARE(shop.status, 200);
     QCOMPARE(shop.body, fileContent(mSite + "en/.shop_content"));
+    QVERIFY(shop.body.contains("trvoWrapper_ecwid"));
 
     const QString folder = mForm.script().left(mForm.script().lastIndexOf('/') + 1);
     QCOMPARE(request(apache.url(folder + "private/mail_settings.php")).status, 403);

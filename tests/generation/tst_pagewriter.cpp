@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "ComponentItems/Ecwid/DataItemEcwid.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
 #include "GenerationTestBench.h"
@@ -64,6 +65,13 @@ TestComponent *addComponent(BasePage *page, int z, TestComponent *component = ne
     page->pageData()->items().append(component);
     page->setModified();
     return component;
+}
+
+// An online shop on the page.
+void addShop(BasePage *page)
+{
+    page->pageData()->items().append(new DataItemEcwid());
+    page->setModified();
 }
 
 } // namespace
@@ -363,7 +371,7 @@ void TestPageWriter::filesOfAPage()
         homePage(opened)->pageData()->properties().setUnderConstruction(underConstruction);
         homePage(opened)->setModified();
         if (shop) {
-            addComponent(homePage(opened), 1, new TestShopComponent());
+            addShop(homePage(opened));
             opened->projectData().htaccess().setEcwidCleanUrlActivated(true);
         }
     });
@@ -410,7 +418,7 @@ void TestPageWriter::aSharedShopContentFileStaysWhileAShopPageOfItsFolderExists(
     auto project = generate(bench, LOCAL, [&](Project *opened) {
         opened->projectData().htaccess().setEcwidCleanUrlActivated(true);
         for (Page *page : opened->pages()) {
-            addComponent(page, 1, new TestShopComponent());
+            addShop(page);
             if (page != homePage(opened))
                 aboutUid = page->uid();
         }

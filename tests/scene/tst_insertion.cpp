@@ -329,7 +329,7 @@ void TestInsertion::anchorsAreAddedAsOneStep()
     const QList<AnchorItem *> markers = fixture.scene->anchorItems();
     QCOMPARE(markers.size(), 1);
     QCOMPARE(markers.first()->anchor()->label(), QStringLiteral("Contact"));
-    QCOMPARE(fixture.scene->mapToPage(markers.first()->pos()), QPointF(AnchorItem::MARGIN_X, vPos));
+    QCOMPARE(fixture.scene->mapToPage(markers.first()->pos()), QPointF(-19, vPos));
     QCOMPARE(fixture.page->pageData()->anchors().size(), 1);
 
     stack->undo();

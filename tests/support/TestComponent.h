@@ -57,19 +57,9 @@ private:
     DatasMultilingual<DatasMultilingualComp> mMlng;
 };
 
-// Stands for the online-shop kind, which the program recognises by its class
-// name. A C++ name of its own: the program has a DataItemEcwid class too.
-class TestShopComponent : public TestComponent
-{
-public:
-    static QString staticClassName() { return QStringLiteral("DataItemEcwid"); }
-    QString className() const override { return staticClassName(); }
-};
-
 inline void registerTestComponents()
 {
     Serializable::initClassIdOf<TestComponent>(QStringLiteral("TestComponent"));
-    Serializable::initClassIdOf<TestShopComponent>(QStringLiteral("DataItemEcwid"));
 }
 
 // The names of the element's child elements, in document order.

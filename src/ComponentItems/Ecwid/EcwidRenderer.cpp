@@ -1,7 +1,7 @@
 #include "EcwidRenderer.h"
 
+#include "EditorPixel/GraphicsItemEditor.h"
 #include "EditorPixel/HandleDisc.h"
-#include "EditorPixel/PageItem.h"
 #include "EditorPixel/RendererContext.h"
 #include "ImageUtils.h"
 
@@ -22,7 +22,7 @@ EcwidRenderer::EcwidRenderer()
 
 void EcwidRenderer::render(QPainter *painter, RendererContext *context)
 {
-    PageItem *item = context->pageItem();
+    GraphicsItemEditor *item = context->item();
     if (!item)
         return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);

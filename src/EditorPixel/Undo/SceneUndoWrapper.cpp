@@ -1,15 +1,15 @@
 #include "SceneUndoWrapper.h"
 
-#include "ComponentItems/WebAnchor/AnchorItem.h"
-#include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DataMagneticGuide.h"
+#include "DatasMultiPart/DatasResponsive/DataResponsiveVerticalComp.h"
 #include "DatasMultiPart/LangKey.h"
 #include "DatasMultiPart/PageResponsiveData.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/MagneticGuideItem.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
+#include "EditorPixel/VerticalHandleItem.h"
 #include "ElementRecordWriter.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "Project/BasePage.h"
@@ -77,9 +77,9 @@ void SceneUndoWrapper::moveElement(const QString &uid, const ScreenResponsive &s
         item->storeGeometry();
         if (announced)
             announcePosition(item);
-    } else if (auto *anchor = dynamic_cast<AnchorItem *>(item)) {
-        // An anchor never placed on that screen gets its record there.
-        if (DataResponsiveVerticalComp *record = anchor->verticalRecord(screen))
+    } else if (auto *handle = dynamic_cast<VerticalHandleItem *>(item)) {
+        // An anchor or a frame never placed on that screen gets its record there.
+        if (DataResponsiveVerticalComp *record = handle->verticalRecord(screen))
             record->setVerticalPos(position.y());
     } else {
         ElementRecordWriter::writePosition(item->data(), screen, position);
@@ -96,7 +96,7 @@ bool SceneUndoWrapper::moveShownItem(GraphicsItemEditor *item, const QPointF &po
         // Followers of a group move are announced through their leader.
         return !page->dragState().multipleSelection;
     }
-    if (dynamic_cast<DataWebAnchor *>(item->data())) {
+    if (dynamic_cast<VerticalHandleItem *>(item)) {
         item->setYSilently(scenePosition.y());
         return true;
     }
@@ -209,12 +209,18 @@ void SceneUndoWrapper::setElementLangVisibility(const QString &uid, const QStrin
 void SceneUndoWrapper::restoreElementData(const QString &uid, const QString &xml,
                                           const ComponentRefreshContext &context)
 {
-    PageItem *item = pageItem(uid);
-    if (!item || !item->dataItemBase())
+    GraphicsItemEditor *item = mScene->findItemByUid(uid);
+    if (!item || !item->data())
         return;
-    item->dataItemBase()->fromString(xml);
-    mScene->webViewProxy()->modifyComps(item, context);
-    item->syncContent();
+    item->data()->fromString(xml);
+    if (PageItem *component = dynamic_cast<PageItem *>(item)) {
+        mScene->webViewProxy()->modifyComps(component, context);
+        component->syncContent();
+    } else {
+        // A handle (anchor, frame) shows its data's position only.
+        item->loadGeometry();
+        item->update();
+    }
 }
 
 void SceneUndoWrapper::setPageHeight(const ScreenResponsive &screen, int height)
