@@ -18,7 +18,7 @@ class ContextMosslatMigration
 public:
     // The screen classes in the order they are visited, largest first.
     static const QList<int> SCREEN_CLASSES;
-    // A width or a column that reads larger is taken as this one.
+    // A width that reads larger is taken as this one.
     static constexpr int MAX_COLUMNS = 10000;
 
     virtual ~ContextMosslatMigration() = default;
