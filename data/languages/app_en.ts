@@ -1638,12 +1638,8 @@
 <context>
     <name>MigrationMosslagWorkerDialog</name>
     <message>
-        <source>Mosslat project migration</source>
-        <translation>Mosslat project migration</translation>
-    </message>
-    <message>
-        <source>The migration of Mosslat projects is not available.</source>
-        <translation>The migration of Mosslat projects is not available.</translation>
+        <source>custom processing</source>
+        <translation>Reading the Mosslat project</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,10 @@
 #include "LinkModel/EntityRefPage.h"
 #include "LinkModel/EntitySwitchLang.h"
 #include "LinkModel/EntityUrl_www.h"
+#include "MIGRATION_PROJETCS/Mosslat/DataBlock.h"
+#include "MIGRATION_PROJETCS/Mosslat/DataBlockSubBox.h"
+#include "MIGRATION_PROJETCS/Mosslat/DataRow.h"
+#include "MIGRATION_PROJETCS/Mosslat/DataRowVerticalSpacer.h"
 #include "Serializable.h"
 #include "WebFont_GFont_Datas.h"
 
@@ -86,6 +90,15 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataResponsiveIconFa>(QStringLiteral("DataResponsiveIconFa"));
     Serializable::initClassIdOf<SocialToolbarItemData>(QStringLiteral("SocialToolbarItemData"));
     Serializable::initClassIdOf<DataItemEcwid>(QStringLiteral("DataItemEcwid"));
+
+    // Project manager: the grid model into which Mosslat pages are read.
+    Serializable::initClassIdOf<DataBox>(QStringLiteral("DataBox"));
+    Serializable::initClassIdOf<DataRow>(QStringLiteral("DataRow"));
+    Serializable::initClassIdOf<DataRowVerticalSpacer>(QStringLiteral("DataRowVerticalSpacer"));
+    Serializable::initClassIdOf<DataResponsiveJump>(QStringLiteral("DataResponsiveJump"));
+    Serializable::initClassIdOf<DataBlock>(QStringLiteral("DataBlock"));
+    Serializable::initClassIdOf<DataBlockSubBox>(QStringLiteral("DataBlockSubBox"));
+    Serializable::initClassIdOf<DataBlockGridGeometry>(QStringLiteral("DataBlockGridGeometry"));
 
     // Grid layout.
 

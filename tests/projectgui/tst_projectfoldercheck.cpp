@@ -36,7 +36,7 @@ private slots:
     void layoutMode_data();
     void layoutMode();
     void chooseProjectModeDialog();
-    void mosslatMigrationReportsItCannotRun();
+    void mosslatReadingCreatesNoTargetFolder();
 };
 
 void TestProjectFolderCheck::initTestCase()
@@ -216,7 +216,7 @@ void TestProjectFolderCheck::chooseProjectModeDialog()
         QVERIFY2(dialog.findChild<QWidget *>(name), name);
 }
 
-void TestProjectFolderCheck::mosslatMigrationReportsItCannotRun()
+void TestProjectFolderCheck::mosslatReadingCreatesNoTargetFolder()
 {
     launchMosslatMigration(nullptr, {mDir.path() + "/Old site/", mDir.path() + "/New/"});
     QVERIFY(!QFileInfo::exists(mDir.path() + "/New/"));

@@ -5,6 +5,7 @@
 #include "Controls/ImageLoader.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorTestMain.h"
+#include "FolderFingerprint.h"
 #include "GeneralGui/GlobalMessageWarningDialog.h"
 #include "ImageProcessor/ImageFileType.h"
 #include "ImportExport/ConfirmSavePublicationSettingsDialog.h"
@@ -53,6 +54,8 @@ private slots:
     void thePreferencesButtonChoosesTheNextStart();
     void openProjectDir_data();
     void openProjectDir();
+    void mosslatProjectReadOnDeveloperMachinesOnly_data();
+    void mosslatProjectReadOnDeveloperMachinesOnly();
     void detectProjectKind_data();
     void detectProjectKind();
     void recentPanel_data();
@@ -279,6 +282,39 @@ void TestProjectManagerDialog::openProjectDir()
         QVERIFY2(box.text.contains(warning, Qt::CaseInsensitive), qPrintable(box.text));
     else
         QCOMPARE(box.text, warning);
+}
+
+void TestProjectManagerDialog::mosslatProjectReadOnDeveloperMachinesOnly_data()
+{
+    QTest::addColumn<bool>("developer");
+    QTest::newRow("developer machine: read, then refused") << true;
+    QTest::newRow("any other machine: only refused") << false;
+}
+
+void TestProjectManagerDialog::mosslatProjectReadOnDeveloperMachinesOnly()
+{
+    QFETCH(bool, developer);
+    const QString folder = folderOf("Site");
+    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/mosslat/Project"), folder));
+    QSettings().setValue(QStringLiteral("developer_mode"), developer);
+    const QMap<QString, QString> before = folderFingerprint(folder);
+    const QStringList projects = QDir(AppSettings::defaultProjectsFolder()).entryList(QDir::AllEntries);
+    LogCapture log;
+    ProjectManagerDialog dialog(nullptr);
+    ScriptedMessageBoxes boxes;
+    dialog.openProjectDir(folder, InfoProcessingProjectInit());
+    QSettings().setValue(QStringLiteral("developer_mode"), false);
+
+    QCOMPARE(log.count(LogRecord::Trace, "projet Mosslat detected ! " + folder), developer ? 1 : 0);
+    QCOMPARE(log.count(LogRecord::Trace, "processFolder " + folder), developer ? 1 : 0);
+    QCOMPARE(log.count(LogRecord::Trace, "read page home.xml"), developer ? 1 : 0);
+    QCOMPARE(log.count(LogRecord::Trace, "read page part.xml"), developer ? 1 : 0);
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().text,
+             QStringLiteral("the project is a QUOR project, not yet compatible !"));
+    QCOMPARE(openProjectName(), QString());
+    QCOMPARE(folderFingerprint(folder), before);
+    QCOMPARE(QDir(AppSettings::defaultProjectsFolder()).entryList(QDir::AllEntries), projects);
 }
 
 void TestProjectManagerDialog::detectProjectKind_data()

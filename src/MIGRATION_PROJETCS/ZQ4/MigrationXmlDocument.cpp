@@ -1,6 +1,7 @@
 #include "MigrationXmlDocument.h"
 
 #include "ColorUtils.h"
+#include "FileUtils.h"
 #include "SXmlElement.h"
 
 #include <QFileInfo>
@@ -47,6 +48,14 @@ bool MigrationXmlDocument::open(const QString &path, QString *error)
     mFile.seek(0);
     mQuery.bindVariable(QStringLiteral("root_xml"), &mFile);
     return true;
+}
+
+bool MigrationXmlDocument::openInFolder(const QString &folder, const QString &relativePath, QString *error)
+{
+    const QString path = folder + relativePath;
+    if (!FileUtils::checkInsideFolder(path, folder, error))
+        return false;
+    return open(path, error);
 }
 
 bool MigrationXmlDocument::checkContent(QString *error)

@@ -30,6 +30,9 @@ public:
     // cannot be opened or is refused; error then names the file, the line
     // and the reason.
     bool open(const QString &path, QString *error = nullptr);
+    // Opens the file at the relative path under the folder once it lies
+    // inside the folder, links followed; error tells why it is refused.
+    bool openInFolder(const QString &folder, const QString &relativePath, QString *error = nullptr);
     // A path starting with "." is relative to the focus; any other starts
     // at the document.
     void setQuery(const QString &path);

@@ -180,10 +180,7 @@ void MigrationZq4MainProcess::createVirtualFolders()
 bool MigrationZq4MainProcess::openSourceFile(MigrationXmlDocument &document, const QString &relativePath,
                                              QString *error)
 {
-    const QString path = mSourceFolder + relativePath;
-    if (!FileUtils::checkInsideFolder(path, mSourceFolder, error))
-        return false;
-    return document.open(path, error);
+    return document.openInFolder(mSourceFolder, relativePath, error);
 }
 
 bool MigrationZq4MainProcess::claimPageFileName(const QString &fileName)

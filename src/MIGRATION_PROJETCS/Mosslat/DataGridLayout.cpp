@@ -1,0 +1,9 @@
+#include "DataGridLayout.h"
+
+#include "SContext.h"
+
+void DataGridLayout::sync()
+{
+    Serializable::sync();
+    context().sync(QStringLiteral("boxes"), mBoxes);
+}
