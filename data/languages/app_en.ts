@@ -1082,7 +1082,7 @@
     <name>HtmlCodeBox</name>
     <message>
         <source>Add your custom HTML codes</source>
-        <translation>Add your own HTML code to every page</translation>
+        <translation>Add your own HTML code</translation>
     </message>
     <message>
         <source>Custom HTML code</source>

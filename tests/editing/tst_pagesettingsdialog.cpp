@@ -5,10 +5,10 @@
 #include "DatasMultiPart/PageResponsiveData.h"
 #include "DatasMultiPart/PageTemplateData.h"
 #include "EditorTestMain.h"
-#include "FileUtils.h"
 #include "Inspector/CheckBoxSwitchLangDependant.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "NextModalDialog.h"
+#include "OpenedSiteCopy.h"
 #include "PlainTextEdit.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
@@ -164,10 +164,8 @@ void TestPageSettingsDialog::initTestCase()
 void TestPageSettingsDialog::init()
 {
     mProjectDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir->path()));
     QString error;
-    QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
-                                                         projectFolder(*mProjectDir), &error),
+    QVERIFY2(openSiteCopy(QFINDTESTDATA("../data/projects/e2e_site"), *mProjectDir, &error),
              qPrintable(error));
     LanguageManager::instance()->changeLanguage(QStringLiteral("fr"));
     ScreenRespManager::instance()->changeScreen(ScreenResponsive(QStringLiteral("960")));
