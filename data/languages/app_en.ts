@@ -192,6 +192,36 @@
     </message>
 </context>
 <context>
+    <name>BackgroundPageSheet</name>
+    <message>
+        <source>Background image</source>
+        <translation>Background picture</translation>
+    </message>
+    <message>
+        <source>Page color background</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Repeat horizontally</source>
+        <translation>Repeat across</translation>
+    </message>
+    <message>
+        <source>Repeat vertically</source>
+        <translation>Repeat down</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundTemplateSheet</name>
+    <message>
+        <source>Template color background</source>
+        <translation>Editing colour</translation>
+    </message>
+    <message>
+        <source>Template color background description</source>
+        <translation>The colour of this layer in the editor; it is not published.</translation>
+    </message>
+</context>
+<context>
     <name>BannerBox</name>
     <message>
         <source>Banner mode</source>
@@ -532,10 +562,32 @@
     </message>
 </context>
 <context>
+    <name>ContructionModePageSheet</name>
+    <message>
+        <source>Page not published !</source>
+        <translation>Not published</translation>
+    </message>
+    <message>
+        <source>Page under construction</source>
+        <translation>Page under construction</translation>
+    </message>
+    <message>
+        <source>Page under construction description</source>
+        <translation>A page under construction is not published: visitors get a notice instead.</translation>
+    </message>
+</context>
+<context>
     <name>CornerGroupBox</name>
     <message>
         <source>Corner</source>
         <translation>Corner</translation>
+    </message>
+</context>
+<context>
+    <name>CustomHtmlPageSheet</name>
+    <message>
+        <source>Presence of custom code</source>
+        <translation>Has custom code</translation>
     </message>
 </context>
 <context>
@@ -979,8 +1031,52 @@
 <context>
     <name>GeneralMetaPageSheet</name>
     <message>
+        <source>Home page name cant be modified</source>
+        <translation>The home page&apos;s file is always &quot;index&quot;.</translation>
+    </message>
+    <message>
+        <source>Ignore this page for indexation</source>
+        <translation>Ask search engines not to index this page</translation>
+    </message>
+    <message>
+        <source>Meta tags</source>
+        <translation>Meta tags</translation>
+    </message>
+    <message>
+        <source>No follow page links</source>
+        <translation>Ask search engines not to follow the links of this page</translation>
+    </message>
+    <message>
         <source>Page height</source>
         <translation>Page height</translation>
+    </message>
+    <message>
+        <source>Page meta description</source>
+        <translation>Meta description</translation>
+    </message>
+    <message>
+        <source>Page meta title</source>
+        <translation>Meta title</translation>
+    </message>
+    <message>
+        <source>Page name</source>
+        <translation>Page file name</translation>
+    </message>
+    <message>
+        <source>Page name description</source>
+        <translation>The name of the page&apos;s file on the site: letters, digits, - and _, 2 to 64 characters. Left empty, the program names the file.</translation>
+    </message>
+    <message>
+        <source>Search engine indexation strategy</source>
+        <translation>Search engines</translation>
+    </message>
+    <message>
+        <source>This page name already exists !</source>
+        <translation>Another page already has this file name.</translation>
+    </message>
+    <message>
+        <source>Warning keywords</source>
+        <translation>Search engines show the title and the description in their results: keep them short and particular to this page.</translation>
     </message>
 </context>
 <context>
@@ -1077,7 +1173,7 @@
     <name>HtmlCodeBox</name>
     <message>
         <source>Add your custom HTML codes</source>
-        <translation>Add your own HTML code to every page</translation>
+        <translation>Add your own HTML code</translation>
     </message>
     <message>
         <source>Custom HTML code</source>
@@ -1965,6 +2061,29 @@
     </message>
 </context>
 <context>
+    <name>PageExtensionPageSheet</name>
+    <message>
+        <source>Extension type</source>
+        <translation>File extension</translation>
+    </message>
+    <message>
+        <source>Extension type description</source>
+        <translation>A PHP page can run server code and needs a PHP host; an HTML page is served as it is.</translation>
+    </message>
+    <message>
+        <source>HTML</source>
+        <translation>HTML page (.html)</translation>
+    </message>
+    <message>
+        <source>PHP</source>
+        <translation>PHP page (.php)</translation>
+    </message>
+    <message>
+        <source>PHP enabled !</source>
+        <translation>PHP page</translation>
+    </message>
+</context>
+<context>
     <name>PageTemplate</name>
     <message>
         <source>[MASTER bottom]</source>
@@ -2814,16 +2933,24 @@ Close it without saving? Its files stay as they were last saved; the changes mad
         <translation>Add search keywords to the page</translation>
     </message>
     <message>
+        <source>Background page</source>
+        <translation>Background</translation>
+    </message>
+    <message>
         <source>Current page settings</source>
         <translation>Page settings</translation>
+    </message>
+    <message>
+        <source>Don&apos;t publish page</source>
+        <translation>Keep the page off the site</translation>
     </message>
     <message>
         <source>Internal search keywords</source>
         <translation>Site search keywords</translation>
     </message>
     <message>
-        <source>Page name</source>
-        <translation>Page name</translation>
+        <source>Page extension</source>
+        <translation>File extension</translation>
     </message>
     <message>
         <source>Page restricted access</source>
@@ -2832,6 +2959,22 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Restricted page access description</source>
         <translation>Protect this page with a login</translation>
+    </message>
+    <message>
+        <source>SEO and page meta</source>
+        <translation>Name and search engines</translation>
+    </message>
+    <message>
+        <source>Title, description ...</source>
+        <translation>Title, description…</translation>
+    </message>
+    <message>
+        <source>Under contruction</source>
+        <translation>Under construction</translation>
+    </message>
+    <message>
+        <source>Use classic HTML extension or PHP</source>
+        <translation>An HTML page or a PHP page</translation>
     </message>
 </context>
 <context>
@@ -2928,6 +3071,10 @@ Close it without saving? Its files stay as they were last saved; the changes mad
 </context>
 <context>
     <name>SettingsTemplateDialog</name>
+    <message>
+        <source>Background template</source>
+        <translation>Height and colour</translation>
+    </message>
     <message>
         <source>Current template settings</source>
         <translation>Template settings</translation>

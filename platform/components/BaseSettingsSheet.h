@@ -24,6 +24,10 @@ public:
     // infos. The base has none.
     virtual bool checkInformationSettings(SettingsSheetCheckInfos *infos);
 
+signals:
+    // An edit that may change the sheet's notice.
+    void settingsChanged();
+
 private:
     QString mTitle;
 };

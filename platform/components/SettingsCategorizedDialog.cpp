@@ -73,6 +73,7 @@ void SettingsCategorizedDialog::addSheet(BaseSettingsSheet *sheet, const QString
     mStack->addWidget(sheet);
     if (!shortcut.isEmpty())
         mShortcuts.insert(shortcut, sheet);
+    connect(sheet, &BaseSettingsSheet::settingsChanged, this, &SettingsCategorizedDialog::refreshNotices);
 
     auto *category = new QWidget(mCategories);
     auto *categoryLayout = new QVBoxLayout(category);

@@ -25,6 +25,7 @@ public:
 
     // Appends the sheet as a category; a non-empty shortcut key makes it
     // reachable by setCurrentSheetShortcut. The first sheet added is current.
+    // The notices are asked again whenever the sheet announces a change.
     void addSheet(BaseSettingsSheet *sheet, const QString &subtitle = QString(),
                   const QString &shortcut = QString());
     QList<BaseSettingsSheet *> sheets() const { return mSheets; }
@@ -36,7 +37,7 @@ public:
     // when no sheet has that key.
     bool setCurrentSheetShortcut(const QString &key);
 
-    // Asks every sheet for its notice again (after a sheet's change).
+    // Asks every sheet for its notice again.
     void refreshNotices();
 
 protected:

@@ -36,11 +36,15 @@ QString safeFileName(const QString &name)
 
 QString PagePropertiesDatas::customFileName(const QString &lang) const
 {
-    const QString name =
-        safeFileName(mCustomPageNameLangDependant ? mTxtCustomName.toPlainText(lang) : mCustomPageName);
-    if (name.size() < 2)
+    return fileNameOf(mCustomPageNameLangDependant ? mTxtCustomName.toPlainText(lang) : mCustomPageName);
+}
+
+QString PagePropertiesDatas::fileNameOf(const QString &name)
+{
+    const QString safe = safeFileName(name);
+    if (safe.size() < 2)
         return QString();
-    return name.toLower();
+    return safe.toLower();
 }
 
 QStringList PagePropertiesDatas::keywordsNoLang() const

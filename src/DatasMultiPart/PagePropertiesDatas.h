@@ -28,12 +28,16 @@ public:
     void setTemplateUuids(const QStringList &uids) { mTemplateUuids = uids; }
     int pageExtension() const { return mPageExtension; }
     void setPageExtension(int extension) { mPageExtension = extension; }
+    int *pageExtensionPointer() { return &mPageExtension; }
     bool isSeoIgnored() const { return mSeoIgnoreBySearchEngine; }
     void setSeoIgnored(bool ignored) { mSeoIgnoreBySearchEngine = ignored; }
+    bool *seoIgnoredPointer() { return &mSeoIgnoreBySearchEngine; }
     bool isSeoNoFollowLinks() const { return mSeoNoFollowLinks; }
     void setSeoNoFollowLinks(bool on) { mSeoNoFollowLinks = on; }
+    bool *seoNoFollowLinksPointer() { return &mSeoNoFollowLinks; }
     bool isUnderConstruction() const { return mUnderConstruction; }
     void setUnderConstruction(bool on) { mUnderConstruction = on; }
+    bool *underConstructionPointer() { return &mUnderConstruction; }
     RestrictedPageAccess &restrictedAccess() { return mRestrictedAccess; }
     const RestrictedPageAccess &restrictedAccess() const { return mRestrictedAccess; }
     WColorRGBA &backgroundColor() { return mColorBg; }
@@ -41,8 +45,10 @@ public:
     WebImageUsage &backgroundImageUsage() { return mImgBgUsage; }
     bool isRepeatHorizontal() const { return mRepeatBgHorz; }
     void setRepeatHorizontal(bool on) { mRepeatBgHorz = on; }
+    bool *repeatHorizontalPointer() { return &mRepeatBgHorz; }
     bool isRepeatVertical() const { return mRepeatBgVert; }
     void setRepeatVertical(bool on) { mRepeatBgVert = on; }
+    bool *repeatVerticalPointer() { return &mRepeatBgVert; }
     SmtMultiLangTextItem &metaTitle() { return mTxtMetaTitle; }
     SmtMultiLangTextItem &metaDescription() { return mTxtMetaDescription; }
     SmtMultiLangTextItem &customName() { return mTxtCustomName; }
@@ -53,6 +59,8 @@ public:
     // letters, digits, "-" and "_" only; empty when it would be shorter
     // than 2 characters (the page is then named otherwise).
     QString customFileName(const QString &lang) const;
+    // The file name a custom name gives, by the rule above.
+    static QString fileNameOf(const QString &name);
     // The keywords for every language, split at commas and line breaks.
     QStringList keywordsNoLang() const;
     QStringList keywordsLang(const QString &lang) const;

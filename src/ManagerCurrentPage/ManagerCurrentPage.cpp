@@ -141,12 +141,8 @@ void ManagerCurrentPage::openPageSettings(QWidget *parent)
     BasePageData *document = mCurrentPage->pageData();
     PageResponsiveData *record = mCurrentPage->responsiveData(ScreenRespManager::instance()->current());
     if (auto *pageData = dynamic_cast<PageData *>(document)) {
-        const QString formerName = pageData->label();
         SettingsPageDialog dialog(parent, pageData->properties(), *record, *pageData);
         if (dialog.exec() == QDialog::Accepted) {
-            // The page trees and the tool bar's title show the new name at once.
-            if (pageData->label() != formerName)
-                emit GuiEditorSignalConnector::instance()->pageEditorNameChanged();
             Project *project = mCurrentPage->project();
             project->projectData().renewSitemapSyncKey();
             project->setMarkedAsModified();

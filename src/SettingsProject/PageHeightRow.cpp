@@ -5,16 +5,21 @@
 
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QLabel>
 
 QSpinBox *addPageHeightRow(QFormLayout *form, const PageResponsiveData &record)
 {
-    auto *height = new SpinBox(form->parentWidget());
+    QWidget *parent = form->parentWidget();
+    auto *label = new QLabel(QCoreApplication::translate("GeneralMetaPageSheet", "Page height") +
+                                 QStringLiteral(" (%1)").arg(record.screen().label()),
+                             parent);
+    label->setObjectName(QStringLiteral("label_title_page_height"));
+    auto *height = new SpinBox(parent);
+    height->setObjectName(QStringLiteral("edit_height_page"));
     height->setRange(100, 30000);
     height->setSuffix(QStringLiteral("px"));
     height->setMaximumWidth(80);
     height->setValue(record.pageHeight());
-    form->addRow(QCoreApplication::translate("GeneralMetaPageSheet", "Page height") +
-                     QStringLiteral(" (%1)").arg(record.screen().label()),
-                 height);
+    form->addRow(label, height);
     return height;
 }

@@ -1,26 +1,25 @@
 #include "SettingsTemplateDialog.h"
 
-#include "DatasMultiPart/PageResponsiveData.h"
-#include "SettingsProject/PageHeightRow.h"
-
-#include <QFormLayout>
-#include <QSpinBox>
+#include "SettingsProject/BackgroundTemplateSheet.h"
 
 SettingsTemplateDialog::SettingsTemplateDialog(QWidget *parent, TemplatePropertiesDatas &properties,
                                                PageResponsiveData &screenRecord)
-    : Dialog(parent), mScreenRecord(screenRecord)
+    : SettingsCategorizedDialog(parent)
+    , mProperties(properties)
+    , mTarget(properties)
+    , mScreenRecord(screenRecord)
+    , mScreenTarget(screenRecord)
 {
-    // The layer's colour and code have no editor here yet.
-    Q_UNUSED(properties)
     setWindowTitle(tr("Current template settings"));
-    auto *form = new QFormLayout(this);
-    mHeight = addPageHeightRow(form, screenRecord);
-    addDialogBox_OkCancel(form);
+    addSheet(new BackgroundTemplateSheet(tr("Background template"), &mProperties, &mScreenRecord));
     enableAutoSaveGeometry();
 }
 
 void SettingsTemplateDialog::accept()
 {
-    mScreenRecord.setPageHeight(mHeight->value());
-    Dialog::accept();
+    if (!validateSheets())
+        return;
+    mTarget = mProperties;
+    mScreenTarget = mScreenRecord;
+    SettingsCategorizedDialog::accept();
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Dialog.h"
+#include "DatasMultiPart/PageResponsiveData.h"
+#include "DatasMultiPart/TemplatePropertiesDatas.h"
+#include "SettingsCategorizedDialog.h"
 
-class PageResponsiveData;
-class QSpinBox;
-class TemplatePropertiesDatas;
-
-// Settings of the template layer being edited: its height on the current
-// screen, written into the given record when accepted. The records are not
-// owned and must outlive the dialog.
-class SettingsTemplateDialog : public Dialog
+// "Current template settings": the height of the template layer being
+// edited on the current screen and its colour in the editor. The sheet
+// edits working copies of the layer's properties and of its record for the
+// current screen; OK writes them back, Cancel drops them. The records are
+// not owned and must outlive the dialog.
+class SettingsTemplateDialog : public SettingsCategorizedDialog
 {
     Q_OBJECT
 public:
@@ -19,6 +19,8 @@ public:
     void accept() override;
 
 private:
-    PageResponsiveData &mScreenRecord;
-    QSpinBox *mHeight;
+    TemplatePropertiesDatas mProperties;
+    TemplatePropertiesDatas &mTarget;
+    PageResponsiveData mScreenRecord;
+    PageResponsiveData &mScreenTarget;
 };

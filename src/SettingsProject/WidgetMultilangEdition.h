@@ -1,9 +1,10 @@
 #pragma once
 
+#include "SettingsProject/MultiLangTableWidget.h"
+
 #include <QPointer>
 #include <QWidget>
 
-class MultiLangTableWidget;
 class ProjectData;
 class QCheckBox;
 

@@ -1,8 +1,8 @@
 #include "AutoTranslator/AutoTranslationWidget.h"
 #include "EditorTestMain.h"
-#include "FileUtils.h"
 #include "LangChooserDialog.h"
 #include "NextModalDialog.h"
+#include "OpenedSiteCopy.h"
 #include "Project/AppSettings.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
@@ -167,10 +167,8 @@ int TestLanguagesSheet::runSheet(const SheetAction &action, bool ok)
 void TestLanguagesSheet::init()
 {
     mProjectDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir->path()));
     QString error;
-    QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
-                                                         projectFolder(*mProjectDir), &error),
+    QVERIFY2(openSiteCopy(QFINDTESTDATA("../data/projects/e2e_site"), *mProjectDir, &error),
              qPrintable(error));
     QVERIFY(project());
 }

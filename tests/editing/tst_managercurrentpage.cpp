@@ -511,7 +511,7 @@ private slots:
             dialogShown = dialog && raised.count() == 1;
             if (!dialog)
                 return;
-            dialog->findChild<QSpinBox *>()->setValue(4321);
+            dialog->findChild<QSpinBox *>(QStringLiteral("edit_height_page"))->setValue(4321);
             accept ? dialog->accept() : dialog->reject();
         });
 
@@ -558,7 +558,7 @@ private slots:
             connect(GuiEditorSignalConnector::instance(),
                     &GuiEditorSignalConnector::importantDialogAboutToRaise, this, [&] {
                         onNextModalDialog<QDialog>([&](QDialog *dialog) {
-                            dialog->findChild<QSpinBox *>()->setValue(typed);
+                            dialog->findChild<QSpinBox *>(QStringLiteral("edit_height_page"))->setValue(typed);
                             dialog->accept();
                             answered = true;
                         });

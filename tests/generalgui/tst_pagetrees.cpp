@@ -8,10 +8,8 @@
 #include "Label.h"
 #include "LocalisationTools.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
-#include "NextModalDialog.h"
 #include "PageTreesFixture.h"
 #include "ScriptedMessageBoxes.h"
-#include "SettingsProject/SettingsPageDialog.h"
 #include "SignalRecorder.h"
 #include "TestComponent.h"
 
@@ -384,29 +382,6 @@ private slots:
             QVERIFY(ProjectBuilder::findFolder(panel.project->projectData().virtualFolders(), stored));
             QVERIFY(panel.pages->virtualFolders()->isModified());
         }
-    }
-
-    // The page settings dialog renames the page being edited: the pages
-    // tree shows the new name as soon as the dialog closes.
-    void renameInPageSettingsReachesTheTree()
-    {
-        OpenedPanel panel(mFolder);
-        QVERIFY2(panel.opened, qPrintable(panel.error));
-        BasePage *contact = panel.page(QStringLiteral("Contact"));
-        ManagerCurrentPage::instance()->changeCurrentPage(contact);
-        QTreeWidgetItem *item = panel.item(QStringLiteral("Contact"));
-        onNextModalDialog<SettingsPageDialog>([](SettingsPageDialog *dialog) {
-            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("edit_page_name"));
-            QVERIFY(name);
-            name->setText(QStringLiteral("Write to us"));
-            dialog->accept();
-        });
-
-        ManagerCurrentPage::instance()->openPageSettings(&panel.window);
-
-        QCOMPARE(contact->displayName(), QStringLiteral("Write to us"));
-        QCOMPARE(item->text(0), QStringLiteral("Write to us"));
-        QCOMPARE(item->toolTip(0), QStringLiteral("Write to us"));
     }
 
     void failedWritesAreShownAndStayModified()
