@@ -21,6 +21,10 @@
 // page's HTML file and style sheet in each language, and nothing else: the
 // benchmark stops with an error otherwise.
 //
+// A site-wide menu: a full run with a menu of 30 page links on the master
+// layer, whose counter "x_without" is its time over the same run without
+// the menu (to stay under 1.5).
+//
 // The FTP publication: a full publication of the site to a local FTP server
 // (pyftpdlib on 127.0.0.1, TLS only, tests/support/ftp_test_server.py), then
 // a publication after one component of one page moved, whose counter
@@ -29,10 +33,13 @@
 // language: the benchmark stops with an error otherwise.
 #include "../../tests/support/FtpTestServer.h"
 #include "../support/SyntheticProject.h"
+#include "ComponentItems/Menu/DataItemMenu.h"
 #include "HTMLUtils.h"
+#include "LinkModel/EntityRefPage.h"
 #include "Project/AppSettings.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Page.h"
+#include "Project/PageTemplate.h"
 #include "Project/ProjectData.h"
 #include "Registry/ClassRegistry.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
@@ -386,6 +393,66 @@ void BM_FullRun(benchmark::State &state)
     perPage(state);
 }
 
+const int MENU_LINKS = 30;
+
+// A new menu whose entries lead to the first pages, labelled in every
+// language, collapsed on the smallest screen.
+DataItemMenu *newMenu(Project *project)
+{
+    auto *menu = new DataItemMenu;
+    for (int p = 0; p < MENU_LINKS; ++p) {
+        DataItemMenuEntry entry;
+        entry.ensureUuid();
+        for (const QString &code : LANGUAGES)
+            entry.label().setPlainText(code, QStringLiteral("Page %1 %2").arg(p).arg(code));
+        auto *target = new EntityRefPage;
+        target->setPageUid(project->pages().at(p)->uid());
+        entry.link().setType(LINK_PAGE);
+        entry.link().setTarget(target);
+        menu->entries().append(entry);
+    }
+    for (int s = 0; s < SCREENS.size(); ++s) {
+        DataResponsiveMenu *record = menu->responsiveMenu(ScreenKey(ScreenResponsive(SCREENS.at(s))));
+        record->geometry().setSize(QSize(900 >> s, 40));
+        record->geometry().setPos(QPointF(450 >> s, 20));
+        if (s == SCREENS.size() - 1)
+            record->setPresentation(DataResponsiveMenu::PRESENTATION_COLLAPSED);
+    }
+    return menu;
+}
+
+void BM_FullRunWithMenu(benchmark::State &state)
+{
+    OpenProject &open = openProject();
+    PageTemplate *master = open.project->homePage()->masterTemplate();
+    if (!master) {
+        state.SkipWithError("no master layer");
+        return;
+    }
+    QElapsedTimer timer;
+    qint64 withMenu = 0;
+    qint64 without = 0;
+    for (auto _ : state) {
+        open.project->clearGeneratedFiles();
+        timer.start();
+        if (!open.run())
+            state.SkipWithError("run failed");
+        without += timer.nsecsElapsed();
+        open.project->clearGeneratedFiles();
+        DataItemMenu *menu = newMenu(open.project.get());
+        master->pageData()->items().append(menu);
+        timer.start();
+        if (!open.run())
+            state.SkipWithError("run failed");
+        const qint64 elapsed = timer.nsecsElapsed();
+        withMenu += elapsed;
+        master->pageData()->items().removeOne(menu);
+        state.SetIterationTime(elapsed / 1e9);
+    }
+    perPage(state);
+    state.counters["x_without"] = without > 0 ? double(withMenu) / without : 0;
+}
+
 void BM_NothingChanged(benchmark::State &state)
 {
     OpenProject &open = openProject();
@@ -709,6 +776,7 @@ void BM_HugoOneComponentMoved(benchmark::State &state)
 
 BENCHMARK(BM_ParseFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FullRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullRunWithMenu)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_NothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneComponentMoved)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SearchFullRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();

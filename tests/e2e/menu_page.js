@@ -6,7 +6,7 @@
 //   font size and entries; the entries shown after a first tap on
 //   "Services", where a second tap leads ("<path> <status>"); whether Escape
 //   closes a panel opened again, and aria-expanded then;
-// - "large" (960 x 800): whether the button shows, the bar's font size, the
+// - "large" (1024 x 800, the 960 screen): whether the button shows, the bar's font size, the
 //   list of "Services" once hovered and once reached with Tab ("shown",
 //   "width", "shadow"), where "Services", "Contact" and "English" lead, the
 //   entries of the English page, and the bar's top after a 1000 px scroll.
@@ -98,7 +98,8 @@ function servicesList(page) {
 }
 
 async function large(page, url, englishUrl) {
-    await page.setViewport({width: 960, height: 800, deviceScaleFactor: 1});
+    // The widest screen's rules hold beyond its own width.
+    await page.setViewport({width: 1024, height: 800, deviceScaleFactor: 1});
     await page.goto(url, {waitUntil: 'load', timeout: 60000});
     const shown = await page.evaluate(() => ({
         buttonShown: getComputedStyle(document.querySelector('.trvo-menu-bt-hamburger')).display !== 'none',
@@ -130,6 +131,7 @@ async function large(page, url, englishUrl) {
     await page.waitForFunction(() => window.pageYOffset >= 1000 &&
         Math.abs(document.querySelector('.trvo-menu').getBoundingClientRect().top) <= 1, WAIT).catch(() => {});
     shown.stickyTop = await page.evaluate(() => document.querySelector('.trvo-menu').getBoundingClientRect().top);
+    shown.scrolled = await page.evaluate(() => window.pageYOffset);
     return shown;
 }
 
@@ -144,7 +146,15 @@ async function main() {
     try {
         const page = await watchedPage(browser, result.problems);
         result.small = await small(page, url);
-        result.large = await large(page, url, englishUrl);
+        result.large = await large(page, url, englishUrl).catch(async (error) => {
+            result.problems.push('large window: ' + error.message);
+            return page.evaluate(() => ({
+                width: window.innerWidth,
+                bar: getComputedStyle(document.querySelector('.trvo-menu')).display,
+                items: Array.from(document.querySelectorAll('.trvo-menu-frame-main > li > .trvo-menu-item'))
+                    .map((item) => [item.textContent, JSON.stringify(item.getBoundingClientRect())]),
+            }));
+        });
         await page.close();
     } finally {
         await browser.close();

@@ -1,5 +1,6 @@
 #include "../generation/ImageSite.h"
 #include "AppTestMain.h"
+#include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Menu/DataItemMenu.h"
 #include "LinkModel/EntityRefPage.h"
 #include "LocalPublicationFixture.h"
@@ -51,7 +52,8 @@ DataItemMenu *newMenu(Page *home, Page *contact, Page *services)
         return nullptr;
     DataItemMenuEntry print = entry(QStringLiteral("Print"), QStringLiteral("Printing"));
     print.children().append(entry(QStringLiteral("Offset"), QStringLiteral("Offset printing")));
-    DataItemMenuEntry servicesEntry = entry(QStringLiteral("Services"), QStringLiteral("Our services"), services);
+    DataItemMenuEntry servicesEntry =
+        entry(QStringLiteral("Services"), QStringLiteral("Our services"), services);
     servicesEntry.children().append(entry(QStringLiteral("Web"), QStringLiteral("Web sites")));
     servicesEntry.children().append(print);
     DataItemMenuEntry languages;
@@ -119,9 +121,14 @@ void TestMenuBrowser::publishedMenuInTheBrowser()
     DataItemMenu *menu = newMenu(project->homePage(), contact, services);
     QVERIFY(menu);
     master->pageData()->items().append(menu);
-    // Tall enough to scroll the bar 1000 px out of its place.
-    project->homePage()->pageData()->pageResponsiveData(ScreenKey(ScreenResponsive(QStringLiteral("960"))))
-        ->setPageHeight(3000);
+    // A colour zone low enough to scroll the bar 1000 px out of its place.
+    auto *low = new DataItemColor;
+    for (const QString &screen : {QStringLiteral("320"), QStringLiteral("960")}) {
+        DataResponsiveComp *record = low->responsiveComp(ScreenKey(ScreenResponsive(screen)));
+        record->geometry().setSize(QSize(100, 100));
+        record->geometry().setPos(QPointF(160, 2500));
+    }
+    project->homePage()->pageData()->items().append(low);
     for (BasePage *page : QList<BasePage *>{project->homePage(), contact, services, master}) {
         page->setModified();
         QString error;
@@ -132,9 +139,9 @@ void TestMenuBrowser::publishedMenuInTheBrowser()
     QVERIFY(!site.isEmpty());
     PhpServer server(site);
     QVERIFY(server.isStarted());
-    const PageScriptRun page =
-        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("menu_page.js"),
-                      server.url(QStringLiteral("fr/index.html")), {server.url(QStringLiteral("en/index.html"))});
+    const PageScriptRun page = runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("menu_page.js"),
+                                             server.url(QStringLiteral("fr/index.html")),
+                                             {server.url(QStringLiteral("en/index.html"))});
     QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
     const QByteArray &output = page.output;
     const QJsonObject &result = page.result;
@@ -159,9 +166,10 @@ void TestMenuBrowser::publishedMenuInTheBrowser()
     const QJsonObject large = result.value("large").toObject();
     QVERIFY2(!large.value("buttonShown").toBool(), output.constData());
     QCOMPARE(large.value("barFontSize").toString(), QStringLiteral("12px"));
-    for (const QString &way : {"hover", "focus"}) {
+    for (const QString way : {"hover", "focus"}) {
         const QJsonObject list = large.value(way).toObject();
-        QVERIFY2(list.value("shown").toBool(), qPrintable(way + ": " + output));
+        QVERIFY2(list.value("shown").toBool(),
+                 qPrintable(way + QStringLiteral(": ") + QString::fromUtf8(output)));
         QVERIFY2(list.value("width").toDouble() >= 200, output.constData());
         QCOMPARE(list.value("shadow").toString(), QStringLiteral("rgba(0, 0, 0, 0.1) 10px 10px 5px 0px"));
     }
@@ -170,7 +178,8 @@ void TestMenuBrowser::publishedMenuInTheBrowser()
     QCOMPARE(large.value("english").toString(), QStringLiteral("/en/index.html 200"));
     QCOMPARE(texts(large.value("englishEntries")),
              QStringList({"Home page", "Contact us", "Our services", "French", "English"}));
-    QVERIFY2(qAbs(large.value("stickyTop").toDouble(99)) <= 1, output.constData());
+    QCOMPARE(large.value("scrolled").toDouble(), 1000.0);
+    QCOMPARE(large.value("stickyTop").toDouble(99), 0.0);
 }
 
 APP_TEST_MAIN(TestMenuBrowser)

@@ -9,7 +9,9 @@
  *   touch screen a first tap on such an entry opens its list, a second
  *   follows its link;
  * - a bar or button with data-sticky=true stays at the top of the window
- *   once the page is scrolled past it.
+ *   once the page is scrolled past it, on the colour of data-sticky-bg
+ *   (the button's icon in data-sticky-text-icon), across the whole width
+ *   with data-sticky-large=true.
  */
 var TrvoMenu = (function () {
     'use strict';
@@ -221,16 +223,25 @@ var TrvoMenu = (function () {
         return element.getBoundingClientRect().top + window.pageYOffset;
     }
 
+    // The page blocks may be scaled and transformed, which keeps a fixed
+    // position from holding to the window: the element is moved relative to
+    // its place instead, by what it lies below the window's top.
+    function placeAtTop(element, large) {
+        element.style.top = '0px';
+        element.style.left = '0px';
+        var rect = element.getBoundingClientRect();
+        var scale = element.offsetHeight > 0 ? rect.height / element.offsetHeight : 1;
+        element.style.top = (-rect.top / scale) + 'px';
+        if (large) {
+            element.style.left = (-rect.left / scale) + 'px';
+            element.style.width = (document.documentElement.clientWidth / scale) + 'px';
+        }
+    }
+
     function pin(sticky) {
         var element = sticky.element;
-        var large = element.getAttribute('data-sticky-large') === 'true';
-        var rect = element.getBoundingClientRect();
-        element.style.position = 'fixed';
-        element.style.top = '0px';
+        element.style.position = 'relative';
         element.style.zIndex = '10000';
-        element.style.left = large ? '0px' : rect.left + 'px';
-        element.style.width = large ? '100%' : rect.width + 'px';
-        element.style.height = rect.height + 'px';
         element.style.backgroundColor = element.getAttribute('data-sticky-bg') || '';
         var svg = element.querySelector('svg');
         if (svg) {
@@ -241,8 +252,7 @@ var TrvoMenu = (function () {
 
     function unpin(sticky) {
         var style = sticky.element.style;
-        style.position = style.top = style.zIndex = style.left = style.width = style.height = '';
-        style.backgroundColor = '';
+        style.position = style.top = style.left = style.width = style.zIndex = style.backgroundColor = '';
         var svg = sticky.element.querySelector('svg');
         if (svg) {
             svg.style.fill = '';
@@ -261,6 +271,9 @@ var TrvoMenu = (function () {
                 pin(sticky);
             } else if (!past && sticky.pinned) {
                 unpin(sticky);
+            }
+            if (sticky.pinned) {
+                placeAtTop(sticky.element, sticky.element.getAttribute('data-sticky-large') === 'true');
             }
         }
     }
