@@ -254,20 +254,20 @@ void TestComponentPalette::aClickOnTheLabelAddsTheComponentAndHidesThePopup_data
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("className");
-    QTest::addColumn<int>("contentState");
+    QTest::addColumn<int>("entries");
     // The first "Text" is the smart text; a classic project lists the
     // classic text under the deprecated kinds too.
     QTest::newRow("the smart text") << "Text"
-                                    << "DataItemSmartText" << -1;
+                                    << "DataItemSmartText" << 0;
     QTest::newRow("a menu with its three default entries") << "Menu zone"
-                                                           << "DataItemMenu" << int(ContentState::Normal);
+                                                           << "DataItemMenu" << 3;
 }
 
 void TestComponentPalette::aClickOnTheLabelAddsTheComponentAndHidesThePopup()
 {
     QFETCH(QString, label);
     QFETCH(QString, className);
-    QFETCH(int, contentState);
+    QFETCH(int, entries);
     SceneFixture fixture;
     fixture.show(fixture.page);
     QPointer<PopupPanelExtComponents> popup = new PopupPanelExtComponents(fixture.view.get());
@@ -281,12 +281,10 @@ void TestComponentPalette::aClickOnTheLabelAddsTheComponentAndHidesThePopup()
     const int before = fixture.page->pageData()->items().size();
     QTest::mouseClick(entry->findChild<QLabel *>(), Qt::LeftButton);
     QCOMPARE(fixture.page->pageData()->items().size(), before + 1);
-    DataItemBase *added = fixture.page->pageData()->items().last();
+    DataSerializableItem *added = fixture.page->pageData()->items().last();
     QCOMPARE(added->className(), className);
-    if (contentState >= 0)
-        QCOMPARE(
-            int(added->contentState(LangKey(fixture.project->langSettings().activeLanguageCodes().value(0)))),
-            contentState);
+    if (auto *menu = dynamic_cast<DataItemMenu *>(added))
+        QCOMPARE(menu->entries().size(), entries);
     QVERIFY(!popup || !popup->isVisible());
 }
 
