@@ -421,6 +421,25 @@ DataItemMenu *newMenu(Project *project)
     return menu;
 }
 
+// A full run from an empty folder, with a menu of page links on the master
+// layer or without it; its time in nanoseconds, or -1 when the run fails.
+// The master layer changes in both cases (the menu is added, or was just
+// removed), so that both runs render the same pages.
+qint64 fullRunNanoseconds(OpenProject &open, PageTemplate *master, bool withMenu)
+{
+    open.project->clearGeneratedFiles();
+    DataItemMenu *menu = withMenu ? newMenu(open.project.get()) : nullptr;
+    if (menu)
+        master->pageData()->items().append(menu);
+    QElapsedTimer timer;
+    timer.start();
+    const bool done = open.run();
+    const qint64 elapsed = timer.nsecsElapsed();
+    if (menu)
+        master->pageData()->items().removeOne(menu);
+    return done ? elapsed : -1;
+}
+
 void BM_FullRunWithMenu(benchmark::State &state)
 {
     OpenProject &open = openProject();
@@ -429,25 +448,21 @@ void BM_FullRunWithMenu(benchmark::State &state)
         state.SkipWithError("no master layer");
         return;
     }
-    QElapsedTimer timer;
+    // A first pair warms what both runs share.
+    fullRunNanoseconds(open, master, true);
+    fullRunNanoseconds(open, master, false);
     qint64 withMenu = 0;
     qint64 without = 0;
     for (auto _ : state) {
-        open.project->clearGeneratedFiles();
-        timer.start();
-        if (!open.run())
+        const qint64 with = fullRunNanoseconds(open, master, true);
+        const qint64 plain = fullRunNanoseconds(open, master, false);
+        if (with < 0 || plain < 0) {
             state.SkipWithError("run failed");
-        without += timer.nsecsElapsed();
-        open.project->clearGeneratedFiles();
-        DataItemMenu *menu = newMenu(open.project.get());
-        master->pageData()->items().append(menu);
-        timer.start();
-        if (!open.run())
-            state.SkipWithError("run failed");
-        const qint64 elapsed = timer.nsecsElapsed();
-        withMenu += elapsed;
-        master->pageData()->items().removeOne(menu);
-        state.SetIterationTime(elapsed / 1e9);
+            break;
+        }
+        withMenu += with;
+        without += plain;
+        state.SetIterationTime(with / 1e9);
     }
     perPage(state);
     state.counters["x_without"] = without > 0 ? double(withMenu) / without : 0;
@@ -776,7 +791,7 @@ void BM_HugoOneComponentMoved(benchmark::State &state)
 
 BENCHMARK(BM_ParseFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FullRun)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FullRunWithMenu)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_FullRunWithMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_NothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneComponentMoved)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SearchFullRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();

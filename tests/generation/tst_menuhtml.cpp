@@ -2,6 +2,7 @@
 #include "ComponentItems/Menu/DataItemMenu.h"
 #include "ImageSite.h"
 #include "LinkModel/EntityRefPage.h"
+#include "WebSynchronization/GenerationPage/PageGenerationObject.h"
 
 namespace {
 
@@ -29,6 +30,23 @@ public:
         QString html;
         QString css;
     };
+    // The page "links" holding the menu alone, written in French by the pass
+    // that collects a page's components, and the page's style sheet.
+    Output generatePage(DataItemMenu *menu)
+    {
+        SmartList<DataSerializableItem> &items = other->pageData()->items();
+        while (!items.isEmpty())
+            items.removeAt(0);
+        items.append(menu);
+        SynchronizationProjectContext sync;
+        sync.setGenerationType(Project::GENERATION_LOCAL);
+        sync.setProject(project.get());
+        sync.screenList().build(project.get());
+        const GenerationPageLangContext french(project->langSettings(), FR);
+        ComponentGenerationContext components(&sync, other, french);
+        PageGenerationObject::writeComponents(&components, other);
+        return {components.componentsHtml(), components.css().cssText(&sync)};
+    }
     Output generate(DataItemMenu &menu, int generationType = Project::GENERATION_LOCAL)
     {
         ImageSite::Generation generation(project.get(), generationType, FR, other);
@@ -80,6 +98,31 @@ DataItemMenuEntry services()
     return services;
 }
 
+// The golden text of tests/data/menu.
+QString golden(const QString &name)
+{
+    return QString::fromUtf8(fileContent(QFINDTESTDATA("../data/menu/" + name)));
+}
+
+// A new menu as the palette makes it, then given its entries: "Contact"
+// (to the page), "Services" (with its nested lists) and the languages.
+DataItemMenu *fullMenu(const MenuSite &site)
+{
+    auto *menu = new DataItemMenu;
+    menu->fromString(QString::fromUtf8(menu->defaultContent(LangKey(FR))));
+    DataItemMenuEntry contact = entry(QStringLiteral("Contact"));
+    linkToPage(contact, site.contact);
+    menu->entries() = {contact, services(), languages()};
+    DataResponsiveMenu *small = menu->responsiveMenu(ScreenKey(ScreenResponsive(QStringLiteral("320"))));
+    small->setPresentation(DataResponsiveMenu::PRESENTATION_COLLAPSED);
+    small->geometry().setSize(QSize(200, 50));
+    small->geometry().setPos(QPointF(160, 40));
+    DataResponsiveMenu *large = menu->responsiveMenu(ScreenKey(ScreenResponsive(QStringLiteral("960"))));
+    large->geometry().setSize(QSize(450, 35));
+    large->geometry().setPos(QPointF(480, 40));
+    return menu;
+}
+
 } // namespace
 
 // The HTML of a menu in a generated page: the wrapper, the small-screen
@@ -98,6 +141,8 @@ private slots:
     void stickyAttributes_data();
     void stickyAttributes();
     void collapsedAndHorizontalScreens();
+    void writtenPage_data();
+    void writtenPage();
 };
 
 void TestMenuHtml::wrapperButtonAndBar()
@@ -302,6 +347,50 @@ void TestMenuHtml::collapsedAndHorizontalScreens()
         QVERIFY2(frame.contains(declaration), qPrintable(frame));
     QCOMPARE(generation.globalCss(QStringLiteral(".trvo-menunid1 .trvo-menu-bt-hamburger svg")),
              QStringLiteral("fill:rgba(255,0,0,1);"));
+}
+
+void TestMenuHtml::writtenPage_data()
+{
+    QTest::addColumn<QString>("look");
+    QTest::addColumn<QString>("goldenHtml");
+    QTest::addColumn<QString>("goldenCss");
+    QTest::newRow("a palette menu: button on 320, gradient bar on 960") << "palette"
+                                                                        << "menu_palette.html"
+                                                                        << "menu_palette.css";
+    QTest::newRow("flat sticky bar and button, red icon on the right, centred items") << "sticky"
+                                                                                      << "menu_sticky.html"
+                                                                                      << "menu_sticky.css";
+}
+
+// The whole menu as the page's component pass writes it, against golden
+// files; what was written goes to a kept temporary folder when it differs.
+void TestMenuHtml::writtenPage()
+{
+    QFETCH(QString, look);
+    QFETCH(QString, goldenHtml);
+    QFETCH(QString, goldenCss);
+    MenuSite site;
+    QVERIFY(site.contact && site.other);
+    DataItemMenu *menu = fullMenu(site);
+    menu->forceUID(QStringLiteral("0123456789abcdef0123456789abcdef"));
+    if (look == QLatin1String("sticky")) {
+        menu->setRenderingType(BUTTON_RENDERING_UNIFORM);
+        menu->textStyle().setAlign(int(SimpleTextStyleProperty::Align::Center));
+        menu->collapsedMenu().iconColor() = WColorRGBA(Qt::red);
+        menu->collapsedMenu().setIconPosition(HamburgerMenuProperties::ICON_RIGHT);
+        menu->collapsedMenu().sticky().setEnabled(true);
+        menu->sticky().setEnabled(true);
+        menu->sticky().setLarge(true);
+    }
+    const MenuSite::Output written = site.generatePage(menu);
+
+    QTemporaryDir out;
+    out.setAutoRemove(false);
+    writeFile(out.filePath(goldenHtml), written.html.toUtf8());
+    writeFile(out.filePath(goldenCss), written.css.toUtf8());
+    QVERIFY2(written.html == golden(goldenHtml), qPrintable(out.filePath(goldenHtml)));
+    QVERIFY2(written.css == golden(goldenCss), qPrintable(out.filePath(goldenCss)));
+    out.setAutoRemove(true);
 }
 
 APP_TEST_MAIN(TestMenuHtml)

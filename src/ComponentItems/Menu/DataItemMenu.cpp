@@ -99,6 +99,10 @@ void DataItemMenu::writeBarCss(ItemGenerationContext *context, const QString &me
         mRadius.writeCss(*bar);
         writeStateHaloCss(&mRadius, bar, &mStateNormal, QSize(), false);
     }
+    // Without a colour of its own the icon keeps the picture's: a transparent
+    // fill would hide the button.
+    if (!mXsProperties.iconColor().isValid())
+        return;
     CssBlock fill;
     fill.setColorProperty(QStringLiteral("fill"), mXsProperties.iconColor());
     context->globalBlocks().block(0)->setNestedBlock(

@@ -243,9 +243,11 @@ var TrvoMenu = (function () {
         element.style.position = 'relative';
         element.style.zIndex = '10000';
         element.style.backgroundColor = element.getAttribute('data-sticky-bg') || '';
+        // A menu without an icon colour of its own gives a transparent one.
+        var icon = element.getAttribute('data-sticky-text-icon') || '';
         var svg = element.querySelector('svg');
-        if (svg) {
-            svg.style.fill = element.getAttribute('data-sticky-text-icon') || '';
+        if (svg && icon.replace(/\s/g, '') !== 'rgba(0,0,0,0)') {
+            svg.style.fill = icon;
         }
         sticky.pinned = true;
     }
