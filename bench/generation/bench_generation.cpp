@@ -25,6 +25,10 @@
 // and queue that page's HTML file and style sheet in each language, and
 // nothing else: the benchmark stops with an error otherwise.
 //
+// A site-wide menu: a full run with a menu of 30 page links on the master
+// layer, whose counter "x_without" is its time over the same run without
+// the menu (to stay under 1.5).
+//
 // The FTP publication: a full publication of the site to a local FTP server
 // (pyftpdlib on 127.0.0.1, TLS only, tests/support/ftp_test_server.py), then
 // a publication after one component of one page moved, whose counter
@@ -33,10 +37,13 @@
 // language: the benchmark stops with an error otherwise.
 #include "../../tests/support/FtpTestServer.h"
 #include "../support/SyntheticProject.h"
+#include "ComponentItems/Menu/DataItemMenu.h"
 #include "HTMLUtils.h"
+#include "LinkModel/EntityRefPage.h"
 #include "Project/AppSettings.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Page.h"
+#include "Project/PageTemplate.h"
 #include "Project/ProjectData.h"
 #include "Registry/ClassRegistry.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
@@ -436,6 +443,81 @@ void BM_FullRun(benchmark::State &state)
     perPage(state);
 }
 
+const int MENU_LINKS = 30;
+
+// A new menu whose entries lead to the first pages, labelled in every
+// language, collapsed on the smallest screen.
+DataItemMenu *newMenu(Project *project)
+{
+    auto *menu = new DataItemMenu;
+    for (int p = 0; p < MENU_LINKS; ++p) {
+        DataItemMenuEntry entry;
+        entry.ensureUuid();
+        for (const QString &code : LANGUAGES)
+            entry.label().setPlainText(code, QStringLiteral("Page %1 %2").arg(p).arg(code));
+        auto *target = new EntityRefPage;
+        target->setPageUid(project->pages().at(p)->uid());
+        entry.link().setType(LINK_PAGE);
+        entry.link().setTarget(target);
+        menu->entries().append(entry);
+    }
+    for (int s = 0; s < SCREENS.size(); ++s) {
+        DataResponsiveMenu *record = menu->responsiveMenu(ScreenKey(ScreenResponsive(SCREENS.at(s))));
+        record->geometry().setSize(QSize(900 >> s, 40));
+        record->geometry().setPos(QPointF(450 >> s, 20));
+        if (s == SCREENS.size() - 1)
+            record->setPresentation(DataResponsiveMenu::PRESENTATION_COLLAPSED);
+    }
+    return menu;
+}
+
+// A full run from an empty folder, with a menu of page links on the master
+// layer or without it; its time in nanoseconds, or -1 when the run fails.
+// The master layer changes in both cases (the menu is added, or was just
+// removed), so that both runs render the same pages.
+qint64 fullRunNanoseconds(OpenProject &open, PageTemplate *master, bool withMenu)
+{
+    open.project->clearGeneratedFiles();
+    DataItemMenu *menu = withMenu ? newMenu(open.project.get()) : nullptr;
+    if (menu)
+        master->pageData()->items().append(menu);
+    QElapsedTimer timer;
+    timer.start();
+    const bool done = open.run();
+    const qint64 elapsed = timer.nsecsElapsed();
+    if (menu)
+        master->pageData()->items().removeOne(menu);
+    return done ? elapsed : -1;
+}
+
+void BM_FullRunWithMenu(benchmark::State &state)
+{
+    OpenProject &open = openProject();
+    PageTemplate *master = open.project->homePage()->masterTemplate();
+    if (!master) {
+        state.SkipWithError("no master layer");
+        return;
+    }
+    // A first pair warms what both runs share.
+    fullRunNanoseconds(open, master, true);
+    fullRunNanoseconds(open, master, false);
+    qint64 withMenu = 0;
+    qint64 without = 0;
+    for (auto _ : state) {
+        const qint64 with = fullRunNanoseconds(open, master, true);
+        const qint64 plain = fullRunNanoseconds(open, master, false);
+        if (with < 0 || plain < 0) {
+            state.SkipWithError("run failed");
+            break;
+        }
+        withMenu += with;
+        without += plain;
+        state.SetIterationTime(with / 1e9);
+    }
+    perPage(state);
+    state.counters["x_without"] = without > 0 ? double(withMenu) / without : 0;
+}
+
 void BM_NothingChanged(benchmark::State &state)
 {
     OpenProject &open = openProject();
@@ -766,6 +848,7 @@ void BM_HugoOneComponentMoved(benchmark::State &state)
 
 BENCHMARK(BM_ParseFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FullRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FullRunWithMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_NothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OneComponentMoved)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SearchFullRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -655,6 +655,25 @@
     </message>
 </context>
 <context>
+    <name>DataItemMenu</name>
+    <message>
+        <source>Menu horizontal</source>
+        <translation>Horizontal bar</translation>
+    </message>
+    <message>
+        <source>Menu collapsed</source>
+        <translation>Collapsed behind a button</translation>
+    </message>
+    <message>
+        <source>Menu zone</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>My menu %1</source>
+        <translation>My menu %1</translation>
+    </message>
+</context>
+<context>
     <name>DataItemSlideShow</name>
     <message>
         <source>SlideShow zone</source>

@@ -11,6 +11,8 @@
 #include "ComponentItems/IconFa/DataItemIconFa.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "ComponentItems/Image/DataResponsiveImage.h"
+#include "ComponentItems/Menu/DataItemMenu.h"
+#include "ComponentItems/Menu/DataResponsiveMenu.h"
 #include "ComponentItems/SlideShow/DataItemSlideShow.h"
 #include "ComponentItems/SocialToolbar/SocialToolbarItemData.h"
 #include "ComponentItems/Video/DataItemVideo.h"
@@ -68,6 +70,8 @@ void registerPersistentClasses()
 
     // Menus, buttons, links and anchors (the id "EntitySwitchLng" creates an EntitySwitchLang).
     Serializable::initClassIdOf<DataWebAnchor>(QStringLiteral("DataWebAnchor"));
+    Serializable::initClassIdOf<DataItemMenu>(QStringLiteral("DataItemMenu"));
+    Serializable::initClassIdOf<DataResponsiveMenu>(QStringLiteral("DataResponsiveMenu"));
     Serializable::initClassIdOf<EntityRefPage>(QStringLiteral("EntityRefPage"));
     Serializable::initClassIdOf<EntityLinkSendForm>(QStringLiteral("EntityLinkSendForm"));
     Serializable::initClassIdOf<EntityRefAnchor>(QStringLiteral("EntityRefAnchor"));

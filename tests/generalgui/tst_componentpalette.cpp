@@ -1,3 +1,4 @@
+#include "ComponentItems/Menu/DataItemMenu.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveVerticalComp.h"
 #include "DatasMultiPart/ScreenKey.h"
@@ -74,6 +75,7 @@ private slots:
     void theDragCursorShowsTheIconBelowRightOfThePointer();
     void theToolbarPresetNeedsAToolBarOrAPopup();
     void thePopupListsTheKindsTheRegistryCreates();
+    void aClickOnTheLabelAddsTheComponentAndHidesThePopup_data();
     void aClickOnTheLabelAddsTheComponentAndHidesThePopup();
 };
 
@@ -234,36 +236,55 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
     }
     // Titles take two rows, the first at row 1, and some categories one more
     // before them. Kinds not registered yet have no button; the Navigation
-    // row holds the anchor alone; the test kind registered as the online
+    // row holds the menu and the anchor; the test kind registered as the online
     // shop has no name. The fixture's project is in classic mode, so the
     // classic text is offered last, among the deprecated kinds.
-    QCOMPARE(labels, QStringList({"Text", "Image", "Color zone", "Html zone", "Icon Font Awesome", "Anchor",
-                                  "Vertical magnetic guide", "Horizontal magnetic guide", "SlideShow zone",
-                                  "Gallery zone", "Audio zone", "Video zone", "", "Text"}));
-    QCOMPARE(cells, QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(2, 3), QPoint(0, 4), QPoint(1, 4),
-                                   QPoint(0, 7), QPoint(0, 10), QPoint(1, 10), QPoint(0, 14), QPoint(1, 14),
-                                   QPoint(2, 14), QPoint(0, 15), QPoint(0, 19), QPoint(0, 24)}));
+    QCOMPARE(labels,
+             QStringList({"Text", "Image", "Color zone", "Html zone", "Icon Font Awesome", "Menu zone",
+                          "Anchor", "Vertical magnetic guide", "Horizontal magnetic guide", "SlideShow zone",
+                          "Gallery zone", "Audio zone", "Video zone", "", "Text"}));
+    QCOMPARE(cells,
+             QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(2, 3), QPoint(0, 4), QPoint(1, 4),
+                            QPoint(0, 7), QPoint(1, 7), QPoint(0, 10), QPoint(1, 10), QPoint(0, 14),
+                            QPoint(1, 14), QPoint(2, 14), QPoint(0, 15), QPoint(0, 19), QPoint(0, 24)}));
     popup->hide();
+}
+
+void TestComponentPalette::aClickOnTheLabelAddsTheComponentAndHidesThePopup_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("entries");
+    // The first "Text" is the smart text; a classic project lists the
+    // classic text under the deprecated kinds too.
+    QTest::newRow("the smart text") << "Text"
+                                    << "DataItemSmartText" << 0;
+    QTest::newRow("a menu with its three default entries") << "Menu zone"
+                                                           << "DataItemMenu" << 3;
 }
 
 void TestComponentPalette::aClickOnTheLabelAddsTheComponentAndHidesThePopup()
 {
+    QFETCH(QString, label);
+    QFETCH(QString, className);
+    QFETCH(int, entries);
     SceneFixture fixture;
     fixture.show(fixture.page);
     QPointer<PopupPanelExtComponents> popup = new PopupPanelExtComponents(fixture.view.get());
     popup->show();
-    WrapWidgetExtButton *textEntry = nullptr;
-    for (WrapWidgetExtButton *entry : popup->findChildren<WrapWidgetExtButton *>()) {
-        // The first "Text" is the smart text; a classic project lists the
-        // classic text under the deprecated kinds too.
-        if (!textEntry && entry->button()->componentLabel() == QLatin1String("Text"))
-            textEntry = entry;
+    WrapWidgetExtButton *entry = nullptr;
+    for (WrapWidgetExtButton *candidate : popup->findChildren<WrapWidgetExtButton *>()) {
+        if (!entry && candidate->button()->componentLabel() == label)
+            entry = candidate;
     }
-    QVERIFY(textEntry);
+    QVERIFY(entry);
     const int before = fixture.page->pageData()->items().size();
-    QTest::mouseClick(textEntry->findChild<QLabel *>(), Qt::LeftButton);
+    QTest::mouseClick(entry->findChild<QLabel *>(), Qt::LeftButton);
     QCOMPARE(fixture.page->pageData()->items().size(), before + 1);
-    QCOMPARE(fixture.page->pageData()->items().last()->className(), QStringLiteral("DataItemSmartText"));
+    DataSerializableItem *added = fixture.page->pageData()->items().last();
+    QCOMPARE(added->className(), className);
+    if (auto *menu = dynamic_cast<DataItemMenu *>(added))
+        QCOMPARE(menu->entries().size(), entries);
     QVERIFY(!popup || !popup->isVisible());
 }
 
