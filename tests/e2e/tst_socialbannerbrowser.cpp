@@ -105,10 +105,13 @@ void TestSocialBannerBrowser::barAndBannerWorkFromTheSitesOwnFiles()
     const QStringList bannerClasses = shown.value("classes").toString().split(' ', Qt::SkipEmptyParts);
     for (const QString &expected : classes)
         QVERIFY2(bannerClasses.contains(expected), output.constData());
-    QCOMPARE(shown.value("message").toString(), QStringLiteral("\"</script><b>x"));
+    // The message holds the link, when there is one, after a blank.
+    const QString message = QStringLiteral("\"</script><b>x");
     if (link.isEmpty()) {
+        QCOMPARE(shown.value("message").toString(), message);
         QVERIFY2(shown.value("link").isNull(), output.constData());
     } else {
+        QCOMPARE(shown.value("message").toString(), message + QStringLiteral(" En savoir plus"));
         QCOMPARE(shown.value("link").toString(), QStringLiteral("En savoir plus"));
         QCOMPARE(shown.value("href").toString(), link);
     }

@@ -135,7 +135,8 @@ void TestConfidentialitySheet::onlyTheEditedLanguagesTextsAreWritten()
                  QStringLiteral("We use cookies"));
         auto *button = child<QLineEdit>(sheet, "edit_button_label");
         QCOMPARE(button->text(), QString());
-        QCOMPARE(button->placeholderText(), QStringLiteral("i understand"));
+        // The English catalogue's text of the site message.
+        QCOMPARE(button->placeholderText(), QStringLiteral("I understand"));
     });
 }
 
