@@ -128,8 +128,16 @@ bool ConfidentialityProjectSheet::validAndSave(SettingsSheetValidationStatus *)
     banner.setPosition(mPosition->currentData().toInt());
     banner.setLayout(mLayout->currentData().toInt());
     ProjectLocalizedMessages &texts = workingCopy()->localizedMessages();
-    texts.labelMainWarning().setPlainText(mLang, mMessage->toPlainText());
-    texts.labelButton().setPlainText(mLang, mButton->text());
-    texts.labelReadMore().setPlainText(mLang, mReadMore->text());
+    storeText(texts.labelMainWarning(), mMessage->toPlainText());
+    storeText(texts.labelButton(), mButton->text());
+    storeText(texts.labelReadMore(), mReadMore->text());
     return true;
+}
+
+// An untouched text stays as stored: a language without a text of its own
+// gets no empty one, so that OK alone changes nothing.
+void ConfidentialityProjectSheet::storeText(SmtMultiLangTextItem &item, const QString &text) const
+{
+    if (item.toPlainText(mLang) != text)
+        item.setPlainText(mLang, text);
 }

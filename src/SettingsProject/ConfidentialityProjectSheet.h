@@ -8,6 +8,7 @@ class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
+class SmtMultiLangTextItem;
 
 // The cookie-consent banner of the site: whether it shows, where and how,
 // its colours and "learn more" link (written into the working copy as they
@@ -26,6 +27,7 @@ private:
     QComboBox *addChoices(const QString &label, const QStringList &names, int current);
     void addColorRow(const QString &label, QColor *color);
     void loadTexts();
+    void storeText(SmtMultiLangTextItem &item, const QString &text) const;
 
     // The language being edited when the sheet was built.
     QString mLang;
