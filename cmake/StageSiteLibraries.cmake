@@ -28,7 +28,10 @@ set(npm_files
     vanilla-lazyload/package/LICENSE               www/trvo_res/libs/lazyload/vanilla-lazyload-LICENSE
     parallax-vanilla/package/dist/parallax-vanilla.js   www/trvo_res/libs/parallax/parallax-vanilla.js
     parallax-vanilla/package/dist/parallax-vanilla.css  www/trvo_res/libs/parallax/parallax-vanilla.min.css
-    parallax-vanilla/package/LICENSE                    www/trvo_res/libs/parallax/parallax-vanilla-LICENSE)
+    parallax-vanilla/package/LICENSE                    www/trvo_res/libs/parallax/parallax-vanilla-LICENSE
+    cookieconsent/package/build/cookieconsent.min.js    www/trvo_res/standard/js/cookieconsent.js
+    cookieconsent/package/build/cookieconsent.min.css   www/trvo_res/libs/cookieconsent/cookieconsent.min.css
+    cookieconsent/package/licence                       www/trvo_res/libs/cookieconsent/cookieconsent-LICENCE)
 # The icon set: its style sheet and every web font the style sheet names.
 list(APPEND npm_files
     @fortawesome/fontawesome-free/package/css/all.min.css   www/trvo_res/libs/fontawesome/css/all.min.css

@@ -446,6 +446,65 @@
     </message>
 </context>
 <context>
+    <name>ConfidentialityProjectSheet</name>
+    <message>
+        <source>Button color</source>
+        <translation>Button colour</translation>
+    </message>
+    <message>
+        <source>Button text color</source>
+        <translation>Button text colour</translation>
+    </message>
+    <message>
+        <source>Display RGPD banner</source>
+        <translation>Show the cookie banner</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Learn more link</source>
+        <translation>&quot;Learn more&quot; link</translation>
+    </message>
+    <message>
+        <source>Localized messages</source>
+        <translation>Texts in the language being edited</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>RGPD banner</source>
+        <translation>Cookie banner</translation>
+    </message>
+    <message>
+        <source>RGPD banner description</source>
+        <translation>Show visitors a banner about the cookies your site uses, with a button to close it and a link to learn more.</translation>
+    </message>
+    <message>
+        <source>Title Cookie warning</source>
+        <translation>Cookie message</translation>
+    </message>
+    <message>
+        <source>Title button label</source>
+        <translation>Button label</translation>
+    </message>
+    <message>
+        <source>Title learn more</source>
+        <translation>&quot;Learn more&quot; text</translation>
+    </message>
+    <message>
+        <source>banner color</source>
+        <translation>Banner colour</translation>
+    </message>
+    <message>
+        <source>banner text color</source>
+        <translation>Banner text colour</translation>
+    </message>
+</context>
+<context>
     <name>ConfirmSavePublicationSettingsDialog</name>
     <message>
         <source>Are you sure you want archive your project ?</source>
@@ -3487,6 +3546,21 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>Edit text</source>
         <translation>Edit text</translation>
+    </message>
+</context>
+<context>
+    <name>SocialToolbarSettings</name>
+    <message>
+        <source>Bottom position</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Right position</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>left position</source>
+        <translation>Left</translation>
     </message>
 </context>
 <context>

@@ -39,6 +39,13 @@ void ColorPickerButton::setColor(const QColor &color)
     update();
 }
 
+void ColorPickerButton::synchronizeProperty(QColor *value)
+{
+    mSynchronized = value;
+    if (value)
+        setColor(*value);
+}
+
 QSize ColorPickerButton::sizeHint() const
 {
     return QSize(24, 24);
@@ -63,6 +70,8 @@ void ColorPickerButton::applyChosenColor(const QColor &color)
     if (!color.isValid())
         return;
     setColor(color);
+    if (mSynchronized)
+        *mSynchronized = color;
     emit colorSelected(color);
     emit modified();
 }

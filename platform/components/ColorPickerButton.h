@@ -36,6 +36,10 @@ public:
     QColor color() const { return mColor; }
     // Shows the colour; emits nothing.
     void setColor(const QColor &color);
+    // Shows the value's colour and writes every colour chosen from now on
+    // into it, before announcing the choice (not owned: the value must
+    // outlive the button; null ends the binding).
+    void synchronizeProperty(QColor *value);
     bool hasAlpha() const { return mWithAlpha; }
 
     QSize sizeHint() const override;
@@ -63,4 +67,5 @@ private:
 
     QColor mColor;
     bool mWithAlpha;
+    QColor *mSynchronized = nullptr;
 };

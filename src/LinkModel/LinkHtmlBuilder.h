@@ -35,6 +35,8 @@ public:
     QString wrapAnchor(const EntityLink &link, const QString &innerHtml);
     // The address resolved by the last call (not escaped).
     QString href() const { return mHref; }
+    // The window the last call opens the address in: "_blank" or empty.
+    QString target() const { return mTarget; }
     // Resolves a project file to its published address and sets the download
     // flag; false, href untouched, when the file is not in the project.
     bool setFileSource(const WebFileSource &file);

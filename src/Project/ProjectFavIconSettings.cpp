@@ -1,8 +1,5 @@
 #include "ProjectFavIconSettings.h"
 
-#include "ImageProcessor/ImageFileType.h"
-#include "Project/Project.h"
-#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SContext.h"
 
 namespace {
@@ -14,15 +11,7 @@ const QSize FAVICON_PUBLISHED_SIZE(180, 180);
 
 void ProjectFavIconSettings::prepareUsage(Project *project)
 {
-    mFaviconUsage.clear();
-    const QString uid = mFavicon.uuidRes();
-    if (uid.isEmpty() || !project)
-        return;
-    const RefResourceFileEntry *entry = project->resourcesHandler()->findFile(uid);
-    if (!entry)
-        return;
-    mFaviconUsage.setSrc(uid);
-    mFaviconUsage.setSize(isSvgFile(entry->localFilePath(project)) ? QSize(-1, -1) : FAVICON_PUBLISHED_SIZE);
+    mFaviconUsage.prepareFixedSize(project, mFavicon.uuidRes(), FAVICON_PUBLISHED_SIZE);
 }
 
 void ProjectFavIconSettings::sync()

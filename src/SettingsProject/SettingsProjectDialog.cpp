@@ -13,6 +13,7 @@
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenLayoutExtrapolator.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "SettingsProject/ConfidentialityProjectSheet.h"
 #include "SettingsProject/CustomHtmlProjectSheet.h"
 #include "SettingsProject/DebugFeatureProjectSheet.h"
 #include "SettingsProject/FormsSettingsSheet.h"
@@ -98,7 +99,7 @@ SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
              tr("Define global commuication information (email...)"));
     addSheet(new PlaceholderProjectSheet(tr("Social Toolbar"), copy));
     addSheet(new ThirdPartyApiProjectSheet(tr("Third party services and API"), copy));
-    addSheet(new PlaceholderProjectSheet(tr("RGPD and Confidentiality"), copy));
+    addSheet(new ConfidentialityProjectSheet(tr("RGPD and Confidentiality"), copy));
     addSheet(new HtaccessProjectSheet(tr("Htaccess file edition"), copy), QString(),
              HtaccessProjectSheet::shortcut());
     addSheet(new DebugFeatureProjectSheet(tr("Debug features"), copy),

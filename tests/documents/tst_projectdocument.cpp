@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "LinkModel/EntityUrl_www.h"
 #include "Project/ProjectData.h"
 #include "TestComponent.h"
 #include "WebFont_GFont_Datas.h"
@@ -197,10 +198,11 @@ void TestProjectDocument::unmodelledMembersKept()
     ProjectData again;
     QVERIFY(again.fromString(data.toString()));
     const QString xml = again.toString();
+    // The banner's link is read and written back as a link.
     const QDomElement link =
         member(xml, QStringLiteral("cookie_banner")).firstChildElement(QStringLiteral("link"));
-    QCOMPARE(link.firstChildElement(QStringLiteral("type_link")).text(), QStringLiteral("8"));
-    const QDomElement target = link.firstChildElement(QStringLiteral("targets")).firstChildElement();
+    QCOMPARE(link.firstChildElement(QStringLiteral("type")).text(), QStringLiteral("8"));
+    const QDomElement target = link.firstChildElement(QStringLiteral("ptr")).firstChildElement();
     QCOMPARE(target.attribute(QStringLiteral("class")), QStringLiteral("EntityUrl_www"));
     QCOMPARE(target.firstChildElement(QStringLiteral("url")).text(),
              QStringLiteral("https://example.org/privacy?a=1&b=2"));
@@ -208,7 +210,9 @@ void TestProjectDocument::unmodelledMembersKept()
                                  .firstChildElement(QStringLiteral("email_settings"))
                                  .firstChildElement(QStringLiteral("smtp"));
     QCOMPARE(smtp.firstChildElement(QStringLiteral("host")).text(), QStringLiteral("smtp.example.org"));
-    QCOMPARE(data.cookieBanner().link().contentText(), again.cookieBanner().link().contentText());
+    const auto *url = dynamic_cast<const EntityUrl_www *>(again.cookieBanner().link().linkTargetConst());
+    QVERIFY(url);
+    QCOMPARE(url->url(), QStringLiteral("https://example.org/privacy?a=1&b=2"));
 }
 
 void TestProjectDocument::sampleTextStylesOnRead()

@@ -104,6 +104,12 @@ QStringList setFields(const InfoProcessingProjectSettings &changes)
     return fields;
 }
 
+// A setting of the working copy that no sheet writes at OK: the banner on or off.
+void changeAnotherSetting(ProjectData &copy)
+{
+    copy.cookieBanner().setEnabled(!copy.cookieBanner().isEnabled());
+}
+
 // Opens the dialog over the open project as the tool bar does, on the sheet
 // of the key, lets the test act in it, and returns the dialog's result.
 int runDialog(const QString &key, const std::function<void(SettingsProjectDialog *)> &act)
@@ -347,7 +353,7 @@ void TestSettingsProjectDialog::aRefusingSheetStaysCurrentAndCancelKeepsTheProje
     dialog.addSheet(refusing);
     // An earlier sheet already wrote into the working copy.
     chooseType(&dialog, 1);
-    dialog.workingCopy().cookieBanner().setPosition(7);
+    changeAnotherSetting(dialog.workingCopy());
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(dialog.currentSheet(), refusing);
@@ -375,8 +381,9 @@ void TestSettingsProjectDialog::theChangeRecord_data()
         d.fullTextDatas().languageDb(QStringLiteral("en"), true);
     }) << QStringList();
     QTest::newRow("a cookie banner setting: other") << Edit([](SettingsProjectDialog &dialog) {
-        ProjectData &d = dialog.workingCopy();
-        d.cookieBanner().setPosition(3);
+        auto *position = dialog.findChild<QComboBox *>(QStringLiteral("cb_position"));
+        QVERIFY(position);
+        position->setCurrentIndex(position->findData(3));
     }) << QStringList{"other"};
     QTest::newRow("a second language, multilingual: languages, sitemap, other")
         << Edit([](SettingsProjectDialog &dialog) {
@@ -486,7 +493,7 @@ void TestSettingsProjectDialog::thePageTreeFoldersStayTheSameObjects()
     QCOMPARE(folder->folderId(), id);
     QCOMPARE(runDialog(QString(),
                        [](SettingsProjectDialog *dialog) {
-                           dialog->workingCopy().cookieBanner().setPosition(1);
+                           changeAnotherSetting(dialog->workingCopy());
                            dialog->accept();
                        }),
              int(QDialog::Accepted));
@@ -505,7 +512,7 @@ void TestSettingsProjectDialog::aPageThatCannotBeWrittenIsNamedAndStaysModified(
     QVERIFY(QDir().mkpath(file + QStringLiteral("/blocked")));
     ScriptedMessageBoxes boxes;
     SettingsProjectDialog dialog(nullptr, project());
-    dialog.workingCopy().cookieBanner().setPosition(2);
+    changeAnotherSetting(dialog.workingCopy());
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(boxes.requests.size(), 1);

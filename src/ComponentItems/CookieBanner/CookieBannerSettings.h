@@ -1,14 +1,16 @@
 #pragma once
 
-#include "SXmlSubtree.h"
+#include "LinkModel/EntityLink.h"
 #include "Serializable.h"
 
 #include <QColor>
 
+class ComponentGenerationContext;
+class QTextStream;
+
 // The cookie-consent banner of the generated site: whether it shows, where,
-// in which layout and colours, and the target of its "learn more" link
-// (kept as it was read until links are edited here). Its texts are the
-// project's localized messages.
+// in which layout and colours, and the target of its "learn more" link. Its
+// texts are the project's localized messages.
 class CookieBannerSettings : public Serializable
 {
     S_OBJECT(CookieBannerSettings)
@@ -24,15 +26,23 @@ public:
 
     bool isEnabled() const { return mEnabled; }
     void setEnabled(bool on) { mEnabled = on; }
+    bool *enabledPointer() { return &mEnabled; }
     int position() const { return mPosition; }
     void setPosition(int position) { mPosition = position; }
     int layout() const { return mLayout; }
     void setLayout(int layout) { mLayout = layout; }
-    const SXmlSubtree &link() const { return mLink; }
-    QColor colorBanner() const { return mColorBanner; }
-    QColor colorBannerText() const { return mColorBannerText; }
-    QColor colorButton() const { return mColorButton; }
-    QColor colorButtonText() const { return mColorButtonText; }
+    EntityLink &link() { return mLink; }
+    const EntityLink &link() const { return mLink; }
+    QColor &colorBanner() { return mColorBanner; }
+    QColor &colorBannerText() { return mColorBannerText; }
+    QColor &colorButton() { return mColorButton; }
+    QColor &colorButtonText() { return mColorButtonText; }
+
+    // The banner's snippet for the context's page and language: the
+    // consent script of the site's own files and its settings; empty when
+    // the banner is off.
+    void generateHtml(ComponentGenerationContext *context, QString *html) const;
+    void writeHtml(ComponentGenerationContext *context, QTextStream &stream) const;
 
     void sync() override;
 
@@ -41,7 +51,7 @@ private:
     int mPosition = POSITION_BOTTOM;
     int mLayout = LAYOUT_BLOCK;
     bool mCustomLinkEnabled = false;
-    SXmlSubtree mLink;
+    EntityLink mLink;
     QColor mColorBanner = QColor(QStringLiteral("#000000"));
     QColor mColorBannerText = QColor(QStringLiteral("#ffffff"));
     QColor mColorButton = QColor(QStringLiteral("#f1d600"));

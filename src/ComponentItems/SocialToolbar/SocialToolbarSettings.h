@@ -5,6 +5,11 @@
 #include "SmtResponsiveValue_Int.h"
 #include "SocialToolbarItemData.h"
 
+class ComponentGenerationContext;
+class CssBlock;
+class GenerationScreenPair;
+class Project;
+class QTextStream;
 class ResourceUsageCollector;
 
 // The project's floating social bar: its items, and per screen whether it
@@ -23,11 +28,28 @@ public:
     const SmartList<SocialToolbarItemData> &items() const { return mItems; }
     // Per screen: non-zero when the bar shows (read with the default 0).
     SmtResponsiveValue_Int &enabledByScreen() { return mEnabled; }
+    const SmtResponsiveValue_Int &enabledByScreen() const { return mEnabled; }
+    // Whether the bar shows on a target screen of the context's run.
+    bool isShownOnAnyScreen(ComponentGenerationContext *context) const;
     // Per screen: a Disposition (read with the default 3).
     SmtResponsiveValue_Int &dispositionByScreen() { return mDisposition; }
+    const SmtResponsiveValue_Int &dispositionByScreen() const { return mDisposition; }
 
     // Hands the picture of every item to the collector.
     void collectResources(ResourceUsageCollector *collector);
+    // The image usage of every item, in order.
+    void updateImageUsages(Project *project);
+
+    // The bar's rules for the pair's target screen, with the source screen's
+    // disposition: the plain block of the bar's selector, and the block of
+    // the bar's selector while the pointer is over the bar.
+    void writeCss(const GenerationScreenPair &pair, CssBlock *plain, CssBlock *hover) const;
+    // The bar's markup.
+    void generateHtml(ComponentGenerationContext *context, QString *html) const;
+    void writeHtml(ComponentGenerationContext *context, QTextStream &stream) const;
+
+    // The translated name of a disposition; "????" for any other value.
+    static QString dispositionName(int disposition);
 
     void sync() override;
 

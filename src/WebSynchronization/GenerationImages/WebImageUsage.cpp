@@ -1,5 +1,9 @@
 #include "WebImageUsage.h"
 
+#include "ImageProcessor/ImageFileType.h"
+#include "Project/Project.h"
+#include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SContext.h"
 
 void WebImageUsage::clear()
@@ -8,6 +12,18 @@ void WebImageUsage::clear()
     mSize = QSize(-1, -1);
     mSrc.clear();
     mDoubleDensity = false;
+}
+
+void WebImageUsage::prepareFixedSize(Project *project, const QString &uid, const QSize &size)
+{
+    clear();
+    if (uid.isEmpty() || !project)
+        return;
+    const RefResourceFileEntry *entry = project->resourcesHandler()->findFile(uid);
+    if (!entry)
+        return;
+    mSrc = uid;
+    mSize = isSvgFile(entry->localFilePath(project)) ? QSize(-1, -1) : size;
 }
 
 QList<int> WebImageUsage::densities() const

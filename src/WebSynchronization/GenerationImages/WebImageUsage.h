@@ -5,6 +5,8 @@
 #include <QList>
 #include <QSize>
 
+class Project;
+
 // One displayed size of a project picture: the publication generates one
 // file per usage key (and a double-size copy when asked), shared by every
 // component showing the same picture at the same width.
@@ -30,6 +32,10 @@ public:
 
     // Type 0, invalid size, no source, no double density; the quality stays.
     void clear();
+    // Clears, then asks for the project's picture of the uid at the size, or
+    // at its own size when it is an SVG picture; stays cleared when the
+    // project's resources do not hold the picture.
+    void prepareFixedSize(Project *project, const QString &uid, const QSize &size);
     // 1, then 2 when a double-density picture is generated too.
     QList<int> densities() const;
     // Source uid, "-", width, "-t" and the type when it is not 0, "-" and

@@ -190,17 +190,20 @@ void writeScreenOnlyCss(ComponentGenerationContext *context, const QString &pref
 }
 
 // The social bar shows on the screens whose source screen enables it; the
-// icon set then comes with the page.
+// icon set then comes with the page. Its links all slide to the edge while
+// the pointer is over any of them, hence the hover rule on the bar itself.
 void writeSocialBarCss(ComponentGenerationContext *context)
 {
-    SmtResponsiveValue_Int &enabled =
-        context->project()->projectData().socialToolbarSettings().enabledByScreen();
+    const SocialToolbarSettings &bar = context->project()->projectData().socialToolbarSettings();
+    const QString selector = QStringLiteral(".zqBlockSocialBar");
     for (const GenerationScreenPair &pair : context->screenPairs()) {
-        if (enabled.computedValue(pair.source().key(), 0) != 0)
+        CssBlock *plain = plainBlock(context, selector, pair);
+        if (bar.enabledByScreen().computedValue(pair.source().key(), 0) != 0) {
+            bar.writeCss(pair, plain, plainBlock(context, selector + QStringLiteral(":hover"), pair));
             context->modules().fontAwesome = true;
-        else
-            plainBlock(context, QStringLiteral(".zqBlockSocialBar"), pair)
-                ->setProperty(QStringLiteral("display"), QStringLiteral("none"));
+        } else {
+            plain->setProperty(QStringLiteral("display"), QStringLiteral("none"));
+        }
     }
 }
 

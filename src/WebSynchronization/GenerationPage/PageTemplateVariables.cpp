@@ -215,10 +215,14 @@ void PageTemplateVariables::insertModules()
     mValues.insert(QStringLiteral("MODULE_FORM_V1"), modules.formV1);
     mValues.insert(QStringLiteral("MODULE_PLYR"), modules.plyr);
     mValues.insert(QStringLiteral("MODULE_SEARCH"), modules.search);
-    // The cookie banner and the social bar write their markup with their
-    // own settings; until then the page carries neither.
-    mValues.insert(QStringLiteral("trvo_cookie_banner"), QString());
-    mValues.insert(QStringLiteral("TRVO_SOCIAL_BAR"), QString());
+    ProjectData &data = mContext->project()->projectData();
+    QString banner;
+    data.cookieBanner().generateHtml(mContext, &banner);
+    mValues.insert(QStringLiteral("trvo_cookie_banner"), banner);
+    QString bar;
+    if (data.socialToolbarSettings().isShownOnAnyScreen(mContext))
+        data.socialToolbarSettings().generateHtml(mContext, &bar);
+    mValues.insert(QStringLiteral("TRVO_SOCIAL_BAR"), bar);
 }
 
 QString PageTemplateVariables::sharedText(const QString &name, const std::function<QString()> &make) const

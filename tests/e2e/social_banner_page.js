@@ -1,0 +1,87 @@
+// Loads a page holding the social bar and the cookie banner in headless
+// Chromium, every host but the loopback address unresolvable, and reports:
+// the bar's links (right edge offset and top) before and while the pointer
+// is over the first one; the banner's classes, message, "learn more" link,
+// whether it pushes the page down; the consent cookie after the dismiss
+// button is pressed and whether a banner shows after a reload; every request
+// that left the loopback address and every problem of the page
+// (page_browser.js). Every wait has a deadline. Prints one JSON object:
+//   {"problems", "outside", "links": [{"right", "top"}], "hovered": [...], "banner": {...},
+//    "cookie", "shownAfterReload"}
+// Usage:
+//   node social_banner_page.js <page url> <fresh user data folder> <width>
+'use strict';
+const {launchBrowser, watchedPage, isLoopback} = require('./page_browser');
+
+const DEADLINE = 20000;
+
+function linkPlaces() {
+    return Array.from(document.querySelectorAll('.zqBlockSocialBar .fl-fl')).map((link) => {
+        const style = getComputedStyle(link);
+        return {right: style.right, top: style.top};
+    });
+}
+
+async function main() {
+    const [url, userDataDir, width] = process.argv.slice(2);
+    if (!url || !userDataDir || !width) {
+        console.log('usage: social_banner_page.js <page url> <user data folder> <width>');
+        return 2;
+    }
+    const browser = await launchBrowser(userDataDir, ['--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1']);
+    const result = {problems: [], outside: []};
+    try {
+        const page = await watchedPage(browser, result.problems);
+        page.on('request', (request) => {
+            if (!isLoopback(request.url()))
+                result.outside.push(request.url());
+        });
+        await page.setViewport({width: Number(width), height: 900, deviceScaleFactor: 1});
+        await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
+        await page.waitForSelector('.cc-window', {timeout: DEADLINE});
+        result.links = await page.evaluate(linkPlaces);
+        if (result.links.length > 0) {
+            await page.hover('.zqBlockSocialBar .float-fb_0');
+            // The tabs slide in a quarter of a second.
+            await page.waitForFunction(() => Array.from(document.querySelectorAll('.zqBlockSocialBar .fl-fl'))
+                .every((link) => getComputedStyle(link).right === '0px'), {timeout: DEADLINE}).catch(() => {});
+            result.hovered = await page.evaluate(linkPlaces);
+            await page.mouse.move(0, 450);
+        }
+        result.banner = await page.evaluate(() => {
+            const banner = document.querySelector('.cc-window');
+            const link = banner.querySelector('.cc-link');
+            const container = document.querySelector('.blockPagecontainer');
+            return {
+                classes: banner.className,
+                message: banner.querySelector('.cc-message').textContent,
+                dismiss: banner.querySelector('.cc-dismiss').textContent,
+                link: link ? link.textContent : null,
+                href: link ? link.getAttribute('href') : null,
+                pageTop: container ? container.getBoundingClientRect().top : null,
+                bannerHeight: banner.getBoundingClientRect().height,
+            };
+        });
+        await page.click('.cc-dismiss');
+        await page.waitForFunction(() => document.cookie.indexOf('cookieconsent_status=') >= 0,
+                                   {timeout: DEADLINE}).catch(() => {});
+        result.cookie = await page.evaluate(() => document.cookie);
+        await page.reload({waitUntil: 'networkidle0', timeout: 60000});
+        // The script runs on load: wait until it ran before looking.
+        await page.waitForFunction(() => window.cookieconsent && document.readyState === 'complete',
+                                   {timeout: DEADLINE});
+        result.shownAfterReload = await page.evaluate(() => Array.from(document.querySelectorAll('.cc-window'))
+            .some((banner) => !banner.classList.contains('cc-invisible') &&
+                  getComputedStyle(banner).display !== 'none'));
+        await page.close();
+    } finally {
+        await browser.close();
+    }
+    console.log(JSON.stringify(result));
+    return 0;
+}
+
+main().then((code) => process.exit(code), (error) => {
+    console.log(String(error));
+    process.exit(1);
+});
