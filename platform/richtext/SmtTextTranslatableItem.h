@@ -3,6 +3,7 @@
 #include "Serializable.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 
 // The text of one language of a multilingual text, with the identifier by
@@ -33,12 +34,19 @@ public:
     // Gives the text a fresh identifier, so that a copied text never shares
     // the identifier of its original.
     void renewTextIdentifier();
+    // When the content was last set (UTC); null for a text never set since
+    // it was made or read from a file that did not hold the date.
+    QDateTime dateModification() const { return mDateModification; }
 
     void sync() override;
 
 private:
+    // Stores the content; the date moves only when the content differs.
+    void setContent(const QString &plain, const QString &html, const QList<QByteArray> &linkDatas);
+
     QString mPlainText;
     QString mHtml;
     QList<QByteArray> mLinks;
     QString mTextIdentifier;
+    QDateTime mDateModification;
 };

@@ -1,0 +1,23 @@
+#include "TranslationMessageToolContext.h"
+
+SmtMultiLangTextItem &TranslationMessageToolContext::editedCopy(SmtMultiLangTextItem *text, BasePage *page)
+{
+    auto it = mEditedTexts.find(text);
+    if (it == mEditedTexts.end())
+        it = mEditedTexts.insert(text, EditedText{page, *text});
+    it->page = page;
+    return it->copy;
+}
+
+const SmtMultiLangTextItem &TranslationMessageToolContext::textOrCopy(SmtMultiLangTextItem *text) const
+{
+    const auto it = mEditedTexts.constFind(text);
+    return it == mEditedTexts.cend() ? *text : it->copy;
+}
+
+QDateTime TranslationMessageToolContext::modificationDate(SmtMultiLangTextItem *text,
+                                                          const QString &lang) const
+{
+    const SmtTextTranslatableItem *value = textOrCopy(text).find(lang);
+    return value ? value->dateModification() : QDateTime();
+}
