@@ -17,6 +17,9 @@ public:
 
     int autoTranslateOption() const { return mAutoTranslateOption; }
     void setAutoTranslateOption(int option) { mAutoTranslateOption = option; }
+    // The automatic-translation options a user may choose, and their labels.
+    static QList<int> listAvalaibleStrategies() { return {0, 1, 2}; }
+    static QString autoTrLabel(int option);
 
     // The language codes that hold a text, in code order.
     QStringList keys() const { return mTexts.keys(); }

@@ -11,6 +11,7 @@
 #include "MainWindowMenuUtils.h"
 #include "MessageBoxKalve.h"
 #include "SettingsProject/TrVoAppPreferencesDialog.h"
+#include "TranslationMessageTool/Gui/MessageManagerDialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -79,7 +80,7 @@ void QuorMainMenuBar::about()
 
 void QuorMainMenuBar::openMessageManagerDialog()
 {
-    MessageBoxKalve::showNotAvailableYet(this, messageToolTitle());
+    MessageManagerDialog::showDialog(window());
 }
 
 void QuorMainMenuBar::openAutoTranslatorDialog()
