@@ -8,6 +8,7 @@
 #include "Registry/ClassRegistry.h"
 #include "TranslationMessageTool/ThreadResultsTranslationMessage.h"
 #include "WebSynchronization/FullTextSearch/FullTextIndexRefresh.h"
+#include "WebSynchronization/SExplorerProject.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,7 @@
 #include "GeneralGui/MainWindow.h"
 #include "MainToolBarAndMenu/QuorMainMenuBar.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
+#include "NextModalDialog.h"
 #include "Project/AppSettings.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "SearchLineEdit.h"
@@ -26,7 +27,6 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <atomic>
 
@@ -160,23 +160,16 @@ void TestSiteTextsDialog::theToolsMenuOpensTheDialog()
         }
     }
     QVERIFY(entry);
-    // The dialog runs modally: a timer looks at what opened from inside it.
+    // The indexing progress dialog comes first, then the tool.
     QString opened;
-    QTimer watcher;
-    connect(&watcher, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *dialog = qobject_cast<MessageManagerDialog *>(modal)) {
+    onNextModalDialog<MessageManagerDialog>(
+        [&opened](MessageManagerDialog *dialog) {
             opened =
                 dialog->windowTitle() + " over " + dialog->context().lang1 + "/" + dialog->context().lang2;
             dialog->reject();
-        } else if (modal && !modal->inherits("ThreadWorkerDialog")) {
-            opened = modal->metaObject()->className();
-            modal->close();
-        }
-    });
-    watcher.start(50);
+        },
+        OtherModalDialogs::WaitPast);
     entry->trigger();
-    watcher.stop();
     owner.reset();
     ManagerCurrentPage::instance()->setCurrentPagePointer(nullptr);
     QCOMPARE(opened,
