@@ -3,8 +3,14 @@
 SmtMultiLangTextItem &TranslationMessageToolContext::editedCopy(SmtMultiLangTextItem *text, BasePage *page)
 {
     auto it = mEditedTexts.find(text);
-    if (it == mEditedTexts.end())
+    if (it == mEditedTexts.end()) {
         it = mEditedTexts.insert(text, EditedText{page, *text});
+        // The copy takes its own data now: a search thread visiting the
+        // project text would otherwise unshare that text's data under the
+        // reads of this thread.
+        for (const QString &lang : text->keys())
+            it->copy[lang];
+    }
     it->page = page;
     return it->copy;
 }

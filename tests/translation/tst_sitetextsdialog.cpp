@@ -74,18 +74,38 @@ struct DialogRun
     MessageManagerDialog dialog;
 };
 
+// Clicks the middle of the view once the row's layout has placed it below
+// the header.
 void clickSide(ItemResultMessageTranslation *row, QWidget *view)
 {
+    QTRY_VERIFY_WITH_TIMEOUT(
+        view->isVisible() && view->geometry().top() > row->headerLabel()->geometry().top(), 60000);
     QTest::mouseClick(row, Qt::LeftButton, {}, view->geometry().center());
 }
 
 // Replaces the text of the open editor by the text, as typing does.
 void typeInEditor(ItemResultMessageTranslation *row, const QString &text)
 {
+    QVERIFY(row->editor());
     QTextEdit *edit = row->editor()->textEdit();
     edit->selectAll();
     edit->textCursor().removeSelectedText();
     edit->insertPlainText(text);
+}
+
+// Searches the query, which finds one text, and replaces its target text
+// in the row's editor; the row in edited (null when the search failed).
+void editOnlyTarget(DialogRun &run, const QString &query, const QString &text,
+                    ItemResultMessageTranslation **edited)
+{
+    *edited = nullptr;
+    run.searchFor(query);
+    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
+    ItemResultMessageTranslation *row = run.rows().first();
+    clickSide(row, row->targetView());
+    typeInEditor(row, text);
+    if (row->editor())
+        *edited = row;
 }
 
 } // namespace
@@ -278,11 +298,9 @@ void TestSiteTextsDialog::aProjectTextHasAnEmptyHeader()
 void TestSiteTextsDialog::anEditSurvivesANewSearch()
 {
     DialogRun run(*mFixture);
-    run.searchFor("mirage");
-    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
-    ItemResultMessageTranslation *row = run.rows().first();
-    clickSide(row, row->targetView());
-    typeInEditor(row, "Distant mirage");
+    ItemResultMessageTranslation *row = nullptr;
+    editOnlyTarget(run, "mirage", "Distant mirage", &row);
+    QVERIFY(row);
     run.searchFor("lointain");
     QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
     QVERIFY(run.rows().first() != row);
@@ -295,11 +313,9 @@ void TestSiteTextsDialog::cancelLeavesEveryFileAsItWas()
     const QMap<QString, QByteArray> before = mFixture->files();
     {
         DialogRun run(*mFixture);
-        run.searchFor("mirage");
-        QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
-        ItemResultMessageTranslation *row = run.rows().first();
-        clickSide(row, row->targetView());
-        typeInEditor(row, "Distant mirage");
+        ItemResultMessageTranslation *row = nullptr;
+        editOnlyTarget(run, "mirage", "Distant mirage", &row);
+        QVERIFY(row);
         run.dialog.reject();
     }
     QCOMPARE(mFixture->files(), before);
@@ -313,16 +329,11 @@ void TestSiteTextsDialog::okWritesTheTextsAndMarksTheirPages()
     BasePage *about = mFixture->page("About");
     {
         DialogRun run(*mFixture);
-        run.searchFor("mirage");
-        QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
-        ItemResultMessageTranslation *row = run.rows().first();
-        clickSide(row, row->targetView());
-        typeInEditor(row, "Distant mirage");
-        run.searchFor("accept");
-        QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
-        ItemResultMessageTranslation *button = run.rows().first();
-        clickSide(button, button->targetView());
-        typeInEditor(button, "Accept all");
+        ItemResultMessageTranslation *row = nullptr;
+        editOnlyTarget(run, "mirage", "Distant mirage", &row);
+        QVERIFY(row);
+        editOnlyTarget(run, "accept", "Accept all", &row);
+        QVERIFY(row);
         run.dialog.accept();
     }
     QCOMPARE(reloads.count(), 1);
@@ -373,6 +384,7 @@ void TestSiteTextsDialog::aRichTextKeepsItsLinkAndTypedMarkupStaysText()
     QTRY_VERIFY_WITH_TIMEOUT(run.row("Contact rapide"), 60000);
     ItemResultMessageTranslation *row = run.row("Contact rapide");
     clickSide(row, row->sourceView());
+    QVERIFY(row->editor());
     QTextEdit *edit = row->editor()->textEdit();
     QTextCursor cursor(edit->document());
     cursor.movePosition(QTextCursor::End);
@@ -432,23 +444,22 @@ void TestSiteTextsDialog::closingDuringASearchWaitsForItsEnd()
 void TestSiteTextsDialog::aSupersededSearchShowsNoRow()
 {
     QSemaphore entered;
-    QSemaphore release;
     std::atomic<bool> holdFirst{true};
+    // Holds the first search at its first page until it is asked to stop.
     TranslationMessageExplorer::setPageEntryHook([&](BasePage *) {
         if (!holdFirst.exchange(false))
             return;
+        QThread *thread = QThread::currentThread();
         entered.release();
-        release.acquire();
+        const QDeadlineTimer deadline(60000);
+        while (!thread->isInterruptionRequested() && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
     });
     DialogRun run(*mFixture);
     run.searchFor("mirage");
-    const bool held = entered.tryAcquire(1, 60000);
+    QVERIFY(entered.tryAcquire(1, 60000));
     run.searchFor("footer");
-    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
-    release.release();
-    QVERIFY(held);
-    run.dialog.resultsPanel()->stopSearch();
-    QCoreApplication::sendPostedEvents();
+    QTRY_VERIFY_WITH_TIMEOUT(!run.dialog.resultsPanel()->isSearching(), 60000);
     QCOMPARE(run.rows().size(), 1);
     QVERIFY(run.row("Pied de page"));
 }

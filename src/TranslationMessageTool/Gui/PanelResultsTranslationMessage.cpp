@@ -61,13 +61,10 @@ void PanelResultsTranslationMessage::setCurrentItem(ItemResultMessageTranslation
 
 void PanelResultsTranslationMessage::stopSearch()
 {
-    for (const QPointer<ThreadResultsTranslationMessage> &thread : qAsConst(mThreads)) {
-        if (thread) {
-            thread->requestInterruption();
-            thread->wait();
-        }
-    }
-    mThreads.clear();
+    if (!mThread)
+        return;
+    mThread->requestInterruption();
+    mThread->wait();
 }
 
 void PanelResultsTranslationMessage::removeRows()
@@ -87,15 +84,14 @@ void PanelResultsTranslationMessage::search()
         mCurrentRow->closeEditor();
     mCurrentRow = nullptr;
     removeRows();
-    if (mThread)
-        mThread->requestInterruption();
-    mThreads.removeAll(nullptr);
+    // Walking the project is not safe from two threads at once: the earlier
+    // search stops at its next page and ends before this one starts.
+    stopSearch();
     const int number = ++mSearchNumber;
     // The thread searches a copy: the criteria, languages and index of this
     // search stay as they are while the user goes on typing.
     auto *thread = new ThreadResultsTranslationMessage(*mContext);
     mThread = thread;
-    mThreads.append(thread);
     connect(thread, &ThreadResultsTranslationMessage::globalInfoRetrieved, this,
             [this, number](const GlobalSearchResultTranslationInfo &info) {
                 if (number == mSearchNumber)

@@ -14,8 +14,8 @@ class ThreadResultsTranslationMessage;
 class TranslationMessageToolContext;
 
 // The rows of the texts the site-texts search delivers. Each search runs on
-// a thread of its own over a copy of the context; rows of a search that a
-// newer one replaced are dropped.
+// a thread of its own over a copy of the context, one at a time: a new search
+// stops the running one first; reports of a replaced search are dropped.
 class PanelResultsTranslationMessage : public QWidget
 {
     Q_OBJECT
@@ -28,7 +28,7 @@ public:
     // Closes the editor of the current row (when it still exists) and keeps
     // the row as current.
     void setCurrentItem(ItemResultMessageTranslation *row);
-    // Asks the running searches to stop and waits for their threads to end.
+    // Asks the running search to stop and waits for its thread to end.
     void stopSearch();
     QList<ItemResultMessageTranslation *> rows() const;
     // The latest search's thread until it is deleted, after its end.
@@ -49,9 +49,6 @@ private:
 
     TranslationMessageToolContext *mContext;
     QPointer<ThreadResultsTranslationMessage> mThread;
-    // Every search thread started that may still run (the latest included):
-    // all of them read the project.
-    QList<QPointer<ThreadResultsTranslationMessage>> mThreads;
     QPointer<ItemResultMessageTranslation> mCurrentRow;
     QScrollArea *mScrollArea;
     QWidget *mResults;
