@@ -130,6 +130,7 @@ private slots:
     void clicksMoveOrKeepTheEditor();
     void aProjectTextHasAnEmptyHeader();
     void anEditSurvivesANewSearch();
+    void theHiddenModifiedFilterKeepsOnlyEditedTexts();
     void cancelLeavesEveryFileAsItWas();
     void okWritesTheTextsAndMarksTheirPages();
     void anOptionChangeAloneIsAnEdit();
@@ -306,6 +307,22 @@ void TestSiteTextsDialog::anEditSurvivesANewSearch()
     QVERIFY(run.rows().first() != row);
     QCOMPARE(run.rows().first()->targetView()->toPlainText(), QStringLiteral("Distant mirage"));
     QVERIFY(run.dialog.context().isEdited(run.rows().first()->item().text));
+}
+
+void TestSiteTextsDialog::theHiddenModifiedFilterKeepsOnlyEditedTexts()
+{
+    DialogRun run(*mFixture);
+    CheckBoxSwitch *modified = run.child<CheckBoxSwitch>("cb_switch_filter_modified");
+    QVERIFY(modified && modified->isHidden());
+    ItemResultMessageTranslation *row = nullptr;
+    editOnlyTarget(run, "mirage", "Distant mirage", &row);
+    QVERIFY(row);
+    modified->setChecked(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!run.dialog.resultsPanel()->isSearching(), 60000);
+    QCOMPARE(run.rows().size(), 1);
+    run.searchFor("contact");
+    QTRY_VERIFY_WITH_TIMEOUT(!run.dialog.resultsPanel()->isSearching(), 60000);
+    QCOMPARE(run.rows().size(), 0);
 }
 
 void TestSiteTextsDialog::cancelLeavesEveryFileAsItWas()
