@@ -1808,6 +1808,10 @@
         <source>WebSite messages translation title</source>
         <translation>Translation of the site's messages</translation>
     </message>
+    <message>
+        <source>Indexing the texts of the site...</source>
+        <translation>Indexing the texts of the site...</translation>
+    </message>
 </context>
 <context>
     <name>MigrationMosslagWorkerDialog</name>
@@ -2215,6 +2219,37 @@
     <message>
         <source>SPEED_STATIC</source>
         <translation>Static</translation>
+    </message>
+</context>
+<context>
+    <name>PanelConfigTranslationMessage</name>
+    <message>
+        <source>Message explorer description</source>
+        <translation>Review the texts of the site two languages at a time: find them by words, pages or pending translations, click a text to correct it. Nothing changes in the project until you press OK.</translation>
+    </message>
+    <message>
+        <source>Language refeference</source>
+        <translation>Source language</translation>
+    </message>
+    <message>
+        <source>Language target</source>
+        <translation>Target language</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Filter translation pending</source>
+        <translation>Only texts waiting for a translation</translation>
+    </message>
+    <message>
+        <source>Filter Modified items</source>
+        <translation>Only texts edited here</translation>
+    </message>
+    <message>
+        <source>Retrieve only items matching query</source>
+        <translation>Only texts holding the search words</translation>
     </message>
 </context>
 <context>
@@ -2961,6 +2996,13 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>SearchCriteriaDisplayWidget</name>
+    <message>
+        <source>Pages matching query</source>
+        <translation>Pages matching the search</translation>
+    </message>
+</context>
+<context>
     <name>SelectMembersGroupDialog</name>
     <message>
         <source>Select members of group</source>
@@ -3492,6 +3534,21 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>Web fonts of the project</source>
         <translation>Web fonts of the project</translation>
+    </message>
+</context>
+<context>
+    <name>SmtMultiLangTextItem</name>
+    <message>
+        <source>Automatic translation as the project sets it</source>
+        <translation>Automatic translation as the project sets it</translation>
+    </message>
+    <message>
+        <source>Always translated automatically</source>
+        <translation>Always translated automatically</translation>
+    </message>
+    <message>
+        <source>Never translated automatically</source>
+        <translation>Never translated automatically</translation>
     </message>
 </context>
 <context>

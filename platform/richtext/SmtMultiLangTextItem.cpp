@@ -2,9 +2,24 @@
 
 #include "SContext.h"
 
+#include <QCoreApplication>
+
 SmtMultiLangTextItem::SmtMultiLangTextItem(int autoTranslateOption)
     : mAutoTranslateOption(autoTranslateOption)
 {}
+
+QString SmtMultiLangTextItem::autoTrLabel(int option)
+{
+    switch (option) {
+    case 0:
+        return QCoreApplication::translate("SmtMultiLangTextItem",
+                                           "Automatic translation as the project sets it");
+    case 1:
+        return QCoreApplication::translate("SmtMultiLangTextItem", "Always translated automatically");
+    default:
+        return QCoreApplication::translate("SmtMultiLangTextItem", "Never translated automatically");
+    }
+}
 
 QString SmtMultiLangTextItem::toPlainText(const QString &lang) const
 {

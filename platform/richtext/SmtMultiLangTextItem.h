@@ -21,6 +21,9 @@ public:
     enum Option { OPTION_HTML = 1, OPTION_PLAIN = 2 };
     int options() const { return mOptions; }
     void setOptions(int options) { mOptions = options; }
+    // The automatic-translation options a user may choose, and their labels.
+    static QList<int> listAvalaibleStrategies() { return {0, 1, 2}; }
+    static QString autoTrLabel(int option);
 
     // The language codes that hold a text, in code order.
     QStringList keys() const { return mTexts.keys(); }

@@ -5,9 +5,7 @@
 
 void SmtTextTranslatableItem::setPlainText(const QString &text)
 {
-    mPlainText = text;
-    mHtml = htmlOfPlainText(text);
-    mLinks.clear();
+    setContent(text, htmlOfPlainText(text), QList<QByteArray>());
 }
 
 QString SmtTextTranslatableItem::htmlOfPlainText(const QString &text)
@@ -18,9 +16,18 @@ QString SmtTextTranslatableItem::htmlOfPlainText(const QString &text)
 void SmtTextTranslatableItem::setHtml(const QString &html, const QList<QByteArray> &linkDatas)
 {
     SmtHtmlSanitizer sanitizer;
-    mHtml = sanitizer.clean(html);
-    mPlainText = sanitizer.plainText(html);
+    setContent(sanitizer.plainText(html), sanitizer.clean(html), linkDatas);
+}
+
+void SmtTextTranslatableItem::setContent(const QString &plain, const QString &html,
+                                         const QList<QByteArray> &linkDatas)
+{
+    if (plain == mPlainText && html == mHtml && linkDatas == mLinks)
+        return;
+    mPlainText = plain;
+    mHtml = html;
     mLinks = linkDatas;
+    mDateModification = QDateTime::currentDateTimeUtc();
 }
 
 void SmtTextTranslatableItem::renewTextIdentifier()
@@ -35,6 +42,7 @@ void SmtTextTranslatableItem::sync()
     c.sync(QStringLiteral("plain"), mPlainText);
     c.sync(QStringLiteral("text_id"), mTextIdentifier);
     c.sync(QStringLiteral("html"), mHtml);
+    c.sync(QStringLiteral("date_modif"), mDateModification);
     // Stored as text: each link is the XML of a link record.
     QStringList links;
     if (c.isWriting()) {

@@ -43,14 +43,21 @@ public:
     // When the text was last translated automatically; null when never.
     QDateTime dateAutoTranslation() const { return mDateAutoTranslation; }
     void setDateAutoTranslation(const QDateTime &date) { mDateAutoTranslation = date; }
+    // When the content was last set (UTC); null for a text never set since
+    // it was made or read from a file that did not hold the date.
+    QDateTime dateModification() const { return mDateModification; }
 
     void sync() override;
 
 private:
+    // Stores the content; the date moves only when the content differs.
+    void setContent(const QString &plain, const QString &html, const QList<QByteArray> &linkDatas);
+
     QString mPlainText;
     QString mHtml;
     QList<QByteArray> mLinks;
     QString mTextIdentifier;
     QString mMd5TranslationSource;
     QDateTime mDateAutoTranslation;
+    QDateTime mDateModification;
 };

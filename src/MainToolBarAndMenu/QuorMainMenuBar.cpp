@@ -12,6 +12,7 @@
 #include "MainWindowMenuUtils.h"
 #include "MessageBoxKalve.h"
 #include "SettingsProject/TrVoAppPreferencesDialog.h"
+#include "TranslationMessageTool/Gui/MessageManagerDialog.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -80,7 +81,7 @@ void QuorMainMenuBar::about()
 
 void QuorMainMenuBar::openMessageManagerDialog()
 {
-    MessageBoxKalve::showNotAvailableYet(this, messageToolTitle());
+    MessageManagerDialog::showDialog(window());
 }
 
 void QuorMainMenuBar::openAutoTranslatorDialog()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AutoTranslator/TranslationMessageToolSettings.h"
+#include "TranslationMessageTool/TranslationMessageToolSettings.h"
 #include "Project/ImageParametersAppSettings.h"
 #include "TrApiAppSettings.h"
 #include "UserApplicationSettings.h"

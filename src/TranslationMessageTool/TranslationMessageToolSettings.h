@@ -1,9 +1,11 @@
 #pragma once
 
+#include "SearchTranslationMessageCriterias.h"
 #include "Serializable.h"
 
-// What the site-message translation tool remembers between runs: the source
-// and target languages it showed last.
+// What the site-texts translation tool remembers between runs: the source
+// and target languages it showed last. The criteria are stored with their
+// defaults; the tool starts every run without a filter.
 class TranslationMessageToolSettings : public Serializable
 {
     S_OBJECT(TranslationMessageToolSettings)
@@ -16,6 +18,7 @@ public:
     void sync() override;
 
 private:
+    SearchTranslationMessageCriterias mCriterias;
     QString mLang1;
     QString mLang2;
 };

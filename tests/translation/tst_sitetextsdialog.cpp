@@ -1,0 +1,485 @@
+#include "CheckBoxSwitch.h"
+#include "EditorPixel/GuiEditorSignalConnector.h"
+#include "EditorTestMain.h"
+#include "GeneralGui/MainWindow.h"
+#include "MainToolBarAndMenu/QuorMainMenuBar.h"
+#include "ManagerCurrentPage/ManagerCurrentPage.h"
+#include "NextModalDialog.h"
+#include "Project/AppSettings.h"
+#include "Project/ProjectProxyGlobal.h"
+#include "SearchLineEdit.h"
+#include "SiteTextsFixture.h"
+#include "TranslationMessageTool/Gui/ItemResultMessageTranslation.h"
+#include "TranslationMessageTool/Gui/MessageManagerDialog.h"
+#include "TranslationMessageTool/Gui/PanelConfigTranslationMessage.h"
+#include "TranslationMessageTool/Gui/PanelResultsTranslationMessage.h"
+#include "TranslationMessageTool/Gui/SearchCriteriaDisplayWidgetItem.h"
+#include "TranslationMessageTool/Gui/SmtTranslationMessageWidget.h"
+#include "TranslationMessageTool/ThreadResultsTranslationMessage.h"
+#include "TranslationMessageTool/TranslationMessageExplorer.h"
+
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTextEdit>
+
+#include <atomic>
+
+namespace {
+
+// The site-texts dialog over the fixture project, built as the Tools menu
+// builds it once the site-search words are up to date, and shown.
+struct DialogRun
+{
+    explicit DialogRun(SiteTextsFixture &fixture) : dialog(fixture.project()) { dialog.show(); }
+    ~DialogRun() { dialog.reject(); }
+
+    template<class T> T *child(const QString &name) const { return dialog.findChild<T *>(name); }
+    QComboBox *source() const { return child<QComboBox>("cb_source"); }
+    QComboBox *target() const { return child<QComboBox>("cb_target"); }
+    SearchLineEdit *search() const { return child<SearchLineEdit>("edit_search"); }
+    CheckBoxSwitch *pending() const { return child<CheckBoxSwitch>("cb_switch_filter_tr_to_do"); }
+    CheckBoxSwitch *onlyMatching() const { return child<CheckBoxSwitch>("cb_switch_type_search"); }
+    QList<ItemResultMessageTranslation *> rows() const { return dialog.resultsPanel()->rows(); }
+    // The row whose source text is the text, null when none.
+    ItemResultMessageTranslation *row(const QString &sourceText) const
+    {
+        for (ItemResultMessageTranslation *row : rows()) {
+            if (row->sourceView()->toPlainText() == sourceText)
+                return row;
+        }
+        return nullptr;
+    }
+    // Picks the language of the box by its code, as the user does.
+    static void choose(QComboBox *box, const QString &code)
+    {
+        box->setCurrentIndex(box->findData(code));
+        emit box->activated(box->currentIndex());
+    }
+    // Types the query and waits for the rows of the search.
+    void searchFor(const QString &query) { search()->setText(query); }
+    QStringList chips() const
+    {
+        QStringList texts;
+        for (auto *chip : dialog.findChildren<SearchCriteriaDisplayWidgetItem *>())
+            texts << chip->text().trimmed() + (chip->isEnabled() ? "" : " (disabled)");
+        return texts;
+    }
+
+    MessageManagerDialog dialog;
+};
+
+// Clicks the middle of the view once the row's layout has placed it below
+// the header.
+void clickSide(ItemResultMessageTranslation *row, QWidget *view)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(
+        view->isVisible() && view->geometry().top() > row->headerLabel()->geometry().top(), 60000);
+    QTest::mouseClick(row, Qt::LeftButton, {}, view->geometry().center());
+}
+
+// Replaces the text of the open editor by the text, as typing does.
+void typeInEditor(ItemResultMessageTranslation *row, const QString &text)
+{
+    QVERIFY(row->editor());
+    QTextEdit *edit = row->editor()->textEdit();
+    edit->selectAll();
+    edit->textCursor().removeSelectedText();
+    edit->insertPlainText(text);
+}
+
+// Searches the query, which finds one text, and replaces its target text
+// in the row's editor; the row in edited (null when the search failed).
+void editOnlyTarget(DialogRun &run, const QString &query, const QString &text,
+                    ItemResultMessageTranslation **edited)
+{
+    *edited = nullptr;
+    run.searchFor(query);
+    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
+    ItemResultMessageTranslation *row = run.rows().first();
+    clickSide(row, row->targetView());
+    typeInEditor(row, text);
+    if (row->editor())
+        *edited = row;
+}
+
+} // namespace
+
+// The site-texts dialog over a real project: reaching it from the Tools menu,
+// its criteria, chips and rows, the editors of the rows, and what OK and
+// Cancel leave in the project.
+class TestSiteTextsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void theToolsMenuOpensTheDialog();
+    void returnAndEnterNeitherCloseNorSearch_data();
+    void returnAndEnterNeitherCloseNorSearch();
+    void eachTextChangeSearches();
+    void equalLanguagesDisablePendingAndHideTheTarget();
+    void twelveMatchingPagesGiveElevenChipsAndMore();
+    void clicksMoveOrKeepTheEditor();
+    void aProjectTextHasAnEmptyHeader();
+    void anEditSurvivesANewSearch();
+    void theHiddenModifiedFilterKeepsOnlyEditedTexts();
+    void cancelLeavesEveryFileAsItWas();
+    void okWritesTheTextsAndMarksTheirPages();
+    void anOptionChangeAloneIsAnEdit();
+    void aRichTextKeepsItsLinkAndTypedMarkupStaysText();
+    void theLanguagesAreRememberedOnClosing();
+    void closingDuringASearchWaitsForItsEnd();
+    void aSupersededSearchShowsNoRow();
+
+private:
+    QTemporaryDir mSettingsDir;
+    std::unique_ptr<SiteTextsFixture> mFixture;
+};
+
+void TestSiteTextsDialog::initTestCase()
+{
+    UserApplicationSettings::setSettingsFolder(mSettingsDir.path());
+    QVERIFY(AppSettings::instance());
+}
+
+void TestSiteTextsDialog::init()
+{
+    AppSettings::instance()->translationMessageToolSettings().setSourceLanguage("fr");
+    AppSettings::instance()->translationMessageToolSettings().setTargetLanguage("en");
+    mFixture = std::make_unique<SiteTextsFixture>();
+    QVERIFY(mFixture->project());
+    ProjectProxyGlobal::instance()->setCurrentProject(mFixture->project());
+}
+
+void TestSiteTextsDialog::cleanup()
+{
+    TranslationMessageExplorer::setPageEntryHook({});
+    ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
+    mFixture.reset();
+}
+
+void TestSiteTextsDialog::theToolsMenuOpensTheDialog()
+{
+    auto owner = std::make_unique<MainWindow>();
+    MainWindow &window = *owner;
+    window.show();
+    emit mFixture->project()->loaded();
+    QAction *entry = nullptr;
+    for (QAction *menu : window.menuBar()->actions()) {
+        for (QAction *action : menu->menu() ? menu->menu()->actions() : QList<QAction *>()) {
+            if (action->text() ==
+                QCoreApplication::translate("MessageManagerDialog", "WebSite messages translation title"))
+                entry = action;
+        }
+    }
+    QVERIFY(entry);
+    // The indexing progress dialog comes first, then the tool.
+    QString opened;
+    onNextModalDialog<MessageManagerDialog>(
+        [&opened](MessageManagerDialog *dialog) {
+            opened =
+                dialog->windowTitle() + " over " + dialog->context().lang1 + "/" + dialog->context().lang2;
+            dialog->reject();
+        },
+        OtherModalDialogs::WaitPast);
+    entry->trigger();
+    owner.reset();
+    ManagerCurrentPage::instance()->setCurrentPagePointer(nullptr);
+    QCOMPARE(opened,
+             QCoreApplication::translate("MessageManagerDialog", "WebSite messages translation title") +
+                 " over fr/en");
+}
+
+void TestSiteTextsDialog::returnAndEnterNeitherCloseNorSearch_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TestSiteTextsDialog::returnAndEnterNeitherCloseNorSearch()
+{
+    QFETCH(int, key);
+    DialogRun run(*mFixture);
+    QSignalSpy searches(run.dialog.resultsPanel(), &PanelResultsTranslationMessage::searchFinished);
+    QTest::keyClick(run.search()->lineEdit(), Qt::Key(key));
+    QTest::keyClick(&run.dialog, Qt::Key(key));
+    QVERIFY(run.dialog.isVisible());
+    QVERIFY(!run.dialog.resultsPanel()->isSearching());
+    QCOMPARE(searches.count(), 0);
+}
+
+void TestSiteTextsDialog::eachTextChangeSearches()
+{
+    DialogRun run(*mFixture);
+    QTest::keyClicks(run.search()->lineEdit(), "contact");
+    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 2, 60000);
+    QVERIFY(run.row("Contact rapide"));
+    QVERIFY(run.row("Rappel"));
+    QCOMPARE(run.chips(), QStringList{"Contact"});
+    run.searchFor("mirage");
+    QTRY_VERIFY_WITH_TIMEOUT(run.rows().size() == 1 && run.row("Mirage lointain"), 60000);
+}
+
+void TestSiteTextsDialog::equalLanguagesDisablePendingAndHideTheTarget()
+{
+    DialogRun run(*mFixture);
+    QVERIFY(run.pending()->isEnabled());
+    DialogRun::choose(run.target(), "fr");
+    QVERIFY(!run.pending()->isEnabled());
+    run.searchFor("mirage");
+    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
+    QVERIFY(run.rows().first()->sourceView()->isVisible());
+    QVERIFY(!run.rows().first()->targetView()->isVisible());
+}
+
+void TestSiteTextsDialog::twelveMatchingPagesGiveElevenChipsAndMore()
+{
+    Project *project = mFixture->project();
+    const QByteArray home = fileContent(project->pageFolderPath(1) + mFixture->page("Home")->uid() + ".xml");
+    for (int i = 0; i < 11; ++i)
+        QVERIFY(project->insertPageFromXml(QString::fromUtf8(home)));
+    syncFullTextIndex(project, true);
+    DialogRun run(*mFixture);
+    run.searchFor("hello");
+    QTRY_COMPARE_WITH_TIMEOUT(run.chips().size(), 12, 60000);
+    QCOMPARE(run.chips().count("Home"), 11);
+    QCOMPARE(run.chips().last(), QStringLiteral("... (disabled)"));
+}
+
+void TestSiteTextsDialog::clicksMoveOrKeepTheEditor()
+{
+    DialogRun run(*mFixture);
+    run.searchFor("contact");
+    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 2, 60000);
+    ItemResultMessageTranslation *quick = run.row("Contact rapide");
+    ItemResultMessageTranslation *callback = run.row("Rappel");
+    QVERIFY(quick && callback);
+
+    clickSide(quick, quick->sourceView());
+    QPointer<SmtTranslationMessageWidget> sourceEditor = quick->editor();
+    QVERIFY(sourceEditor);
+    QCOMPARE(sourceEditor->textEdit()->toPlainText(), QStringLiteral("Contact rapide"));
+    QCOMPARE(quick->height(), 300);
+
+    clickSide(quick, quick->sourceView());
+    QCOMPARE(quick->editor(), sourceEditor.data());
+
+    clickSide(quick, quick->targetView());
+    QVERIFY(quick->editor() && quick->editor() != sourceEditor);
+    QCOMPARE(quick->editor()->textEdit()->toPlainText(), QStringLiteral("Quick contact world"));
+    QCOMPARE(quick->side(), int(ItemResultMessageTranslation::TARGET_SIDE));
+
+    clickSide(callback, callback->targetView());
+    QVERIFY(callback->editor());
+    QVERIFY(!quick->editor());
+    QCOMPARE(quick->height(), 115);
+}
+
+void TestSiteTextsDialog::aProjectTextHasAnEmptyHeader()
+{
+    DialogRun run(*mFixture);
+    run.searchFor("accept");
+    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
+    QCOMPARE(run.rows().first()->headerLabel()->text(), QString());
+    QCOMPARE(run.chips(), QStringList{"[project]"});
+    run.searchFor("footer");
+    QTRY_VERIFY_WITH_TIMEOUT(run.row("Pied de page"), 60000);
+    QCOMPARE(run.row("Pied de page")->headerLabel()->text(), QStringLiteral("My first template"));
+}
+
+void TestSiteTextsDialog::anEditSurvivesANewSearch()
+{
+    DialogRun run(*mFixture);
+    ItemResultMessageTranslation *row = nullptr;
+    editOnlyTarget(run, "mirage", "Distant mirage", &row);
+    QVERIFY(row);
+    run.searchFor("lointain");
+    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
+    QVERIFY(run.rows().first() != row);
+    QCOMPARE(run.rows().first()->targetView()->toPlainText(), QStringLiteral("Distant mirage"));
+    QVERIFY(run.dialog.context().isEdited(run.rows().first()->item().text));
+}
+
+void TestSiteTextsDialog::theHiddenModifiedFilterKeepsOnlyEditedTexts()
+{
+    DialogRun run(*mFixture);
+    CheckBoxSwitch *modified = run.child<CheckBoxSwitch>("cb_switch_filter_modified");
+    QVERIFY(modified && modified->isHidden());
+    ItemResultMessageTranslation *row = nullptr;
+    editOnlyTarget(run, "mirage", "Distant mirage", &row);
+    QVERIFY(row);
+    modified->setChecked(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!run.dialog.resultsPanel()->isSearching(), 60000);
+    QCOMPARE(run.rows().size(), 1);
+    run.searchFor("contact");
+    QTRY_VERIFY_WITH_TIMEOUT(!run.dialog.resultsPanel()->isSearching(), 60000);
+    QCOMPARE(run.rows().size(), 0);
+}
+
+void TestSiteTextsDialog::cancelLeavesEveryFileAsItWas()
+{
+    const QMap<QString, QByteArray> before = mFixture->files();
+    {
+        DialogRun run(*mFixture);
+        ItemResultMessageTranslation *row = nullptr;
+        editOnlyTarget(run, "mirage", "Distant mirage", &row);
+        QVERIFY(row);
+        run.dialog.reject();
+    }
+    QCOMPARE(mFixture->files(), before);
+    QCOMPARE(mFixture->page("About")->isModified(), false);
+}
+
+void TestSiteTextsDialog::okWritesTheTextsAndMarksTheirPages()
+{
+    QSignalSpy reloads(GuiEditorSignalConnector::instance(),
+                       &GuiEditorSignalConnector::requestReloadAllComponents);
+    BasePage *about = mFixture->page("About");
+    {
+        DialogRun run(*mFixture);
+        ItemResultMessageTranslation *row = nullptr;
+        editOnlyTarget(run, "mirage", "Distant mirage", &row);
+        QVERIFY(row);
+        editOnlyTarget(run, "accept", "Accept all", &row);
+        QVERIFY(row);
+        run.dialog.accept();
+    }
+    QCOMPARE(reloads.count(), 1);
+    QCOMPARE(mFixture->project()->projectData().localizedMessages().labelButton().toPlainText("en"),
+             QStringLiteral("Accept all"));
+    QVERIFY(!mFixture->project()->projectData().fullTextDatas().languageDb("en", false) ||
+            mFixture->project()->projectData().fullTextDatas().languageDb("en", false)->words().isEmpty());
+    QMap<QString, bool> marks = about->pageData()->fullTextDatas().textModifications();
+    QCOMPARE(marks.value("fr"), true);
+    QCOMPARE(marks.value("en"), true);
+    QCOMPARE(marks.value("de"), false);
+    QVERIFY(!about->isModified());
+    const QByteArray saved = fileContent(mFixture->project()->pageFolderPath(1) + about->uid() + ".xml");
+    QVERIFY(saved.contains("Distant mirage"));
+}
+
+void TestSiteTextsDialog::anOptionChangeAloneIsAnEdit()
+{
+    DialogRun run(*mFixture);
+    run.searchFor("footer");
+    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
+    ItemResultMessageTranslation *row = run.rows().first();
+    SmtMultiLangTextItem *text = row->item().text;
+    QCOMPARE(text->autoTranslateOption(), 0);
+    row->optionBox()->setCurrentIndex(row->optionBox()->findData(2));
+    emit row->optionBox()->activated(row->optionBox()->currentIndex());
+    QVERIFY(run.dialog.context().isEdited(text));
+    QCOMPARE(text->autoTranslateOption(), 0);
+    run.dialog.accept();
+    QCOMPARE(text->autoTranslateOption(), 2);
+}
+
+void TestSiteTextsDialog::aRichTextKeepsItsLinkAndTypedMarkupStaysText()
+{
+    BasePage *contact = mFixture->page("Contact");
+    SmtMultiLangTextItem *rich = nullptr;
+    {
+        DialogRun run(*mFixture);
+        run.searchFor("rapide");
+        QTRY_VERIFY_WITH_TIMEOUT(run.row("Contact rapide"), 60000);
+        rich = run.row("Contact rapide")->item().text;
+    }
+    // The text as the smart-text editor stores a link.
+    const QByteArray link = "<EntityLinkUrl><url>https://example.org/</url></EntityLinkUrl>";
+    (*rich)["fr"].setHtml("<p><a data-link=\"0\">Contact</a> rapide</p>", {link});
+    DialogRun run(*mFixture);
+    run.searchFor("rapide");
+    QTRY_VERIFY_WITH_TIMEOUT(run.row("Contact rapide"), 60000);
+    ItemResultMessageTranslation *row = run.row("Contact rapide");
+    clickSide(row, row->sourceView());
+    QVERIFY(row->editor());
+    QTextEdit *edit = row->editor()->textEdit();
+    QTextCursor cursor(edit->document());
+    cursor.movePosition(QTextCursor::End);
+    edit->setTextCursor(cursor);
+    edit->insertPlainText(" <script>x</script>");
+    run.dialog.accept();
+    const SmtTextTranslatableItem *value = rich->find("fr");
+    QVERIFY2(value->html().startsWith("<p><a data-link=\"0\">Contact</a> rapide"), qPrintable(value->html()));
+    QVERIFY2(value->html().contains("&lt;script&gt;x&lt;/script&gt;"), qPrintable(value->html()));
+    QVERIFY(!value->html().contains("<script"));
+    QCOMPARE(value->linkDatas(), QList<QByteArray>{link});
+    QCOMPARE(value->toPlainText().simplified(), QStringLiteral("Contact rapide <script>x</script>"));
+    QVERIFY(contact->pageData()->fullTextDatas().isLanguageModified("fr"));
+}
+
+void TestSiteTextsDialog::theLanguagesAreRememberedOnClosing()
+{
+    {
+        DialogRun run(*mFixture);
+        DialogRun::choose(run.source(), "de");
+        DialogRun::choose(run.target(), "fr");
+        run.dialog.reject();
+    }
+    TranslationMessageToolSettings &stored = AppSettings::instance()->translationMessageToolSettings();
+    QCOMPARE(stored.sourceLanguage(), QStringLiteral("de"));
+    QCOMPARE(stored.targetLanguage(), QStringLiteral("fr"));
+    DialogRun run(*mFixture);
+    QCOMPARE(run.source()->currentData().toString(), QStringLiteral("de"));
+    QCOMPARE(run.target()->currentData().toString(), QStringLiteral("fr"));
+    QCOMPARE(run.dialog.context().lang1, QStringLiteral("de"));
+}
+
+void TestSiteTextsDialog::closingDuringASearchWaitsForItsEnd()
+{
+    QSemaphore entered;
+    QPointer<QThread> held;
+    // Holds the search at its first page until the dialog asks it to stop.
+    TranslationMessageExplorer::setPageEntryHook([&](BasePage *) {
+        QThread *thread = QThread::currentThread();
+        entered.release();
+        const QDeadlineTimer deadline(60000);
+        while (!thread->isInterruptionRequested() && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+    });
+    DialogRun run(*mFixture);
+    run.searchFor("world");
+    QVERIFY(entered.tryAcquire(1, 60000));
+    QVERIFY(run.dialog.resultsPanel()->isSearching());
+    run.dialog.reject();
+    QVERIFY(!run.dialog.isVisible());
+    // The thread ended before the closing returned; its deletion waits for
+    // the event loop.
+    QVERIFY(!run.dialog.resultsPanel()->isSearching() ||
+            run.dialog.resultsPanel()->searchThread()->isFinished());
+}
+
+void TestSiteTextsDialog::aSupersededSearchShowsNoRow()
+{
+    QSemaphore entered;
+    std::atomic<bool> holdFirst{true};
+    // Holds the first search at its first page until it is asked to stop.
+    TranslationMessageExplorer::setPageEntryHook([&](BasePage *) {
+        if (!holdFirst.exchange(false))
+            return;
+        QThread *thread = QThread::currentThread();
+        entered.release();
+        const QDeadlineTimer deadline(60000);
+        while (!thread->isInterruptionRequested() && !deadline.hasExpired())
+            QThread::yieldCurrentThread();
+    });
+    DialogRun run(*mFixture);
+    run.searchFor("mirage");
+    QVERIFY(entered.tryAcquire(1, 60000));
+    run.searchFor("footer");
+    QTRY_VERIFY_WITH_TIMEOUT(!run.dialog.resultsPanel()->isSearching(), 60000);
+    QCOMPARE(run.rows().size(), 1);
+    QVERIFY(run.row("Pied de page"));
+}
+
+EDITOR_TEST_MAIN(TestSiteTextsDialog)
+#include "tst_sitetextsdialog.moc"

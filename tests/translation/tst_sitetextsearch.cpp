@@ -1,0 +1,194 @@
+#include "AppTestMain.h"
+#include "SearchRun.h"
+#include "SiteTextsFixture.h"
+#include "TranslationMessageTool/TranslationMessageExplorer.h"
+
+#include <QSemaphore>
+
+namespace {
+
+// The context the criteria panel makes: the project, French as the source,
+// English as the target and the criteria given.
+TranslationMessageToolContext frenchToEnglish(Project *project, const QString &query, bool pending,
+                                              bool onlyMatching, const QStringList &picked)
+{
+    TranslationMessageToolContext context;
+    context.project = project;
+    context.lang1 = QStringLiteral("fr");
+    context.lang2 = QStringLiteral("en");
+    context.criterias.setQuery(query);
+    context.criterias.setFilterTranslationToDo(pending);
+    context.criterias.setRetrieveOnlyItemsMatchingQuery(onlyMatching);
+    context.criterias.setFilteredPages(picked);
+    return context;
+}
+
+QStringList labelsOf(const QList<BasePage *> &pages)
+{
+    QStringList labels;
+    for (BasePage *page : pages)
+        labels << SearchRun::labelOf(page);
+    labels.sort();
+    return labels;
+}
+
+// The page-search data of every document and the modified flags.
+QStringList indexState(Project *project)
+{
+    QStringList state{project->projectData().fullTextDatas().toString()};
+    state << (project->isModified() ? "project modified" : "project saved");
+    for (BasePage *page : project->basePages()) {
+        state << page->pageData()->fullTextDatas().toString();
+        state << (page->isModified() ? "modified" : "saved");
+    }
+    return state;
+}
+
+} // namespace
+
+// The search of the site-texts tool over a real project indexed for the site
+// search: the pages a query matches, the texts delivered for each set of
+// criteria, and searches that run side by side or are stopped.
+class TestSiteTextSearch : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void pagesMatchingAQuery_data();
+    void pagesMatchingAQuery();
+    void textsDelivered_data();
+    void textsDelivered();
+    void aCyrillicQueryFindsItsText();
+    void aSearchWritesNothing();
+    void aStoppedSearchEndsWithoutReporting();
+
+private:
+    std::unique_ptr<SiteTextsFixture> mFixture;
+};
+
+void TestSiteTextSearch::initTestCase()
+{
+    mFixture = std::make_unique<SiteTextsFixture>();
+    QVERIFY(mFixture->project());
+}
+
+void TestSiteTextSearch::pagesMatchingAQuery_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("pages");
+    QTest::newRow("a word's start finds the pages of the words it starts") << "mi" << QStringList{"About"};
+    QTest::newRow("two words find the pages holding both") << "hello world" << QStringList{"Home"};
+    QTest::newRow("two words sharing no page find none") << "quick hello" << QStringList{};
+    QTest::newRow("an empty intersection gives way to the next word's pages")
+        << "quick hello far" << QStringList{"About"};
+    QTest::newRow("a first word indexed nowhere gives way to the second's")
+        << "zzzz far" << QStringList{"About"};
+    QTest::newRow("the project document is the null page") << "accept" << QStringList{"[project]"};
+    QTest::newRow("the words of a template find the template")
+        << "footer" << QStringList{"My first template"};
+    QTest::newRow("no query finds nothing") << "" << QStringList{};
+}
+
+void TestSiteTextSearch::pagesMatchingAQuery()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, pages);
+    MessageQueryMatcher matcher;
+    matcher.reset(mFixture->project(), {"fr", "en"});
+    matcher.build();
+    QVERIFY(matcher.isBuilt());
+    QStringList words;
+    QCOMPARE(labelsOf(matcher.computePages(query, &words)), pages);
+}
+
+void TestSiteTextSearch::textsDelivered_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("pending");
+    QTest::addColumn<bool>("onlyMatching");
+    QTest::addColumn<QStringList>("picked");
+    QTest::addColumn<QStringList>("reported");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("no query and no switch: nothing")
+        << "" << false << false << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("a query indexed nowhere: nothing")
+        << "zzzz" << false << false << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("pending without query: the pages and texts waiting for a translation")
+        << "" << true << false << QStringList{} << QStringList{"Contact", "Home"}
+        << QStringList{"Rappel", "Привет, мир"};
+    QTest::newRow("a query: every non-empty text of its pages")
+        << "contact" << false << false << QStringList{} << QStringList{"Contact"}
+        << QStringList{"Contact rapide", "Rappel"};
+    QTest::newRow("a query and only matching texts: the texts holding the words")
+        << "contact" << false << true << QStringList{} << QStringList{"Contact"}
+        << QStringList{"Contact rapide"};
+    QTest::newRow("a word of the target finds its text")
+        << "far" << false << true << QStringList{} << QStringList{"About"} << QStringList{"Mirage lointain"};
+    QTest::newRow("the project chip alone: only the project's texts")
+        << "" << true << false << QStringList{"[project]"} << QStringList{"Contact", "Home"} << QStringList{};
+    QTest::newRow("the project chip and a query over it")
+        << "accept" << false << false << QStringList{"[project]"} << QStringList{"[project]"}
+        << QStringList{"Accepter"};
+}
+
+void TestSiteTextSearch::textsDelivered()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, pending);
+    QFETCH(bool, onlyMatching);
+    QFETCH(QStringList, picked);
+    QFETCH(QStringList, reported);
+    QFETCH(QStringList, texts);
+    SearchRun run(frenchToEnglish(mFixture->project(), query, pending, onlyMatching, picked));
+    QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), 60000);
+    QCOMPARE(run.infoCount(), 1);
+    QCOMPARE(run.infoLabels(), reported);
+    QStringList delivered = run.texts("fr");
+    delivered.sort();
+    QCOMPARE(delivered, texts);
+}
+
+void TestSiteTextSearch::aCyrillicQueryFindsItsText()
+{
+    SearchRun run(frenchToEnglish(mFixture->project(), "мир", false, true, {}));
+    QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), 60000);
+    QCOMPARE(run.infoLabels(), QStringList{"Home"});
+    QCOMPARE(run.texts("fr"), QStringList{"Привет, мир"});
+    QCOMPARE(run.items().first().elementKind, int(SExplorerProject::ELEM_PAGE_BODY));
+    QCOMPARE(run.items().first().page, mFixture->page("Home"));
+}
+
+void TestSiteTextSearch::aSearchWritesNothing()
+{
+    Project *project = mFixture->project();
+    const QStringList before = indexState(project);
+    const QMap<QString, QByteArray> files = mFixture->files();
+    SearchRun first(frenchToEnglish(project, "world", true, false, {}));
+    SearchRun second(frenchToEnglish(project, "", true, false, {}));
+    QTRY_VERIFY_WITH_TIMEOUT(first.isFinished() && second.isFinished(), 60000);
+    QCOMPARE(indexState(project), before);
+    QCOMPARE(mFixture->files(), files);
+}
+
+void TestSiteTextSearch::aStoppedSearchEndsWithoutReporting()
+{
+    QSemaphore entered;
+    QSemaphore release;
+    TranslationMessageExplorer::setPageEntryHook([&](BasePage *) {
+        entered.release();
+        release.acquire();
+    });
+    SearchRun run(frenchToEnglish(mFixture->project(), "", true, false, {}));
+    const bool held = entered.tryAcquire(1, 60000);
+    run.thread()->requestInterruption();
+    release.release();
+    QVERIFY(held);
+    QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), 60000);
+    TranslationMessageExplorer::setPageEntryHook({});
+    QCOMPARE(run.infoCount(), 0);
+    QVERIFY(run.items().isEmpty());
+}
+
+APP_TEST_MAIN(TestSiteTextSearch)
+#include "tst_sitetextsearch.moc"
