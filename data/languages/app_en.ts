@@ -489,6 +489,17 @@
     </message>
 </context>
 <context>
+    <name>DataItemButtonV2</name>
+    <message>
+        <source>Button zone</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>My default button</source>
+        <translation>My default button</translation>
+    </message>
+</context>
+<context>
     <name>DataItemColor</name>
     <message>
         <source>Color zone</source>
@@ -2836,6 +2847,32 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Anchor label</source>
         <translation>Anchor label</translation>
+    </message>
+</context>
+<context>
+    <name>SheetButtonMainWidget</name>
+    <message>
+        <source>Type button</source>
+        <translation>Type button</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Over state</source>
+        <translation>Over state</translation>
+    </message>
+</context>
+<context>
+    <name>SheetButtonTextWidget</name>
+    <message>
+        <source>Button label</source>
+        <translation>Button label</translation>
+    </message>
+    <message>
+        <source>Button tooltip</source>
+        <translation>Button tooltip</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "ComponentItems/Button/DataItemButtonV2.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveVerticalComp.h"
 #include "DatasMultiPart/ScreenKey.h"
@@ -75,6 +76,7 @@ private slots:
     void theToolbarPresetNeedsAToolBarOrAPopup();
     void thePopupListsTheKindsTheRegistryCreates();
     void aClickOnTheLabelAddsTheComponentAndHidesThePopup();
+    void theButtonEntryAddsADefaultButtonInTheCurrentLanguage();
 };
 
 void TestComponentPalette::aShortMoveIsOneClick()
@@ -234,15 +236,16 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
     }
     // Titles take two rows, the first at row 1, and some categories one more
     // before them. Kinds not registered yet have no button; the Navigation
-    // row holds the anchor alone; the test kind registered as the online
+    // row holds the anchor and the button; the test kind registered as the online
     // shop has no name. The fixture's project is in classic mode, so the
     // classic text is offered last, among the deprecated kinds.
     QCOMPARE(labels, QStringList({"Text", "Image", "Color zone", "Html zone", "Icon Font Awesome", "Anchor",
-                                  "Vertical magnetic guide", "Horizontal magnetic guide", "SlideShow zone",
-                                  "Gallery zone", "Audio zone", "Video zone", "", "Text"}));
-    QCOMPARE(cells, QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(2, 3), QPoint(0, 4), QPoint(1, 4),
-                                   QPoint(0, 7), QPoint(0, 10), QPoint(1, 10), QPoint(0, 14), QPoint(1, 14),
-                                   QPoint(2, 14), QPoint(0, 15), QPoint(0, 19), QPoint(0, 24)}));
+                                  "Button zone", "Vertical magnetic guide", "Horizontal magnetic guide",
+                                  "SlideShow zone", "Gallery zone", "Audio zone", "Video zone", "", "Text"}));
+    QCOMPARE(cells,
+             QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(2, 3), QPoint(0, 4), QPoint(1, 4),
+                            QPoint(0, 7), QPoint(1, 7), QPoint(0, 10), QPoint(1, 10), QPoint(0, 14),
+                            QPoint(1, 14), QPoint(2, 14), QPoint(0, 15), QPoint(0, 19), QPoint(0, 24)}));
     popup->hide();
 }
 
@@ -265,6 +268,33 @@ void TestComponentPalette::aClickOnTheLabelAddsTheComponentAndHidesThePopup()
     QCOMPARE(fixture.page->pageData()->items().size(), before + 1);
     QCOMPARE(fixture.page->pageData()->items().last()->className(), QStringLiteral("DataItemSmartText"));
     QVERIFY(!popup || !popup->isVisible());
+}
+
+void TestComponentPalette::theButtonEntryAddsADefaultButtonInTheCurrentLanguage()
+{
+    SceneFixture fixture;
+    fixture.show(fixture.page);
+    LanguageManager::instance()->changeLanguage(QStringLiteral("fr"));
+    QPointer<PopupPanelExtComponents> popup = new PopupPanelExtComponents(fixture.view.get());
+    popup->show();
+    WrapWidgetExtButton *buttonEntry = nullptr;
+    for (WrapWidgetExtButton *entry : popup->findChildren<WrapWidgetExtButton *>()) {
+        if (entry->button()->componentLabel() == QLatin1String("Button zone"))
+            buttonEntry = entry;
+    }
+    QVERIFY(buttonEntry);
+    QTest::mouseClick(buttonEntry->findChild<QLabel *>(), Qt::LeftButton);
+    auto *button = dynamic_cast<DataItemButtonV2 *>(fixture.page->pageData()->items().last());
+    QVERIFY(button);
+    QCOMPARE(button->componentVersion(), 2);
+    QCOMPARE(button->core().texts().label().toPlainText(QStringLiteral("fr")),
+             QStringLiteral("My default button"));
+    QCOMPARE(button->core().texts().label().toPlainText(QStringLiteral("en")), QString());
+    // The current screen derives its size from the 960 one.
+    DataResponsiveComp *record =
+        button->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("1024")), false));
+    QVERIFY(record);
+    QCOMPARE(record->geometry().size(), QSize(165, 28));
 }
 
 EDITOR_TEST_MAIN(TestComponentPalette)

@@ -22,11 +22,6 @@
 
 namespace {
 
-QString pixels(int value)
-{
-    return QStringLiteral("%1px").arg(value);
-}
-
 // Rounded to the nearest integer, halves upwards (also below 0).
 int roundHalfUp(double value)
 {
@@ -57,7 +52,8 @@ void setDefaultState(StateButtonProperty &state, const QColor &background, int r
 // a quoted attribute value.
 QString plainTextOf(const SmtMultiLangTextItem &text, const QString &lang)
 {
-    return HTMLUtils::encodeToHtmlAttribute(HTMLUtils::textWithoutHtmlTags(text.toPlainText(lang), false, true));
+    return HTMLUtils::encodeToHtmlAttribute(
+        HTMLUtils::textWithoutHtmlTags(text.toPlainText(lang), false, true));
 }
 
 } // namespace
@@ -89,7 +85,8 @@ void ButtonCoreDatas::generateHtml(QString *out, ButtonCoreRenderContext *contex
     writeItemCss(item);
 
     const QString lang = item->langKey().code();
-    QString html = QStringLiteral("<div title=\"%1\"class='cont-button'>").arg(plainTextOf(mTxtCore.tooltip(), lang));
+    QString html =
+        QStringLiteral("<div title=\"%1\"class='cont-button'>").arg(plainTextOf(mTxtCore.tooltip(), lang));
     if (mTypeRendering == BUTTON_RENDERING_GRADIENT || mTypeRendering == BUTTON_RENDERING_GLOSSY)
         html += QStringLiteral("<div class='gradient-box'></div>");
     if (mTypeRendering == BUTTON_RENDERING_GLOSSY)
@@ -133,8 +130,8 @@ void ButtonCoreDatas::writeScreenCss(ItemGenerationContext *item, const ButtonCo
     mShadow.writeBoxShadowCss(box, entry.rotation());
     mRadius.writeCss(box);
     writeStateHaloCss(&mRadius, &box, &mStateNormal, size, true);
-    box.setProperty(QStringLiteral("width"), pixels(size.width()));
-    box.setProperty(QStringLiteral("height"), pixels(size.height()));
+    box.setProperty(QStringLiteral("width"), CssBlock::pixels(size.width()));
+    box.setProperty(QStringLiteral("height"), CssBlock::pixels(size.height()));
     normal->setNestedBlock(QStringLiteral(".cont-button"), box);
     if (hover && mStateOver.isEnabled()) {
         CssBlock overBox;
@@ -159,15 +156,15 @@ void ButtonCoreDatas::writeLabelCss(const ButtonCoreScreenEntry &entry, CssBlock
         return;
     const int fontSize = entry.values()->fontSizeForScreen(entry.pair().target().key());
     CssBlock text;
-    text.setProperty(QStringLiteral("font-size"), pixels(fontSize));
+    text.setProperty(QStringLiteral("font-size"), CssBlock::pixels(fontSize));
     // The margin never pushes the label past the middle of the button; on a
     // button narrower than twice the font size the padding turns negative,
     // which browsers ignore.
     const int margin = std::min(roundHalfUp(entry.size().width() * 0.5 - fontSize), mMarginH);
     if (mTextButton.align() == int(SimpleTextStyleProperty::Align::Left))
-        text.setProperty(QStringLiteral("padding-left"), pixels(margin));
+        text.setProperty(QStringLiteral("padding-left"), CssBlock::pixels(margin));
     else if (mTextButton.align() == int(SimpleTextStyleProperty::Align::Right))
-        text.setProperty(QStringLiteral("padding-right"), pixels(margin));
+        text.setProperty(QStringLiteral("padding-right"), CssBlock::pixels(margin));
     normal->setNestedBlock(QStringLiteral(".text_content"), text);
 }
 
@@ -180,23 +177,24 @@ void ButtonCoreDatas::writePictoCss(ItemGenerationContext *item, const ButtonCor
         const int side = std::min(wanted, std::min(size.width(), size.height()));
         const QSize shown = pictureSize.scaled(side, side, Qt::KeepAspectRatio);
         CssBlock picto;
-        picto.setProperty(QStringLiteral("width"), pixels(shown.width()));
-        picto.setProperty(QStringLiteral("height"), pixels(shown.height()));
+        picto.setProperty(QStringLiteral("width"), CssBlock::pixels(shown.width()));
+        picto.setProperty(QStringLiteral("height"), CssBlock::pixels(shown.height()));
         normal->setNestedBlock(QStringLiteral(".button-picto"), picto);
         return;
     }
     if (mStateNormal.pictoType() != StateButtonProperty::PICTO_VECTOR)
         return;
-    const IconFitSize fitted = IconFitSize::fit(mStateNormal.svgPicto().svgSize(), size, QSize(wanted, wanted));
+    const IconFitSize fitted =
+        IconFitSize::fit(mStateNormal.svgPicto().svgSize(), size, QSize(wanted, wanted));
     if (!fitted.isFitted())
         return;
     CssBlock icon;
     if (showsInlineIcons(item)) {
-        icon.setProperty(QStringLiteral("width"), pixels(fitted.size().width()));
-        icon.setProperty(QStringLiteral("height"), pixels(fitted.size().height()));
+        icon.setProperty(QStringLiteral("width"), CssBlock::pixels(fitted.size().width()));
+        icon.setProperty(QStringLiteral("height"), CssBlock::pixels(fitted.size().height()));
         normal->setNestedBlock(QStringLiteral(".trvo-preview-fa"), icon);
     } else {
-        icon.setProperty(QStringLiteral("font-size"), pixels(fitted.fontSize()));
+        icon.setProperty(QStringLiteral("font-size"), CssBlock::pixels(fitted.fontSize()));
         normal->setNestedBlock(QStringLiteral(" i"), icon);
     }
 }
@@ -307,7 +305,8 @@ void ButtonCoreDatas::updateImageUsages(Project *project, const QList<ButtonCore
         return;
     mMainImgUsages.setSrc(mStateNormal.picto().uuidRes());
     // An SVG picture is published as it is.
-    mMainImgUsages.setSize(isSvgFile(picture->localFilePath(project)) ? QSize(-1, -1) : QSize(largest, largest));
+    mMainImgUsages.setSize(isSvgFile(picture->localFilePath(project)) ? QSize(-1, -1)
+                                                                      : QSize(largest, largest));
 }
 
 QString ButtonCoreDatas::renderingTypeLabel(int type)
@@ -334,8 +333,8 @@ void ButtonCoreDatas::writeTextAlignCss(CssBlock *block, int align)
     block->setProperty(QStringLiteral("text-align"), value);
 }
 
-void ButtonCoreDatas::writeGradientBox(const QSize &size, const StateButtonProperty &state, bool withTransition,
-                                       CssBlock *parent) const
+void ButtonCoreDatas::writeGradientBox(const QSize &size, const StateButtonProperty &state,
+                                       bool withTransition, CssBlock *parent) const
 {
     if (!parent || !state.isEnabled())
         return;
@@ -344,7 +343,7 @@ void ButtonCoreDatas::writeGradientBox(const QSize &size, const StateButtonPrope
     box.setProperty(QStringLiteral("top"), QStringLiteral("0px"));
     box.setProperty(QStringLiteral("left"), QStringLiteral("0px"));
     box.setProperty(QStringLiteral("width"), QStringLiteral("inherit"));
-    box.setProperty(QStringLiteral("height"), pixels(size.height()));
+    box.setProperty(QStringLiteral("height"), CssBlock::pixels(size.height()));
     const WGradient gradient = StateButtonProperty::gradient(mTypeRendering, state);
     if (gradient.isValid())
         gradient.writeCss(&box, withTransition);
@@ -361,10 +360,10 @@ void ButtonCoreDatas::writeGlossyShineCss(const CornerProperty &radius, const QS
     shine.moveTop(1);
     CssBlock block;
     block.setProperty(QStringLiteral("position"), QStringLiteral("absolute"));
-    block.setProperty(QStringLiteral("top"), pixels(shine.top()));
-    block.setProperty(QStringLiteral("left"), pixels(shine.left()));
-    block.setProperty(QStringLiteral("width"), pixels(shine.width()));
-    block.setProperty(QStringLiteral("height"), pixels(shine.height()));
+    block.setProperty(QStringLiteral("top"), CssBlock::pixels(shine.top()));
+    block.setProperty(QStringLiteral("left"), CssBlock::pixels(shine.left()));
+    block.setProperty(QStringLiteral("width"), CssBlock::pixels(shine.width()));
+    block.setProperty(QStringLiteral("height"), CssBlock::pixels(shine.height()));
     WGradient gradient;
     QColor top(Qt::white);
     top.setAlphaF(0.4);
@@ -375,8 +374,8 @@ void ButtonCoreDatas::writeGlossyShineCss(const CornerProperty &radius, const QS
     gradient.firstPoint() = QPointF(0, 0);
     gradient.secondPoint() = QPointF(0, 95);
     gradient.writeCss(&block, false);
-    const QString left = pixels(std::max(radius.radius(0) - 2, 0));
-    const QString right = pixels(std::max(radius.radius(1) - 2, 0));
+    const QString left = CssBlock::pixels(std::max(radius.radius(0) - 2, 0));
+    const QString right = CssBlock::pixels(std::max(radius.radius(1) - 2, 0));
     block.setProperty(QStringLiteral("border-top-left-radius"), left);
     block.setProperty(QStringLiteral("border-bottom-left-radius"), left);
     block.setProperty(QStringLiteral("border-top-right-radius"), right);

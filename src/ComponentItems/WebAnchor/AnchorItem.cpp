@@ -7,6 +7,7 @@
 #include "ImageUtils.h"
 #include "Project/PageSceneContext.h"
 
+#include <QCursor>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>

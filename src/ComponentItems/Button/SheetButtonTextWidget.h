@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Inspector/SheetWidget.h"
+
+class ButtonV2CoreMultilingualDatas;
+class LineEdit;
+
+// The label tab of the buttons: the label and the tool tip in the current
+// language. Each edit is one undoable change that renders the button again.
+class SheetButtonTextWidget : public SheetWidget
+{
+    Q_OBJECT
+public:
+    explicit SheetButtonTextWidget(QWidget *parent = nullptr);
+
+    void loadFromSelection(const SelectionChangeObject &selection) override;
+
+    // The texts of the selected component's button core; null when it holds none.
+    ButtonV2CoreMultilingualDatas *buttonCoreTexts() const;
+
+    LineEdit *labelEdit() const { return mLabel; }
+    LineEdit *tooltipEdit() const { return mTooltip; }
+
+public slots:
+    void onLoadMultilingualDatas() override;
+    void onModifyMultilingualDatas() override;
+
+private:
+    LineEdit *mLabel;
+    LineEdit *mTooltip;
+};

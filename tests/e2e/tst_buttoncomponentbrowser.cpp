@@ -1,0 +1,85 @@
+#include "../generation/ImageSite.h"
+#include "AppTestMain.h"
+#include "ComponentItems/Button/DataItemButtonV2.h"
+#include "DatasMultiPart/LangKey.h"
+#include "LinkModel/EntityRefPage.h"
+#include "LocalPublicationFixture.h"
+#include "PageScript.h"
+#include "PhpServer.h"
+#include "Project/Page.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+// A button as the palette makes it, linked to the site's second page with
+// the click animation, published to a local folder and clicked in headless
+// Chromium.
+class TestButtonComponentBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aClickShowsTheRippleAndOpensTheLinkedPage();
+};
+
+void TestButtonComponentBrowser::aClickShowsTheRippleAndOpensTheLinkedPage()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    ScopedHome home;
+    QTemporaryDir projectDir;
+    QTemporaryDir local;
+    std::unique_ptr<Project> project =
+        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
+    QVERIFY(project);
+    setWorkScreens(project.get(), {"960"});
+    Page *second = nullptr;
+    for (Page *page : project->pages()) {
+        if (!second && page != project->homePage())
+            second = page;
+    }
+    QVERIFY(second);
+    second->pageData()->properties().setCustomPageName(QStringLiteral("second"));
+    QString error;
+    QVERIFY2(second->save(&error), qPrintable(error));
+
+    const QByteArray content = DataItemButtonV2().defaultContent(LangKey(QStringLiteral("fr")));
+    auto *button =
+        dynamic_cast<DataItemButtonV2 *>(Serializable::newInstanceFromString(QString::fromUtf8(content)));
+    QVERIFY(button);
+    project->homePage()->pageData()->items().append(button);
+    DataResponsiveComp *record = button->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("960"))));
+    record->geometry().setSize(QSize(165, 28));
+    record->geometry().setPos(QPointF(200, 100));
+    auto *target = new EntityRefPage;
+    target->setPageUid(second->uid());
+    target->setOpenNewWindow(false);
+    button->link().setType(LINK_PAGE);
+    button->link().setTarget(target);
+    button->link().setAnimateClick(true);
+    project->homePage()->setModified();
+    QVERIFY2(project->homePage()->save(&error), qPrintable(error));
+
+    const QString site = publishLocalSite(project.get());
+    QVERIFY(!site.isEmpty());
+    PhpServer server(site);
+    QVERIFY(server.isStarted());
+    const PageScriptRun page =
+        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("ripple_page.js"),
+                      server.url(QStringLiteral("fr/index.html")), {});
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    const QJsonObject &result = page.result;
+    QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
+    QVERIFY2(result.value("wrapper").toBool(), output.constData());
+    QVERIFY2(result.value("anchorInside").toBool(), output.constData());
+    QCOMPARE(result.value("background").toString(), QStringLiteral("rgb(31, 95, 178)"));
+    QCOMPARE(result.value("hoverBackground").toString(), QStringLiteral("rgb(0, 146, 255)"));
+    QVERIFY2(result.value("ripple").toBool(), output.constData());
+    QCOMPARE(result.value("status").toInt(), 200);
+    QVERIFY2(result.value("landed").toString().endsWith(QLatin1String("/fr/second.html")),
+             output.constData());
+}
+
+APP_TEST_MAIN(TestButtonComponentBrowser)
+#include "tst_buttoncomponentbrowser.moc"

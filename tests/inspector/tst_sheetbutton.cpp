@@ -1,0 +1,178 @@
+#include "ComponentItems/Button/DataItemButtonV2.h"
+#include "ComponentItems/Button/SheetButtonMainWidget.h"
+#include "ComponentItems/Button/SheetButtonTextWidget.h"
+#include "Controls/StateButton/StateButtonBox.h"
+#include "DatasMultiPart/LangKey.h"
+#include "EditorTestMain.h"
+#include "Inspector/InspectorEditor.h"
+#include "LineEdit.h"
+#include "Project/Languages/LanguageManager.h"
+#include "SceneFixture.h"
+#include "WebView/GraphicsWebView.h"
+
+#include <QComboBox>
+#include <QUndoStack>
+
+namespace {
+
+// A new button, made as the palette makes it in the current language, on
+// the open test project's home page, shown and selected in the inspector.
+struct ButtonSheetFixture
+{
+    ButtonSheetFixture()
+    {
+        LangKey key;
+        key.setCurrentLanguage();
+        const QByteArray content = DataItemButtonV2().defaultContent(key);
+        button =
+            dynamic_cast<DataItemButtonV2 *>(Serializable::newInstanceFromString(QString::fromUtf8(content)));
+        if (!button)
+            return;
+        button->core().texts().label().setPlainText(QStringLiteral("en"), QStringLiteral("Go"));
+        DataResponsiveComp *record =
+            button->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("1024"))));
+        record->geometry().setSize(QSize(165, 28));
+        record->geometry().setPos(QPointF(300, 200));
+        fixture.page->pageData()->items().append(button);
+        fixture.show(fixture.page);
+        fixture.scene->selectItemsWithIds({button->getUID()}, false);
+    }
+    template<class Sheet> Sheet *sheetOf() const
+    {
+        for (SheetWidget *sheet : inspector.sheets()) {
+            if (auto *found = qobject_cast<Sheet *>(sheet))
+                return found;
+        }
+        return nullptr;
+    }
+    SheetButtonTextWidget *sheet() const { return sheetOf<SheetButtonTextWidget>(); }
+    SheetButtonMainWidget *mainSheet() const { return sheetOf<SheetButtonMainWidget>(); }
+    DataItemButtonV2 *edited() const { return dynamic_cast<DataItemButtonV2 *>(sheet()->editedDataItem()); }
+    // The label the button's element shows in its web view.
+    QString shownLabel() const
+    {
+        PageItem *shown = fixture.itemOf(button);
+        return shown->contentItem()
+            ->webView()
+            ->runScript(QStringLiteral("(function(){var e=document.querySelector('.comp_%1 .text_content');"
+                                       "return e?e.textContent.trim():'missing';})()")
+                            .arg(shown->htmlId()))
+            .toString();
+    }
+    QUndoStack *stack() const { return fixture.scene->undoStack(); }
+
+    SceneFixture fixture;
+    InspectorEditor inspector;
+    DataItemButtonV2 *button = nullptr;
+};
+
+void typeInto(LineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+// The button's label tab on the real scene and inspector.
+class TestSheetButton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { LanguageManager::instance()->changeLanguage(QStringLiteral("fr")); }
+    void showsTheTextsOfTheCurrentLanguage();
+    void typedTextsAreStoredSimplifiedInOneStepAndShown();
+    void aLanguageSwitchShowsItsTextsWithoutUndoStep();
+    void theTabsOfAButton();
+    void marginIsANumberUpTo200();
+    void linkedColoursFollowTheNewRenderingType();
+};
+
+void TestSheetButton::showsTheTextsOfTheCurrentLanguage()
+{
+    ButtonSheetFixture f;
+    QVERIFY(f.button);
+    QVERIFY(f.sheet());
+    QCOMPARE(f.sheet()->labelEdit()->text(), QStringLiteral("My default button"));
+    QCOMPARE(f.sheet()->tooltipEdit()->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("My default button"), 30000);
+}
+
+void TestSheetButton::typedTextsAreStoredSimplifiedInOneStepAndShown()
+{
+    ButtonSheetFixture f;
+    QVERIFY(f.sheet());
+    const int steps = f.stack()->count();
+    typeInto(f.sheet()->labelEdit(), QStringLiteral("  a   b "));
+    typeInto(f.sheet()->tooltipEdit(), QStringLiteral(" tip  here "));
+    const QString fr = QStringLiteral("fr");
+    QCOMPARE(f.edited()->core().texts().label().toPlainText(fr), QStringLiteral("a b"));
+    QCOMPARE(f.edited()->core().texts().tooltip().toPlainText(fr), QStringLiteral("tip here"));
+    QCOMPARE(f.edited()->core().texts().label().toPlainText(QStringLiteral("en")), QStringLiteral("Go"));
+
+    // The edits of one component make one step.
+    QCOMPARE(f.stack()->count(), steps + 1);
+    f.stack()->undo();
+    auto *restored = dynamic_cast<DataItemButtonV2 *>(f.fixture.page->pageData()->items().last());
+    QVERIFY(restored);
+    QCOMPARE(restored->core().texts().label().toPlainText(fr), QStringLiteral("My default button"));
+    QCOMPARE(restored->core().texts().tooltip().toPlainText(fr), QString());
+}
+
+void TestSheetButton::aLanguageSwitchShowsItsTextsWithoutUndoStep()
+{
+    ButtonSheetFixture f;
+    QVERIFY(f.sheet());
+    const int steps = f.stack()->count();
+    LanguageManager::instance()->changeLanguage(QStringLiteral("en"));
+    QCOMPARE(f.sheet()->labelEdit()->text(), QStringLiteral("Go"));
+    QCOMPARE(f.stack()->count(), steps);
+}
+
+void TestSheetButton::theTabsOfAButton()
+{
+    ButtonSheetFixture f;
+    QVERIFY(f.mainSheet());
+    QCOMPARE(f.inspector.sheets().size(), 6);
+    QCOMPARE(f.inspector.sheets().indexOf(f.mainSheet()), 0);
+    QCOMPARE(f.inspector.sheets().indexOf(f.sheet()), 1);
+    QCOMPARE(f.mainSheet()->typeCombo()->currentData().toInt(), int(BUTTON_RENDERING_UNIFORM));
+    QCOMPARE(f.mainSheet()->marginEdit()->text(), QStringLiteral("0"));
+    QVERIFY(f.mainSheet()->overStateBox()->isChecked());
+}
+
+void TestSheetButton::marginIsANumberUpTo200()
+{
+    ButtonSheetFixture f;
+    QVERIFY(f.mainSheet());
+    LineEdit *margin = f.mainSheet()->marginEdit();
+    typeInto(margin, QStringLiteral("250"));
+    QCOMPARE(f.edited()->core().marginH(), 25);
+    margin->selectAll();
+    QTest::keyClick(margin, Qt::Key_Delete);
+    QCOMPARE(margin->text(), QString());
+    QCOMPARE(f.edited()->core().marginH(), 0);
+}
+
+void TestSheetButton::linkedColoursFollowTheNewRenderingType()
+{
+    ButtonSheetFixture f;
+    QVERIFY(f.mainSheet());
+    QComboBox *type = f.mainSheet()->typeCombo();
+    type->setFocus();
+    // Uniform is below gradient in the list.
+    QTest::keyClick(type, Qt::Key_Up);
+    QCOMPARE(f.edited()->core().renderingType(), int(BUTTON_RENDERING_GRADIENT));
+    QVERIFY(f.edited()->core().normalState().gradientColor().color() !=
+            f.edited()->core().normalState().backgroundColor().color());
+    QTest::keyClick(type, Qt::Key_Down);
+    ButtonCoreDatas &core = f.edited()->core();
+    QCOMPARE(core.renderingType(), int(BUTTON_RENDERING_UNIFORM));
+    for (const StateButtonProperty *state : {&core.normalState(), &core.overState()})
+        QCOMPARE(state->gradientColor().color(), state->backgroundColor().color());
+}
+
+EDITOR_TEST_MAIN(TestSheetButton)
+#include "tst_sheetbutton.moc"
