@@ -353,10 +353,6 @@
         <translation>Allow a login without encryption when this server refuses TLS</translation>
     </message>
     <message>
-        <source>Empty: the stored password is kept</source>
-        <translation>Empty: the stored password is kept</translation>
-    </message>
-    <message>
         <source>Empty: the system&apos;s certificate authorities</source>
         <translation>Empty: the system&apos;s certificate authorities</translation>
     </message>
@@ -367,14 +363,6 @@
     <message>
         <source>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</source>
         <translation>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</translation>
-    </message>
-    <message>
-        <source>No key store: kept only until the program quits</source>
-        <translation>No key store: kept only until the program quits</translation>
-    </message>
-    <message>
-        <source>No password is stored yet</source>
-        <translation>No password is stored yet</translation>
     </message>
     <message>
         <source>Password</source>
@@ -1953,6 +1941,21 @@
     </message>
 </context>
 <context>
+    <name>PasswordPlaceholder</name>
+    <message>
+        <source>Empty: the stored password is kept</source>
+        <translation>Empty: the stored password is kept</translation>
+    </message>
+    <message>
+        <source>No key store: kept only until the program quits</source>
+        <translation>No key store: kept only until the program quits</translation>
+    </message>
+    <message>
+        <source>No password is stored yet</source>
+        <translation>No password is stored yet</translation>
+    </message>
+</context>
+<context>
     <name>PasswordStore</name>
     <message>
         <source>No key store of the system answers: the password is kept only until the program quits.</source>
@@ -2171,6 +2174,10 @@
 </context>
 <context>
     <name>ProjectManagerDialog</name>
+    <message>
+        <source>It holds no project.</source>
+        <translation>It holds no project.</translation>
+    </message>
     <message>
         <source>Archive Trevandi file (%1)</source>
         <translation>Project archives (%1)</translation>
@@ -2576,14 +2583,6 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Password</source>
         <translation>Password</translation>
-    </message>
-    <message>
-        <source>Empty: the stored password is kept</source>
-        <translation>Empty: the stored password is kept</translation>
-    </message>
-    <message>
-        <source>No key store: kept only until the program quits</source>
-        <translation>No key store: kept only until the program quits</translation>
     </message>
 </context>
 <context>

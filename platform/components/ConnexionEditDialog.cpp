@@ -1,5 +1,7 @@
 #include "ConnexionEditDialog.h"
 
+#include "PasswordPlaceholder.h"
+
 #include "CheckBox.h"
 #include "ColorUtils.h"
 #include "FTPCurl.h"
@@ -51,11 +53,15 @@ ConnexionEditDialog::ConnexionEditDialog(QWidget *parent, ServerSettings *settin
     mUser = addLine(form, tr("User"), QStringLiteral("edit_user"), settings->user());
     mPassword = addLine(form, tr("Password"), QStringLiteral("edit_password"), QString());
     mPassword->setEchoMode(QLineEdit::Password);
-    mPassword->setPlaceholderText(passwordPlaceholder(*settings));
+    QString stored;
+    const bool read = settings->readPassword(&stored);
+    mPassword->setPlaceholderText(PasswordPlaceholder::text(read, stored));
     mRemoteFolder =
         addLine(form, tr("Remote folder"), QStringLiteral("edit_remote_folder"), settings->remoteFolder());
     mRemoteFolderError = new QLabel(this);
     mRemoteFolderError->setObjectName(QStringLiteral("label_remote_folder_error"));
+    // The refusal quotes the folder, which comes from the project file.
+    mRemoteFolderError->setTextFormat(Qt::PlainText);
     mRemoteFolderError->setWordWrap(true);
     QPalette danger = mRemoteFolderError->palette();
     danger.setColor(QPalette::WindowText, ColorUtils::bootstrapColorText(3));
@@ -133,17 +139,6 @@ void ConnexionEditDialog::onChooseCertificate()
     const QString file = QFileDialog::getOpenFileName(this, QString(), mTrustedCertificate->text());
     if (!file.isEmpty())
         mTrustedCertificate->setText(file);
-}
-
-QString ConnexionEditDialog::passwordPlaceholder(const ServerSettings &server)
-{
-    QString stored;
-    const bool read = server.readPassword(&stored);
-    if (!PasswordStore::current()->isPersistent())
-        return tr("No key store: kept only until the program quits");
-    if (read && stored.isEmpty())
-        return tr("No password is stored yet");
-    return tr("Empty: the stored password is kept");
 }
 
 void ConnexionEditDialog::tellPasswordsEndWithTheProgram()

@@ -43,8 +43,6 @@ private:
     void onChooseCertificate();
     // Shows why publication would refuse the typed remote folder; false then.
     bool checkRemoteFolder();
-    // What the empty password field means for the connection.
-    static QString passwordPlaceholder(const ServerSettings &server);
     // Tells the user, once while the program runs, that passwords end with it.
     void tellPasswordsEndWithTheProgram();
     // Runs the server tests on a worker thread behind a progress dialog and

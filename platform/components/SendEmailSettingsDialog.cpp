@@ -1,5 +1,7 @@
 #include "SendEmailSettingsDialog.h"
 
+#include "PasswordPlaceholder.h"
+
 #include "CheckBox.h"
 #include "LineEdit.h"
 #include "PasswordStore.h"
@@ -50,9 +52,9 @@ SendEmailSettingsDialog::SendEmailSettingsDialog(QWidget *parent, SendEmailSetti
     mPassword = new LineEdit(this);
     mPassword->setObjectName(QStringLiteral("edit_smtp_password"));
     mPassword->setEchoMode(QLineEdit::Password);
-    mPassword->setPlaceholderText(PasswordStore::current()->isPersistent()
-                                      ? tr("Empty: the stored password is kept")
-                                      : tr("No key store: kept only until the program quits"));
+    QString stored;
+    const bool read = smtp.readPassword(&stored);
+    mPassword->setPlaceholderText(PasswordPlaceholder::text(read, stored));
     form->addRow(tr("Password"), mPassword);
     layout->addStretch();
     addDialogBox_OkCancel(layout);

@@ -3,6 +3,7 @@
 #include "Button.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/LayerColorPalette.h"
+#include "DrawUtils.h"
 #include "GeneralGui/ButtonTvo.h"
 
 #include <QApplication>
@@ -62,6 +63,12 @@ QPixmap EditorUiStyle::colorSwatch(const QColor &color)
     QPixmap pixmap(16, 16);
     pixmap.fill(color);
     return pixmap;
+}
+
+void EditorUiStyle::styleCaption(QWidget *owner, QWidget *caption)
+{
+    if (isInsideInspector(owner))
+        DrawUtils::setWidgetColorText(caption, color(21));
 }
 
 bool EditorUiStyle::isInsideInspector(QWidget *widget)

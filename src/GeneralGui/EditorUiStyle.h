@@ -25,6 +25,9 @@ public:
 
     // True at the first InspectorEditor among the parents, false at the first dialog.
     static bool isInsideInspector(QWidget *widget);
+    // A control's caption takes the inspector's text colour when its owner
+    // lies in the inspector.
+    static void styleCaption(QWidget *owner, QWidget *caption);
     static void applyControlStyle(QWidget *widget);
     static void setSmallWidgetSize(QWidget *widget);
     // Orientation 1 a vertical bar, otherwise a horizontal line; owned by the parent.

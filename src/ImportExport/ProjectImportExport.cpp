@@ -227,6 +227,27 @@ QString importedFolderName(const QString &proposition, const QString &comment)
     return FileUtils::checkFileName(name, nullptr, MAX_IMPORTED_NAME_LENGTH) ? name : IMPORTED_PROJECT_NAME;
 }
 
+// Where the comment's marker of our codec starts; -1 when it names none.
+int codecMarkerIndex(const QString &comment)
+{
+    const QString marker = ProjectImportExport::codecMarker();
+    const int index = comment.indexOf(marker);
+    return index >= 0 && comment.mid(index + marker.size()) == ARCHIVE_CODEC ? index : -1;
+}
+
+// Whether the archive's comment names our codec, as the archives of this
+// program do.
+bool namesOurCodec(const QString &archivePath)
+{
+    QuaZip zip(archivePath);
+    zip.setCommentCodec(ARCHIVE_CODEC_NAME);
+    if (!zip.open(QuaZip::mdUnzip))
+        return false;
+    const bool named = codecMarkerIndex(zip.getComment()) >= 0;
+    zip.close();
+    return named;
+}
+
 } // namespace
 
 QString ProjectImportExport::archiveExtension()
@@ -275,8 +296,8 @@ bool ProjectImportExport::unzipArchive(const QString &destination, const QString
         return archiveFailure(error, QStringLiteral("can't open archive") + archivePath);
     QString comment = zip.getComment();
     if (utf8) {
-        const int marker = comment.indexOf(codecMarker());
-        if (marker < 0 || comment.mid(marker + codecMarker().size()) != ARCHIVE_CODEC)
+        const int marker = codecMarkerIndex(comment);
+        if (marker < 0)
             return archiveFailure(error, QStringLiteral("Bad codec for ") + archivePath);
         comment.truncate(marker);
     }
@@ -321,9 +342,9 @@ void ProjectImportExport::importArchiveWorker(QVariantMap &map)
     QString name;
     QString error;
     bool success = unzipArchive(destination, archive, &name, &error, proposition, true);
-    if (!success) {
+    if (!success && !namesOurCodec(archive)) {
         // Archives of other programs name no codec: their names are read as
-        // the zip library reads them by default.
+        // the zip library reads them by default. Ours are not read twice.
         LOG_RECORD(LogRecord::Trace) << "archive read again without UTF-8 after: " << error;
         success = unzipArchive(destination, archive, &name, &error, proposition, false);
     }

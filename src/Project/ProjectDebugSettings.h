@@ -9,6 +9,7 @@ class ProjectDebugSettings : public Serializable
 public:
     bool isEnabled() const { return mEnabled; }
     void setEnabled(bool on) { mEnabled = on; }
+    bool *enabledPointer() { return &mEnabled; }
 
     // Written instead of the code of code components while debug mode is on.
     static QString activeMessage();

@@ -1,5 +1,6 @@
 #include "DebugFeatureProjectSheet.h"
 
+#include "ControlBinder.h"
 #include "Project/ProjectData.h"
 #include "SettingsSheetCheckInfos.h"
 
@@ -26,9 +27,7 @@ DebugFeatureProjectSheet::DebugFeatureProjectSheet(const QString &title, Project
         new QLabel(tr("Debug mode permit you to disable custom code in all entire website"), this);
     description->setWordWrap(true);
     layout->addWidget(description);
-    mDebug->setChecked(workingCopy->debugSettings().isEnabled());
-    connect(mDebug, &QCheckBox::toggled, this,
-            [workingCopy](bool on) { workingCopy->debugSettings().setEnabled(on); });
+    ControlBinder::bind(mDebug, workingCopy->debugSettings().enabledPointer());
     layout->addWidget(mDebug);
     layout->addStretch();
 }

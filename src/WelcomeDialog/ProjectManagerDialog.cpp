@@ -353,9 +353,14 @@ void ProjectManagerDialog::openCompressedArchive(const QString &archivePath)
         folder += created + QLatin1Char('/');
         detectProjectKind(folder, status);
     }
+    // Nothing is opened from the extraction folder, which goes with this call.
+    if (!status.isValid()) {
+        refuseArchive(archivePath, tr("It holds no project."));
+        return;
+    }
     // A project of this program is opened from a copy beside the archive;
     // any other goes on from the extracted folder.
-    if (status.isValid() && status.projectKind() == GlobalConstants::PROJECT_KIND_TRVO &&
+    if (status.projectKind() == GlobalConstants::PROJECT_KIND_TRVO &&
         !copyBesideArchive(archive, &folder, &error)) {
         refuseArchive(archivePath, error);
         return;

@@ -195,6 +195,7 @@ private slots:
     void aFileLinkShowsItsFile();
     void languageChoices_data();
     void languageChoices();
+    void languagesAreNamedByTheirIsoCode();
 };
 
 void TestLinkChooser::offeredKinds_data()
@@ -826,6 +827,23 @@ void TestLinkChooser::languageChoices()
         editor->saveLink(&link);
         QCOMPARE(static_cast<const EntitySwitchLang *>(link.linkTargetConst())->lang(), QString());
     }
+}
+
+// A language whose key is not its ISO code is named by the ISO code: the key
+// "br" (Breton as a code) of a Brazilian Portuguese site reads Portuguese.
+void TestLinkChooser::languagesAreNamedByTheirIsoCode()
+{
+    LinkFixture f;
+    ProjectLangSettingsEntry brazil(QStringLiteral("br"));
+    brazil.setIsoCode(QStringLiteral("pt_BR"));
+    QVERIFY(f.fixture.project->langSettings().addEntry(brazil));
+    EntityLink link = linkTo(LINK_SWITCH_LANG, new EntitySwitchLang);
+    SwitchLangWidget editor;
+    editor.loadLink(&link);
+    const int row = editor.languageCombo()->findData(QStringLiteral("br"));
+    QVERIFY(row > 0);
+    QVERIFY2(editor.languageCombo()->itemText(row).startsWith(QLatin1String("Portuguese")),
+             qPrintable(editor.languageCombo()->itemText(row)));
 }
 
 EDITOR_TEST_MAIN(TestLinkChooser)

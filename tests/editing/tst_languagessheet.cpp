@@ -331,9 +331,8 @@ void TestLanguagesSheet::languageDialogShowsTheRefusalAndStaysOpen()
     item.show();
     item.accept();
     QCOMPARE(boxes.requests.size(), 1);
-    QString reason;
-    QVERIFY(!ProjectLangSettings(dialog.workingCopy().langSettings()).updateEntry(entry, &reason));
-    QCOMPARE(boxes.requests.first().text, reason);
+    QCOMPARE(boxes.requests.first().text,
+             QStringLiteral("Invalid language code \"../x\": use 2 to 32 letters, digits, \"_\" or \"-\"."));
     QVERIFY(item.isVisible());
     QCOMPARE(dialog.workingCopy().langSettings().entry("en").isoCode(), QStringLiteral("en"));
 }

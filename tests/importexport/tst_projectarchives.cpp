@@ -31,6 +31,7 @@ private slots:
     void archiveOfAnotherProgram();
     void hostileArchive_data();
     void hostileArchive();
+    void ourArchiveIsReadOnce();
 };
 
 namespace {
@@ -345,6 +346,21 @@ void TestProjectArchives::hostileArchive()
         QVERIFY2(QFileInfo(destination + path).size() <= 10, qPrintable(path));
     QVERIFY(treeOf(dir.path()).filter(QStringLiteral("passwd")).isEmpty());
     QVERIFY(treeOf(dir.path()).filter(QStringLiteral("evil")).isEmpty());
+}
+
+// An archive naming our codec that fails once extraction began is not read a
+// second time into another folder: the import leaves one folder and says why.
+void TestProjectArchives::ourArchiveIsReadOnce()
+{
+    ScopedHome home;
+    QTemporaryDir dir;
+    const QString archive = dir.path() + QStringLiteral("/hostile.trvo");
+    QVERIFY(makeTestArchive(QStringLiteral("lying_size"), archive));
+    const QString destination = dir.path() + QStringLiteral("/imported/");
+    QString error;
+    QCOMPARE(importArchive(archive, destination, QStringLiteral("Site"), &error), QString());
+    QVERIFY2(error.contains(QLatin1String("can't extract big.txt")), qPrintable(error));
+    QCOMPARE(ProjectImportExport::listSubfolderNames(destination), QStringList({"Site"}));
 }
 
 APP_TEST_MAIN(TestProjectArchives)

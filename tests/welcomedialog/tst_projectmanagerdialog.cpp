@@ -518,6 +518,9 @@ void TestProjectManagerDialog::openCompressedArchive_data()
     QTest::newRow("no folder can be made beside it: told, nothing opened") << "file in the way"
                                                                            << ""
                                                                            << "cannot be created";
+    QTest::newRow("an archive holding no project: told, nothing opened") << "no project"
+                                                                         << ""
+                                                                         << "holds no project";
 }
 
 void TestProjectManagerDialog::openCompressedArchive()
@@ -529,6 +532,12 @@ void TestProjectManagerDialog::openCompressedArchive()
     const QString archive = mDir->path() + "/Site.trvo";
     if (setup == "garbage") {
         QVERIFY(touchFile(archive, "not a zip file"));
+    } else if (setup == "no project") {
+        const QString empty = mDir->path() + "/empty/Site/";
+        QVERIFY(QDir().mkpath(empty));
+        QVERIFY(touchFile(empty + "notes.txt", "no project here"));
+        QString error;
+        QVERIFY2(ProjectImportExport::zipArchive(empty, "Site", archive, &error, false), qPrintable(error));
     } else {
         const QString source = setup == "beside project" ? folderOf("Site") : folderOf("elsewhere/Site");
         QVERIFY(!copyFixtureProject(QFileInfo(QDir::cleanPath(source)).path()).isEmpty());

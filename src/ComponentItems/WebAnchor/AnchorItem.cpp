@@ -1,6 +1,7 @@
 #include "AnchorItem.h"
 
 #include "DataWebAnchor.h"
+#include "EditorPixel/HandleDisc.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorPixel/Undo/MoveCommand.h"
@@ -8,9 +9,7 @@
 #include "Project/PageSceneContext.h"
 
 #include <QCursor>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QRadialGradient>
 #include <QtMath>
 
 namespace {
@@ -130,27 +129,11 @@ void AnchorItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
 {
     painter->save();
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    painter->setPen(Qt::NoPen);
     const QRectF r = rect();
-    const double radius = r.width() / 2;
     QColor color(isSelected() ? QStringLiteral("#4dc4ff") : QStringLiteral("#2980b9"));
     if (!belongsToCurrentPage())
         color.setAlphaF(0.4);
-    painter->setBrush(color);
-    painter->drawRoundedRect(r, radius, radius);
-    // A light rim of 3 pixels.
-    QRadialGradient rim(r.center(), radius);
-    rim.setColorAt(0, Qt::transparent);
-    rim.setColorAt(1 - 3 / radius, Qt::transparent);
-    rim.setColorAt(1, QColor(255, 255, 255, 204));
-    painter->setBrush(rim);
-    painter->drawRoundedRect(r, radius, radius);
-    QLinearGradient shade(r.topLeft(), r.bottomLeft());
-    shade.setColorAt(0, Qt::transparent);
-    shade.setColorAt(0.4, Qt::transparent);
-    shade.setColorAt(1, QColor(0, 0, 0, 128));
-    painter->setBrush(shade);
-    painter->drawRoundedRect(r, radius, radius);
+    HandleDisc::paint(painter, r, color, true);
     const QPixmap &icon = isSelected() ? mSelectedIcon : mIcon;
     const QRectF iconRect(r.center().x() - ICON_SIDE / 2.0, r.center().y() - ICON_SIDE / 2.0, ICON_SIDE,
                           ICON_SIDE);

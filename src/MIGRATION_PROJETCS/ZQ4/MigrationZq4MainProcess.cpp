@@ -17,6 +17,7 @@
 #include "Project/ProjectFolderCheckStatus.h"
 #include "Project/VirtualFolderItem.h"
 #include "Project/VirtualFolderRoot.h"
+#include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 
 #include <QDir>
@@ -198,12 +199,12 @@ bool MigrationZq4MainProcess::claimPageFileName(const QString &fileName)
 
 ResourceAddedStatus MigrationZq4MainProcess::importImage(const QString &oldName)
 {
-    return importResource(1, IMAGES_FOLDER, oldName);
+    return importResource(RefResourceFileEntry::TYPE_IMAGE, IMAGES_FOLDER, oldName);
 }
 
 ResourceAddedStatus MigrationZq4MainProcess::importFile(const QString &oldName)
 {
-    return importResource(2, FILES_FOLDER, oldName);
+    return importResource(RefResourceFileEntry::TYPE_FILE, FILES_FOLDER, oldName);
 }
 
 ResourceAddedStatus MigrationZq4MainProcess::importResource(int type, const QString &folder,

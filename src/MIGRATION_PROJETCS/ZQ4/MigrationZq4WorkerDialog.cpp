@@ -2,9 +2,7 @@
 
 #include "MigrationZq4Worker.h"
 
-MigrationZq4WorkerDialog::MigrationZq4WorkerDialog(QWidget *parent)
-    : ThreadWorkerDialog(parent, QString(), ThreadWorkerDialog::ProgressBar)
-{}
+MigrationZq4WorkerDialog::MigrationZq4WorkerDialog(QWidget *parent) : ThreadWorkerDialog(parent, QString()) {}
 
 int MigrationZq4WorkerDialog::exec()
 {

@@ -33,12 +33,6 @@ void BaseLinkWidget::saveMultilingualDatas(EntityLinkBase *target)
     Q_UNUSED(target)
 }
 
-void BaseLinkWidget::styleCaption(QWidget *caption)
-{
-    if (EditorUiStyle::isInsideInspector(this))
-        DrawUtils::setWidgetColorText(caption, EditorUiStyle::color(21));
-}
-
 void BaseLinkWidget::showEntryStatus(QLabel *label, bool empty, const QString &prompt, bool valid,
                                      const QString &validText, const QString &invalidText)
 {

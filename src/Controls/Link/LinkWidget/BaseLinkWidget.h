@@ -42,9 +42,6 @@ signals:
     void langDatasModified();
 
 protected:
-    // A caption of the editor in the inspector's text colour when the
-    // editor sits in the inspector.
-    void styleCaption(QWidget *caption);
     // The status of a typed entry in the label: the prompt while the entry
     // is empty, else the verdict in the colour of a success or of an error.
     void showEntryStatus(QLabel *label, bool empty, const QString &prompt, bool valid,

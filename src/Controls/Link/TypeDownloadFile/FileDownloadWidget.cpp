@@ -2,6 +2,7 @@
 
 #include "CheckBox.h"
 #include "Controls/Link/TypeDownloadFile/FileSelectorWidget.h"
+#include "GeneralGui/EditorUiStyle.h"
 #include "LinkModel/EntityLink.h"
 #include "LinkModel/EntityLinkFile.h"
 
@@ -17,7 +18,7 @@ FileDownloadWidget::FileDownloadWidget(QWidget *parent)
     layout->addWidget(mSelector);
     layout->addSpacing(10);
     layout->addWidget(mForceDownload);
-    styleCaption(mForceDownload);
+    EditorUiStyle::styleCaption(this, mForceDownload);
     connect(mSelector, &FileSelectorWidget::modified, this, &FileDownloadWidget::modified);
     connect(mForceDownload, &CheckBox::toggled, this, &FileDownloadWidget::modified);
     mSelector->setFileSource(&mFile);

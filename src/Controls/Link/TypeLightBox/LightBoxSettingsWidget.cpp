@@ -1,6 +1,5 @@
 #include "LightBoxSettingsWidget.h"
 
-#include "DrawUtils.h"
 #include "GeneralGui/EditorUiStyle.h"
 #include "LinkModel/LightBoxSettingDatas.h"
 
@@ -55,8 +54,7 @@ QWidget *LightBoxSettingsWidget::captioned(const QString &caption, QWidget *cont
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *label = new QLabel(caption, row);
-    if (EditorUiStyle::isInsideInspector(this))
-        DrawUtils::setWidgetColorText(label, EditorUiStyle::color(21));
+    EditorUiStyle::styleCaption(this, label);
     layout->addWidget(label);
     control->setParent(row);
     layout->addWidget(control);

@@ -47,7 +47,7 @@ PageWidget::PageWidget(QWidget *parent)
     auto *anchorLayout = new QVBoxLayout();
     auto *anchorCaption =
         new QLabel(QCoreApplication::translate("LinkWidget", "Define a target anchor"), mPanel);
-    styleCaption(anchorCaption);
+    EditorUiStyle::styleCaption(this, anchorCaption);
     anchorLayout->addWidget(anchorCaption);
     EditorUiStyle::applyControlStyle(mAnchors);
     mAnchors->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
@@ -64,7 +64,7 @@ PageWidget::PageWidget(QWidget *parent)
 void PageWidget::refresh()
 {
     mPageButton->setText(tr("Choose a page") + QStringLiteral("..."));
-    styleCaption(mPageLabel);
+    EditorUiStyle::styleCaption(this, mPageLabel);
     mPageLabel->refresh();
     mPanel->setVisible(!mRef.pageUid().isEmpty());
     if (InspectorEditor *inspector = findParentInspectorEditor(this))

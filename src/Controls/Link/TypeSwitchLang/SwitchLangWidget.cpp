@@ -3,7 +3,6 @@
 #include "GeneralGui/EditorUiStyle.h"
 #include "LinkModel/EntityLink.h"
 #include "LinkModel/EntitySwitchLang.h"
-#include "LocalizationHelpers.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
@@ -39,8 +38,8 @@ void SwitchLangWidget::fillLanguages()
     if (!project || !project->langSettings().isMultilangEnabled())
         return;
     mLanguages->addItem(tr("Choose a switch lang"), QString());
-    for (const QString &code : project->langSettings().activeLanguageCodes())
-        mLanguages->addItem(LocalizationHelpers::labelLanguage(code, false), code);
+    for (const ProjectLangSettingsEntry &entry : project->langSettings().activeEntries())
+        mLanguages->addItem(entry.label(), entry.code());
 }
 
 void SwitchLangWidget::loadLink(EntityLink *link)
