@@ -477,6 +477,17 @@
     </message>
 </context>
 <context>
+    <name>DataItemButton</name>
+    <message>
+        <source>Button zone</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>My default button</source>
+        <translation>My default button</translation>
+    </message>
+</context>
+<context>
     <name>DataItemButtonV2</name>
     <message>
         <source>Button zone</source>

@@ -1,6 +1,7 @@
 #include "ClassRegistry.h"
 
 #include "ComponentItems/Audio/DataItemAudio.h"
+#include "ComponentItems/Button/DataItemButton.h"
 #include "ComponentItems/Button/DataItemButtonV2.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
@@ -73,6 +74,8 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<EntityLinkFile>(QStringLiteral("EntityLinkFile"));
     Serializable::initClassIdOf<EntitySwitchLang>(QStringLiteral("EntitySwitchLng"));
     Serializable::initClassIdOf<EntityLinkLightBoxImage>(QStringLiteral("EntityLinkLightBoxImage"));
+    Serializable::initClassIdOf<DataItemButton>(QStringLiteral("DataItemButton"));
+    Serializable::initClassIdOf<DataResponsiveButton>(QStringLiteral("DataResponsiveButton"));
     Serializable::initClassIdOf<DataItemButtonV2>(QStringLiteral("DataItemButtonV2"));
     Serializable::initClassIdOf<DataResponsiveButtonV2>(QStringLiteral("DataResponsiveButtonV2"));
 

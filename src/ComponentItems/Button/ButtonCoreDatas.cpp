@@ -1,14 +1,12 @@
 #include "ButtonCoreDatas.h"
 
-#include "ComponentItems/Button/AutoButtonColors.h"
 #include "ComponentItems/Button/ButtonStateCss.h"
 #include "DragDrop/StyleExchangeRequest.h"
 #include "FontAwesome/IconFitSize.h"
 #include "HTMLUtils.h"
 #include "ImageProcessor/ImageFileType.h"
-#include "ImageUtils.h"
 #include "Project/Project.h"
-#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
+#include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
@@ -35,19 +33,6 @@ bool showsInlineIcons(const ItemGenerationContext *item)
     return item->isEditorView() || item->isPreview();
 }
 
-void setDefaultState(StateButtonProperty &state, const QColor &background, int renderingType)
-{
-    state.enabled() = true;
-    state.backgroundColor() = WColorRGBA(background);
-    state.linked() = true;
-    AutoButtonColors colors;
-    colors.compute(renderingType, state.backgroundColor());
-    state.firstBorderColor() = colors.firstBorder;
-    state.secondBorderColor() = colors.secondBorder;
-    state.gradientColor() = colors.gradient;
-    state.textColor() = WColorRGBA(Qt::white);
-}
-
 // The text of a language without markup, made safe as element text and as
 // a quoted attribute value.
 QString plainTextOf(const SmtMultiLangTextItem &text, const QString &lang)
@@ -58,18 +43,6 @@ QString plainTextOf(const SmtMultiLangTextItem &text, const QString &lang)
 
 } // namespace
 
-RefResourceFileEntry *ButtonCoreDatas::pictureEntry(Project *project, QSize *natural) const
-{
-    *natural = QSize();
-    const QString uid = mStateNormal.picto().uuidRes();
-    if (!project || mStateNormal.pictoType() != StateButtonProperty::PICTO_IMAGE || uid.isEmpty())
-        return nullptr;
-    RefResourceFileEntry *entry = project->resourcesHandler()->findFile(uid);
-    if (entry)
-        *natural = ImageUtils::imageSize(entry->localFilePath(project));
-    return entry;
-}
-
 void ButtonCoreDatas::generateHtml(QString *out, ButtonCoreRenderContext *context) const
 {
     out->clear();
@@ -79,7 +52,7 @@ void ButtonCoreDatas::generateHtml(QString *out, ButtonCoreRenderContext *contex
     if (!showsInlineIcons(item))
         item->componentContext()->modules().fontAwesome = true;
     QSize natural;
-    RefResourceFileEntry *picture = pictureEntry(item->project(), &natural);
+    RefResourceFileEntry *picture = mStateNormal.projectPicture(item->project(), &natural);
     for (const ButtonCoreScreenEntry &entry : context->entries())
         writeScreenCss(item, entry, picture ? natural : QSize());
     writeItemCss(item);
@@ -264,8 +237,8 @@ QByteArray ButtonCoreDatas::defaultDatas()
 {
     ButtonCoreDatas core;
     core.mTypeRendering = BUTTON_RENDERING_UNIFORM;
-    setDefaultState(core.mStateNormal, QColor(0x1f, 0x5f, 0xb2), core.mTypeRendering);
-    setDefaultState(core.mStateOver, QColor(0x00, 0x92, 0xff), core.mTypeRendering);
+    core.mStateNormal.setDefaultColors(QColor(0x1f, 0x5f, 0xb2), core.mTypeRendering);
+    core.mStateOver.setDefaultColors(QColor(0x00, 0x92, 0xff), core.mTypeRendering);
     core.mTextButton.setAlign(int(SimpleTextStyleProperty::Align::Center));
     return core.toString().toUtf8();
 }
@@ -291,7 +264,7 @@ void ButtonCoreDatas::updateImageUsages(Project *project, const QList<ButtonCore
 {
     mMainImgUsages.clear();
     QSize natural;
-    RefResourceFileEntry *picture = pictureEntry(project, &natural);
+    RefResourceFileEntry *picture = mStateNormal.projectPicture(project, &natural);
     if (!picture)
         return;
     int largest = 0;

@@ -2,36 +2,18 @@
 
 #include "ComponentItems/Button/ButtonCoreRenderContext.h"
 #include "ComponentItems/Button/ButtonCoreSizeEntry.h"
+#include "ComponentItems/Button/ButtonDescriptor.h"
 #include "ComponentItems/Button/ButtonStyleExchange.h"
-#include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/LangKey.h"
-#include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "DragDrop/StyleExchangeRequest.h"
 #include "LinkModel/LinkHtmlBuilder.h"
 #include "Project/Project.h"
-#include "Registry/EditorFactories.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-const QString BUTTON_ICON = QStringLiteral(":/components/button.png");
-const QString TEXT_ICON = QStringLiteral(":/components/text.png");
-
-// A button tab: icon only, built by the editor's sheet of that class.
-SheetDescriptor buttonTab(const QString &icon, const QString &sheetClass)
-{
-    SheetDescriptor tab;
-    tab.icon = icon;
-    tab.factory = EditorFactories::sheetFactory(sheetClass);
-    return tab;
-}
-
-} // namespace
 
 DataItemButtonV2::DataItemButtonV2()
 {
@@ -106,16 +88,7 @@ void DataItemButtonV2::collectResources(ResourceUsageCollector *collector)
 
 ComponentDescriptor DataItemButtonV2::descriptor() const
 {
-    ComponentDescriptor descriptor;
-    descriptor.icon = BUTTON_ICON;
-    descriptor.name = QCoreApplication::translate("DataItemButtonV2", "Button zone");
-    descriptor.sheets.append(buttonTab(BUTTON_ICON, QStringLiteral("SheetButtonMainWidget")));
-    descriptor.sheets.append(buttonTab(TEXT_ICON, QStringLiteral("SheetButtonTextWidget")));
-    descriptor.sheets.append(SharedSheetDescriptors::link());
-    descriptor.sheets.append(SharedSheetDescriptors::effect());
-    descriptor.sheets.append(SharedSheetDescriptors::textWrapping());
-    descriptor.sheets.append(SharedSheetDescriptors::geometry());
-    return descriptor;
+    return buttonDescriptor(QCoreApplication::translate("DataItemButtonV2", "Button zone"));
 }
 
 void DataItemButtonV2::exchangeStyle(StyleExchangeRequest &request)

@@ -1,5 +1,6 @@
 #include "SheetButtonMainWidget.h"
 
+#include "ComponentItems/Button/DataItemButton.h"
 #include "ComponentItems/Button/DataItemButtonV2.h"
 #include "ComponentItems/ClassicComponents/Text/TextFontPropertyWidget.h"
 #include "ControlBinder.h"
@@ -78,47 +79,109 @@ ButtonCoreDatas *SheetButtonMainWidget::buttonCore() const
     return nullptr;
 }
 
+DataItemButton *SheetButtonMainWidget::classicButton() const
+{
+    return dynamic_cast<DataItemButton *>(editedDataItem());
+}
+
 void SheetButtonMainWidget::loadFromSelection(const SelectionChangeObject &selection)
 {
     Q_UNUSED(selection)
+    onLoadResponsiveDatas();
     setDeprecatedWarningVisible(false);
+    if (DataItemButton *button = classicButton()) {
+        bindLook(&button->renderingType(), &button->radius(), &button->textStyle(), &button->normalState(),
+                 &button->overState(), &button->shadow());
+        setDeprecatedWarningVisible(true);
+        mNormal->setResponsivePictoSize(false);
+        enableGradientFor(button->renderingType());
+        return;
+    }
     ButtonCoreDatas *core = buttonCore();
     if (!core)
         return;
-    ControlBinder::bind(mType, &core->renderingType());
-    core->radius().setEnabled(true);
-    mCorner->bindProperty(&core->radius());
-    mFont->setProperty(&core->textStyle());
+    bindLook(&core->renderingType(), &core->radius(), &core->textStyle(), &core->normalState(),
+             &core->overState(), &core->shadow());
     mFont->setResponsiveFontSize(&core->respValues().fontSize());
-    mNormal->setState(&core->renderingType(), &core->normalState());
     mNormal->setResponsivePictoSize(true);
-    mOver->setState(&core->renderingType(), &core->overState());
-    mShadow->bindProperty(&core->shadow());
     mMargin->setTextMuted(QString::number(core->marginH()));
+}
+
+void SheetButtonMainWidget::bindLook(int *renderingType, CornerProperty *radius,
+                                     SimpleTextStyleProperty *text, StateButtonProperty *normal,
+                                     StateButtonProperty *over, ShadowProperty *shadow)
+{
+    ControlBinder::bind(mType, renderingType);
+    radius->setEnabled(true);
+    mCorner->bindProperty(radius);
+    mFont->setProperty(text);
+    mNormal->setState(renderingType, normal);
+    mOver->setState(renderingType, over);
+    mShadow->bindProperty(shadow);
+}
+
+void SheetButtonMainWidget::enableGradientFor(int renderingType)
+{
+    mNormal->setGradientEnabled(renderingType == BUTTON_RENDERING_GLOSSY ||
+                                renderingType == BUTTON_RENDERING_GRADIENT);
+}
+
+void SheetButtonMainWidget::onLoadResponsiveDatas()
+{
+    DataItemButton *button = classicButton();
+    DataResponsiveButton *record =
+        button ? button->buttonRecord(ScreenKey(screenKey().screen(), false)) : nullptr;
+    if (!record)
+        return;
+    const QSignalBlocker blockFont(mFont);
+    mFont->setFontSize(record->fontSize());
+    mMargin->setTextMuted(QString::number(record->marginH()));
+}
+
+// The margin a user typed: none when empty; a number above the range, let
+// through by the validator on its way to another one, is not stored.
+bool SheetButtonMainWidget::typedMargin(int *margin) const
+{
+    if (mMargin->text().isEmpty()) {
+        *margin = 0;
+        return true;
+    }
+    if (!mMargin->hasAcceptableInput())
+        return false;
+    *margin = mMargin->text().toInt();
+    return true;
 }
 
 void SheetButtonMainWidget::onModifyResponsiveDatas()
 {
-    ButtonCoreDatas *core = buttonCore();
-    if (!core)
-        return;
-    // The validator lets a number above the range be typed on its way to
-    // another one: it is not stored. An empty margin is none.
-    if (mMargin->text().isEmpty())
-        core->marginH() = 0;
-    else if (mMargin->hasAcceptableInput())
-        core->marginH() = mMargin->text().toInt();
+    int margin = 0;
+    const bool marginTyped = typedMargin(&margin);
+    if (DataItemButton *button = classicButton()) {
+        if (DataResponsiveButton *record = button->buttonRecord(ScreenKey(screenKey().screen(), false))) {
+            record->fontSize() = mFont->fontSize();
+            if (marginTyped)
+                record->marginH() = margin;
+        }
+    } else if (ButtonCoreDatas *core = buttonCore()) {
+        if (marginTyped)
+            core->marginH() = margin;
+    }
     onModifyElement();
 }
 
 void SheetButtonMainWidget::onModifyTypeButton()
 {
-    ButtonCoreDatas *core = buttonCore();
-    if (!core)
-        return;
     // Stored here, whatever the order in which the combo's binding writes
     // it: the linked colours are derived for the new type.
-    core->renderingType() = mType->currentData().toInt();
+    const int type = mType->currentData().toInt();
+    if (DataItemButton *button = classicButton()) {
+        button->renderingType() = type;
+        enableGradientFor(type);
+    } else if (ButtonCoreDatas *core = buttonCore()) {
+        core->renderingType() = type;
+    } else {
+        return;
+    }
     mNormal->onMainColorChange();
     mOver->stateWidget()->onMainColorChange();
     onModifyElement();

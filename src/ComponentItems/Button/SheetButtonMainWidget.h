@@ -3,17 +3,23 @@
 #include "Inspector/SheetWidget.h"
 
 class ButtonCoreDatas;
+class CornerProperty;
 class CornerWidget;
+class DataItemButton;
 class LineEdit;
 class QComboBox;
 class ShadowGroupBox;
+class ShadowProperty;
+class SimpleTextStyleProperty;
 class StateButtonBox;
+class StateButtonProperty;
 class StateButtonWidget;
 class TextFontPropertyWidget;
 
 // The look tab of the buttons: rendering type, label font and per-screen
 // size, corners, label margin, the normal and hover states and the shadow
-// of the selected component's button core.
+// of the selected component's button core, or of a classic button (whose
+// font size and margin are per screen, and which is marked deprecated).
 class SheetButtonMainWidget : public SheetWidget
 {
     Q_OBJECT
@@ -34,11 +40,20 @@ public:
     ShadowGroupBox *shadowBox() const { return mShadow; }
 
 public slots:
+    void onLoadResponsiveDatas() override;
     void onModifyResponsiveDatas() override;
     // A new rendering type: the linked colours of both states follow it.
     void onModifyTypeButton();
 
 private:
+    DataItemButton *classicButton() const;
+    void bindLook(int *renderingType, CornerProperty *radius, SimpleTextStyleProperty *text,
+                  StateButtonProperty *normal, StateButtonProperty *over, ShadowProperty *shadow);
+    // The normal state's gradient colour is offered for the glossy and
+    // gradient renderings only.
+    void enableGradientFor(int renderingType);
+    bool typedMargin(int *margin) const;
+
     QComboBox *mType;
     TextFontPropertyWidget *mFont;
     CornerWidget *mCorner;

@@ -1,6 +1,8 @@
 #include "SheetButtonTextWidget.h"
 
+#include "ComponentItems/Button/DataItemButton.h"
 #include "ComponentItems/Button/DataItemButtonV2.h"
+#include "DatasMultiPart/LangKey.h"
 #include "LineEdit.h"
 
 #include <QVBoxLayout>
@@ -32,23 +34,38 @@ ButtonV2CoreMultilingualDatas *SheetButtonTextWidget::buttonCoreTexts() const
     return nullptr;
 }
 
+DataMultiLingualButton *SheetButtonTextWidget::classicTexts(bool createIfMissing) const
+{
+    auto *button = dynamic_cast<DataItemButton *>(editedDataItem());
+    return button ? button->textRecord(LangKey(langKey().code(), createIfMissing)) : nullptr;
+}
+
 void SheetButtonTextWidget::onLoadMultilingualDatas()
 {
-    ButtonV2CoreMultilingualDatas *texts = buttonCoreTexts();
-    if (!texts)
-        return;
     const QString code = langKey().code();
-    mLabel->setTextMuted(texts->label().toPlainText(code));
-    mTooltip->setTextMuted(texts->tooltip().toPlainText(code));
+    if (dynamic_cast<DataItemButton *>(editedDataItem())) {
+        // A language without a record shows empty texts, not those of the
+        // language shown before.
+        const DataMultiLingualButton *record = classicTexts(false);
+        mLabel->setTextMuted(record ? record->label() : QString());
+        mTooltip->setTextMuted(record ? record->tooltip() : QString());
+    } else if (ButtonV2CoreMultilingualDatas *texts = buttonCoreTexts()) {
+        mLabel->setTextMuted(texts->label().toPlainText(code));
+        mTooltip->setTextMuted(texts->tooltip().toPlainText(code));
+    }
 }
 
 void SheetButtonTextWidget::onModifyMultilingualDatas()
 {
-    ButtonV2CoreMultilingualDatas *texts = buttonCoreTexts();
-    if (!texts)
-        return;
     const QString code = langKey().code();
-    texts->label().setPlainText(code, mLabel->text().simplified());
-    texts->tooltip().setPlainText(code, mTooltip->text().simplified());
+    if (DataMultiLingualButton *record = classicTexts(true)) {
+        record->label() = mLabel->text().simplified();
+        record->tooltip() = mTooltip->text();
+    } else if (ButtonV2CoreMultilingualDatas *texts = buttonCoreTexts()) {
+        texts->label().setPlainText(code, mLabel->text().simplified());
+        texts->tooltip().setPlainText(code, mTooltip->text().simplified());
+    } else {
+        return;
+    }
     onModifyElementWithHTML();
 }

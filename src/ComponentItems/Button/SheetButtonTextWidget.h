@@ -3,10 +3,12 @@
 #include "Inspector/SheetWidget.h"
 
 class ButtonV2CoreMultilingualDatas;
+class DataMultiLingualButton;
 class LineEdit;
 
 // The label tab of the buttons: the label and the tool tip in the current
-// language. Each edit is one undoable change that renders the button again.
+// language, of a button core or of a classic button (whose tool tip is
+// stored as typed). Each edit is one undoable change that renders the button again.
 class SheetButtonTextWidget : public SheetWidget
 {
     Q_OBJECT
@@ -26,6 +28,9 @@ public slots:
     void onModifyMultilingualDatas() override;
 
 private:
+    // The classic button's record of the sheet's language; null for another component.
+    DataMultiLingualButton *classicTexts(bool createIfMissing) const;
+
     LineEdit *mLabel;
     LineEdit *mTooltip;
 };
