@@ -159,6 +159,7 @@ void TestSheetButton::typedTextsAreStoredSimplifiedInOneStepAndShown()
     QVERIFY(restored);
     QCOMPARE(restored->core().texts().label().toPlainText(fr), QStringLiteral("My default button"));
     QCOMPARE(restored->core().texts().tooltip().toPlainText(fr), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("My default button"), 30000);
 }
 
 void TestSheetButton::aLanguageSwitchShowsItsTextsWithoutUndoStep()
@@ -169,6 +170,7 @@ void TestSheetButton::aLanguageSwitchShowsItsTextsWithoutUndoStep()
     LanguageManager::instance()->changeLanguage(QStringLiteral("en"));
     QCOMPARE(f.sheet()->labelEdit()->text(), QStringLiteral("Go"));
     QCOMPARE(f.stack()->count(), steps);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("Go"), 30000);
 }
 
 void TestSheetButton::theTabsOfAButton()
