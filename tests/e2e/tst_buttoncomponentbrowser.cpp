@@ -1,5 +1,6 @@
 #include "../generation/ImageSite.h"
 #include "AppTestMain.h"
+#include "ComponentItems/Button/DataItemButton.h"
 #include "ComponentItems/Button/DataItemButtonV2.h"
 #include "DatasMultiPart/LangKey.h"
 #include "LinkModel/EntityRefPage.h"
@@ -11,15 +12,16 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-// A button as the palette makes it, linked to the site's second page with
-// the click animation, published to a local folder and clicked in headless
-// Chromium.
+// Buttons published to a local folder and shown in headless Chromium: one as
+// the palette makes it, linked to the site's second page with the click
+// animation, and clicked; a classic one as an older page file stores it.
 class TestButtonComponentBrowser : public QObject
 {
     Q_OBJECT
 
 private slots:
     void aClickShowsTheRippleAndOpensTheLinkedPage();
+    void aStoredClassicButtonShowsItsTextsAsTyped();
 };
 
 void TestButtonComponentBrowser::aClickShowsTheRippleAndOpensTheLinkedPage()
@@ -79,6 +81,51 @@ void TestButtonComponentBrowser::aClickShowsTheRippleAndOpensTheLinkedPage()
     QCOMPARE(result.value("status").toInt(), 200);
     QVERIFY2(result.value("landed").toString().endsWith(QLatin1String("/fr/second.html")),
              output.constData());
+}
+
+void TestButtonComponentBrowser::aStoredClassicButtonShowsItsTextsAsTyped()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    ScopedHome home;
+    QTemporaryDir projectDir;
+    QTemporaryDir local;
+    std::unique_ptr<Project> project =
+        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
+    QVERIFY(project);
+    setWorkScreens(project.get(), {"960"});
+    // A glossy button 165 x 28 labelled "<i>x</i> & y", as an older version
+    // wrote it into its page file.
+    QFile stored(QFINDTESTDATA("../data/buttons/classic_glossy_button.xml"));
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    auto *button = dynamic_cast<DataItemButton *>(
+        Serializable::newInstanceFromString(QString::fromUtf8(stored.readAll())));
+    QVERIFY(button);
+    project->homePage()->pageData()->items().append(button);
+    project->homePage()->setModified();
+    QString error;
+    QVERIFY2(project->homePage()->save(&error), qPrintable(error));
+
+    const QString site = publishLocalSite(project.get());
+    QVERIFY(!site.isEmpty());
+    PhpServer server(site);
+    QVERIFY(server.isStarted());
+    const PageScriptRun page =
+        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("classic_button_page.js"),
+                      server.url(QStringLiteral("fr/index.html")), {});
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    const QJsonObject &result = page.result;
+    QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
+    QVERIFY2(result.value("found").toBool(), output.constData());
+    QVERIFY2(result.value("backgroundImage").toString().startsWith(QLatin1String("linear-gradient(")),
+             output.constData());
+    // The shine: the width inside the 1 px borders, 46 % of the height.
+    QCOMPARE(result.value("haloWidth").toDouble(), 163.0);
+    QCOMPARE(result.value("haloHeight").toDouble(), 13.0);
+    QCOMPARE(result.value("label").toString(), QStringLiteral("<i>x</i> & y"));
+    QCOMPARE(result.value("labelElements").toInt(), 0);
+    QCOMPARE(result.value("title").toString(), QStringLiteral("say \"hi\" <b>"));
 }
 
 APP_TEST_MAIN(TestButtonComponentBrowser)
