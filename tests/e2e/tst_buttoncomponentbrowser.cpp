@@ -12,6 +12,49 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+namespace {
+
+// The end-to-end site open for publication to a local folder, on the 960
+// screen only.
+struct ButtonSite
+{
+    ButtonSite()
+    {
+        project =
+            openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
+        if (project)
+            setWorkScreens(project.get(), {"960"});
+    }
+    // Saves the home page, publishes the site and runs the page script on
+    // the home page served over loopback.
+    PageScriptRun showHome(const QString &script)
+    {
+        PageScriptRun run;
+        project->homePage()->setModified();
+        if (!project->homePage()->save(&run.failure))
+            return run;
+        const QString site = publishLocalSite(project.get());
+        if (site.isEmpty()) {
+            run.failure = QStringLiteral("the site was not published");
+            return run;
+        }
+        PhpServer server(site);
+        if (!server.isStarted()) {
+            run.failure = QStringLiteral("the PHP server did not start");
+            return run;
+        }
+        return runPageScript(QStringLiteral(E2E_NODE_MODULES), script,
+                             server.url(QStringLiteral("fr/index.html")), {});
+    }
+
+    ScopedHome home;
+    QTemporaryDir projectDir;
+    QTemporaryDir local;
+    std::unique_ptr<Project> project;
+};
+
+} // namespace
+
 // Buttons published to a local folder and shown in headless Chromium: one as
 // the palette makes it, linked to the site's second page with the click
 // animation, and clicked; a classic one as an older page file stores it.
@@ -28,13 +71,9 @@ void TestButtonComponentBrowser::aClickShowsTheRippleAndOpensTheLinkedPage()
 {
     QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
              "puppeteer-core is missing: run ./scripts/setup");
-    ScopedHome home;
-    QTemporaryDir projectDir;
-    QTemporaryDir local;
-    std::unique_ptr<Project> project =
-        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
+    ButtonSite fixture;
+    Project *project = fixture.project.get();
     QVERIFY(project);
-    setWorkScreens(project.get(), {"960"});
     Page *second = nullptr;
     for (Page *page : project->pages()) {
         if (!second && page != project->homePage())
@@ -59,16 +98,8 @@ void TestButtonComponentBrowser::aClickShowsTheRippleAndOpensTheLinkedPage()
     button->link().setType(LINK_PAGE);
     button->link().setTarget(target);
     button->link().setAnimateClick(true);
-    project->homePage()->setModified();
-    QVERIFY2(project->homePage()->save(&error), qPrintable(error));
 
-    const QString site = publishLocalSite(project.get());
-    QVERIFY(!site.isEmpty());
-    PhpServer server(site);
-    QVERIFY(server.isStarted());
-    const PageScriptRun page =
-        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("ripple_page.js"),
-                      server.url(QStringLiteral("fr/index.html")), {});
+    const PageScriptRun page = fixture.showHome(QFINDTESTDATA("ripple_page.js"));
     QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
     const QByteArray &output = page.output;
     const QJsonObject &result = page.result;
@@ -87,13 +118,8 @@ void TestButtonComponentBrowser::aStoredClassicButtonShowsItsTextsAsTyped()
 {
     QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
              "puppeteer-core is missing: run ./scripts/setup");
-    ScopedHome home;
-    QTemporaryDir projectDir;
-    QTemporaryDir local;
-    std::unique_ptr<Project> project =
-        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
-    QVERIFY(project);
-    setWorkScreens(project.get(), {"960"});
+    ButtonSite fixture;
+    QVERIFY(fixture.project);
     // A glossy button 165 x 28 labelled "<i>x</i> & y", as an older version
     // wrote it into its page file.
     QFile stored(QFINDTESTDATA("../data/buttons/classic_glossy_button.xml"));
@@ -101,18 +127,9 @@ void TestButtonComponentBrowser::aStoredClassicButtonShowsItsTextsAsTyped()
     auto *button = dynamic_cast<DataItemButton *>(
         Serializable::newInstanceFromString(QString::fromUtf8(stored.readAll())));
     QVERIFY(button);
-    project->homePage()->pageData()->items().append(button);
-    project->homePage()->setModified();
-    QString error;
-    QVERIFY2(project->homePage()->save(&error), qPrintable(error));
+    fixture.project->homePage()->pageData()->items().append(button);
 
-    const QString site = publishLocalSite(project.get());
-    QVERIFY(!site.isEmpty());
-    PhpServer server(site);
-    QVERIFY(server.isStarted());
-    const PageScriptRun page =
-        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("classic_button_page.js"),
-                      server.url(QStringLiteral("fr/index.html")), {});
+    const PageScriptRun page = fixture.showHome(QFINDTESTDATA("classic_button_page.js"));
     QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
     const QByteArray &output = page.output;
     const QJsonObject &result = page.result;

@@ -88,8 +88,12 @@ void DataItemButton::generateHtml(ItemGenerationContext *context)
     RefResourceFileEntry *picture = mStateNormal.projectPicture(context->project(), &natural);
     if (mLink.type() == LINK_SEND_FORM)
         context->componentContext()->modules().formV1 = true;
-    for (const GenerationScreenPair &pair : context->screenList())
-        writeScreenCss(context, pair, picture ? natural : QSize());
+    // A source screen without a record is written with the record's defaults.
+    const DataResponsiveButton defaults;
+    for (const GenerationScreenPair &pair : context->screenList()) {
+        const DataResponsiveButton *record = mResp.get(ScreenKey(pair.source(), false));
+        writeScreenCss(context, pair, record ? *record : defaults, picture ? natural : QSize());
+    }
     writeItemCss(context);
 
     QString tooltip;
@@ -106,14 +110,12 @@ void DataItemButton::generateHtml(ItemGenerationContext *context)
 }
 
 void DataItemButton::writeScreenCss(ItemGenerationContext *context, const GenerationScreenPair &pair,
-                                    const QSize &pictureSize)
+                                    const DataResponsiveButton &record, const QSize &pictureSize)
 {
-    // A record missing for the source screen is made with its defaults.
-    const DataResponsiveButton *record = mResp.get(ScreenKey(pair.source()));
-    const QSize size = record->geometry().size();
+    const QSize size = record.geometry().size();
     CssBlock *normal = blockForScreen(context->screenCss(), pair, 0);
     CssBlock *hover = blockForScreen(context->screenCss(), pair, 1);
-    mShadow.writeBoxShadowCss(*normal, record->geometry().rotation());
+    mShadow.writeBoxShadowCss(*normal, record.geometry().rotation());
     if (mTypeRendering == BUTTON_RENDERING_GLOSSY)
         ButtonCoreDatas::writeGlossyShineCss(mRadius, size, normal);
     if (mTypeRendering == BUTTON_RENDERING_GLOSSY || mTypeRendering == BUTTON_RENDERING_GRADIENT) {
@@ -125,9 +127,9 @@ void DataItemButton::writeScreenCss(ItemGenerationContext *context, const Genera
         }
     }
     CssBlock text;
-    text.setProperty(QStringLiteral("font-size"), CssBlock::pixels(record->fontSize()));
-    text.setProperty(QStringLiteral("padding-left"), CssBlock::pixels(record->marginH()));
-    text.setProperty(QStringLiteral("padding-right"), CssBlock::pixels(record->marginH()));
+    text.setProperty(QStringLiteral("font-size"), CssBlock::pixels(record.fontSize()));
+    text.setProperty(QStringLiteral("padding-left"), CssBlock::pixels(record.marginH()));
+    text.setProperty(QStringLiteral("padding-right"), CssBlock::pixels(record.marginH()));
     normal->setNestedBlock(QStringLiteral(".text_content"), text);
     if (!pictureSize.isValid())
         return;

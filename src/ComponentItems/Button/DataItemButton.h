@@ -59,7 +59,7 @@ public:
 private:
     // The CSS of one generated screen, from the record of its source screen.
     void writeScreenCss(ItemGenerationContext *context, const GenerationScreenPair &pair,
-                        const QSize &pictureSize);
+                        const DataResponsiveButton &record, const QSize &pictureSize);
     // The CSS every screen shares, on the component's plain and hover blocks.
     void writeItemCss(ItemGenerationContext *context);
     // The shine box, then the picture and the label, both made safe as text.
