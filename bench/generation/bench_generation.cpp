@@ -16,10 +16,14 @@
 // per page and language, beside Hugo building the same pages in the same
 // languages from the component HTML (as raw content) and the style sheets
 // the publication wrote; then a local publication after one component of
-// one page moved, whose counter "of_full" is its time over the full
-// publication's (to stay under 0.01). That run must write and queue that
-// page's HTML file and style sheet in each language, and nothing else: the
-// benchmark stops with an error otherwise.
+// one page moved. Its counter "x_floor" is its time over the disk floor
+// measured in the same folders (target: 2 or less): the same number of
+// files of the same sizes as it must write (the page's document, the
+// page's HTML file and style sheet in each language, "logger.xml" and the
+// sync transfer log), each through a save file, synced and renamed;
+// "of_full" is its time over the full publication's. That run must write
+// and queue that page's HTML file and style sheet in each language, and
+// nothing else: the benchmark stops with an error otherwise.
 //
 // The FTP publication: a full publication of the site to a local FTP server
 // (pyftpdlib on 127.0.0.1, TLS only, tests/support/ftp_test_server.py), then
@@ -47,6 +51,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QXmlStreamReader>
@@ -328,6 +333,51 @@ QString oneComponentMovedProblem(const SynchronizationProjectContext &context)
     return QString();
 }
 
+// The files a local run after one moved component must write: the page's
+// document, its HTML file and style sheet in each language, "logger.xml"
+// and the sync transfer log.
+QStringList oneChangeWrittenFiles()
+{
+    OpenProject &open = openProject();
+    QStringList paths{open.movedPage()->pageData()->getFilepath()};
+    for (const QString &file : movedPageFiles())
+        paths << siteFolder() + file;
+    const QString logs = open.project->syncLogger(LOCAL)->logFolder();
+    paths << logs + LoggerSynchronization::loggerFileName()
+          << logs + LoggerSynchronization::syncTransfertFileName();
+    return paths;
+}
+
+// Seconds of the disk work such a run cannot avoid: files of the same sizes
+// and count, each written beside its model through a save file (written,
+// synced, renamed over the former one), as the run writes its own.
+double oneChangeDiskFloorOnce()
+{
+    QList<QPair<QString, QByteArray>> probes;
+    for (const QString &path : oneChangeWrittenFiles()) {
+        const QFileInfo model(path);
+        if (!model.exists())
+            qFatal("the run wrote no %s", qUtf8Printable(path));
+        probes.append({path + QStringLiteral(".floor"), QByteArray(int(model.size()), 'x')});
+    }
+    const auto writeAll = [&probes] {
+        for (const auto &probe : qAsConst(probes)) {
+            QSaveFile file(probe.first);
+            if (!file.open(QIODevice::WriteOnly) || file.write(probe.second) != probe.second.size() ||
+                !file.commit())
+                qFatal("cannot write %s", qUtf8Printable(probe.first));
+        }
+    };
+    writeAll(); // the former files the timed pass replaces
+    QElapsedTimer timer;
+    timer.start();
+    writeAll();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    for (const auto &probe : qAsConst(probes))
+        QFile::remove(probe.first);
+    return seconds;
+}
+
 // Seconds of one pass over the page files and logger.xml with
 // QXmlStreamReader alone.
 double parseFloorOnce()
@@ -462,7 +512,14 @@ void BM_LocalOneComponentMoved(benchmark::State &state)
             break;
         }
     }
-    state.counters["of_full"] = total / 1e9 / state.iterations() / full;
+    std::vector<double> floors;
+    for (int i = 0; i < 5; ++i)
+        floors.push_back(oneChangeDiskFloorOnce());
+    std::sort(floors.begin(), floors.end());
+    const double run = total / 1e9 / state.iterations();
+    state.counters["of_full"] = run / full;
+    state.counters["floor_ms"] = floors.at(2) * 1e3;
+    state.counters["x_floor"] = run / floors.at(2);
 }
 
 FtpTestServer &ftpServer()

@@ -1618,6 +1618,10 @@
 <context>
     <name>MigrationZq4MainProcess</name>
     <message>
+        <source>The language "%1" is not imported: %2</source>
+        <translation>The language "%1" is not imported: %2</translation>
+    </message>
+    <message>
         <source>The folder %1 does not exist.</source>
         <translation>The folder %1 does not exist.</translation>
     </message>

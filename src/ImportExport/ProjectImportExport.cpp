@@ -17,16 +17,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QVector>
-
-#include <cerrno>
-#include <cstdio>
 
 namespace {
 
 const QString ARCHIVE_CODEC = QStringLiteral("UTF-8");
 const char *const ARCHIVE_CODEC_NAME = "UTF-8";
-const QString ARCHIVE_PART_SUFFIX = QStringLiteral(".part");
 // The folder lock of an open project, by its older name and its present one.
 const QString ARCHIVE_LOCK_SUFFIX = QStringLiteral("lockfile");
 const QString IMPORTED_PROJECT_NAME = QStringLiteral("imported_project");
@@ -114,14 +111,6 @@ bool writeArchiveEntries(QuaZip &zip, const QString &projectFolder, bool keepPub
             return false;
     }
     return true;
-}
-
-bool replaceArchive(const QString &partPath, const QString &archivePath, QString *error)
-{
-    if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(archivePath).constData()) == 0)
-        return true;
-    return archiveFailure(error, QStringLiteral("can't write archive ") + archivePath + QStringLiteral(": ") +
-                                     qt_error_string(errno));
 }
 
 // The entry's name with "/" separators; empty when it is no plain relative
@@ -263,23 +252,25 @@ QString ProjectImportExport::codecMarker()
 bool ProjectImportExport::zipArchive(const QString &projectFolder, const QString &projectName,
                                      const QString &archivePath, QString *error, bool keepPublicationSettings)
 {
-    const QString partPath = archivePath + ARCHIVE_PART_SUFFIX;
-    QuaZip zip(partPath);
+    QSaveFile file(archivePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return archiveFailure(error, QStringLiteral("can't open archive ") + archivePath);
+    QuaZip zip(&file);
+    zip.setAutoClose(false);
     zip.setUtf8Enabled(true);
     zip.setFileNameCodec(ARCHIVE_CODEC_NAME);
     zip.setCommentCodec(ARCHIVE_CODEC_NAME);
     if (!zip.open(QuaZip::mdCreate))
-        return archiveFailure(error, QStringLiteral("can't open archive") + archivePath);
+        return archiveFailure(error, QStringLiteral("can't open archive ") + archivePath);
     zip.setComment(projectName + codecMarker() + ARCHIVE_CODEC);
     const bool written = writeArchiveEntries(zip, projectFolder, keepPublicationSettings, error);
     zip.close();
-    const bool complete =
-        written && (zip.getZipError() == ZIP_OK ||
-                    archiveFailure(error, QStringLiteral("can't write archive ") + archivePath));
-    if (complete && replaceArchive(partPath, archivePath, error))
-        return true;
-    QFile::remove(partPath);
-    return false;
+    if (!written)
+        return false;
+    if (zip.getZipError() != ZIP_OK || !file.commit())
+        return archiveFailure(error, QStringLiteral("can't write archive ") + archivePath +
+                                         QStringLiteral(": ") + file.errorString());
+    return true;
 }
 
 bool ProjectImportExport::unzipArchive(const QString &destination, const QString &archivePath,

@@ -40,9 +40,9 @@ public:
     static QString codecMarker();
 
     // Writes the archive of projectFolder (ending with "/") at archivePath.
-    // The archive is written beside it under the name + ".part" and renamed
-    // over it once complete: a failure leaves a former archive as it was and
-    // no partial file.
+    // The archive is written to a temporary file beside it and renamed over it
+    // once complete: a failure leaves a former archive as it was and no
+    // partial file.
     static bool zipArchive(const QString &projectFolder, const QString &projectName,
                            const QString &archivePath, QString *error, bool keepPublicationSettings);
     // Extracts the archive into a new folder of destination (ending with

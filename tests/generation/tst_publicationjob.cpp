@@ -13,9 +13,27 @@
 #include <QResource>
 #include <QThread>
 
+#include <sys/stat.h>
+
 #include <memory>
 
 namespace {
+
+// What tells a file apart from a rewrite of it: its inode, size and times
+// (a write replaces the file by a new one, or at least changes its times).
+QString fileIdentity(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("missing");
+    return QStringLiteral("%1 %2 %3.%4 %5.%6")
+        .arg(info.st_ino)
+        .arg(info.st_size)
+        .arg(info.st_mtim.tv_sec)
+        .arg(info.st_mtim.tv_nsec)
+        .arg(info.st_ctim.tv_sec)
+        .arg(info.st_ctim.tv_nsec);
+}
 
 // The file every probe generation object copies into the site.
 QString probeSource;
@@ -266,12 +284,22 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
     QCOMPARE(fileContent(site + "trvo_res/standard/css/std.css"), QByteArray("p{color:red}\n"));
     QVERIFY(QFileInfo::exists(project->syncLogger(type)->logFolder() + "logger.xml"));
 
+    // Nothing changed: the run writes nothing, its logs included.
+    const QString logFolder = project->syncLogger(type)->logFolder();
+    const QStringList logs{"logger.xml", "logger_transfert_sync.txt", "logger_transfert_server.txt"};
+    QStringList before;
+    for (const QString &name : logs)
+        before << fileIdentity(logFolder + name);
     LogCapture log;
     SynchronizationProjectContext second;
     QVERIFY2(GenerationTestBench::run(project.get(), type, second), qPrintable(second.errorMessage()));
     QVERIFY(second.generationObjects().isEmpty());
     QCOMPARE(log.count(1, "Build site elements"), 0);
     QCOMPARE(project->syncLogger(type)->pendingTransfers().size(), siteFiles(type).size());
+    QStringList after;
+    for (const QString &name : logs)
+        after << fileIdentity(logFolder + name);
+    QCOMPARE(after, before);
 }
 
 void TestPublicationJob::missingLogFiles_data()

@@ -197,9 +197,14 @@ void TestProjectArchives::exportReplacesAnOlderArchive()
     const QString folder = copyFixtureProject(dir.path());
     const QString archive = dir.path() + QStringLiteral("/Site.trvo");
     QVERIFY(FileUtils::writeFileContent(archive, "an older archive"));
+    // A user's file named like a work file beside the archive is left alone.
+    const QString userFile = archive + QStringLiteral(".part");
+    QVERIFY(FileUtils::writeFileContent(userFile, "a user file"));
     QVERIFY(exportArchive(folder, archive, false));
     QVERIFY(runTool(QStringLiteral("unzip"), {QStringLiteral("-tq"), archive}).exitCode == 0);
-    QVERIFY(!QFile::exists(archive + QStringLiteral(".part")));
+    QCOMPARE(FileUtils::readFileContent(userFile), QByteArray("a user file"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("Site.trvo"), QStringLiteral("Site.trvo.part")}));
 }
 
 void TestProjectArchives::failedExportKeepsTheOlderArchive()
@@ -214,7 +219,7 @@ void TestProjectArchives::failedExportKeepsTheOlderArchive()
     QVERIFY(!exportArchive(folder, archive, false, &error));
     QVERIFY2(error.contains(Project::projectFileName()), qPrintable(error));
     QCOMPARE(FileUtils::readFileContent(archive), QByteArray("an older archive"));
-    QCOMPARE(treeOf(dir.path()).filter(QStringLiteral(".part")), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Site.trvo")});
 }
 
 void TestProjectArchives::importedFolderName_data()

@@ -57,6 +57,7 @@ private slots:
     void untrustedFiles();
     void refusedProjectFileStopsTheRun();
     void unknownTemplateGivesOneEmptyUid();
+    void unsafeLanguageIsRefusedWithAWarning();
 };
 
 void TestZq4Migration::migratesTheSite()
@@ -288,6 +289,23 @@ void TestZq4Migration::unknownTemplateGivesOneEmptyUid()
     PageData *home = pageLabelled(*project, "Home");
     QVERIFY(home);
     QCOMPARE(home->templateUuids(), QStringList{QString()});
+}
+
+void TestZq4Migration::unsafeLanguageIsRefusedWithAWarning()
+{
+    copySite(site());
+    QByteArray project = fileContent(site() + "web_project.xml");
+    project.replace("<OBJECT val=\"fr\"/>", "<OBJECT val=\"fr\"/><OBJECT val=\"../x\"/><OBJECT val=\"\"/>");
+    QVERIFY(writeFile(site() + "web_project.xml", project));
+    const QVariantMap result = migrate(site());
+    QVERIFY2(result.value("success").toBool(), qPrintable(result.value("error_message").toString()));
+    const QStringList warnings = result.value("warnings").toStringList();
+    QCOMPARE(warnings.filter("is not imported").size(), 2);
+    QVERIFY2(warnings.join("\n").contains("The language \"../x\" is not imported"),
+             qPrintable(warnings.join("\n")));
+    std::unique_ptr<Project> migrated = loadProject(destination());
+    QVERIFY(migrated);
+    QCOMPARE(migrated->langSettings().activeLanguageCodes(), (QStringList{"en", "fr"}));
 }
 
 APP_TEST_MAIN(TestZq4Migration)

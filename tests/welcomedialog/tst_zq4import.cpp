@@ -14,7 +14,6 @@
 #include "WelcomeTestHelpers.h"
 
 #include <QRadioButton>
-#include <QTimer>
 
 #include <memory>
 
@@ -35,22 +34,12 @@ class TestZq4Import : public QObject
     }
     // Answers the migration options once they are asked, letting any
     // other dialog (the archive's and the migration's progress) run.
-    void answerSettings(bool accept)
+    // Answers the migration settings, waiting past the dialog it is armed from.
+    static void answerSettings(bool accept)
     {
-        auto *timer = new QTimer(this);
-        const QDeadlineTimer deadline(20000);
-        connect(timer, &QTimer::timeout, this, [timer, accept, deadline] {
-            auto *dialog = qobject_cast<MigrationZq4SettingsDialog *>(QApplication::activeModalWidget());
-            if (!dialog && !deadline.hasExpired())
-                return;
-            timer->deleteLater();
-            timer->stop();
-            if (dialog && accept)
-                dialog->accept();
-            else if (dialog)
-                dialog->reject();
-        });
-        timer->start(5);
+        onNextModalDialog<MigrationZq4SettingsDialog>(
+            [accept](MigrationZq4SettingsDialog *dialog) { accept ? dialog->accept() : dialog->reject(); },
+            OtherModalDialogs::WaitPast);
     }
     QStringList pageLabels() const { return labelsOf(ProjectProxyGlobal::currentProject()->pages()); }
 

@@ -40,11 +40,16 @@ void Zq4ProjectReader::readLanguages()
         mDocument.setFocus(item);
         codes.append(mDocument.stringValue(QStringLiteral(".")));
     }
-    // The site's own languages replace the defaults of a new project; empty,
-    // repeated and unsafe codes are refused.
+    // The site's own languages replace the defaults of a new project; a
+    // repeated code is read once, an empty or unsafe one is refused with a
+    // warning.
     languages.entries().clear();
-    for (const QString &code : codes)
-        languages.addEntry(ProjectLangSettingsEntry(code));
+    for (const QString &code : codes) {
+        QString reason;
+        if (languages.indexOf(code) < 0 && !languages.addEntry(ProjectLangSettingsEntry(code), &reason))
+            mProcess->addWarning(
+                MigrationZq4MainProcess::tr("The language \"%1\" is not imported: %2").arg(code, reason));
+    }
     if (languages.entries().isEmpty())
         languages.addEntry(ProjectLangSettingsEntry(QStringLiteral("en")));
 }

@@ -96,12 +96,12 @@ bool LoggerSynchronization::initLogs(QString *error)
     return true;
 }
 
-bool LoggerSynchronization::matchesFiles() const
+bool LoggerSynchronization::matchesFiles(const QStringList &names) const
 {
     const QString folder = logFolder();
     if (folder != mStampedFolder || siteRoot() != mStampedSiteRoot)
         return false;
-    for (const QString &name : logFileNames()) {
+    for (const QString &name : names.isEmpty() ? logFileNames() : names) {
         const QByteArray stamp = mFileStamps.value(name);
         if (stamp.isEmpty() || stamp != fileStamp(folder + name))
             return false;
@@ -227,6 +227,10 @@ bool LoggerSynchronization::removeKey(const QString &key)
 
 bool LoggerSynchronization::save(QString *error)
 {
+    // Nothing recorded since the files were read or written: they stay as
+    // they are.
+    if (matchesFiles({loggerFileName(), syncTransfertFileName()}))
+        return true;
     const QString loggerPath = logFolder() + loggerFileName();
     QDir().mkpath(logFolder());
     // The transfer log first. A stop between the two writes then leaves the
@@ -323,6 +327,8 @@ bool LoggerSynchronization::markTransferDone(const QString &path)
 
 bool LoggerSynchronization::saveTransferLogs(QString *error)
 {
+    if (matchesFiles({syncTransfertFileName(), serverTransfertFileName()}))
+        return true;
     QDir().mkpath(logFolder());
     if (!mSyncLog.write(error) || !mServerLog.write(error))
         return false;

@@ -80,8 +80,9 @@ public:
     // Drops the key, queueing its released files as removals; false when
     // the key is not recorded.
     bool removeKey(const QString &key);
-    // Writes the sync transfer log, then "logger.xml"; false with the file
-    // and the reason in error.
+    // Writes the sync transfer log, then "logger.xml", unless both files
+    // still hold the records in memory; false with the file and the reason
+    // in error.
     bool save(QString *error = nullptr);
     // Removes what writes cut short left in the log folder and in the
     // site's folder: files of the temporary names of the writes that no key
@@ -96,8 +97,9 @@ public:
     // Records one transfer carried out (in memory): the server log takes
     // the put, or drops the removed path.
     bool markTransferDone(const QString &path);
-    // Writes the sync transfer log, then the server transfer log; false
-    // with the reason of the first failure in error.
+    // Writes the sync transfer log, then the server transfer log, unless
+    // both files still hold the records in memory; false with the reason of
+    // the first failure in error.
     bool saveTransferLogs(QString *error = nullptr);
 
     // Forgets every record and closes the sync log, so that the next run
@@ -117,9 +119,9 @@ private:
     void rebuildFileCounts();
     // Writes the three files empty; false with the reason in error.
     bool writeEmptyLogs(QString *error);
-    // Whether the records in memory are those of the three files as they
-    // are on disk now.
-    bool matchesFiles() const;
+    // Whether the records in memory are those of the log files of the names
+    // (every one when none is given) as they are on disk now.
+    bool matchesFiles(const QStringList &names = QStringList()) const;
     // Notes the log files of the names (every one when none is given) as
     // holding what the records in memory now are.
     void noteFilesMatch(const QStringList &names = QStringList());

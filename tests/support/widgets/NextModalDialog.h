@@ -8,6 +8,9 @@
 
 #include <functional>
 
+// What a wait does with a modal dialog of another class found first.
+enum class OtherModalDialogs { Reject, WaitPast };
+
 namespace NextModalDialogDetail {
 
 // Whether the test function that armed the wait is still the one running: a
@@ -21,9 +24,10 @@ inline bool sameTestFunction(const QByteArray &armedIn)
 }
 
 template<class T>
-void poll(std::function<void(T *)> action, QDeadlineTimer deadline, QByteArray armedIn, int delayMs)
+void poll(std::function<void(T *)> action, QDeadlineTimer deadline, QByteArray armedIn,
+          OtherModalDialogs others, int delayMs)
 {
-    QTimer::singleShot(delayMs, [action, deadline, armedIn] {
+    QTimer::singleShot(delayMs, [action, deadline, armedIn, others] {
         if (!sameTestFunction(armedIn))
             return;
         QWidget *modal = QApplication::activeModalWidget();
@@ -31,7 +35,8 @@ void poll(std::function<void(T *)> action, QDeadlineTimer deadline, QByteArray a
             action(dialog);
             return;
         }
-        if (auto *other = qobject_cast<QDialog *>(modal)) {
+        auto *other = qobject_cast<QDialog *>(modal);
+        if (other && others == OtherModalDialogs::Reject) {
             qWarning("unexpected modal dialog %s", other->metaObject()->className());
             other->reject();
             return;
@@ -42,7 +47,7 @@ void poll(std::function<void(T *)> action, QDeadlineTimer deadline, QByteArray a
         }
         // A loaded machine may take a while between arming and exec(): poll
         // without spinning the processor until the deadline.
-        poll<T>(action, deadline, armedIn, 5);
+        poll<T>(action, deadline, armedIn, others, 5);
     });
 }
 
@@ -50,10 +55,13 @@ void poll(std::function<void(T *)> action, QDeadlineTimer deadline, QByteArray a
 
 // Runs action on the next modal dialog of class T once its exec() shows it,
 // from that dialog's own event loop. Any other modal dialog found instead is
-// rejected, so that a test never waits on it. The wait ends after 20 seconds
-// or with the test function that armed it.
-template<class T> void onNextModalDialog(std::function<void(T *)> action)
+// rejected, so that a test never waits on it, unless others says to wait past
+// it (a dialog armed from within another one's action). The wait ends after
+// 20 seconds or with the test function that armed it.
+template<class T>
+void onNextModalDialog(std::function<void(T *)> action, OtherModalDialogs others = OtherModalDialogs::Reject)
 {
     const char *current = QTest::currentTestFunction();
-    NextModalDialogDetail::poll<T>(action, QDeadlineTimer(20000), QByteArray(current ? current : ""), 0);
+    NextModalDialogDetail::poll<T>(action, QDeadlineTimer(20000), QByteArray(current ? current : ""), others,
+                                   0);
 }
