@@ -672,6 +672,28 @@
     </message>
 </context>
 <context>
+    <name>DataItemButton</name>
+    <message>
+        <source>Button zone</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>My default button</source>
+        <translation>My default button</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemButtonV2</name>
+    <message>
+        <source>Button zone</source>
+        <translation>Button</translation>
+    </message>
+    <message>
+        <source>My default button</source>
+        <translation>My default button</translation>
+    </message>
+</context>
+<context>
     <name>DataItemColor</name>
     <message>
         <source>Color zone</source>
@@ -3244,6 +3266,32 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>documentation</source>
         <translation>documentation</translation>
+    </message>
+</context>
+<context>
+    <name>SheetButtonMainWidget</name>
+    <message>
+        <source>Type button</source>
+        <translation>Type button</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Corner</translation>
+    </message>
+    <message>
+        <source>Over state</source>
+        <translation>Over state</translation>
+    </message>
+</context>
+<context>
+    <name>SheetButtonTextWidget</name>
+    <message>
+        <source>Button label</source>
+        <translation>Button label</translation>
+    </message>
+    <message>
+        <source>Button tooltip</source>
+        <translation>Button tooltip</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 
 #include "ComponentItems/Audio/RendererAudio.h"
 #include "ComponentItems/Audio/SheetAudioMainWidget.h"
+#include "ComponentItems/Button/SheetButtonMainWidget.h"
+#include "ComponentItems/Button/SheetButtonTextWidget.h"
 #include "ComponentItems/ClassicComponents/Text/RendererText.h"
 #include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/SheetTextMainWidget.h"
@@ -164,6 +166,10 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetHtmlMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetIconFaMainWidget"),
                                    &makeEditorSheet<SheetIconFaMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetButtonMainWidget"),
+                                   &makeEditorSheet<SheetButtonMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetButtonTextWidget"),
+                                   &makeEditorSheet<SheetButtonTextWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetTextMainWidget"),
                                    SheetTextMainWidget::descriptor().factory);
     EditorFactories::registerSheet(QStringLiteral("SheetSmartTextMainWidget"),

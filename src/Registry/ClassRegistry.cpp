@@ -1,6 +1,8 @@
 #include "ClassRegistry.h"
 
 #include "ComponentItems/Audio/DataItemAudio.h"
+#include "ComponentItems/Button/DataItemButton.h"
+#include "ComponentItems/Button/DataItemButtonV2.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
 #include "ComponentItems/ClassicComponents/Text/DataResponsiveText.h"
@@ -81,6 +83,10 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<EntityLinkFile>(QStringLiteral("EntityLinkFile"));
     Serializable::initClassIdOf<EntitySwitchLang>(QStringLiteral("EntitySwitchLng"));
     Serializable::initClassIdOf<EntityLinkLightBoxImage>(QStringLiteral("EntityLinkLightBoxImage"));
+    Serializable::initClassIdOf<DataItemButton>(QStringLiteral("DataItemButton"));
+    Serializable::initClassIdOf<DataResponsiveButton>(QStringLiteral("DataResponsiveButton"));
+    Serializable::initClassIdOf<DataItemButtonV2>(QStringLiteral("DataItemButtonV2"));
+    Serializable::initClassIdOf<DataResponsiveButtonV2>(QStringLiteral("DataResponsiveButtonV2"));
 
     // Forms.
 

@@ -1,3 +1,4 @@
+#include "ComponentItems/Button/DataItemButtonV2.h"
 #include "ComponentItems/Menu/DataItemMenu.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveVerticalComp.h"
@@ -77,6 +78,7 @@ private slots:
     void thePopupListsTheKindsTheRegistryCreates();
     void aClickOnTheLabelAddsTheComponentAndHidesThePopup_data();
     void aClickOnTheLabelAddsTheComponentAndHidesThePopup();
+    void theButtonEntryAddsADefaultButtonInTheCurrentLanguage();
 };
 
 void TestComponentPalette::aShortMoveIsOneClick()
@@ -236,12 +238,12 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
     }
     // Titles take two rows, the first at row 1, and some categories one more
     // before them. Kinds not registered yet have no button; the Navigation
-    // row holds the menu and the anchor; the test kind registered as the online
-    // shop has no name. The fixture's project is in classic mode, so the
-    // classic text is offered last, among the deprecated kinds.
+    // row holds the menu, the anchor and the button; the test kind registered
+    // as the online shop has no name. The fixture's project is in classic
+    // mode, so the classic text is offered last, among the deprecated kinds.
     QCOMPARE(labels,
-             QStringList({"Text", "Image", "Color zone", "Html zone", "Icon Font Awesome", "Menu zone",
-                          "Anchor", "Vertical magnetic guide", "Horizontal magnetic guide", "SlideShow zone",
+             QStringList({"Text", "Image", "Color zone", "Html zone", "Icon Font Awesome", "Menu zone", "Anchor",
+                          "Button zone", "Vertical magnetic guide", "Horizontal magnetic guide", "SlideShow zone",
                           "Gallery zone", "Audio zone", "Video zone", "", "Text"}));
     QCOMPARE(cells,
              QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(2, 3), QPoint(0, 4), QPoint(1, 4),
@@ -286,6 +288,33 @@ void TestComponentPalette::aClickOnTheLabelAddsTheComponentAndHidesThePopup()
     if (auto *menu = dynamic_cast<DataItemMenu *>(added))
         QCOMPARE(menu->entries().size(), entries);
     QVERIFY(!popup || !popup->isVisible());
+}
+
+void TestComponentPalette::theButtonEntryAddsADefaultButtonInTheCurrentLanguage()
+{
+    SceneFixture fixture;
+    fixture.show(fixture.page);
+    LanguageManager::instance()->changeLanguage(QStringLiteral("fr"));
+    QPointer<PopupPanelExtComponents> popup = new PopupPanelExtComponents(fixture.view.get());
+    popup->show();
+    WrapWidgetExtButton *buttonEntry = nullptr;
+    for (WrapWidgetExtButton *entry : popup->findChildren<WrapWidgetExtButton *>()) {
+        if (entry->button()->componentLabel() == QLatin1String("Button zone"))
+            buttonEntry = entry;
+    }
+    QVERIFY(buttonEntry);
+    QTest::mouseClick(buttonEntry->findChild<QLabel *>(), Qt::LeftButton);
+    auto *button = dynamic_cast<DataItemButtonV2 *>(fixture.page->pageData()->items().last());
+    QVERIFY(button);
+    QCOMPARE(button->componentVersion(), 2);
+    QCOMPARE(button->core().texts().label().toPlainText(QStringLiteral("fr")),
+             QStringLiteral("My default button"));
+    QCOMPARE(button->core().texts().label().toPlainText(QStringLiteral("en")), QString());
+    // The current screen derives its size from the 960 one.
+    DataResponsiveComp *record =
+        button->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("1024")), false));
+    QVERIFY(record);
+    QCOMPARE(record->geometry().size(), QSize(165, 28));
 }
 
 EDITOR_TEST_MAIN(TestComponentPalette)

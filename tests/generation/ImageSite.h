@@ -95,16 +95,16 @@ public:
         }
         ItemGenerationContext &item() { return *mItem; }
         ComponentGenerationContext &components() { return *mComponents; }
-        // The declarations of the component's plain block on the screen, or
-        // of the nested rule of the sub-selector there.
-        QString screenCss(const QString &screen, const QString &nested = QString())
+        // The declarations of the component's plain block (state 1: hover)
+        // on the screen, or of the nested rule of the sub-selector there.
+        QString screenCss(const QString &screen, const QString &nested = QString(), int state = 0)
         {
-            return blockCss(mItem->screenCss()[ScreenResponsive(screen)].block(0), nested);
+            return blockCss(mItem->screenCss()[ScreenResponsive(screen)].block(state), nested);
         }
         // The same for the component's block of every screen.
-        QString globalCss(const QString &nested = QString())
+        QString globalCss(const QString &nested = QString(), int state = 0)
         {
-            return blockCss(mItem->globalBlocks().block(0), nested);
+            return blockCss(mItem->globalBlocks().block(state), nested);
         }
 
     private:

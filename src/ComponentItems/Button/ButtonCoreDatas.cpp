@@ -1,14 +1,12 @@
 #include "ButtonCoreDatas.h"
 
-#include "ComponentItems/Button/AutoButtonColors.h"
 #include "ComponentItems/Button/ButtonStateCss.h"
 #include "DragDrop/StyleExchangeRequest.h"
 #include "FontAwesome/IconFitSize.h"
 #include "HTMLUtils.h"
 #include "ImageProcessor/ImageFileType.h"
-#include "ImageUtils.h"
 #include "Project/Project.h"
-#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
+#include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
@@ -21,11 +19,6 @@
 #include <cmath>
 
 namespace {
-
-QString pixels(int value)
-{
-    return QStringLiteral("%1px").arg(value);
-}
 
 // Rounded to the nearest integer, halves upwards (also below 0).
 int roundHalfUp(double value)
@@ -40,39 +33,15 @@ bool showsInlineIcons(const ItemGenerationContext *item)
     return item->isEditorView() || item->isPreview();
 }
 
-void setDefaultState(StateButtonProperty &state, const QColor &background, int renderingType)
-{
-    state.enabled() = true;
-    state.backgroundColor() = WColorRGBA(background);
-    state.linked() = true;
-    AutoButtonColors colors;
-    colors.compute(renderingType, state.backgroundColor());
-    state.firstBorderColor() = colors.firstBorder;
-    state.secondBorderColor() = colors.secondBorder;
-    state.gradientColor() = colors.gradient;
-    state.textColor() = WColorRGBA(Qt::white);
-}
-
 // The text of a language without markup, made safe as element text and as
 // a quoted attribute value.
 QString plainTextOf(const SmtMultiLangTextItem &text, const QString &lang)
 {
-    return HTMLUtils::encodeToHtmlAttribute(HTMLUtils::textWithoutHtmlTags(text.toPlainText(lang), false, true));
+    return HTMLUtils::encodeToHtmlAttribute(
+        HTMLUtils::textWithoutHtmlTags(text.toPlainText(lang), false, true));
 }
 
 } // namespace
-
-RefResourceFileEntry *ButtonCoreDatas::pictureEntry(Project *project, QSize *natural) const
-{
-    *natural = QSize();
-    const QString uid = mStateNormal.picto().uuidRes();
-    if (!project || mStateNormal.pictoType() != StateButtonProperty::PICTO_IMAGE || uid.isEmpty())
-        return nullptr;
-    RefResourceFileEntry *entry = project->resourcesHandler()->findFile(uid);
-    if (entry)
-        *natural = ImageUtils::imageSize(entry->localFilePath(project));
-    return entry;
-}
 
 void ButtonCoreDatas::generateHtml(QString *out, ButtonCoreRenderContext *context) const
 {
@@ -83,13 +52,14 @@ void ButtonCoreDatas::generateHtml(QString *out, ButtonCoreRenderContext *contex
     if (!showsInlineIcons(item))
         item->componentContext()->modules().fontAwesome = true;
     QSize natural;
-    RefResourceFileEntry *picture = pictureEntry(item->project(), &natural);
+    RefResourceFileEntry *picture = mStateNormal.projectPicture(item->project(), &natural);
     for (const ButtonCoreScreenEntry &entry : context->entries())
         writeScreenCss(item, entry, picture ? natural : QSize());
     writeItemCss(item);
 
     const QString lang = item->langKey().code();
-    QString html = QStringLiteral("<div title=\"%1\"class='cont-button'>").arg(plainTextOf(mTxtCore.tooltip(), lang));
+    QString html =
+        QStringLiteral("<div title=\"%1\"class='cont-button'>").arg(plainTextOf(mTxtCore.tooltip(), lang));
     if (mTypeRendering == BUTTON_RENDERING_GRADIENT || mTypeRendering == BUTTON_RENDERING_GLOSSY)
         html += QStringLiteral("<div class='gradient-box'></div>");
     if (mTypeRendering == BUTTON_RENDERING_GLOSSY)
@@ -133,8 +103,8 @@ void ButtonCoreDatas::writeScreenCss(ItemGenerationContext *item, const ButtonCo
     mShadow.writeBoxShadowCss(box, entry.rotation());
     mRadius.writeCss(box);
     writeStateHaloCss(&mRadius, &box, &mStateNormal, size, true);
-    box.setProperty(QStringLiteral("width"), pixels(size.width()));
-    box.setProperty(QStringLiteral("height"), pixels(size.height()));
+    box.setProperty(QStringLiteral("width"), CssBlock::pixels(size.width()));
+    box.setProperty(QStringLiteral("height"), CssBlock::pixels(size.height()));
     normal->setNestedBlock(QStringLiteral(".cont-button"), box);
     if (hover && mStateOver.isEnabled()) {
         CssBlock overBox;
@@ -159,15 +129,15 @@ void ButtonCoreDatas::writeLabelCss(const ButtonCoreScreenEntry &entry, CssBlock
         return;
     const int fontSize = entry.values()->fontSizeForScreen(entry.pair().target().key());
     CssBlock text;
-    text.setProperty(QStringLiteral("font-size"), pixels(fontSize));
+    text.setProperty(QStringLiteral("font-size"), CssBlock::pixels(fontSize));
     // The margin never pushes the label past the middle of the button; on a
     // button narrower than twice the font size the padding turns negative,
     // which browsers ignore.
     const int margin = std::min(roundHalfUp(entry.size().width() * 0.5 - fontSize), mMarginH);
     if (mTextButton.align() == int(SimpleTextStyleProperty::Align::Left))
-        text.setProperty(QStringLiteral("padding-left"), pixels(margin));
+        text.setProperty(QStringLiteral("padding-left"), CssBlock::pixels(margin));
     else if (mTextButton.align() == int(SimpleTextStyleProperty::Align::Right))
-        text.setProperty(QStringLiteral("padding-right"), pixels(margin));
+        text.setProperty(QStringLiteral("padding-right"), CssBlock::pixels(margin));
     normal->setNestedBlock(QStringLiteral(".text_content"), text);
 }
 
@@ -180,23 +150,24 @@ void ButtonCoreDatas::writePictoCss(ItemGenerationContext *item, const ButtonCor
         const int side = std::min(wanted, std::min(size.width(), size.height()));
         const QSize shown = pictureSize.scaled(side, side, Qt::KeepAspectRatio);
         CssBlock picto;
-        picto.setProperty(QStringLiteral("width"), pixels(shown.width()));
-        picto.setProperty(QStringLiteral("height"), pixels(shown.height()));
+        picto.setProperty(QStringLiteral("width"), CssBlock::pixels(shown.width()));
+        picto.setProperty(QStringLiteral("height"), CssBlock::pixels(shown.height()));
         normal->setNestedBlock(QStringLiteral(".button-picto"), picto);
         return;
     }
     if (mStateNormal.pictoType() != StateButtonProperty::PICTO_VECTOR)
         return;
-    const IconFitSize fitted = IconFitSize::fit(mStateNormal.svgPicto().svgSize(), size, QSize(wanted, wanted));
+    const IconFitSize fitted =
+        IconFitSize::fit(mStateNormal.svgPicto().svgSize(), size, QSize(wanted, wanted));
     if (!fitted.isFitted())
         return;
     CssBlock icon;
     if (showsInlineIcons(item)) {
-        icon.setProperty(QStringLiteral("width"), pixels(fitted.size().width()));
-        icon.setProperty(QStringLiteral("height"), pixels(fitted.size().height()));
+        icon.setProperty(QStringLiteral("width"), CssBlock::pixels(fitted.size().width()));
+        icon.setProperty(QStringLiteral("height"), CssBlock::pixels(fitted.size().height()));
         normal->setNestedBlock(QStringLiteral(".trvo-preview-fa"), icon);
     } else {
-        icon.setProperty(QStringLiteral("font-size"), pixels(fitted.fontSize()));
+        icon.setProperty(QStringLiteral("font-size"), CssBlock::pixels(fitted.fontSize()));
         normal->setNestedBlock(QStringLiteral(" i"), icon);
     }
 }
@@ -266,8 +237,8 @@ QByteArray ButtonCoreDatas::defaultDatas()
 {
     ButtonCoreDatas core;
     core.mTypeRendering = BUTTON_RENDERING_UNIFORM;
-    setDefaultState(core.mStateNormal, QColor(0x1f, 0x5f, 0xb2), core.mTypeRendering);
-    setDefaultState(core.mStateOver, QColor(0x00, 0x92, 0xff), core.mTypeRendering);
+    core.mStateNormal.setDefaultColors(QColor(0x1f, 0x5f, 0xb2), core.mTypeRendering);
+    core.mStateOver.setDefaultColors(QColor(0x00, 0x92, 0xff), core.mTypeRendering);
     core.mTextButton.setAlign(int(SimpleTextStyleProperty::Align::Center));
     return core.toString().toUtf8();
 }
@@ -293,7 +264,7 @@ void ButtonCoreDatas::updateImageUsages(Project *project, const QList<ButtonCore
 {
     mMainImgUsages.clear();
     QSize natural;
-    RefResourceFileEntry *picture = pictureEntry(project, &natural);
+    RefResourceFileEntry *picture = mStateNormal.projectPicture(project, &natural);
     if (!picture)
         return;
     int largest = 0;
@@ -307,7 +278,8 @@ void ButtonCoreDatas::updateImageUsages(Project *project, const QList<ButtonCore
         return;
     mMainImgUsages.setSrc(mStateNormal.picto().uuidRes());
     // An SVG picture is published as it is.
-    mMainImgUsages.setSize(isSvgFile(picture->localFilePath(project)) ? QSize(-1, -1) : QSize(largest, largest));
+    mMainImgUsages.setSize(isSvgFile(picture->localFilePath(project)) ? QSize(-1, -1)
+                                                                      : QSize(largest, largest));
 }
 
 QString ButtonCoreDatas::renderingTypeLabel(int type)
@@ -334,8 +306,8 @@ void ButtonCoreDatas::writeTextAlignCss(CssBlock *block, int align)
     block->setProperty(QStringLiteral("text-align"), value);
 }
 
-void ButtonCoreDatas::writeGradientBox(const QSize &size, const StateButtonProperty &state, bool withTransition,
-                                       CssBlock *parent) const
+void ButtonCoreDatas::writeGradientBox(const QSize &size, const StateButtonProperty &state,
+                                       bool withTransition, CssBlock *parent) const
 {
     if (!parent || !state.isEnabled())
         return;
@@ -344,7 +316,7 @@ void ButtonCoreDatas::writeGradientBox(const QSize &size, const StateButtonPrope
     box.setProperty(QStringLiteral("top"), QStringLiteral("0px"));
     box.setProperty(QStringLiteral("left"), QStringLiteral("0px"));
     box.setProperty(QStringLiteral("width"), QStringLiteral("inherit"));
-    box.setProperty(QStringLiteral("height"), pixels(size.height()));
+    box.setProperty(QStringLiteral("height"), CssBlock::pixels(size.height()));
     const WGradient gradient = StateButtonProperty::gradient(mTypeRendering, state);
     if (gradient.isValid())
         gradient.writeCss(&box, withTransition);
@@ -361,10 +333,10 @@ void ButtonCoreDatas::writeGlossyShineCss(const CornerProperty &radius, const QS
     shine.moveTop(1);
     CssBlock block;
     block.setProperty(QStringLiteral("position"), QStringLiteral("absolute"));
-    block.setProperty(QStringLiteral("top"), pixels(shine.top()));
-    block.setProperty(QStringLiteral("left"), pixels(shine.left()));
-    block.setProperty(QStringLiteral("width"), pixels(shine.width()));
-    block.setProperty(QStringLiteral("height"), pixels(shine.height()));
+    block.setProperty(QStringLiteral("top"), CssBlock::pixels(shine.top()));
+    block.setProperty(QStringLiteral("left"), CssBlock::pixels(shine.left()));
+    block.setProperty(QStringLiteral("width"), CssBlock::pixels(shine.width()));
+    block.setProperty(QStringLiteral("height"), CssBlock::pixels(shine.height()));
     WGradient gradient;
     QColor top(Qt::white);
     top.setAlphaF(0.4);
@@ -375,8 +347,8 @@ void ButtonCoreDatas::writeGlossyShineCss(const CornerProperty &radius, const QS
     gradient.firstPoint() = QPointF(0, 0);
     gradient.secondPoint() = QPointF(0, 95);
     gradient.writeCss(&block, false);
-    const QString left = pixels(std::max(radius.radius(0) - 2, 0));
-    const QString right = pixels(std::max(radius.radius(1) - 2, 0));
+    const QString left = CssBlock::pixels(std::max(radius.radius(0) - 2, 0));
+    const QString right = CssBlock::pixels(std::max(radius.radius(1) - 2, 0));
     block.setProperty(QStringLiteral("border-top-left-radius"), left);
     block.setProperty(QStringLiteral("border-bottom-left-radius"), left);
     block.setProperty(QStringLiteral("border-top-right-radius"), right);

@@ -85,14 +85,11 @@ public:
     void sync() override;
 
 private:
-    // The normal state's project picture and its pixel size; null when it
-    // shows none.
-    RefResourceFileEntry *pictureEntry(Project *project, QSize *natural) const;
     void writeScreenCss(ItemGenerationContext *item, const ButtonCoreScreenEntry &entry,
                         const QSize &pictureSize) const;
     void writeLabelCss(const ButtonCoreScreenEntry &entry, CssBlock *normal) const;
-    void writePictoCss(ItemGenerationContext *item, const ButtonCoreScreenEntry &entry, const QSize &pictureSize,
-                       CssBlock *normal) const;
+    void writePictoCss(ItemGenerationContext *item, const ButtonCoreScreenEntry &entry,
+                       const QSize &pictureSize, CssBlock *normal) const;
     void writeItemCss(ItemGenerationContext *item) const;
     QString pictoHtml(ItemGenerationContext *item, RefResourceFileEntry *picture) const;
 

@@ -1,5 +1,10 @@
 #include "StateButtonProperty.h"
 
+#include "ComponentItems/Button/AutoButtonColors.h"
+#include "ImageUtils.h"
+#include "Project/Project.h"
+#include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SContext.h"
 
 int StateButtonProperty::pictoSizeForScreen(const QString &screenKey) const
@@ -15,6 +20,31 @@ void StateButtonProperty::setTransparentColors()
     mColBorder2 = transparent;
     mColGrad = transparent;
     mLinked = false;
+}
+
+void StateButtonProperty::setDefaultColors(const QColor &background, int renderingType)
+{
+    mEnabled = true;
+    mColBg = WColorRGBA(background);
+    mLinked = true;
+    AutoButtonColors colors;
+    colors.compute(renderingType, mColBg);
+    mColBorder1 = colors.firstBorder;
+    mColBorder2 = colors.secondBorder;
+    mColGrad = colors.gradient;
+    mColText = WColorRGBA(Qt::white);
+}
+
+RefResourceFileEntry *StateButtonProperty::projectPicture(Project *project, QSize *natural) const
+{
+    *natural = QSize();
+    const QString uid = mPicto.uuidRes();
+    if (!project || mTypePicto != PICTO_IMAGE || uid.isEmpty())
+        return nullptr;
+    RefResourceFileEntry *entry = project->resourcesHandler()->findFile(uid);
+    if (entry)
+        *natural = ImageUtils::imageSize(entry->localFilePath(project));
+    return entry;
 }
 
 WGradient StateButtonProperty::gradient(int renderingType, const StateButtonProperty &state)

@@ -7,8 +7,18 @@
 #include "Serializable.h"
 #include "SmtResponsiveValue_Int.h"
 
+#include <QColor>
+#include <QSize>
+
+class Project;
+class RefResourceFileEntry;
+
 // The rendering types that buttons and menu bars store ("type_rendering").
-enum ButtonRenderingType { BUTTON_RENDERING_GLOSSY = 0, BUTTON_RENDERING_GRADIENT = 1, BUTTON_RENDERING_UNIFORM = 2 };
+enum ButtonRenderingType {
+    BUTTON_RENDERING_GLOSSY = 0,
+    BUTTON_RENDERING_GRADIENT = 1,
+    BUTTON_RENDERING_UNIFORM = 2
+};
 
 // One visual state of a button or a menu bar (the normal or the hover state):
 // whether it is written at all, its background, the two colours of its double
@@ -59,6 +69,13 @@ public:
 
     // Background and the three derived colours fully transparent; no longer linked.
     void setTransparentColors();
+    // Enabled, on that background with linked colours derived for the
+    // rendering type, and white text.
+    void setDefaultColors(const QColor &background, int renderingType);
+    // The project picture the state shows before the label, and its pixel
+    // size in natural; null (and an invalid size) when it shows none or the
+    // project lacks it.
+    RefResourceFileEntry *projectPicture(Project *project, QSize *natural) const;
 
     // The state's gradient for a rendering type: from the background to the
     // gradient colour, between (0, 75) and (0, 95) for type 0, (0, 55) and

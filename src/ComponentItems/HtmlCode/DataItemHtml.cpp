@@ -3,6 +3,7 @@
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "Project/ProjectDebugSettings.h"
 #include "Registry/EditorFactories.h"
 #include "SContext.h"

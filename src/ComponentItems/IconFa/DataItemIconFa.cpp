@@ -20,11 +20,6 @@ namespace {
 
 const QString ICON_PICTURE = QStringLiteral(":/components/font_awesome.png");
 
-QString pixels(int value)
-{
-    return QStringLiteral("%1px").arg(value);
-}
-
 } // namespace
 
 DataItemIconFa::DataItemIconFa()
@@ -44,11 +39,11 @@ void DataItemIconFa::writeSizeCss(ItemGenerationContext *context, const QSize &i
         CssBlock *block = blockForScreen(context->screenCss(), pair, 0);
         if (svgMode) {
             CssBlock preview;
-            preview.setProperty(QStringLiteral("width"), pixels(fitted.size().width()));
-            preview.setProperty(QStringLiteral("height"), pixels(fitted.size().height()));
+            preview.setProperty(QStringLiteral("width"), CssBlock::pixels(fitted.size().width()));
+            preview.setProperty(QStringLiteral("height"), CssBlock::pixels(fitted.size().height()));
             block->setNestedBlock(QStringLiteral(".trvo-preview-fa"), preview);
         } else {
-            block->setProperty(QStringLiteral("font-size"), pixels(fitted.fontSize()));
+            block->setProperty(QStringLiteral("font-size"), CssBlock::pixels(fitted.fontSize()));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "EditorPixel/HandleDisc.h"
 #include "ImageUtils.h"
 
+#include <QCursor>
 #include <QPainter>
 
 namespace {

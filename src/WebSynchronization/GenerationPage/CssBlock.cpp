@@ -13,6 +13,11 @@ QVector<CssProperty>::iterator CssBlock::findProperty(const QString &name)
         [](const CssProperty &property, const QString &key) { return property.name() < key; });
 }
 
+QString CssBlock::pixels(int value)
+{
+    return QStringLiteral("%1px").arg(value);
+}
+
 void CssBlock::setProperty(const QString &name, const QString &value, bool important)
 {
     const auto found = findProperty(name);

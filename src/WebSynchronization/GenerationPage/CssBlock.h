@@ -23,6 +23,8 @@ public:
     // Appends a filter function (such as blur(3px)) to the filter list.
     void addFilter(const QString &function);
     bool hasFilters() const { return !mFilters.isEmpty(); }
+    // A length in whole pixels as CSS text ("12px").
+    static QString pixels(int value);
     // Stores a copy of the block under the sub-selector, replacing an earlier one.
     void setNestedBlock(const QString &subSelector, const CssBlock &block);
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "DatasMultiPart/ComponentDescriptor.h"
+
+#include <QString>
+
+// The descriptor of the button components under their name: the button
+// icon, the look and label tabs (icons only), then the link, effects,
+// text-wrapping and geometry tabs.
+ComponentDescriptor buttonDescriptor(const QString &name);

@@ -1,0 +1,149 @@
+#include "../generation/ImageSite.h"
+#include "AppTestMain.h"
+#include "ComponentItems/Button/DataItemButton.h"
+#include "ComponentItems/Button/DataItemButtonV2.h"
+#include "DatasMultiPart/LangKey.h"
+#include "LinkModel/EntityRefPage.h"
+#include "LocalPublicationFixture.h"
+#include "PageScript.h"
+#include "PhpServer.h"
+#include "Project/Page.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+// The end-to-end site open for publication to a local folder, on the 960
+// screen only.
+struct ButtonSite
+{
+    ButtonSite()
+    {
+        project =
+            openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
+        if (project)
+            setWorkScreens(project.get(), {"960"});
+    }
+    // Saves the home page, publishes the site and runs the page script on
+    // the home page served over loopback.
+    PageScriptRun showHome(const QString &script)
+    {
+        PageScriptRun run;
+        project->homePage()->setModified();
+        if (!project->homePage()->save(&run.failure))
+            return run;
+        const QString site = publishLocalSite(project.get());
+        if (site.isEmpty()) {
+            run.failure = QStringLiteral("the site was not published");
+            return run;
+        }
+        PhpServer server(site);
+        if (!server.isStarted()) {
+            run.failure = QStringLiteral("the PHP server did not start");
+            return run;
+        }
+        return runPageScript(QStringLiteral(E2E_NODE_MODULES), script,
+                             server.url(QStringLiteral("fr/index.html")), {});
+    }
+
+    ScopedHome home;
+    QTemporaryDir projectDir;
+    QTemporaryDir local;
+    std::unique_ptr<Project> project;
+};
+
+} // namespace
+
+// Buttons published to a local folder and shown in headless Chromium: one as
+// the palette makes it, linked to the site's second page with the click
+// animation, and clicked; a classic one as an older page file stores it.
+class TestButtonComponentBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aClickShowsTheRippleAndOpensTheLinkedPage();
+    void aStoredClassicButtonShowsItsTextsAsTyped();
+};
+
+void TestButtonComponentBrowser::aClickShowsTheRippleAndOpensTheLinkedPage()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    ButtonSite fixture;
+    Project *project = fixture.project.get();
+    QVERIFY(project);
+    Page *second = nullptr;
+    for (Page *page : project->pages()) {
+        if (!second && page != project->homePage())
+            second = page;
+    }
+    QVERIFY(second);
+    second->pageData()->properties().setCustomPageName(QStringLiteral("second"));
+    QString error;
+    QVERIFY2(second->save(&error), qPrintable(error));
+
+    const QByteArray content = DataItemButtonV2().defaultContent(LangKey(QStringLiteral("fr")));
+    auto *button =
+        dynamic_cast<DataItemButtonV2 *>(Serializable::newInstanceFromString(QString::fromUtf8(content)));
+    QVERIFY(button);
+    project->homePage()->pageData()->items().append(button);
+    DataResponsiveComp *record = button->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("960"))));
+    record->geometry().setSize(QSize(165, 28));
+    record->geometry().setPos(QPointF(200, 100));
+    auto *target = new EntityRefPage;
+    target->setPageUid(second->uid());
+    target->setOpenNewWindow(false);
+    button->link().setType(LINK_PAGE);
+    button->link().setTarget(target);
+    button->link().setAnimateClick(true);
+
+    const PageScriptRun page = fixture.showHome(QFINDTESTDATA("ripple_page.js"));
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    const QJsonObject &result = page.result;
+    QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
+    QVERIFY2(result.value("wrapper").toBool(), output.constData());
+    QVERIFY2(result.value("anchorInside").toBool(), output.constData());
+    QCOMPARE(result.value("background").toString(), QStringLiteral("rgb(31, 95, 178)"));
+    QCOMPARE(result.value("hoverBackground").toString(), QStringLiteral("rgb(0, 146, 255)"));
+    QVERIFY2(result.value("ripple").toBool(), output.constData());
+    QCOMPARE(result.value("status").toInt(), 200);
+    QVERIFY2(result.value("landed").toString().endsWith(QLatin1String("/fr/second.html")),
+             output.constData());
+}
+
+void TestButtonComponentBrowser::aStoredClassicButtonShowsItsTextsAsTyped()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    ButtonSite fixture;
+    QVERIFY(fixture.project);
+    // A glossy button 165 x 28 labelled "<i>x</i> & y", as an older version
+    // wrote it into its page file.
+    QFile stored(QFINDTESTDATA("../data/buttons/classic_glossy_button.xml"));
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    auto *button = dynamic_cast<DataItemButton *>(
+        Serializable::newInstanceFromString(QString::fromUtf8(stored.readAll())));
+    QVERIFY(button);
+    fixture.project->homePage()->pageData()->items().append(button);
+
+    const PageScriptRun page = fixture.showHome(QFINDTESTDATA("classic_button_page.js"));
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    const QJsonObject &result = page.result;
+    QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
+    QVERIFY2(result.value("found").toBool(), output.constData());
+    QVERIFY2(result.value("backgroundImage").toString().startsWith(QLatin1String("linear-gradient(")),
+             output.constData());
+    // The shine: the width inside the 1 px borders, 46 % of the height.
+    QCOMPARE(result.value("haloWidth").toDouble(), 163.0);
+    QCOMPARE(result.value("haloHeight").toDouble(), 13.0);
+    QCOMPARE(result.value("label").toString(), QStringLiteral("<i>x</i> & y"));
+    QCOMPARE(result.value("labelElements").toInt(), 0);
+    QCOMPARE(result.value("title").toString(), QStringLiteral("say \"hi\" <b>"));
+}
+
+APP_TEST_MAIN(TestButtonComponentBrowser)
+#include "tst_buttoncomponentbrowser.moc"

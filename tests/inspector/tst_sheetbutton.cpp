@@ -1,0 +1,293 @@
+#include "ComponentItems/Button/DataItemButton.h"
+#include "ComponentItems/Button/DataItemButtonV2.h"
+#include "ComponentItems/Button/SheetButtonMainWidget.h"
+#include "ComponentItems/Button/SheetButtonTextWidget.h"
+#include "ComponentItems/ClassicComponents/Text/TextFontPropertyWidget.h"
+#include "Controls/StateButton/StateButtonBox.h"
+#include "DatasMultiPart/LangKey.h"
+#include "EditorTestMain.h"
+#include "Inspector/InspectorEditor.h"
+#include "LineEdit.h"
+#include "Project/Languages/LanguageManager.h"
+#include "SceneFixture.h"
+#include "WebView/GraphicsWebView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QUndoStack>
+
+namespace {
+
+const QString FR = QStringLiteral("fr");
+
+QByteArray paletteButton(const LangKey &key)
+{
+    return DataItemButtonV2().defaultContent(key);
+}
+
+QByteArray classicButton(const LangKey &key)
+{
+    return DataItemButton().defaultContent(key);
+}
+
+// A new button with the default content of its kind in the current
+// language (the palette's button unless told otherwise; a classic one as an
+// older page holds it), on the open test project's home page, shown and
+// selected in the inspector.
+struct ButtonSheetFixture
+{
+    explicit ButtonSheetFixture(QByteArray (*content)(const LangKey &) = &paletteButton)
+    {
+        LangKey key;
+        key.setCurrentLanguage();
+        component = dynamic_cast<DataItemBase *>(
+            Serializable::newInstanceFromString(QString::fromUtf8(content(key))));
+        if (!component)
+            return;
+        button = dynamic_cast<DataItemButtonV2 *>(component);
+        if (button)
+            button->core().texts().label().setPlainText(QStringLiteral("en"), QStringLiteral("Go"));
+        DataResponsiveComp *record =
+            component->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("1024"))));
+        record->geometry().setSize(QSize(165, 28));
+        record->geometry().setPos(QPointF(300, 200));
+        fixture.page->pageData()->items().append(component);
+        fixture.show(fixture.page);
+        fixture.scene->selectItemsWithIds({component->getUID()}, false);
+    }
+    template<class Sheet> Sheet *sheetOf() const
+    {
+        for (SheetWidget *sheet : inspector.sheets()) {
+            if (auto *found = qobject_cast<Sheet *>(sheet))
+                return found;
+        }
+        return nullptr;
+    }
+    SheetButtonTextWidget *sheet() const { return sheetOf<SheetButtonTextWidget>(); }
+    SheetButtonMainWidget *mainSheet() const { return sheetOf<SheetButtonMainWidget>(); }
+    DataItemButtonV2 *edited() const { return dynamic_cast<DataItemButtonV2 *>(sheet()->editedDataItem()); }
+    DataItemButton *editedClassic() const
+    {
+        return dynamic_cast<DataItemButton *>(sheet()->editedDataItem());
+    }
+    DataResponsiveButton *classicRecord() const
+    {
+        return editedClassic()->buttonRecord(ScreenKey(ScreenResponsive(QStringLiteral("1024")), false));
+    }
+    bool showsDeprecatedBanner() const
+    {
+        for (const QLabel *label : mainSheet()->findChildren<QLabel *>()) {
+            if (label->text() == QLatin1String("Deprecated element !"))
+                return !label->isHidden();
+        }
+        return false;
+    }
+    // The label the button's element shows in its web view.
+    QString shownLabel() const
+    {
+        PageItem *shown = fixture.itemOf(component);
+        return shown->contentItem()
+            ->webView()
+            ->runScript(QStringLiteral("(function(){var e=document.querySelector('.comp_%1 .text_content');"
+                                       "return e?e.textContent.trim():'missing';})()")
+                            .arg(shown->htmlId()))
+            .toString();
+    }
+    QUndoStack *stack() const { return fixture.scene->undoStack(); }
+
+    SceneFixture fixture;
+    InspectorEditor inspector;
+    DataItemBase *component = nullptr;
+    DataItemButtonV2 *button = nullptr;
+};
+
+void typeInto(LineEdit *edit, const QString &text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+// The button's label tab on the real scene and inspector.
+class TestSheetButton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { LanguageManager::instance()->changeLanguage(QStringLiteral("fr")); }
+    void showsTheTextsOfTheCurrentLanguage();
+    void typedTextsAreStoredSimplifiedInOneStepAndShown();
+    void aLanguageSwitchShowsItsTextsWithoutUndoStep();
+    void theTabsOfAButton();
+    void marginIsANumberUpTo200();
+    void linkedColoursFollowTheNewRenderingType();
+    void onlyTheClassicButtonIsMarkedDeprecated();
+    void classicTextsAreStoredInOneStepAndShown();
+    void classicSizeAndMarginArePerScreen();
+    void classicLinkedColoursFollowTheNewRenderingType();
+};
+
+void TestSheetButton::showsTheTextsOfTheCurrentLanguage()
+{
+    ButtonSheetFixture f;
+    QVERIFY(f.button);
+    QVERIFY(f.sheet());
+    QCOMPARE(f.sheet()->labelEdit()->text(), QStringLiteral("My default button"));
+    QCOMPARE(f.sheet()->tooltipEdit()->text(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("My default button"), 30000);
+}
+
+void TestSheetButton::typedTextsAreStoredSimplifiedInOneStepAndShown()
+{
+    ButtonSheetFixture f;
+    QVERIFY(f.sheet());
+    const int steps = f.stack()->count();
+    typeInto(f.sheet()->labelEdit(), QStringLiteral("  a   b "));
+    typeInto(f.sheet()->tooltipEdit(), QStringLiteral(" tip  here "));
+    const QString fr = QStringLiteral("fr");
+    QCOMPARE(f.edited()->core().texts().label().toPlainText(fr), QStringLiteral("a b"));
+    QCOMPARE(f.edited()->core().texts().tooltip().toPlainText(fr), QStringLiteral("tip here"));
+    QCOMPARE(f.edited()->core().texts().label().toPlainText(QStringLiteral("en")), QStringLiteral("Go"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("a b"), 30000);
+
+    // The edits of one component make one step.
+    QCOMPARE(f.stack()->count(), steps + 1);
+    f.stack()->undo();
+    auto *restored = dynamic_cast<DataItemButtonV2 *>(f.fixture.page->pageData()->items().last());
+    QVERIFY(restored);
+    QCOMPARE(restored->core().texts().label().toPlainText(fr), QStringLiteral("My default button"));
+    QCOMPARE(restored->core().texts().tooltip().toPlainText(fr), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("My default button"), 30000);
+}
+
+void TestSheetButton::aLanguageSwitchShowsItsTextsWithoutUndoStep()
+{
+    ButtonSheetFixture f;
+    QVERIFY(f.sheet());
+    const int steps = f.stack()->count();
+    LanguageManager::instance()->changeLanguage(QStringLiteral("en"));
+    QCOMPARE(f.sheet()->labelEdit()->text(), QStringLiteral("Go"));
+    QCOMPARE(f.stack()->count(), steps);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("Go"), 30000);
+}
+
+void TestSheetButton::theTabsOfAButton()
+{
+    ButtonSheetFixture f;
+    QVERIFY(f.mainSheet());
+    QCOMPARE(f.inspector.sheets().size(), 6);
+    QCOMPARE(f.inspector.sheets().indexOf(f.mainSheet()), 0);
+    QCOMPARE(f.inspector.sheets().indexOf(f.sheet()), 1);
+    QCOMPARE(f.mainSheet()->typeCombo()->currentData().toInt(), int(BUTTON_RENDERING_UNIFORM));
+    QCOMPARE(f.mainSheet()->marginEdit()->text(), QStringLiteral("0"));
+    QVERIFY(f.mainSheet()->overStateBox()->isChecked());
+}
+
+void TestSheetButton::marginIsANumberUpTo200()
+{
+    ButtonSheetFixture f;
+    QVERIFY(f.mainSheet());
+    LineEdit *margin = f.mainSheet()->marginEdit();
+    typeInto(margin, QStringLiteral("250"));
+    QCOMPARE(f.edited()->core().marginH(), 25);
+    margin->selectAll();
+    QTest::keyClick(margin, Qt::Key_Delete);
+    QCOMPARE(margin->text(), QString());
+    QCOMPARE(f.edited()->core().marginH(), 0);
+}
+
+void TestSheetButton::linkedColoursFollowTheNewRenderingType()
+{
+    ButtonSheetFixture f;
+    QVERIFY(f.mainSheet());
+    QComboBox *type = f.mainSheet()->typeCombo();
+    type->setFocus();
+    // Uniform is below gradient in the list.
+    QTest::keyClick(type, Qt::Key_Up);
+    QCOMPARE(f.edited()->core().renderingType(), int(BUTTON_RENDERING_GRADIENT));
+    QVERIFY(f.edited()->core().normalState().gradientColor().color() !=
+            f.edited()->core().normalState().backgroundColor().color());
+    QTest::keyClick(type, Qt::Key_Down);
+    ButtonCoreDatas &core = f.edited()->core();
+    QCOMPARE(core.renderingType(), int(BUTTON_RENDERING_UNIFORM));
+    for (const StateButtonProperty *state : {&core.normalState(), &core.overState()})
+        QCOMPARE(state->gradientColor().color(), state->backgroundColor().color());
+}
+
+void TestSheetButton::onlyTheClassicButtonIsMarkedDeprecated()
+{
+    {
+        ButtonSheetFixture palette;
+        QVERIFY(palette.mainSheet());
+        QVERIFY(!palette.showsDeprecatedBanner());
+    }
+    ButtonSheetFixture classic(&classicButton);
+    QVERIFY(classic.editedClassic());
+    QVERIFY(classic.showsDeprecatedBanner());
+    QCOMPARE(classic.inspector.sheets().size(), 6);
+    QCOMPARE(classic.mainSheet()->typeCombo()->currentData().toInt(), int(BUTTON_RENDERING_GLOSSY));
+    QCOMPARE(classic.mainSheet()->marginEdit()->text(), QStringLiteral("5"));
+    QCOMPARE(classic.sheet()->labelEdit()->text(), QStringLiteral("My default button"));
+}
+
+void TestSheetButton::classicTextsAreStoredInOneStepAndShown()
+{
+    ButtonSheetFixture f(&classicButton);
+    QVERIFY(f.editedClassic());
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("My default button"), 30000);
+    const int steps = f.stack()->count();
+    typeInto(f.sheet()->labelEdit(), QStringLiteral("  a   b "));
+    typeInto(f.sheet()->tooltipEdit(), QStringLiteral(" tip  here "));
+    const DataMultiLingualButton *texts = f.editedClassic()->textRecord(LangKey(FR, false));
+    QVERIFY(texts);
+    QCOMPARE(texts->label(), QStringLiteral("a b"));
+    QCOMPARE(texts->tooltip(), QStringLiteral(" tip  here "));
+    QCOMPARE(f.stack()->count(), steps + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("a b"), 30000);
+
+    const int before = f.stack()->count();
+    LanguageManager::instance()->changeLanguage(QStringLiteral("en"));
+    QCOMPARE(f.sheet()->labelEdit()->text(), QString());
+    QCOMPARE(f.stack()->count(), before);
+}
+
+void TestSheetButton::classicSizeAndMarginArePerScreen()
+{
+    ButtonSheetFixture f(&classicButton);
+    QVERIFY(f.editedClassic());
+    LineEdit *margin = f.mainSheet()->marginEdit();
+    typeInto(margin, QStringLiteral("250"));
+    QCOMPARE(f.classicRecord()->marginH(), 25);
+    margin->selectAll();
+    QTest::keyClick(margin, Qt::Key_Delete);
+    QCOMPARE(f.classicRecord()->marginH(), 0);
+    QComboBox *size = f.mainSheet()->fontWidget()->fontSizeCombo();
+    const int row = size->findText(QStringLiteral("20px"), Qt::MatchEndsWith);
+    QVERIFY(row >= 0);
+    size->setCurrentIndex(row);
+    emit size->activated(row);
+    QCOMPARE(f.classicRecord()->fontSize(), 20);
+    QVERIFY(!f.editedClassic()->buttonRecord(ScreenKey(ScreenResponsive(QStringLiteral("320")), false)));
+}
+
+void TestSheetButton::classicLinkedColoursFollowTheNewRenderingType()
+{
+    ButtonSheetFixture f(&classicButton);
+    QVERIFY(f.editedClassic());
+    QComboBox *type = f.mainSheet()->typeCombo();
+    type->setFocus();
+    // From glossy (last) up to uniform, then gradient.
+    QTest::keyClick(type, Qt::Key_Up);
+    QCOMPARE(f.editedClassic()->renderingType(), int(BUTTON_RENDERING_UNIFORM));
+    for (StateButtonProperty *state : {&f.editedClassic()->normalState(), &f.editedClassic()->overState()})
+        QCOMPARE(state->gradientColor().color(), state->backgroundColor().color());
+    QTest::keyClick(type, Qt::Key_Up);
+    QCOMPARE(f.editedClassic()->renderingType(), int(BUTTON_RENDERING_GRADIENT));
+    QVERIFY(f.editedClassic()->normalState().gradientColor().color() !=
+            f.editedClassic()->normalState().backgroundColor().color());
+}
+
+EDITOR_TEST_MAIN(TestSheetButton)
+#include "tst_sheetbutton.moc"
