@@ -238,17 +238,18 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
     }
     // Titles take two rows, the first at row 1, and some categories one more
     // before them. Kinds not registered yet have no button; the Navigation
-    // row holds the menu, the anchor and the button; the test kind registered
-    // as the online shop has no name. The fixture's project is in classic
-    // mode, so the classic text is offered last, among the deprecated kinds.
-    QCOMPARE(labels,
-             QStringList({"Text", "Image", "Color zone", "Html zone", "Icon Font Awesome", "Menu zone", "Anchor",
-                          "Button zone", "Vertical magnetic guide", "Horizontal magnetic guide", "SlideShow zone",
-                          "Gallery zone", "Audio zone", "Video zone", "", "Text"}));
-    QCOMPARE(cells,
-             QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(2, 3), QPoint(0, 4), QPoint(1, 4),
-                            QPoint(0, 7), QPoint(1, 7), QPoint(0, 10), QPoint(1, 10), QPoint(0, 14),
-                            QPoint(1, 14), QPoint(2, 14), QPoint(0, 15), QPoint(0, 19), QPoint(0, 24)}));
+    // row holds the menu, the anchor and the button. The fixture's project is
+    // in classic mode, so the classic text is offered last, among the
+    // deprecated kinds.
+    QCOMPARE(labels, QStringList({"Text", "Image", "Color zone", "Html zone", "Icon Font Awesome",
+                                  "Menu zone", "Anchor", "Button zone", "Vertical magnetic guide",
+                                  "Horizontal magnetic guide", "SlideShow zone", "Gallery zone", "Audio zone",
+                                  "Video zone", "Ecwid zone", "Text"}));
+    // A full row of the navigation kinds moves the next categories one row down.
+    QCOMPARE(cells, QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(2, 3), QPoint(0, 4), QPoint(1, 4),
+                                   QPoint(0, 7), QPoint(1, 7), QPoint(2, 7), QPoint(0, 11), QPoint(1, 11),
+                                   QPoint(0, 15), QPoint(1, 15), QPoint(2, 15), QPoint(0, 16), QPoint(0, 20),
+                                   QPoint(0, 25)}));
     popup->hide();
 }
 

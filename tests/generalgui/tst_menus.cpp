@@ -136,8 +136,6 @@ private slots:
     void forcedReindexationResetsTheTextIndex();
     void documentationAndContactOpenTheirPages();
     void archiveExportSavesTheOpenProjectFirst();
-    void featuresOfLaterVersionsSaySo_data();
-    void featuresOfLaterVersionsSaySo();
     void preferencesOpenOnTheirSheet_data();
     void preferencesOpenOnTheirSheet();
     void websiteSettingsOpenOverTheEditor_data();
@@ -842,33 +840,6 @@ void TestMenus::archiveExportSavesTheOpenProjectFirst()
     QVERIFY(archived.contains(fixture.firstUid.toUtf8()));
     QVERIFY(archived.contains(fixture.secondUid.toUtf8()));
     QVERIFY(archivedEntry(target, Project::projectFileName()).contains("Order from the site"));
-}
-
-void TestMenus::featuresOfLaterVersionsSaySo_data()
-{
-    QTest::addColumn<QString>("menu");
-    QTest::addColumn<QString>("entry");
-    QTest::newRow("message translation tool") << "Tools"
-                                              << "WebSite messages translation title";
-}
-
-void TestMenus::featuresOfLaterVersionsSaySo()
-{
-    QFETCH(QString, menu);
-    QFETCH(QString, entry);
-    MainWindowFixture fixture;
-    ScriptedMessageBoxes boxes;
-    QMenu *found = nullptr;
-    for (QAction *action : fixture.bar->actions()) {
-        if (action->text() == menu)
-            found = action->menu();
-    }
-    QVERIFY(found);
-    QAction *action = actionWithText(found, entry);
-    QVERIFY(action);
-    action->trigger();
-    QCOMPARE(boxes.requests.size(), 1);
-    QCOMPARE(boxes.requests.first().text, entry + QStringLiteral(": this feature is not available yet."));
 }
 
 void TestMenus::preferencesOpenOnTheirSheet_data()

@@ -24,11 +24,6 @@ namespace {
 // throw on a click.
 const QString NO_ADDRESS = QStringLiteral("javascript:void(0)");
 
-QString pixels(int value)
-{
-    return QStringLiteral("%1px").arg(value);
-}
-
 // The colours of the items of a list, and under the pointer when its hover
 // look is on.
 void writeItemColors(CssSelectorBlocks &blocks, const WColorRGBA &text, const StateOverSubMenuProperty &over)
@@ -207,7 +202,7 @@ void MenuHtmlWriter::writeScreenCss()
                 bar->setProperty(QStringLiteral("justify-content"), QStringLiteral("center"));
             else if (align == int(SimpleTextStyleProperty::Align::Right))
                 bar->setProperty(QStringLiteral("justify-content"), QStringLiteral("flex-end"));
-            bar->setProperty(QStringLiteral("font-size"), pixels(record->fontSize()));
+            bar->setProperty(QStringLiteral("font-size"), CssBlock::pixels(record->fontSize()));
         }
 
         writeListItemCss(blocksOf(QStringLiteral(".trvo-menu-frame .trvo-menu-item")), look);
@@ -222,7 +217,7 @@ void MenuHtmlWriter::writeScreenCss()
         frame->setProperty(QStringLiteral("margin"), QStringLiteral("0px"));
         frame->setProperty(QStringLiteral("min-width"), QStringLiteral("200px"));
         frame->setProperty(QStringLiteral("box-shadow"), QStringLiteral("10px 10px 5px rgba(0,0,0,0.1)"));
-        frame->setProperty(QStringLiteral("font-size"), pixels(record->subMenuFontSize()));
+        frame->setProperty(QStringLiteral("font-size"), CssBlock::pixels(record->subMenuFontSize()));
         look.textStyle().writeFontCss(*frame, false);
 
         CssBlock *group = blocksOf(QStringLiteral(" .trvoMenuPageGroupItem")).block(0);
@@ -248,11 +243,11 @@ void MenuHtmlWriter::writeScreenCss()
 
         blocksOf(QStringLiteral(".trvoBgMenu"))
             .block(0)
-            ->setProperty(QStringLiteral("font-size"), pixels(record->collapsedFontSize()));
+            ->setProperty(QStringLiteral("font-size"), CssBlock::pixels(record->collapsedFontSize()));
 
         CssBlock *icon = blocksOf(QStringLiteral(" .trvo-menu-bt-hamburger svg")).block(0);
         icon->setProperty(QStringLiteral("transform"), QStringLiteral("scale(0.8)"));
-        const QString side = pixels(record->geometry().size().height());
+        const QString side = CssBlock::pixels(record->geometry().size().height());
         icon->setProperty(QStringLiteral("width"), side);
         icon->setProperty(QStringLiteral("height"), side);
     }

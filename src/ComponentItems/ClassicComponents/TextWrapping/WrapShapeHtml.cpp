@@ -38,18 +38,13 @@ int bandWidth(const OptionalRect &previous, const OptionalRect &current, int mar
     return a > 0 && b > 0 ? std::min(a, b) : 0;
 }
 
-QString pixels(int value)
-{
-    return QStringLiteral("%1px").arg(double(value));
-}
-
 } // namespace
 
 QString shapeMaskDiv(int width, int height, const QString &side)
 {
     CssBlock block;
-    block.setProperty(QStringLiteral("width"), pixels(width));
-    block.setProperty(QStringLiteral("height"), pixels(height));
+    block.setProperty(QStringLiteral("width"), CssBlock::pixels(width));
+    block.setProperty(QStringLiteral("height"), CssBlock::pixels(height));
     block.setProperty(QStringLiteral("float"), side);
     block.setProperty(QStringLiteral("clear"), side);
     block.setProperty(QStringLiteral("overflow"), QStringLiteral("hidden"));
