@@ -109,8 +109,11 @@ function(add_app_test name)
     target_link_libraries(${name} PRIVATE app_testsupport_${ARG_LINK} ${ARG_DEPENDS})
     app_use_test_pch(${name})
     add_test(NAME ${name} COMMAND ${name})
+    # QtTest stops a test function after 5 minutes on its own: a test given
+    # more time lets one function use it, as a loaded machine may need.
+    math(EXPR function_timeout_ms "${ARG_TIMEOUT} * 1000")
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TRVO_DATA_DIR=${PROJECT_BINARY_DIR}/data")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TRVO_DATA_DIR=${PROJECT_BINARY_DIR}/data;QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}")
 endfunction()
 
 # add_app_check(name COMMAND command... [PASS_REGEX regex])
