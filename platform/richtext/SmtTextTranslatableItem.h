@@ -23,8 +23,6 @@ public:
     static QString htmlOfPlainText(const QString &text);
     // The rich fragment; empty for a text never given one.
     QString html() const { return mHtml; }
-    // The stored content: the fragment.
-    QString datas() const { return mHtml; }
     // Stores the fragment cleaned through the allow-list, its plain text and
     // the links it refers to.
     void setHtml(const QString &html, const QList<QByteArray> &linkDatas = QList<QByteArray>());

@@ -111,5 +111,5 @@ bool AutoTranslatorProjectProcessor::resetTranslations(Project *project, const Q
 QString AutoTranslatorProjectProcessor::sourceMd5(const SmtTextTranslatableItem &text)
 {
     return StringUtils::byteArrayToString(
-        QCryptographicHash::hash(text.datas().toUtf8(), QCryptographicHash::Md5), 16);
+        QCryptographicHash::hash(text.html().toUtf8(), QCryptographicHash::Md5), 16);
 }

@@ -42,7 +42,7 @@ void TrApiTranslationMessageExplorer::check(SmtMultiLangTextItem *text, bool htm
     if (!takesPart(text) || !text->contains(refLangCode))
         return;
     SmtTextTranslatableItem &source = (*text)[refLangCode];
-    const QString content = source.datas();
+    const QString content = source.html();
     if (content.isEmpty())
         return;
     ++checkRecord->nbMessages;

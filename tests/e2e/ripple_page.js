@@ -37,9 +37,11 @@ async function main() {
             };
         }, BOX));
         await page.hover(BOX);
-        // The hover colour comes with a transition: wait for the change.
-        await page.waitForFunction((s, before) => getComputedStyle(document.querySelector(s)).backgroundColor !== before,
-                                   {timeout: 3000}, BOX, result.background).catch(() => {});
+        // The hover colour comes with a transition: wait for it to end.
+        await page.waitForFunction((s, before) => {
+            const box = document.querySelector(s);
+            return getComputedStyle(box).backgroundColor !== before && box.getAnimations().length === 0;
+        }, {timeout: 60000}, BOX, result.background);
         result.hoverBackground = await page.$eval(BOX, (box) => getComputedStyle(box).backgroundColor);
         // The wave is noted where it outlives the page change.
         await page.evaluate(() => {

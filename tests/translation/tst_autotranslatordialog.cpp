@@ -105,26 +105,7 @@ TrApiThreadPooler *runningPool(const QDialog &dialog)
 // counted (its own counting dialog is left alone), from its event loop.
 void onAutoTranslator(std::function<void(AutoTranslatorDialog *)> action)
 {
-    const QDeadlineTimer deadline(30000);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [action, deadline, poll] {
-        auto *dialog = qobject_cast<AutoTranslatorDialog *>(QApplication::activeModalWidget());
-        if (dialog && dialog->isVisible()) {
-            action(dialog);
-            *poll = nullptr;
-            return;
-        }
-        if (deadline.hasExpired()) {
-            qWarning("no auto-translator was shown");
-            *poll = nullptr;
-            return;
-        }
-        QTimer::singleShot(5, [poll] {
-            if (*poll)
-                (*poll)();
-        });
-    };
-    QTimer::singleShot(0, [poll] { (*poll)(); });
+    onNextModalDialog<AutoTranslatorDialog>(action, OtherModalDialogs::WaitPast);
 }
 
 } // namespace

@@ -77,7 +77,9 @@ QString ButtonCoreDatas::pictoHtml(ItemGenerationContext *item, RefResourceFileE
         const QString url = item->isEditorView()
                                 ? picture->localFileUrl(item->project())
                                 : picture->generationUrl(mMainImgUsages, item->componentContext(), 1);
-        return QStringLiteral("<img src=\"%1\" class='button-picto' alt=\"\">").arg(url) + space;
+        return QStringLiteral("<img src=\"%1\" class='button-picto' alt=\"\">")
+                   .arg(HTMLUtils::encodeToHtmlAttribute(url)) +
+               space;
     }
     if (mStateNormal.pictoType() != StateButtonProperty::PICTO_VECTOR)
         return QString();

@@ -178,7 +178,8 @@ QString DataItemButton::contentHtml(ItemGenerationContext *context, RefResourceF
         const QString url = context->isEditorView()
                                 ? picture->localFileUrl(context->project())
                                 : picture->generationUrl(mMainImgUsages, context->componentContext(), 1);
-        picto = QStringLiteral("<img src=\"%1\" class='button-picto' alt=\"\">&nbsp;").arg(url);
+        picto = QStringLiteral("<img src=\"%1\" class='button-picto' alt=\"\">&nbsp;")
+                    .arg(HTMLUtils::encodeToHtmlAttribute(url));
     }
     // Label and tool tip are shown as typed, never read as markup.
     *tooltip = HTMLUtils::encodeToHtmlAttribute(texts->tooltip());
