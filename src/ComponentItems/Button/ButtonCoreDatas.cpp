@@ -4,7 +4,6 @@
 #include "DragDrop/StyleExchangeRequest.h"
 #include "FontAwesome/IconFitSize.h"
 #include "HTMLUtils.h"
-#include "ImageProcessor/ImageFileType.h"
 #include "Project/Project.h"
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "SContext.h"
@@ -264,11 +263,6 @@ void ButtonCoreDatas::exchangeStyle(StyleExchangeRequest &request)
 
 void ButtonCoreDatas::updateImageUsages(Project *project, const QList<ButtonCoreSizeEntry> &entries)
 {
-    mMainImgUsages.clear();
-    QSize natural;
-    RefResourceFileEntry *picture = mStateNormal.projectPicture(project, &natural);
-    if (!picture)
-        return;
     int largest = 0;
     for (const ButtonCoreSizeEntry &entry : entries) {
         const QSize size = entry.size();
@@ -276,12 +270,7 @@ void ButtonCoreDatas::updateImageUsages(Project *project, const QList<ButtonCore
                                   std::min(size.width(), size.height()));
         largest = std::max(largest, side);
     }
-    if (largest <= 0)
-        return;
-    mMainImgUsages.setSrc(mStateNormal.picto().uuidRes());
-    // An SVG picture is published as it is.
-    mMainImgUsages.setSize(isSvgFile(picture->localFilePath(project)) ? QSize(-1, -1)
-                                                                      : QSize(largest, largest));
+    mStateNormal.writePictureUsage(project, largest, &mMainImgUsages);
 }
 
 QString ButtonCoreDatas::renderingTypeLabel(int type)

@@ -8,7 +8,6 @@
 #include "DragDrop/StyleExchangeRequest.h"
 #include "FormatTextProperties.h"
 #include "HTMLUtils.h"
-#include "ImageProcessor/ImageFileType.h"
 #include "LinkModel/LinkHtmlBuilder.h"
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
@@ -46,24 +45,16 @@ DataItemButton::DataItemButton()
 
 void DataItemButton::updateImageUsages(SExplorerImagePage *explorer)
 {
-    mMainImgUsages.clear();
     auto *project = explorer ? qobject_cast<Project *>(explorer->project()) : nullptr;
-    QSize natural;
-    RefResourceFileEntry *picture = mStateNormal.projectPicture(project, &natural);
-    if (!picture)
-        return;
     int largest = 0;
-    for (const ScreenResponsive &screen : project->projectData().respScreenSettings().workScreens()) {
-        if (const DataResponsiveButton *record = mResp.get(ScreenKey(screen, false)))
-            largest =
-                std::max(largest, pictureSide(mStateNormal.pictoSize(), record->geometry().size().height()));
+    if (project) {
+        for (const ScreenResponsive &screen : project->projectData().respScreenSettings().workScreens()) {
+            if (const DataResponsiveButton *record = mResp.get(ScreenKey(screen, false)))
+                largest = std::max(largest,
+                                   pictureSide(mStateNormal.pictoSize(), record->geometry().size().height()));
+        }
     }
-    if (largest < 1)
-        return;
-    mMainImgUsages.setSrc(mStateNormal.picto().uuidRes());
-    // An SVG picture is published as it is.
-    mMainImgUsages.setSize(isSvgFile(picture->localFilePath(project)) ? QSize(-1, -1)
-                                                                      : QSize(largest, largest));
+    mStateNormal.writePictureUsage(project, largest, &mMainImgUsages);
 }
 
 void DataItemButton::sync()

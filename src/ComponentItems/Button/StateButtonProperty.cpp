@@ -1,11 +1,13 @@
 #include "StateButtonProperty.h"
 
 #include "ComponentItems/Button/AutoButtonColors.h"
+#include "ImageProcessor/ImageFileType.h"
 #include "ImageUtils.h"
 #include "Project/Project.h"
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SContext.h"
+#include "WebSynchronization/GenerationImages/WebImageUsage.h"
 
 int StateButtonProperty::pictoSizeForScreen(const QString &screenKey) const
 {
@@ -45,6 +47,17 @@ RefResourceFileEntry *StateButtonProperty::projectPicture(Project *project, QSiz
     if (entry)
         *natural = ImageUtils::imageSize(entry->localFilePath(project));
     return entry;
+}
+
+void StateButtonProperty::writePictureUsage(Project *project, int side, WebImageUsage *usage) const
+{
+    usage->clear();
+    QSize natural;
+    RefResourceFileEntry *picture = projectPicture(project, &natural);
+    if (!picture || side < 1)
+        return;
+    usage->setSrc(mPicto.uuidRes());
+    usage->setSize(isSvgFile(picture->localFilePath(project)) ? QSize(-1, -1) : QSize(side, side));
 }
 
 WGradient StateButtonProperty::gradient(int renderingType, const StateButtonProperty &state)

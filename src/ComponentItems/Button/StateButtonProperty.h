@@ -12,6 +12,7 @@
 
 class Project;
 class RefResourceFileEntry;
+class WebImageUsage;
 
 // The rendering types that buttons and menu bars store ("type_rendering").
 enum ButtonRenderingType {
@@ -76,6 +77,11 @@ public:
     // size in natural; null (and an invalid size) when it shows none or the
     // project lacks it.
     RefResourceFileEntry *projectPicture(Project *project, QSize *natural) const;
+    // The publication of that picture at side x side pixels at most: the
+    // usage is cleared, then takes the picture and that size (an invalid
+    // size for an SVG file, published as it is) when the project holds the
+    // picture and the side is at least 1.
+    void writePictureUsage(Project *project, int side, WebImageUsage *usage) const;
 
     // The state's gradient for a rendering type: from the background to the
     // gradient colour, between (0, 75) and (0, 95) for type 0, (0, 55) and
