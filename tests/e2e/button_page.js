@@ -1,9 +1,9 @@
 // Loads a page in headless Chromium and reports, for every button box
 // (".cont-button") by its title: its classes, its background before and
 // while hovered, its label's left padding, the shine box's place inside its
-// border and its corner, the icon font element's glyph and family, and the
-// inline icon's size; then the web fonts fetched and every console error, page
-// error and failed request. Prints one JSON object:
+// border and its corner, the icon font element's glyph, family and width,
+// and the inline icon's size; then the web fonts fetched and every console
+// error, page error and failed request. Prints one JSON object:
 //   {"problems": [...], "fonts": [{"url", "status"}], "iconFontReady": bool,
 //    "<title>": {"className", "background", "hoverBackground", "paddingLeft",
 //                "shine": {...} | null, "icon": {...} | null, "svg": {...} | null}}
@@ -51,7 +51,8 @@ async function main() {
                     paddingLeft: getComputedStyle(box.querySelector('.text_content')).paddingLeft,
                     shine: shine ? {...place(shine), radius: getComputedStyle(shine).borderTopLeftRadius} : null,
                     icon: icon ? {content: getComputedStyle(icon, '::before').content,
-                                  family: getComputedStyle(icon).fontFamily} : null,
+                                  family: getComputedStyle(icon).fontFamily,
+                                  width: icon.getBoundingClientRect().width} : null,
                     svg: svg ? place(svg) : null,
                 };
             });

@@ -1,9 +1,11 @@
 // Loads a page in headless Chromium holding one classic button and reports
 // its box's background image, the size of its shine (".halo-box"), the text
 // its label shows, whether the label holds elements, its title attribute,
-// and every console error, page error and failed request. Prints one JSON
-// object: {"problems", "found", "backgroundImage", "haloWidth",
-// "haloHeight", "label", "labelElements", "title"}.
+// then, once the pointer is over the box and its background has changed,
+// the box's background image and the label's colour; last, every console
+// error, page error and failed request. Prints one JSON object:
+// {"problems", "found", "backgroundImage", "haloWidth", "haloHeight",
+// "label", "labelElements", "title", "hoverBackgroundImage", "hoverColor"}.
 // Usage:
 //   node classic_button_page.js <page url> <fresh user data folder>
 // The browser is set up by page_browser.js.
@@ -39,6 +41,18 @@ async function main() {
                 title: box.getAttribute('title'),
             };
         }));
+        if (result.found) {
+            const box = await page.evaluateHandle(() => document.querySelector('.halo-box').parentElement);
+            await box.hover();
+            // The hover look may come with a transition: wait for it to end.
+            await page.waitForFunction((element, before) => {
+                return getComputedStyle(element).backgroundImage !== before && element.getAnimations().length === 0;
+            }, {timeout: 60000}, box, result.backgroundImage);
+            Object.assign(result, await box.evaluate((element) => ({
+                hoverBackgroundImage: getComputedStyle(element).backgroundImage,
+                hoverColor: getComputedStyle(element.querySelector('.text_content span')).color,
+            })));
+        }
         await page.close();
     } finally {
         await browser.close();

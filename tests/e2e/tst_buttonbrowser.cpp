@@ -58,21 +58,25 @@ void TestButtonBrowser::initTestCase()
     registerTestButtonHolder();
     QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
              "puppeteer-core is missing: run ./scripts/setup");
-    mProject = openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir, mLocal.path());
+    mProject =
+        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir, mLocal.path());
     QVERIFY(mProject);
     setWorkScreens(mProject.get(), {"960"});
     placeButton(mProject.get(), QStringLiteral("default"), QSize(165, 28), QPointF(200, 100));
-    TestButtonHolder *glossy = placeButton(mProject.get(), QStringLiteral("glossy"), QSize(200, 40), QPointF(200, 200));
+    TestButtonHolder *glossy =
+        placeButton(mProject.get(), QStringLiteral("glossy"), QSize(200, 40), QPointF(200, 200));
     glossy->core().renderingType() = 0;
     glossy->core().radius().radii() = {5};
-    TestButtonHolder *icon = placeButton(mProject.get(), QStringLiteral("icon"), QSize(165, 28), QPointF(200, 300));
+    TestButtonHolder *icon =
+        placeButton(mProject.get(), QStringLiteral("icon"), QSize(165, 28), QPointF(200, 300));
     alignLeft(icon, 16, 4);
     StateButtonProperty &normal = icon->core().normalState();
     normal.pictoType() = StateButtonProperty::PICTO_VECTOR;
     normal.svgPicto().setType(1);
     normal.svgPicto().setKey(QStringLiteral("paper-plane"));
     normal.svgPicto().setSubKey(QStringLiteral("solid"));
-    TestButtonHolder *narrow = placeButton(mProject.get(), QStringLiteral("narrow"), QSize(20, 28), QPointF(200, 400));
+    TestButtonHolder *narrow =
+        placeButton(mProject.get(), QStringLiteral("narrow"), QSize(20, 28), QPointF(200, 400));
     // Half the width less the font size is -3 px.
     alignLeft(narrow, 13, 30);
     mProject->homePage()->setModified();
@@ -94,8 +98,9 @@ void TestButtonBrowser::buttonsInTheBrowser()
     QVERIFY2(GenerationTestBench::run(mProject.get(), type, run), qPrintable(run.errorMessage()));
     PhpServer server(mProject->generationFolderPath(type));
     QVERIFY(server.isStarted());
-    const PageScriptRun page = runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("button_page.js"),
-                                             server.url(QStringLiteral("fr/index.html")), {});
+    const PageScriptRun page =
+        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("button_page.js"),
+                      server.url(QStringLiteral("fr/index.html")), {});
     QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
     const QByteArray &output = page.output;
     const QJsonObject &result = page.result;
@@ -120,15 +125,18 @@ void TestButtonBrowser::buttonsInTheBrowser()
     QCOMPARE(result.value("narrow").toObject().value("paddingLeft").toString(), QStringLiteral("0px"));
     if (type == Project::GENERATION_LOCAL) {
         const QJsonObject glyph = icon.value("icon").toObject();
-        QVERIFY2(glyph.value("family").toString().contains(QStringLiteral("Font Awesome")), output.constData());
+        QVERIFY2(glyph.value("family").toString().contains(QStringLiteral("Font Awesome")),
+                 output.constData());
+        QVERIFY2(glyph.value("width").toDouble() > 0, output.constData());
         const QString content = glyph.value("content").toString();
         QVERIFY2(!content.isEmpty() && content != QLatin1String("none") && content != QLatin1String("normal"),
                  output.constData());
         QVERIFY2(result.value("iconFontReady").toBool(), output.constData());
         bool fetched = false;
         for (const QJsonValue &font : result.value("fonts").toArray())
-            fetched = fetched || (font.toObject().value("url").toString().contains(QStringLiteral("fa-solid-900")) &&
-                                  font.toObject().value("status").toInt() == 200);
+            fetched = fetched ||
+                      (font.toObject().value("url").toString().contains(QStringLiteral("fa-solid-900")) &&
+                       font.toObject().value("status").toInt() == 200);
         QVERIFY2(fetched, output.constData());
         QVERIFY(icon.value("svg").isNull());
     } else {

@@ -47,6 +47,22 @@ struct ButtonSite
                              server.url(QStringLiteral("fr/index.html")), {});
     }
 
+    // A new button of the palette on the home page, 165 x 28 at (200, 100).
+    DataItemButtonV2 *placeButton()
+    {
+        const QByteArray content = DataItemButtonV2().defaultContent(LangKey(QStringLiteral("fr")));
+        auto *button =
+            dynamic_cast<DataItemButtonV2 *>(Serializable::newInstanceFromString(QString::fromUtf8(content)));
+        if (!button)
+            return nullptr;
+        project->homePage()->pageData()->items().append(button);
+        DataResponsiveComp *record =
+            button->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("960"))));
+        record->geometry().setSize(QSize(165, 28));
+        record->geometry().setPos(QPointF(200, 100));
+        return button;
+    }
+
     ScopedHome home;
     QTemporaryDir projectDir;
     QTemporaryDir local;
@@ -57,13 +73,15 @@ struct ButtonSite
 
 // Buttons published to a local folder and shown in headless Chromium: one as
 // the palette makes it, linked to the site's second page with the click
-// animation, and clicked; a classic one as an older page file stores it.
+// animation, and clicked; one showing an icon of the icon catalogue; a
+// classic one as an older page file stores it, then hovered.
 class TestButtonComponentBrowser : public QObject
 {
     Q_OBJECT
 
 private slots:
     void aClickShowsTheRippleAndOpensTheLinkedPage();
+    void aVectorIconShowsItsGlyph();
     void aStoredClassicButtonShowsItsTextsAsTyped();
 };
 
@@ -84,14 +102,8 @@ void TestButtonComponentBrowser::aClickShowsTheRippleAndOpensTheLinkedPage()
     QString error;
     QVERIFY2(second->save(&error), qPrintable(error));
 
-    const QByteArray content = DataItemButtonV2().defaultContent(LangKey(QStringLiteral("fr")));
-    auto *button =
-        dynamic_cast<DataItemButtonV2 *>(Serializable::newInstanceFromString(QString::fromUtf8(content)));
+    DataItemButtonV2 *button = fixture.placeButton();
     QVERIFY(button);
-    project->homePage()->pageData()->items().append(button);
-    DataResponsiveComp *record = button->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("960"))));
-    record->geometry().setSize(QSize(165, 28));
-    record->geometry().setPos(QPointF(200, 100));
     auto *target = new EntityRefPage;
     target->setPageUid(second->uid());
     target->setOpenNewWindow(false);
@@ -114,6 +126,33 @@ void TestButtonComponentBrowser::aClickShowsTheRippleAndOpensTheLinkedPage()
              output.constData());
 }
 
+void TestButtonComponentBrowser::aVectorIconShowsItsGlyph()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    ButtonSite fixture;
+    QVERIFY(fixture.project);
+    DataItemButtonV2 *button = fixture.placeButton();
+    QVERIFY(button);
+    // The page script tells buttons apart by their tool tips.
+    button->core().texts().tooltip().setPlainText(QStringLiteral("fr"), QStringLiteral("icon"));
+    StateButtonProperty &normal = button->core().normalState();
+    normal.pictoType() = StateButtonProperty::PICTO_VECTOR;
+    normal.svgPicto().setType(1);
+    normal.svgPicto().setKey(QStringLiteral("paper-plane"));
+    normal.svgPicto().setSubKey(QStringLiteral("solid"));
+
+    const PageScriptRun page = fixture.showHome(QFINDTESTDATA("button_page.js"));
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    const QJsonObject &result = page.result;
+    QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
+    QVERIFY2(result.value("iconFontReady").toBool(), output.constData());
+    const QJsonObject glyph = result.value("icon").toObject().value("icon").toObject();
+    QVERIFY2(glyph.value("family").toString().contains(QStringLiteral("Font Awesome")), output.constData());
+    QVERIFY2(glyph.value("width").toDouble() > 0, output.constData());
+}
+
 void TestButtonComponentBrowser::aStoredClassicButtonShowsItsTextsAsTyped()
 {
     QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
@@ -127,6 +166,9 @@ void TestButtonComponentBrowser::aStoredClassicButtonShowsItsTextsAsTyped()
     auto *button = dynamic_cast<DataItemButton *>(
         Serializable::newInstanceFromString(QString::fromUtf8(stored.readAll())));
     QVERIFY(button);
+    // Its hover state switched on, with a text colour of its own.
+    button->overState().enabled() = true;
+    button->overState().textColor() = WColorRGBA(QColor(0xff, 0xff, 0x00));
     fixture.project->homePage()->pageData()->items().append(button);
 
     const PageScriptRun page = fixture.showHome(QFINDTESTDATA("classic_button_page.js"));
@@ -143,6 +185,12 @@ void TestButtonComponentBrowser::aStoredClassicButtonShowsItsTextsAsTyped()
     QCOMPARE(result.value("label").toString(), QStringLiteral("<i>x</i> & y"));
     QCOMPARE(result.value("labelElements").toInt(), 0);
     QCOMPARE(result.value("title").toString(), QStringLiteral("say \"hi\" <b>"));
+    // Hovered: the over state's gradient from its background (Qt's blue), its text colour.
+    const QString hover = result.value("hoverBackgroundImage").toString();
+    QVERIFY2(hover.startsWith(QLatin1String("linear-gradient(")) &&
+                 hover.contains(QLatin1String("rgb(0, 0, 255)")),
+             output.constData());
+    QCOMPARE(result.value("hoverColor").toString(), QStringLiteral("rgb(255, 255, 0)"));
 }
 
 APP_TEST_MAIN(TestButtonComponentBrowser)

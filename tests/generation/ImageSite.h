@@ -48,7 +48,11 @@ inline DataItemImage *placeImage(Project *project, const QString &uid, const QMa
 class ImageSite : public LocalSite
 {
 public:
-    explicit ImageSite(const QStringList &screens)
+    // The hook, when given, changes the project's folder before the project
+    // is opened (LocalSite).
+    explicit ImageSite(const QStringList &screens,
+                       const std::function<bool(const QString &folder)> &beforeOpening = {})
+        : LocalSite(beforeOpening)
     {
         if (project)
             setWorkScreens(project.get(), screens);

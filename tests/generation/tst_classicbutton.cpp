@@ -6,9 +6,12 @@
 #include "DragDrop/StyleExchangeRequest.h"
 #include "HTMLUtils.h"
 #include "ImageSite.h"
+#include "LinkModel/EntityLinkFile.h"
 #include "LinkModel/EntityLinkSendForm.h"
 #include "LinkModel/EntityUrl_www.h"
+#include "Project/Page.h"
 #include "Project/Screens/ScreenScaleRequest.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
 
 #include <QRegularExpression>
@@ -81,6 +84,8 @@ private slots:
     void aScreenWithoutRecordGeneratesTheDefaults();
     void scaleFonts();
     void styleExchangeStaysBetweenClassicButtons();
+    void resourcesAreTheNormalPictureAndTheLinkFile();
+    void aButtonOfAStoredPageIsWrittenFromItsKeys();
 };
 
 void TestClassicButton::registeredWithItsKeys()
@@ -361,6 +366,75 @@ void TestClassicButton::styleExchangeStaysBetweenClassicButtons()
     QCOMPARE(applied.buttonRecord(ScreenKey(ScreenResponsive("960"), false))->fontSize(), 17);
     QCOMPARE(applied.textRecord(LangKey(LANG, false))->label(), QStringLiteral("kept"));
     QCOMPARE(applied.link().type(), int(LINK_URL));
+}
+
+void TestClassicButton::resourcesAreTheNormalPictureAndTheLinkFile()
+{
+    ImageSite site({"960"});
+    QVERIFY(site.project);
+    const QString normal = site.import(QStringLiteral("alpha-100x80.png"), QStringLiteral("normal.png"));
+    const QString over = site.import(QStringLiteral("alpha-100x80.png"), QStringLiteral("over.png"));
+    const QString file = site.import(QStringLiteral("alpha-100x80.png"), QStringLiteral("file.png"));
+    QVERIFY(!normal.isEmpty() && !over.isEmpty() && !file.isEmpty());
+    DataItemButton *button = placeClassicButton(site, {{"960", QRect(0, 0, 165, 28)}});
+    button->normalState().picto().setUuidRes(normal);
+    button->overState().picto().setUuidRes(over);
+    auto *target = new EntityLinkFile;
+    target->file().setUuidRes(file);
+    button->link().setType(LINK_FILE);
+    button->link().setTarget(target);
+
+    ResourceUsageCollector collector(site.project.get());
+    button->collectResources(&collector);
+    QCOMPARE(collector.usedUuids(), (QStringList{normal, file}));
+}
+
+void TestClassicButton::aButtonOfAStoredPageIsWrittenFromItsKeys()
+{
+    // The site's contact page as an older version stored it, holding one
+    // uniform classic button with a record for the 960 screen only, an
+    // animated address link and texts holding markup.
+    const QString contact = QStringLiteral("618f8a40e84c4a8b8001de271152b17f");
+    ImageSite site({"960", "320"}, [&contact](const QString &folder) {
+        const QString path = folder + QStringLiteral("pages/") + contact + QStringLiteral(".xml");
+        return QFile::remove(path) &&
+               QFile::copy(QFINDTESTDATA("../data/buttons/classic_button_page.xml"), path);
+    });
+    QVERIFY(site.project);
+    Page *page = nullptr;
+    for (Page *candidate : site.project->pages()) {
+        if (candidate->uid() == contact)
+            page = candidate;
+    }
+    QVERIFY(page);
+    QCOMPARE(page->pageData()->items().size(), 1);
+    auto *button = dynamic_cast<DataItemButton *>(page->pageData()->items().at(0));
+    QVERIFY(button);
+
+    ImageSite::Generation generation(site.project.get(), Project::GENERATION_LOCAL, LANG, page);
+    button->generateHtml(&generation.item());
+    const QString html = generation.item().html();
+    const QRegularExpression element(
+        QRegularExpression::escape(
+            QStringLiteral("<a href=\"https://x.example/\"  ><div  title=\"say &quot;hi&quot;\" class='")) +
+        QStringLiteral("[^']* trvoRipple'>") +
+        QRegularExpression::escape(
+            QStringLiteral("<div class='halo-box'></div><div class=\"text_content\">"
+                           "<span>&lt;i&gt;x&lt;/i&gt; &amp; y</span></div></div></a>")));
+    QVERIFY2(element.match(html).hasMatch(), qPrintable(html));
+    QCOMPARE(generation.screenCss("960", QStringLiteral(".text_content")),
+             QStringLiteral("font-size:14px;padding-left:8px;padding-right:8px;"));
+    // The screen without a record is written from the record's defaults.
+    QCOMPARE(generation.screenCss("320", QStringLiteral(".text_content")),
+             QStringLiteral("font-size:12px;padding-left:5px;padding-right:5px;"));
+    const QString plain = generation.globalCss();
+    QVERIFY2(
+        plain.contains(QStringLiteral("background-color:%1").arg(HTMLUtils::colorToCss(QColor("#336699")))),
+        qPrintable(plain));
+    const QString hover = generation.globalCss(QString(), 1);
+    QVERIFY2(
+        hover.contains(QStringLiteral("background-color:%1").arg(HTMLUtils::colorToCss(QColor("#993366")))),
+        qPrintable(hover));
 }
 
 APP_TEST_MAIN(TestClassicButton)
