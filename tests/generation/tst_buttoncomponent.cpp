@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "ComponentItems/Button/DataItemButton.h"
 #include "ComponentItems/Button/DataItemButtonV2.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/LangKey.h"
@@ -91,7 +92,8 @@ QString memberXml(const QString &xml, const QString &key)
 
 // The palette's button component: a new button, the move of the texts of
 // older files into the core, its page element around the core's markup,
-// its style exchange and the resources it publishes.
+// its style exchange and the resources it publishes (and those of the
+// classic button).
 class TestButtonComponent : public QObject
 {
     Q_OBJECT
@@ -106,6 +108,7 @@ private slots:
     void pageElement();
     void oneEntryPerScreenFromItsSourceScreen();
     void styleExchange();
+    void resourcesAreTheNormalPictureAndTheLinkFile_data();
     void resourcesAreTheNormalPictureAndTheLinkFile();
     void descriptorTabs();
 };
@@ -318,21 +321,50 @@ void TestButtonComponent::styleExchange()
     QCOMPARE(applied.core().texts().label().toPlainText(LANG), QStringLiteral("kept"));
 }
 
+void TestButtonComponent::resourcesAreTheNormalPictureAndTheLinkFile_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("palette button") << false;
+    QTest::newRow("classic button") << true;
+}
+
 void TestButtonComponent::resourcesAreTheNormalPictureAndTheLinkFile()
 {
+    QFETCH(bool, classic);
     ImageSite site({"960"});
     QVERIFY(site.project);
     const QString normal = site.import(QStringLiteral("alpha-100x80.png"), QStringLiteral("normal.png"));
     const QString over = site.import(QStringLiteral("alpha-100x80.png"), QStringLiteral("over.png"));
     const QString file = site.import(QStringLiteral("alpha-100x80.png"), QStringLiteral("file.png"));
     QVERIFY(!normal.isEmpty() && !over.isEmpty() && !file.isEmpty());
-    DataItemButtonV2 *button = placeButton(site, {{"960", QRect(0, 0, 165, 28)}});
-    button->core().normalState().picto().setUuidRes(normal);
-    button->core().overState().picto().setUuidRes(over);
-    button->link().setType(LINK_FILE);
+    DataItemBase *button = nullptr;
+    StateButtonProperty *normalState = nullptr;
+    StateButtonProperty *overState = nullptr;
+    EntityLink *link = nullptr;
+    if (classic) {
+        // As an older page holds it.
+        const QByteArray content = DataItemButton().defaultContent(LangKey(LANG));
+        auto *stored =
+            dynamic_cast<DataItemButton *>(Serializable::newInstanceFromString(QString::fromUtf8(content)));
+        QVERIFY(stored);
+        site.project->homePage()->pageData()->items().append(stored);
+        button = stored;
+        normalState = &stored->normalState();
+        overState = &stored->overState();
+        link = &stored->link();
+    } else {
+        DataItemButtonV2 *placed = placeButton(site, {{"960", QRect(0, 0, 165, 28)}});
+        button = placed;
+        normalState = &placed->core().normalState();
+        overState = &placed->core().overState();
+        link = &placed->link();
+    }
+    normalState->picto().setUuidRes(normal);
+    overState->picto().setUuidRes(over);
+    link->setType(LINK_FILE);
     auto *target = new EntityLinkFile;
     target->file().setUuidRes(file);
-    button->link().setTarget(target);
+    link->setTarget(target);
 
     ResourceUsageCollector collector(site.project.get());
     button->collectResources(&collector);

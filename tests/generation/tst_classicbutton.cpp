@@ -6,12 +6,10 @@
 #include "DragDrop/StyleExchangeRequest.h"
 #include "HTMLUtils.h"
 #include "ImageSite.h"
-#include "LinkModel/EntityLinkFile.h"
 #include "LinkModel/EntityLinkSendForm.h"
 #include "LinkModel/EntityUrl_www.h"
 #include "Project/Page.h"
 #include "Project/Screens/ScreenScaleRequest.h"
-#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
 
 #include <QRegularExpression>
@@ -84,7 +82,6 @@ private slots:
     void aScreenWithoutRecordGeneratesTheDefaults();
     void scaleFonts();
     void styleExchangeStaysBetweenClassicButtons();
-    void resourcesAreTheNormalPictureAndTheLinkFile();
     void aButtonOfAStoredPageIsWrittenFromItsKeys();
 };
 
@@ -366,27 +363,6 @@ void TestClassicButton::styleExchangeStaysBetweenClassicButtons()
     QCOMPARE(applied.buttonRecord(ScreenKey(ScreenResponsive("960"), false))->fontSize(), 17);
     QCOMPARE(applied.textRecord(LangKey(LANG, false))->label(), QStringLiteral("kept"));
     QCOMPARE(applied.link().type(), int(LINK_URL));
-}
-
-void TestClassicButton::resourcesAreTheNormalPictureAndTheLinkFile()
-{
-    ImageSite site({"960"});
-    QVERIFY(site.project);
-    const QString normal = site.import(QStringLiteral("alpha-100x80.png"), QStringLiteral("normal.png"));
-    const QString over = site.import(QStringLiteral("alpha-100x80.png"), QStringLiteral("over.png"));
-    const QString file = site.import(QStringLiteral("alpha-100x80.png"), QStringLiteral("file.png"));
-    QVERIFY(!normal.isEmpty() && !over.isEmpty() && !file.isEmpty());
-    DataItemButton *button = placeClassicButton(site, {{"960", QRect(0, 0, 165, 28)}});
-    button->normalState().picto().setUuidRes(normal);
-    button->overState().picto().setUuidRes(over);
-    auto *target = new EntityLinkFile;
-    target->file().setUuidRes(file);
-    button->link().setType(LINK_FILE);
-    button->link().setTarget(target);
-
-    ResourceUsageCollector collector(site.project.get());
-    button->collectResources(&collector);
-    QCOMPARE(collector.usedUuids(), (QStringList{normal, file}));
 }
 
 void TestClassicButton::aButtonOfAStoredPageIsWrittenFromItsKeys()

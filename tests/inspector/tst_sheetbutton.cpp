@@ -8,6 +8,7 @@
 #include "EditorTestMain.h"
 #include "Inspector/InspectorEditor.h"
 #include "LineEdit.h"
+#include "MainToolBarAndMenu/MenuEdition.h"
 #include "Project/Languages/LanguageManager.h"
 #include "SceneFixture.h"
 #include "WebView/GraphicsWebView.h"
@@ -30,28 +31,49 @@ QByteArray classicButton(const LangKey &key)
     return DataItemButton().defaultContent(key);
 }
 
+using ButtonContent = QByteArray (*)(const LangKey &);
+
 // A new button with the default content of its kind in the current
-// language (the palette's button unless told otherwise; a classic one as an
-// older page holds it), on the open test project's home page, shown and
-// selected in the inspector.
+// language, 165 x 28 at the point of the 1024 screen, added to the page.
+DataItemBase *addButton(BasePage *page, ButtonContent content, const QPointF &at)
+{
+    LangKey key;
+    key.setCurrentLanguage();
+    auto *component =
+        dynamic_cast<DataItemBase *>(Serializable::newInstanceFromString(QString::fromUtf8(content(key))));
+    if (!component)
+        return nullptr;
+    DataResponsiveComp *record =
+        component->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("1024"))));
+    record->geometry().setSize(QSize(165, 28));
+    record->geometry().setPos(at);
+    page->pageData()->items().append(component);
+    return component;
+}
+
+// The normal state of either kind of button.
+StateButtonProperty *normalStateOf(DataItemBase *component)
+{
+    if (auto *button = dynamic_cast<DataItemButtonV2 *>(component))
+        return &button->core().normalState();
+    if (auto *classic = dynamic_cast<DataItemButton *>(component))
+        return &classic->normalState();
+    return nullptr;
+}
+
+// A new button of its kind (the palette's button unless told otherwise; a
+// classic one as an older page holds it) on the open test project's home
+// page, shown and selected in the inspector.
 struct ButtonSheetFixture
 {
-    explicit ButtonSheetFixture(QByteArray (*content)(const LangKey &) = &paletteButton)
+    explicit ButtonSheetFixture(ButtonContent content = &paletteButton)
     {
-        LangKey key;
-        key.setCurrentLanguage();
-        component = dynamic_cast<DataItemBase *>(
-            Serializable::newInstanceFromString(QString::fromUtf8(content(key))));
+        component = addButton(fixture.page, content, QPointF(300, 200));
         if (!component)
             return;
         button = dynamic_cast<DataItemButtonV2 *>(component);
         if (button)
             button->core().texts().label().setPlainText(QStringLiteral("en"), QStringLiteral("Go"));
-        DataResponsiveComp *record =
-            component->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("1024"))));
-        record->geometry().setSize(QSize(165, 28));
-        record->geometry().setPos(QPointF(300, 200));
-        fixture.page->pageData()->items().append(component);
         fixture.show(fixture.page);
         fixture.scene->selectItemsWithIds({component->getUID()}, false);
     }
@@ -127,6 +149,8 @@ private slots:
     void classicTextsAreStoredInOneStepAndShown();
     void classicSizeAndMarginArePerScreen();
     void classicLinkedColoursFollowTheNewRenderingType();
+    void theEditMenuCarriesTheStyleBetweenButtonsOfAKind_data();
+    void theEditMenuCarriesTheStyleBetweenButtonsOfAKind();
 };
 
 void TestSheetButton::showsTheTextsOfTheCurrentLanguage()
@@ -287,6 +311,66 @@ void TestSheetButton::classicLinkedColoursFollowTheNewRenderingType()
     QCOMPARE(f.editedClassic()->renderingType(), int(BUTTON_RENDERING_GRADIENT));
     QVERIFY(f.editedClassic()->normalState().gradientColor().color() !=
             f.editedClassic()->normalState().backgroundColor().color());
+    QTest::keyClick(type, Qt::Key_Down);
+    QCOMPARE(f.editedClassic()->renderingType(), int(BUTTON_RENDERING_UNIFORM));
+    for (StateButtonProperty *state : {&f.editedClassic()->normalState(), &f.editedClassic()->overState()})
+        QCOMPARE(state->gradientColor().color(), state->backgroundColor().color());
+}
+
+void TestSheetButton::theEditMenuCarriesTheStyleBetweenButtonsOfAKind_data()
+{
+    QTest::addColumn<bool>("classicSource");
+    QTest::addColumn<bool>("classicTarget");
+    QTest::newRow("palette button to palette button: applied") << false << false;
+    QTest::newRow("classic button to classic button: applied") << true << true;
+    QTest::newRow("a palette button's style is not offered to a classic button") << false << true;
+    QTest::newRow("a classic button's style is not offered to a palette button") << true << false;
+}
+
+void TestSheetButton::theEditMenuCarriesTheStyleBetweenButtonsOfAKind()
+{
+    QFETCH(bool, classicSource);
+    QFETCH(bool, classicTarget);
+    SceneFixture fixture;
+    DataItemBase *source =
+        addButton(fixture.page, classicSource ? &classicButton : &paletteButton, QPointF(300, 200));
+    DataItemBase *target =
+        addButton(fixture.page, classicTarget ? &classicButton : &paletteButton, QPointF(300, 400));
+    QVERIFY(source && target);
+    normalStateOf(source)->backgroundColor() = WColorRGBA(Qt::red);
+    const QString targetUid = target->getUID();
+    const QColor targetColour = normalStateOf(target)->backgroundColor().color();
+    fixture.show(fixture.page);
+    MenuEdition menu(fixture.view.get(), fixture.scene->undoStack(), fixture.scene->actionsHandler(), false);
+    QAction *copy = nullptr;
+    QAction *apply = nullptr;
+    for (QAction *action : menu.actions()) {
+        if (action->shortcut() == QKeySequence(Qt::SHIFT + Qt::Key_C))
+            copy = action;
+        if (action->shortcut() == QKeySequence(Qt::SHIFT + Qt::Key_V))
+            apply = action;
+    }
+    QVERIFY(copy && apply);
+
+    fixture.scene->selectItemsWithIds({source->getUID()}, false);
+    QVERIFY(copy->isVisible());
+    copy->trigger();
+    fixture.scene->selectItemsWithIds({targetUid}, false);
+    const bool sameKind = classicSource == classicTarget;
+    QCOMPARE(apply->isVisible(), sameKind);
+    if (!sameKind)
+        return;
+    QCOMPARE(apply->text(), QStringLiteral("Apply properties in selected component (Button zone)"));
+    const int steps = fixture.scene->undoStack()->count();
+    apply->trigger();
+    QCOMPARE(fixture.scene->undoStack()->count(), steps + 1);
+    auto *applied = dynamic_cast<PageItem *>(fixture.scene->findItemByUid(targetUid));
+    QVERIFY(applied);
+    QCOMPARE(normalStateOf(applied->dataItemBase())->backgroundColor().color(), QColor(Qt::red));
+    fixture.scene->undoStack()->undo();
+    auto *restored = dynamic_cast<PageItem *>(fixture.scene->findItemByUid(targetUid));
+    QVERIFY(restored);
+    QCOMPARE(normalStateOf(restored->dataItemBase())->backgroundColor().color(), targetColour);
 }
 
 EDITOR_TEST_MAIN(TestSheetButton)
