@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Project/Screens/ScreenResponsive.h"
+#include "SettingsProject/BaseProjectSheet.h"
+
+class ListViewSocial;
+class MoveableIconItem;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class ScreenSelectorForSocialWidget;
+class SocialToolbarItemData;
+class SocialToolbarSettings;
+class ViewButtonBox;
+
+// The project's social bar: its networks in order, each with its link,
+// label, icon and colours, and per screen whether the bar shows and where.
+// While the dialog is open the list's entries hold the only copies of the
+// items (serialized); OK rebuilds the working copy's list from them.
+class SocialTools2ProjectSheet : public BaseProjectSheet
+{
+    Q_OBJECT
+
+public:
+    SocialTools2ProjectSheet(const QString &title, ProjectData *workingCopy, QWidget *parent = nullptr);
+
+    bool validAndSave(SettingsSheetValidationStatus *status) override;
+
+public slots:
+    // The menu of the networks not listed yet.
+    void clickMenuSocial();
+    // Adds the network of the menu action sending the signal.
+    void addSocial();
+    void editComponentgeneric(const QString &key);
+    // Edits the selected entry.
+    void editComponentgeneric();
+    void removeComponentgeneric();
+    void onAboutToChangeScreen();
+    void onChangeScreen(ScreenResponsive screen);
+
+private:
+    SocialToolbarSettings &settings() const;
+    void buildForm();
+    void loadItems();
+    void addItemToView(SocialToolbarItemData &item, bool loading);
+    void updateItemIcon(MoveableIconItem *entry);
+    void loadScreenValues();
+    void storeScreenValues();
+
+    ListViewSocial *mList = nullptr;
+    ViewButtonBox *mButtons = nullptr;
+    QLabel *mScreensTitle = nullptr;
+    ScreenSelectorForSocialWidget *mScreens = nullptr;
+    QGroupBox *mEnabled = nullptr;
+    QComboBox *mDisposition = nullptr;
+};
