@@ -1,5 +1,7 @@
 #include "ScreenSelectorForSocialWidget.h"
 
+#include "DrawUtils.h"
+#include "GeneralGui/EditorUiStyle.h"
 #include "Project/Screens/ScreenRespManager.h"
 
 namespace {
@@ -12,6 +14,8 @@ constexpr int BUTTON_KIND = 2;
 ScreenSelectorForSocialWidget::ScreenSelectorForSocialWidget(QWidget *parent)
     : ScreenRespGenericWidget(parent, BUTTON_KIND)
 {
+    // The screens' pictures are drawn light, for the tool bar's colour.
+    DrawUtils::setWidgetColorBackground(this, EditorUiStyle::color(1));
     refreshScreens();
 }
 

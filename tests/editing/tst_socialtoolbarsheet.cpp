@@ -1,13 +1,12 @@
 #include "ComponentItems/SocialToolbar/SocialToolbarSettings.h"
 #include "EditorTestMain.h"
-#include "FileUtils.h"
 #include "HeldMouseDrag.h"
 #include "MoveableIconItem.h"
 #include "NextModalDialog.h"
+#include "OpenedSiteCopy.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "ProjectGui/Screens/ScreenRespButton.h"
-#include "ProjectTestHelpers.h"
 #include "ScreenLists.h"
 #include "ScriptedMessageBoxes.h"
 #include "SettingsProject/EditGenericSocialDialog.h"
@@ -156,10 +155,8 @@ private slots:
 
 void TestSocialToolbarSheet::initTestCase()
 {
-    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir.path()));
     QString error;
-    QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
-                                                         projectFolder(mProjectDir), &error),
+    QVERIFY2(openSiteCopy(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir, &error),
              qPrintable(error));
     QVERIFY(project());
     QCOMPARE(keysOf(ScreenRespManager::instance()->workScreens()), QStringList({WIDE, NARROW}));
