@@ -76,7 +76,7 @@ void makePerScreen(SmtResponsiveValue_Int &setting, int defaultValue)
 
 SocialTools2ProjectSheet::SocialTools2ProjectSheet(const QString &title, ProjectData *workingCopy,
                                                    QWidget *parent)
-    : BaseProjectSheet(title, workingCopy, parent)
+    : BaseProjectSheet(title, workingCopy, parent), mStoredAtOpen(workingCopy->socialToolbarSettings())
 {
     buildForm();
     connect(mList, &MoveableIconView::requestEditMoveableItem, this,
@@ -100,6 +100,7 @@ SocialTools2ProjectSheet::SocialTools2ProjectSheet(const QString &title, Project
         mDisposition->addItem(SocialToolbarSettings::dispositionName(disposition), disposition);
     mScreensTitle->setVisible(ScreenRespManager::instance()->workScreens().size() > 1);
     loadScreenValues();
+    mShownAtOpen = shownState();
 }
 
 SocialToolbarSettings &SocialTools2ProjectSheet::settings() const
@@ -286,16 +287,37 @@ void SocialTools2ProjectSheet::storeScreenValues()
     bar.dispositionByScreen().setComputedValue(mDisposition->currentData().toInt(), key);
 }
 
+QString SocialTools2ProjectSheet::shownState() const
+{
+    QStringList parts;
+    for (int row = 0; row < mList->count(); ++row)
+        parts << mList->entry(row)->dataString();
+    const SocialToolbarSettings &bar = settings();
+    for (const ScreenResponsive &screen : ScreenRespManager::instance()->workScreens()) {
+        const QString key = screen.key();
+        parts << QStringLiteral("%1 %2 %3")
+                     .arg(key)
+                     .arg(bar.enabledByScreen().computedValue(key, 0))
+                     .arg(bar.dispositionByScreen().computedValue(key,
+                                                                  SocialToolbarSettings::DISPOSITION_LEFT));
+    }
+    return parts.join(QLatin1Char('\n'));
+}
+
 bool SocialTools2ProjectSheet::validAndSave(SettingsSheetValidationStatus *)
 {
     storeScreenValues();
-    SmartList<SocialToolbarItemData> &items = settings().items();
-    // Elements of a kind this version cannot read stay in the list.
-    while (!items.isEmpty())
-        items.removeAt(items.size() - 1);
-    for (int row = 0; row < mList->count(); ++row) {
-        if (std::unique_ptr<SocialToolbarItemData> item = itemOf(mList->entry(row)))
-            items.append(item.release());
+    if (shownState() == mShownAtOpen) {
+        settings() = mStoredAtOpen;
+    } else {
+        SmartList<SocialToolbarItemData> &items = settings().items();
+        // Elements of a kind this version cannot read stay in the list.
+        while (!items.isEmpty())
+            items.removeAt(items.size() - 1);
+        for (int row = 0; row < mList->count(); ++row) {
+            if (std::unique_ptr<SocialToolbarItemData> item = itemOf(mList->entry(row)))
+                items.append(item.release());
+        }
     }
     settings().updateImageUsages(ProjectProxyGlobal::currentProject());
     return true;

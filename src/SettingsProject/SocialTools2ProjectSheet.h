@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentItems/SocialToolbar/SocialToolbarSettings.h"
 #include "Project/Screens/ScreenResponsive.h"
 #include "SettingsProject/BaseProjectSheet.h"
 
@@ -9,14 +10,14 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class ScreenSelectorForSocialWidget;
-class SocialToolbarItemData;
-class SocialToolbarSettings;
 class ViewButtonBox;
 
 // The project's social bar: its networks in order, each with its link,
 // label, icon and colours, and per screen whether the bar shows and where.
 // While the dialog is open the list's entries hold the only copies of the
-// items (serialized); OK rebuilds the working copy's list from them.
+// items (serialized); OK rebuilds the working copy's list from them, unless
+// the sheet shows what it showed when it opened: the bar then stays as
+// stored, so that an OK given for another sheet generates no page again.
 class SocialTools2ProjectSheet : public BaseProjectSheet
 {
     Q_OBJECT
@@ -46,6 +47,9 @@ private:
     void updateItemIcon(MoveableIconItem *entry);
     void loadScreenValues();
     void storeScreenValues();
+    // The items in order and each work screen's values, as the pages would
+    // show them.
+    QString shownState() const;
 
     ListViewSocial *mList = nullptr;
     ViewButtonBox *mButtons = nullptr;
@@ -53,4 +57,6 @@ private:
     ScreenSelectorForSocialWidget *mScreens = nullptr;
     QGroupBox *mEnabled = nullptr;
     QComboBox *mDisposition = nullptr;
+    SocialToolbarSettings mStoredAtOpen;
+    QString mShownAtOpen;
 };

@@ -120,6 +120,14 @@ SocialToolbarItemData *newItem(int type)
     return item;
 }
 
+// Stores the networks a new bar starts with, so that a test whose OK
+// changes nothing still finds them.
+void storeFirstNetworks()
+{
+    for (int type : {1, 2, 9})
+        bar().items().append(newItem(type));
+}
+
 } // namespace
 
 // The social bar's sheet of the project settings dialog over the e2e site
@@ -183,9 +191,16 @@ void TestSocialToolbarSheet::anEmptyBarStartsWithThreeNetworks()
     });
     QCOMPARE(bar().items().size(), 0);
 
+    // An OK that changes nothing on the sheet leaves the bar as stored.
     runSheet(true, [](SocialTools2ProjectSheet *) {});
+    QCOMPARE(bar().toString(), SocialToolbarSettings().toString());
+
+    runSheet(true, [](SocialTools2ProjectSheet *sheet) {
+        child<QGroupBox>(sheet, "gb_enable_social_bar")->setChecked(true);
+    });
     QCOMPARE(storedTypes(), QList<int>({1, 2, 9}));
     QCOMPARE(bar().items().at(2)->link(), QStringLiteral("mailto:?subject=Check This out"));
+    QCOMPARE(bar().enabledByScreen().computedValue(WIDE, 0), 1);
 }
 
 void TestSocialToolbarSheet::theAddMenuOffersTheUnlistedNetworksOnly()
@@ -322,6 +337,7 @@ void TestSocialToolbarSheet::theNameIsStoredSimplified()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     QFETCH(QString, label);
+    storeFirstNetworks();
     runSheet(true, [&](SocialTools2ProjectSheet *sheet) {
         editEntry(list(sheet), QStringLiteral("twitter"), [&](EditGenericSocialDialog *dialog) {
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Twitter"));
@@ -353,6 +369,7 @@ void TestSocialToolbarSheet::aLinkThatRunsCodeIsRefused()
     QFETCH(QString, link);
     QFETCH(bool, refused);
     ScriptedMessageBoxes boxes;
+    storeFirstNetworks();
     runSheet(true, [&](SocialTools2ProjectSheet *sheet) {
         editEntry(list(sheet), QStringLiteral("facebook"), [&](EditGenericSocialDialog *dialog) {
             child<QLineEdit>(dialog, "edit_link")->setText(link);
@@ -385,6 +402,7 @@ void TestSocialToolbarSheet::removingAsksFirst()
     QFETCH(QList<int>, kept);
     ScriptedMessageBoxes boxes;
     boxes.answers << QMessageBox::StandardButton(answer);
+    storeFirstNetworks();
     runSheet(true, [](SocialTools2ProjectSheet *sheet) {
         ListViewSocial *view = list(sheet);
         view->setCurrentItem(view->findByKey(QStringLiteral("twitter")));
