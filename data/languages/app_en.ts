@@ -882,6 +882,29 @@
     </message>
 </context>
 <context>
+    <name>EditGenericSocialDialog</name>
+    <message>
+        <source>Bg color</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Custom icon</source>
+        <translation>Icon</translation>
+    </message>
+    <message>
+        <source>Item link url</source>
+        <translation>Link address</translation>
+    </message>
+    <message>
+        <source>Text &amp; icon color</source>
+        <translation>Text and icon colour</translation>
+    </message>
+    <message>
+        <source>This link is refused: an address of the scheme &quot;%1:&quot; would run code in the visitor's browser. Type a web or mail address.</source>
+        <translation>This link is refused: an address of the scheme &quot;%1:&quot; would run code in the visitor's browser. Type a web or mail address.</translation>
+    </message>
+</context>
+<context>
     <name>EditProjectNameDialog</name>
     <message>
         <source>Project name edition</source>
@@ -2304,13 +2327,6 @@
     </message>
 </context>
 <context>
-    <name>PlaceholderProjectSheet</name>
-    <message>
-        <source>These settings cannot be edited in this version yet.</source>
-        <translation>These settings cannot be edited in this version yet.</translation>
-    </message>
-</context>
-<context>
     <name>PopupFilteringComponentDisplay</name>
     <message numerus="yes">
         <source>%n components have mask lang</source>
@@ -3666,6 +3682,29 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>left position</source>
         <translation>Left</translation>
+    </message>
+</context>
+<context>
+    <name>SocialTools2ProjectSheet</name>
+    <message>
+        <source>Activate social toolbar</source>
+        <translation>Show the social bar</translation>
+    </message>
+    <message>
+        <source>Choose items of social bar</source>
+        <translation>Networks of the social bar</translation>
+    </message>
+    <message>
+        <source>Description social bar</source>
+        <translation>The bar floats beside or below every page. Add, remove or drag the networks to order them; double-click one to edit its link, label, icon and colours.</translation>
+    </message>
+    <message>
+        <source>Disposition</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Settings according screens</source>
+        <translation>Settings per screen</translation>
     </message>
 </context>
 <context>

@@ -20,11 +20,11 @@
 #include "SettingsProject/GeneralSettingsProjectSheet.h"
 #include "SettingsProject/HtaccessProjectSheet.h"
 #include "SettingsProject/MultiLangProjectSheet.h"
-#include "SettingsProject/PlaceholderProjectSheet.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
 #include "SettingsProject/ResponsiveGridProjectSheet.h"
 #include "SettingsProject/ResponsiveSettingsProjectSheet.h"
 #include "SettingsProject/RestrictedAccessProjectSheet.h"
+#include "SettingsProject/SocialTools2ProjectSheet.h"
 #include "SettingsProject/ThirdPartyApiProjectSheet.h"
 #include "SettingsProject/WorkerDialog/SettingsProjectWorkerDialog.h"
 
@@ -81,8 +81,7 @@ SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
     mWorkingCopy.slowCopy(project->projectData());
     ProjectData *copy = &mWorkingCopy;
 
-    // In the order of the category list; a sheet whose settings cannot be
-    // edited yet keeps its place as a placeholder.
+    // In the order of the category list.
     addSheet(responsiveSheet(tr("Responsive settings"), copy),
              tr("Design your website according all device"));
     addSheet(new PublicationSettingsProjectSheet(tr("Publication settings"), copy),
@@ -97,7 +96,7 @@ SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
     addSheet(new GeneralSettingsProjectSheet(tr("Website Favicon"), copy));
     addSheet(new FormsSettingsSheet(tr("Social and communication"), copy),
              tr("Define global commuication information (email...)"));
-    addSheet(new PlaceholderProjectSheet(tr("Social Toolbar"), copy));
+    addSheet(new SocialTools2ProjectSheet(tr("Social Toolbar"), copy));
     addSheet(new ThirdPartyApiProjectSheet(tr("Third party services and API"), copy));
     addSheet(new ConfidentialityProjectSheet(tr("RGPD and Confidentiality"), copy));
     addSheet(new HtaccessProjectSheet(tr("Htaccess file edition"), copy), QString(),

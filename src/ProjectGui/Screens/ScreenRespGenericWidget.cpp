@@ -11,8 +11,8 @@
 
 #include <algorithm>
 
-ScreenRespGenericWidget::ScreenRespGenericWidget(QWidget *parent)
-    : QWidget(parent), mLayout(new QHBoxLayout(this))
+ScreenRespGenericWidget::ScreenRespGenericWidget(QWidget *parent, int buttonKind)
+    : QWidget(parent), mLayout(new QHBoxLayout(this)), mButtonKind(buttonKind)
 {
     mLayout->setContentsMargins(0, 0, 0, 0);
     mLayout->setSpacing(0);
@@ -21,8 +21,6 @@ ScreenRespGenericWidget::ScreenRespGenericWidget(QWidget *parent)
     connect(ScreenRespManager::instance(), &ScreenRespManager::loaded, this,
             &ScreenRespGenericWidget::refreshScreens);
 }
-
-void ScreenRespGenericWidget::selectScreen(const ScreenResponsive &screen) {}
 
 void ScreenRespGenericWidget::refreshScreens()
 {
@@ -52,7 +50,7 @@ void ScreenRespGenericWidget::refreshScreens()
     }
     const ScreenResponsive current = manager->current();
     for (int i = 0; i < screens.size(); ++i) {
-        auto *button = new ScreenRespButton(this, screens.at(i), formats.value(i), 1);
+        auto *button = new ScreenRespButton(this, screens.at(i), formats.value(i), mButtonKind);
         button->setCheckable(true);
         mLayout->addWidget(button);
         mGroup->addButton(button);
@@ -68,6 +66,6 @@ void ScreenRespGenericWidget::onButtonClicked(QAbstractButton *button)
     if (!screenButton)
         return;
     emit aboutToChangeScreen();
-    selectScreen(screenButton->screen());
+    applyScreen(screenButton->screen());
     emit screenChanged(screenButton->screen());
 }

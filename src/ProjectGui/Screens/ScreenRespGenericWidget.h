@@ -10,12 +10,13 @@ class QHBoxLayout;
 
 // A row of one checkable button per work screen of the open project, widest
 // first, hidden when the project has fewer than two work screens. A click
-// announces the change and hands the screen to selectScreen().
+// announces the change and hands the screen to applyScreen(). The button
+// kind is the buttons' size type.
 class ScreenRespGenericWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ScreenRespGenericWidget(QWidget *parent);
+    explicit ScreenRespGenericWidget(QWidget *parent, int buttonKind = 1);
 
 signals:
     void aboutToChangeScreen();
@@ -25,7 +26,7 @@ public slots:
     void refreshScreens();
 
 protected:
-    virtual void selectScreen(const ScreenResponsive &screen);
+    virtual void applyScreen(const ScreenResponsive &screen) = 0;
 
 private slots:
     void onButtonClicked(QAbstractButton *button);
@@ -33,4 +34,5 @@ private slots:
 private:
     QHBoxLayout *mLayout = nullptr;
     QButtonGroup *mGroup = nullptr;
+    int mButtonKind;
 };

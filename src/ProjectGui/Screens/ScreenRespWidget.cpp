@@ -4,7 +4,7 @@
 
 ScreenRespWidget::ScreenRespWidget(QWidget *parent) : ScreenRespGenericWidget(parent) {}
 
-void ScreenRespWidget::selectScreen(const ScreenResponsive &screen)
+void ScreenRespWidget::applyScreen(const ScreenResponsive &screen)
 {
     ScreenRespManager::instance()->changeScreen(screen);
 }

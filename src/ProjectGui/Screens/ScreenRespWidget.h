@@ -10,5 +10,5 @@ public:
     explicit ScreenRespWidget(QWidget *parent);
 
 protected:
-    void selectScreen(const ScreenResponsive &screen) override;
+    void applyScreen(const ScreenResponsive &screen) override;
 };
