@@ -64,6 +64,8 @@ void TestZq4MigrationBrowser::migratedPagesLoadCleanly()
             QVERIFY2(page.result.value("title").toString() != QLatin1String("run"), output.constData());
             QVERIFY2(page.result.value("components").toInt() > 0, output.constData());
             ++pagesLoaded;
+            // The server stops when its log is not read.
+            server.takeLog();
         }
     }
     // The eight pages of the site in both languages.

@@ -45,13 +45,8 @@ void VrelkDataDynMenu::readGraphics()
         doc.colorValue(MENU_GRAPHICS + QStringLiteral("main_menu_border_color/col"), Qt::transparent));
     normal.textColor() = WColorRGBA(
         doc.colorValue(MENU_GRAPHICS + QStringLiteral("root_style/text_style/color/col"), Qt::black));
-    if (doc.boolValue(MENU_GRAPHICS + QStringLiteral("root_style/over_style/enabled"))) {
-        mMenu.overState().setEnabled(true);
-        mMenu.overState().backgroundColor() = WColorRGBA(doc.colorValue(
-            MENU_GRAPHICS + QStringLiteral("root_style/over_style/bg-color/col"), Qt::transparent));
-        mMenu.overState().textColor() = WColorRGBA(
-            doc.colorValue(MENU_GRAPHICS + QStringLiteral("root_style/over_style/color/col"), Qt::black));
-    }
+    readOverState(mMenu.overState(), QStringLiteral("root_style/over_style/"), QStringLiteral("bg-color"),
+                  QStringLiteral("color"));
 }
 
 void VrelkDataDynMenu::readSubMenuGraphics()
@@ -62,13 +57,21 @@ void VrelkDataDynMenu::readSubMenuGraphics()
         doc.colorValue(MENU_GRAPHICS + QStringLiteral("gradient_bg_sub_menu/col1/col"), Qt::white));
     sub.textColor() = WColorRGBA(
         doc.colorValue(MENU_GRAPHICS + QStringLiteral("submenu_style/text_style/color/col"), Qt::black));
-    if (doc.boolValue(MENU_GRAPHICS + QStringLiteral("submenu_style/over_style/enabled"))) {
-        sub.overState().setEnabled(true);
-        sub.overState().backgroundColor() = WColorRGBA(doc.colorValue(
-            MENU_GRAPHICS + QStringLiteral("submenu_style/over_style/color_bg/col"), Qt::transparent));
-        sub.overState().textColor() = WColorRGBA(doc.colorValue(
-            MENU_GRAPHICS + QStringLiteral("submenu_style/over_style/color_text/col"), Qt::black));
-    }
+    readOverState(sub.overState(), QStringLiteral("submenu_style/over_style/"), QStringLiteral("color_bg"),
+                  QStringLiteral("color_text"));
+}
+
+void VrelkDataDynMenu::readOverState(StateOverSubMenuProperty &state, const QString &path,
+                                     const QString &background, const QString &text)
+{
+    const QString base = MENU_GRAPHICS + path;
+    // Switched on, never off: the new menu's default stays otherwise.
+    if (!xml().boolValue(base + QStringLiteral("enabled")))
+        return;
+    state.setEnabled(true);
+    state.backgroundColor() =
+        WColorRGBA(xml().colorValue(base + background + QStringLiteral("/col"), Qt::transparent));
+    state.textColor() = WColorRGBA(xml().colorValue(base + text + QStringLiteral("/col"), Qt::black));
 }
 
 void VrelkDataDynMenu::readEntry(const QXmlItem &element, DataItemMenuEntry &entry, int depth)

@@ -24,6 +24,9 @@ protected:
 private:
     void readGraphics();
     void readSubMenuGraphics();
+    // The over state below the path, when its "enabled" is true.
+    void readOverState(StateOverSubMenuProperty &state, const QString &path, const QString &background,
+                       const QString &text);
     // Reads the entry of the element (the focus) and its sub-entries.
     void readEntry(const QXmlItem &element, DataItemMenuEntry &entry, int depth);
     // Gives the entry and its sub-entries their label in the language.
