@@ -68,8 +68,8 @@ void TestZq4MigrationBrowser::migratedPagesLoadCleanly()
             server.takeLog();
         }
     }
-    // The eight pages of the site in both languages.
-    QCOMPARE(pagesLoaded, 16);
+    // The nine pages of the site in both languages.
+    QCOMPARE(pagesLoaded, 18);
 }
 
 APP_TEST_MAIN(TestZq4MigrationBrowser)
