@@ -1942,6 +1942,14 @@
         <translation>%1 is missing.</translation>
     </message>
     <message>
+        <source>menu entries deeper than %1 levels are left out.</source>
+        <translation>menu entries deeper than %1 levels are left out.</translation>
+    </message>
+    <message>
+        <source>%1 is not copied: %2</source>
+        <translation>%1 is not copied: %2</translation>
+    </message>
+    <message>
         <source>%1 is not imported: %2</source>
         <translation>%1 is not imported: %2</translation>
     </message>

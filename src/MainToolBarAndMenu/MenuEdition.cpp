@@ -41,9 +41,7 @@ QList<QGraphicsItem *> asGraphicsItems(const QList<GraphicsItemEditor *> &items)
 // refer to their data in links by index, as the smart text writes them.
 QString classicHtmlAsOneParagraph(QString html, QList<QByteArray> &links)
 {
-    extractEncodedLinks(html, links);
-    static const QRegularExpression linkIndex(QStringLiteral("href=\"(\\d+)\""));
-    html.replace(linkIndex, QStringLiteral("data-link=\"\\1\""));
+    extractEncodedLinksAsDataLinks(html, links);
     for (const char *tag : {"p", "h1", "h2", "h3", "h4", "h5", "h6"}) {
         const QString name = QLatin1String(tag);
         html.replace(QRegularExpression(QStringLiteral("<%1[^>]*>").arg(name)), QStringLiteral(" "));

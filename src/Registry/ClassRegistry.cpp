@@ -36,6 +36,7 @@
 #include "MIGRATION_PROJETCS/Mosslat/DataBlockSubBox.h"
 #include "MIGRATION_PROJETCS/Mosslat/DataRow.h"
 #include "MIGRATION_PROJETCS/Mosslat/DataRowVerticalSpacer.h"
+#include "MIGRATION_PROJETCS/ZQ4/Components/Zq4ComponentReaders.h"
 #include "Serializable.h"
 #include "WebFont_GFont_Datas.h"
 
@@ -109,6 +110,8 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataBlock>(QStringLiteral("DataBlock"));
     Serializable::initClassIdOf<DataBlockSubBox>(QStringLiteral("DataBlockSubBox"));
     Serializable::initClassIdOf<DataBlockGridGeometry>(QStringLiteral("DataBlockGridGeometry"));
+    // Project manager: the readers of old ZQ4 components, by kind.
+    registerZq4ComponentReaders();
 
     // Grid layout.
 

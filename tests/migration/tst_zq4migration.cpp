@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
 #include "DatasMultiPart/PageResponsiveData.h"
+#include "MIGRATION_PROJETCS/ZQ4/MigrationXmlDocument.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationZq4Worker.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Page.h"
@@ -46,7 +47,6 @@ class TestZq4Migration : public QObject
     }
 
 private slots:
-    void initTestCase() { PlacingImageReader::registerForImages(); }
     void init() { mDir = std::make_unique<QTemporaryDir>(); }
     void migratesTheSite();
     void siteInASubFolder_data();

@@ -26,6 +26,7 @@ Project *MapBasePageZq4::project() const
 
 bool MapBasePageZq4::open(const QString &fileName, QString *error)
 {
+    mFileName = fileName;
     return process()->openSourceFile(mDocument, MigrationZq4MainProcess::PAGES_FOLDER + fileName, error);
 }
 

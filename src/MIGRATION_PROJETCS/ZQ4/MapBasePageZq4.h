@@ -27,6 +27,8 @@ public:
 
     // Opens the file of the web-pages folder; error tells why it cannot be read.
     bool open(const QString &fileName, QString *error);
+    // The name of the file opened last.
+    QString fileName() const { return mFileName; }
     bool readComponents();
     // Whether an element of the language applies to this page, and under
     // which code: a multilingual page of a multilingual project takes the
@@ -50,6 +52,7 @@ private:
     void readComponent(const QXmlItem &item);
 
     MigrationXmlDocument mDocument;
+    QString mFileName;
     Zq4ProjectReader *mProjectReader;
     ScreenKey mScreenKey;
     bool mMultilingualPage = false;

@@ -209,21 +209,29 @@ ResourceAddedStatus MigrationZq4MainProcess::importResource(int type, const QStr
 {
     if (!project() || oldName.isEmpty())
         return ResourceAddedStatus();
+    const QString path = sourceFilePath(folder, oldName);
+    if (path.isEmpty())
+        return ResourceAddedStatus(mSourceFolder + folder + oldName);
+    ResourceAddedStatus status = project()->resourcesHandler()->add(type, path, mImageParameters);
+    if (status.uid().isEmpty())
+        addWarning(tr("%1 is not imported: %2").arg(folder + oldName, status.errorMessage()));
+    return status;
+}
+
+QString MigrationZq4MainProcess::sourceFilePath(const QString &folder, const QString &oldName)
+{
     // An old name is one file name of its folder, nothing else.
-    const bool plainName = !oldName.contains(QLatin1Char('/')) && !oldName.contains(QLatin1Char('\\')) &&
-                           oldName != QLatin1String(".") && oldName != QLatin1String("..");
+    const bool plainName = !oldName.isEmpty() && !oldName.contains(QLatin1Char('/')) &&
+                           !oldName.contains(QLatin1Char('\\')) && oldName != QLatin1String(".") &&
+                           oldName != QLatin1String("..");
     const QString path = mSourceFolder + folder + oldName;
     QString error;
     if (!plainName)
         error = tr("%1 is not a file name of the site.").arg(oldName);
     else if (FileUtils::checkInsideFolder(path, mSourceFolder, &error) && !QFileInfo(path).isFile())
         error = tr("%1 is missing.").arg(folder + oldName);
-    if (!error.isEmpty()) {
-        addWarning(error);
-        return ResourceAddedStatus(path);
-    }
-    ResourceAddedStatus status = project()->resourcesHandler()->add(type, path, mImageParameters);
-    if (status.uid().isEmpty())
-        addWarning(tr("%1 is not imported: %2").arg(folder + oldName, status.errorMessage()));
-    return status;
+    if (error.isEmpty())
+        return path;
+    addWarning(error);
+    return QString();
 }

@@ -50,6 +50,10 @@ public:
     // resources; a status without uid when it is not imported.
     ResourceAddedStatus importImage(const QString &oldName);
     ResourceAddedStatus importFile(const QString &oldName);
+    // The path of the file with that old name in the folder (IMAGES_FOLDER,
+    // FILES_FOLDER) of the site; empty, with a warning, when the name is not
+    // one file name of that folder or the file is missing.
+    QString sourceFilePath(const QString &folder, const QString &oldName);
 
     // The uid given to the document of the old page or template file.
     QString pageUid(const QString &fileName) const { return mPageUids.value(fileName); }

@@ -101,3 +101,10 @@ void extractEncodedLinks(QString &html, QList<QByteArray> &links)
         return replacement;
     });
 }
+
+void extractEncodedLinksAsDataLinks(QString &html, QList<QByteArray> &links)
+{
+    extractEncodedLinks(html, links);
+    static const QRegularExpression linkIndex(QStringLiteral("href=\"(\\d+)\""));
+    html.replace(linkIndex, QStringLiteral("data-link=\"\\1\""));
+}

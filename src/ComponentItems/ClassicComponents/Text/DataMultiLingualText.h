@@ -64,3 +64,6 @@ private:
 // ("0", "1", ...), which receives the decoded bytes of each (link XML, or
 // whatever the href held).
 void extractEncodedLinks(QString &html, QList<QByteArray> &links);
+// As extractEncodedLinks, the links then referred to as the smart text
+// writes them: data-link="N".
+void extractEncodedLinksAsDataLinks(QString &html, QList<QByteArray> &links);

@@ -1,0 +1,94 @@
+#include "VrelkDataButton.h"
+
+#include "ComponentItems/Button/AutoButtonColors.h"
+#include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
+#include "LogRecord.h"
+#include "MIGRATION_PROJETCS/ZQ4/MigrationXmlDocument.h"
+#include "MIGRATION_PROJETCS/ZQ4/MigrationZq4MainProcess.h"
+#include "Project/Screens/ScreenResponsive.h"
+#include "Zq4LinkConversion.h"
+
+namespace {
+
+const QString BUTTON_PROPS = QStringLiteral("./graphic_props/");
+const QString BUTTON_NORMAL = QStringLiteral("./graphic_props/state_normal/");
+
+} // namespace
+
+void VrelkDataButton::readElement(MapBasePageZq4 &page)
+{
+    VrelkDataBaseComponent::readElement(page);
+    const int height = readFontSizes();
+    mButton.core().normalState().setTransparentColors();
+    readLook(height);
+    readNormalState();
+    readLanguageObjects();
+}
+
+int VrelkDataButton::readFontSizes()
+{
+    const int size = xml().intValue(BUTTON_PROPS + QStringLiteral("text-style/size"));
+    int height = 0;
+    for (const ScreenResponsive &screen : workScreens()) {
+        if (DataResponsiveComp *record = mButton.responsiveComp(ScreenKey(screen, true)))
+            height = record->geometry().size().height();
+        mButton.core().respValues().fontSize().setComputedValue(size, screen.key());
+    }
+    return height;
+}
+
+void VrelkDataButton::readLook(int height)
+{
+    ButtonCoreDatas &core = mButton.core();
+    core.textStyle().setFontFamily(xml().stringValue(BUTTON_PROPS + QStringLiteral("text-style/family")));
+    static const QMap<QString, int> alignments = {
+        {QStringLiteral("left"), 1}, {QStringLiteral("center"), 2}, {QStringLiteral("right"), 3}};
+    const QString align = xml().stringValue(BUTTON_PROPS + QStringLiteral("text-style/align"));
+    if (alignments.contains(align))
+        core.textStyle().setAlign(alignments.value(align));
+    Zq4LinkConversion::linkValue(xml(), BUTTON_PROPS + QStringLiteral("link"), mButton.link(), process());
+    const int corner = xml().intValue(BUTTON_PROPS + QStringLiteral("corner"));
+    if (corner > 0) {
+        // The old corner was a percentage of half the height.
+        core.radius().setEnabled(true);
+        core.radius().radii() = {qRound(corner / 100.0 * (height * 0.5))};
+    }
+    static const QMap<int, int> renderings = {
+        {0, BUTTON_RENDERING_UNIFORM}, {1, BUTTON_RENDERING_GRADIENT}, {2, BUTTON_RENDERING_GLOSSY}};
+    const int style = xml().intValue(BUTTON_PROPS + QStringLiteral("button_style"));
+    if (renderings.contains(style))
+        core.renderingType() = renderings.value(style);
+}
+
+void VrelkDataButton::readNormalState()
+{
+    StateButtonProperty &state = mButton.core().normalState();
+    state.textColor() =
+        WColorRGBA(xml().colorValue(BUTTON_NORMAL + QStringLiteral("font_color/col"), Qt::black));
+    state.picto().setUuidRes(
+        process()->importImage(xml().stringValue(BUTTON_NORMAL + QStringLiteral("picto/ref"))).uid());
+    state.backgroundColor() =
+        WColorRGBA(xml().colorValue(BUTTON_NORMAL + QStringLiteral("bg/color/col"), Qt::transparent));
+    state.firstBorderColor() =
+        WColorRGBA(xml().colorValue(BUTTON_NORMAL + QStringLiteral("border_color/col"), Qt::transparent));
+    state.secondBorderColor() = WColorRGBA(
+        xml().colorValue(BUTTON_NORMAL + QStringLiteral("inner_border_color/col"), Qt::transparent));
+    state.gradientColor() =
+        WColorRGBA(xml().colorValue(BUTTON_NORMAL + QStringLiteral("bg_3d_color/col"), Qt::transparent));
+    state.linked() = xml().boolValue(BUTTON_NORMAL + QStringLiteral("chain_colors"));
+    if (!state.linked())
+        return;
+    AutoButtonColors colors;
+    colors.compute(mButton.core().renderingType(), state.backgroundColor());
+    state.firstBorderColor() = colors.firstBorder;
+    state.secondBorderColor() = colors.secondBorder;
+    state.gradientColor() = colors.gradient;
+}
+
+void VrelkDataButton::readLanguageObject(const LangKey &key)
+{
+    ButtonV2CoreMultilingualDatas &texts = mButton.core().texts();
+    texts.label().setPlainText(key.code(), xml().stringValue(QStringLiteral("./label")));
+    texts.tooltip().setPlainText(key.code(), xml().stringValue(QStringLiteral("./tooltip")));
+    LOG_RECORD(LogRecord::Trace) << "verif txt button=" << texts.label().toPlainText(key.code());
+}
