@@ -164,10 +164,11 @@ QString placeArguments(DataItemBase *component)
 }
 
 // The sizes of a gallery's pictures in the run's renditions: the large
-// pictures fitted in the gallery's largest side, the thumbnails filled at
-// twice their side.
+// pictures fitted in the gallery's largest side, the thumbnails of the
+// palette's gallery on the wide and the narrow screens, filled at twice
+// their side.
 const QString GALLERY_LARGE = QStringLiteral("3000x3000");
-const QString GALLERY_THUMBNAIL = QStringLiteral("200x200");
+const QString GALLERY_THUMBNAILS = QStringLiteral("140x140 180x180");
 
 // A picture's rendition for a box: the picture fitted inside it, as Hugo's
 // resize option "WxH".
@@ -233,11 +234,11 @@ struct HugoSite
         writeText(
             "layouts/shortcodes/gallery.html",
             "<div id=\"{{ .Get \"id\" }}\">"
-            "{{ $thumb := .Get \"thumb\" }}{{ $big := .Get \"big\" }}"
+            "{{ $thumbs := split (.Get \"thumbs\") \" \" }}{{ $big := .Get \"big\" }}"
             "{{ range split (.Get \"srcs\") \" \" }}{{ $img := resources.Get (printf \"pictures/%s\" .) }}"
-            "<a href=\"{{ ($img.Fit $big).RelPermalink }}\"><img src=\"{{ ($img.Fill $thumb).RelPermalink "
-            "}}\""
-            " alt=\"\"></a>{{ end }}</div>{{ partial \"place.html\" . }}\n");
+            "<a href=\"{{ ($img.Fit $big).RelPermalink }}\"><picture>{{ range $thumbs }}"
+            "<source srcset=\"{{ ($img.Fill .).RelPermalink }}\">{{ end }}</picture></a>{{ end }}</div>"
+            "{{ partial \"place.html\" . }}\n");
         for (const QString &path : synthetic().picturePaths) {
             QDir().mkpath(folder + "assets/pictures");
             if (!QFile::copy(path, folder + "assets/pictures/" + QFileInfo(path).fileName()))
@@ -286,8 +287,8 @@ struct HugoSite
             for (int i = 0; i < GALLERY_PICTURES; ++i)
                 sources << QFileInfo(synthetic().picturePaths.at((pictureOf(page, index) + i) % PICTURES))
                                .fileName();
-            out << "{{< gallery" << place << " srcs=\"" << sources.join(' ') << "\" thumb=\""
-                << GALLERY_THUMBNAIL << "\" big=\"" << GALLERY_LARGE << "\" >}}\n";
+            out << "{{< gallery" << place << " srcs=\"" << sources.join(' ') << "\" thumbs=\""
+                << GALLERY_THUMBNAILS << "\" big=\"" << GALLERY_LARGE << "\" >}}\n";
         } else {
             out << "{{< box" << place << " fill=\"#3c78c8\" >}}{{< /box >}}\n";
         }
