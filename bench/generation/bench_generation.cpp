@@ -307,7 +307,10 @@ struct HugoSite
         QProcess hugo;
         hugo.setProcessChannelMode(QProcess::MergedChannels);
         hugo.start("hugo", {"--quiet", "--source", folder, "--destination", folder + "public"});
-        return hugo.waitForFinished(-1) && hugo.exitStatus() == QProcess::NormalExit && hugo.exitCode() == 0;
+        if (hugo.waitForFinished(-1) && hugo.exitStatus() == QProcess::NormalExit && hugo.exitCode() == 0)
+            return true;
+        qWarning("%s", hugo.readAll().constData());
+        return false;
     }
 
     // Removes the site and the pictures Hugo resized.

@@ -214,19 +214,26 @@ double runConvert(const QStringList &arguments)
     return timer.nsecsElapsed() / 1e9;
 }
 
-void BM_Convert(benchmark::State &state, size_t index)
+// Times convert with the arguments at every iteration into the list.
+void timeConvert(benchmark::State &state, const QStringList &arguments, std::vector<double> *ms)
 {
-    Rendition &rendition = renditions()[index];
-    const QStringList arguments = QStringList{rendition.source} + rendition.convertArguments +
-                                  QStringList{convertPath(rendition, index)};
     for (auto _ : state) {
         const double seconds = runConvert(arguments);
         if (seconds < 0) {
             state.SkipWithError("convert failed");
             return;
         }
-        rendition.convertMs.push_back(seconds * 1e3);
+        ms->push_back(seconds * 1e3);
     }
+}
+
+void BM_Convert(benchmark::State &state, size_t index)
+{
+    Rendition &rendition = renditions()[index];
+    timeConvert(state,
+                QStringList{rendition.source} + rendition.convertArguments +
+                    QStringList{convertPath(rendition, index)},
+                &rendition.convertMs);
 }
 
 void BM_ConvertReducedDecoding(benchmark::State &state, size_t index)
@@ -235,16 +242,10 @@ void BM_ConvertReducedDecoding(benchmark::State &state, size_t index)
     const QString hint = QStringLiteral("jpeg:size=%1x%2")
                              .arg(rendition.decodeHint.width())
                              .arg(rendition.decodeHint.height());
-    const QStringList arguments = QStringList{QStringLiteral("-define"), hint, rendition.source} +
-                                  rendition.convertArguments + QStringList{reducedPath(rendition, index)};
-    for (auto _ : state) {
-        const double seconds = runConvert(arguments);
-        if (seconds < 0) {
-            state.SkipWithError("convert failed");
-            return;
-        }
-        rendition.reducedMs.push_back(seconds * 1e3);
-    }
+    timeConvert(state,
+                QStringList{QStringLiteral("-define"), hint, rendition.source} + rendition.convertArguments +
+                    QStringList{reducedPath(rendition, index)},
+                &rendition.reducedMs);
 }
 
 // The rendition reduced from the whole source and written without loss.
