@@ -153,7 +153,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     registerPersistentClasses();
-    registerTestComponents();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     synthetic();

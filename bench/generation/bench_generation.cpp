@@ -1,16 +1,26 @@
-// Generation runs of the synthetic project (500 pages of 40 components, 3
-// work screens, 2 languages) into the preview folder, beside the same
-// content built as a Hugo site in the same run, in three scenarios: a full
-// run, a run with nothing changed and a run after one component moved.
+// Generation runs of the synthetic project (500 pages of 40 components of
+// the application's own kinds, 3 work screens, 2 languages; see
+// SyntheticProject.h) into the preview folder, beside the same content
+// built as a Hugo site in the same run, in three scenarios: a full run, a
+// run with nothing changed and a run after one component moved. The Hugo
+// site holds the same pages in the same languages: the texts as Markdown
+// with the same emphasis, the pictures resized by Hugo's image processing
+// to the sizes of the run's renditions; a full build starts without the
+// pictures Hugo resized before. Full runs and builds are reported per page
+// and language; the full runs' counter "x_hugo" is their time over Hugo's
+// full build in the same run (target: 1 or less).
 //
 // The site search: a refresh pass indexing every page in both languages,
 // beside a pass after one page was saved in one language (its counter
 // "of_full" is its time over the full pass's, to stay under 0.01), and the
 // writing of one language's search index file ("per_page").
 //
-// The floor of the nothing-changed run is what any incremental run has to
-// read: the page files and "logger.xml" parsed with QXmlStreamReader alone.
-// Its counter "x_floor" is the run's time over the floor's.
+// The floor of the nothing-changed run is what it cannot avoid: the stamps
+// of the three change logs read from the disk, and a walk in memory over
+// every component of every page meeting every key of the change log once.
+// Its counter "x_floor" is the run's time over the floor's (target: 2 or
+// less); the run must write nothing, its logs included, and generate no
+// object: the benchmark stops with an error otherwise.
 //
 // The page writer: a full local publication (empty folder and change log)
 // per page and language, beside Hugo building the same pages in the same
@@ -56,15 +66,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -109,8 +120,9 @@ struct OpenProject
     void moveOneComponent()
     {
         BasePage *page = movedPage();
-        auto *component = static_cast<TestComponent *>(page->pageData()->items()[COMPONENTS / 2]);
-        DataItemGeometry &geometry = component->record(SCREENS.first())->geometry();
+        auto *component = static_cast<DataItemBase *>(page->pageData()->items()[COMPONENTS / 2]);
+        DataItemGeometry &geometry =
+            component->responsiveComp(ScreenKey(ScreenResponsive(SCREENS.first())))->geometry();
         geometry.setPos(geometry.pos() + QPointF(1, 0));
         page->setModified();
     }
@@ -126,9 +138,55 @@ OpenProject &openProject()
 }
 
 // The same content as a Hugo site: one page per page and language, each
-// component a shortcode carrying its text and its box on the three screens.
+// component a shortcode placing it on the three screens: the texts as
+// Markdown with the same emphasis, the pictures and the galleries' pictures
+// resized by Hugo's image processing to the sizes of the run's renditions,
+// the colour zones as empty boxes.
 struct NoPages
 {};
+
+// The box of a component on every screen as shortcode arguments.
+QString placeArguments(DataItemBase *component)
+{
+    QString arguments =
+        QStringLiteral(" id=\"c%1\"").arg(HTMLUtils::formatCompliantcssId(component->getUID()));
+    for (int s = 0; s < SCREENS.size(); ++s) {
+        const DataItemGeometry &geometry =
+            component->responsiveComp(ScreenKey(ScreenResponsive(SCREENS.at(s))))->geometry();
+        arguments += QStringLiteral(" x%1=\"%2\" y%1=\"%3\" w%1=\"%4\" h%1=\"%5\"")
+                         .arg(s)
+                         .arg(geometry.pos().x())
+                         .arg(geometry.pos().y())
+                         .arg(geometry.size().width())
+                         .arg(geometry.size().height());
+    }
+    return arguments;
+}
+
+// The sizes of a gallery's pictures in the run's renditions: the large
+// pictures fitted in the gallery's largest side, the thumbnails of the
+// palette's gallery on the wide and the narrow screens, filled at twice
+// their side.
+const QString GALLERY_LARGE = QStringLiteral("3000x3000");
+const QString GALLERY_THUMBNAILS = QStringLiteral("140x140 180x180");
+
+// A picture's rendition for a box: the picture fitted inside it, as Hugo's
+// resize option "WxH".
+QString renditionOption(const QSize &box)
+{
+    const QSize fitted = PICTURE_SIZE.scaled(box, Qt::KeepAspectRatio);
+    return QStringLiteral("%1x%2").arg(fitted.width()).arg(fitted.height());
+}
+
+QString markdownOf(const QList<Paragraph> &paragraphs)
+{
+    QString text;
+    for (const Paragraph &paragraph : paragraphs)
+        text += paragraph.before + QStringLiteral("**") + paragraph.strong + QStringLiteral("**") +
+                paragraph.middle + QStringLiteral("*") + paragraph.emphasis + QStringLiteral("*") +
+                paragraph.after + QStringLiteral("\n\n");
+    return text;
+}
 
 struct HugoSite
 {
@@ -141,6 +199,8 @@ struct HugoSite
                                  "disableKinds = [\"taxonomy\", \"term\", \"RSS\", \"sitemap\", "
                                  "\"robotsTXT\", \"404\"]\n"
                                  "defaultContentLanguage = \"en\"\n"
+                                 "defaultContentLanguageInSubdir = true\n"
+                                 "[imaging]\nquality = 85\n"
                                  "[languages.en]\ncontentDir = \"content/en\"\nweight = 1\n"
                                  "[languages.fr]\ncontentDir = \"content/fr\"\nweight = 2\n");
         writeText("layouts/_default/baseof.html",
@@ -150,40 +210,88 @@ struct HugoSite
                   "{{ define \"main\" }}<div class=\"blockPage\">{{ .Content }}</div>{{ end }}\n");
         writeText("layouts/_default/list.html", "{{ define \"main\" }}{{ .Title }}{{ end }}\n");
         writeText("layouts/index.html", "<!doctype html><title>{{ .Title }}</title>\n");
-        writeText("layouts/shortcodes/comp.html",
-                  "<div id=\"{{ .Get \"id\" }}\">{{ .Inner }}</div><style>"
+        writeText("layouts/partials/place.html",
+                  "<style>"
                   "#{{ .Get \"id\" }}{position:absolute;left:{{ .Get \"x0\" }}px;top:{{ .Get \"y0\" }}px;"
                   "width:{{ .Get \"w0\" }}px;height:{{ .Get \"h0\" }}px}"
                   "@media (max-width:1023px){#{{ .Get \"id\" }}{left:{{ .Get \"x1\" }}px;"
                   "top:{{ .Get \"y1\" }}px;width:{{ .Get \"w1\" }}px;height:{{ .Get \"h1\" }}px}}"
                   "@media (max-width:767px){#{{ .Get \"id\" }}{left:{{ .Get \"x2\" }}px;"
                   "top:{{ .Get \"y2\" }}px;width:{{ .Get \"w2\" }}px;height:{{ .Get \"h2\" }}px}}"
-                  "</style>\n");
+                  "</style>");
+        writeText(
+            "layouts/shortcodes/box.html",
+            "<div id=\"{{ .Get \"id\" }}\"{{ with .Get \"fill\" }} style=\"background:{{ . }}\"{{ end }}>"
+            "{{ .Inner }}</div>{{ partial \"place.html\" . }}\n");
+        writeText(
+            "layouts/shortcodes/picture.html",
+            "{{ $img := resources.Get (printf \"pictures/%s\" (.Get \"src\")) }}"
+            "<div id=\"{{ .Get \"id\" }}\"><picture>"
+            "<source media=\"(max-width:767px)\" srcset=\"{{ ($img.Resize (.Get \"r2\")).RelPermalink }}\">"
+            "<source media=\"(max-width:1023px)\" srcset=\"{{ ($img.Resize (.Get \"r1\")).RelPermalink }}\">"
+            "<img src=\"{{ ($img.Resize (.Get \"r0\")).RelPermalink }}\" alt=\"\"></picture></div>"
+            "{{ partial \"place.html\" . }}\n");
+        writeText(
+            "layouts/shortcodes/gallery.html",
+            "<div id=\"{{ .Get \"id\" }}\">"
+            "{{ $thumbs := split (.Get \"thumbs\") \" \" }}{{ $big := .Get \"big\" }}"
+            "{{ range split (.Get \"srcs\") \" \" }}{{ $img := resources.Get (printf \"pictures/%s\" .) }}"
+            "<a href=\"{{ ($img.Fit $big).RelPermalink }}\"><picture>{{ range $thumbs }}"
+            "<source srcset=\"{{ ($img.Fill .).RelPermalink }}\">{{ end }}</picture></a>{{ end }}</div>"
+            "{{ partial \"place.html\" . }}\n");
+        for (const QString &path : synthetic().picturePaths) {
+            QDir().mkpath(folder + "assets/pictures");
+            if (!QFile::copy(path, folder + "assets/pictures/" + QFileInfo(path).fileName()))
+                qFatal("cannot copy a picture into the Hugo site");
+        }
         for (BasePage *page : openProject().project->pages())
             writePage(page);
     }
 
     void writePage(BasePage *page)
     {
-        QString text;
-        QTextStream out(&text);
-        out << "---\ntitle: \"" << page->pageData()->label() << "\"\n---\n";
-        for (DataSerializableItem *item : page->pageData()->items()) {
-            auto *component = dynamic_cast<TestComponent *>(item);
-            if (!component)
-                continue;
-            out << "{{< comp id=\"c" << component->getUID() << "\"";
-            for (int s = 0; s < SCREENS.size(); ++s) {
-                const DataItemGeometry &geometry = component->record(SCREENS.at(s))->geometry();
-                out << " x" << s << "=\"" << geometry.pos().x() << "\" y" << s << "=\"" << geometry.pos().y()
-                    << "\" w" << s << "=\"" << geometry.size().width() << "\" h" << s << "=\""
-                    << geometry.size().height() << "\"";
-            }
-            out << " >}}" << component->mText << "{{< /comp >}}\n";
-        }
-        out.flush();
-        for (const QString &language : LANGUAGES)
+        const int index = synthetic().pageUids.indexOf(page->uid());
+        for (const QString &language : LANGUAGES) {
+            QString text;
+            QTextStream out(&text);
+            out << "---\ntitle: \"" << page->pageData()->label() << "\"\n---\n";
+            const auto &items = page->pageData()->items();
+            for (int c = 0; c < items.size(); ++c)
+                writeComponent(out, dynamic_cast<DataItemBase *>(items.at(c)), index, c, language);
+            out.flush();
             writeText("content/" + language + "/" + page->uid() + ".md", text);
+        }
+    }
+
+    static void writeComponent(QTextStream &out, DataItemBase *component, int page, int index,
+                               const QString &language)
+    {
+        if (!component)
+            return;
+        const QString place = placeArguments(component);
+        const QString picture = QFileInfo(synthetic().picturePaths.at(pictureOf(page, index))).fileName();
+        if (dynamic_cast<DataItemImage *>(component)) {
+            out << "{{< picture" << place << " src=\"" << picture << "\"";
+            for (int s = 0; s < SCREENS.size(); ++s)
+                out << " r" << s << "=\""
+                    << renditionOption(component->responsiveComp(ScreenKey(ScreenResponsive(SCREENS.at(s))))
+                                           ->geometry()
+                                           .size())
+                    << "\"";
+            out << " >}}\n";
+        } else if (dynamic_cast<DataItemSmartText *>(component) || dynamic_cast<DataItemText *>(component)) {
+            out << "{{% box" << place << " %}}\n"
+                << markdownOf(paragraphsOf(page, index, language)) << "{{% /box %}}\n";
+        } else if (dynamic_cast<DataItemGallery *>(component)) {
+            QStringList sources;
+            for (int i = 0; i < GALLERY_PICTURES; ++i)
+                sources << QFileInfo(synthetic().picturePaths.at((pictureOf(page, index) + i) % PICTURES))
+                               .fileName();
+            out << "{{< gallery" << place << " srcs=\"" << sources.join(' ') << "\" thumbs=\""
+                << GALLERY_THUMBNAILS << "\" big=\"" << GALLERY_LARGE << "\" >}}\n";
+        } else {
+            out << "{{< box" << place << " fill=\"#3c78c8\" >}}{{< /box >}}\n";
+        }
     }
 
     void writeText(const QString &relative, const QString &text)
@@ -199,10 +307,18 @@ struct HugoSite
         QProcess hugo;
         hugo.setProcessChannelMode(QProcess::MergedChannels);
         hugo.start("hugo", {"--quiet", "--source", folder, "--destination", folder + "public"});
-        return hugo.waitForFinished(-1) && hugo.exitStatus() == QProcess::NormalExit && hugo.exitCode() == 0;
+        if (hugo.waitForFinished(-1) && hugo.exitStatus() == QProcess::NormalExit && hugo.exitCode() == 0)
+            return true;
+        qWarning("%s", hugo.readAll().constData());
+        return false;
     }
 
-    void clean() { QDir(folder + "public").removeRecursively(); }
+    // Removes the site and the pictures Hugo resized.
+    void clean()
+    {
+        QDir(folder + "public").removeRecursively();
+        QDir(folder + "resources").removeRecursively();
+    }
 
     QTemporaryDir dir;
     QString folder;
@@ -385,28 +501,41 @@ double oneChangeDiskFloorOnce()
     return seconds;
 }
 
-// Seconds of one pass over the page files and logger.xml with
-// QXmlStreamReader alone.
-double parseFloorOnce()
+// Seconds of what a run with nothing changed cannot avoid: the stamps of
+// the change logs read from the disk, and every component of every page
+// visited in memory with every key of the change log met once.
+double nothingChangedFloorOnce()
 {
-    QStringList paths;
-    for (const auto &file : synthetic().files)
-        paths << file.first;
-    paths << openProject().project->syncLogger(PREVIEW)->logFolder() +
-                 LoggerSynchronization::loggerFileName();
+    Project *project = openProject().project.get();
+    LoggerSynchronization *log = project->syncLogger(PREVIEW);
+    const QString logs = log->logFolder();
+    const QStringList logPaths{logs + LoggerSynchronization::loggerFileName(),
+                               logs + LoggerSynchronization::syncTransfertFileName(),
+                               logs + LoggerSynchronization::serverTransfertFileName()};
     QElapsedTimer timer;
     timer.start();
-    for (const QString &path : qAsConst(paths)) {
-        QFile in(path);
-        if (!in.open(QIODevice::ReadOnly))
-            qFatal("cannot read %s", qUtf8Printable(path));
-        QXmlStreamReader reader(&in);
-        while (!reader.atEnd())
-            reader.readNext();
-        if (reader.hasError())
-            qFatal("cannot parse %s", qUtf8Printable(path));
+    qint64 stamps = 0;
+    for (const QString &path : logPaths) {
+        struct stat info;
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+            qFatal("no change log %s", qUtf8Printable(path));
+        stamps += info.st_mtim.tv_nsec + info.st_size;
     }
-    return timer.nsecsElapsed() / 1e9;
+    uint components = 0;
+    for (BasePage *page : project->basePages()) {
+        for (DataSerializableItem *item : page->pageData()->items())
+            components ^= qHash(item->getUID());
+    }
+    const QMap<QString, LogSyncItem> &records = log->records();
+    QSet<QString> met;
+    met.reserve(records.size());
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        if (!met.contains(it.key()))
+            met.insert(it.key());
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    benchmark::DoNotOptimize(stamps + components + met.size());
+    return seconds;
 }
 
 double floorSeconds()
@@ -415,32 +544,116 @@ double floorSeconds()
         openProject().run();
         std::vector<double> passes;
         for (int i = 0; i < 5; ++i)
-            passes.push_back(parseFloorOnce());
+            passes.push_back(nothingChangedFloorOnce());
         std::sort(passes.begin(), passes.end());
         return passes.at(passes.size() / 2);
     }();
     return seconds;
 }
 
-void BM_ParseFloor(benchmark::State &state)
+// Every file and folder under the folder with its inode, size and change
+// times: a file written again, even through a new file renamed over it,
+// changes its entry.
+QMap<QString, QByteArray> folderStamps(const QString &folder)
+{
+    QMap<QString, QByteArray> stamps;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat info;
+        if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+            continue;
+        stamps.insert(path, QByteArray::number(qulonglong(info.st_ino)) + ':' +
+                                QByteArray::number(qlonglong(info.st_size)) + ':' +
+                                QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.' +
+                                QByteArray::number(qlonglong(info.st_mtim.tv_nsec)) + ':' +
+                                QByteArray::number(qlonglong(info.st_ctim.tv_sec)) + '.' +
+                                QByteArray::number(qlonglong(info.st_ctim.tv_nsec)));
+    }
+    return stamps;
+}
+
+// The project's folder and its preview site with their logs.
+QMap<QString, QByteArray> writtenStamps()
+{
+    Project *project = openProject().project.get();
+    QMap<QString, QByteArray> stamps = folderStamps(synthetic().folder);
+    const QMap<QString, QByteArray> site = folderStamps(project->syncFolderPath());
+    for (auto it = site.cbegin(); it != site.cend(); ++it)
+        stamps.insert(it.key(), it.value());
+    return stamps;
+}
+
+// The paths whose stamps differ between the two snapshots, sorted.
+QStringList changedPaths(const QMap<QString, QByteArray> &before, const QMap<QString, QByteArray> &after)
+{
+    QSet<QString> paths;
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (after.value(it.key()) != it.value())
+            paths.insert(it.key());
+    }
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (!before.contains(it.key()))
+            paths.insert(it.key());
+    }
+    QStringList sorted = paths.values();
+    sorted.sort();
+    return sorted;
+}
+
+void BM_NothingChangedFloor(benchmark::State &state)
 {
     openProject().run();
     for (auto _ : state)
-        benchmark::DoNotOptimize(parseFloorOnce());
+        benchmark::DoNotOptimize(nothingChangedFloorOnce());
     perPage(state);
 }
 
-void BM_FullRun(benchmark::State &state)
+// The median of three full builds of the Hugo site, measured once.
+double hugoFullBuildSeconds()
+{
+    static const double seconds = [] {
+        HugoSite &site = hugoSite();
+        std::vector<double> builds;
+        for (int i = 0; i < 3; ++i) {
+            site.clean();
+            QElapsedTimer timer;
+            timer.start();
+            if (!site.build())
+                qFatal("hugo failed");
+            builds.push_back(timer.nsecsElapsed() / 1e9);
+        }
+        std::sort(builds.begin(), builds.end());
+        return builds.at(1);
+    }();
+    return seconds;
+}
+
+// Full runs of the type from an empty folder and change log, with their
+// time over Hugo's full build.
+void fullRuns(benchmark::State &state, int type)
 {
     OpenProject &open = openProject();
+    const double hugo = hugoFullBuildSeconds();
+    QElapsedTimer timer;
+    qint64 total = 0;
     for (auto _ : state) {
         state.PauseTiming();
         open.project->clearGeneratedFiles();
         state.ResumeTiming();
-        if (!open.run())
+        timer.start();
+        if (!open.run(type))
             state.SkipWithError("run failed");
+        total += timer.nsecsElapsed();
     }
-    perPage(state);
+    perPageAndLanguage(state);
+    state.counters["x_hugo"] = total / 1e9 / state.iterations() / hugo;
+}
+
+void BM_FullRun(benchmark::State &state)
+{
+    fullRuns(state, PREVIEW);
 }
 
 const int MENU_LINKS = 30;
@@ -522,15 +735,28 @@ void BM_NothingChanged(benchmark::State &state)
 {
     OpenProject &open = openProject();
     const double floor = floorSeconds();
+    open.run();
+    const QMap<QString, QByteArray> before = writtenStamps();
     QElapsedTimer timer;
     qint64 total = 0;
     for (auto _ : state) {
+        SynchronizationProjectContext context;
         timer.start();
-        if (!open.run())
+        if (!open.run(PREVIEW, &context))
             state.SkipWithError("run failed");
         total += timer.nsecsElapsed();
+        state.PauseTiming();
+        const QStringList written = changedPaths(before, writtenStamps());
+        state.ResumeTiming();
+        if (!written.isEmpty() || !context.generationObjects().isEmpty()) {
+            qWarning("written: %s; objects generated: %d", qUtf8Printable(written.join(QStringLiteral(", "))),
+                     int(context.generationObjects().size()));
+            state.SkipWithError("the run wrote files although nothing changed");
+            break;
+        }
     }
     perPage(state);
+    state.counters["floor_ms"] = floor * 1e3;
     state.counters["x_floor"] = total / 1e9 / state.iterations() / floor;
 }
 
@@ -551,14 +777,7 @@ void BM_OneComponentMoved(benchmark::State &state)
 void BM_LocalFullRun(benchmark::State &state)
 {
     openProject().publishLocally();
-    for (auto _ : state) {
-        state.PauseTiming();
-        openProject().project->clearGeneratedFiles();
-        state.ResumeTiming();
-        if (!openProject().run(LOCAL))
-            state.SkipWithError("run failed");
-    }
-    perPageAndLanguage(state);
+    fullRuns(state, LOCAL);
 }
 
 void BM_LocalOneComponentMoved(benchmark::State &state)
@@ -814,7 +1033,7 @@ void BM_HugoFullBuild(benchmark::State &state)
         if (!site.build())
             state.SkipWithError("hugo failed");
     }
-    perPage(state);
+    perPageAndLanguage(state);
 }
 
 void BM_HugoNothingChanged(benchmark::State &state)
@@ -846,7 +1065,7 @@ void BM_HugoOneComponentMoved(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ParseFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NothingChangedFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FullRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FullRunWithMenu)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_NothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -869,7 +1088,6 @@ int main(int argc, char **argv)
     qputenv("TRVO_DATA_DIR", TRVO_STAGED_DATA_DIR);
     QStandardPaths::setTestModeEnabled(true);
     registerPersistentClasses();
-    registerTestComponents();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     synthetic();

@@ -2,6 +2,7 @@
 // 2 languages), beside their floors: parsing the same files with
 // QXmlStreamReader alone, and writing the same bytes.
 #include "../support/SyntheticProject.h"
+#include "DatasMultiPart/PageTemplateData.h"
 #include "Registry/ClassRegistry.h"
 
 #include <benchmark/benchmark.h>
@@ -134,7 +135,6 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     registerPersistentClasses();
-    registerTestComponents();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     synthetic();

@@ -96,7 +96,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     registerPersistentClasses();
-    registerTestComponents();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     openProject();

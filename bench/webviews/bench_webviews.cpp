@@ -4,7 +4,10 @@
 // views loading a small fixed page. Each case reports, per component, the
 // time until the last view has loaded, for a first (cold) load and for the
 // later ones, and the growth of the process's peak resident memory during
-// the first load (Linux: the peak is reset through /proc).
+// the first load (Linux: the peak is reset through /proc). The editor's
+// cases also report each figure as a ratio to the bare views' of the same
+// count in the same run ("x_bare_first", "x_bare", "x_bare_memory"; target:
+// 2 or less); the screen switch against the bare views' later loads.
 #include "../../tests/support/OpenTestProject.h"
 #include "../../tests/support/TestComponent.h"
 #include "../../tests/webview/PlacedComponent.h"
@@ -26,6 +29,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QMap>
 #include <QTimer>
 #include <QWebSettings>
 
@@ -135,13 +139,33 @@ template<typename Start> bool loadAll(const QList<QGraphicsWebView *> &views, St
     return loaded == views.size() && !failed;
 }
 
+// The figures of a case, per component.
+struct PerComponent
+{
+    double firstMs = 0;
+    double laterMs = 0;
+    double peakKib = 0;
+};
+
+// The bare views' figures of this run, by count of views.
+QMap<int, PerComponent> &bareFigures()
+{
+    static QMap<int, PerComponent> figures;
+    return figures;
+}
+
+double ratio(double value, double reference)
+{
+    return reference > 0 ? value / reference : 0;
+}
+
 // One iteration: build() makes the views and loads them, timed; the views
 // are destroyed outside the timing. The first iteration starts cold, from
 // emptied engine caches and with the freed memory given back to the system,
 // as the editor's first page of a session does: it gives the memory figure
 // and a time of its own; the later ones reuse what the earlier ones freed,
 // as the pages opened afterwards do.
-template<typename Build> void runIterations(benchmark::State &state, Build build)
+template<typename Build> PerComponent runIterations(benchmark::State &state, Build build)
 {
     const int count = int(state.range(0));
     PeakResidentGrowth memory;
@@ -166,17 +190,31 @@ template<typename Build> void runIterations(benchmark::State &state, Build build
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
+    PerComponent figures;
+    figures.firstMs = double(firstMs) / count;
+    figures.laterMs = double(laterMs) / double(state.iterations() - 1) / count;
+    figures.peakKib = double(growthKib) / count;
     state.counters["components"] = count;
-    state.counters["first_ms_per_component"] = double(firstMs) / count;
-    state.counters["ms_per_component"] = double(laterMs) / double(state.iterations() - 1) / count;
-    state.counters["peak_kib_per_component"] = double(growthKib) / count;
+    state.counters["first_ms_per_component"] = figures.firstMs;
+    state.counters["ms_per_component"] = figures.laterMs;
+    state.counters["peak_kib_per_component"] = figures.peakKib;
+    return figures;
+}
+
+// The case's figures over the bare views' of the same count.
+void reportRatios(benchmark::State &state, const PerComponent &figures)
+{
+    const PerComponent bare = bareFigures().value(int(state.range(0)));
+    state.counters["x_bare_first"] = ratio(figures.firstMs, bare.firstMs);
+    state.counters["x_bare"] = ratio(figures.laterMs, bare.laterMs);
+    state.counters["x_bare_memory"] = ratio(figures.peakKib, bare.peakKib);
 }
 
 // The baseline: bare graphics web views on a graphics scene, each loading a
 // small page of its own.
 void BM_BareWebViews(benchmark::State &state)
 {
-    runIterations(state, [](int count, std::shared_ptr<void> &keep) {
+    bareFigures()[int(state.range(0))] = runIterations(state, [](int count, std::shared_ptr<void> &keep) {
         auto scene = std::make_shared<QGraphicsScene>();
         keep = scene;
         QList<QGraphicsWebView *> views;
@@ -202,12 +240,13 @@ void BM_OpenPageOfComponents(benchmark::State &state)
 {
     OpenTestProject open;
     open.setWorkFormats({QStringLiteral("lg")});
-    runIterations(state, [](int count, std::shared_ptr<void> &keep) {
+    const PerComponent figures = runIterations(state, [](int count, std::shared_ptr<void> &keep) {
         auto page = std::make_shared<BenchPage>();
         keep = page;
         const QList<QGraphicsWebView *> views = placeComponents(page.get(), count, false);
         return loadAll(views, [&]() { page->scene.webViewProxy()->reloadAllItems(); });
     });
+    reportRatios(state, figures);
 }
 
 // Switching the screen of an open page: every component's view shows the
@@ -251,6 +290,8 @@ void BM_SwitchScreenOfOpenPage(benchmark::State &state)
     ScreenRespManager::instance()->changeScreen(ScreenResponsive(QStringLiteral("1024")));
     state.counters["components"] = count;
     state.counters["ms_per_component"] = double(elapsedMs) / double(state.iterations()) / count;
+    state.counters["x_bare"] =
+        ratio(double(elapsedMs) / double(state.iterations()) / count, bareFigures().value(count).laterMs);
 }
 
 } // namespace

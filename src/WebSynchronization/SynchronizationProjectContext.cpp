@@ -30,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -38,6 +39,29 @@ namespace {
 QString contextTr(const char *text)
 {
     return QCoreApplication::translate("SynchronizationProjectContext", text);
+}
+
+// The document's text without the modification date that every write
+// stamps.
+QString withoutWriteDate(QString text)
+{
+    static const QRegularExpression date(QStringLiteral("<modification>[^<]*</modification>"));
+    return text.remove(date);
+}
+
+// Whether the project file already holds the document as it is in memory,
+// the date of its last write aside.
+bool fileHoldsDocument(Project *project)
+{
+    QFile file(project->projectFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = file.readAll();
+    const int start = content.indexOf('\n') + 1;
+    if (start <= 0)
+        return false;
+    return withoutWriteDate(QString::fromUtf8(content.mid(start))) ==
+           withoutWriteDate(project->projectData().toString() + QLatin1Char('\n'));
 }
 
 } // namespace
@@ -356,7 +380,9 @@ bool SynchronizationProjectContext::saveRenewedKeys()
     // keys that only live in memory would be orphaned by a stop before the
     // next save: the next run would find those keys unmet, delete the files
     // and never write them again.
-    if (!mProject->isModified())
+    // Pages saved by an earlier run leave the project marked as modified:
+    // a document the file already holds is not written again.
+    if (!mProject->isModified() || fileHoldsDocument(mProject))
         return true;
     QString error;
     if (mProject->saveDocument(&error))

@@ -284,10 +284,11 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
     QCOMPARE(fileContent(site + "trvo_res/standard/css/std.css"), QByteArray("p{color:red}\n"));
     QVERIFY(QFileInfo::exists(project->syncLogger(type)->logFolder() + "logger.xml"));
 
-    // Nothing changed: the run writes nothing, its logs included.
+    // Nothing changed: the run writes nothing, the project document and its
+    // logs included.
     const QString logFolder = project->syncLogger(type)->logFolder();
     const QStringList logs{"logger.xml", "logger_transfert_sync.txt", "logger_transfert_server.txt"};
-    QStringList before;
+    QStringList before{fileIdentity(project->projectFilePath())};
     for (const QString &name : logs)
         before << fileIdentity(logFolder + name);
     LogCapture log;
@@ -296,7 +297,7 @@ void TestPublicationJob::aSecondRunGeneratesNothing()
     QVERIFY(second.generationObjects().isEmpty());
     QCOMPARE(log.count(1, "Build site elements"), 0);
     QCOMPARE(project->syncLogger(type)->pendingTransfers().size(), siteFiles(type).size());
-    QStringList after;
+    QStringList after{fileIdentity(project->projectFilePath())};
     for (const QString &name : logs)
         after << fileIdentity(logFolder + name);
     QCOMPARE(after, before);
