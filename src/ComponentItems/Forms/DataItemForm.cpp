@@ -145,6 +145,11 @@ void DataItemForm::generateHtml(ItemGenerationContext *context)
     writeCheckInputCss(context);
 }
 
+void DataItemForm::exploreChildren(SExplorer *explorer)
+{
+    mSendProps.explore(explorer);
+}
+
 void DataItemForm::writeCheckInputCss(ItemGenerationContext *context) const
 {
     const CommonForm_Check_StyleDatas &style = mStyles.checkStyle();

@@ -60,6 +60,8 @@ public:
     void sync() override;
     void notifyEditorChange(int) override {}
     void generateHtml(ItemGenerationContext *context) override;
+    // The send settings: the project walks name and renew the form's script there.
+    void exploreChildren(SExplorer *explorer) override;
     DatasResponsiveObject *responsiveData(const ScreenKey &key) override { return mResp.get(key); }
     void removeScreen(const ScreenResponsive &screen) override;
     DatasMultilingualObject *multilingualData(const LangKey &key) override { return mMlng.get(key); }
