@@ -26,10 +26,6 @@ public:
     void setMaxChars(int count) { mMaxChars = count; }
     QString associatedFormUid() const { return mAssociatedFormUid; }
     void setAssociatedFormUid(const QString &uid) { mAssociatedFormUid = uid; }
-    // The members the inspector binds its controls to.
-    QString *mailLabelPointer() { return &mLabelName; }
-    bool *mandatoryPointer() { return &mMandatory; }
-    int *maxCharsPointer() { return &mMaxChars; }
 
     // The form of the page (its own components first, then its templates')
     // whose identifier is the input's form uid; else the first form met;
