@@ -79,14 +79,6 @@ QString firstVersionFormXml()
     return document.toString(-1);
 }
 
-QStringList uids(const QList<DataItemFormV2Input *> &inputs)
-{
-    QStringList list;
-    for (const DataItemFormV2Input *input : inputs)
-        list << input->getUID();
-    return list;
-}
-
 } // namespace
 
 // The second-generation form's data (keys, older files, a new form), its
@@ -258,7 +250,7 @@ private slots:
         QStringList expected;
         for (int index : order)
             expected << inputs.at(index)->getUID();
-        QCOMPARE(uids(form->inputsOfForm(site.project->homePage())), expected);
+        QCOMPARE(inputUids(form->inputsOfForm(site.project->homePage())), expected);
 
         ImageSite::Generation generation(site.project.get(), Project::GENERATION_LOCAL, LANG);
         QCOMPARE(form->inputIndex(&generation.item(), inputs.at(order.first())), 0);
@@ -293,8 +285,8 @@ private slots:
         TestFormV2Input *orphan = placeInput(site, QStringLiteral("gone"), {{"960", QPointF(150, 200)}});
         TestFormV2Input *unnamed = placeInput(site, QString(), {{"960", QPointF(150, 300)}});
         BasePage *page = site.project->homePage();
-        QCOMPARE(uids(first->inputsOfForm(page)), (QStringList{orphan->getUID(), unnamed->getUID()}));
-        QCOMPARE(uids(second->inputsOfForm(page)), QStringList{own->getUID()});
+        QCOMPARE(inputUids(first->inputsOfForm(page)), (QStringList{orphan->getUID(), unnamed->getUID()}));
+        QCOMPARE(inputUids(second->inputsOfForm(page)), QStringList{own->getUID()});
         ImageSite::Generation generation(site.project.get(), Project::GENERATION_LOCAL, LANG);
         QCOMPARE(second->inputIndex(&generation.item(), orphan), -1);
     }

@@ -59,14 +59,6 @@ void paste(SceneFixture &fixture, const QList<Serializable *> &objects)
     fixture.scene->actionsHandler()->pasteElements();
 }
 
-QStringList uids(const QList<DataItemFormV2Input *> &inputs)
-{
-    QStringList list;
-    for (const DataItemFormV2Input *input : inputs)
-        list << input->getUID();
-    return list;
-}
-
 } // namespace
 
 // What the editing scene does with second-generation forms and inputs that
@@ -178,8 +170,9 @@ private slots:
         QCOMPARE(copy->uuidSendButton(), HTMLUtils::formatCompliantFolder(copy->getUID()));
         for (DataItemFormV2Input *input : copiedInputs)
             QCOMPARE(input->associatedFormUid(), copy->uuidSendButton());
-        QCOMPARE(uids(original->inputsOfForm(fixture.page)), (QStringList{name->getUID(), mail->getUID()}));
-        QCOMPARE(uids(copy->inputsOfForm(fixture.page)).size(), 2);
+        QCOMPARE(inputUids(original->inputsOfForm(fixture.page)),
+                 (QStringList{name->getUID(), mail->getUID()}));
+        QCOMPARE(inputUids(copy->inputsOfForm(fixture.page)).size(), 2);
         for (DataItemFormV2Input *input : copy->inputsOfForm(fixture.page))
             QVERIFY(copiedInputs.contains(input));
 
