@@ -435,6 +435,13 @@
     </message>
 </context>
 <context>
+    <name>CommonFormStyleDatas</name>
+    <message>
+        <source>Common for formulary</source>
+        <translation>Shared by every field of the form</translation>
+    </message>
+</context>
+<context>
     <name>ComponentStyleHelper</name>
     <message>
         <source>Apply properties in selected component</source>
@@ -705,6 +712,21 @@
     <message>
         <source>Ecwid zone</source>
         <translation>Online shop</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemForm</name>
+    <message>
+        <source>Form button zone</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Send form</source>
+        <translation>Send form</translation>
+    </message>
+    <message>
+        <source>You should add a formulary button before add form input !</source>
+        <translation>Add a form to the page before adding a form field.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "LogRecord.h"
 #include "Project/Project.h"
 #include "Project/SExplorerLinksFormForInitInstance.h"
+#include "Project/SExplorerLinksFormV2ForInitInstance.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
@@ -103,6 +104,8 @@ void BasePageData::beforeSaveExplore()
 {
     SExplorerLinksFormForInitInstance explorer(SExplorerLinksFormForInitInstance::MODE_NAME_SCRIPTS);
     exploreLinks(&explorer);
+    SExplorerLinksFormV2ForInitInstance forms(SExplorerLinksFormV2ForInitInstance::MODE_NAME_FORMS);
+    exploreLinks(&forms);
 }
 
 DataSerializableItem *BasePageData::itemByUid(const QString &uid) const

@@ -263,8 +263,9 @@ QString DataItemBase::cssClasses(ItemGenerationContext *context) const
         if (!effect.isEmpty())
             classes += QStringLiteral(" trvoWow  ") + effect;
     }
-    if (!editor && mAnim.isEnabled()) {
-        const QString effect = mAnim.writableEffect();
+    const AnimationProperty &entrance = entranceAnimation(context);
+    if (!editor && entrance.isEnabled()) {
+        const QString effect = entrance.writableEffect();
         if (!effect.isEmpty())
             classes += (isFloat() ? QStringLiteral(" animated  ") : QStringLiteral(" trvoWow  ")) + effect;
     }

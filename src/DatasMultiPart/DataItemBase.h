@@ -108,6 +108,8 @@ public:
     virtual QString cssClasses(ItemGenerationContext *context) const;
     // Extra attributes of the wrapper element.
     virtual QString wrapperAttributes(ItemGenerationContext *context) const { return QString(); }
+    // The entrance animation the component is written with: its own.
+    virtual const AnimationProperty &entranceAnimation(ItemGenerationContext *context) const { return mAnim; }
     // Whether the component's text flows round the components that wrap
     // texts (their "type_wrap" is not 0); none in the base.
     virtual bool isTextWrapTarget() const { return false; }

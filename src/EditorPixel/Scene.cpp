@@ -3,6 +3,8 @@
 
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingSceneManager.h"
 #include "ComponentItems/Ecwid/FrameExtensibleItem.h"
+#include "ComponentItems/Forms/DataItemFormV2Input.h"
+#include "ComponentItems/Forms/PastedFormIdentifiers.h"
 #include "ComponentItems/WebAnchor/AnchorItem.h"
 #include "Controls/ImageLoader.h"
 #include "DatasMultiPart/BasePageData.h"
@@ -55,6 +57,7 @@
 #include "SpeedTestAnalyzer.h"
 #include "WebView/WebViewCompProxyHandler.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
@@ -64,6 +67,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -382,6 +386,11 @@ QStringList Scene::addItemsFromData(const QByteArray &xml, InsertionContext &con
     if (!container.fromUtf8(xml))
         return {};
     context.setItemCount(container.count());
+    if (isLoneInputWithoutForm(container)) {
+        QTimer::singleShot(INPUT_WARNING_DELAY_MS, this, &Scene::delayedMessageForInputFomularyField);
+        return {};
+    }
+    const PastedFormIdentifiers pastedForms(container);
 
     QRectF itemsRect;
     for (Serializable *object : container.objects()) {
@@ -418,6 +427,7 @@ QStringList Scene::addItemsFromData(const QByteArray &xml, InsertionContext &con
             continue;
         }
         cloneItem->renewRecursiveUID();
+        pastedForms.rebind(object, cloneItem);
         cloneItem->prepareInsertion(context);
         if (auto *component = dynamic_cast<DataItemBase *>(cloneItem))
             component->setZ(component->z() + maxZ + 5);
@@ -439,6 +449,22 @@ QStringList Scene::addItemsFromData(const QByteArray &xml, InsertionContext &con
                                  QMessageBox::Ok);
     }
     return uids;
+}
+
+bool Scene::isLoneInputWithoutForm(const DragContainerObject &container) const
+{
+    if (container.count() != 1)
+        return false;
+    auto *input = dynamic_cast<DataItemFormV2Input *>(container.first());
+    return input && !input->findAssociatedForm(currentPage());
+}
+
+void Scene::delayedMessageForInputFomularyField()
+{
+    MessageBoxKalve::warning(firstView(), QString(),
+                             QCoreApplication::translate(
+                                 "DataItemForm", "You should add a formulary button before add form input !"),
+                             QMessageBox::Ok);
 }
 
 void Scene::addComponentFromClick(const QByteArray &xml)

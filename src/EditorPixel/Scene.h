@@ -26,6 +26,7 @@ class BasePage;
 class BasePageData;
 class ClickInfoHandler;
 class DataSerializableItem;
+class DragContainerObject;
 class EnsureVisibleItemHandler;
 class GraphicsItemEditor;
 class ImageLoader;
@@ -53,6 +54,8 @@ public:
     static constexpr int HORIZONTAL_MARGIN = 20;
     static constexpr int BOTTOM_RESERVE = 100;
     static constexpr int MINIMUM_HEIGHT = 1000;
+    // How long after refusing a lone form input the user is told why.
+    static constexpr int INPUT_WARNING_DELAY_MS = 200;
 
     struct PageLoadOptions
     {
@@ -137,7 +140,9 @@ public:
     // Adds copies of the objects of a serialized DragContainerObject above
     // the page's objects, one undo step each or, with a macro text, one undo
     // step of that text for all; returns their uids in container order.
-    // Objects of a kind the scene cannot show are refused with a message.
+    // Objects of a kind the scene cannot show are refused with a message. A
+    // lone form input for a page without form is refused, and the user told
+    // why a moment later. Forms and inputs added together stay bound.
     QStringList addItemsFromData(const QByteArray &xml, InsertionContext &context,
                                  const QString &macroText = QString());
     void addComponentFromClick(const QByteArray &xml);
@@ -177,6 +182,8 @@ public slots:
     void updateMagneticStaticLines();
     void onGeometryChangeFromInspector(ItemGeometryChangeObject obj);
     void delayedOpenPageProperties();
+    // Tells the user that a form input needs a form on the page.
+    void delayedMessageForInputFomularyField();
 
 protected slots:
     void onZoomForcedToChangeFromView(double zoom);
@@ -205,6 +212,8 @@ protected:
     void dropEvent(QGraphicsSceneDragDropEvent *event) override;
 
 private:
+    // Whether the container holds only a form input that finds no form on the page.
+    bool isLoneInputWithoutForm(const DragContainerObject &container) const;
     GraphicsItemEditor *createSceneItem(const PageSceneContext &context, BasePageData *document,
                                         DataSerializableItem *object);
     int layerOfDocument(BasePageData *document) const;

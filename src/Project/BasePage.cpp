@@ -1,5 +1,6 @@
 #include "BasePage.h"
 
+#include "ComponentItems/Forms/DataItemForm.h"
 #include "ComponentItems/Forms/DataItemFormInput.h"
 #include "ComponentItems/WebAnchor/DataWebAnchor.h"
 #include "DatasMultiPart/BasePageData.h"
@@ -12,6 +13,7 @@
 #include "Project/PageTemplate.h"
 #include "Project/Project.h"
 #include "Project/SExplorerLinksFormForInitInstance.h"
+#include "Project/SExplorerLinksFormV2ForInitInstance.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "WebSynchronization/SExplorerProject.h"
 
@@ -37,9 +39,12 @@ bool BasePage::save(QString *error)
 void BasePage::renewFormScripts()
 {
     SExplorerLinksFormForInitInstance renewer(SExplorerLinksFormForInitInstance::MODE_RENEW_SCRIPTS);
+    SExplorerLinksFormV2ForInitInstance forms(SExplorerLinksFormV2ForInitInstance::MODE_RENEW_SCRIPTS);
     for (DataSerializableItem *item : mPageData->items()) {
         if (item->className() == QLatin1String("DataItemButton"))
             item->explore(&renewer);
+        else if (item->className() == DataItemForm::staticClassName())
+            item->exploreChildren(&forms);
     }
 }
 

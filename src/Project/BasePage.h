@@ -96,8 +96,9 @@ protected:
     virtual QList<PageTemplate *> appliedTemplates() const { return {}; }
 
 private:
-    // Gives the form script of the send link of every classic button a new
-    // update uid, so that the next generation writes it again.
+    // Gives the form script of the send link of every classic button, and of
+    // every second-generation form, a new update uid, so that the next
+    // generation writes it again.
     void renewFormScripts();
 
     BasePageData *mPageData = nullptr;

@@ -2,6 +2,7 @@
 
 #include "Project/Project.h"
 #include "Project/SExplorerLinksFormForInitInstance.h"
+#include "Project/SExplorerLinksFormV2ForInitInstance.h"
 #include "Project/SExplorerProjectRefresher.h"
 
 namespace ProjectCommands {
@@ -24,6 +25,8 @@ void initFormLinks(Project *project)
 {
     SExplorerLinksFormForInitInstance explorer(SExplorerLinksFormForInitInstance::MODE_RENEW_SCRIPTS);
     project->visitItems(&explorer);
+    SExplorerLinksFormV2ForInitInstance forms(SExplorerLinksFormV2ForInitInstance::MODE_RENEW_SCRIPTS);
+    project->visitItems(&forms);
 }
 
 } // namespace ProjectCommands

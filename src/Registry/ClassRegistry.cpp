@@ -8,6 +8,7 @@
 #include "ComponentItems/ClassicComponents/Text/DataResponsiveText.h"
 #include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Ecwid/DataItemEcwid.h"
+#include "ComponentItems/Forms/DataItemForm.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/HtmlCode/DataItemHtml.h"
 #include "ComponentItems/IconFa/DataItemIconFa.h"
@@ -90,6 +91,9 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataResponsiveButtonV2>(QStringLiteral("DataResponsiveButtonV2"));
 
     // Forms.
+    Serializable::initClassIdOf<DataItemForm>(QStringLiteral("DataItemForm"));
+    Serializable::initClassIdOf<DataResponsiveForm>(QStringLiteral("DataResponsiveForm"));
+    Serializable::initClassIdOf<DataMultiLingualForm>(QStringLiteral("DataMultiLingualForm"));
 
     // Code component.
     Serializable::initClassIdOf<DataItemHtml>(QStringLiteral("DataItemHtml"));

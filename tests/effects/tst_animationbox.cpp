@@ -3,6 +3,7 @@
 #include "CheckBox.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
+#include "ComponentItems/Forms/DataItemForm.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorTestMain.h"
 #include "Inspector/Effects/AnimationBox.h"
@@ -13,6 +14,7 @@
 #include "Label.h"
 #include "Project/Languages/LanguageManager.h"
 #include "SceneFixture.h"
+#include "TestFormV2Input.h"
 #include "WebView/GraphicsWebView.h"
 
 #include <QComboBox>
@@ -89,6 +91,7 @@ private slots:
     {
         registerTestComponents();
         Serializable::initClassIdOf<InspectedComponent>(QStringLiteral("InspectedComponent"));
+        registerTestFormV2Input();
     }
 
     void catalogueOffersTheEntrancesOfTheShippedSheet();
@@ -101,6 +104,7 @@ private slots:
     void effectTabChoiceIsOneUndoableStep();
     void reloadedTabStillGivesOneStepPerChoice();
     void previewPlaysWithoutUndoStep();
+    void anInputOfAFormEditsTheFormsAnimation();
 };
 
 void TestAnimationBox::catalogueOffersTheEntrancesOfTheShippedSheet()
@@ -308,6 +312,33 @@ void TestAnimationBox::previewPlaysWithoutUndoStep()
     }
     QCOMPARE(f.stack()->count(), steps);
     QCOMPARE(f.component->toString(), data);
+}
+
+void TestAnimationBox::anInputOfAFormEditsTheFormsAnimation()
+{
+    SceneFixture fixture;
+    auto *form = new DataItemForm;
+    form->setUuidSendButton(form->getUID());
+    form->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("1024"))))
+        ->geometry()
+        .setSize(QSize(165, 28));
+    fixture.page->pageData()->items().append(form);
+    auto *input = new TestFormV2Input;
+    input->setAssociatedFormUid(form->uuidSendButton());
+    input->place(QStringLiteral("1024"), QPointF(200, 150));
+    fixture.page->pageData()->items().append(input);
+    fixture.show(fixture.page);
+    InspectorEditor inspector;
+    fixture.scene->selectItemsWithIds({input->getUID()}, false);
+    auto *sheet = qobject_cast<SheetEffectWidget *>(inspector.sheets().value(0));
+    QVERIFY(sheet);
+    QVERIFY(!sheet->infoLabel()->isHidden());
+    QCOMPARE(sheet->infoLabel()->text(), QStringLiteral("Common for formulary"));
+
+    choose(sheet->animationBox()->contentWidget()->keyCombo(), QStringLiteral("fadeInLeft"));
+
+    QCOMPARE(form->animation().effect(), QStringLiteral("fadeInLeft"));
+    QCOMPARE(input->animation().effect(), QStringLiteral("fadeIn"));
 }
 
 EDITOR_TEST_MAIN(TestAnimationBox)

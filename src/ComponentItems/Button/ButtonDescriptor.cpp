@@ -32,3 +32,14 @@ ComponentDescriptor buttonDescriptor(const QString &name)
     descriptor.sheets.append(SharedSheetDescriptors::geometry());
     return descriptor;
 }
+
+ComponentDescriptor formButtonDescriptor(const QString &name)
+{
+    ComponentDescriptor descriptor;
+    descriptor.icon = BUTTON_ICON;
+    descriptor.name = name;
+    descriptor.sheets.append(buttonTab(BUTTON_ICON, QStringLiteral("SheetButtonMainWidget")));
+    descriptor.sheets.append(SharedSheetDescriptors::effect());
+    descriptor.sheets.append(SharedSheetDescriptors::geometry());
+    return descriptor;
+}

@@ -2,6 +2,15 @@
 
 #include "SContext.h"
 
+void ButtonV2CoreMultilingualDatas::takeLegacyTexts(const QString &code,
+                                                    const ButtonCoreMultilingualDatas &texts)
+{
+    if (!texts.label().isEmpty())
+        mLabel.setPlainText(code, texts.label());
+    if (!texts.tooltip().isEmpty())
+        mTooltip.setPlainText(code, texts.tooltip());
+}
+
 void ButtonV2CoreMultilingualDatas::sync()
 {
     Serializable::sync();

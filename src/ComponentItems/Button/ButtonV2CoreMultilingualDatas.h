@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ComponentItems/Button/ButtonCoreMultilingualDatas.h"
 #include "Serializable.h"
 #include "SmtMultiLangTextItem.h"
 
@@ -12,6 +13,10 @@ public:
     const SmtMultiLangTextItem &label() const { return mLabel; }
     SmtMultiLangTextItem &tooltip() { return mTooltip; }
     const SmtMultiLangTextItem &tooltip() const { return mTooltip; }
+
+    // Takes the language's label and tool tip from a record of an older
+    // file, each only when it is not empty.
+    void takeLegacyTexts(const QString &code, const ButtonCoreMultilingualDatas &texts);
 
     void sync() override;
 

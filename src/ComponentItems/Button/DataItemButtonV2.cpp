@@ -46,11 +46,7 @@ void DataItemButtonV2::moveTextsIntoCore()
         const DataMultiLingualButtonV2 *record = mMlng.get(code, false);
         if (!record)
             continue;
-        const ButtonCoreMultilingualDatas &texts = record->coreDatas();
-        if (!texts.label().isEmpty())
-            mCore.texts().label().setPlainText(code, texts.label());
-        if (!texts.tooltip().isEmpty())
-            mCore.texts().tooltip().setPlainText(code, texts.tooltip());
+        mCore.texts().takeLegacyTexts(code, record->coreDatas());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ComponentItems/Button/DataItemButton.h"
 #include "ComponentItems/Button/DataItemButtonV2.h"
 #include "ComponentItems/ClassicComponents/Text/TextFontPropertyWidget.h"
+#include "ComponentItems/Forms/DataItemForm.h"
 #include "ControlBinder.h"
 #include "Controls/StateButton/StateButtonBox.h"
 #include "Controls/StateButton/StateButtonWidget.h"
@@ -76,6 +77,8 @@ ButtonCoreDatas *SheetButtonMainWidget::buttonCore() const
 {
     if (auto *button = dynamic_cast<DataItemButtonV2 *>(editedDataItem()))
         return &button->core();
+    if (auto *form = dynamic_cast<DataItemForm *>(editedDataItem()))
+        return &form->core();
     return nullptr;
 }
 

@@ -5,5 +5,11 @@
 void SendFormV2Props::sync()
 {
     Serializable::sync();
-    context().sync(QStringLiteral("sync_instance"), mSyncInstance);
+    SContext &c = context();
+    c.sync(QStringLiteral("field_from"), mFieldFrom);
+    c.sync(QStringLiteral("field_to"), mFieldTo);
+    c.sync(QStringLiteral("field_mail_object"), mFieldMailObject);
+    c.sync(QStringLiteral("type_send"), mTypeSend);
+    c.sync(QStringLiteral("custom_php"), mCustomPhp);
+    c.sync(QStringLiteral("sync_instance"), mSyncInstance);
 }

@@ -1,6 +1,8 @@
 #include "SheetEffectWidget.h"
 
 #include "ColorUtils.h"
+#include "ComponentItems/Forms/DataItemForm.h"
+#include "ComponentItems/Forms/DataItemFormV2Input.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "EditorPixel/PageItem.h"
@@ -11,6 +13,7 @@
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "WebView/WebViewCompProxyHandler.h"
 
+#include <QCoreApplication>
 #include <QVBoxLayout>
 
 SheetEffectWidget::SheetEffectWidget(QWidget *parent)
@@ -44,7 +47,15 @@ void SheetEffectWidget::loadFromSelection(const SelectionChangeObject &)
                                      kind != QLatin1String("DataItemSlideShow"));
     mInfoLabel->clear();
     mInfoLabel->hide();
-    mAnimationBox->bindProperty(&data->animation());
+    AnimationProperty *animation = &data->animation();
+    // All inputs of a form enter the page with the form's animation.
+    auto *input = dynamic_cast<DataItemFormV2Input *>(data);
+    if (DataItemForm *form = input ? input->findAssociatedForm(refreshCurrentPageItems()) : nullptr) {
+        mInfoLabel->setText(QCoreApplication::translate("CommonFormStyleDatas", "Common for formulary"));
+        mInfoLabel->show();
+        animation = &form->animation();
+    }
+    mAnimationBox->bindProperty(animation);
     connect(mAnimationBox, &GroupBoxExpandableInspector::modified, this, &SheetWidget::onModifyElement,
             Qt::UniqueConnection);
     connect(mAnimationBox, &AnimationBox::previewRequested, this, &SheetEffectWidget::onPreviewAnimation,

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ComponentItems/Forms/DataResponsiveFormV2Input.h"
+#include "DatasMultiPart/DataItemBase.h"
+#include "DatasMultiPart/DatasResponsive/DatasResponsive.h"
+
+class BasePage;
+class DataItemForm;
+
+// The base of the second-generation form inputs: the field's label in the
+// sent mail, whether a value is required, the character limit, the
+// identifier of the form it belongs to and the per-screen records. An input
+// names its form only by identifier, so forms and inputs can be added,
+// deleted and undone in any order.
+class DataItemFormV2Input : public DataItemBase
+{
+    S_OBJECT(DataItemFormV2Input)
+public:
+    static constexpr int DEFAULT_MAX_CHARS = 256;
+
+    QString mailLabel() const { return mLabelName; }
+    void setMailLabel(const QString &label) { mLabelName = label; }
+    bool isMandatory() const { return mMandatory; }
+    void setMandatory(bool on) { mMandatory = on; }
+    int maxChars() const { return mMaxChars; }
+    void setMaxChars(int count) { mMaxChars = count; }
+    QString associatedFormUid() const { return mAssociatedFormUid; }
+    void setAssociatedFormUid(const QString &uid) { mAssociatedFormUid = uid; }
+
+    // The form of the page (its own components first, then its templates')
+    // whose identifier is the input's form uid; else the first form met;
+    // null when the page holds none (or there is no page).
+    DataItemForm *findAssociatedForm(const BasePage *page) const;
+    // " required" when a value is mandatory.
+    QString requiredAttribute() const;
+    // The name under which the page posts the input's value and the form's
+    // script reads it: "field_" followed by the component's CSS id.
+    virtual QString phpFieldName(const DataItemForm *form) const;
+    // The field's label in the sent mail.
+    virtual QString fieldLabel(const BasePage *page) const;
+
+    DatasResponsiveObject *responsiveData(const ScreenKey &key) override { return mResp.get(key); }
+    void removeScreen(const ScreenResponsive &screen) override;
+    QSizeF minimumSize() const override { return QSizeF(25, 20); }
+    bool supportsFeature(int flag) const override;
+    QMap<ScreenResponsive, QSize> defaultSizes() const override;
+    // All inputs of a form enter the page with the form's animation.
+    const AnimationProperty &entranceAnimation(ItemGenerationContext *context) const override;
+
+    void sync() override;
+
+private:
+    QString mLabelName;
+    bool mMandatory = true;
+    // Stored by the text inputs only, under their own key.
+    int mMaxChars = DEFAULT_MAX_CHARS;
+    QString mAssociatedFormUid;
+    DatasResponsive<DataResponsiveFormV2Input> mResp;
+};
