@@ -15,8 +15,8 @@ class DelegateMenuTreeView : public DelegateDraggableItemView
 public:
     // The item data the delegate reads from a row, besides Qt::UserRole (1
     // when the entry may take sub-entries).
-    static const int LABEL_ROLE = Qt::UserRole + 1;
-    static const int TYPE_ROLE = Qt::UserRole + 2;
+    static constexpr int LABEL_ROLE = Qt::UserRole + 1;
+    static constexpr int TYPE_ROLE = Qt::UserRole + 2;
 
     // The language is the manager's (not owned; it must outlive the delegate).
     DelegateMenuTreeView(QObject *parent, const LangKey *lang);

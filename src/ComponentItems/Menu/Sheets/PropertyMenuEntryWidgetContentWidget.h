@@ -18,7 +18,7 @@ class PropertyMenuEntryWidgetContentWidget : public QWidget
 public:
     // The link kinds a menu entry offers: none, page, address, mail, file
     // and change of language.
-    static const int MENU_LINK_TYPES =
+    static constexpr int MENU_LINK_TYPES =
         LINK_NONE | LINK_PAGE | LINK_URL | LINK_MAIL | LINK_FILE | LINK_SWITCH_LANG;
 
     explicit PropertyMenuEntryWidgetContentWidget(QWidget *parent = nullptr);
