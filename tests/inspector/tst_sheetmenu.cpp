@@ -116,8 +116,9 @@ struct MenuSheetFixture
         return shown->contentItem()
             ->webView()
             ->runScript(
-                QStringLiteral("(function(){var l=[];document.querySelectorAll('.comp_%1 a.trvo-menu-item')"
-                               ".forEach(function(a){l.push(a.textContent.trim());});return l.join('|');})()")
+                QStringLiteral(
+                    "(function(){var l=[],a=document.querySelectorAll('.comp_%1 a.trvo-menu-item');"
+                    "for(var i=0;i<a.length;++i)l.push(a[i].textContent.trim());return l.join('|');})()")
                     .arg(shown->htmlId()))
             .toString();
     }
@@ -602,7 +603,7 @@ void TestSheetMenu::chooserOfParents_data()
     QTest::addColumn<bool>("enabledBefore");
     QTest::addColumn<bool>("enabledAfterReopening");
     QTest::newRow("a parent shows its link, disabled") << "a" << QString() << false << false;
-    QTest::newRow("a leaf given a child stays enabled until reopened") << "d"
+    QTest::newRow("a leaf given a child stays enabled until reopened") << "e"
                                                                        << "add child" << true << false;
     QTest::newRow("a parent whose children were removed stays disabled until reopened")
         << "b"
@@ -618,6 +619,9 @@ void TestSheetMenu::chooserOfParents()
     MenuSheetFixture f;
     f.edited()->entries() = nestedEntries();
     ScriptedMessageBoxes boxes(QMessageBox::Yes);
+    // Read inside the dialog, compared once it is closed.
+    bool before = !enabledBefore;
+    int shownKind = 0;
     runManager(f, [&](MenuManagerDialog *dialog) {
         DraggableItemViewViewport *viewport = viewportOf(dialog);
         DraggableViewWidgetItem *item = itemLabelled(viewport->roots(), label);
@@ -630,17 +634,21 @@ void TestSheetMenu::chooserOfParents()
             child->removeButton()->click();
         }
         viewport->setCurrentItem(itemLabelled(viewport->roots(), label));
-        QCOMPARE(formOf(dialog)->linkWidget()->isEnabled(), enabledBefore);
-        if (label == QLatin1String("a"))
-            QCOMPARE(formOf(dialog)->linkWidget()->kindCombo()->currentData().toInt(), int(LINK_URL));
+        before = formOf(dialog)->linkWidget()->isEnabled();
+        shownKind = formOf(dialog)->linkWidget()->kindCombo()->currentData().toInt();
         dialog->accept();
     });
+    QCOMPARE(before, enabledBefore);
+    if (label == QLatin1String("a"))
+        QCOMPARE(shownKind, int(LINK_URL));
+    bool after = !enabledAfterReopening;
     runManager(f, [&](MenuManagerDialog *dialog) {
         DraggableItemViewViewport *viewport = viewportOf(dialog);
         viewport->setCurrentItem(itemLabelled(viewport->roots(), label));
-        QCOMPARE(formOf(dialog)->linkWidget()->isEnabled(), enabledAfterReopening);
+        after = formOf(dialog)->linkWidget()->isEnabled();
         dialog->reject();
     });
+    QCOMPARE(after, enabledAfterReopening);
     // A parent keeps its link.
     const auto *kept =
         dynamic_cast<const EntityUrl_www *>(f.edited()->entries().first().link().linkTargetConst());
