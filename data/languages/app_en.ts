@@ -1798,6 +1798,129 @@
     </message>
 </context>
 <context>
+    <name>DelegateMenuTreeView</name>
+    <message>
+        <source>New menu item</source>
+        <translation>New menu item</translation>
+    </message>
+    <message>
+        <source>%1 List of multilang</source>
+        <translation>List of the site's %1 languages</translation>
+    </message>
+</context>
+<context>
+    <name>MenuColorGrid</name>
+    <message>
+        <source>Background</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Text properties</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>MenuManagerDialog</name>
+    <message>
+        <source>edit menu items</source>
+        <translation>Edit menu items</translation>
+    </message>
+    <message>
+        <source>Multilang items</source>
+        <translation>Languages entry</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyMenuEntryWidgetContentWidget</name>
+    <message>
+        <source>Menu label</source>
+        <translation>Menu label</translation>
+    </message>
+    <message>
+        <source>By clicking on menu</source>
+        <translation>On click</translation>
+    </message>
+</context>
+<context>
+    <name>SheetMenuMainWidget</name>
+    <message>
+        <source>edit menu items</source>
+        <translation>Edit menu items</translation>
+    </message>
+    <message>
+        <source>Menu tree</source>
+        <translation>Menu entries</translation>
+    </message>
+    <message>
+        <source>Presentation menu</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Type button</source>
+        <translation>Rendering</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Corner</translation>
+    </message>
+</context>
+<context>
+    <name>StateOverSubMenuBox</name>
+    <message>
+        <source>Over state sub menu</source>
+        <translation>Look under the pointer</translation>
+    </message>
+</context>
+<context>
+    <name>StickyMenuBox</name>
+    <message>
+        <source>Sticky menu options</source>
+        <translation>Sticky menu</translation>
+    </message>
+</context>
+<context>
+    <name>StickyMenuWidget</name>
+    <message>
+        <source>Sticky option description</source>
+        <translation>Once the page is scrolled past it, the menu stays at the top of the window.</translation>
+    </message>
+    <message>
+        <source>Bg menu color</source>
+        <translation>Background of the pinned menu</translation>
+    </message>
+    <message>
+        <source>Large sticky menu</source>
+        <translation>Span the window's width</translation>
+    </message>
+</context>
+<context>
+    <name>XSMenuPropertiesWidget</name>
+    <message>
+        <source>Icon alignment</source>
+        <translation>Menu button position</translation>
+    </message>
+    <message>
+        <source>Align icon to left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Align icon to center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Align icon to right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Icon color</source>
+        <translation>Menu button colour</translation>
+    </message>
+    <message>
+        <source>Mobile drop-down menu</source>
+        <translation>List of the collapsed menu</translation>
+    </message>
+</context>
+<context>
     <name>MenuEdition</name>
     <message>
         <source>Attach selected elements</source>

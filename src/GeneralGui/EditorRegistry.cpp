@@ -21,6 +21,8 @@
 #include "ComponentItems/IconFa/SheetIconFaMainWidget.h"
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Image/SheetImageMainWidget.h"
+#include "ComponentItems/Menu/Sheets/SheetMenuMainWidget.h"
+#include "ComponentItems/Menu/Sheets/SheetSubMenuWidget.h"
 #include "ComponentItems/SlideShow/RendererSlideshow.h"
 #include "ComponentItems/SlideShow/SheetSlideShowMainWidget.h"
 #include "ComponentItems/Video/RendererVideo.h"
@@ -170,6 +172,10 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetButtonMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetButtonTextWidget"),
                                    &makeEditorSheet<SheetButtonTextWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetMenuMainWidget"),
+                                   &makeEditorSheet<SheetMenuMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetSubMenuWidget"),
+                                   &makeEditorSheet<SheetSubMenuWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetTextMainWidget"),
                                    SheetTextMainWidget::descriptor().factory);
     EditorFactories::registerSheet(QStringLiteral("SheetSmartTextMainWidget"),

@@ -29,6 +29,7 @@ public:
     QList<DataItemMenuEntry> &entries() { return mEntries; }
     const QList<DataItemMenuEntry> &entries() const { return mEntries; }
     int renderingType() const { return mTypeRendering; }
+    int &renderingType() { return mTypeRendering; }
     void setRenderingType(int type) { mTypeRendering = type; }
     ShadowProperty &shadow() { return mShadow; }
     CornerProperty &corner() { return mRadius; }

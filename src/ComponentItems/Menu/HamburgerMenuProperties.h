@@ -20,6 +20,7 @@ public:
     SubMenuProperties &subMenu() { return mSubMenuMobile; }
     const SubMenuProperties &subMenu() const { return mSubMenuMobile; }
     int iconPosition() const { return mPosMobileIcon; }
+    int &iconPosition() { return mPosMobileIcon; }
     void setIconPosition(int position) { mPosMobileIcon = position; }
     StickyMenuProperties &sticky() { return mSticky; }
     const StickyMenuProperties &sticky() const { return mSticky; }
