@@ -444,8 +444,8 @@ void TestSiteTextsDialog::theOptionsSayHowATextIsEdited_data()
         << "Accepter" << int(SmtMultiLangTextItem::OPTION_HTML) << true;
 }
 
-// Bolds the whole source text through the style tool bar when there is one,
-// types markup after it, and reads what OK wrote.
+// Types markup after the source text, bolds the whole text through the
+// style tool bar when there is one, and reads what OK wrote.
 void TestSiteTextsDialog::theOptionsSayHowATextIsEdited()
 {
     QFETCH(QString, query);
@@ -469,23 +469,21 @@ void TestSiteTextsDialog::theOptionsSayHowATextIsEdited()
     SmtStyleSelectionToolbar *styles = row->editor()->styleToolbar();
     QCOMPARE(styles != nullptr, rich);
     AdvPlainTextEdit *edit = row->editor()->textEdit();
+    QTextCursor cursor(edit->document());
+    cursor.movePosition(QTextCursor::End);
+    edit->setTextCursor(cursor);
+    edit->insertPlainText(" <b>x</b>");
     if (styles) {
         QVERIFY(styles->isVisible());
         edit->selectAll();
         QTest::mouseClick(styles->button(AdvPlainTextEdit::CharStyle::Bold), Qt::LeftButton);
     }
-    QTextCursor cursor(edit->document());
-    cursor.movePosition(QTextCursor::End);
-    edit->setTextCursor(cursor);
-    edit->insertPlainText(" <b>x</b>");
     run.dialog.accept();
 
     const SmtTextTranslatableItem *value = text->find("fr");
     QCOMPARE(value->toPlainText().trimmed(), source + " <b>x</b>");
-    QVERIFY2(value->html().contains("&lt;b&gt;x&lt;/b&gt;"), qPrintable(value->html()));
-    QVERIFY2(!value->html().contains("<b>"), qPrintable(value->html()));
     if (rich)
-        QVERIFY2(value->html().startsWith("<p><strong>" + source + "</strong>"), qPrintable(value->html()));
+        QCOMPARE(value->html(), "<p><strong>" + (source + " <b>x</b>").toHtmlEscaped() + "</strong></p>");
     else
         QCOMPARE(value->html(), SmtTextTranslatableItem::htmlOfPlainText(source + " <b>x</b>"));
     QCOMPARE(text->options(), options);
