@@ -3,20 +3,16 @@
 #include "EditorTestMain.h"
 #include "LinkModel/EntityLink.h"
 #include "LinkModel/EntityUrl_www.h"
-#include "LocalPublicationFixture.h"
 #include "NextModalDialog.h"
-#include "PageScript.h"
-#include "PhpServer.h"
 #include "Project/AppSettings.h"
 #include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "PublishedHomePage.h"
 #include "SearchLineEdit.h"
 #include "TranslationMessageTool/Gui/ItemResultMessageTranslation.h"
 #include "TranslationMessageTool/Gui/MessageManagerDialog.h"
 #include "TranslationMessageTool/Gui/PanelResultsTranslationMessage.h"
 #include "TranslationMessageTool/Gui/SmtTranslationMessageWidget.h"
-#include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
-#include "WebSynchronization/GenerationPage/PageFileLocation.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -122,15 +118,8 @@ void TestSiteTextsBrowser::theCorrectedTextIsPublished()
     ProjectProxyGlobal::instance()->setCurrentProject(nullptr);
     QVERIFY(corrected);
 
-    const QString site = publishLocalSite(project);
-    QVERIFY(!site.isEmpty());
-    PhpServer server(site);
-    QVERIFY(server.isStarted());
-    const GenerationPageLangContext language(project->langSettings(), EN);
-    const QString path = PageFileLocation(project, project->homePage()->pageData(), &language, 3).pagePath();
-    const PageScriptRun run =
-        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("translated_page.js"),
-                      server.url(QDir(site).relativeFilePath(path)), {});
+    const PageScriptRun run = runOnPublishedHomePage(project, EN, QStringLiteral(E2E_NODE_MODULES),
+                                                     QFINDTESTDATA("translated_page.js"));
     QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
     const QJsonObject result = run.result;
     QCOMPARE(result.value("problems").toArray(), QJsonArray());
