@@ -3816,6 +3816,41 @@ The shop fills the whole page width from its handle down and grows with the stor
     </message>
 </context>
 <context>
+    <name>SmtStyleSelectionToolbar</name>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Strike-through</source>
+        <translation>Strike-through</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Underline</translation>
+    </message>
+</context>
+<context>
     <name>SmtTextButton</name>
     <message>
         <source>Edit text</source>

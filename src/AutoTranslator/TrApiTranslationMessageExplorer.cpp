@@ -12,16 +12,14 @@ TrApiTranslationMessageExplorer::TrApiTranslationMessageExplorer(int mode) : mod
 
 void TrApiTranslationMessageExplorer::handle(Serializable *object)
 {
-    if (SmtTextBlockData *block = mBlocks.cast(object)) {
-        mBlockTexts.insert(&block->datas());
+    if (mBlocks.recordBlock(object))
         return;
-    }
     SmtMultiLangTextItem *text = mTexts.cast(object);
     if (!text)
         return;
-    const bool inBlock = mBlockTexts.remove(text);
+    const bool html = mBlocks.takeIsHtml(text);
     if (mode == MODE_CHECK)
-        check(text, inBlock);
+        check(text, html);
     else if (mode == MODE_RESET)
         reset(text);
 }
@@ -34,7 +32,7 @@ bool TrApiTranslationMessageExplorer::takesPart(const SmtMultiLangTextItem *text
     return option == 1;
 }
 
-void TrApiTranslationMessageExplorer::check(SmtMultiLangTextItem *text, bool htmlByDefault)
+void TrApiTranslationMessageExplorer::check(SmtMultiLangTextItem *text, bool html)
 {
     if (!checkRecord)
         return;
@@ -49,11 +47,6 @@ void TrApiTranslationMessageExplorer::check(SmtMultiLangTextItem *text, bool htm
         return;
     ++checkRecord->nbMessages;
     const QString md5 = AutoTranslatorProjectProcessor::sourceMd5(source);
-    bool html = htmlByDefault;
-    if (text->options() & SmtMultiLangTextItem::OPTION_HTML)
-        html = true;
-    if (text->options() & SmtMultiLangTextItem::OPTION_PLAIN)
-        html = false;
     // A plain text goes to the service as plain text, not as its escaped fragment.
     const QString toTranslate = html ? content : source.toPlainText();
     for (const QString &code : qAsConst(targetLangCodes)) {

@@ -2,7 +2,7 @@
 
 #include "ClassCastCache.h"
 #include "SmtMultiLangTextItem.h"
-#include "SmtTextBlockData.h"
+#include "WebSynchronization/BlockTextTracker.h"
 #include "WebSynchronization/SExplorerProject.h"
 
 #include <QMap>
@@ -39,14 +39,11 @@ public:
     int mode;
 
 private:
-    void check(SmtMultiLangTextItem *text, bool htmlByDefault);
+    void check(SmtMultiLangTextItem *text, bool html);
     void reset(SmtMultiLangTextItem *text);
     // Whether the text's option, read with the project's strategy, lets it be translated.
     bool takesPart(const SmtMultiLangTextItem *text) const;
 
     ClassCastCache<SmtMultiLangTextItem> mTexts;
-    ClassCastCache<SmtTextBlockData> mBlocks;
-    // The texts of the rich-text blocks met: each block is handled just
-    // before its text.
-    QSet<const SmtMultiLangTextItem *> mBlockTexts;
+    BlockTextTracker mBlocks;
 };

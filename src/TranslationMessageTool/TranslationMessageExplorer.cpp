@@ -38,12 +38,15 @@ void TranslationMessageExplorer::onBeginExplore()
 
 void TranslationMessageExplorer::handle(Serializable *object)
 {
-    if (mStopped)
+    if (mStopped || mBlocks.recordBlock(object))
         return;
     SmtMultiLangTextItem *text = mTexts.cast(object);
-    if (!text || !keeps(text))
+    if (!text)
         return;
-    mItems.append(WrapperResultTranslationItem{elementKind(), currentPage(), text});
+    const bool html = mBlocks.takeIsHtml(text);
+    if (!keeps(text))
+        return;
+    mItems.append(WrapperResultTranslationItem{elementKind(), currentPage(), text, html});
     mPagesWithTexts.insert(currentPage());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClassCastCache.h"
+#include "WebSynchronization/BlockTextTracker.h"
 #include "WebSynchronization/SExplorerProject.h"
 #include "WrapperResultTranslationItem.h"
 
@@ -13,8 +14,9 @@ class TranslationMessageToolContext;
 // Collects, in the order met, the multilingual texts of the project that the
 // site-texts search keeps (non-empty in one of the two languages, pending
 // when asked, holding the query words when asked) and the pages holding
-// them. Templates are visited once, as pages of their own. Once the thread
-// is asked to stop, it keeps nothing more from the next page on.
+// them, each text marked rich or plain (BlockTextTracker). Templates are
+// visited once, as pages of their own. Once the thread is asked to stop, it
+// keeps nothing more from the next page on.
 class TranslationMessageExplorer : public SExplorerProject
 {
 public:
@@ -41,6 +43,7 @@ private:
 
     const TranslationMessageToolContext &mContext;
     ClassCastCache<SmtMultiLangTextItem> mTexts;
+    BlockTextTracker mBlocks;
     QList<WrapperResultTranslationItem> mItems;
     QSet<BasePage *> mPagesWithTexts;
     bool mStopped = false;

@@ -14,6 +14,9 @@ struct WrapperResultTranslationItem
     // Null for a text of the project document.
     BasePage *page = nullptr;
     SmtMultiLangTextItem *text = nullptr;
+    // Whether the text is edited and written as a rich fragment rather than
+    // as plain text.
+    bool html = false;
 };
 
 Q_DECLARE_METATYPE(WrapperResultTranslationItem)

@@ -1,5 +1,6 @@
-// Loads a published page in headless Chromium and reports what markup of an
-// automatic translation could have done there. Prints one JSON object:
+// Loads a published page in headless Chromium and reports what markup in a
+// text (an automatic translation, an edit in the site-texts tool) could have
+// done there. Prints one JSON object:
 //   {"problems": [...], "dialogs": <alert/confirm/prompt boxes opened>,
 //    "injected": {images, handlers, scriptLinks, scripts},
 //    "probes": {"<name>": {text, links: [href...]}}}

@@ -2,14 +2,10 @@
 #include "AppTestMain.h"
 #include "AutoTranslator/AutoTranslatorProjectProcessor.h"
 #include "FakeTranslationService.h"
-#include "LocalPublicationFixture.h"
-#include "PageScript.h"
-#include "PhpServer.h"
+#include "PublishedHomePage.h"
 #include "ScopedTranslationService.h"
 #include "TrApiAppSettingsEntry.h"
 #include "TrApiThreadPooler.h"
-#include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
-#include "WebSynchronization/GenerationPage/PageFileLocation.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -94,15 +90,8 @@ void TestTranslatedSiteBrowser::initTestCase()
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 120000);
     AutoTranslatorProjectProcessor::applyTranslations(project, pool.contexts());
 
-    const QString site = publishLocalSite(project);
-    QVERIFY(!site.isEmpty());
-    PhpServer server(site);
-    QVERIFY(server.isStarted());
-    const GenerationPageLangContext language(project->langSettings(), EN);
-    const QString path = PageFileLocation(project, project->homePage()->pageData(), &language, 3).pagePath();
-    const PageScriptRun run =
-        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("translated_page.js"),
-                      server.url(QDir(site).relativeFilePath(path)), {});
+    const PageScriptRun run = runOnPublishedHomePage(project, EN, QStringLiteral(E2E_NODE_MODULES),
+                                                     QFINDTESTDATA("translated_page.js"));
     QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
     mResult = run.result;
     QVERIFY2(mResult.value("probes").toObject().contains("plain"), run.output.constData());

@@ -1,3 +1,4 @@
+#include "AdvPlainTextEdit.h"
 #include "CheckBoxSwitch.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorTestMain.h"
@@ -9,6 +10,7 @@
 #include "Project/ProjectProxyGlobal.h"
 #include "SearchLineEdit.h"
 #include "SiteTextsFixture.h"
+#include "SmtStyleSelectionToolbar.h"
 #include "TranslationMessageTool/Gui/ItemResultMessageTranslation.h"
 #include "TranslationMessageTool/Gui/MessageManagerDialog.h"
 #include "TranslationMessageTool/Gui/PanelConfigTranslationMessage.h"
@@ -27,6 +29,7 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <atomic>
 
@@ -135,6 +138,8 @@ private slots:
     void okWritesTheTextsAndMarksTheirPages();
     void anOptionChangeAloneIsAnEdit();
     void aRichTextKeepsItsLinkAndTypedMarkupStaysText();
+    void theOptionsSayHowATextIsEdited_data();
+    void theOptionsSayHowATextIsEdited();
     void theLanguagesAreRememberedOnClosing();
     void closingDuringASearchWaitsForItsEnd();
     void aSupersededSearchShowsNoRow();
@@ -415,6 +420,73 @@ void TestSiteTextsDialog::aRichTextKeepsItsLinkAndTypedMarkupStaysText()
     QCOMPARE(value->linkDatas(), QList<QByteArray>{link});
     QCOMPARE(value->toPlainText().simplified(), QStringLiteral("Contact rapide <script>x</script>"));
     QVERIFY(contact->pageData()->fullTextDatas().isLanguageModified("fr"));
+}
+
+void TestSiteTextsDialog::theOptionsSayHowATextIsEdited_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<bool>("rich");
+    QTest::newRow("a smart-text block without options is rich") << "rapide"
+                                                                << "Contact rapide" << 0 << true;
+    QTest::newRow("a smart-text block marked plain is plain")
+        << "rapide"
+        << "Contact rapide" << int(SmtMultiLangTextItem::OPTION_PLAIN) << false;
+    QTest::newRow("a block marked both is plain")
+        << "rapide"
+        << "Contact rapide" << int(SmtMultiLangTextItem::OPTION_HTML | SmtMultiLangTextItem::OPTION_PLAIN)
+        << false;
+    QTest::newRow("a project text without options is plain") << "accept"
+                                                             << "Accepter" << 0 << false;
+    QTest::newRow("a project text marked HTML is rich")
+        << "accept"
+        << "Accepter" << int(SmtMultiLangTextItem::OPTION_HTML) << true;
+}
+
+// Types markup after the source text, bolds the whole text through the
+// style tool bar when there is one, and reads what OK wrote.
+void TestSiteTextsDialog::theOptionsSayHowATextIsEdited()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, source);
+    QFETCH(int, options);
+    QFETCH(bool, rich);
+    SmtMultiLangTextItem *text = nullptr;
+    {
+        DialogRun run(*mFixture);
+        run.searchFor(query);
+        QTRY_VERIFY_WITH_TIMEOUT(run.row(source), 60000);
+        text = run.row(source)->item().text;
+    }
+    text->setOptions(options);
+    DialogRun run(*mFixture);
+    run.searchFor(query);
+    QTRY_VERIFY_WITH_TIMEOUT(run.row(source), 60000);
+    ItemResultMessageTranslation *row = run.row(source);
+    clickSide(row, row->sourceView());
+    QVERIFY(row->editor());
+    SmtStyleSelectionToolbar *styles = row->editor()->styleToolbar();
+    QCOMPARE(styles != nullptr, rich);
+    AdvPlainTextEdit *edit = row->editor()->textEdit();
+    QTextCursor cursor(edit->document());
+    cursor.movePosition(QTextCursor::End);
+    edit->setTextCursor(cursor);
+    edit->insertPlainText(" <b>x</b>");
+    if (styles) {
+        QVERIFY(styles->isVisible());
+        edit->selectAll();
+        QTest::mouseClick(styles->button(AdvPlainTextEdit::CharStyle::Bold), Qt::LeftButton);
+    }
+    run.dialog.accept();
+
+    const SmtTextTranslatableItem *value = text->find("fr");
+    QCOMPARE(value->toPlainText().trimmed(), source + " <b>x</b>");
+    if (rich)
+        QCOMPARE(value->html(), "<p><strong>" + (source + " <b>x</b>").toHtmlEscaped() + "</strong></p>");
+    else
+        QCOMPARE(value->html(), SmtTextTranslatableItem::htmlOfPlainText(source + " <b>x</b>"));
+    QCOMPARE(text->options(), options);
 }
 
 void TestSiteTextsDialog::theLanguagesAreRememberedOnClosing()

@@ -1,56 +1,51 @@
 #include "SmtTranslationMessageWidget.h"
 
-#include "SmtDocumentConverter.h"
+#include "AdvPlainTextEdit.h"
 #include "SmtMultiLangTextItem.h"
+#include "SmtPlainTextEditWrapper.h"
+#include "SmtStyleSelectionToolbar.h"
+#include "SmtTextSaveContext.h"
 #include "TranslationMessageTool/TranslationMessageToolContext.h"
 
-#include <QTextEdit>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 SmtTranslationMessageWidget::SmtTranslationMessageWidget(TranslationMessageToolContext *context,
                                                          const WrapperResultTranslationItem &item,
                                                          const QString &lang, QWidget *parent)
     : QWidget(parent), mContext(context), mItem(item), mLang(lang)
 {
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(3, 3, 3, 3);
-    mEdit = new QTextEdit(this);
-    // Pasted markup arrives as text: only the converter brings formatting in.
-    mEdit->setAcceptRichText(false);
-    layout->addWidget(mEdit);
-
-    const SmtMultiLangTextItem &text = mContext->textOrCopy(mItem.text);
-    mRich = isRichText(text);
-    const SmtTextTranslatableItem *value = text.find(mLang);
-    if (value)
-        mLinks = value->linkDatas();
-    if (mRich)
-        mEdit->setHtml(SmtDocumentConverter::toEditorHtml(value ? value->html() : QString()));
-    else
-        mEdit->setPlainText(value ? value->toPlainText() : QString());
-    mEdit->setFocus();
-    connect(mEdit, &QTextEdit::textChanged, this, &SmtTranslationMessageWidget::onTextModify);
-}
-
-bool SmtTranslationMessageWidget::isRichText(const SmtMultiLangTextItem &text)
-{
-    for (const QString &lang : text.keys()) {
-        const SmtTextTranslatableItem *value = text.find(lang);
-        if (value->html() != SmtTextTranslatableItem::htmlOfPlainText(value->toPlainText()))
-            return true;
+    auto *wrapper = new SmtPlainTextEditWrapper(this);
+    mEdit = wrapper->textEdit();
+    if (mItem.html) {
+        mStyles = new SmtStyleSelectionToolbar(mEdit, this);
+        layout->addWidget(mStyles);
     }
-    return false;
+    layout->addWidget(wrapper, 1);
+
+    const SmtTextTranslatableItem *value = mContext->textOrCopy(mItem.text).find(mLang);
+    if (mItem.html && value) {
+        // A text never given a fragment shows its plain text.
+        const QString fragment = value->html().isEmpty()
+                                     ? SmtTextTranslatableItem::htmlOfPlainText(value->toPlainText())
+                                     : value->html();
+        mEdit->setEnhancedHtml(fragment, value->linkDatas());
+    } else if (value) {
+        mEdit->setPlainText(value->toPlainText());
+    }
+    mEdit->setFocus();
+    connect(mEdit, &AdvPlainTextEdit::modified, this, &SmtTranslationMessageWidget::onTextModify);
 }
 
 void SmtTranslationMessageWidget::onTextModify()
 {
     SmtMultiLangTextItem &copy = mContext->editedCopy(mItem.text, mItem.page);
-    if (mRich) {
-        QList<QByteArray> usedLinks;
-        const QString html = SmtDocumentConverter::fromDocument(*mEdit->document(), mLinks, &usedLinks);
-        copy[mLang].setHtml(html, usedLinks);
-    } else {
-        copy.setPlainText(mLang, mEdit->toPlainText());
-    }
+    SmtTextSaveContext save;
+    mEdit->toPlainTextEnhanced(save);
+    if (mItem.html)
+        copy[mLang].setHtml(save.html, save.linkDatas);
+    else
+        copy.setPlainText(mLang, save.plainText);
     emit modified();
 }

@@ -4,13 +4,15 @@
 
 #include <QWidget>
 
-class QTextEdit;
+class AdvPlainTextEdit;
+class SmtStyleSelectionToolbar;
 class TranslationMessageToolContext;
 
 // The editor a result row of the site-texts tool opens over one language of
 // its text. Every change goes into the text's working copy in the context,
-// never into the project. A rich text keeps its paragraphs, emphasis and
-// links (through the allow-listed converter); typed markup stays text.
+// never into the project. A rich text keeps its paragraphs, character
+// styles and links, and gets the style tool bar; a plain text is edited and
+// written as plain text. Typed or pasted markup stays text in both.
 class SmtTranslationMessageWidget : public QWidget
 {
     Q_OBJECT
@@ -21,9 +23,9 @@ public:
                                 const WrapperResultTranslationItem &item, const QString &lang,
                                 QWidget *parent = nullptr);
 
-    QTextEdit *textEdit() const { return mEdit; }
-    // Whether the text is stored as a rich fragment rather than plain text.
-    static bool isRichText(const SmtMultiLangTextItem &text);
+    AdvPlainTextEdit *textEdit() const { return mEdit; }
+    // Null for a plain text.
+    SmtStyleSelectionToolbar *styleToolbar() const { return mStyles; }
 
 signals:
     void modified();
@@ -35,9 +37,6 @@ private:
     TranslationMessageToolContext *mContext;
     WrapperResultTranslationItem mItem;
     QString mLang;
-    bool mRich;
-    // The links of the value when the editor opened: the editor's anchors
-    // index this list.
-    QList<QByteArray> mLinks;
-    QTextEdit *mEdit;
+    AdvPlainTextEdit *mEdit;
+    SmtStyleSelectionToolbar *mStyles = nullptr;
 };
