@@ -21,6 +21,9 @@
 #include "ComponentItems/IconFa/SheetIconFaMainWidget.h"
 #include "ComponentItems/Image/RendererImage.h"
 #include "ComponentItems/Image/SheetImageMainWidget.h"
+#include "ComponentItems/Parallax/RendererParallax.h"
+#include "ComponentItems/Parallax/SheetParallaxMainWidget.h"
+#include "ComponentItems/Search/SheetSearchEditMainWidget.h"
 #include "ComponentItems/SlideShow/RendererSlideshow.h"
 #include "ComponentItems/SlideShow/SheetSlideShowMainWidget.h"
 #include "ComponentItems/Video/RendererVideo.h"
@@ -137,6 +140,8 @@ void registerEditorHooks()
     EditorFactories::registerRenderer(QStringLiteral("RendererGallery"),
                                       &makeEditorRenderer<RendererGallery>);
     EditorFactories::registerRenderer(QStringLiteral("EcwidRenderer"), &makeEditorRenderer<EcwidRenderer>);
+    EditorFactories::registerRenderer(QStringLiteral("RendererParallax"),
+                                      &makeEditorRenderer<RendererParallax>);
 
     // Property tabs.
     EditorFactories::registerSheet(QStringLiteral("SheetMagneticGuideMainWidget"),
@@ -166,6 +171,10 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetHtmlMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetIconFaMainWidget"),
                                    &makeEditorSheet<SheetIconFaMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetParallaxMainWidget"),
+                                   &makeEditorSheet<SheetParallaxMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetSearchEditMainWidget"),
+                                   &makeEditorSheet<SheetSearchEditMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetButtonMainWidget"),
                                    &makeEditorSheet<SheetButtonMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetButtonTextWidget"),

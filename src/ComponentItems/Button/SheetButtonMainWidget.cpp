@@ -3,6 +3,7 @@
 #include "ComponentItems/Button/DataItemButton.h"
 #include "ComponentItems/Button/DataItemButtonV2.h"
 #include "ComponentItems/ClassicComponents/Text/TextFontPropertyWidget.h"
+#include "ComponentItems/Search/DataItemSearchButton.h"
 #include "ControlBinder.h"
 #include "Controls/StateButton/StateButtonBox.h"
 #include "Controls/StateButton/StateButtonWidget.h"
@@ -76,6 +77,8 @@ ButtonCoreDatas *SheetButtonMainWidget::buttonCore() const
 {
     if (auto *button = dynamic_cast<DataItemButtonV2 *>(editedDataItem()))
         return &button->core();
+    if (auto *search = dynamic_cast<DataItemSearchButton *>(editedDataItem()))
+        return &search->core();
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ComponentItems/Button/DataItemButton.h"
 #include "ComponentItems/Button/DataItemButtonV2.h"
+#include "ComponentItems/Search/DataItemSearchButton.h"
 #include "DatasMultiPart/LangKey.h"
 #include "LineEdit.h"
 
@@ -31,6 +32,8 @@ ButtonV2CoreMultilingualDatas *SheetButtonTextWidget::buttonCoreTexts() const
 {
     if (auto *button = dynamic_cast<DataItemButtonV2 *>(editedDataItem()))
         return &button->core().texts();
+    if (auto *search = dynamic_cast<DataItemSearchButton *>(editedDataItem()))
+        return &search->core().texts();
     return nullptr;
 }
 
