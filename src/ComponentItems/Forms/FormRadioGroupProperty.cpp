@@ -1,0 +1,9 @@
+#include "FormRadioGroupProperty.h"
+
+#include "SContext.h"
+
+void FormRadioGroupProperty::sync()
+{
+    Serializable::sync();
+    context().sync(QStringLiteral("mail_label"), mMailLabel);
+}
