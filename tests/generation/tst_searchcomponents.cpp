@@ -167,6 +167,9 @@ void TestSearchComponents::aNewButtonShowsTheMagnifier()
 {
     std::unique_ptr<DataItemSearchButton> button = newSearchButton();
     QVERIFY(button);
+    const QStringList keys = rootElementNames(button->toString());
+    const QStringList own{"resp", "mlng", "button_core", "CommonFormStyleDatas"};
+    QCOMPARE(keys.mid(keys.size() - own.size()), own);
     const StateButtonProperty &normal = button->core().normalState();
     QCOMPARE(normal.pictoType(), int(StateButtonProperty::PICTO_VECTOR));
     QCOMPARE(normal.svgPicto().type(), 1);

@@ -80,4 +80,5 @@ void DataItemSearchButton::sync()
     c.sync(QStringLiteral("resp"), mResp);
     c.sync(QStringLiteral("mlng"), mMlng);
     c.sync(QStringLiteral("button_core"), mCore);
+    c.sync(QStringLiteral("CommonFormStyleDatas"), mFormStyle);
 }

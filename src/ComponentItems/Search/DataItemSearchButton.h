@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComponentItems/Button/ButtonCoreDatas.h"
+#include "ComponentItems/Forms/CommonFormStyleDatas.h"
 #include "ComponentItems/Search/DataResponsiveSearchButton.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingual.h"
@@ -21,6 +22,9 @@ public:
     DataItemSearchButton();
 
     ButtonCoreDatas &core() { return mCore; }
+    // Kept with the button for the forms' look; the button's HTML does not
+    // use it.
+    CommonFormStyleDatas &formStyle() { return mFormStyle; }
 
     void updateImageUsages(SExplorerImagePage *explorer) override;
     void generateHtml(ItemGenerationContext *context) override;
@@ -40,4 +44,5 @@ private:
     DatasResponsive<DataResponsiveSearchButton> mResp;
     DatasMultilingual<DatasMultilingualComp> mMlng;
     ButtonCoreDatas mCore;
+    CommonFormStyleDatas mFormStyle;
 };

@@ -57,7 +57,7 @@ void DataItemSearchEdit::generateHtml(ItemGenerationContext *context)
     const QString placeholder = placeholderText(context);
     DataItemBase::generateHtml(context);
     CssBlock font;
-    mStyle.textProperties().writeFontCss(font, false);
+    mStyle.textStyle().writeFontCss(font, false);
     font.setProperty(QStringLiteral("color"), mStyle.textColor().toCss());
     context->globalBlocks().block(0)->setNestedBlock(INPUT_SELECTOR, font);
     // The placeholder is the user's text: escaped, it cannot close the

@@ -22,7 +22,7 @@ void SheetSearchEditMainWidget::loadFromSelection(const SelectionChangeObject &s
     if (!field)
         return;
     SearchEditStyleDatas &style = field->style();
-    mFont->setProperty(&style.textProperties());
+    mFont->setProperty(&style.textStyle());
     mFont->setResponsiveFontSize(&style.fontSize());
     mFont->setResponsiveFontSizeDefault(SearchEditStyleDatas::DEFAULT_FONT_SIZE);
     mFont->setColor(&style.textColor());
