@@ -94,10 +94,10 @@ void TestParallaxSearchBrowser::zonesScrollAndTheSearchFindsThePages()
     homeProperties.setCustomPageName("home");
     propertiesOf(project.get(), "Contact").setSeoIgnored(true);
 
-    const QString picturePath = sources.filePath(QStringLiteral("frame.jpg"));
-    QVERIFY(QFile::copy(picturePath(QStringLiteral("frame-1000x500.jpg")), picturePath));
+    const QString copy = sources.filePath(QStringLiteral("frame.jpg"));
+    QVERIFY(QFile::copy(picturePath(QStringLiteral("frame-1000x500.jpg")), copy));
     const QString picture =
-        project->resourcesHandler()->add(RefResourceFileEntry::TYPE_IMAGE, picturePath, {}).uid();
+        project->resourcesHandler()->add(RefResourceFileEntry::TYPE_IMAGE, copy, {}).uid();
     QVERIFY(!picture.isEmpty());
     BasePage *homePage = pageLabelled(project.get(), "Home");
     homePage->responsiveData(ScreenResponsive(QStringLiteral("960")))->setPageHeight(2000);

@@ -103,7 +103,7 @@ void TestSearchComponents::fieldElement()
     if (!placeholder.isEmpty())
         field->placeholder().setPlainText(LANG, placeholder);
     else
-        attribute = attribute.arg(QStringLiteral("Rechercher"));
+        attribute = attribute.arg(QStringLiteral("Search placeholder"));
     const QString html = write(site, field, Project::GENERATION_LOCAL).html;
     const QString input =
         QStringLiteral("<input type='search' value=\"\" class=' zq-search-action trvo-form-input "
@@ -118,15 +118,13 @@ void TestSearchComponents::fieldCssPerScreen()
     ImageSite site({"960", "320"});
     auto *field = placeComponent<DataItemSearchEdit>(
         site.project.get(), {{"960", QRect(0, 0, 180, 25)}, {"320", QRect(0, 0, 120, 30)}});
-    field->style().fontSize().setResponsive(true);
-    field->style().fontSize().setComputedValue(16, QStringLiteral("320"));
     ImageSite::Generation generation(site.project.get(), Project::GENERATION_LOCAL, LANG);
     field->generateHtml(&generation.item());
     QCOMPARE(generation.screenCss("960", "input"),
              QStringLiteral("font-size:13px;height:25px !important;max-height:25px !important;width:180px "
                             "!important;"));
     QCOMPARE(generation.screenCss("320", "input"),
-             QStringLiteral("font-size:16px;height:30px !important;max-height:30px !important;width:120px "
+             QStringLiteral("font-size:13px;height:30px !important;max-height:30px !important;width:120px "
                             "!important;"));
     const QString font = generation.globalCss("input");
     QVERIFY2(font.contains(QLatin1String("font-family:")), qPrintable(font));

@@ -4,6 +4,7 @@
 #include "EditorTestMain.h"
 #include "Inspector/Effects/ParallaxV2Widget.h"
 #include "Inspector/InspectorEditor.h"
+#include "Project/ImageParametersAppSettings.h"
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SceneFixture.h"

@@ -59,6 +59,8 @@ QByteArray DataItemSearchButton::defaultContent(const LangKey &key) const
     Q_UNUSED(key)
     DataItemSearchButton button;
     button.mCore.fromUtf8(ButtonCoreDatas::defaultDatas());
+    // The default look has a hover colour; a new search button starts without.
+    button.mCore.overState().enabled() = false;
     StateButtonProperty &normal = button.mCore.normalState();
     normal.pictoType() = StateButtonProperty::PICTO_VECTOR;
     normal.svgPicto().setType(1);
