@@ -5,7 +5,6 @@
 #include "ComponentItems/Search/DataItemSearchButton.h"
 #include "ComponentItems/Search/DataItemSearchEdit.h"
 #include "DatasMultiPart/LangKey.h"
-#include "DatasMultiPart/PageResponsiveData.h"
 #include "LocalPublicationFixture.h"
 #include "PageScript.h"
 #include "PhpServer.h"
@@ -100,9 +99,9 @@ void TestParallaxSearchBrowser::zonesScrollAndTheSearchFindsThePages()
         project->resourcesHandler()->add(RefResourceFileEntry::TYPE_IMAGE, copy, {}).uid();
     QVERIFY(!picture.isEmpty());
     BasePage *homePage = pageLabelled(project.get(), "Home");
-    homePage->responsiveData(ScreenResponsive(QStringLiteral("960")))->setPageHeight(2000);
     placeZone(homePage, picture, DataItemParallax::CURRENT_VERSION, 50, QRect(50, 100, 400, 200));
-    placeZone(homePage, picture, 1, 30, QRect(500, 100, 400, 200));
+    // The second zone, lower down, makes the page long enough to scroll.
+    placeZone(homePage, picture, 1, 30, QRect(500, 900, 400, 200));
     auto *field = placeNew<DataItemSearchEdit>(homePage, QRect(50, 20, 180, 25));
     field->placeholder().setPlainText(QStringLiteral("fr"), INJECTED_PLACEHOLDER);
     placeNew<DataItemSearchButton>(homePage, QRect(240, 20, 40, 30));
@@ -118,7 +117,7 @@ void TestParallaxSearchBrowser::zonesScrollAndTheSearchFindsThePages()
     QVERIFY(server.isStarted());
     const PageScriptRun page =
         runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("parallax_search_page.js"),
-                      server.url(QStringLiteral("home.html")), {server.url(QStringLiteral("about.html"))});
+                      server.url(QStringLiteral("index.html")), {server.url(QStringLiteral("about.html"))});
     QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
     const QByteArray &output = page.output;
     const QJsonObject &result = page.result;
@@ -154,7 +153,7 @@ void TestParallaxSearchBrowser::zonesScrollAndTheSearchFindsThePages()
     };
     QCOMPARE(titles(searches.at(0).toObject()), (QStringList{"About", "Home"}));
     QCOMPARE(searches.at(0).toObject().value("links").toArray().at(1).toObject().value("href").toString(),
-             QStringLiteral("home.html"));
+             QStringLiteral("index.html"));
     QCOMPARE(titles(searches.at(1).toObject()), QStringList{"About"});
     QCOMPARE(titles(searches.at(2).toObject()), QStringList());
     QCOMPARE(searches.at(2).toObject().value("message").toString(), noResult);
