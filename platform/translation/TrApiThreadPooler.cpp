@@ -73,6 +73,10 @@ void TrApiThreadPooler::onThreadFinished()
 {
     if (--mRunningThreads > 0)
         return;
+    // Every thread has left its work: a later start() begins with none.
+    for (const std::unique_ptr<QThread> &thread : mThreads)
+        thread->wait();
+    mThreads.clear();
     mJobs.clear();
     // The service key is not kept longer than the run.
     mPrepared = TrApiProcessorContext();

@@ -3,12 +3,16 @@
 #include <QString>
 #include <QVariant>
 
+class SmtMultiLangTextItem;
 class SmtTextTranslatableItem;
 
 // One text to translate into one language: the languages (iso codes), the
-// text sent to the service, whether it is an HTML fragment, the source and
-// target texts it comes from and goes to (not owned: they belong to the
-// project's documents) and what the caller needs to find their document.
+// text sent to the service, whether it is an HTML fragment, the source text
+// it comes from and the multilingual text and language code it goes to (not
+// owned: they belong to the project's documents) and what the caller needs
+// to find their document. The target language's record is not created
+// here: the writer creates it, on the thread that owns the project, only
+// when a translation arrives.
 class TrInputItem
 {
 public:
@@ -16,10 +20,15 @@ public:
     void setIsoLangSource(const QString &iso) { mIsoLangSource = iso; }
     QString isoLangTarget() const { return mIsoLangTarget; }
     void setIsoLangTarget(const QString &iso) { mIsoLangTarget = iso; }
-    SmtTextTranslatableItem *sourceText() const { return mSourceText; }
-    void setSourceText(SmtTextTranslatableItem *text) { mSourceText = text; }
-    SmtTextTranslatableItem *targetText() const { return mTargetText; }
-    void setTargetText(SmtTextTranslatableItem *text) { mTargetText = text; }
+    const SmtTextTranslatableItem *sourceText() const { return mSourceText; }
+    void setSourceText(const SmtTextTranslatableItem *text) { mSourceText = text; }
+    SmtMultiLangTextItem *targetTexts() const { return mTargetTexts; }
+    QString targetLangCode() const { return mTargetLangCode; }
+    void setTarget(SmtMultiLangTextItem *texts, const QString &langCode)
+    {
+        mTargetTexts = texts;
+        mTargetLangCode = langCode;
+    }
     QVariant userData() const { return mUserData; }
     void setUserData(const QVariant &data) { mUserData = data; }
     bool isHtml() const { return mHtml; }
@@ -30,8 +39,9 @@ public:
 private:
     QString mIsoLangSource;
     QString mIsoLangTarget;
-    SmtTextTranslatableItem *mSourceText = nullptr;
-    SmtTextTranslatableItem *mTargetText = nullptr;
+    const SmtTextTranslatableItem *mSourceText = nullptr;
+    SmtMultiLangTextItem *mTargetTexts = nullptr;
+    QString mTargetLangCode;
     QVariant mUserData;
     bool mHtml = false;
     QString mText;

@@ -7,7 +7,7 @@
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
 #include "SmtHtmlSanitizer.h"
-#include "SmtTextTranslatableItem.h"
+#include "SmtMultiLangTextItem.h"
 #include "StringUtils.h"
 #include "TrApiProcessorContext.h"
 #include "TrApiTranslationMessageExplorer.h"
@@ -34,7 +34,7 @@ QString translatedFragment(const TrApiProcessorContext &context, int linkCount)
 
 void writeAutoTranslation(const TrApiProcessorContext &context)
 {
-    SmtTextTranslatableItem *target = context.input.targetText();
+    SmtTextTranslatableItem *target = &(*context.input.targetTexts())[context.input.targetLangCode()];
     const SmtTextTranslatableItem *source = context.input.sourceText();
     const QList<QByteArray> links = source ? source->linkDatas() : QList<QByteArray>();
     target->setHtml(translatedFragment(context, links.size()), links);
@@ -71,7 +71,7 @@ void AutoTranslatorProjectProcessor::applyTranslations(Project *project,
         codeByIso.insert(entry.isoCode().toLower(), entry.code());
     QMap<QString, QSet<QString>> changedIsoByPage;
     for (const TrApiProcessorContext &context : contexts) {
-        if (!context.done || !context.input.targetText())
+        if (!context.done || !context.input.targetTexts())
             continue;
         if (context.output.errorOccured()) {
             LOG_RECORD(LogRecord::Failure) << "Error=" + context.output.errorMessage();

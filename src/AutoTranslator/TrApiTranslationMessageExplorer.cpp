@@ -41,7 +41,9 @@ void TrApiTranslationMessageExplorer::check(SmtMultiLangTextItem *text, bool htm
     ++checkRecord->nbTexts;
     if (!takesPart(text) || !text->contains(refLangCode))
         return;
-    SmtTextTranslatableItem &source = (*text)[refLangCode];
+    // Read only: the pass runs on a worker thread while the editor shows the
+    // project, so it must not create or detach any record.
+    const SmtTextTranslatableItem &source = *text->find(refLangCode);
     const QString content = source.html();
     if (content.isEmpty())
         return;
@@ -55,13 +57,13 @@ void TrApiTranslationMessageExplorer::check(SmtMultiLangTextItem *text, bool htm
     // A plain text goes to the service as plain text, not as its escaped fragment.
     const QString toTranslate = html ? content : source.toPlainText();
     for (const QString &code : qAsConst(targetLangCodes)) {
-        SmtTextTranslatableItem &target = (*text)[code];
-        if (target.md5_TranslationSource() == md5)
+        const SmtTextTranslatableItem *target = text->find(code);
+        if (target && target->md5_TranslationSource() == md5)
             continue;
         TrInputItem item;
         item.setIsoLangSource(isoByCode.value(refLangCode));
         item.setIsoLangTarget(isoByCode.value(code));
-        item.setTargetText(&target);
+        item.setTarget(text, code);
         item.setSourceText(&source);
         if (currentPage())
             item.setUserData(currentPage()->uid());

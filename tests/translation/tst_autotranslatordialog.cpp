@@ -285,6 +285,8 @@ void TestAutoTranslatorDialog::serviceErrorsChangeNothing()
     QVERIFY(runningPool(dialog));
     QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), 60000);
     QCOMPARE(text.toPlainText(QStringLiteral("de")), before);
+    // Neither the counts nor the failed run leave an empty German text behind.
+    QVERIFY(!text.contains(QStringLiteral("de")));
     // Offered again.
     QCOMPARE(value(dialog, "value_count_texts"), counted);
 }
