@@ -777,6 +777,27 @@
     </message>
 </context>
 <context>
+    <name>DataItemParallax</name>
+    <message>
+        <source>Parallax zone</source>
+        <translation>Parallax zone</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemSearchButton</name>
+    <message>
+        <source>SearchButton zone</source>
+        <translation>Search button</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemSearchEdit</name>
+    <message>
+        <source>SearchEdit zone</source>
+        <translation>Search field</translation>
+    </message>
+</context>
+<context>
     <name>DataItemSlideShow</name>
     <message>
         <source>SlideShow zone</source>
@@ -3523,6 +3544,13 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>Magnetic guide</source>
         <translation>Magnetic guide</translation>
+    </message>
+</context>
+<context>
+    <name>SheetParallaxMainWidget</name>
+    <message>
+        <source>Parallax V2 description</source>
+        <translation>The picture moves at its own speed while the visitor scrolls the page, which gives depth.</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,32 @@
 #include "ImageLoaderDelegate.h"
 
+#include "ImageAsyncLoadingInfos.h"
+
 #include <QImageReader>
 #include <QPainter>
 #include <QRunnable>
 
 namespace {
+
+// The picture at the size, fitted inside it or covering it and cut to it
+// around its centre.
+QImage readImageAtSize(const ImageAsyncLoadingInfos &request)
+{
+    QImageReader reader(request.path());
+    reader.setAutoTransform(true);
+    const QSize natural = reader.size();
+    const QSize wanted = request.size();
+    if (!natural.isValid() || wanted.isEmpty())
+        return reader.read();
+    const Qt::AspectRatioMode mode =
+        request.keepAspectRatio() ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding;
+    const QSize scaled = natural.scaled(wanted, mode);
+    reader.setScaledSize(scaled);
+    if (!request.keepAspectRatio())
+        reader.setScaledClipRect(QRect(
+            QPoint((scaled.width() - wanted.width()) / 2, (scaled.height() - wanted.height()) / 2), wanted));
+    return reader.read();
+}
 
 QImage readScaledImage(const QString &path, int maxSide)
 {
@@ -44,17 +66,7 @@ bool ImageLoaderDelegate::paint(QPainter *painter, const QString &key, const QSt
 {
     const auto cached = mCache.constFind(key);
     if (cached == mCache.constEnd()) {
-        if (!mPending.contains(key)) {
-            mPending.insert(key);
-            const int generation = mGeneration;
-            // The destructor waits for the pool, so this object outlives the read.
-            mPool.start([this, key, path, generation]() {
-                const QImage image = readScaledImage(path, MAX_CACHED_SIDE);
-                QMetaObject::invokeMethod(
-                    this, [this, key, generation, image]() { onImageLoaded(key, generation, image); },
-                    Qt::QueuedConnection);
-            });
-        }
+        startRead(key, [path]() { return readScaledImage(path, MAX_CACHED_SIDE); });
         return false;
     }
     const QPixmap &pixmap = cached.value();
@@ -69,6 +81,31 @@ bool ImageLoaderDelegate::paint(QPainter *painter, const QString &key, const QSt
         painter->drawPixmap(placed, pixmap, QRectF(QPointF(), size));
     }
     return true;
+}
+
+QPixmap ImageLoaderDelegate::getImage(const ImageAsyncLoadingInfos &request)
+{
+    const QString key = request.hash();
+    const auto cached = mCache.constFind(key);
+    if (cached != mCache.constEnd())
+        return cached.value();
+    startRead(key, [request]() { return readImageAtSize(request); });
+    return QPixmap();
+}
+
+void ImageLoaderDelegate::startRead(const QString &key, const std::function<QImage()> &read)
+{
+    if (mPending.contains(key))
+        return;
+    mPending.insert(key);
+    const int generation = mGeneration;
+    // The destructor waits for the pool, so this object outlives the read.
+    mPool.start([this, key, read, generation]() {
+        const QImage image = read();
+        QMetaObject::invokeMethod(
+            this, [this, key, generation, image]() { onImageLoaded(key, generation, image); },
+            Qt::QueuedConnection);
+    });
 }
 
 void ImageLoaderDelegate::clear()

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <functional>
+
+class ImageAsyncLoadingInfos;
+
 class QPainter;
 class QRectF;
 
@@ -36,6 +40,11 @@ public:
     // file that cannot be read paints nothing and is not read again until
     // clear(). True when something was painted.
     bool paint(QPainter *painter, const QString &key, const QString &path, const QRectF &target);
+    // The picture of the request at the request's size (larger than the
+    // file when asked), cached by the request's hash(); a null pixmap while
+    // it is being read on a worker thread (requestRepaintItem follows) or
+    // when the file cannot be read.
+    QPixmap getImage(const ImageAsyncLoadingInfos &request);
     // Forgets every loaded picture, so that the next paints read the files again.
     void clear();
     // Whether the picture of the key is loaded (or known unreadable).
@@ -48,6 +57,8 @@ signals:
     void requestRepaintItem(QString uid);
 
 private:
+    // Starts reading the picture of the key on a worker thread, once.
+    void startRead(const QString &key, const std::function<QImage()> &read);
     void onImageLoaded(const QString &key, int generation, const QImage &image);
 
     QHash<QString, QPixmap> mCache;

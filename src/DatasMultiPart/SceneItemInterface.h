@@ -21,6 +21,8 @@ public:
     virtual QString htmlId() const = 0;
     // The component shown; null for guides and anchors.
     virtual DataItemBase *dataItemBase() const = 0;
+    // Paints the whole item again at the scene's next update.
+    virtual void scheduleRepaint() = 0;
     // The wrap strips last computed for the item's text; empty for others.
     virtual QList<TextWrappingShape> textWrapShapes() const { return {}; }
 };

@@ -53,6 +53,7 @@ public:
     QString uid() const;
     QString htmlId() const override;
     int itemRotation() const override { return int(rotation()); }
+    void scheduleRepaint() override { update(); }
     // True without a scene, without a current page, or when the current
     // page's document is the item's page.
     bool belongsToCurrentPage() const;

@@ -23,6 +23,9 @@
 #include "ComponentItems/Image/SheetImageMainWidget.h"
 #include "ComponentItems/Menu/Sheets/SheetMenuMainWidget.h"
 #include "ComponentItems/Menu/Sheets/SheetSubMenuWidget.h"
+#include "ComponentItems/Parallax/RendererParallax.h"
+#include "ComponentItems/Parallax/SheetParallaxMainWidget.h"
+#include "ComponentItems/Search/SheetSearchEditMainWidget.h"
 #include "ComponentItems/SlideShow/RendererSlideshow.h"
 #include "ComponentItems/SlideShow/SheetSlideShowMainWidget.h"
 #include "ComponentItems/Video/RendererVideo.h"
@@ -139,6 +142,8 @@ void registerEditorHooks()
     EditorFactories::registerRenderer(QStringLiteral("RendererGallery"),
                                       &makeEditorRenderer<RendererGallery>);
     EditorFactories::registerRenderer(QStringLiteral("EcwidRenderer"), &makeEditorRenderer<EcwidRenderer>);
+    EditorFactories::registerRenderer(QStringLiteral("RendererParallax"),
+                                      &makeEditorRenderer<RendererParallax>);
 
     // Property tabs.
     EditorFactories::registerSheet(QStringLiteral("SheetMagneticGuideMainWidget"),
@@ -168,6 +173,10 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetHtmlMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetIconFaMainWidget"),
                                    &makeEditorSheet<SheetIconFaMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetParallaxMainWidget"),
+                                   &makeEditorSheet<SheetParallaxMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetSearchEditMainWidget"),
+                                   &makeEditorSheet<SheetSearchEditMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetButtonMainWidget"),
                                    &makeEditorSheet<SheetButtonMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetButtonTextWidget"),

@@ -237,3 +237,22 @@ QString LinkHtmlBuilder::wrapAnchor(const EntityLink &link, const QString &inner
         return innerHtml;
     return QStringLiteral("<a %1 >%2</a>").arg(text, innerHtml);
 }
+
+QString LinkHtmlBuilder::wrapZone(EntityLink &link, const QString &wrapperAttributes, const QString &classes,
+                                  const QString &innerHtml)
+{
+    if (link.type() == LINK_LIGHTBOX_IMAGE) {
+        if (auto *target = dynamic_cast<EntityLinkLightBoxImage *>(link.linkTarget())) {
+            attributes(link);
+            return QStringLiteral("<div class='trvo-lightbox' ") + target->settings().htmlAttributes() +
+                   QStringLiteral(" ><a %1 class='%2' href='%3' title=\"%4\">%5</a></div>")
+                       .arg(wrapperAttributes, classes, HTMLUtils::encodeToHtmlAttribute(href()), QString(),
+                            innerHtml);
+        }
+        // A lightbox link without its picture is written as a plain zone:
+        // the zone stays on the page.
+    }
+    const QString html = QStringLiteral("<div %1 class='%2' %3 >%4</div>")
+                             .arg(wrapperAttributes, classes, QString(), innerHtml);
+    return wrapAnchor(link, html);
+}

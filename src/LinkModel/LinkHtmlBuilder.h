@@ -33,6 +33,12 @@ public:
     // The inner HTML inside an a element with the link's attributes, or
     // unchanged when the link gives none.
     QString wrapAnchor(const EntityLink &link, const QString &innerHtml);
+    // The element of a zone component: a lightbox-image link gives the
+    // "trvo-lightbox" element with the link inside; any other link wraps the
+    // zone's div in its anchor. Classes and wrapper attributes are written
+    // as given.
+    QString wrapZone(EntityLink &link, const QString &wrapperAttributes, const QString &classes,
+                     const QString &innerHtml);
     // The address resolved by the last call (not escaped).
     QString href() const { return mHref; }
     // The window the last call opens the address in: "_blank" or empty.

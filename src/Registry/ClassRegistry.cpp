@@ -16,6 +16,9 @@
 #include "ComponentItems/Image/DataResponsiveImage.h"
 #include "ComponentItems/Menu/DataItemMenu.h"
 #include "ComponentItems/Menu/DataResponsiveMenu.h"
+#include "ComponentItems/Parallax/DataItemParallax.h"
+#include "ComponentItems/Search/DataItemSearchButton.h"
+#include "ComponentItems/Search/DataItemSearchEdit.h"
 #include "ComponentItems/SlideShow/DataItemSlideShow.h"
 #include "ComponentItems/SocialToolbar/SocialToolbarItemData.h"
 #include "ComponentItems/Video/DataItemVideo.h"
@@ -105,6 +108,12 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataResponsiveIconFa>(QStringLiteral("DataResponsiveIconFa"));
     Serializable::initClassIdOf<SocialToolbarItemData>(QStringLiteral("SocialToolbarItemData"));
     Serializable::initClassIdOf<DataItemEcwid>(QStringLiteral("DataItemEcwid"));
+    Serializable::initClassIdOf<DataItemParallax>(QStringLiteral("DataItemParallax"));
+    Serializable::initClassIdOf<DataResponsiveParallax>(QStringLiteral("DataResponsiveParallax"));
+    Serializable::initClassIdOf<DataItemSearchEdit>(QStringLiteral("DataItemSearchEdit"));
+    Serializable::initClassIdOf<DataResponsiveSearchEdit>(QStringLiteral("DataResponsiveSearchEdit"));
+    Serializable::initClassIdOf<DataItemSearchButton>(QStringLiteral("DataItemSearchButton"));
+    Serializable::initClassIdOf<DataResponsiveSearchButton>(QStringLiteral("DataResponsiveSearchButton"));
 
     // Project manager: the grid model into which Mosslat pages are read.
     Serializable::initClassIdOf<DataBox>(QStringLiteral("DataBox"));

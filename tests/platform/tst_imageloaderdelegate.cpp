@@ -1,3 +1,4 @@
+#include "ImageAsyncLoadingInfos.h"
 #include "ImageLoaderDelegate.h"
 #include "WidgetTestMain.h"
 
@@ -43,6 +44,8 @@ private slots:
     void paint();
     void unreadableFileIsNotPainted();
     void clearReadsTheFileAgain();
+    void imageAtTheRequestedSize_data();
+    void imageAtTheRequestedSize();
 };
 
 void TestImageLoaderDelegate::paint_data()
@@ -115,6 +118,40 @@ void TestImageLoaderDelegate::clearReadsTheFileAgain()
     QVERIFY(!painted);
     QVERIFY(loaded.wait(10000));
     QCOMPARE(paintOnce(loader, QStringLiteral("k"), path, &painted).pixelColor(50, 50), QColor(Qt::blue));
+}
+
+void TestImageLoaderDelegate::imageAtTheRequestedSize_data()
+{
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<bool>("keepAspectRatio");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("leftEdge");
+    QTest::newRow("larger than the file, fitted")
+        << QSize(800, 800) << true << QSize(800, 400) << QColor(Qt::red);
+    QTest::newRow("smaller, covering and cut round the centre")
+        << QSize(50, 50) << false << QSize(50, 50) << QColor(Qt::green);
+}
+
+void TestImageLoaderDelegate::imageAtTheRequestedSize()
+{
+    QFETCH(QSize, requested);
+    QFETCH(bool, keepAspectRatio);
+    QFETCH(QSize, size);
+    QFETCH(QColor, leftEdge);
+    QTemporaryDir dir;
+    const QString path = writeBands(dir);
+    ImageLoaderDelegate loader;
+    const ImageAsyncLoadingInfos request(QStringLiteral("uid"), path, requested, keepAspectRatio);
+    QSignalSpy loaded(&loader, &ImageLoaderDelegate::requestRepaintItem);
+    QVERIFY(loader.getImage(request).isNull());
+    QVERIFY(loaded.wait(10000));
+    QCOMPARE(loaded.first().first().toString(), request.hash());
+    const QPixmap pixmap = loader.getImage(request);
+    QCOMPARE(pixmap.size(), size);
+    QCOMPARE(pixmap.toImage().pixelColor(1, size.height() / 2), leftEdge);
+    // Another size of the same file is another picture.
+    QVERIFY(
+        loader.getImage(ImageAsyncLoadingInfos(QStringLiteral("uid"), path, QSize(10, 10), true)).isNull());
 }
 
 WIDGET_TEST_MAIN(TestImageLoaderDelegate)

@@ -440,7 +440,7 @@ void TestProjectLifecycle::whatThePagesStillUseSurvivesTheClose_data()
         << true << true;
     QTest::newRow("an element of an unknown class names them within longer texts")
         << QStringLiteral(
-               R"(  <ITEM class="DataItemParallax" uid="0123456789abcdef0123456789abcdef" folder="photos/%2/">
+               R"(  <ITEM class="DataItemFutureZone" uid="0123456789abcdef0123456789abcdef" folder="photos/%2/">
    <css>background: url(%1) no-repeat</css>
   </ITEM>
 )") << false

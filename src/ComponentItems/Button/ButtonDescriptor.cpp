@@ -18,7 +18,7 @@ SheetDescriptor buttonTab(const QString &icon, const QString &sheetClass)
 
 } // namespace
 
-ComponentDescriptor buttonDescriptor(const QString &name)
+ComponentDescriptor actionButtonDescriptor(const QString &name)
 {
     ComponentDescriptor descriptor;
     descriptor.icon = BUTTON_ICON;
@@ -26,20 +26,23 @@ ComponentDescriptor buttonDescriptor(const QString &name)
     descriptor.sheets.append(buttonTab(BUTTON_ICON, QStringLiteral("SheetButtonMainWidget")));
     descriptor.sheets.append(
         buttonTab(QStringLiteral(":/components/text.png"), QStringLiteral("SheetButtonTextWidget")));
-    descriptor.sheets.append(SharedSheetDescriptors::link());
     descriptor.sheets.append(SharedSheetDescriptors::effect());
-    descriptor.sheets.append(SharedSheetDescriptors::textWrapping());
     descriptor.sheets.append(SharedSheetDescriptors::geometry());
     return descriptor;
 }
 
 ComponentDescriptor formButtonDescriptor(const QString &name)
 {
-    ComponentDescriptor descriptor;
-    descriptor.icon = BUTTON_ICON;
-    descriptor.name = name;
-    descriptor.sheets.append(buttonTab(BUTTON_ICON, QStringLiteral("SheetButtonMainWidget")));
-    descriptor.sheets.append(SharedSheetDescriptors::effect());
-    descriptor.sheets.append(SharedSheetDescriptors::geometry());
+    ComponentDescriptor descriptor = actionButtonDescriptor(name);
+    // The form's texts are edited in its own tabs.
+    descriptor.sheets.removeAt(1);
+    return descriptor;
+}
+
+ComponentDescriptor buttonDescriptor(const QString &name)
+{
+    ComponentDescriptor descriptor = actionButtonDescriptor(name);
+    descriptor.sheets.insert(2, SharedSheetDescriptors::link());
+    descriptor.sheets.insert(4, SharedSheetDescriptors::textWrapping());
     return descriptor;
 }

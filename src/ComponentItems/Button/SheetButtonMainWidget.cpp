@@ -4,6 +4,7 @@
 #include "ComponentItems/Button/DataItemButtonV2.h"
 #include "ComponentItems/ClassicComponents/Text/TextFontPropertyWidget.h"
 #include "ComponentItems/Forms/DataItemForm.h"
+#include "ComponentItems/Search/DataItemSearchButton.h"
 #include "ControlBinder.h"
 #include "Controls/StateButton/StateButtonBox.h"
 #include "Controls/StateButton/StateButtonWidget.h"
@@ -79,6 +80,8 @@ ButtonCoreDatas *SheetButtonMainWidget::buttonCore() const
         return &button->core();
     if (auto *form = dynamic_cast<DataItemForm *>(editedDataItem()))
         return &form->core();
+    if (auto *search = dynamic_cast<DataItemSearchButton *>(editedDataItem()))
+        return &search->core();
     return nullptr;
 }
 

@@ -6,7 +6,6 @@
 #include "HTMLUtils.h"
 #include "ImageProcessor/ImageFileType.h"
 #include "ImageUtils.h"
-#include "LinkModel/EntityLinkLightBoxImage.h"
 #include "LinkModel/LinkHtmlBuilder.h"
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
@@ -148,26 +147,6 @@ QString DataItemColor::parallaxHtml(ItemGenerationContext *context, RefResourceF
     return html;
 }
 
-QString DataItemColor::wrapHtml(ItemGenerationContext *context, const QString &inner, const QString &classes)
-{
-    const QString wrapper = wrapperAttributes(context);
-    LinkHtmlBuilder builder(context->componentContext());
-    if (mLink.type() == LINK_LIGHTBOX_IMAGE) {
-        if (auto *target = dynamic_cast<EntityLinkLightBoxImage *>(mLink.linkTarget())) {
-            builder.attributes(mLink);
-            return QStringLiteral("<div class='trvo-lightbox' ") + target->settings().htmlAttributes() +
-                   QStringLiteral(" ><a %1 class='%2' href='%3' title=\"%4\">%5</a></div>")
-                       .arg(wrapper, classes, HTMLUtils::encodeToHtmlAttribute(builder.href()), QString(),
-                            inner);
-        }
-        // A lightbox link without its picture is written as a plain zone:
-        // the zone stays on the page.
-    }
-    const QString html =
-        QStringLiteral("<div %1 class='%2' %3 >%4</div>").arg(wrapper, classes, QString(), inner);
-    return builder.wrapAnchor(mLink, html);
-}
-
 void DataItemColor::generateHtml(ItemGenerationContext *context)
 {
     const bool parallax = isParallaxActive(context);
@@ -182,7 +161,9 @@ void DataItemColor::generateHtml(ItemGenerationContext *context)
         classes += QStringLiteral(" trvo-parallax");
     if (mLink.isAnimateClick())
         classes += QStringLiteral(" trvoRipple");
-    context->html() = wrapHtmlWithScreenVisibility(context, wrapHtml(context, inner, classes));
+    LinkHtmlBuilder builder(context->componentContext());
+    context->html() = wrapHtmlWithScreenVisibility(
+        context, builder.wrapZone(mLink, wrapperAttributes(context), classes, inner));
 }
 
 void DataItemColor::exploreChildren(SExplorer *explorer)

@@ -80,7 +80,6 @@ private:
     bool isParallaxActive(ItemGenerationContext *context) const;
     void writeFillCss(ItemGenerationContext *context, RefResourceFileEntry *picture);
     QString parallaxHtml(ItemGenerationContext *context, RefResourceFileEntry *picture);
-    QString wrapHtml(ItemGenerationContext *context, const QString &inner, const QString &classes);
 
     DatasResponsive<DataResponsiveColor> mResp;
     DatasMultilingual<DatasMultilingualComp> mMlng;

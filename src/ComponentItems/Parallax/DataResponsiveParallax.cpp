@@ -1,0 +1,9 @@
+#include "DataResponsiveParallax.h"
+
+#include "SContext.h"
+
+void DataResponsiveParallax::sync()
+{
+    DataResponsiveComp::sync();
+    context().sync(QStringLiteral("main_img_usages"), mMainImgUsage);
+}

@@ -1,0 +1,171 @@
+#include "../generation/ImageSite.h"
+#include "../generation/MediaSite.h"
+#include "AppTestMain.h"
+#include "ComponentItems/Parallax/DataItemParallax.h"
+#include "ComponentItems/Search/DataItemSearchButton.h"
+#include "ComponentItems/Search/DataItemSearchEdit.h"
+#include "DatasMultiPart/LangKey.h"
+#include "LocalPublicationFixture.h"
+#include "PageScript.h"
+#include "PhpServer.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
+#include "WebMessages/TrVoWebMessagesMgr.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+namespace {
+
+const QString INJECTED_PLACEHOLDER = QStringLiteral("a\"><script>x</script>");
+
+BasePage *pageLabelled(Project *project, const QString &label)
+{
+    for (BasePage *page : project->basePages()) {
+        if (page->pageData()->label() == label)
+            return page;
+    }
+    return nullptr;
+}
+
+PagePropertiesDatas &propertiesOf(Project *project, const QString &label)
+{
+    return static_cast<PageData *>(pageLabelled(project, label)->pageData())->properties();
+}
+
+// A component as the palette makes it, placed on the page in the box of the
+// screen "960".
+template<class Component> Component *placeNew(BasePage *page, const QRect &box)
+{
+    auto *component = new Component;
+    const QByteArray content = component->defaultContent(LangKey(QStringLiteral("fr")));
+    if (!content.isEmpty())
+        component->fromString(QString::fromUtf8(content));
+    DataResponsiveComp *record =
+        component->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("960"))));
+    record->geometry().setSize(box.size());
+    record->geometry().setPos(QRectF(box).center());
+    page->pageData()->items().append(component);
+    page->setModified();
+    return component;
+}
+
+DataItemParallax *placeZone(BasePage *page, const QString &picture, int version, int speed, const QRect &box)
+{
+    auto *zone = placeNew<DataItemParallax>(page, box);
+    zone->setComponentVersion(version);
+    zone->image().setUuidRes(picture);
+    zone->parallax().setSpeedPercent(speed, QStringLiteral("960"));
+    return zone;
+}
+
+} // namespace
+
+// A published site in headless Chromium: its parallax zones move with the
+// scroll, and its search field and button find the site's own pages.
+class TestParallaxSearchBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void zonesScrollAndTheSearchFindsThePages();
+};
+
+void TestParallaxSearchBrowser::zonesScrollAndTheSearchFindsThePages()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    ScopedHome home;
+    QTemporaryDir projectDir;
+    QTemporaryDir local;
+    QTemporaryDir sources;
+    std::unique_ptr<Project> project =
+        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
+    QVERIFY(project);
+    setWorkScreens(project.get(), {"960"});
+    project->langSettings().setMultilangEnabled(false);
+    // The words of the pages' index: "about" on About, "home" on both.
+    PagePropertiesDatas &about = propertiesOf(project.get(), "About");
+    about.metaTitle().setPlainText("fr", "About");
+    about.setCustomPageName("about");
+    about.setKeywordsNoLang("home");
+    PagePropertiesDatas &homeProperties = propertiesOf(project.get(), "Home");
+    homeProperties.metaTitle().setPlainText("fr", "Home");
+    homeProperties.setCustomPageName("home");
+    propertiesOf(project.get(), "Contact").setSeoIgnored(true);
+
+    const QString copy = sources.filePath(QStringLiteral("frame.jpg"));
+    QVERIFY(QFile::copy(picturePath(QStringLiteral("frame-1000x500.jpg")), copy));
+    const QString picture =
+        project->resourcesHandler()->add(RefResourceFileEntry::TYPE_IMAGE, copy, {}).uid();
+    QVERIFY(!picture.isEmpty());
+    BasePage *homePage = pageLabelled(project.get(), "Home");
+    placeZone(homePage, picture, DataItemParallax::CURRENT_VERSION, 50, QRect(50, 100, 400, 200));
+    // The second zone, lower down, makes the page long enough to scroll.
+    placeZone(homePage, picture, 1, 30, QRect(500, 900, 400, 200));
+    auto *field = placeNew<DataItemSearchEdit>(homePage, QRect(50, 20, 180, 25));
+    field->placeholder().setPlainText(QStringLiteral("fr"), INJECTED_PLACEHOLDER);
+    placeNew<DataItemSearchButton>(homePage, QRect(240, 20, 40, 30));
+    placeNew<DataItemSearchButton>(pageLabelled(project.get(), "About"), QRect(240, 20, 40, 30));
+    for (BasePage *page : project->basePages()) {
+        QString error;
+        QVERIFY2(page->save(&error), qPrintable(error));
+    }
+
+    const QString site = publishLocalSite(project.get());
+    QVERIFY(!site.isEmpty());
+    PhpServer server(site);
+    QVERIFY(server.isStarted());
+    const PageScriptRun page =
+        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("parallax_search_page.js"),
+                      server.url(QStringLiteral("index.html")), {server.url(QStringLiteral("about.html"))});
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    const QJsonObject &result = page.result;
+    QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
+    QVERIFY2(result.value("outside").toArray().isEmpty(), output.constData());
+
+    // Each background moves by its speed times the scroll in its wrapper.
+    QCOMPARE(result.value("scrolled").toInt(), 200);
+    const QJsonArray zones = result.value("parallax").toArray();
+    QCOMPARE(zones.size(), 2);
+    QStringList kinds;
+    for (const QJsonValue &value : zones) {
+        const QJsonObject zone = value.toObject();
+        kinds << zone.value("kind").toString();
+        QVERIFY2(qAbs(zone.value("moved").toDouble() - zone.value("speed").toDouble() * 200) <= 1,
+                 output.constData());
+    }
+    QCOMPARE(kinds, (QStringList{"trvoParallaxV3-bg", "trvoParallaxV2-bg"}));
+
+    // The placeholder stays one attribute: its markup never runs.
+    QCOMPARE(result.value("placeholder").toString(), INJECTED_PLACEHOLDER);
+
+    const QString noResult = TrVoWebMessagesMgr::text(TrVoWebMessagesMgr::SEARCH_NO_RESULT, "fr");
+    const QString fill = TrVoWebMessagesMgr::text(TrVoWebMessagesMgr::SEARCH_FILL_CRITERIAS, "fr");
+    const QString close = TrVoWebMessagesMgr::text(TrVoWebMessagesMgr::DIALOG_CLOSE, "fr");
+    const QJsonArray searches = result.value("searches").toArray();
+    QCOMPARE(searches.size(), 4);
+    auto titles = [](const QJsonObject &search) {
+        QStringList found;
+        for (const QJsonValue &link : search.value("links").toArray())
+            found << link.toObject().value("title").toString();
+        return found;
+    };
+    QCOMPARE(titles(searches.at(0).toObject()), (QStringList{"About", "Home"}));
+    QCOMPARE(searches.at(0).toObject().value("links").toArray().at(1).toObject().value("href").toString(),
+             QStringLiteral("index.html"));
+    QCOMPARE(titles(searches.at(1).toObject()), QStringList{"About"});
+    QCOMPARE(titles(searches.at(2).toObject()), QStringList());
+    QCOMPARE(searches.at(2).toObject().value("message").toString(), noResult);
+    QCOMPARE(searches.at(3).toObject().value("message").toString(), fill);
+    QCOMPARE(searches.at(0).toObject().value("close").toString(), close);
+
+    // A page with the button alone loads the search scripts too.
+    const QJsonObject buttonOnly = result.value("buttonOnly").toObject();
+    QVERIFY2(buttonOnly.value("gui").toBool() && buttonOnly.value("dialogLibrary").toBool(),
+             output.constData());
+    QCOMPARE(buttonOnly.value("message").toString(), fill);
+}
+
+APP_TEST_MAIN(TestParallaxSearchBrowser)
+#include "tst_parallaxsearchbrowser.moc"
