@@ -263,9 +263,9 @@ QString DataItemBase::cssClasses(ItemGenerationContext *context) const
         if (!effect.isEmpty())
             classes += QStringLiteral(" trvoWow  ") + effect;
     }
-    const AnimationProperty &entrance = entranceAnimation(context);
-    if (!editor && entrance.isEnabled()) {
-        const QString effect = entrance.writableEffect();
+    if (!editor) {
+        const AnimationProperty &entrance = entranceAnimation(context);
+        const QString effect = entrance.isEnabled() ? entrance.writableEffect() : QString();
         if (!effect.isEmpty())
             classes += (isFloat() ? QStringLiteral(" animated  ") : QStringLiteral(" trvoWow  ")) + effect;
     }

@@ -323,6 +323,8 @@ void TestZq4Components::richText_data()
     QTest::newRow("only the run after the link's tag is a link")
         << 7 << "<p>go <a data-link=\"0\">here</a> now</p>";
     QTest::newRow("plain text is escaped") << 9 << "<p>x &amp; y</p>";
+    QTest::newRow("a link's tag right after another tag still links the run")
+        << 11 << "<p><a data-link=\"0\">here</a></p>";
 }
 
 void TestZq4Components::richText()

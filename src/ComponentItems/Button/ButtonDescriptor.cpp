@@ -31,14 +31,6 @@ ComponentDescriptor actionButtonDescriptor(const QString &name)
     return descriptor;
 }
 
-ComponentDescriptor formButtonDescriptor(const QString &name)
-{
-    ComponentDescriptor descriptor = actionButtonDescriptor(name);
-    // The form's texts are edited in its own tabs.
-    descriptor.sheets.removeAt(1);
-    return descriptor;
-}
-
 ComponentDescriptor buttonDescriptor(const QString &name)
 {
     ComponentDescriptor descriptor = actionButtonDescriptor(name);

@@ -11,6 +11,3 @@ ComponentDescriptor buttonDescriptor(const QString &name);
 // The same without the link and text-wrapping tabs, for a button whose
 // click does its own work.
 ComponentDescriptor actionButtonDescriptor(const QString &name);
-// The descriptor of the form's send button: the button icon, the button
-// look tab, then the effects and geometry tabs.
-ComponentDescriptor formButtonDescriptor(const QString &name);

@@ -186,7 +186,7 @@ void DataItemForm::collectResources(ResourceUsageCollector *collector)
 
 ComponentDescriptor DataItemForm::descriptor() const
 {
-    return formButtonDescriptor(QCoreApplication::translate("DataItemForm", "Form button zone"));
+    return actionButtonDescriptor(QCoreApplication::translate("DataItemForm", "Form button zone"));
 }
 
 void DataItemForm::exchangeStyle(StyleExchangeRequest &request)

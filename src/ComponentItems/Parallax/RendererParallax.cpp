@@ -59,10 +59,9 @@ void drawTiled(QPainter *painter, const QPixmap &picture, const QRectF &rect, do
         upper.setBottom(rect.bottom());
     }
     if (!upper.isEmpty()) {
-        const QSizeF bandCovered =
-            QSizeF(picture.size()).scaled(upper.size(), Qt::KeepAspectRatioByExpanding);
+        // The band above the seam shows the end of the picture.
         QRectF top = bandSource(picture, upper, scale);
-        top.moveBottom(bandCovered.height());
+        top.moveBottom(picture.height());
         top.translate(0, -excess);
         painter->drawPixmap(upper, picture, top);
     }

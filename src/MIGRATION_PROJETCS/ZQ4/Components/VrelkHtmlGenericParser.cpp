@@ -68,7 +68,8 @@ QString VrelkHtmlGenericParser::parseLine(const QString &line)
         // A tag that never closes is text, up to the end of the line.
         if (gt < 0)
             break;
-        if (lt > 0)
+        // Tags next to each other hold no run between them.
+        if (lt > textStart)
             runs += takeRun(line.mid(textStart, lt - textStart));
         readTag(line.mid(lt + 1, gt - lt - 1));
         textStart = gt + 1;
