@@ -241,17 +241,33 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
     // row holds the menu, the anchor and the button. The fixture's project is
     // in classic mode, so the classic text is offered last, among the
     // deprecated kinds.
-    QCOMPARE(labels, QStringList({"Text", "Image", "Color zone", "Parallax zone", "Html zone",
-                                  "Icon Font Awesome", "Menu zone", "Anchor", "Button zone",
-                                  "Vertical magnetic guide", "Horizontal magnetic guide", "SlideShow zone",
-                                  "Gallery zone", "Audio zone", "Video zone", "SearchEdit zone",
-                                  "SearchButton zone", "Ecwid zone", "Text"}));
+    QCOMPARE(labels, QStringList({"Text",
+                                  "Image",
+                                  "Color zone",
+                                  "Parallax zone",
+                                  "Html zone",
+                                  "Icon Font Awesome",
+                                  "Menu zone",
+                                  "Anchor",
+                                  "Button zone",
+                                  "Vertical magnetic guide",
+                                  "Horizontal magnetic guide",
+                                  "Form button zone",
+                                  "SlideShow zone",
+                                  "Gallery zone",
+                                  "Audio zone",
+                                  "Video zone",
+                                  "SearchEdit zone",
+                                  "SearchButton zone",
+                                  "Ecwid zone",
+                                  "Text"}));
     // A full row (the web elements' second, the navigation kinds) moves the
     // next categories one row down.
-    QCOMPARE(cells, QList<QPoint>({QPoint(0, 3), QPoint(1, 3), QPoint(2, 3), QPoint(0, 4), QPoint(1, 4),
-                                   QPoint(2, 4), QPoint(0, 8), QPoint(1, 8), QPoint(2, 8), QPoint(0, 12),
-                                   QPoint(1, 12), QPoint(0, 16), QPoint(1, 16), QPoint(2, 16), QPoint(0, 17),
-                                   QPoint(0, 21), QPoint(1, 21), QPoint(0, 25), QPoint(0, 30)}));
+    QCOMPARE(cells,
+             QList<QPoint>({QPoint(0, 3),  QPoint(1, 3),  QPoint(2, 3),  QPoint(0, 4),  QPoint(1, 4),
+                            QPoint(2, 4),  QPoint(0, 8),  QPoint(1, 8),  QPoint(2, 8),  QPoint(0, 12),
+                            QPoint(1, 12), QPoint(0, 15), QPoint(0, 19), QPoint(1, 19), QPoint(2, 19),
+                            QPoint(0, 20), QPoint(0, 24), QPoint(1, 24), QPoint(0, 28), QPoint(0, 33)}));
     popup->hide();
 }
 
