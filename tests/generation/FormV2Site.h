@@ -3,9 +3,8 @@
 #include "ComponentItems/Forms/DataItemForm.h"
 #include "ComponentItems/Forms/DataItemFormV2Input.h"
 #include "DatasMultiPart/LangKey.h"
+#include "FormV2Inputs.h"
 #include "ImageSite.h"
-
-#include <QStringList>
 
 #include <memory>
 
@@ -54,13 +53,4 @@ Input *placeInput(ImageSite &site, const QString &formUid, const QMap<QString, Q
     }
     site.project->homePage()->pageData()->items().append(input);
     return input;
-}
-
-// The uids of the inputs, in order.
-inline QStringList inputUids(const QList<DataItemFormV2Input *> &inputs)
-{
-    QStringList list;
-    for (const DataItemFormV2Input *input : inputs)
-        list << input->getUID();
-    return list;
 }

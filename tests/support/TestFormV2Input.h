@@ -4,8 +4,6 @@
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/SharedSheetDescriptors.h"
 
-#include <QStringList>
-
 // A second-generation input for tests, standing for the one-line text
 // input: the input base's data under that input's class name, the effect
 // tab, no HTML of its own.
@@ -29,15 +27,6 @@ public:
         record->geometry().setPos(centre);
     }
 };
-
-// The uids of the inputs, in order.
-inline QStringList inputUids(const QList<DataItemFormV2Input *> &inputs)
-{
-    QStringList list;
-    for (const DataItemFormV2Input *input : inputs)
-        list << input->getUID();
-    return list;
-}
 
 inline void registerTestFormV2Input()
 {
