@@ -440,6 +440,10 @@
         <source>Common for formulary</source>
         <translation>Shared by every field of the form</translation>
     </message>
+    <message>
+        <source>Warning,need a formulary</source>
+        <translation>Add a form to the page to style its fields</translation>
+    </message>
 </context>
 <context>
     <name>ComponentStyleHelper</name>
@@ -3496,6 +3500,25 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>Effect tab label</source>
         <translation>Effects</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormCommonCheckBoxAspectWidget</name>
+    <message>
+        <source>Custom colors</source>
+        <translation>Own colours for the check boxes, switches and radio buttons</translation>
+    </message>
+    <message>
+        <source>Control Principal color</source>
+        <translation>Checked colour</translation>
+    </message>
+    <message>
+        <source>Control Secondary color</source>
+        <translation>Border colour</translation>
+    </message>
+    <message>
+        <source>Control Bg color</source>
+        <translation>Background colour</translation>
     </message>
 </context>
 <context>
