@@ -47,6 +47,48 @@ QString DataItemFormV2Input::fieldLabel(const BasePage *page) const
     return mLabelName;
 }
 
+void DataItemFormV2Input::writeInputCss(ItemGenerationContext *context, const QString &element,
+                                        const CommonForm_LineEdit_StyleDatas *style, int defaultFontSize,
+                                        const QVector<BoxSizeRule> &sizeRules)
+{
+    for (const GenerationScreenPair &pair : context->screenList()) {
+        const QSize size = mResp.get(ScreenKey(pair.source(), true))->geometry().size();
+        CssBlock box;
+        if (style)
+            box.setProperty(QStringLiteral("font-size"),
+                            QStringLiteral("%1px").arg(
+                                style->fontSize().computedValue(pair.source().key(), defaultFontSize)));
+        for (const BoxSizeRule &rule : sizeRules) {
+            const int pixels = rule.second == Qt::Horizontal ? size.width() : size.height();
+            box.setProperty(rule.first, QStringLiteral("%1px !important").arg(pixels));
+        }
+        blockForScreen(context->screenCss(), pair, 0)->setNestedBlock(element, box);
+    }
+    DataItemBase::generateHtml(context);
+    if (!style)
+        return;
+    CssBlock font;
+    style->textStyle().writeFontCss(font, false);
+    font.setColorProperty(QStringLiteral("color"), style->textColor());
+    context->globalBlocks().block(0)->setNestedBlock(element, font);
+}
+
+QString DataItemFormV2Input::formTabIndex(ItemGenerationContext *context, DataItemForm *form) const
+{
+    return form ? DataItemForm::tabIndexAttribute(form->inputIndex(context, this)) : QString();
+}
+
+QString DataItemFormV2Input::formIdentifierValue(const DataItemForm *form)
+{
+    return form ? HTMLUtils::encodeToHtmlAttribute(form->uuidSendButton()) : QString();
+}
+
+void DataItemFormV2Input::setInputHtml(ItemGenerationContext *context, const QString &element)
+{
+    context->html() = wrapHtmlWithScreenVisibility(
+        context, QStringLiteral("<div class='%1'>%2</div>").arg(cssClasses(context), element));
+}
+
 void DataItemFormV2Input::removeScreen(const ScreenResponsive &screen)
 {
     if (!mResp.isEmpty())
@@ -86,53 +128,6 @@ bool DataItemFormV2Input::upgradesLegacyTexts()
         return false;
     setComponentVersion(VERSION_TEXTS_IN_ITEM);
     return true;
-}
-
-void DataItemFormV2Input::writeElementScreenCss(ItemGenerationContext *context, const QString &element,
-                                                const CommonForm_LineEdit_StyleDatas *style,
-                                                int defaultFontSize, bool withMaxHeight)
-{
-    const auto important = [](int pixels) {
-        return QStringLiteral("%1px !important").arg(pixels);
-    };
-    for (const GenerationScreenPair &pair : context->screenList()) {
-        const QSize size = mResp.get(ScreenKey(pair.source(), true))->geometry().size();
-        CssBlock block;
-        if (style) {
-            block.setProperty(QStringLiteral("font-size"),
-                              QStringLiteral("%1px").arg(
-                                  style->fontSize().computedValue(pair.source().key(), defaultFontSize)));
-        }
-        if (withMaxHeight)
-            block.setProperty(QStringLiteral("max-height"), important(size.height()));
-        block.setProperty(QStringLiteral("width"), important(size.width()));
-        block.setProperty(QStringLiteral("height"), important(size.height()));
-        blockForScreen(context->screenCss(), pair, 0)->setNestedBlock(element, block);
-    }
-}
-
-void DataItemFormV2Input::writeElementFontCss(ItemGenerationContext *context, const QString &element,
-                                              const CommonForm_LineEdit_StyleDatas &style)
-{
-    CssBlock font;
-    style.textStyle().writeFontCss(font, false);
-    font.setColorProperty(QStringLiteral("color"), style.textColor());
-    context->globalBlocks().block(0)->setNestedBlock(element, font);
-}
-
-QString DataItemFormV2Input::formAttributes(ItemGenerationContext *context, DataItemForm *form) const
-{
-    if (!form)
-        return QStringLiteral(" data-uuid-form=\"\"");
-    return DataItemForm::tabIndexAttribute(form->inputIndex(context, this)) +
-           QStringLiteral(" data-uuid-form=\"%1\"")
-               .arg(HTMLUtils::encodeToHtmlAttribute(form->uuidSendButton()));
-}
-
-void DataItemFormV2Input::writeInputHtml(ItemGenerationContext *context, const QString &element)
-{
-    context->html() = wrapHtmlWithScreenVisibility(
-        context, QStringLiteral("<div class='%1'>%2</div>").arg(cssClasses(context), element));
 }
 
 ComponentDescriptor DataItemFormV2Input::inputDescriptor(const QString &icon, const QString &name,

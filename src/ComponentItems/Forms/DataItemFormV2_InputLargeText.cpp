@@ -31,23 +31,21 @@ void DataItemFormV2_InputLargeText::sync()
 void DataItemFormV2_InputLargeText::generateHtml(ItemGenerationContext *context)
 {
     DataItemForm *form = findAssociatedForm(context->componentContext()->page());
-    const CommonForm_LineEdit_StyleDatas *style = form ? &form->inputStyles().lineEditStyle() : nullptr;
-    writeElementScreenCss(context, TEXTAREA_ELEMENT, style, CommonForm_LineEdit_StyleDatas::DEFAULT_FONT_SIZE,
-                          false);
+    writeInputCss(context, TEXTAREA_ELEMENT, form ? &form->inputStyles().lineEditStyle() : nullptr,
+                  CommonForm_LineEdit_StyleDatas::DEFAULT_FONT_SIZE,
+                  {{QStringLiteral("width"), Qt::Horizontal}, {QStringLiteral("height"), Qt::Vertical}});
     // The placeholder is the user's text: escaped, it cannot end its
     // attribute, and the browser still shows it as typed.
     const QString placeholder = mPlaceholder.toPlainText(context->langKey().code());
-    DataItemBase::generateHtml(context);
-    if (style)
-        writeElementFontCss(context, TEXTAREA_ELEMENT, *style);
-    const QString element = QStringLiteral("<textarea ") + formAttributes(context, form) +
+    const QString element = QStringLiteral("<textarea ") + formTabIndex(context, form) +
+                            QStringLiteral(" data-uuid-form=\"%1\"").arg(formIdentifierValue(form)) +
                             QStringLiteral(" class='") +
                             QStringLiteral(" trvo-form-input trvo-form-textarea") +
                             QStringLiteral("' name=\"%1\" maxlength=\"%2\" placeholder=\"%3\" %4></textarea>")
                                 .arg(phpFieldName(form))
                                 .arg(maxChars())
                                 .arg(HTMLUtils::encodeToHtmlAttribute(placeholder), requiredAttribute());
-    writeInputHtml(context, element);
+    setInputHtml(context, element);
 }
 
 ComponentDescriptor DataItemFormV2_InputLargeText::descriptor() const

@@ -33,23 +33,23 @@ void DataItemFormV2_LineEdit::sync()
 void DataItemFormV2_LineEdit::generateHtml(ItemGenerationContext *context)
 {
     DataItemForm *form = findAssociatedForm(context->componentContext()->page());
-    const CommonForm_LineEdit_StyleDatas *style = form ? &form->inputStyles().lineEditStyle() : nullptr;
-    writeElementScreenCss(context, LINE_EDIT_ELEMENT, style,
-                          CommonForm_LineEdit_StyleDatas::DEFAULT_FONT_SIZE, true);
-    DataItemBase::generateHtml(context);
+    writeInputCss(context, LINE_EDIT_ELEMENT, form ? &form->inputStyles().lineEditStyle() : nullptr,
+                  CommonForm_LineEdit_StyleDatas::DEFAULT_FONT_SIZE,
+                  {{QStringLiteral("max-height"), Qt::Vertical},
+                   {QStringLiteral("width"), Qt::Horizontal},
+                   {QStringLiteral("height"), Qt::Vertical}});
     // The placeholder is the user's text: escaped, it cannot end its
     // attribute, and the browser still shows it as typed.
     const QString placeholder = mTxtPlaceHolder.toPlainText(context->langKey().code());
     const QString type = textType() == TextType::Email ? QStringLiteral("email") : QStringLiteral("text");
-    if (style)
-        writeElementFontCss(context, LINE_EDIT_ELEMENT, *style);
     const QString element =
-        QStringLiteral("<input type='%1' ").arg(type) + formAttributes(context, form) +
-        QStringLiteral(" value=\"\" class='") + QStringLiteral(" trvo-form-input trvo-form-lineedit") +
+        QStringLiteral("<input type='%1' ").arg(type) + formTabIndex(context, form) +
+        QStringLiteral(" data-uuid-form=\"%1\" ").arg(formIdentifierValue(form)) +
+        QStringLiteral("value=\"\" class='") + QStringLiteral(" trvo-form-input trvo-form-lineedit") +
         QStringLiteral("' name=\"%1\" maxlength=\"%2\" ").arg(phpFieldName(form)).arg(maxChars()) +
         QStringLiteral("placeholder=\"%1\"").arg(HTMLUtils::encodeToHtmlAttribute(placeholder)) +
         requiredAttribute() + QStringLiteral("/>");
-    writeInputHtml(context, element);
+    setInputHtml(context, element);
 }
 
 ComponentDescriptor DataItemFormV2_LineEdit::descriptor() const
