@@ -20,9 +20,7 @@ void DataItemFormV2_InputLargeText::sync()
     DataItemFormV2Input::sync();
     SContext &c = context();
     c.sync(QStringLiteral("mlng"), mMlng);
-    int limit = maxChars();
-    c.sync(QStringLiteral("max_chars"), limit);
-    setMaxChars(limit);
+    c.sync(QStringLiteral("max_chars"), maxChars());
     c.sync(QStringLiteral("placeholder"), mPlaceholder);
     if (upgradesLegacyTexts())
         DataMultiLingualFormV2_LineEdit::movePlaceholders(mMlng, mPlaceholder);

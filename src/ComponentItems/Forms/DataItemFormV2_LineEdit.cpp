@@ -20,9 +20,7 @@ void DataItemFormV2_LineEdit::sync()
     DataItemFormV2Input::sync();
     SContext &c = context();
     c.sync(QStringLiteral("mlng"), mMlng);
-    int limit = maxChars();
-    c.sync(QStringLiteral("max_chars"), limit);
-    setMaxChars(limit);
+    c.sync(QStringLiteral("max_chars"), maxChars());
     c.sync(QStringLiteral("type_input_text"), mTypeInputText);
     c.sync(QStringLiteral("UseEmailFieldInReplyTo"), mUseEmailFieldInReplyTo);
     c.sync(QStringLiteral("txt_PlaceHolder"), mTxtPlaceHolder);
