@@ -3,6 +3,8 @@
 #include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
 #include "ComponentItems/Forms/SheetFormV2_InputLargeTextMainWidget.h"
 #include "ComponentItems/Forms/SheetFormV2_LineEditMainWidget.h"
+#include "EditorPixel/PageItem.h"
+#include "EditorPixel/PageItemContent.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorTestMain.h"
 #include "Inspector/InspectorEditor.h"
@@ -119,6 +121,8 @@ private slots:
         typeInto(sheet->placeholderEdit(), typed);
         auto *edited = dynamic_cast<DataItemFormV2Input *>(sheet->editedDataItem());
         QCOMPARE(placeholderOf(edited).toPlainText(currentLanguage()), stored);
+        // The markup is generated again: the view shows the new placeholder.
+        QTRY_COMPARE_WITH_TIMEOUT(shownPlaceholder(input->getUID()), stored, 10000);
         // Typed letter by letter: one undo step.
         QCOMPARE(stack->count(), before + 1);
         stack->undo();
@@ -181,6 +185,19 @@ private:
         if (sheet)
             sheet->window()->show();
         return sheet;
+    }
+    // The placeholder of the input's element as its view in the scene shows it.
+    QString shownPlaceholder(const QString &uid) const
+    {
+        auto *item = dynamic_cast<PageItem *>(mFixture->scene->findItemByUid(uid));
+        if (!item || !item->contentItem())
+            return QStringLiteral("no view");
+        return item->contentItem()
+            ->webView()
+            ->runScript(QStringLiteral("(function(){var e=document.querySelector('.comp_%1 [placeholder]');"
+                                       "return e?e.getAttribute('placeholder'):'missing';})()")
+                            .arg(item->htmlId()))
+            .toString();
     }
     static SmtMultiLangTextItem &placeholderOf(DataItemFormV2Input *input)
     {
