@@ -344,6 +344,8 @@ void TestZq4Components::richTextLanguagesAndStyle()
     QCOMPARE(html(text, "en"), QStringLiteral("<p>English</p>"));
     QCOMPARE(html(text, "fr"), QStringLiteral("<p>Fran\u00e7ais</p>"));
     QVERIFY(!text->textContainer().block(0).datas().contains(QString()));
+    // A language the site does not have is left out.
+    QVERIFY(!text->textContainer().block(0).datas().contains(QStringLiteral("de")));
     // Each text takes the project's default text style as its own.
     SmtStyleText local = text->textContainer().block(0).styleWrapper().localStyle();
     SmtStyleText projectDefault = mProject->projectData().smtStyles().defaultStyle();

@@ -96,8 +96,8 @@ void RendererParallax::render(QPainter *painter, RendererContext *context)
     const double scale = zone->scaleFactor();
     const double speed = zone->parallax().speedPercent(key) / 100.0;
     const QString path = entry->localFilePath(project);
-    const QSize wanted =
-        ImageUtils::imageSize(path).scaled(rect.size().toSize(), Qt::KeepAspectRatioByExpanding);
+    const QSize wanted = naturalSize(path, zone->image().syncKey())
+                             .scaled(rect.size().toSize(), Qt::KeepAspectRatioByExpanding);
     const QPixmap picture =
         context->imageLoader()->getImage(ImageAsyncLoadingInfos(zone->image().syncKey(), path, wanted, true));
     if (!picture.isNull()) {
@@ -105,4 +105,14 @@ void RendererParallax::render(QPainter *painter, RendererContext *context)
         drawTiled(painter, picture, rect, shift, scale);
     }
     painter->restore();
+}
+
+QSize RendererParallax::naturalSize(const QString &path, const QString &pictureKey)
+{
+    const QString key = pictureKey + QLatin1Char('\n') + path;
+    if (key != mSizeKey) {
+        mNaturalSize = ImageUtils::imageSize(path);
+        mSizeKey = key;
+    }
+    return mNaturalSize;
 }

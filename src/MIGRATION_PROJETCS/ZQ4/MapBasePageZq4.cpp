@@ -69,7 +69,7 @@ void MapBasePageZq4::readComponent(const QXmlItem &item)
 bool MapBasePageZq4::acceptLanguage(QString &code) const
 {
     if (mProjectReader->isMultilingual() && mMultilingualPage)
-        return !code.isEmpty();
+        return !code.isEmpty() && project()->langSettings().indexOf(code) >= 0;
     if (!code.isEmpty())
         return false;
     const QStringList codes = project()->langSettings().activeLanguageCodes();

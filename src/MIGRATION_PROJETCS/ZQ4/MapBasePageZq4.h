@@ -32,8 +32,8 @@ public:
     bool readComponents();
     // Whether an element of the language applies to this page, and under
     // which code: a multilingual page of a multilingual project takes the
-    // elements with a language, any other page those without one, under the
-    // project's first language.
+    // elements in one of the project's languages, any other page those
+    // without one, under the project's first language.
     bool acceptLanguage(QString &code) const;
     // One key per active language, none created when missing.
     QList<LangKey> languageKeys() const;
