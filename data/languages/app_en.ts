@@ -730,6 +730,17 @@
     </message>
 </context>
 <context>
+    <name>DataItemFormV2_InputSelect</name>
+    <message>
+        <source>FormV2 select zone</source>
+        <translation>Form drop-down list</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>My list field</translation>
+    </message>
+</context>
+<context>
     <name>DataItemGallery</name>
     <message>
         <source>Gallery zone</source>
@@ -3489,6 +3500,21 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>Effect tab label</source>
         <translation>Effects</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2_InputSelectMainWidget</name>
+    <message>
+        <source>Default text list placeholder</source>
+        <translation>Text shown before a choice, e.g. &quot;Choose a colour&quot;</translation>
+    </message>
+    <message>
+        <source>Fill below list elements in each line</source>
+        <translation>List entries, one per line. To post another value than the text shown, write &quot;text|value&quot;.</translation>
+    </message>
+    <message>
+        <source>Fill defaut text message</source>
+        <translation>Message of the first entry (no value)</translation>
     </message>
 </context>
 <context>

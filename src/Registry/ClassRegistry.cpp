@@ -9,6 +9,7 @@
 #include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Ecwid/DataItemEcwid.h"
 #include "ComponentItems/Forms/DataItemForm.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputSelect.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/HtmlCode/DataItemHtml.h"
 #include "ComponentItems/IconFa/DataItemIconFa.h"
@@ -97,6 +98,9 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataItemForm>(QStringLiteral("DataItemForm"));
     Serializable::initClassIdOf<DataResponsiveForm>(QStringLiteral("DataResponsiveForm"));
     Serializable::initClassIdOf<DataMultiLingualForm>(QStringLiteral("DataMultiLingualForm"));
+    Serializable::initClassIdOf<DataItemFormV2_InputSelect>(QStringLiteral("DataItemFormV2_InputSelect"));
+    Serializable::initClassIdOf<DataMultiLingualFormV2_InputSelect>(
+        QStringLiteral("DataMultiLingualFormV2_InputSelect"));
 
     // Code component.
     Serializable::initClassIdOf<DataItemHtml>(QStringLiteral("DataItemHtml"));
