@@ -5,7 +5,6 @@
 #include "DatasMultiPart/LangKey.h"
 #include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "HTMLUtils.h"
-#include "Project/Screens/GenerationScreenList.h"
 #include "Registry/EditorFactories.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
@@ -19,11 +18,6 @@ namespace {
 const QString SELECT_SELECTOR = QStringLiteral("select");
 const QString ICON = QStringLiteral(":/components/form_list_input.png");
 const QChar VALUE_SEPARATOR = QLatin1Char('|');
-
-QString importantPixels(int value)
-{
-    return QStringLiteral("%1px !important").arg(value);
-}
 
 QString optionHtml(const QString &value, const QString &label)
 {
@@ -71,54 +65,23 @@ QString DataItemFormV2_InputSelect::optionsHtml(const QString &lang) const
     return html;
 }
 
-void DataItemFormV2_InputSelect::writeSelectCss(ItemGenerationContext *context, const DataItemForm *form)
-{
-    for (const GenerationScreenPair &pair : context->screenList()) {
-        DataResponsiveComp *record = responsiveComp(ScreenKey(pair.source(), true));
-        const QSize size = record->geometry().size();
-        CssBlock select;
-        if (form) {
-            const int fontSize = form->inputStyles().selectStyle().fontSize().computedValue(
-                pair.source().key(), DEFAULT_FONT_SIZE);
-            select.setProperty(QStringLiteral("font-size"), QStringLiteral("%1px").arg(fontSize));
-        }
-        select.setProperty(QStringLiteral("width"), importantPixels(size.width()));
-        select.setProperty(QStringLiteral("max-height"), importantPixels(size.height()));
-        blockForScreen(context->screenCss(), pair, 0)->setNestedBlock(SELECT_SELECTOR, select);
-    }
-}
-
-void DataItemFormV2_InputSelect::writeFormFontCss(ItemGenerationContext *context, const DataItemForm *form)
-{
-    const CommonForm_Select_StyleDatas &style = form->inputStyles().selectStyle();
-    CssBlock font;
-    style.textStyle().writeFontCss(font, false);
-    font.setColorProperty(QStringLiteral("color"), style.textColor());
-    context->globalBlocks().block(0)->setNestedBlock(SELECT_SELECTOR, font);
-}
-
 void DataItemFormV2_InputSelect::generateHtml(ItemGenerationContext *context)
 {
     DataItemForm *form = findAssociatedForm(context->componentContext()->page());
-    writeSelectCss(context, form);
     CssBlock *box = context->globalBlocks().block(0);
     box->setProperty(QStringLiteral("display"), QStringLiteral("flex"));
     box->setProperty(QStringLiteral("align-items"), QStringLiteral("center"));
-    DataItemBase::generateHtml(context);
-    const QString lang = context->langKey().code();
-    if (form)
-        writeFormFontCss(context, form);
-    const QString tabIndex =
-        form ? DataItemForm::tabIndexAttribute(form->inputIndex(context, this)) : QString();
-    const QString formUid = form ? form->uuidSendButton() : QString();
+    // The list keeps its own height inside the box: no height rule.
+    writeInputCss(context, SELECT_SELECTOR, form ? &form->inputStyles().selectStyle() : nullptr,
+                  DEFAULT_FONT_SIZE,
+                  {{QStringLiteral("width"), Qt::Horizontal}, {QStringLiteral("max-height"), Qt::Vertical}});
     const QString select =
-        QStringLiteral("<select ") + tabIndex +
+        QStringLiteral("<select ") + formTabIndex(context, form) +
         QStringLiteral(" data-uuid-form=\"%3\" class='trvo-form-input trvo-form-list select-css' "
                        "name=\"%1\" %2>")
-            .arg(phpFieldName(form), requiredAttribute(), formUid) +
-        optionsHtml(lang) + QStringLiteral("</select>");
-    context->html() = wrapHtmlWithScreenVisibility(
-        context, QStringLiteral("<div class='%1'>%2</div>").arg(cssClasses(context), select));
+            .arg(phpFieldName(form), requiredAttribute(), formIdentifierValue(form)) +
+        optionsHtml(context->langKey().code()) + QStringLiteral("</select>");
+    setInputHtml(context, select);
 }
 
 ComponentDescriptor DataItemFormV2_InputSelect::descriptor() const

@@ -9,8 +9,6 @@
 #include <QMap>
 #include <QStringList>
 
-class DataItemForm;
-
 // A drop-down list of a second-generation form. Per site language it holds
 // a default message (the text of a first entry without value) and its
 // entries typed one per line, each a text, or a label and a value separated
@@ -40,10 +38,6 @@ public:
     void sync() override;
 
 private:
-    // The list's size per generated screen, and its font size from the form.
-    void writeSelectCss(ItemGenerationContext *context, const DataItemForm *form);
-    // The font and colour of the form's list style, for every screen.
-    static void writeFormFontCss(ItemGenerationContext *context, const DataItemForm *form);
     // The options of the generated language; every text escaped.
     QString optionsHtml(const QString &lang) const;
     // Moves the entries of each language of an older file into the text.
