@@ -730,6 +730,51 @@
     </message>
 </context>
 <context>
+    <name>DataItemFormV2_InputCheckBox</name>
+    <message>
+        <source>FormV2_CheckBox zone</source>
+        <translation>Check box</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value default</source>
+        <translation>My choice</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormV2_InputRadio</name>
+    <message>
+        <source>FormV2 Radio zone</source>
+        <translation>Radio button</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value default</source>
+        <translation>My choice</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormV2_InputSwitch</name>
+    <message>
+        <source>FormV2 Input switch zone</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value default</source>
+        <translation>My choice</translation>
+    </message>
+</context>
+<context>
     <name>DataItemGallery</name>
     <message>
         <source>Gallery zone</source>

@@ -9,6 +9,9 @@
 #include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Ecwid/DataItemEcwid.h"
 #include "ComponentItems/Forms/DataItemForm.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputCheckBox.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputRadio.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputSwitch.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/HtmlCode/DataItemHtml.h"
 #include "ComponentItems/IconFa/DataItemIconFa.h"
@@ -97,6 +100,9 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataItemForm>(QStringLiteral("DataItemForm"));
     Serializable::initClassIdOf<DataResponsiveForm>(QStringLiteral("DataResponsiveForm"));
     Serializable::initClassIdOf<DataMultiLingualForm>(QStringLiteral("DataMultiLingualForm"));
+    Serializable::initClassIdOf<DataItemFormV2_InputCheckBox>(QStringLiteral("DataItemFormV2_InputCheckBox"));
+    Serializable::initClassIdOf<DataItemFormV2_InputSwitch>(QStringLiteral("DataItemFormV2_InputSwitch"));
+    Serializable::initClassIdOf<DataItemFormV2_InputRadio>(QStringLiteral("DataItemFormV2_InputRadio"));
 
     // Code component.
     Serializable::initClassIdOf<DataItemHtml>(QStringLiteral("DataItemHtml"));
