@@ -3606,6 +3606,32 @@ The shop fills the whole page width from its handle down and grows with the stor
     </message>
 </context>
 <context>
+    <name>SheetFormV2_BaseCheckMainWidget</name>
+    <message>
+        <source>Label input description</source>
+        <translation>Text shown next to the box</translation>
+    </message>
+    <message>
+        <source>Checkbox label placeholder</source>
+        <translation>Label of the choice</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2_InputRadioMainWidget</name>
+    <message>
+        <source>Group of radio button</source>
+        <translation>Radio button group (only one choice per group)</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>No group</translation>
+    </message>
+    <message>
+        <source>Radio group</source>
+        <translation>Group</translation>
+    </message>
+</context>
+<context>
     <name>SheetGalleryMainWidget</name>
     <message>
         <source>Edit photos</source>

@@ -55,9 +55,7 @@ void DataItemFormV2_BaseCheck::generateHtml(ItemGenerationContext *context)
     if (context->isEditorView())
         block->setProperty(QStringLiteral("overflow"), QStringLiteral("hidden"));
     const bool paintedBox = style && style->hasCustomColors() && context->isEditorView();
-    const QString html = QStringLiteral("<div class='") + cssClasses(context) + QStringLiteral("'>") +
-                         elementHtml(context, form, paintedBox) + QStringLiteral("</div>");
-    context->html() = wrapHtmlWithScreenVisibility(context, html);
+    setInputHtml(context, elementHtml(context, form, paintedBox));
 }
 
 QString DataItemFormV2_BaseCheck::elementHtml(ItemGenerationContext *context, DataItemForm *form,
@@ -73,21 +71,18 @@ QString DataItemFormV2_BaseCheck::elementHtml(ItemGenerationContext *context, Da
     QString element;
     if (!paintedBox) {
         const CheckKind kind = checkKind();
-        const QString tabIndex =
-            form ? DataItemForm::tabIndexAttribute(form->inputIndex(context, this)) : QString();
-        const QString formUid = form ? form->uuidSendButton() : QString();
         QString classes = QStringLiteral("trvo-form-input trvo-form-checkbox");
         if (kind == CheckKind::Switch)
             classes += QStringLiteral(" switch");
         const QString type = kind == CheckKind::Radio ? QStringLiteral("radio") : QStringLiteral("checkbox");
         const QString value =
             kind == CheckKind::Radio ? QStringLiteral(" value=\"") + label + QStringLiteral("\"") : QString();
-        element = QStringLiteral("<input ") + tabIndex + QStringLiteral(" data-uuid-form=\"") +
-                  HTMLUtils::encodeToHtmlAttribute(formUid) + QStringLiteral("\" class='") + classes +
-                  QStringLiteral("' type=\"") + type + QStringLiteral("\" id=\"") + id +
-                  QStringLiteral("\"  name=\"") + HTMLUtils::encodeToHtmlAttribute(phpFieldName(form)) +
-                  QStringLiteral("\" ") + value + QStringLiteral(" ") + requiredAttribute() +
-                  QStringLiteral("/>");
+        element = QStringLiteral("<input ") + formTabIndex(context, form) +
+                  QStringLiteral(" data-uuid-form=\"") + formIdentifierValue(form) +
+                  QStringLiteral("\" class='") + classes + QStringLiteral("' type=\"") + type +
+                  QStringLiteral("\" id=\"") + id + QStringLiteral("\"  name=\"") +
+                  HTMLUtils::encodeToHtmlAttribute(phpFieldName(form)) + QStringLiteral("\" ") + value +
+                  QStringLiteral(" ") + requiredAttribute() + QStringLiteral("/>");
     }
     const QString padding = paintedBox ? QStringLiteral("padding-left:CALC(%1px + %2);")
                                              .arg(QString::number(boxSize().width()), LABEL_GAP)
