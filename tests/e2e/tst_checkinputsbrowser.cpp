@@ -2,9 +2,8 @@
 #include "AppTestMain.h"
 #include "HTMLUtils.h"
 #include "LocalPublicationFixture.h"
-#include "PageScript.h"
-#include "PhpServer.h"
 #include "Project/Page.h"
+#include "PublishedHomeScript.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -54,22 +53,8 @@ struct CheckSite
     // the home page served over loopback, clicking the labels of the inputs.
     PageScriptRun showHome(const QStringList &clicks)
     {
-        PageScriptRun run;
-        project->homePage()->setModified();
-        if (!project->homePage()->save(&run.failure))
-            return run;
-        const QString site = publishLocalSite(project.get());
-        if (site.isEmpty()) {
-            run.failure = QStringLiteral("the site was not published");
-            return run;
-        }
-        PhpServer server(site);
-        if (!server.isStarted()) {
-            run.failure = QStringLiteral("the PHP server did not start");
-            return run;
-        }
-        return runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("check_inputs_page.js"),
-                             server.url(QStringLiteral("fr/index.html")), {clicks.join(QLatin1Char(','))});
+        return runOnPublishedHome(project.get(), QStringLiteral(E2E_NODE_MODULES),
+                                  QFINDTESTDATA("check_inputs_page.js"), {clicks.join(QLatin1Char(','))});
     }
 
     ScopedHome home;
