@@ -738,6 +738,10 @@
     <message>
         <source>FormV2 Large text zone</source>
         <translation>Multi-line text field</translation>
+    <name>DataItemFormV2_InputCheckBox</name>
+    <message>
+        <source>FormV2_CheckBox zone</source>
+        <translation>Check box</translation>
     </message>
     <message>
         <source>Label of my input field</source>
@@ -753,6 +757,15 @@
     <message>
         <source>FormV2_LineEdit zone</source>
         <translation>Text field</translation>
+        <source>My value default</source>
+        <translation>My choice</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormV2_InputRadio</name>
+    <message>
+        <source>FormV2 Radio zone</source>
+        <translation>Radio button</translation>
     </message>
     <message>
         <source>Label of my input field</source>
@@ -769,6 +782,23 @@
     <message>
         <source>Label of my input field</source>
         <translation>My list field</translation>
+        <source>My value default</source>
+        <translation>My choice</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormV2_InputSwitch</name>
+    <message>
+        <source>FormV2 Input switch zone</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value default</source>
+        <translation>My choice</translation>
     </message>
 </context>
 <context>
@@ -3631,6 +3661,29 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>Fill defaut text message</source>
         <translation>Message of the first entry (no value)</translation>
+    <name>SheetFormV2_BaseCheckMainWidget</name>
+    <message>
+        <source>Label input description</source>
+        <translation>Text shown next to the box</translation>
+    </message>
+    <message>
+        <source>Checkbox label placeholder</source>
+        <translation>Label of the choice</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2_InputRadioMainWidget</name>
+    <message>
+        <source>Group of radio button</source>
+        <translation>Radio button group (only one choice per group)</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>No group</translation>
+    </message>
+    <message>
+        <source>Radio group</source>
+        <translation>Group</translation>
     </message>
 </context>
 <context>

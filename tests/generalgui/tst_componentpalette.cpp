@@ -256,6 +256,9 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
                                   "FormV2_LineEdit zone",
                                   "FormV2 Large text zone",
                                   "FormV2 select zone",
+                                  "FormV2 Radio zone",
+                                  "FormV2_CheckBox zone",
+                                  "FormV2 Input switch zone",
                                   "SlideShow zone",
                                   "Gallery zone",
                                   "Audio zone",
@@ -278,6 +281,9 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
                                    QPoint(1, 12), QPoint(0, 15), QPoint(1, 15), QPoint(0, 19), QPoint(1, 19),
                                    QPoint(2, 19), QPoint(0, 20), QPoint(0, 24), QPoint(1, 24), QPoint(0, 28),
                                    QPoint(0, 33)}));
+                                   QPoint(1, 12), QPoint(0, 15), QPoint(1, 15), QPoint(2, 15), QPoint(0, 16),
+                                   QPoint(0, 20), QPoint(1, 20), QPoint(2, 20), QPoint(0, 21), QPoint(0, 25),
+                                   QPoint(1, 25), QPoint(0, 29), QPoint(0, 34)}));
     popup->hide();
 }
 
