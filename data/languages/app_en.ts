@@ -730,6 +730,13 @@
     </message>
 </context>
 <context>
+    <name>DataItemFormV2_InputUpload</name>
+    <message>
+        <source>FormV2_InputUpload zone</source>
+        <translation>File upload field</translation>
+    </message>
+</context>
+<context>
     <name>DataItemGallery</name>
     <message>
         <source>Gallery zone</source>
@@ -3489,6 +3496,32 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>Effect tab label</source>
         <translation>Effects</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2_InputUploadMainWidget</name>
+    <message>
+        <source>size button</source>
+        <translation>Button width</translation>
+    </message>
+    <message>
+        <source>Max upload input</source>
+        <translation>Largest file accepted</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>MB</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2_InputUploadTextWidget</name>
+    <message>
+        <source>Button label</source>
+        <translation>Button label</translation>
+    </message>
+    <message>
+        <source>Button tooltip</source>
+        <translation>Button tooltip</translation>
     </message>
 </context>
 <context>
