@@ -89,7 +89,6 @@ void TestFormUploadBrowser::thePageScriptFindsTheFileElementsAttributes()
     QVERIFY(fixture.project);
     DataItemForm *form = fixture.place(DataItemForm(), QRect(100, 400, 165, 28));
     QVERIFY(form);
-    form->setUuidSendButton(QStringLiteral("contact"));
     DataItemFormV2_InputUpload *mandatory =
         fixture.place(DataItemFormV2_InputUpload(), QRect(100, 100, 300, 30));
     QVERIFY(mandatory);
@@ -128,7 +127,9 @@ void TestFormUploadBrowser::thePageScriptFindsTheFileElementsAttributes()
         }
         QVERIFY2(!shown.isEmpty(), output.constData());
         QCOMPARE(shown.value("type").toString(), QStringLiteral("file"));
-        QCOMPARE(shown.value("form").toString(), QStringLiteral("contact"));
+        // The identifier the publication gave the form.
+        QVERIFY(!form->uuidSendButton().isEmpty());
+        QCOMPARE(shown.value("form").toString(), form->uuidSendButton());
         QCOMPARE(shown.value("maxUpload").toString(), row.maxUpload);
         QCOMPARE(shown.value("required").toBool(), row.required);
         QCOMPARE(shown.value("onchange").toString(),
