@@ -3132,6 +3132,13 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>SendFormV2Props</name>
+    <message>
+        <source>Form name prefix</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>SendPropsFormV2StandardWidget</name>
     <message>
         <source>mail From</source>
@@ -3496,6 +3503,45 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>Effect tab label</source>
         <translation>Effects</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2InputMainWidget</name>
+    <message>
+        <source>Form associated</source>
+        <translation>Form this field belongs to</translation>
+    </message>
+    <message>
+        <source>Field is mandatory</source>
+        <translation>A value is required</translation>
+    </message>
+    <message>
+        <source>Input max chars</source>
+        <translation>Maximum number of characters</translation>
+    </message>
+    <message>
+        <source>Placeholder description</source>
+        <translation>Text shown in the empty field</translation>
+    </message>
+    <message>
+        <source>Placeholder content</source>
+        <translation>Placeholder text</translation>
+    </message>
+    <message>
+        <source>Label field in mail description</source>
+        <translation>Name of this field in the mail sent by the form</translation>
+    </message>
+    <message>
+        <source>Mail field label placeholder</source>
+        <translation>Field name in the mail</translation>
+    </message>
+    <message>
+        <source>Php variable name</source>
+        <translation>Name of the posted field</translation>
+    </message>
+    <message>
+        <source>Default form in page</source>
+        <translation>First form of the page</translation>
     </message>
 </context>
 <context>
