@@ -3560,17 +3560,6 @@ The shop fills the whole page width from its handle down and grows with the stor
     </message>
 </context>
 <context>
-    <name>SheetFormV2_InputUploadTextWidget</name>
-    <message>
-        <source>Button label</source>
-        <translation>Button label</translation>
-    </message>
-    <message>
-        <source>Button tooltip</source>
-        <translation>Button tooltip</translation>
-    </message>
-</context>
-<context>
     <name>SheetGalleryMainWidget</name>
     <message>
         <source>Edit photos</source>

@@ -1,5 +1,8 @@
+#include "ComponentItems/Button/SheetButtonMainWidget.h"
 #include "ComponentItems/Forms/DataItemForm.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputUpload.h"
+#include "ComponentItems/Forms/ResponsiveTrVoIntWidget.h"
+#include "ComponentItems/Forms/SheetFormV2_InputUploadMainWidget.h"
 #include "ComponentItems/Forms/SheetFormV2_InputUploadTextWidget.h"
 #include "DatasMultiPart/LangKey.h"
 #include "EditorTestMain.h"
@@ -9,6 +12,9 @@
 #include "SceneFixture.h"
 #include "WebView/GraphicsWebView.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QUndoStack>
 
 namespace {
@@ -56,6 +62,10 @@ struct UploadSheetFixture
         }
         return nullptr;
     }
+    SheetFormV2_InputUploadMainWidget *mainSheet() const
+    {
+        return sheetOf<SheetFormV2_InputUploadMainWidget>();
+    }
     SheetFormV2_InputUploadTextWidget *textSheet() const
     {
         return sheetOf<SheetFormV2_InputUploadTextWidget>();
@@ -99,6 +109,71 @@ class TestSheetFormUpload : public QObject
 
 private slots:
     void init() { LanguageManager::instance()->changeLanguage(FR); }
+
+    void theTabsOfAnUpload()
+    {
+        UploadSheetFixture f;
+        QVERIFY(f.mainSheet());
+        const QList<SheetWidget *> sheets = f.inspector.sheets();
+        QCOMPARE(sheets.size(), 5);
+        QCOMPARE(sheets.indexOf(f.mainSheet()), 0);
+        auto *look = qobject_cast<SheetButtonMainWidget *>(sheets.at(1));
+        QVERIFY(look);
+        QCOMPARE(look->buttonCore(), &f.edited()->core());
+        QCOMPARE(sheets.indexOf(f.textSheet()), 2);
+        // The form row, the mandatory flag and the field name; no mail label.
+        QCOMPARE(f.mainSheet()->formCombo()->currentIndex(), 0);
+        QVERIFY(f.mainSheet()->mandatoryCheck()->isChecked());
+        QVERIFY(!f.mainSheet()->mailLabelEdit());
+        QCOMPARE(f.mainSheet()->phpNameView()->toPlainText(), f.edited()->phpFieldName(nullptr));
+        QCOMPARE(f.mainSheet()->maxUploadEdit()->text(), QStringLiteral("1"));
+        QCOMPARE(f.mainSheet()->buttonWidthControl()->lineEdit()->text(), QStringLiteral("80"));
+    }
+
+    void theLimitFieldTakesHalfToFiveHundredMegabytes_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("acceptable");
+        QTest::newRow("2.5 is taken") << "2.5"
+                                      << "2.5" << true;
+        QTest::newRow("500 is taken") << "500"
+                                      << "500" << true;
+        QTest::newRow("0.4 is below the least") << "0.4"
+                                                << "0.4" << false;
+        QTest::newRow("501: the last digit is refused") << "501"
+                                                        << "50" << true;
+        QTest::newRow("more than two decimals are refused") << "1.255"
+                                                            << "1.25" << true;
+    }
+
+    void theLimitFieldTakesHalfToFiveHundredMegabytes()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, acceptable);
+        UploadSheetFixture f;
+        QVERIFY(f.mainSheet());
+        LineEdit *limit = f.mainSheet()->maxUploadEdit();
+        typeInto(limit, typed);
+        QCOMPARE(limit->text(), shown);
+        QCOMPARE(limit->hasAcceptableInput(), acceptable);
+        if (acceptable)
+            QCOMPARE(f.edited()->maxUpload(), shown.toDouble());
+    }
+
+    void theButtonWidthIsStoredAndShown()
+    {
+        UploadSheetFixture f;
+        QVERIFY(f.mainSheet());
+        const int steps = f.stack()->count();
+        typeInto(f.mainSheet()->buttonWidthControl()->lineEdit(), QStringLiteral("120"));
+        QCOMPARE(f.edited()->buttonWidth().computedValue(QStringLiteral("1024"), 80), 120);
+        QVERIFY(f.stack()->count() > steps);
+        // Each keystroke is kept in the range: "3" and "30" store 25, "300" itself.
+        typeInto(f.mainSheet()->buttonWidthControl()->lineEdit(), QStringLiteral("300"));
+        QCOMPARE(f.edited()->buttonWidth().computedValue(QStringLiteral("1024"), 80), 300);
+    }
 
     void aTypedLabelShowsOnTheButtonInOneStep()
     {

@@ -22,13 +22,13 @@
 
 namespace {
 
-const QString ICON = QStringLiteral(":/components/form_input_file.png");
-const QString SIZE_BOX_SELECTOR = QStringLiteral(".trvo-input-field-label-wrap");
-const QString SIZE_LABEL_SELECTOR = QStringLiteral(".trvo-input-field-label");
+const QString UPLOAD_ICON = QStringLiteral(":/components/form_input_file.png");
+const QString UPLOAD_SIZE_BOX_SELECTOR = QStringLiteral(".trvo-input-field-label-wrap");
+const QString UPLOAD_SIZE_LABEL_SELECTOR = QStringLiteral(".trvo-input-field-label");
 // SvgImageRef type of an icon of the icon catalogue.
-const int ICON_OF_CATALOGUE = 1;
+const int UPLOAD_ICON_OF_CATALOGUE = 1;
 
-SheetDescriptor tab(const QString &icon, const QString &sheetClass)
+SheetDescriptor uploadTab(const QString &icon, const QString &sheetClass)
 {
     SheetDescriptor descriptor;
     descriptor.icon = icon;
@@ -37,7 +37,7 @@ SheetDescriptor tab(const QString &icon, const QString &sheetClass)
 }
 
 // The size box: grey-bordered, beside the button, taking the rest of the bar.
-void writeSizeBoxCss(CssBlock *component)
+void writeUploadSizeBoxCss(CssBlock *component)
 {
     CssBlock box;
     box.setProperty(QStringLiteral("height"), QStringLiteral("100%"));
@@ -49,14 +49,14 @@ void writeSizeBoxCss(CssBlock *component)
     box.setProperty(QStringLiteral("flex-grow"), QStringLiteral("2"));
     box.setProperty(QStringLiteral("box-sizing"), QStringLiteral("border-box"));
     box.setProperty(QStringLiteral("align-items"), QStringLiteral("center"));
-    component->setNestedBlock(SIZE_BOX_SELECTOR, box);
+    component->setNestedBlock(UPLOAD_SIZE_BOX_SELECTOR, box);
     CssBlock label;
     label.setProperty(QStringLiteral("padding-left"), QStringLiteral("5px"));
     label.setProperty(QStringLiteral("font-size"), QStringLiteral("13px"));
     label.setProperty(QStringLiteral("color"), QStringLiteral("darkgray"));
     label.setProperty(QStringLiteral("text-align"), QStringLiteral("left"));
     label.setProperty(QStringLiteral("white-space"), QStringLiteral("nowrap"));
-    component->setNestedBlock(SIZE_LABEL_SELECTOR, label);
+    component->setNestedBlock(UPLOAD_SIZE_LABEL_SELECTOR, label);
 }
 
 } // namespace
@@ -89,7 +89,7 @@ ButtonCoreRenderContext DataItemFormV2_InputUpload::buttonRenderContext(ItemGene
         if (width >= record->geometry().size().width()) {
             CssBlock hidden;
             hidden.setProperty(QStringLiteral("display"), QStringLiteral("none"));
-            blockForScreen(context->screenCss(), pair, 0)->setNestedBlock(SIZE_BOX_SELECTOR, hidden);
+            blockForScreen(context->screenCss(), pair, 0)->setNestedBlock(UPLOAD_SIZE_BOX_SELECTOR, hidden);
         }
     }
     return render;
@@ -105,7 +105,7 @@ void DataItemFormV2_InputUpload::generateHtml(ItemGenerationContext *context)
     const double limit = boundedMaxUpload();
     const QString limitText = QStringLiteral("Max : %1 MB").arg(limit, 0, 'g', -1);
     DataItemBase::generateHtml(context);
-    writeSizeBoxCss(context->globalBlocks().block(0));
+    writeUploadSizeBoxCss(context->globalBlocks().block(0));
 
     const qint64 bytes = std::llround(limit * 1024 * 1024);
     const QString input =
@@ -132,12 +132,12 @@ void DataItemFormV2_InputUpload::collectResources(ResourceUsageCollector *collec
 ComponentDescriptor DataItemFormV2_InputUpload::descriptor() const
 {
     ComponentDescriptor descriptor;
-    descriptor.icon = ICON;
+    descriptor.icon = UPLOAD_ICON;
     descriptor.name = QCoreApplication::translate("DataItemFormV2_InputUpload", "FormV2_InputUpload zone");
-    descriptor.sheets.append(tab(ICON, QStringLiteral("SheetFormV2_InputUploadMainWidget")));
+    descriptor.sheets.append(uploadTab(UPLOAD_ICON, QStringLiteral("SheetFormV2_InputUploadMainWidget")));
     descriptor.sheets.append(buttonLookTab());
-    descriptor.sheets.append(
-        tab(QStringLiteral(":/components/text.png"), QStringLiteral("SheetFormV2_InputUploadTextWidget")));
+    descriptor.sheets.append(uploadTab(QStringLiteral(":/components/text.png"),
+                                       QStringLiteral("SheetFormV2_InputUploadTextWidget")));
     descriptor.sheets.append(SharedSheetDescriptors::effect());
     descriptor.sheets.append(SharedSheetDescriptors::geometry());
     return descriptor;
@@ -150,7 +150,7 @@ QByteArray DataItemFormV2_InputUpload::defaultContent(const LangKey &key) const
     upload.mCore.fromUtf8(ButtonCoreDatas::defaultDatas());
     StateButtonProperty &normal = upload.mCore.normalState();
     normal.pictoType() = StateButtonProperty::PICTO_VECTOR;
-    normal.svgPicto().setType(ICON_OF_CATALOGUE);
+    normal.svgPicto().setType(UPLOAD_ICON_OF_CATALOGUE);
     normal.svgPicto().setKey(QStringLiteral("upload"));
     normal.svgPicto().setSubKey(QStringLiteral("solid"));
     normal.pictoSizeResp().setNoRespValue(DEFAULT_ICON_SIZE);

@@ -26,6 +26,7 @@ public:
     static constexpr double MAX_UPLOAD_MB = 500;
 
     ButtonCoreDatas &core() { return mCore; }
+    ButtonCoreDatas *buttonCore() override { return &mCore; }
     SmtResponsiveValue_Int &buttonWidth() { return mWidthButton; }
     // The largest accepted file as stored, in megabytes.
     double &maxUpload() { return mMaxUpload; }
