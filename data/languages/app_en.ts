@@ -799,6 +799,10 @@
     <message>
         <source>My value default</source>
         <translation>My choice</translation>
+    <name>DataItemFormV2_InputUpload</name>
+    <message>
+        <source>FormV2_InputUpload zone</source>
+        <translation>File upload field</translation>
     </message>
 </context>
 <context>
@@ -3684,6 +3688,18 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>Radio group</source>
         <translation>Group</translation>
+    <name>SheetFormV2_InputUploadMainWidget</name>
+    <message>
+        <source>size button</source>
+        <translation>Button width</translation>
+    </message>
+    <message>
+        <source>Max upload input</source>
+        <translation>Largest file accepted</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>MB</translation>
     </message>
 </context>
 <context>

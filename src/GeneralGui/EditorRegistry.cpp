@@ -23,6 +23,8 @@
 #include "ComponentItems/Forms/SheetFormV2_InputSelectMainWidget.h"
 #include "ComponentItems/Forms/SheetFormV2_InputCheckBoxMainWidget.h"
 #include "ComponentItems/Forms/SheetFormV2_InputRadioMainWidget.h"
+#include "ComponentItems/Forms/SheetFormV2_InputUploadMainWidget.h"
+#include "ComponentItems/Forms/SheetFormV2_InputUploadTextWidget.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
@@ -219,6 +221,10 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetFormV2_InputCheckBoxMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetFormV2_InputRadioMainWidget"),
                                    &makeEditorSheet<SheetFormV2_InputRadioMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormV2_InputUploadMainWidget"),
+                                   &makeEditorSheet<SheetFormV2_InputUploadMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormV2_InputUploadTextWidget"),
+                                   &makeEditorSheet<SheetFormV2_InputUploadTextWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });

@@ -15,6 +15,7 @@
 #include "ComponentItems/Forms/DataItemFormV2_InputCheckBox.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputRadio.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputSwitch.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputUpload.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/HtmlCode/DataItemHtml.h"
 #include "ComponentItems/IconFa/DataItemIconFa.h"
@@ -116,6 +117,7 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataItemFormV2_InputCheckBox>(QStringLiteral("DataItemFormV2_InputCheckBox"));
     Serializable::initClassIdOf<DataItemFormV2_InputSwitch>(QStringLiteral("DataItemFormV2_InputSwitch"));
     Serializable::initClassIdOf<DataItemFormV2_InputRadio>(QStringLiteral("DataItemFormV2_InputRadio"));
+    Serializable::initClassIdOf<DataItemFormV2_InputUpload>(QStringLiteral("DataItemFormV2_InputUpload"));
 
     // Code component.
     Serializable::initClassIdOf<DataItemHtml>(QStringLiteral("DataItemHtml"));

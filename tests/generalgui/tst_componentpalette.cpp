@@ -259,6 +259,7 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
                                   "FormV2 Radio zone",
                                   "FormV2_CheckBox zone",
                                   "FormV2 Input switch zone",
+                                  "FormV2_InputUpload zone",
                                   "SlideShow zone",
                                   "Gallery zone",
                                   "Audio zone",
