@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComponentItems/HtmlCode/HtmlCode.h"
+#include "LinkModel/LinkSendFormProps.h"
 #include "WebSynchronization/FormV2SyncInstance.h"
 
 class Project;
@@ -26,6 +27,8 @@ public:
     QString mailObject(const Project &project) const;
     SendType sendType() const { return static_cast<SendType>(mTypeSend); }
     void setSendType(SendType type) { mTypeSend = static_cast<int>(type); }
+    // Only the custom type sends the user's script, as for classic forms.
+    bool isCustomSending() const { return LinkSendFormProps::isCustomSending(mTypeSend); }
     HtmlCode &customPhp() { return mCustomPhp; }
     const HtmlCode &customPhp() const { return mCustomPhp; }
     FormV2SyncInstance &syncInstance() { return mSyncInstance; }
