@@ -14,6 +14,7 @@
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/Ecwid/FrameExtensibleItem.h"
 #include "ComponentItems/Ecwid/SheetEcwidMainWidget.h"
+#include "ComponentItems/Forms/SheetFormV2_InputUploadTextWidget.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
@@ -192,6 +193,8 @@ void registerEditorHooks()
     EditorFactories::registerSheet(QStringLiteral("SheetTextWrappingWidget"),
                                    &makeEditorSheet<SheetTextWrappingWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetLinkWidget"), &makeEditorSheet<SheetLinkWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormV2_InputUploadTextWidget"),
+                                   &makeEditorSheet<SheetFormV2_InputUploadTextWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });

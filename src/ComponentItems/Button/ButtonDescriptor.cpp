@@ -23,7 +23,7 @@ ComponentDescriptor actionButtonDescriptor(const QString &name)
     ComponentDescriptor descriptor;
     descriptor.icon = BUTTON_ICON;
     descriptor.name = name;
-    descriptor.sheets.append(buttonTab(BUTTON_ICON, QStringLiteral("SheetButtonMainWidget")));
+    descriptor.sheets.append(buttonLookTab());
     descriptor.sheets.append(
         buttonTab(QStringLiteral(":/components/text.png"), QStringLiteral("SheetButtonTextWidget")));
     descriptor.sheets.append(SharedSheetDescriptors::effect());
@@ -37,4 +37,9 @@ ComponentDescriptor buttonDescriptor(const QString &name)
     descriptor.sheets.insert(2, SharedSheetDescriptors::link());
     descriptor.sheets.insert(4, SharedSheetDescriptors::textWrapping());
     return descriptor;
+}
+
+SheetDescriptor buttonLookTab()
+{
+    return buttonTab(BUTTON_ICON, QStringLiteral("SheetButtonMainWidget"));
 }

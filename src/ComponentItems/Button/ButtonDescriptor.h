@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatasMultiPart/ComponentDescriptor.h"
+#include "DatasMultiPart/SheetDescriptor.h"
 
 #include <QString>
 
@@ -11,3 +12,6 @@ ComponentDescriptor buttonDescriptor(const QString &name);
 // The same without the link and text-wrapping tabs, for a button whose
 // click does its own work.
 ComponentDescriptor actionButtonDescriptor(const QString &name);
+// The buttons' look tab alone (SheetButtonMainWidget), for components that
+// hold a button core among other things.
+SheetDescriptor buttonLookTab();
