@@ -742,6 +742,36 @@
     </message>
 </context>
 <context>
+    <name>DataItemFormV2_InputLargeText</name>
+    <message>
+        <source>FormV2 Large text zone</source>
+        <translation>Multi-line text field</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value placeholder</source>
+        <translation>My value placeholder</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormV2_LineEdit</name>
+    <message>
+        <source>FormV2_LineEdit zone</source>
+        <translation>Text field</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value placeholder</source>
+        <translation>My value placeholder</translation>
+    </message>
+</context>
+<context>
     <name>DataItemGallery</name>
     <message>
         <source>Gallery zone</source>

@@ -1,9 +1,16 @@
 #include "DataItemFormV2Input.h"
 
+#include "ComponentItems/Forms/CommonForm_LineEdit_StyleDatas.h"
 #include "ComponentItems/Forms/DataItemForm.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
+#include "DatasMultiPart/SharedSheetDescriptors.h"
+#include "HTMLUtils.h"
 #include "Project/BasePage.h"
+#include "Project/Screens/GenerationScreenList.h"
+#include "Registry/EditorFactories.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
+#include "WebSynchronization/GenerationPage/CssBlock.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 
 DataItemForm *DataItemFormV2Input::findAssociatedForm(const BasePage *page) const
@@ -70,4 +77,78 @@ void DataItemFormV2Input::sync()
     c.sync(QStringLiteral("label_name"), mLabelName);
     c.sync(QStringLiteral("mandatory"), mMandatory);
     c.sync(QStringLiteral("associatedFormUid"), mAssociatedFormUid);
+}
+
+bool DataItemFormV2Input::upgradesLegacyTexts()
+{
+    SContext &c = context();
+    if (!c.isReading() || componentVersion() >= VERSION_TEXTS_IN_ITEM || !c.hasMember(QStringLiteral("mlng")))
+        return false;
+    setComponentVersion(VERSION_TEXTS_IN_ITEM);
+    return true;
+}
+
+void DataItemFormV2Input::writeElementScreenCss(ItemGenerationContext *context, const QString &element,
+                                                const CommonForm_LineEdit_StyleDatas *style,
+                                                int defaultFontSize, bool withMaxHeight)
+{
+    const auto important = [](int pixels) {
+        return QStringLiteral("%1px !important").arg(pixels);
+    };
+    for (const GenerationScreenPair &pair : context->screenList()) {
+        const QSize size = mResp.get(ScreenKey(pair.source(), true))->geometry().size();
+        CssBlock block;
+        if (style) {
+            block.setProperty(QStringLiteral("font-size"),
+                              QStringLiteral("%1px").arg(
+                                  style->fontSize().computedValue(pair.source().key(), defaultFontSize)));
+        }
+        if (withMaxHeight)
+            block.setProperty(QStringLiteral("max-height"), important(size.height()));
+        block.setProperty(QStringLiteral("width"), important(size.width()));
+        block.setProperty(QStringLiteral("height"), important(size.height()));
+        blockForScreen(context->screenCss(), pair, 0)->setNestedBlock(element, block);
+    }
+}
+
+void DataItemFormV2Input::writeElementFontCss(ItemGenerationContext *context, const QString &element,
+                                              const CommonForm_LineEdit_StyleDatas &style)
+{
+    CssBlock font;
+    style.textStyle().writeFontCss(font, false);
+    font.setColorProperty(QStringLiteral("color"), style.textColor());
+    context->globalBlocks().block(0)->setNestedBlock(element, font);
+}
+
+QString DataItemFormV2Input::formAttributes(ItemGenerationContext *context, DataItemForm *form) const
+{
+    if (!form)
+        return QStringLiteral(" data-uuid-form=\"\"");
+    return DataItemForm::tabIndexAttribute(form->inputIndex(context, this)) +
+           QStringLiteral(" data-uuid-form=\"%1\"")
+               .arg(HTMLUtils::encodeToHtmlAttribute(form->uuidSendButton()));
+}
+
+void DataItemFormV2Input::writeInputHtml(ItemGenerationContext *context, const QString &element)
+{
+    context->html() = wrapHtmlWithScreenVisibility(
+        context, QStringLiteral("<div class='%1'>%2</div>").arg(cssClasses(context), element));
+}
+
+ComponentDescriptor DataItemFormV2Input::inputDescriptor(const QString &icon, const QString &name,
+                                                         const QString &mainSheet, const QString &styleSheet)
+{
+    ComponentDescriptor descriptor;
+    descriptor.icon = icon;
+    descriptor.name = name;
+    SheetDescriptor mainTab;
+    mainTab.icon = icon;
+    mainTab.factory = EditorFactories::sheetFactory(mainSheet);
+    descriptor.sheets.append(mainTab);
+    SheetDescriptor styleTab;
+    styleTab.icon = QStringLiteral(":/components/sheets/form/design_input.png");
+    styleTab.factory = EditorFactories::sheetFactory(styleSheet);
+    descriptor.sheets.append(styleTab);
+    descriptor.sheets.append(SharedSheetDescriptors::geometry());
+    return descriptor;
 }

@@ -5,6 +5,7 @@
 #include "DatasMultiPart/DatasResponsive/DatasResponsive.h"
 
 class BasePage;
+class CommonForm_LineEdit_StyleDatas;
 class DataItemForm;
 
 // The base of the second-generation form inputs: the field's label in the
@@ -58,6 +59,35 @@ public:
     const AnimationProperty &entranceAnimation(ItemGenerationContext *context) const override;
 
     void sync() override;
+
+protected:
+    // From this data version on, the texts of an input live in its own
+    // multilingual texts; before, in its per-language records ("mlng").
+    static constexpr int VERSION_TEXTS_IN_ITEM = 2;
+
+    // While reading a file of an older data version that holds per-language
+    // records: moves the input to the current version and answers true, the
+    // caller then takes the records' texts.
+    bool upgradesLegacyTexts();
+    // For every generated screen, the element's nested block in the
+    // component's block of the target screen: the style's font size of the
+    // source screen (only with a style, else nothing), then "max-height" when
+    // asked, "width" and "height" of the source screen's box.
+    void writeElementScreenCss(ItemGenerationContext *context, const QString &element,
+                               const CommonForm_LineEdit_StyleDatas *style, int defaultFontSize,
+                               bool withMaxHeight);
+    // The style's font and text colour on the element, on every screen.
+    static void writeElementFontCss(ItemGenerationContext *context, const QString &element,
+                                    const CommonForm_LineEdit_StyleDatas &style);
+    // The form's keyboard order for this input, then data-uuid-form holding
+    // the form's identifier; only the empty attribute without a form.
+    QString formAttributes(ItemGenerationContext *context, DataItemForm *form) const;
+    // The element in the component's box, as the page shows it on its screens.
+    void writeInputHtml(ItemGenerationContext *context, const QString &element);
+    // An input's inspector: its main tab, the tab of its form's style (both
+    // by registered class name), then the geometry tab.
+    static ComponentDescriptor inputDescriptor(const QString &icon, const QString &name,
+                                               const QString &mainSheet, const QString &styleSheet);
 
 private:
     QString mLabelName;

@@ -1,0 +1,71 @@
+#include "DataItemFormV2_LineEdit.h"
+
+#include "ComponentItems/Forms/DataItemForm.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
+#include "HTMLUtils.h"
+#include "SContext.h"
+#include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
+#include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+const QString LINE_EDIT_ELEMENT = QStringLiteral("input");
+
+} // namespace
+
+void DataItemFormV2_LineEdit::sync()
+{
+    DataItemFormV2Input::sync();
+    SContext &c = context();
+    c.sync(QStringLiteral("mlng"), mMlng);
+    int limit = maxChars();
+    c.sync(QStringLiteral("max_chars"), limit);
+    setMaxChars(limit);
+    c.sync(QStringLiteral("type_input_text"), mTypeInputText);
+    c.sync(QStringLiteral("UseEmailFieldInReplyTo"), mUseEmailFieldInReplyTo);
+    c.sync(QStringLiteral("txt_PlaceHolder"), mTxtPlaceHolder);
+    if (upgradesLegacyTexts())
+        DataMultiLingualFormV2_LineEdit::movePlaceholders(mMlng, mTxtPlaceHolder);
+}
+
+void DataItemFormV2_LineEdit::generateHtml(ItemGenerationContext *context)
+{
+    DataItemForm *form = findAssociatedForm(context->componentContext()->page());
+    const CommonForm_LineEdit_StyleDatas *style = form ? &form->inputStyles().lineEditStyle() : nullptr;
+    writeElementScreenCss(context, LINE_EDIT_ELEMENT, style,
+                          CommonForm_LineEdit_StyleDatas::DEFAULT_FONT_SIZE, true);
+    DataItemBase::generateHtml(context);
+    // The placeholder is the user's text: escaped, it cannot end its
+    // attribute, and the browser still shows it as typed.
+    const QString placeholder = mTxtPlaceHolder.toPlainText(context->langKey().code());
+    const QString type = textType() == TextType::Email ? QStringLiteral("email") : QStringLiteral("text");
+    if (style)
+        writeElementFontCss(context, LINE_EDIT_ELEMENT, *style);
+    const QString element =
+        QStringLiteral("<input type='%1' ").arg(type) + formAttributes(context, form) +
+        QStringLiteral(" value=\"\" class='") + QStringLiteral(" trvo-form-input trvo-form-lineedit") +
+        QStringLiteral("' name=\"%1\" maxlength=\"%2\" ").arg(phpFieldName(form)).arg(maxChars()) +
+        QStringLiteral("placeholder=\"%1\"").arg(HTMLUtils::encodeToHtmlAttribute(placeholder)) +
+        requiredAttribute() + QStringLiteral("/>");
+    writeInputHtml(context, element);
+}
+
+ComponentDescriptor DataItemFormV2_LineEdit::descriptor() const
+{
+    return inputDescriptor(QStringLiteral(":/components/form_text_input.png"),
+                           QCoreApplication::translate("DataItemFormV2_LineEdit", "FormV2_LineEdit zone"),
+                           QStringLiteral("SheetFormV2_LineEditMainWidget"),
+                           QStringLiteral("SheetFormCommonLineEditAspectWidget"));
+}
+
+QByteArray DataItemFormV2_LineEdit::defaultContent(const LangKey &key) const
+{
+    DataItemFormV2_LineEdit input;
+    input.setAssociatedFormUid(associatedFormUid());
+    input.setMailLabel(QCoreApplication::translate("DataItemFormV2_LineEdit", "Label of my input field"));
+    input.mTxtPlaceHolder.setPlainText(
+        key.code(), QCoreApplication::translate("DataItemFormV2_LineEdit", "My value placeholder"));
+    return input.toString().toUtf8();
+}
