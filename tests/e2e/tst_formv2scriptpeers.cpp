@@ -1,5 +1,8 @@
-#include "../generation/FormV2Components.h"
+#include "../generation/FormV2Fields.h"
 #include "AppTestMain.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputLargeText.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputUpload.h"
+#include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
 #include "LocalPublicationFixture.h"
 #include "MailCapture.h"
 #include "PhpServer.h"
@@ -124,12 +127,10 @@ class TestFormV2ScriptPeers : public QObject
 {
     Q_OBJECT
 
-    ScopedHome mHome;
-    QTemporaryDir mProjectDir;
-    QTemporaryDir mLocal;
+    std::unique_ptr<ImageSite> mBench;
     QTemporaryDir mUploads;
     MailCapture mMail;
-    std::unique_ptr<Project> mProject;
+    Project *mProject = nullptr;
     QString mSite;
     QString mScript;
     QMap<QString, QString> mFields; // field name by label
@@ -145,35 +146,34 @@ private slots:
 
 void TestFormV2ScriptPeers::initTestCase()
 {
-    registerTestFormV2Input();
     QVERIFY(mMail.isReady());
-    mProject =
-        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir, mLocal.path());
-    QVERIFY(mProject);
+    mBench = std::make_unique<ImageSite>(QStringList{"320", "960"});
+    QVERIFY(mBench->project);
+    mProject = mBench->project.get();
     mProject->projectData().mailSettings().setDefaultSubject(HOSTILE_SUBJECT);
     Page *home = mProject->homePage();
-    DataItemForm *form = newForm().release();
-    home->pageData()->items().append(form);
+    DataItemForm *form = placeForm(*mBench, "unnamed", formTestLang());
     QString error;
     QVERIFY2(home->save(&error), qPrintable(error));
     const QString id = form->uuidSendButton();
     form->sendProps().fieldTo() = QStringLiteral("a@x.test;b@x.test");
-    auto *name = addFieldInput<TestTextFieldInput>(home, id, QStringLiteral("Name"), 100);
+    auto *name = addFieldInput<DataItemFormV2_LineEdit>(*mBench, id, QStringLiteral("Name"), 100);
     name->setMaxChars(256);
-    auto *mail = addFieldInput<TestTextFieldInput>(home, id, QStringLiteral("Mail"), 200);
+    auto *mail = addFieldInput<DataItemFormV2_LineEdit>(*mBench, id, QStringLiteral("Mail"), 200);
+    mail->setTextType(DataItemFormV2_LineEdit::TextType::Email);
+    mail->useEmailAsReplyTo() = true;
     mail->setMandatory(false);
-    mail->replyTo = true;
-    auto *note = addFieldInput<TestTextFieldInput>(home, id, HOSTILE_LABEL, 300);
+    auto *note = addFieldInput<DataItemFormV2_InputLargeText>(*mBench, id, HOSTILE_LABEL, 300);
     note->setMandatory(false);
-    auto *untitled = addFieldInput<TestTextFieldInput>(home, id, QString(), 400);
+    auto *untitled = addFieldInput<DataItemFormV2_LineEdit>(*mBench, id, QString(), 400);
     untitled->setMandatory(false);
-    auto *file = addFieldInput<TestFileFieldInput>(home, id, QStringLiteral("CV"), 500);
-    file->maxBytes = 512 * 1024;
+    auto *file = addFieldInput<DataItemFormV2_InputUpload>(*mBench, id, QStringLiteral("CV"), 500);
+    file->maxUpload() = 0.5;
     for (const DataItemFormV2Input *input : QList<DataItemFormV2Input *>{name, mail, note, untitled, file})
         mFields.insert(input->mailLabel(), input->phpFieldName(form));
     QVERIFY2(home->save(&error), qPrintable(error));
 
-    mSite = publishLocalSite(mProject.get());
+    mSite = publishLocalSite(mProject);
     QVERIFY(!mSite.isEmpty());
     mScript = form->sendProps().syncInstance().formPhpPath();
     QVERIFY(QFileInfo::exists(mSite + mScript));
@@ -286,16 +286,16 @@ void TestFormV2ScriptPeers::smtpLogsInWithTheStoredPassword()
     if (stored)
         QVERIFY(settings.storePassword(password));
     // As after the project settings are applied: every form's script is due.
-    initFormLinks(mProject.get());
+    initFormLinks(mProject);
     QString error;
     QVERIFY2(mProject->save(&error), qPrintable(error));
-    QVERIFY(!publishLocalSite(mProject.get()).isEmpty());
+    QVERIFY(!publishLocalSite(mProject).isEmpty());
 
     // Only the form's private settings file holds the password.
     const QString folder = mScript.left(mScript.lastIndexOf('/') + 1);
     QCOMPARE(filesHolding(mSite, password.toUtf8()),
              stored ? QStringList{folder + "private/mail_settings.php"} : QStringList());
-    QCOMPARE(filesHolding(mProjectDir.path(), password.toUtf8()), QStringList());
+    QCOMPARE(filesHolding(mProject->folderPath(), password.toUtf8()), QStringList());
 
     PhpServer server(mSite, {"sys_temp_dir=" + mUploads.path()});
     QVERIFY(server.isStarted());

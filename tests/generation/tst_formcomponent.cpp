@@ -2,10 +2,10 @@
 #include "ComponentItems/Forms/DataItemForm.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/LangKey.h"
-#include "FormV2Components.h"
 #include "HTMLUtils.h"
 #include "ImageSite.h"
 #include "Project/Screens/ScreenScaleRequest.h"
+#include "TestFormV2Input.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -13,6 +13,44 @@
 namespace {
 
 const QString LANG = QStringLiteral("fr");
+
+// A new form as the palette makes one: the default content of a prototype
+// in the language, read back as a component.
+std::unique_ptr<DataItemForm> newForm(const QString &lang = LANG)
+{
+    const QByteArray content = DataItemForm().defaultContent(LangKey(lang));
+    std::unique_ptr<Serializable> made(Serializable::newInstanceFromString(QString::fromUtf8(content)));
+    auto *form = dynamic_cast<DataItemForm *>(made.get());
+    if (form)
+        made.release();
+    return std::unique_ptr<DataItemForm>(form);
+}
+
+// A new form on the home page with its identifier and a box on every screen.
+DataItemForm *placeForm(ImageSite &site, const QString &identifier)
+{
+    DataItemForm *form = newForm().release();
+    form->setUuidSendButton(identifier);
+    for (const QString &screen : {QStringLiteral("320"), QStringLiteral("960")}) {
+        DataResponsiveComp *record = form->responsiveComp(ScreenKey(ScreenResponsive(screen)));
+        record->geometry().setSize(QSize(165, 28));
+        record->geometry().setPos(QPointF(100, 500));
+    }
+    site.project->homePage()->pageData()->items().append(form);
+    return form;
+}
+
+// A new input of the home page naming the form, centred on the positions
+// of the screens.
+TestFormV2Input *placeInput(ImageSite &site, const QString &formUid, const QMap<QString, QPointF> &centres)
+{
+    auto *input = new TestFormV2Input;
+    input->setAssociatedFormUid(formUid);
+    for (auto it = centres.begin(); it != centres.end(); ++it)
+        input->place(it.key(), it.value());
+    site.project->homePage()->pageData()->items().append(input);
+    return input;
+}
 
 // The XML of a form of the first data version whose per-language records
 // ("en" and "fr") hold the button's texts and the message.

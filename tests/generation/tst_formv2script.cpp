@@ -1,6 +1,8 @@
 #include "AppTestMain.h"
-#include "FormV2Components.h"
-#include "ImageSite.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputLargeText.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputUpload.h"
+#include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
+#include "FormV2Fields.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "RenderedHome.h"
 #include "WebSynchronization/FormV2SyncInstance.h"
@@ -22,9 +24,9 @@ QString siteFile(LocalSite &site, int type, const QString &relative)
 }
 
 // A form of the home page named as saving the page names it; the page is saved.
-DataItemForm *savedForm(LocalSite &site)
+DataItemForm *savedForm(ImageSite &site)
 {
-    DataItemForm *form = placeForm(site, QStringLiteral("unnamed"));
+    DataItemForm *form = placeForm(site, QStringLiteral("unnamed"), formTestLang());
     QString error;
     if (!site.project->homePage()->save(&error))
         qWarning("%s", qPrintable(error));
@@ -78,7 +80,7 @@ void addFormWithLanguages(Project *project, const QStringList &codes,
         if (!languages.addEntry(entry, &error))
             qWarning("%s", qPrintable(error));
     }
-    DataItemForm *form = newForm(codes.first()).release();
+    DataItemForm *form = fromDefaultContent(DataItemForm(), codes.first()).release();
     form->setUuidSendButton(QStringLiteral("form_a"));
     project->homePage()->pageData()->items().append(form);
     set(form);
@@ -94,8 +96,6 @@ class TestFormV2Script : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerTestFormV2Input(); }
-
     void standardScriptSendsTheInputsInPositionOrder();
     void scriptOfEachSendType_data();
     void scriptOfEachSendType();
@@ -113,19 +113,24 @@ void TestFormV2Script::standardScriptSendsTheInputsInPositionOrder()
     DataItemForm *form = savedForm(site);
     const QString id = form->uuidSendButton();
     QVERIFY(!id.isEmpty() && id != QStringLiteral("unnamed"));
-    Page *home = site.project->homePage();
     // Placed out of order: the script follows the page from top to bottom.
-    auto *file = addFieldInput<TestFileFieldInput>(home, id, QStringLiteral("CV"), 700);
-    auto *name = addFieldInput<TestTextFieldInput>(home, id, QStringLiteral("Name"), 100);
+    auto *file = addFieldInput<DataItemFormV2_InputUpload>(site, id, QStringLiteral("CV"), 700);
+    file->maxUpload() = 0.5;
+    auto *name = addFieldInput<DataItemFormV2_LineEdit>(site, id, QStringLiteral("Name"), 100);
     name->setMaxChars(256);
-    auto *mail = addFieldInput<TestTextFieldInput>(home, id, QStringLiteral("Mail"), 150);
-    mail->replyTo = true;
+    auto *mail = addFieldInput<DataItemFormV2_LineEdit>(site, id, QStringLiteral("Mail"), 150);
+    mail->setTextType(DataItemFormV2_LineEdit::TextType::Email);
+    mail->useEmailAsReplyTo() = true;
     mail->setMandatory(false);
+    // An e-mail not chosen for the reply.
+    auto *other = addFieldInput<DataItemFormV2_LineEdit>(site, id, QStringLiteral("Other"), 170);
+    other->setTextType(DataItemFormV2_LineEdit::TextType::Email);
     for (int i = 0; i < 3; ++i)
-        addFieldInput<TestRadioInput>(home, id, QStringLiteral("Grouped %1").arg(i), 200 + 50 * i)->group = 0;
-    auto *alone = addFieldInput<TestRadioInput>(home, id, QStringLiteral("Alone"), 400);
+        addRadio(site, id, QStringLiteral("Grouped %1").arg(i), 200 + 50 * i, 0);
+    TestRadioInput *alone = addRadio(site, id, QStringLiteral("Alone"), 400, -1);
     alone->setMandatory(true);
-    addFieldInput<TestTextFieldInput>(home, id, QString(), 500);
+    auto *note = addFieldInput<DataItemFormV2_InputLargeText>(site, id, QString(), 500);
+    note->setMaxChars(1000);
     QVERIFY(saveHome(site));
 
     SynchronizationProjectContext run;
@@ -140,7 +145,7 @@ void TestFormV2Script::standardScriptSendsTheInputsInPositionOrder()
 
     // The labels in mail order: one radio button per group.
     QStringList labels;
-    for (const QString &label : {"Name", "Mail", "Grouped 0", "Alone", "Untitled field"})
+    for (const QString &label : {"Name", "Mail", "Other", "Grouped 0", "Alone", "Untitled field"})
         labels << QStringLiteral("$text .= '%1' . \"\\n\";").arg(label);
     int at = 0;
     for (const QString &label : labels) {
@@ -161,7 +166,10 @@ void TestFormV2Script::standardScriptSendsTheInputsInPositionOrder()
     QVERIFY(fieldBlock(mail, form).contains("if (true) {\n    $reply_to = $value;"));
     QVERIFY(fieldBlock(mail, form).contains("if (false && trim($value) === '')"));
     QVERIFY(fieldBlock(alone, form).contains("if (false && trim($value) === '')"));
+    QVERIFY(fieldBlock(other, form).contains("if (false) {\n    $reply_to = $value;"));
+    QVERIFY(fieldBlock(other, form).contains("if (true && trim($value) === '')"));
     QVERIFY(fieldBlock(alone, form).contains("if (0 > 0 &&"));
+    QVERIFY(fieldBlock(note, form).contains("if (1000 > 0 && zqCharCount($value) > 1000)"));
     QVERIFY(script.contains(
         QStringLiteral("$file = zqReceiveFile('%1', 524288);").arg(file->phpFieldName(form))));
 }

@@ -95,6 +95,11 @@ ButtonCoreRenderContext DataItemFormV2_InputUpload::buttonRenderContext(ItemGene
     return render;
 }
 
+qint64 DataItemFormV2_InputUpload::maxUploadBytes() const
+{
+    return std::llround(boundedMaxUpload() * 1024 * 1024);
+}
+
 void DataItemFormV2_InputUpload::generateHtml(ItemGenerationContext *context)
 {
     const DataItemForm *form = findAssociatedForm(context->componentContext()->page());
@@ -107,7 +112,7 @@ void DataItemFormV2_InputUpload::generateHtml(ItemGenerationContext *context)
     DataItemBase::generateHtml(context);
     writeSizeBoxCss(context->globalBlocks().block(0));
 
-    const qint64 bytes = std::llround(limit * 1024 * 1024);
+    const qint64 bytes = maxUploadBytes();
     const QString input =
         QStringLiteral("<input type='file' data-uuid-form=\"") + (form ? form->uuidSendButton() : QString()) +
         QStringLiteral("\" data-max-upload=\"%1\" ").arg(bytes) + requiredAttribute() + QStringLiteral(" ") +
