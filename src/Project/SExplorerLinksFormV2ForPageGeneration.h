@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 class ComponentGenerationContext;
+class DataItemForm;
 
 // Collects, while a page is generated, the settings of the second-generation
 // forms it meets, keyed by form identifier: the script's address from the
@@ -25,6 +26,9 @@ public:
     void handle(Serializable *object) override;
 
 private:
+    // The form being explored, found on the page or its templates.
+    DataItemForm *currentForm() const;
+
     LangKey mLangKey;
     ComponentGenerationContext *mContext;
     QJsonObject mForms;

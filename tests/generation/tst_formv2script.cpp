@@ -55,14 +55,14 @@ bool phpLints(const QString &path, QString *output)
 }
 
 // The form settings the page script of the home page is given.
-QJsonObject pageFormSettings(const RenderedHome &home)
+QJsonObject formSettingsOfPage(const RenderedHome &home)
 {
     const QString start = QStringLiteral("TrvoFormV2.init(");
     const int from = home.texts.html.indexOf(start);
     if (from < 0)
         return QJsonObject();
     const int begin = from + start.size();
-    const int end = home.texts.html.indexOf(QStringLiteral(");\n"), begin);
+    const int end = home.texts.html.indexOf(QStringLiteral("\n)"), begin);
     return QJsonDocument::fromJson(home.texts.html.mid(begin, end - begin).toUtf8()).object();
 }
 
@@ -72,6 +72,8 @@ void addFormWithLanguages(Project *project, const QStringList &codes,
                           const std::function<void(DataItemForm *)> &set)
 {
     ProjectLangSettings &languages = project->langSettings();
+    // Each language of a multilingual site has a folder of its own.
+    languages.setMultilangEnabled(codes.size() > 1);
     languages.entries().clear();
     for (const QString &code : codes) {
         ProjectLangSettingsEntry entry(code);
@@ -145,7 +147,7 @@ void TestFormV2Script::standardScriptSendsTheInputsInPositionOrder()
 
     // The labels in mail order: one radio button per group.
     QStringList labels;
-    for (const QString &label : {"Name", "Mail", "Other", "Grouped 0", "Alone", "Untitled field"})
+    for (const char *label : {"Name", "Mail", "Other", "Grouped 0", "Alone", "Untitled field"})
         labels << QStringLiteral("$text .= '%1' . \"\\n\";").arg(label);
     int at = 0;
     for (const QString &label : labels) {
@@ -289,7 +291,7 @@ void TestFormV2Script::pageFormSettings_data()
     QTest::addColumn<QString>("preview"); // empty: no preview message
     QTest::addColumn<QString>("warning");
     const QString url = QStringLiteral("trvo_res/generated/php/form_a/form.php");
-    const QString sent = QStringLiteral("Form successfully sent!");
+    const QString sent = QStringLiteral("form successfully sent !");
     const QString previewText = QStringLiteral("PREVIEW MODE !,You have to publish to send forms !");
     const QStringList one{"en"};
     QTest::newRow("one language: the script from the root") << one << LOCAL << 0 << "a@x.test;b@x.test"
@@ -347,7 +349,8 @@ void TestFormV2Script::pageFormSettings()
     QVERIFY(home.rendered);
     // The page's markup keeps the settings inside their script.
     QVERIFY(!home.texts.html.contains("Merci </script>"));
-    const QJsonObject forms = pageFormSettings(home);
+    const QJsonObject forms = formSettingsOfPage(home);
+    QVERIFY2(!forms.isEmpty(), qPrintable(home.htmlBetween("TrvoFormV2.init(", ");")));
     QCOMPARE(forms.keys(), QStringList{"form_a"});
     const QJsonObject settings = forms.value("form_a").toObject();
     QStringList keys{"success_message", "url", "warning_message"};
