@@ -143,6 +143,11 @@ function zqSendMail($to, $from, $title, $message, $reply_to, &$error, $files)
         }
     }
     setMailSettings($mail);
+    // An account whose password did not reach the site cannot log in.
+    if ($mail->Mailer === 'smtp' && $mail->SMTPAuth && $mail->Password === '') {
+        $error = 'No SMTP password';
+        return false;
+    }
     $mail->isHTML(false);
     $mail->Subject = $title;
     foreach ($files as $file) {

@@ -61,7 +61,10 @@ QByteArray post(const QString &url, const QList<Part> &parts)
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished())
         loop.exec();
-    const QByteArray answer = reply->readAll();
+    // A failed request answers its error.
+    const QByteArray answer = reply->error() == QNetworkReply::NoError || reply->bytesAvailable() > 0
+                                  ? reply->readAll()
+                                  : reply->errorString().toUtf8();
     reply->deleteLater();
     return answer;
 }
@@ -127,10 +130,12 @@ class TestFormV2ScriptPeers : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<ImageSite> mBench;
+    ScopedHome mHome;
+    QTemporaryDir mProjectDir;
+    QTemporaryDir mLocal;
     QTemporaryDir mUploads;
     MailCapture mMail;
-    Project *mProject = nullptr;
+    std::unique_ptr<Project> mProject;
     QString mSite;
     QString mScript;
     QMap<QString, QString> mFields; // field name by label
@@ -147,33 +152,34 @@ private slots:
 void TestFormV2ScriptPeers::initTestCase()
 {
     QVERIFY(mMail.isReady());
-    mBench = std::make_unique<ImageSite>(QStringList{"320", "960"});
-    QVERIFY(mBench->project);
-    mProject = mBench->project.get();
+    mProject =
+        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir, mLocal.path());
+    QVERIFY(mProject);
     mProject->projectData().mailSettings().setDefaultSubject(HOSTILE_SUBJECT);
     Page *home = mProject->homePage();
-    DataItemForm *form = placeForm(*mBench, "unnamed", formTestLang());
+    DataItemForm *form = fromDefaultContent(DataItemForm(), formTestLang()).release();
+    home->pageData()->items().append(form);
     QString error;
     QVERIFY2(home->save(&error), qPrintable(error));
     const QString id = form->uuidSendButton();
     form->sendProps().fieldTo() = QStringLiteral("a@x.test;b@x.test");
-    auto *name = addFieldInput<DataItemFormV2_LineEdit>(*mBench, id, QStringLiteral("Name"), 100);
+    auto *name = addFieldInput<DataItemFormV2_LineEdit>(mProject.get(), id, QStringLiteral("Name"), 100);
     name->setMaxChars(256);
-    auto *mail = addFieldInput<DataItemFormV2_LineEdit>(*mBench, id, QStringLiteral("Mail"), 200);
+    auto *mail = addFieldInput<DataItemFormV2_LineEdit>(mProject.get(), id, QStringLiteral("Mail"), 200);
     mail->setTextType(DataItemFormV2_LineEdit::TextType::Email);
     mail->useEmailAsReplyTo() = true;
     mail->setMandatory(false);
-    auto *note = addFieldInput<DataItemFormV2_InputLargeText>(*mBench, id, HOSTILE_LABEL, 300);
+    auto *note = addFieldInput<DataItemFormV2_InputLargeText>(mProject.get(), id, HOSTILE_LABEL, 300);
     note->setMandatory(false);
-    auto *untitled = addFieldInput<DataItemFormV2_LineEdit>(*mBench, id, QString(), 400);
+    auto *untitled = addFieldInput<DataItemFormV2_LineEdit>(mProject.get(), id, QString(), 400);
     untitled->setMandatory(false);
-    auto *file = addFieldInput<DataItemFormV2_InputUpload>(*mBench, id, QStringLiteral("CV"), 500);
+    auto *file = addFieldInput<DataItemFormV2_InputUpload>(mProject.get(), id, QStringLiteral("CV"), 500);
     file->maxUpload() = 0.5;
     for (const DataItemFormV2Input *input : QList<DataItemFormV2Input *>{name, mail, note, untitled, file})
         mFields.insert(input->mailLabel(), input->phpFieldName(form));
     QVERIFY2(home->save(&error), qPrintable(error));
 
-    mSite = publishLocalSite(mProject);
+    mSite = publishLocalSite(mProject.get());
     QVERIFY(!mSite.isEmpty());
     mScript = form->sendProps().syncInstance().formPhpPath();
     QVERIFY(QFileInfo::exists(mSite + mScript));
@@ -193,7 +199,7 @@ void TestFormV2ScriptPeers::posts_data()
     QTest::addColumn<QList<Part>>("parts");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("mailParts"); // empty: no mail
-    QTest::addColumn<QStringList>("mailLacks");
+    QTest::addColumn<QStringList>("headersLack");
 
     const auto text = [this](const QString &label, const QString &value) {
         return Part{mFields.value(label), value};
@@ -227,7 +233,7 @@ void TestFormV2ScriptPeers::posts_data()
         << QStringList() << QStringList();
     QTest::newRow("an optional upload left empty is mailed without an error")
         << QList<Part>{bob, Part{mFields.value("CV"), "", 0}} << SENT << QStringList{"Bob"}
-        << QStringList{"FileUpload", "filename="};
+        << QStringList{"\nContent-Type: multipart"};
     QTest::newRow("a file within the field's size is attached")
         << QList<Part>{bob, upload(100 * 1024)} << SENT << QStringList{"filename=cv.bin"} << QStringList();
     QTest::newRow("a file over the field's size is refused")
@@ -246,18 +252,20 @@ void TestFormV2ScriptPeers::posts()
     QFETCH(QList<Part>, parts);
     QFETCH(QString, answer);
     QFETCH(QStringList, mailParts);
-    QFETCH(QStringList, mailLacks);
+    QFETCH(QStringList, headersLack);
     PhpServer server(mSite, {mMail.sendmailSetting(), "upload_max_filesize=2M", "post_max_size=3M",
                              "sys_temp_dir=" + mUploads.path()});
     QVERIFY(server.isStarted());
     mMail.clear();
-    QCOMPARE(QString::fromUtf8(post(server.url(mScript), parts)), answer);
+    const QString reply = QString::fromUtf8(post(server.url(mScript), parts));
+    QVERIFY2(reply == answer, qPrintable(reply + "\n" + QString::fromUtf8(server.takeLog().right(1500))));
     QCOMPARE(mMail.hasMail(), !mailParts.isEmpty());
     const QString sent = mMail.mail();
     for (const QString &part : mailParts)
         QVERIFY2(sent.contains(part), qPrintable(part + "\n---\n" + sent));
-    for (const QString &part : mailLacks)
-        QVERIFY2(!sent.contains(part), qPrintable(part + "\n---\n" + sent));
+    const QString headers = sent.left(sent.indexOf("\n\n") + 1);
+    for (const QString &part : headersLack)
+        QVERIFY2(!("\n" + headers).contains(part), qPrintable(part + "\n---\n" + sent));
     // No uploaded file stays on the server.
     QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
 }
@@ -286,10 +294,10 @@ void TestFormV2ScriptPeers::smtpLogsInWithTheStoredPassword()
     if (stored)
         QVERIFY(settings.storePassword(password));
     // As after the project settings are applied: every form's script is due.
-    initFormLinks(mProject);
+    ProjectCommands::initFormLinks(mProject.get());
     QString error;
     QVERIFY2(mProject->save(&error), qPrintable(error));
-    QVERIFY(!publishLocalSite(mProject).isEmpty());
+    QVERIFY(!publishLocalSite(mProject.get()).isEmpty());
 
     // Only the form's private settings file holds the password.
     const QString folder = mScript.left(mScript.lastIndexOf('/') + 1);

@@ -16,13 +16,22 @@ inline QMap<QString, QPointF> boxAtHeight(int top)
     return {{QStringLiteral("320"), QPointF(300, top)}, {QStringLiteral("960"), QPointF(300, top)}};
 }
 
-// A new input of the kind on the home page, as its form's tab adds it, with
-// its mail label, at the height given.
+// A new input of the kind on the project's home page, as its form's tab adds
+// it, with its mail label, at the height given.
 template<class Input>
-Input *addFieldInput(ImageSite &site, const QString &formUid, const QString &label, int top)
+Input *addFieldInput(Project *project, const QString &formUid, const QString &label, int top)
 {
-    Input *input = placeInput<Input>(site, formUid, boxAtHeight(top), formTestLang());
+    Input prototype;
+    prototype.setAssociatedFormUid(formUid);
+    Input *input = fromDefaultContent(prototype, formTestLang()).release();
+    const QMap<QString, QPointF> boxes = boxAtHeight(top);
+    for (auto it = boxes.begin(); it != boxes.end(); ++it) {
+        DataResponsiveComp *record = input->responsiveComp(ScreenKey(ScreenResponsive(it.key())));
+        record->geometry().setSize(QSize(220, 30));
+        record->geometry().setPos(it.value());
+    }
     input->setMailLabel(label);
+    project->homePage()->pageData()->items().append(input);
     return input;
 }
 

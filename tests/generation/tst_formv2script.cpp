@@ -116,22 +116,23 @@ void TestFormV2Script::standardScriptSendsTheInputsInPositionOrder()
     const QString id = form->uuidSendButton();
     QVERIFY(!id.isEmpty() && id != QStringLiteral("unnamed"));
     // Placed out of order: the script follows the page from top to bottom.
-    auto *file = addFieldInput<DataItemFormV2_InputUpload>(site, id, QStringLiteral("CV"), 700);
+    auto *file = addFieldInput<DataItemFormV2_InputUpload>(site.project.get(), id, QStringLiteral("CV"), 700);
     file->maxUpload() = 0.5;
-    auto *name = addFieldInput<DataItemFormV2_LineEdit>(site, id, QStringLiteral("Name"), 100);
+    auto *name = addFieldInput<DataItemFormV2_LineEdit>(site.project.get(), id, QStringLiteral("Name"), 100);
     name->setMaxChars(256);
-    auto *mail = addFieldInput<DataItemFormV2_LineEdit>(site, id, QStringLiteral("Mail"), 150);
+    auto *mail = addFieldInput<DataItemFormV2_LineEdit>(site.project.get(), id, QStringLiteral("Mail"), 150);
     mail->setTextType(DataItemFormV2_LineEdit::TextType::Email);
     mail->useEmailAsReplyTo() = true;
     mail->setMandatory(false);
     // An e-mail not chosen for the reply.
-    auto *other = addFieldInput<DataItemFormV2_LineEdit>(site, id, QStringLiteral("Other"), 170);
+    auto *other =
+        addFieldInput<DataItemFormV2_LineEdit>(site.project.get(), id, QStringLiteral("Other"), 170);
     other->setTextType(DataItemFormV2_LineEdit::TextType::Email);
     for (int i = 0; i < 3; ++i)
         addRadio(site, id, QStringLiteral("Grouped %1").arg(i), 200 + 50 * i, 0);
     TestRadioInput *alone = addRadio(site, id, QStringLiteral("Alone"), 400, -1);
     alone->setMandatory(true);
-    auto *note = addFieldInput<DataItemFormV2_InputLargeText>(site, id, QString(), 500);
+    auto *note = addFieldInput<DataItemFormV2_InputLargeText>(site.project.get(), id, QString(), 500);
     note->setMaxChars(1000);
     QVERIFY(saveHome(site));
 
