@@ -5,15 +5,19 @@
 #include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
 #include "LocalPublicationFixture.h"
 #include "MailCapture.h"
+#include "PageScript.h"
 #include "PhpServer.h"
 #include "Project/Page.h"
 #include "Project/ProjectCommands.h"
 #include "PythonPortServer.h"
+#include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
+#include "WebSynchronization/GenerationPage/PageFileLocation.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QHttpMultiPart>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -138,6 +142,7 @@ class TestFormV2ScriptPeers : public QObject
     std::unique_ptr<Project> mProject;
     QString mSite;
     QString mScript;
+    QString mFormId;
     QMap<QString, QString> mFields; // field name by label
 
 private slots:
@@ -145,6 +150,7 @@ private slots:
     void scriptIsValidPhp();
     void posts_data();
     void posts();
+    void pageSendsTheForm();
     void smtpLogsInWithTheStoredPassword_data();
     void smtpLogsInWithTheStoredPassword();
 };
@@ -162,7 +168,10 @@ void TestFormV2ScriptPeers::initTestCase()
     QString error;
     QVERIFY2(home->save(&error), qPrintable(error));
     const QString id = form->uuidSendButton();
+    mFormId = id;
     form->sendProps().fieldTo() = QStringLiteral("a@x.test;b@x.test");
+    for (const QString &code : mProject->langSettings().activeLanguageCodes())
+        form->successMessage().setPlainText(code, QStringLiteral("Merci </script> !"));
     auto *name = addFieldInput<DataItemFormV2_LineEdit>(mProject.get(), id, QStringLiteral("Name"), 100);
     name->setMaxChars(256);
     auto *mail = addFieldInput<DataItemFormV2_LineEdit>(mProject.get(), id, QStringLiteral("Mail"), 200);
@@ -268,6 +277,34 @@ void TestFormV2ScriptPeers::posts()
         QVERIFY2(!("\n" + headers).contains(part), qPrintable(part + "\n---\n" + sent));
     // No uploaded file stays on the server.
     QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
+}
+
+void TestFormV2ScriptPeers::pageSendsTheForm()
+{
+    PhpServer server(mSite, {mMail.sendmailSetting(), "sys_temp_dir=" + mUploads.path()});
+    QVERIFY(server.isStarted());
+    mMail.clear();
+    QTemporaryDir files;
+    const QString cv = files.filePath("cv.txt");
+    QVERIFY(FileUtils::writeFileContent(cv, "curriculum"));
+    const GenerationPageLangContext language(mProject->langSettings(),
+                                             mProject->langSettings().activeLanguageCodes().first());
+    const QString page =
+        PageFileLocation(mProject.get(), mProject->homePage()->pageData(), &language, 3).pagePath();
+    const QJsonObject values{{mFields.value("Name"), "Bob"}, {mFields.value("Mail"), "bob@example.test"}};
+    const PageScriptRun run =
+        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("form_send_page.js"),
+                      server.url(QDir(mSite).relativeFilePath(page)),
+                      {mFormId, QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)),
+                       mFields.value("CV"), cv});
+    QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+    QCOMPARE(run.result.value("problems").toArray(), QJsonArray());
+    QCOMPARE(run.result.value("state").toString(), QStringLiteral("sent"));
+    // The message is shown as text.
+    QCOMPARE(run.result.value("message").toString(), QStringLiteral("Merci </script> !"));
+    QVERIFY2(mMail.mail().contains("Name\n---------------\nBob\n\n"), qPrintable(mMail.mail()));
+    QVERIFY2(mMail.mail().contains("Reply-To: bob@example.test\n"), qPrintable(mMail.mail()));
+    QVERIFY2(mMail.mail().contains("filename=cv.txt"), qPrintable(mMail.mail()));
 }
 
 void TestFormV2ScriptPeers::smtpLogsInWithTheStoredPassword_data()
