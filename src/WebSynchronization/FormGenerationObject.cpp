@@ -16,6 +16,8 @@
 namespace {
 
 const QString SEND_FORM_TEMPLATE = QStringLiteral(":/django_templates/send_form.php");
+// What a classic form that cannot be sent answers.
+const QString CANNOT_BE_SENT = QStringLiteral("This form cannot be sent.");
 
 // Refuses every request for the folder (Apache 2.4, and 2.2).
 const QByteArray DENY_ALL_HTACCESS = "<IfModule mod_authz_core.c>\n"
@@ -149,14 +151,14 @@ bool FormGenerationObject::generate(SynchronizationProjectContext *context)
     if (!link) {
         context->addWarning(
             formTr("The form of the page \"%1\" cannot be sent: its send link is missing.").arg(pageName));
-        script = refusingScript(QStringLiteral("This form cannot be sent."));
+        script = refusingScript(CANNOT_BE_SENT);
     } else if (link->sendProperties().isCustomSending()) {
         script = link->sendProperties().customPhp().codeForContext(QString()).toUtf8();
         if (script.trimmed().isEmpty()) {
             context->addWarning(
                 formTr("The form of the page \"%1\" cannot be sent: its own script is empty or switched off.")
                     .arg(pageName));
-            script = refusingScript(QStringLiteral("This form cannot be sent."));
+            script = refusingScript(CANNOT_BE_SENT);
         }
     } else {
         const LinkSendFormProps &props = link->sendProperties();
