@@ -732,6 +732,18 @@
         <source>You should add a formulary button before add form input !</source>
         <translation>Add a form to the page before adding a form field.</translation>
     </message>
+    <message>
+        <source>No email in your formulary !</source>
+        <translation>This form has no recipient e-mail address.</translation>
+    </message>
+    <message>
+        <source>Your email is invalid !</source>
+        <translation>The recipient e-mail address of this form is not valid.</translation>
+    </message>
+    <message>
+        <source>PREVIEW MODE !,You have to publish to send forms !</source>
+        <translation>PREVIEW MODE! Publish the site to send forms.</translation>
+    </message>
 </context>
 <context>
     <name>DataItemFormV2_InputLargeText</name>
@@ -1234,6 +1246,25 @@
     <message>
         <source>Warning only free icon description</source>
         <translation>Only the free icons of the set are offered: the published site draws them with the icon fonts it carries, without any outside service.</translation>
+    </message>
+</context>
+<context>
+    <name>FormV2GenerationObject</name>
+    <message>
+        <source>The form of the page &quot;%1&quot; cannot be sent: %2</source>
+        <translation>The form of the page &quot;%1&quot; cannot be sent: %2</translation>
+    </message>
+    <message>
+        <source>its send settings are missing.</source>
+        <translation>its send settings are missing.</translation>
+    </message>
+    <message>
+        <source>its own script is switched off.</source>
+        <translation>its own script is switched off.</translation>
+    </message>
+    <message>
+        <source>the form is not on its page.</source>
+        <translation>the form is not on its page.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,11 @@ bool isPrivate(const QHostAddress &address)
            address.isInSubnet(QHostAddress(QStringLiteral("192.168.0.0")), 16);
 }
 
+// One e-mail address as an HTML e-mail input accepts it.
+const QString EMAIL_ADDRESS =
+    QStringLiteral("[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?"
+                   "(?:\\.[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?)*");
+
 } // namespace
 
 namespace NetUtils {
@@ -42,10 +47,16 @@ QString mainIpAddress()
 bool checkEmailAdress(const QString &text)
 {
     // Anchored at the very end: "$" would also let a final line break through.
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QStringLiteral("[a-zA-Z0-9.!#$%&'*+/=?^_`{|}~-]+@[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?"
-                       "(?:\\.[a-zA-Z0-9](?:[a-zA-Z0-9-]{0,61}[a-zA-Z0-9])?)*")));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(EMAIL_ADDRESS));
     return pattern.match(text).hasMatch();
+}
+
+const QRegularExpression &emailAddressMultiRx()
+{
+    // Anchored at the very end, as above; blanks are spaces and tabs only.
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[ \\t]*%1[ \\t]*(?:;[ \\t]*%1[ \\t]*)*").arg(EMAIL_ADDRESS)));
+    return pattern;
 }
 
 } // namespace NetUtils

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegularExpression>
 #include <QString>
 
 // Network facts of this machine, and the form of network addresses.
@@ -15,5 +16,9 @@ QString mainIpAddress();
 // "@", then dot-separated labels of letters, digits and inner hyphens, 63
 // characters at most each. Nothing around the address is trimmed.
 bool checkEmailAdress(const QString &text);
+
+// Matches a whole list of such addresses separated by ";", each address
+// allowed blanks around it: a form's recipients.
+const QRegularExpression &emailAddressMultiRx();
 
 } // namespace NetUtils

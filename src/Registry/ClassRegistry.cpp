@@ -16,6 +16,9 @@
 #include "ComponentItems/Forms/DataItemFormV2_InputRadio.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputSwitch.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputUpload.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputUpload.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputLargeText.h"
+#include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/HtmlCode/DataItemHtml.h"
 #include "ComponentItems/IconFa/DataItemIconFa.h"
@@ -104,6 +107,7 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataItemForm>(QStringLiteral("DataItemForm"));
     Serializable::initClassIdOf<DataResponsiveForm>(QStringLiteral("DataResponsiveForm"));
     Serializable::initClassIdOf<DataMultiLingualForm>(QStringLiteral("DataMultiLingualForm"));
+    Serializable::initClassIdOf<DataItemFormV2_InputUpload>(QStringLiteral("DataItemFormV2_InputUpload"));
     Serializable::initClassIdOf<DataItemFormV2_LineEdit>(QStringLiteral("DataItemFormV2_LineEdit"));
     Serializable::initClassIdOf<DataMultiLingualFormV2_LineEdit>(
         QStringLiteral("DataMultiLingualFormV2_LineEdit"));

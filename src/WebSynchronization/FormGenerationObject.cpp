@@ -16,12 +16,8 @@
 namespace {
 
 const QString SEND_FORM_TEMPLATE = QStringLiteral(":/django_templates/send_form.php");
-
-// What a form that cannot be sent answers.
-const QByteArray FORM_UNAVAILABLE_SCRIPT = "<?php\n"
-                                           "header('Content-Type: application/json; charset=utf-8');\n"
-                                           "echo json_encode(array('success' => false, "
-                                           "'message' => 'This form cannot be sent.'));\n";
+// What a classic form that cannot be sent answers.
+const QString CANNOT_BE_SENT = QStringLiteral("This form cannot be sent.");
 
 // Refuses every request for the folder (Apache 2.4, and 2.2).
 const QByteArray DENY_ALL_HTACCESS = "<IfModule mod_authz_core.c>\n"
@@ -65,12 +61,18 @@ QString FormGenerationObject::privateHtaccessPath() const
     return privateFolder() + QStringLiteral(".htaccess");
 }
 
-QVariantHash FormGenerationObject::templateValues() const
+QByteArray FormGenerationObject::refusingScript(const QString &message)
+{
+    return (QStringLiteral("<?php\n"
+                           "header('Content-Type: application/json; charset=utf-8');\n"
+                           "echo json_encode(array('success' => false, 'message' => ") +
+            PhpCodeHelpers::formatPhpString(message) + QStringLiteral("));\n"))
+        .toUtf8();
+}
+
+QList<FormGenerationObject::ScriptField> FormGenerationObject::classicFields() const
 {
     EntityLinkSendForm *link = mContext->sendFormLinks().value(mInstance);
-    const LinkSendFormProps &props = link->sendProperties();
-    ProjectSendFormSettings &defaults = mContext->project()->projectData().mailSettings();
-
     // A later input of a name replaces an earlier one.
     QHash<QString, DataItemFormInput *> inputs;
     if (BasePage *page = mContext->formPages().value(mInstance)) {
@@ -78,29 +80,63 @@ QVariantHash FormGenerationObject::templateValues() const
         for (DataItemFormInput *input : items)
             inputs.insert(input->inputName(), input);
     }
-    QVariantList fields;
-    const QStringList names = props.selectedInputs();
+    QList<ScriptField> fields;
+    const QStringList names = link->sendProperties().selectedInputs();
     for (const QString &name : names) {
         const DataItemFormInput *input = inputs.value(name);
-        fields.append(QVariantMap{{QStringLiteral("name"), name},
-                                  {QStringLiteral("label"), name},
-                                  {QStringLiteral("name_php"), PhpCodeHelpers::formatPhpString(name)},
-                                  {QStringLiteral("label_php"), PhpCodeHelpers::formatPhpString(name)},
-                                  {QStringLiteral("is_mail"), input && input->isEmailInput()},
-                                  {QStringLiteral("is_mandatory"), input && input->isMandatory()},
-                                  {QStringLiteral("is_file"), false}});
+        ScriptField field;
+        field.name = name;
+        field.label = name;
+        field.isMail = input && input->isEmailInput();
+        field.isMandatory = input && input->isMandatory();
+        fields.append(field);
+    }
+    return fields;
+}
+
+bool FormGenerationObject::renderStandardScript(GenerationOutputs &outputs, const QString &from,
+                                                const QString &to, const QString &subject,
+                                                const QList<ScriptField> &fields, QByteArray *script)
+{
+    QVariantList definitions;
+    for (const ScriptField &field : fields) {
+        definitions.append(
+            QVariantMap{{QStringLiteral("name"), field.name},
+                        {QStringLiteral("label"), field.label},
+                        {QStringLiteral("name_php"), PhpCodeHelpers::formatPhpString(field.name)},
+                        {QStringLiteral("label_php"), PhpCodeHelpers::formatPhpString(field.label)},
+                        {QStringLiteral("is_mail"), field.isMail},
+                        {QStringLiteral("is_mandatory"), field.isMandatory},
+                        {QStringLiteral("is_file"), field.isFile},
+                        {QStringLiteral("max_chars"), QString::number(field.maxChars)},
+                        {QStringLiteral("max_bytes"), QString::number(field.maxBytes)}});
     }
     // Texts reach the script as PHP literals only.
     QVariantHash values;
-    values.insert(QStringLiteral("FROM"),
-                  PhpCodeHelpers::formatPhpString(valueOrDefault(props.fieldFrom(), defaults.defaultFrom())));
-    values.insert(QStringLiteral("TO"),
-                  PhpCodeHelpers::formatPhpString(valueOrDefault(props.fieldTo(), defaults.defaultTo())));
-    values.insert(QStringLiteral("MAIL_OBJECT"), PhpCodeHelpers::formatPhpString(valueOrDefault(
-                                                     props.fieldMailObject(), defaults.defaultSubject())));
-    values.insert(QStringLiteral("FIELD_DEFS"), fields);
+    values.insert(QStringLiteral("FROM"), PhpCodeHelpers::formatPhpString(from));
+    values.insert(QStringLiteral("TO"), PhpCodeHelpers::formatPhpString(to));
+    values.insert(QStringLiteral("MAIL_OBJECT"), PhpCodeHelpers::formatPhpString(subject));
+    values.insert(QStringLiteral("FIELD_DEFS"), definitions);
     values.insert(QStringLiteral("HAS_PRIVATE_SETTINGS"), mContext->isPublication());
-    return values;
+    QString text;
+    QString error;
+    if (!mContext->renderTemplate(SEND_FORM_TEMPLATE, values, &text, &error)) {
+        mContext->reportFailedOutput(mInstance->formPhpPath(), error);
+        return false;
+    }
+    *script = text.toUtf8();
+    // The mail settings hold the SMTP account: never in a preview, which
+    // the preview server shows as text.
+    if (mContext->isPublication()) {
+        const QString settings =
+            QStringLiteral("<?php\n") + QStringLiteral("return ") +
+            PhpCodeHelpers::formatVariantValue(
+                mContext->project()->projectData().mailSettings().emailSettings().toVariant()) +
+            QStringLiteral(";\n");
+        outputs.write(mailSettingsPath(), settings.toUtf8());
+        outputs.write(privateHtaccessPath(), DENY_ALL_HTACCESS);
+    }
+    return true;
 }
 
 bool FormGenerationObject::generate(SynchronizationProjectContext *context)
@@ -115,34 +151,23 @@ bool FormGenerationObject::generate(SynchronizationProjectContext *context)
     if (!link) {
         context->addWarning(
             formTr("The form of the page \"%1\" cannot be sent: its send link is missing.").arg(pageName));
-        script = FORM_UNAVAILABLE_SCRIPT;
+        script = refusingScript(CANNOT_BE_SENT);
     } else if (link->sendProperties().isCustomSending()) {
         script = link->sendProperties().customPhp().codeForContext(QString()).toUtf8();
         if (script.trimmed().isEmpty()) {
             context->addWarning(
                 formTr("The form of the page \"%1\" cannot be sent: its own script is empty or switched off.")
                     .arg(pageName));
-            script = FORM_UNAVAILABLE_SCRIPT;
+            script = refusingScript(CANNOT_BE_SENT);
         }
     } else {
-        QString text;
-        QString error;
-        if (!context->renderTemplate(SEND_FORM_TEMPLATE, templateValues(), &text, &error)) {
-            context->reportFailedOutput(scriptPath, error);
+        const LinkSendFormProps &props = link->sendProperties();
+        ProjectSendFormSettings &defaults = context->project()->projectData().mailSettings();
+        if (!renderStandardScript(outputs, valueOrDefault(props.fieldFrom(), defaults.defaultFrom()),
+                                  valueOrDefault(props.fieldTo(), defaults.defaultTo()),
+                                  valueOrDefault(props.fieldMailObject(), defaults.defaultSubject()),
+                                  classicFields(), &script))
             return false;
-        }
-        script = text.toUtf8();
-        // The mail settings hold the SMTP account: never in a preview, which
-        // the preview server shows as text.
-        if (context->isPublication()) {
-            const QString settings =
-                QStringLiteral("<?php\n") + QStringLiteral("return ") +
-                PhpCodeHelpers::formatVariantValue(
-                    context->project()->projectData().mailSettings().emailSettings().toVariant()) +
-                QStringLiteral(";\n");
-            outputs.write(mailSettingsPath(), settings.toUtf8());
-            outputs.write(privateHtaccessPath(), DENY_ALL_HTACCESS);
-        }
     }
     outputs.write(scriptPath, script);
     return outputs.record(key());

@@ -2,9 +2,11 @@
 
 #include "WebSynchronization/BaseGenerableObject.h"
 
-#include <QVariantHash>
+#include <QList>
+#include <QString>
 
 class FormSyncInstance;
+class GenerationOutputs;
 
 // Writes the server script of one classic form, "form.php" in the form's
 // folder: the mail script made from the site's template for a form sent the
@@ -28,10 +30,32 @@ public:
     QString mailSettingsPath() const;
     QString privateHtaccessPath() const;
 
-private:
-    // The template's variables for the standard mail script.
-    QVariantHash templateValues() const;
+protected:
+    // A script that answers every post with the error message.
+    static QByteArray refusingScript(const QString &message);
+
+    // One field of the standard mail script, in mail order.
+    struct ScriptField
+    {
+        QString name;
+        QString label;
+        bool isMail = false;
+        bool isMandatory = false;
+        bool isFile = false;
+        int maxChars = 0;    // 0: no limit
+        qint64 maxBytes = 0; // 0: the host's limit only
+    };
+
+    // Renders the standard mail script into script; a publication also
+    // writes the site's mail settings beside it. False (reported to the
+    // run) when the template fails.
+    bool renderStandardScript(GenerationOutputs &outputs, const QString &from, const QString &to,
+                              const QString &subject, const QList<ScriptField> &fields, QByteArray *script);
 
     FormSyncInstance *mInstance;
     SynchronizationProjectContext *mContext = nullptr;
+
+private:
+    // The fields of the classic form's standard script.
+    QList<ScriptField> classicFields() const;
 };

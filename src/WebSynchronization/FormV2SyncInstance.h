@@ -9,7 +9,7 @@ class FormV2SyncInstance : public FormSyncInstance
 {
     S_OBJECT(FormV2SyncInstance)
 public:
-    // Second-generation forms have a generator of their own, not the
-    // classic form's.
-    BaseGenerableObject *createGenerationObject() override { return nullptr; }
+    // A FormV2GenerationObject writing the script: second-generation forms
+    // have a generator of their own, not the classic form's.
+    BaseGenerableObject *createGenerationObject() override;
 };

@@ -3,6 +3,7 @@
 #include "ComponentItems/Ecwid/DataItemEcwid.h"
 #include "FileUtils.h"
 #include "LocalPublicationFixture.h"
+#include "MailCapture.h"
 #include "PhpServer.h"
 #include "Project/AppSettings.h"
 #include "Project/Page.h"
@@ -170,7 +171,7 @@ class TestSpecialFilesPeers : public QObject
     ScopedHome mHome;
     QTemporaryDir mProjectDir;
     QTemporaryDir mLocal;
-    QTemporaryDir mMail;
+    MailCapture mMail;
     std::unique_ptr<Project> mProject;
     QString mSite;
     SiteForm mForm;
@@ -178,12 +179,6 @@ class TestSpecialFilesPeers : public QObject
     SiteForm mBadRecipient;
     SiteForm mHostileSubject;
     SiteForm mNeverSetType;
-
-    // A script that writes the mail it is given into the mail folder.
-    QString sendmail() const { return mMail.path() + "/sendmail.sh"; }
-    QString mailFile() const { return mMail.path() + "/mail.eml"; }
-    // The mail, its lines ended by line feeds.
-    QString mail() const { return QString::fromUtf8(fileContent(mailFile())).replace("\r\n", "\n"); }
 
     SiteForm addForm(const QString &button, const QString &to, const QString &subject = QString())
     {
@@ -249,12 +244,7 @@ void TestSpecialFilesPeers::initTestCase()
     QVERIFY2(run.exec(mProject.get(), AppSettings::instance(), nullptr), qPrintable(run.errorMessage()));
     mSite = mProject->generationFolderPath(Project::GENERATION_LOCAL);
     QVERIFY(QFileInfo::exists(mSite + "trvo_res/libs/phpmailer/src/PHPMailer.php"));
-
-    QVERIFY(FileUtils::writeFileContent(sendmail(), "#!/bin/sh\ncat > '" + mailFile().toUtf8() + "'\n"));
-    QVERIFY(QFile::setPermissions(sendmail(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                  QFileDevice::ExeOther | QFileDevice::ReadGroup |
-                                                  QFileDevice::ExeGroup));
+    QVERIFY(mMail.isReady());
 }
 
 void TestSpecialFilesPeers::formScriptsAreValidPhp()
@@ -310,15 +300,15 @@ void TestSpecialFilesPeers::formsAnswerPosts()
                                         {"badrecipient", mBadRecipient},
                                         {"hostile", mHostileSubject},
                                         {"neverset", mNeverSetType}};
-    PhpServer server(mSite, {"sendmail_path=" + sendmail()});
+    PhpServer server(mSite, {mMail.sendmailSetting()});
     QVERIFY(server.isStarted());
-    QFile::remove(mailFile());
+    mMail.clear();
     const HttpAnswer reply = request(server.url(forms.value(form).script()),
                                      {{"Name", name}, {"email", "bob@example.test"}}, true);
     QCOMPARE(reply.status, 200);
     QCOMPARE(QString::fromUtf8(reply.body), answer);
-    QCOMPARE(QFileInfo::exists(mailFile()), !mailParts.isEmpty());
-    const QString sent = mail();
+    QCOMPARE(mMail.hasMail(), !mailParts.isEmpty());
+    const QString sent = mMail.mail();
     for (const QString &part : mailParts)
         QVERIFY2(sent.contains(part), qPrintable(sent));
 }
@@ -380,8 +370,8 @@ void TestSpecialFilesPeers::apacheAppliesTheSiteRules()
                       QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
                       QFileDevice::ExeOther;
     QVERIFY(QFile::setPermissions(mLocal.path(), open));
-    QVERIFY(QFile::setPermissions(mMail.path(), open | QFileDevice::WriteOther | QFileDevice::WriteGroup));
-    ApacheServer apache(QDir(mSite).absolutePath(), sendmail());
+    QVERIFY(QFile::setPermissions(mMail.folder(), open | QFileDevice::WriteOther | QFileDevice::WriteGroup));
+    ApacheServer apache(QDir(mSite).absolutePath(), mMail.sendmail());
     QVERIFY2(apache.isStarted(), qPrintable(apache.log()));
 
     const HttpAnswer shop = request(apache.url("en/store/x"));
@@ -393,13 +383,13 @@ void TestSpecialFilesPeers::apacheAppliesTheSiteRules()
     QCOMPARE(request(apache.url(folder + "private/mail_settings.php")).status, 403);
 
     // The mail of an earlier test is not the server's to replace.
-    QFile::remove(mailFile());
+    mMail.clear();
     const HttpAnswer post =
         request(apache.url(mForm.script()), {{"Name", "Bob"}, {"email", "bob@example.test"}}, true);
     QCOMPARE(post.status, 200);
     QVERIFY2(QJsonDocument::fromJson(post.body).object().value("success").toBool(),
              qPrintable(post.body + "\n" + apache.log()));
-    QVERIFY(mail().contains("Name\n---------------\nBob\n\n"));
+    QVERIFY(mMail.mail().contains("Name\n---------------\nBob\n\n"));
 }
 
 APP_TEST_MAIN(TestSpecialFilesPeers)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "GenerationTestBench.h"
-#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "Project/ImageParametersAppSettings.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 
 #include <functional>
 

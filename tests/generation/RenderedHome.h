@@ -11,11 +11,12 @@
 
 // The home page of the generation bench's fixture project (languages fr and
 // en, screens 320 and 960, and 1440 built from 960) rendered in one
-// language as a local publication renders it, after a change to the
-// opened project.
+// language as a run of the type (a local publication unless given) renders
+// it, after a change to the opened project.
 struct RenderedHome
 {
-    explicit RenderedHome(const std::function<void(Project *)> &change, int language = 0)
+    explicit RenderedHome(const std::function<void(Project *)> &change, int language = 0,
+                          int type = Project::GENERATION_LOCAL)
     {
         project = bench.open();
         if (!project)
@@ -23,7 +24,7 @@ struct RenderedHome
         GenerationTestBench::publishLocally(project.get(), bench.localFolder());
         change(project.get());
         SynchronizationProjectContext context;
-        context.setGenerationType(Project::GENERATION_LOCAL);
+        context.setGenerationType(type);
         context.setProject(project.get());
         context.setLanguages(project->langSettings(), project->langSettings().activeLanguageCodes());
         PageGenerationObject page(&project->homePage()->pageData()->syncInstance());

@@ -230,7 +230,7 @@ void TestPageWriter::scriptsWithEveryModuleOff()
          {"trvo_res/standard/js/trvo-form_v2.js", "trvo_res/libs/blueimp/js/blueimp-gallery.js",
           "trvo_res/libs/lazyload/lazyload.min.js", "trvo_res/libs/animate/animate.min.css",
           "trvo_res/libs/animate/wow.min.js", "trvo_res/standard/js/trvo-frame-ext.js",
-          "TrvoFormV2.init({});", "wow.init();"})
+          "TrvoFormV2.init({\n}\n);", "wow.init();"})
         QVERIFY2(html.contains(QLatin1String(present)), present);
 }
 

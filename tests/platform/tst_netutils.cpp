@@ -48,6 +48,30 @@ private slots:
         QFETCH(bool, valid);
         QCOMPARE(NetUtils::checkEmailAdress(text), valid);
     }
+
+    void emailAddressListForm_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("one address") << "a@b.test" << true;
+        QTest::newRow("two addresses") << "a@x.test;b@x.test" << true;
+        QTest::newRow("blanks around the addresses") << " a@x.test ; b@x.test " << true;
+        QTest::newRow("a bad second address") << "a@b.test;bad" << false;
+        QTest::newRow("a bad first address") << "bad;a@b.test" << false;
+        QTest::newRow("an empty entry") << "a@b.test;;b@x.test" << false;
+        QTest::newRow("a final separator") << "a@b.test;" << false;
+        QTest::newRow("a comma separator") << "a@b.test,b@x.test" << false;
+        QTest::newRow("a final line break") << "a@b.test\n" << false;
+        QTest::newRow("a line break between addresses") << "a@b.test;\nb@x.test" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void emailAddressListForm()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QCOMPARE(NetUtils::emailAddressMultiRx().match(text).hasMatch(), valid);
+    }
 };
 
 PLATFORM_TEST_MAIN(TestNetUtils)

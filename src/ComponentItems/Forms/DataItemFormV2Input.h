@@ -49,6 +49,16 @@ public:
     virtual QString phpFieldName(const DataItemForm *form) const;
     // The field's label in the sent mail.
     virtual QString fieldLabel(const BasePage *page) const;
+    // What the form's script checks of the posted field; each kind answers
+    // for itself. A text field is refused when mandatory and blank or longer
+    // than maxChars; a reply-to field's value answers the mail; a file field
+    // posts a file of maxUploadBytes at most; radio buttons of one group
+    // index (0 or more; negative: none) post one field.
+    virtual bool isTextField() const { return false; }
+    virtual bool isReplyToField() const { return false; }
+    virtual bool isFileField() const { return false; }
+    virtual qint64 maxUploadBytes() const { return 0; }
+    virtual int radioGroupIndex() const { return -1; }
 
     DatasResponsiveObject *responsiveData(const ScreenKey &key) override { return mResp.get(key); }
     void removeScreen(const ScreenResponsive &screen) override;

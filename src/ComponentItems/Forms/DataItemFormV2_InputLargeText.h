@@ -11,6 +11,8 @@ class DataItemFormV2_InputLargeText : public InterfaceImageContenair, public Dat
     S_OBJECT(DataItemFormV2_InputLargeText)
 public:
     SmtMultiLangTextItem &placeholder() { return mPlaceholder; }
+    // The form's script checks the text.
+    bool isTextField() const override { return true; }
 
     void sync() override;
     void generateHtml(ItemGenerationContext *context) override;

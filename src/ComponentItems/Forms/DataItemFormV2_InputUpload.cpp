@@ -95,6 +95,11 @@ ButtonCoreRenderContext DataItemFormV2_InputUpload::buttonRenderContext(ItemGene
     return render;
 }
 
+qint64 DataItemFormV2_InputUpload::maxUploadBytes() const
+{
+    return std::llround(boundedMaxUpload() * 1024 * 1024);
+}
+
 void DataItemFormV2_InputUpload::generateHtml(ItemGenerationContext *context)
 {
     const DataItemForm *form = findAssociatedForm(context->componentContext()->page());
@@ -114,6 +119,13 @@ void DataItemFormV2_InputUpload::generateHtml(ItemGenerationContext *context)
                           name + QStringLiteral("')\" ") +
                           QStringLiteral("value=\"\" class=' trvo-form-input trvo-form-input-file' name=\"") +
                           name + QStringLiteral("\"  ") + QStringLiteral("/>");
+    const qint64 bytes = maxUploadBytes();
+    const QString input =
+        QStringLiteral("<input type='file' data-uuid-form=\"") + (form ? form->uuidSendButton() : QString()) +
+        QStringLiteral("\" data-max-upload=\"%1\" ").arg(bytes) + requiredAttribute() + QStringLiteral(" ") +
+        QStringLiteral("onchange=\"TrvoFormV2.changeInputFile('") + name + QStringLiteral("')\" ") +
+        QStringLiteral("value=\"\" class=' trvo-form-input trvo-form-input-file' name=\"") + name +
+        QStringLiteral("\"  ") + QStringLiteral("/>");
     const QString sizeBox = QStringLiteral("<div class='trvo-input-field-label-wrap'><div "
                                            "class='trvo-input-field-label' data-label-placeholder='") +
                             limitText + QStringLiteral("'>") + limitText + QStringLiteral("</div></div>");

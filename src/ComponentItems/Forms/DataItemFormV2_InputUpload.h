@@ -33,6 +33,9 @@ public:
     double maxUpload() const { return mMaxUpload; }
     // The stored limit brought into the bounds, as the page states it.
     double boundedMaxUpload() const;
+    // The form's script receives a file of that limit at most, in bytes.
+    bool isFileField() const override { return true; }
+    qint64 maxUploadBytes() const override;
 
     void updateImageUsages(SExplorerImagePage *explorer) override;
     void generateHtml(ItemGenerationContext *context) override;

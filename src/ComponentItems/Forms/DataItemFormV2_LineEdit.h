@@ -22,6 +22,10 @@ public:
     bool &useEmailAsReplyTo() { return mUseEmailFieldInReplyTo; }
     bool useEmailAsReplyTo() const { return mUseEmailFieldInReplyTo; }
 
+    // The form's script checks the text; an e-mail chosen for it answers the mail.
+    bool isTextField() const override { return true; }
+    bool isReplyToField() const override { return textType() == TextType::Email && mUseEmailFieldInReplyTo; }
+
     void sync() override;
     void generateHtml(ItemGenerationContext *context) override;
     DatasMultilingualObject *multilingualData(const LangKey &key) override { return mMlng.get(key); }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "ComponentItems/HtmlCode/HtmlCode.h"
+#include "LinkModel/LinkSendFormProps.h"
 #include "WebSynchronization/FormV2SyncInstance.h"
+
+class Project;
 
 // The send settings of a second-generation form: sender, recipients and
 // subject (each empty for the project's default), standard or custom
@@ -17,8 +20,15 @@ public:
     QString &fieldFrom() { return mFieldFrom; }
     QString &fieldTo() { return mFieldTo; }
     QString &fieldMailObject() { return mFieldMailObject; }
+    // The values the form's script uses: the form's own, or the project's
+    // default when the form leaves it empty.
+    QString mailFrom(const Project &project) const;
+    QString mailTo(const Project &project) const;
+    QString mailObject(const Project &project) const;
     SendType sendType() const { return static_cast<SendType>(mTypeSend); }
     void setSendType(SendType type) { mTypeSend = static_cast<int>(type); }
+    // Only the custom type sends the user's script, as for classic forms.
+    bool isCustomSending() const { return LinkSendFormProps::isCustomSending(mTypeSend); }
     HtmlCode &customPhp() { return mCustomPhp; }
     const HtmlCode &customPhp() const { return mCustomPhp; }
     FormV2SyncInstance &syncInstance() { return mSyncInstance; }

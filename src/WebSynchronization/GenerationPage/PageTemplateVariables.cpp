@@ -9,6 +9,7 @@
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
 #include "Project/SExplorerLinksFormForPageGeneration.h"
+#include "Project/SExplorerLinksFormV2ForPageGeneration.h"
 #include "Registry/GlobalConstants.h"
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
@@ -31,6 +32,16 @@ QString html(const QString &text)
 QString scriptJson(const QJsonObject &object, QJsonDocument::JsonFormat format)
 {
     return HTMLUtils::encodeJsonForScript(QString::fromUtf8(QJsonDocument(object).toJson(format)));
+}
+
+// The settings of the page's forms that the explorer collects, as script JSON.
+template<class Explorer> QString formSettingsJson(ComponentGenerationContext *context)
+{
+    Explorer explorer(context);
+    explorer.setLangKey(context->langKey());
+    if (BasePage *page = context->page())
+        page->exploreProjectItems(&explorer);
+    return scriptJson(explorer.forms(), QJsonDocument::Indented);
 }
 
 // The page document of a page; null for a template.
@@ -198,8 +209,7 @@ void PageTemplateVariables::insertScriptContext(const QStringList &fontLinks)
                    sharedText(QStringLiteral("search settings ") + mContext->langContext().lang(),
                               [this] { return searchSettingsJson(); }));
     mValues.insert(QStringLiteral("TRVO_JSON_SETTINGS_FORMS"), formsJson());
-    // The second-generation forms bring their settings with their generation.
-    mValues.insert(QStringLiteral("TRVO_JSON_SETTINGS_FORMS_V2"), QStringLiteral("{}"));
+    mValues.insert(QStringLiteral("TRVO_JSON_SETTINGS_FORMS_V2"), formsV2Json());
 }
 
 void PageTemplateVariables::insertModules()
@@ -273,9 +283,10 @@ QString PageTemplateVariables::searchSettingsJson() const
 
 QString PageTemplateVariables::formsJson() const
 {
-    SExplorerLinksFormForPageGeneration explorer(mContext);
-    explorer.setLangKey(mContext->langKey());
-    if (BasePage *page = mContext->page())
-        page->exploreProjectItems(&explorer);
-    return scriptJson(explorer.forms(), QJsonDocument::Indented);
+    return formSettingsJson<SExplorerLinksFormForPageGeneration>(mContext);
+}
+
+QString PageTemplateVariables::formsV2Json() const
+{
+    return formSettingsJson<SExplorerLinksFormV2ForPageGeneration>(mContext);
 }

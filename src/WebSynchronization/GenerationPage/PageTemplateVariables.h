@@ -41,6 +41,7 @@ private:
     QString sharedText(const QString &name, const std::function<QString()> &make) const;
     QString searchSettingsJson() const;
     QString formsJson() const;
+    QString formsV2Json() const;
 
     ComponentGenerationContext *mContext;
     QVariantHash mValues;

@@ -1,0 +1,356 @@
+#include "../generation/FormV2Fields.h"
+#include "AppTestMain.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputLargeText.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputUpload.h"
+#include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
+#include "LocalPublicationFixture.h"
+#include "MailCapture.h"
+#include "PageScript.h"
+#include "PhpServer.h"
+#include "Project/Page.h"
+#include "Project/ProjectCommands.h"
+#include "PythonPortServer.h"
+#include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
+#include "WebSynchronization/GenerationPage/PageFileLocation.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+
+namespace {
+
+const QString SENT = QStringLiteral("{\"success\":true,\"message\":\"\"}");
+// A label and a subject that would leave a PHP string or a mail header.
+const QString HOSTILE_LABEL = QStringLiteral("Note '\" \\ $x {${phpinfo()}} ?>");
+const QString HOSTILE_SUBJECT = QStringLiteral("Hi\r\nBcc: e@f.test");
+
+// One posted part: a text, or a file of that many bytes when size >= 0.
+struct Part
+{
+    QString name;
+    QString value;
+    qint64 size = -1;
+};
+
+// Posts the parts as a browser posts a form with a file input; the answer's body.
+QByteArray post(const QString &url, const QList<Part> &parts)
+{
+    QNetworkAccessManager network;
+    auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    for (const Part &part : parts) {
+        QHttpPart field;
+        if (part.size >= 0) {
+            field.setHeader(
+                QNetworkRequest::ContentDispositionHeader,
+                QStringLiteral("form-data; name=\"%1\"; filename=\"%2\"").arg(part.name, part.value));
+            field.setHeader(QNetworkRequest::ContentTypeHeader, "application/octet-stream");
+            field.setBody(QByteArray(int(part.size), 'x'));
+        } else {
+            field.setHeader(QNetworkRequest::ContentDispositionHeader,
+                            QStringLiteral("form-data; name=\"%1\"").arg(part.name));
+            field.setBody(part.value.toUtf8());
+        }
+        body->append(field);
+    }
+    QNetworkReply *reply = network.post(QNetworkRequest{QUrl(url)}, body);
+    body->setParent(reply);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    // A failed request answers its error.
+    const QByteArray answer = reply->error() == QNetworkReply::NoError || reply->bytesAvailable() > 0
+                                  ? reply->readAll()
+                                  : reply->errorString().toUtf8();
+    reply->deleteLater();
+    return answer;
+}
+
+// The files under the folder whose content holds the text, relative to it.
+QStringList filesHolding(const QString &folder, const QByteArray &text)
+{
+    QStringList found;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (fileContent(path).contains(text))
+            found << QDir(folder).relativeFilePath(path);
+    }
+    return found;
+}
+
+// The SMTP server of tests/support/smtp_test_server.py for the life of the
+// object, accepting the one account; what it received lies in its folder.
+class SmtpServer
+{
+public:
+    SmtpServer(const QString &login, const QString &password)
+    {
+        mPort = startPythonPortServer(
+            mProcess, {QStringLiteral(SMTP_TEST_SERVER_SCRIPT), mFolder.path(), login, password},
+            QStringLiteral("the SMTP server"), &mError);
+    }
+    ~SmtpServer()
+    {
+        // It stops when its input closes.
+        mProcess.closeWriteChannel();
+        if (!mProcess.waitForFinished(20000)) {
+            mProcess.kill();
+            mProcess.waitForFinished(10000);
+        }
+    }
+    SmtpServer(const SmtpServer &) = delete;
+    SmtpServer &operator=(const SmtpServer &) = delete;
+
+    int port() const { return mPort; }
+    QString error() const { return mError; }
+    QStringList mails() const { return QDir(mFolder.path()).entryList({"*.eml"}, QDir::Files); }
+    QString logins() const { return QString::fromUtf8(fileContent(mFolder.filePath("logins.txt"))); }
+
+private:
+    QTemporaryDir mFolder;
+    QProcess mProcess;
+    QString mError;
+    int mPort = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Part)
+
+// A local publication of the fixture with a second-generation form (a
+// mandatory name of 256 characters at most, a reply-to address, a note with
+// a hostile label and an upload of 0.5 MB), its script checked by "php -l"
+// and sent posts through PHP's own server with the host's limits of 2 MB per
+// file and 3 MB per request: what is mailed, and what is refused unmailed.
+class TestFormV2ScriptPeers : public QObject
+{
+    Q_OBJECT
+
+    ScopedHome mHome;
+    QTemporaryDir mProjectDir;
+    QTemporaryDir mLocal;
+    QTemporaryDir mUploads;
+    MailCapture mMail;
+    std::unique_ptr<Project> mProject;
+    QString mSite;
+    QString mScript;
+    QString mFormId;
+    QMap<QString, QString> mFields; // field name by label
+
+private slots:
+    void initTestCase();
+    void scriptIsValidPhp();
+    void posts_data();
+    void posts();
+    void pageSendsTheForm();
+    void smtpLogsInWithTheStoredPassword_data();
+    void smtpLogsInWithTheStoredPassword();
+};
+
+void TestFormV2ScriptPeers::initTestCase()
+{
+    QVERIFY(mMail.isReady());
+    mProject =
+        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir, mLocal.path());
+    QVERIFY(mProject);
+    mProject->projectData().mailSettings().setDefaultSubject(HOSTILE_SUBJECT);
+    Page *home = mProject->homePage();
+    DataItemForm *form = fromDefaultContent(DataItemForm(), formTestLang()).release();
+    home->pageData()->items().append(form);
+    QString error;
+    QVERIFY2(home->save(&error), qPrintable(error));
+    const QString id = form->uuidSendButton();
+    mFormId = id;
+    form->sendProps().fieldTo() = QStringLiteral("a@x.test;b@x.test");
+    for (const QString &code : mProject->langSettings().activeLanguageCodes())
+        form->successMessage().setPlainText(code, QStringLiteral("Merci </script> !"));
+    auto *name = addFieldInput<DataItemFormV2_LineEdit>(mProject.get(), id, QStringLiteral("Name"), 100);
+    name->setMaxChars(256);
+    auto *mail = addFieldInput<DataItemFormV2_LineEdit>(mProject.get(), id, QStringLiteral("Mail"), 200);
+    mail->setTextType(DataItemFormV2_LineEdit::TextType::Email);
+    mail->useEmailAsReplyTo() = true;
+    mail->setMandatory(false);
+    auto *note = addFieldInput<DataItemFormV2_InputLargeText>(mProject.get(), id, HOSTILE_LABEL, 300);
+    note->setMandatory(false);
+    auto *untitled = addFieldInput<DataItemFormV2_LineEdit>(mProject.get(), id, QString(), 400);
+    untitled->setMandatory(false);
+    auto *file = addFieldInput<DataItemFormV2_InputUpload>(mProject.get(), id, QStringLiteral("CV"), 500);
+    file->maxUpload() = 0.5;
+    for (const DataItemFormV2Input *input : QList<DataItemFormV2Input *>{name, mail, note, untitled, file})
+        mFields.insert(input->mailLabel(), input->phpFieldName(form));
+    QVERIFY2(home->save(&error), qPrintable(error));
+
+    mSite = publishLocalSite(mProject.get());
+    QVERIFY(!mSite.isEmpty());
+    mScript = form->sendProps().syncInstance().formPhpPath();
+    QVERIFY(QFileInfo::exists(mSite + mScript));
+}
+
+void TestFormV2ScriptPeers::scriptIsValidPhp()
+{
+    QProcess php;
+    php.setProcessChannelMode(QProcess::MergedChannels);
+    php.start("php", {"-l", mSite + mScript});
+    QVERIFY(php.waitForFinished(120000));
+    QVERIFY2(php.exitCode() == 0, php.readAll().constData());
+}
+
+void TestFormV2ScriptPeers::posts_data()
+{
+    QTest::addColumn<QList<Part>>("parts");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("mailParts"); // empty: no mail
+    QTest::addColumn<QStringList>("headersLack");
+
+    const auto text = [this](const QString &label, const QString &value) {
+        return Part{mFields.value(label), value};
+    };
+    const auto upload = [this](qint64 size) {
+        return Part{mFields.value("CV"), "cv.bin", size};
+    };
+    const QString refused = QStringLiteral("{\"success\":false,\"message\":\"Invalid message ! (%1)\"}");
+    const Part bob = text("Name", "Bob");
+
+    QTest::newRow("a valid post is mailed to every recipient, fields in form order")
+        << QList<Part>{bob, text("Mail", "bob@example.test"), text(HOSTILE_LABEL, "C:\\dir"), text("", "x")}
+        << SENT
+        << QStringList{"To: a@x.test, b@x.test\n", "Reply-To: bob@example.test\n", "charset=UTF-8",
+                       "Name\n---------------\nBob\n\nMail\n---------------\nbob@example.test\n\n" +
+                           HOSTILE_LABEL +
+                           "\n---------------\nC:\\dir\n\nUntitled field\n---------------\nx\n\n"}
+        << QStringList{"\nBcc:"};
+    QTest::newRow("the project's subject stays one header line")
+        << QList<Part>{bob} << SENT << QStringList{"Subject: Hi"} << QStringList{"\nBcc:", "\nSubject: Hi\n"};
+    QTest::newRow("a reply-to with a header break answers the first recipient")
+        << QList<Part>{bob, text("Mail", "a@b.test\r\nBcc: c@d.test")} << SENT
+        << QStringList{"Reply-To: a@x.test\n"} << QStringList{"\nBcc:", "Reply-To: a@b.test"};
+    QTest::newRow("an empty mandatory text is refused")
+        << QList<Part>{text("Name", "  ")} << refused.arg("mandatory constraint") << QStringList()
+        << QStringList();
+    QTest::newRow("256 characters are mailed") << QList<Part>{text("Name", QString(256, QChar(0xe9)))} << SENT
+                                               << QStringList{QString(256, QChar(0xe9))} << QStringList();
+    QTest::newRow("257 characters in a 256 field are refused")
+        << QList<Part>{text("Name", QString(257, 'a'))} << refused.arg("max chars constraint")
+        << QStringList() << QStringList();
+    QTest::newRow("an optional upload left empty is mailed without an error")
+        << QList<Part>{bob, Part{mFields.value("CV"), "", 0}} << SENT << QStringList{"Bob"}
+        << QStringList{"\nContent-Type: multipart"};
+    QTest::newRow("a file within the field's size is attached")
+        << QList<Part>{bob, upload(100 * 1024)} << SENT << QStringList{"filename=cv.bin"} << QStringList();
+    QTest::newRow("a file over the field's size is refused")
+        << QList<Part>{bob, upload(600 * 1024)} << refused.arg("file size constraint") << QStringList()
+        << QStringList();
+    QTest::newRow("a file over the host's size is refused")
+        << QList<Part>{bob, upload(2500 * 1024)} << refused.arg("file size constraint") << QStringList()
+        << QStringList();
+    QTest::newRow("a request over the host's size is refused")
+        << QList<Part>{bob, upload(4 * 1024 * 1024)} << refused.arg("request too large") << QStringList()
+        << QStringList();
+}
+
+void TestFormV2ScriptPeers::posts()
+{
+    QFETCH(QList<Part>, parts);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, mailParts);
+    QFETCH(QStringList, headersLack);
+    PhpServer server(mSite, {mMail.sendmailSetting(), "upload_max_filesize=2M", "post_max_size=3M",
+                             "sys_temp_dir=" + mUploads.path()});
+    QVERIFY(server.isStarted());
+    mMail.clear();
+    const QString reply = QString::fromUtf8(post(server.url(mScript), parts));
+    QVERIFY2(reply == answer, qPrintable(reply + "\n" + QString::fromUtf8(server.takeLog().right(1500))));
+    QCOMPARE(mMail.hasMail(), !mailParts.isEmpty());
+    const QString sent = mMail.mail();
+    for (const QString &part : mailParts)
+        QVERIFY2(sent.contains(part), qPrintable(part + "\n---\n" + sent));
+    const QString headers = sent.left(sent.indexOf("\n\n") + 1);
+    for (const QString &part : headersLack)
+        QVERIFY2(!("\n" + headers).contains(part), qPrintable(part + "\n---\n" + sent));
+    // No uploaded file stays on the server.
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
+}
+
+void TestFormV2ScriptPeers::pageSendsTheForm()
+{
+    PhpServer server(mSite, {mMail.sendmailSetting(), "sys_temp_dir=" + mUploads.path()});
+    QVERIFY(server.isStarted());
+    mMail.clear();
+    QTemporaryDir files;
+    const QString cv = files.filePath("cv.txt");
+    QVERIFY(FileUtils::writeFileContent(cv, "curriculum"));
+    const GenerationPageLangContext language(mProject->langSettings(),
+                                             mProject->langSettings().activeLanguageCodes().first());
+    const QString page =
+        PageFileLocation(mProject.get(), mProject->homePage()->pageData(), &language, 3).pagePath();
+    const QJsonObject values{{mFields.value("Name"), "Bob"}, {mFields.value("Mail"), "bob@example.test"}};
+    const PageScriptRun run =
+        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("form_send_page.js"),
+                      server.url(QDir(mSite).relativeFilePath(page)),
+                      {mFormId, QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)),
+                       mFields.value("CV"), cv});
+    QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+    QCOMPARE(run.result.value("problems").toArray(), QJsonArray());
+    QCOMPARE(run.result.value("state").toString(), QStringLiteral("sent"));
+    // The message is shown as text.
+    QCOMPARE(run.result.value("message").toString(), QStringLiteral("Merci </script> !"));
+    QVERIFY2(mMail.mail().contains("Name\n---------------\nBob\n\n"), qPrintable(mMail.mail()));
+    QVERIFY2(mMail.mail().contains("Reply-To: bob@example.test\n"), qPrintable(mMail.mail()));
+    QVERIFY2(mMail.mail().contains("filename=cv.txt"), qPrintable(mMail.mail()));
+}
+
+void TestFormV2ScriptPeers::smtpLogsInWithTheStoredPassword_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("the stored password reaches the server") << "site" << true;
+    QTest::newRow("no password stored: nothing is sent") << "nobody" << false;
+}
+
+void TestFormV2ScriptPeers::smtpLogsInWithTheStoredPassword()
+{
+    QFETCH(QString, user);
+    QFETCH(bool, stored);
+    const QString password = QStringLiteral("Smtp-Secret-4711");
+    SmtpServer smtp(QStringLiteral("site"), password);
+    QVERIFY2(smtp.port() > 0, qPrintable(smtp.error()));
+    SmtpEmailSettings &settings = mProject->projectData().mailSettings().emailSettings().smtp();
+    settings.setEnabled(true);
+    settings.setHost(QStringLiteral("127.0.0.1"));
+    settings.setPort(smtp.port());
+    settings.setAuthenticated(true);
+    settings.setUser(user);
+    if (stored)
+        QVERIFY(settings.storePassword(password));
+    // As after the project settings are applied: every form's script is due.
+    ProjectCommands::initFormLinks(mProject.get());
+    QString error;
+    QVERIFY2(mProject->save(&error), qPrintable(error));
+    QVERIFY(!publishLocalSite(mProject.get()).isEmpty());
+
+    // Only the form's private settings file holds the password.
+    const QString folder = mScript.left(mScript.lastIndexOf('/') + 1);
+    QCOMPARE(filesHolding(mSite, password.toUtf8()),
+             stored ? QStringList{folder + "private/mail_settings.php"} : QStringList());
+    QCOMPARE(filesHolding(mProject->folderPath(), password.toUtf8()), QStringList());
+
+    PhpServer server(mSite, {"sys_temp_dir=" + mUploads.path()});
+    QVERIFY(server.isStarted());
+    QCOMPARE(post(server.url(folder + "private/mail_settings.php"), {}), QByteArray());
+    const QByteArray answer = post(server.url(mScript), {Part{mFields.value("Name"), "Bob"}});
+    QCOMPARE(QJsonDocument::fromJson(answer).object().value("success").toBool(), stored);
+    QCOMPARE(smtp.mails().size(), stored ? 1 : 0);
+    if (stored)
+        QVERIFY2(smtp.logins().contains("site " + password + " True"), qPrintable(smtp.logins()));
+}
+
+APP_TEST_MAIN(TestFormV2ScriptPeers)
+#include "tst_formv2scriptpeers.moc"
