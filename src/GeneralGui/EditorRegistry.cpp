@@ -14,6 +14,8 @@
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/Ecwid/FrameExtensibleItem.h"
 #include "ComponentItems/Ecwid/SheetEcwidMainWidget.h"
+#include "ComponentItems/Forms/SheetFormMainWidget.h"
+#include "ComponentItems/Forms/SheetFormTextWidget.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
@@ -192,6 +194,10 @@ void registerEditorHooks()
     EditorFactories::registerSheet(QStringLiteral("SheetTextWrappingWidget"),
                                    &makeEditorSheet<SheetTextWrappingWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetLinkWidget"), &makeEditorSheet<SheetLinkWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormMainWidget"),
+                                   &makeEditorSheet<SheetFormMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormTextWidget"),
+                                   &makeEditorSheet<SheetFormTextWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });

@@ -11,3 +11,6 @@ ComponentDescriptor buttonDescriptor(const QString &name);
 // The same without the link and text-wrapping tabs, for a button whose
 // click does its own work.
 ComponentDescriptor actionButtonDescriptor(const QString &name);
+// A tab of those descriptors: the icon only, built by the editor's sheet of
+// that class.
+SheetDescriptor buttonTab(const QString &icon, const QString &sheetClass);
