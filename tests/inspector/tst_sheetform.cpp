@@ -18,6 +18,7 @@
 #include "Project/Languages/LanguageManager.h"
 #include "Project/ProjectData.h"
 #include "SceneFixture.h"
+#include "WebView/GraphicsWebView.h"
 #include "TestFormV2Input.h"
 
 #include <QComboBox>
@@ -121,6 +122,17 @@ struct FormSheetFixture
     }
     ProjectSendFormSettings &projectDefaults() const { return fixture.project->projectData().mailSettings(); }
     QUndoStack *stack() const { return fixture.scene->undoStack(); }
+    // The label the form's button shows in its web view.
+    QString shownLabel() const
+    {
+        PageItem *shown = fixture.itemOf(edited);
+        return shown->contentItem()
+            ->webView()
+            ->runScript(QStringLiteral("(function(){var e=document.querySelector('.comp_%1 .text_content');"
+                                       "return e?e.textContent.trim():'missing';})()")
+                            .arg(shown->htmlId()))
+            .toString();
+    }
     // The page's inputs, in page order.
     QList<DataItemFormV2Input *> inputs() const
     {
@@ -464,6 +476,7 @@ private slots:
         QCOMPARE(f.edited->core().texts().tooltip().toPlainText(FR), QStringLiteral("  Send   it "));
         QCOMPARE(f.edited->successMessage().toPlainText(FR), QStringLiteral("Thanks !"));
         QCOMPARE(f.stack()->count(), steps + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("Send it"), 30000);
 
         // Another language shows its own texts, without a step.
         LanguageManager::instance()->changeLanguage(QStringLiteral("en"));
