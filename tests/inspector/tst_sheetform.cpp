@@ -18,8 +18,8 @@
 #include "Project/Languages/LanguageManager.h"
 #include "Project/ProjectData.h"
 #include "SceneFixture.h"
-#include "WebView/GraphicsWebView.h"
 #include "TestFormV2Input.h"
+#include "WebView/GraphicsWebView.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -494,7 +494,8 @@ private slots:
         sheet->messageEdit()->selectAll();
         QTest::keyClick(sheet->messageEdit(), Qt::Key_Delete);
         QCOMPARE(f.edited->successMessage().toPlainText(FR), QString());
-        QCOMPARE(sheet->messageEdit()->placeholderText(), QStringLiteral("form successfully sent !"));
+        // The English site catalogue's text of the message.
+        QCOMPARE(sheet->messageEdit()->placeholderText(), QStringLiteral("Form successfully sent!"));
     }
 };
 
