@@ -2,6 +2,7 @@
 
 #include "ComponentItems/Button/DataItemButton.h"
 #include "ComponentItems/Button/DataItemButtonV2.h"
+#include "ComponentItems/Forms/DataItemForm.h"
 #include "ComponentItems/Search/DataItemSearchButton.h"
 #include "DatasMultiPart/LangKey.h"
 #include "LineEdit.h"
@@ -32,6 +33,8 @@ ButtonV2CoreMultilingualDatas *SheetButtonTextWidget::buttonCoreTexts() const
 {
     if (auto *button = dynamic_cast<DataItemButtonV2 *>(editedDataItem()))
         return &button->core().texts();
+    if (auto *form = dynamic_cast<DataItemForm *>(editedDataItem()))
+        return &form->core().texts();
     if (auto *search = dynamic_cast<DataItemSearchButton *>(editedDataItem()))
         return &search->core().texts();
     return nullptr;
