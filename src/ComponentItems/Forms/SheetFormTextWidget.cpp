@@ -9,23 +9,25 @@
 
 SheetFormTextWidget::SheetFormTextWidget(QWidget *parent)
     : SheetWidget(parent)
-    , mLabel(new LineEdit(this))
-    , mTooltip(new LineEdit(this))
+    , mLabel(addTextRow(tr("Button label")))
+    , mTooltip(addTextRow(tr("Button tooltip")))
     , mMessage(new QPlainTextEdit(this))
 {
-    addSectionLabel(tr("Button label"));
-    contentLayout()->addWidget(mLabel);
-    addSectionLabel(tr("Button tooltip"));
-    contentLayout()->addWidget(mTooltip);
-    for (LineEdit *edit : {mLabel, mTooltip}) {
-        edit->setAttribute(Qt::WA_MacShowFocusRect, false);
-        connect(edit, &LineEdit::modified, this, &SheetFormTextWidget::onModifyMultilingualDatas);
-    }
     addSectionLabel(tr("Success mail message"));
     mMessage->setMaximumHeight(50);
     contentLayout()->addWidget(mMessage);
     connect(mMessage, &QPlainTextEdit::textChanged, this, &SheetFormTextWidget::onModifyMultilingualDatas);
     finishLayout();
+}
+
+LineEdit *SheetFormTextWidget::addTextRow(const QString &section)
+{
+    addSectionLabel(section);
+    auto *edit = new LineEdit(this);
+    edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+    connect(edit, &LineEdit::modified, this, &SheetFormTextWidget::onModifyMultilingualDatas);
+    contentLayout()->addWidget(edit);
+    return edit;
 }
 
 void SheetFormTextWidget::loadFromSelection(const SelectionChangeObject &selection)

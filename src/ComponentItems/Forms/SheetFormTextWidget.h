@@ -27,6 +27,8 @@ public slots:
     void onModifyMultilingualDatas() override;
 
 private:
+    // A section title and its one-line edit, whose edits are stored at once.
+    LineEdit *addTextRow(const QString &section);
     DataItemForm *form() const;
 
     LineEdit *mLabel;
