@@ -3252,6 +3252,55 @@ Close it without saving? Its files stay as they were last saved; the changes mad
         <source>Mail subject</source>
         <translation>Mail subject</translation>
     </message>
+    <message>
+        <source>Standard PHP code send mail description</source>
+        <translation>The form&apos;s script mails every field with its label. An empty field below uses the project&apos;s default, shown in grey.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
+    <message>
+        <source>From placeholder</source>
+        <translation>Sender e-mail address</translation>
+    </message>
+    <message>
+        <source>To placeholder</source>
+        <translation>Recipient e-mails, separated by ;</translation>
+    </message>
+    <message>
+        <source>Mail subject placeholder</source>
+        <translation>Subject of the e-mail</translation>
+    </message>
+</context>
+<context>
+    <name>SendPropsFormV2CustomWidget</name>
+    <message>
+        <source>Custom PHP code send mail description</source>
+        <translation>Your own PHP script receives the form&apos;s fields, posted as for the standard script, and answers in JSON with &quot;success&quot; and &quot;message&quot;.</translation>
+    </message>
+    <message>
+        <source>Edit form php</source>
+        <translation>Edit the form&apos;s PHP</translation>
+    </message>
+</context>
+<context>
+    <name>SendFormV2Props</name>
+    <message>
+        <source>Form name prefix</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>SendFormV2PropsWidget</name>
+    <message>
+        <source>Standard send</source>
+        <translation>Standard sending</translation>
+    </message>
+    <message>
+        <source>Custom send</source>
+        <translation>Custom PHP script</translation>
+    </message>
 </context>
 <context>
     <name>SExplorerProject</name>
@@ -3596,6 +3645,28 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>Button tooltip</source>
         <translation>Button tooltip</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormMainWidget</name>
+    <message>
+        <source>Description add fields below</source>
+        <translation>Add the form&apos;s fields to the page with the buttons below, then place them where they belong.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormTextWidget</name>
+    <message>
+        <source>Button label</source>
+        <translation>Button label</translation>
+    </message>
+    <message>
+        <source>Button tooltip</source>
+        <translation>Button tooltip</translation>
+    </message>
+    <message>
+        <source>Success mail message</source>
+        <translation>Message shown once the form is sent</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,8 @@
 #include "ComponentItems/Forms/SheetFormV2_InputRadioMainWidget.h"
 #include "ComponentItems/Forms/SheetFormV2_InputUploadMainWidget.h"
 #include "ComponentItems/Forms/SheetFormV2_InputUploadTextWidget.h"
+#include "ComponentItems/Forms/SheetFormMainWidget.h"
+#include "ComponentItems/Forms/SheetFormTextWidget.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
@@ -225,6 +227,10 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetFormV2_InputUploadMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetFormV2_InputUploadTextWidget"),
                                    &makeEditorSheet<SheetFormV2_InputUploadTextWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormMainWidget"),
+                                   &makeEditorSheet<SheetFormMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormTextWidget"),
+                                   &makeEditorSheet<SheetFormTextWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });

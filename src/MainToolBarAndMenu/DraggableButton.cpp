@@ -62,11 +62,13 @@ QByteArray DraggableButton::payload() const
     if (content.isEmpty())
         return mData;
     std::unique_ptr<Serializable> object(Serializable::newInstanceFromString(QString::fromUtf8(content)));
-    if (!object)
+    auto *fresh = dynamic_cast<DataItemBase *>(object.get());
+    if (!fresh)
         return mData;
-    DragContainerObject fresh;
-    fresh.append(object.release());
-    return fresh.toString().toUtf8();
+    prepareFreshComponent(fresh);
+    DragContainerObject freshContainer;
+    freshContainer.append(object.release());
+    return freshContainer.toString().toUtf8();
 }
 
 QString DraggableButton::componentLabel() const

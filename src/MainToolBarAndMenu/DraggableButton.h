@@ -9,6 +9,7 @@
 class QAbstractButton;
 class QIcon;
 class QPixmap;
+class DataItemBase;
 class DataSerializableItem;
 class Serializable;
 struct ComponentDescriptor;
@@ -68,6 +69,9 @@ protected:
     // On a tool bar or in a popup: the tool-bar look of the button's kind,
     // with the descriptor's icon.
     bool applyToolbarPreset(const ComponentDescriptor &descriptor);
+    // Completes the component that a drag or a click hands out in place of
+    // the data when it is made afresh from its kind's default content.
+    virtual void prepareFreshComponent(DataItemBase *component) const { Q_UNUSED(component) }
 
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

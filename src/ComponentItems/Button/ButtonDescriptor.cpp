@@ -7,7 +7,8 @@ namespace {
 
 const QString BUTTON_ICON = QStringLiteral(":/components/button.png");
 
-// A button tab: icon only, built by the editor's sheet of that class.
+} // namespace
+
 SheetDescriptor buttonTab(const QString &icon, const QString &sheetClass)
 {
     SheetDescriptor tab;
@@ -15,8 +16,6 @@ SheetDescriptor buttonTab(const QString &icon, const QString &sheetClass)
     tab.factory = EditorFactories::sheetFactory(sheetClass);
     return tab;
 }
-
-} // namespace
 
 ComponentDescriptor actionButtonDescriptor(const QString &name)
 {

@@ -15,3 +15,6 @@ ComponentDescriptor actionButtonDescriptor(const QString &name);
 // The buttons' look tab alone (SheetButtonMainWidget), for components that
 // hold a button core among other things.
 SheetDescriptor buttonLookTab();
+// A tab of those descriptors: the icon only, built by the editor's sheet of
+// that class.
+SheetDescriptor buttonTab(const QString &icon, const QString &sheetClass);

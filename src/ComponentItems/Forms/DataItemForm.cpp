@@ -7,6 +7,7 @@
 #include "ComponentItems/Button/ButtonStyleExchange.h"
 #include "ComponentItems/Forms/DataItemFormV2Input.h"
 #include "DatasMultiPart/LangKey.h"
+#include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "DragDrop/StyleExchangeRequest.h"
 #include "LogRecord.h"
 #include "Project/BasePage.h"
@@ -186,7 +187,15 @@ void DataItemForm::collectResources(ResourceUsageCollector *collector)
 
 ComponentDescriptor DataItemForm::descriptor() const
 {
-    return actionButtonDescriptor(QCoreApplication::translate("DataItemForm", "Form button zone"));
+    ComponentDescriptor descriptor;
+    descriptor.icon = QStringLiteral(":/components/button.png");
+    descriptor.name = QCoreApplication::translate("DataItemForm", "Form button zone");
+    descriptor.sheets = {
+        buttonTab(QStringLiteral(":/components/form.png"), QStringLiteral("SheetFormMainWidget")),
+        buttonTab(descriptor.icon, QStringLiteral("SheetButtonMainWidget")),
+        buttonTab(QStringLiteral(":/components/text.png"), QStringLiteral("SheetFormTextWidget")),
+        SharedSheetDescriptors::effect(), SharedSheetDescriptors::geometry()};
+    return descriptor;
 }
 
 void DataItemForm::exchangeStyle(StyleExchangeRequest &request)
