@@ -8,6 +8,11 @@
 #include "ComponentItems/ClassicComponents/Text/DataResponsiveText.h"
 #include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Ecwid/DataItemEcwid.h"
+#include "ComponentItems/Forms/Classic/DataItemFormCheckbox.h"
+#include "ComponentItems/Forms/Classic/DataItemFormLargeTextEdit.h"
+#include "ComponentItems/Forms/Classic/DataItemFormLineEdit.h"
+#include "ComponentItems/Forms/Classic/DataItemFormListBox.h"
+#include "ComponentItems/Forms/Classic/DataItemFormRadioBox.h"
 #include "ComponentItems/Forms/DataItemForm.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/HtmlCode/DataItemHtml.h"
@@ -97,6 +102,18 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataItemForm>(QStringLiteral("DataItemForm"));
     Serializable::initClassIdOf<DataResponsiveForm>(QStringLiteral("DataResponsiveForm"));
     Serializable::initClassIdOf<DataMultiLingualForm>(QStringLiteral("DataMultiLingualForm"));
+    // Classic form inputs.
+    Serializable::initClassIdOf<DataItemFormLineEdit>(QStringLiteral("DataItemFormLineEdit"));
+    Serializable::initClassIdOf<DataResponsiveFormLineEdit>(QStringLiteral("DataResponsiveFormLineEdit"));
+    Serializable::initClassIdOf<DataItemFormRadioBox>(QStringLiteral("DataItemFormRadioBox"));
+    Serializable::initClassIdOf<DataResponsiveFormRadioBox>(QStringLiteral("DataResponsiveFormRadioBox"));
+    Serializable::initClassIdOf<DataItemFormCheckbox>(QStringLiteral("DataItemFormCheckbox"));
+    Serializable::initClassIdOf<DataResponsiveFormCheckbox>(QStringLiteral("DataResponsiveFormCheckbox"));
+    Serializable::initClassIdOf<DataItemFormListBox>(QStringLiteral("DataItemFormListBox"));
+    Serializable::initClassIdOf<DataResponsiveFormListBox>(QStringLiteral("DataResponsiveFormListBox"));
+    Serializable::initClassIdOf<DataItemFormLargeTextEdit>(QStringLiteral("DataItemFormLargeTextEdit"));
+    Serializable::initClassIdOf<DataResponsiveFormLargeTextEdit>(
+        QStringLiteral("DataResponsiveFormLargeTextEdit"));
 
     // Code component.
     Serializable::initClassIdOf<DataItemHtml>(QStringLiteral("DataItemHtml"));

@@ -88,7 +88,9 @@ QVariantHash FormGenerationObject::templateValues() const
                                   {QStringLiteral("label_php"), PhpCodeHelpers::formatPhpString(name)},
                                   {QStringLiteral("is_mail"), input && input->isEmailInput()},
                                   {QStringLiteral("is_mandatory"), input && input->isMandatory()},
-                                  {QStringLiteral("is_file"), false}});
+                                  {QStringLiteral("is_file"), false},
+                                  {QStringLiteral("max_chars"), input ? input->postedCharLimit() : 0},
+                                  {QStringLiteral("max_bytes"), 0}});
     }
     // Texts reach the script as PHP literals only.
     QVariantHash values;
