@@ -14,6 +14,11 @@
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/Ecwid/FrameExtensibleItem.h"
 #include "ComponentItems/Ecwid/SheetEcwidMainWidget.h"
+#include "ComponentItems/Forms/Classic/SheetFormCheckboxMainWidget.h"
+#include "ComponentItems/Forms/Classic/SheetFormLargeTextEditMainWidget.h"
+#include "ComponentItems/Forms/Classic/SheetFormLineEditMainWidget.h"
+#include "ComponentItems/Forms/Classic/SheetFormListBoxMainWidget.h"
+#include "ComponentItems/Forms/Classic/SheetFormRadioBoxMainWidget.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
@@ -192,6 +197,16 @@ void registerEditorHooks()
     EditorFactories::registerSheet(QStringLiteral("SheetTextWrappingWidget"),
                                    &makeEditorSheet<SheetTextWrappingWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetLinkWidget"), &makeEditorSheet<SheetLinkWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormLineEditMainWidget"),
+                                   &makeEditorSheet<SheetFormLineEditMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormRadioBoxMainWidget"),
+                                   &makeEditorSheet<SheetFormRadioBoxMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormCheckboxMainWidget"),
+                                   &makeEditorSheet<SheetFormCheckboxMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormListBoxMainWidget"),
+                                   &makeEditorSheet<SheetFormListBoxMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormLargeTextEditMainWidget"),
+                                   &makeEditorSheet<SheetFormLargeTextEditMainWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });
