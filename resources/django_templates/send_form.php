@@ -36,7 +36,84 @@ function setMailSettings($mail)
     }
 }
 
-function zqSendMail($to, $from, $title, $message, $reply_to, &$error, $file_fields)
+// Refuses the post: the visitor is told why, and nothing is mailed.
+function zqRefuse($reason)
+{
+    echo json_encode(array('success' => false, 'message' => 'Invalid message ! (' . $reason . ')'));
+    exit;
+}
+
+// A size of php.ini ("8M", "512K", "1G") in bytes.
+function zqIniBytes($value)
+{
+    $value = trim((string) $value);
+    $bytes = (int) $value;
+    switch (strtolower(substr($value, -1))) {
+    case 'g':
+        $bytes *= 1024;
+    case 'm':
+        $bytes *= 1024;
+    case 'k':
+        $bytes *= 1024;
+    }
+    return $bytes;
+}
+
+// The number of characters of a posted text; bytes when it is not UTF-8.
+function zqCharCount($value)
+{
+    $count = preg_match_all('/./su', $value);
+    return $count === false ? strlen($value) : $count;
+}
+
+// The uploaded files moved out of PHP's upload area, removed when the
+// script ends whether the mail was sent or refused.
+$zq_moved_files = array();
+register_shutdown_function(function () {
+    global $zq_moved_files;
+    foreach ($zq_moved_files as $path) {
+        if (is_file($path)) {
+            unlink($path);
+        }
+    }
+});
+
+// The file posted under a field, checked and moved to a file of the
+// server's own naming: array(path, name), or null when the visitor chose no
+// file. A file that did not arrive whole or is too large refuses the post.
+function zqReceiveFile($field, $max_bytes)
+{
+    global $zq_moved_files;
+    if (!isset($_FILES[$field])) {
+        return null;
+    }
+    $file = $_FILES[$field];
+    if (!is_array($file) || !is_string($file['name']) || !is_int($file['error'])) {
+        zqRefuse('upload failed');
+    }
+    if ($file['error'] === UPLOAD_ERR_NO_FILE) {
+        return null;
+    }
+    if ($file['error'] === UPLOAD_ERR_INI_SIZE || $file['error'] === UPLOAD_ERR_FORM_SIZE ||
+        ($max_bytes > 0 && $file['size'] > $max_bytes)) {
+        zqRefuse('file size constraint');
+    }
+    if ($file['error'] !== UPLOAD_ERR_OK || !is_uploaded_file($file['tmp_name'])) {
+        zqRefuse('upload failed');
+    }
+    // The name the client sent is only the attachment's name.
+    $target = tempnam(sys_get_temp_dir(), substr(hash('sha256', $file['name']), 0, 32));
+    if ($target === false) {
+        zqRefuse('upload failed');
+    }
+    $zq_moved_files[] = $target;
+    if (!move_uploaded_file($file['tmp_name'], $target)) {
+        zqRefuse('upload failed');
+    }
+    return array($target, basename($file['name']));
+}
+
+function zqSendMail($to, $from, $title, $message, $reply_to, &$error, $files)
 {
     if ($to === '') {
         $error = 'No email';
@@ -68,26 +145,8 @@ function zqSendMail($to, $from, $title, $message, $reply_to, &$error, $file_fiel
     setMailSettings($mail);
     $mail->isHTML(false);
     $mail->Subject = $title;
-
-    $upload_error = '';
-    foreach ($file_fields as $field) {
-        if (!isset($_FILES[$field]) || !is_array($_FILES[$field]) || !is_string($_FILES[$field]['name'])) {
-            continue;
-        }
-        $file = $_FILES[$field];
-        // The stored file gets a name of the server's own: the name the
-        // client sent is only the attachment's name.
-        $target = tempnam(sys_get_temp_dir(), substr(hash('sha256', $file['name']), 0, 32));
-        if ($target === false) {
-            $upload_error .= "Error FileUpload (tempnam return FALSE) : " . $file['error'] . "\n";
-        } elseif (move_uploaded_file($file['tmp_name'], $target)) {
-            $mail->addAttachment($target, basename($file['name']));
-        } else {
-            $upload_error .= "Error FileUpload (move_uploaded_file return FALSE) : " . $file['error'] . "\n";
-        }
-    }
-    if ($upload_error !== '') {
-        $message .= "\n" . $upload_error;
+    foreach ($files as $file) {
+        $mail->addAttachment($file[0], $file[1]);
     }
     $mail->Body = $message;
     if (!$mail->send()) {
@@ -102,17 +161,23 @@ function zqRetrievePostParameter($key)
     return isset($_POST[$key]) && is_string($_POST[$key]) ? $_POST[$key] : '';
 }
 
+// A body over post_max_size reaches the script with nothing posted.
+$content_length = isset($_SERVER['CONTENT_LENGTH']) ? (int) $_SERVER['CONTENT_LENGTH'] : 0;
+$post_limit = zqIniBytes(ini_get('post_max_size'));
+if (empty($_POST) && empty($_FILES) && $post_limit > 0 && $content_length > $post_limit) {
+    zqRefuse('request too large');
+}
+
 $FROM = {{ FROM }};
 $TO = {{ TO }};
 $MAIL_OBJECT = {{ MAIL_OBJECT }};
 $reply_to = '';
-$file_count = 0;
-$file_fields = array();
+$files = array();
 $text = '';
 {% for field in FIELD_DEFS %}{% if field.is_file %}
-$file_fields[] = {{ field.name_php }};
-if (isset($_FILES[{{ field.name_php }}])) {
-    $file_count++;
+$file = zqReceiveFile({{ field.name_php }}, {{ field.max_bytes }});
+if ($file !== null) {
+    $files[] = $file;
 }
 {% else %}
 $value = zqRetrievePostParameter({{ field.name_php }});
@@ -122,16 +187,18 @@ if ({% if field.is_mail %}true{% else %}false{% endif %}) {
     $reply_to = $value;
 }
 if ({% if field.is_mandatory %}true{% else %}false{% endif %} && trim($value) === '') {
-    echo json_encode(array('success' => false, 'message' => 'Invalid message ! (mandatory constraint)'));
-    exit;
+    zqRefuse('mandatory constraint');
+}
+if ({{ field.max_chars }} > 0 && zqCharCount($value) > {{ field.max_chars }}) {
+    zqRefuse('max chars constraint');
 }
 $text .= $value . "\n" . "\n";
 {% endif %}{% endfor %}
-if ($text === '' && $file_count > 0) {
-    $text = 'You have ' . $file_count . ' attachments !';
+if ($text === '' && count($files) > 0) {
+    $text = 'You have ' . count($files) . ' attachments !';
 }
 
 $error = '';
-$success = zqSendMail($TO, $FROM, $MAIL_OBJECT, $text, $reply_to, $error, $file_fields);
+$success = zqSendMail($TO, $FROM, $MAIL_OBJECT, $text, $reply_to, $error, $files);
 echo json_encode(array('success' => $success, 'message' => $success ? '' : $error));
 {% endautoescape %}

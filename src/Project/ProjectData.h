@@ -82,6 +82,7 @@ public:
     ProjectFavIconSettings &favicon() { return mFavicon; }
     ProjectThirdPartyApiSettings &thirdPartyApiSettings() { return mThirdPartyApiSettings; }
     ProjectSendFormSettings &mailSettings() { return mMailSettings; }
+    const ProjectSendFormSettings &mailSettings() const { return mMailSettings; }
     ProjectDebugSettings &debugSettings() { return mDebug; }
     const ProjectDebugSettings &debugSettings() const { return mDebug; }
     VirtualFolderItem &virtualFolders() { return mVirtualFolders; }

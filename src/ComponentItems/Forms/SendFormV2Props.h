@@ -3,6 +3,8 @@
 #include "ComponentItems/HtmlCode/HtmlCode.h"
 #include "WebSynchronization/FormV2SyncInstance.h"
 
+class Project;
+
 // The send settings of a second-generation form: sender, recipients and
 // subject (each empty for the project's default), standard or custom
 // sending with the custom script's PHP, and the form's publication record
@@ -17,6 +19,11 @@ public:
     QString &fieldFrom() { return mFieldFrom; }
     QString &fieldTo() { return mFieldTo; }
     QString &fieldMailObject() { return mFieldMailObject; }
+    // The values the form's script uses: the form's own, or the project's
+    // default when the form leaves it empty.
+    QString mailFrom(const Project &project) const;
+    QString mailTo(const Project &project) const;
+    QString mailObject(const Project &project) const;
     SendType sendType() const { return static_cast<SendType>(mTypeSend); }
     void setSendType(SendType type) { mTypeSend = static_cast<int>(type); }
     HtmlCode &customPhp() { return mCustomPhp; }
