@@ -5,10 +5,11 @@
 // send button's link and waits for the page's message. Mode "empty" leaves
 // the mandatory e-mail empty and reports whether the page posted it and
 // whether the field reports its missing value; then posts the form's fields
-// by hand with the e-mail empty and reports the script's answer. Last, every
+// by hand, once with the e-mail empty and once with an e-mail longer than
+// the field's limit, and reports the script's answers. Last, every
 // console error, page error and failed request. Prints one JSON object:
 // {"problems", "placeholder", "message", "messageClass", "posted",
-// "valueMissing", "emptyAnswer"}.
+// "valueMissing", "emptyAnswer", "longAnswer"}.
 // Usage:
 //   node classic_form_page.js <page url> <fresh user data folder> <send|empty>
 // The browser is set up by page_browser.js.
@@ -59,6 +60,7 @@ async function main() {
                 return answer.text();
             }, button, email);
             result.emptyAnswer = await post('');
+            result.longAnswer = await post('a'.repeat(90) + '@x.test');
         }
         await page.close();
     } finally {

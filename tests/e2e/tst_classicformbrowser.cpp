@@ -45,7 +45,7 @@ private slots:
     void formScriptIsValidPhp();
     void pageCarriesTheFormSettings();
     void browserSendsTheFilledForm();
-    void anEmptyMandatoryFieldIsNotSent();
+    void emptyOrOverlongFieldsAreNotSent();
 
 private:
     QString sendmail() const { return mMail.path() + "/sendmail.sh"; }
@@ -179,7 +179,7 @@ void TestClassicFormBrowser::browserSendsTheFilledForm()
         QVERIFY2(mail.contains(QLatin1String(part)), qPrintable(mail));
 }
 
-void TestClassicFormBrowser::anEmptyMandatoryFieldIsNotSent()
+void TestClassicFormBrowser::emptyOrOverlongFieldsAreNotSent()
 {
     PhpServer server(mSite, {"sendmail_path=" + sendmail()});
     QVERIFY(server.isStarted());
@@ -192,6 +192,9 @@ void TestClassicFormBrowser::anEmptyMandatoryFieldIsNotSent()
     QCOMPARE(result.value("valueMissing").toBool(), true);
     QCOMPARE(result.value("emptyAnswer").toString(),
              QStringLiteral("{\"success\":false,\"message\":\"Invalid message ! (mandatory constraint)\"}"));
+    // The stored page limits the e-mail to 80 characters.
+    QCOMPARE(result.value("longAnswer").toString(),
+             QStringLiteral("{\"success\":false,\"message\":\"Invalid message ! (max chars constraint)\"}"));
     QVERIFY(!QFileInfo::exists(mailFile()));
 }
 
