@@ -3,8 +3,6 @@
 #include "ComponentItems/Forms/FormInputId.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "HTMLUtils.h"
-#include "SContext.h"
-#include "WebSynchronization/GenerationPage/CssBlock.h"
 
 #include <QCoreApplication>
 
@@ -19,22 +17,6 @@ QByteArray DataItemFormCheckbox::defaultContent(const LangKey &key) const
 {
     return defaultContentWithText(key,
                                   QCoreApplication::translate("DataItemFormCheckbox", "My default checkbox"));
-}
-
-void DataItemFormCheckbox::sync()
-{
-    ClassicFormInput::sync();
-    context().sync(QStringLiteral("text_properties"), mTextProperties);
-}
-
-void DataItemFormCheckbox::writeScreenCss(CssBlock &block, const DataResponsiveComp &record)
-{
-    writeLabelSizeCss(block, record);
-}
-
-void DataItemFormCheckbox::writeGeneralCss(CssBlock &block) const
-{
-    writeLabelCss(block);
 }
 
 QString DataItemFormCheckbox::elementHtml(const QString &text) const

@@ -3,8 +3,6 @@
 #include "ComponentItems/Forms/FormInputId.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "HTMLUtils.h"
-#include "SContext.h"
-#include "WebSynchronization/GenerationPage/CssBlock.h"
 
 #include <QCoreApplication>
 
@@ -19,22 +17,6 @@ QByteArray DataItemFormRadioBox::defaultContent(const LangKey &key) const
 {
     return defaultContentWithText(
         key, QCoreApplication::translate("DataItemFormRadioBox", "My default radio button"));
-}
-
-void DataItemFormRadioBox::sync()
-{
-    ClassicFormInput::sync();
-    context().sync(QStringLiteral("text_properties"), mTextProperties);
-}
-
-void DataItemFormRadioBox::writeScreenCss(CssBlock &block, const DataResponsiveComp &record)
-{
-    writeLabelSizeCss(block, record);
-}
-
-void DataItemFormRadioBox::writeGeneralCss(CssBlock &block) const
-{
-    writeLabelCss(block);
 }
 
 QString DataItemFormRadioBox::elementHtml(const QString &text) const
