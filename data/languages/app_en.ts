@@ -818,6 +818,49 @@
     </message>
 </context>
 <context>
+    <name>DataItemFormCheckbox</name>
+    <message>
+        <source>FormCheckbox zone</source>
+        <translation>Form check box (classic)</translation>
+    </message>
+    <message>
+        <source>My default checkbox</source>
+        <translation>My default check box</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormLargeTextEdit</name>
+    <message>
+        <source>FormLargeTextEdit zone</source>
+        <translation>Form text area (classic)</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormLineEdit</name>
+    <message>
+        <source>FormLineEdit zone</source>
+        <translation>Form text field (classic)</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormListBox</name>
+    <message>
+        <source>FormListBox zone</source>
+        <translation>Form drop-down list (classic)</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormRadioBox</name>
+    <message>
+        <source>FormRadioBox zone</source>
+        <translation>Form radio button (classic)</translation>
+    </message>
+    <message>
+        <source>My default radio button</source>
+        <translation>My default radio button</translation>
+    </message>
+</context>
+<context>
     <name>DataItemGallery</name>
     <message>
         <source>Gallery zone</source>
@@ -1727,6 +1770,63 @@
     </message>
 </context>
 <context>
+    <name>LinkSendFormCustomWidget</name>
+    <message>
+        <source>Edit form php</source>
+        <translation>Edit the form's PHP</translation>
+    </message>
+</context>
+<context>
+    <name>LinkSendFormStandardWidget</name>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Mail object</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>From placeholder</source>
+        <translation>Sender address</translation>
+    </message>
+    <message>
+        <source>To placeholder</source>
+        <translation>Recipient addresses, separated by ;</translation>
+    </message>
+    <message>
+        <source>Mail subject placeholder</source>
+        <translation>Mail subject</translation>
+    </message>
+</context>
+<context>
+    <name>LinkSendFormWidget</name>
+    <message>
+        <source>Choose below form variable available in your page</source>
+        <translation>Choose the form fields of the page that the mail carries:</translation>
+    </message>
+    <message>
+        <source>Standard send</source>
+        <translation>Standard sending</translation>
+    </message>
+    <message>
+        <source>Custom send</source>
+        <translation>Custom sending</translation>
+    </message>
+    <message>
+        <source>Success message</source>
+        <translation>Success message</translation>
+    </message>
+    <message>
+        <source>No valid form fields found !</source>
+        <translation>No named form field on this page.</translation>
+    </message>
+</context>
+<context>
     <name>LinkWidget</name>
     <message>
         <source>Do nothing</source>
@@ -1967,6 +2067,52 @@
     <message>
         <source>By clicking on menu</source>
         <translation>On click</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormInputMainWidget</name>
+    <message>
+        <source>Name input description</source>
+        <translation>The name under which the field is sent: lower-case letters, digits and underscores.</translation>
+    </message>
+    <message>
+        <source>Input html name</source>
+        <translation>Field name</translation>
+    </message>
+    <message>
+        <source>Field is mandatory</source>
+        <translation>Field is mandatory</translation>
+    </message>
+    <message>
+        <source>Input max chars</source>
+        <translation>Maximum number of characters</translation>
+    </message>
+    <message>
+        <source>Label input</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Placeholder content</source>
+        <translation>Placeholder text</translation>
+    </message>
+    <message>
+        <source>text properties</source>
+        <translation>Text properties</translation>
+    </message>
+    <message>
+        <source>Input is an email</source>
+        <translation>The field holds an e-mail address</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormListBoxMainWidget</name>
+    <message>
+        <source>Fill below list elements in each line</source>
+        <translation>List entries, one per line (label|value)</translation>
+    </message>
+    <message>
+        <source>Elem 1 ...</source>
+        <translation>Entry 1 ...</translation>
     </message>
 </context>
 <context>

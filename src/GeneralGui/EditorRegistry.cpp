@@ -27,6 +27,11 @@
 #include "ComponentItems/Forms/SheetFormV2_InputUploadTextWidget.h"
 #include "ComponentItems/Forms/SheetFormMainWidget.h"
 #include "ComponentItems/Forms/SheetFormTextWidget.h"
+#include "ComponentItems/Forms/Classic/SheetFormCheckboxMainWidget.h"
+#include "ComponentItems/Forms/Classic/SheetFormLargeTextEditMainWidget.h"
+#include "ComponentItems/Forms/Classic/SheetFormLineEditMainWidget.h"
+#include "ComponentItems/Forms/Classic/SheetFormListBoxMainWidget.h"
+#include "ComponentItems/Forms/Classic/SheetFormRadioBoxMainWidget.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
@@ -231,6 +236,16 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetFormMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetFormTextWidget"),
                                    &makeEditorSheet<SheetFormTextWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormLineEditMainWidget"),
+                                   &makeEditorSheet<SheetFormLineEditMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormRadioBoxMainWidget"),
+                                   &makeEditorSheet<SheetFormRadioBoxMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormCheckboxMainWidget"),
+                                   &makeEditorSheet<SheetFormCheckboxMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormListBoxMainWidget"),
+                                   &makeEditorSheet<SheetFormListBoxMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormLargeTextEditMainWidget"),
+                                   &makeEditorSheet<SheetFormLargeTextEditMainWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });

@@ -8,6 +8,11 @@
 #include "ComponentItems/ClassicComponents/Text/DataResponsiveText.h"
 #include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Ecwid/DataItemEcwid.h"
+#include "ComponentItems/Forms/Classic/DataItemFormCheckbox.h"
+#include "ComponentItems/Forms/Classic/DataItemFormLargeTextEdit.h"
+#include "ComponentItems/Forms/Classic/DataItemFormLineEdit.h"
+#include "ComponentItems/Forms/Classic/DataItemFormListBox.h"
+#include "ComponentItems/Forms/Classic/DataItemFormRadioBox.h"
 #include "ComponentItems/Forms/DataItemForm.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputLargeText.h"
 #include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
@@ -122,6 +127,18 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataItemFormV2_InputSwitch>(QStringLiteral("DataItemFormV2_InputSwitch"));
     Serializable::initClassIdOf<DataItemFormV2_InputRadio>(QStringLiteral("DataItemFormV2_InputRadio"));
     Serializable::initClassIdOf<DataItemFormV2_InputUpload>(QStringLiteral("DataItemFormV2_InputUpload"));
+    // Classic form inputs.
+    Serializable::initClassIdOf<DataItemFormLineEdit>(QStringLiteral("DataItemFormLineEdit"));
+    Serializable::initClassIdOf<DataResponsiveFormLineEdit>(QStringLiteral("DataResponsiveFormLineEdit"));
+    Serializable::initClassIdOf<DataItemFormRadioBox>(QStringLiteral("DataItemFormRadioBox"));
+    Serializable::initClassIdOf<DataResponsiveFormRadioBox>(QStringLiteral("DataResponsiveFormRadioBox"));
+    Serializable::initClassIdOf<DataItemFormCheckbox>(QStringLiteral("DataItemFormCheckbox"));
+    Serializable::initClassIdOf<DataResponsiveFormCheckbox>(QStringLiteral("DataResponsiveFormCheckbox"));
+    Serializable::initClassIdOf<DataItemFormListBox>(QStringLiteral("DataItemFormListBox"));
+    Serializable::initClassIdOf<DataResponsiveFormListBox>(QStringLiteral("DataResponsiveFormListBox"));
+    Serializable::initClassIdOf<DataItemFormLargeTextEdit>(QStringLiteral("DataItemFormLargeTextEdit"));
+    Serializable::initClassIdOf<DataResponsiveFormLargeTextEdit>(
+        QStringLiteral("DataResponsiveFormLargeTextEdit"));
 
     // Code component.
     Serializable::initClassIdOf<DataItemHtml>(QStringLiteral("DataItemHtml"));

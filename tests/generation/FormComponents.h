@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ComponentItems/Forms/DataItemFormInput.h"
+#include "ComponentItems/Forms/Classic/DataItemFormLineEdit.h"
 #include "DatasMultiPart/BasePageData.h"
 #include "LinkModel/EntityLink.h"
 #include "LinkModel/EntityLinkSendForm.h"
@@ -37,30 +37,10 @@ public:
     EntityLink link;
 };
 
-// A classic one-line input.
-class LineEditInput : public DataItemFormInput
-{
-    S_OBJECT(LineEditInput)
-public:
-    DatasResponsiveObject *responsiveData(const ScreenKey &key) override { return mResp.get(key); }
-    void removeScreen(const ScreenResponsive &screen) override { mResp.remove(screen); }
-    void sync() override
-    {
-        DataItemFormInput::sync();
-        SContext &c = context();
-        c.sync(QStringLiteral("resp"), mResp);
-        c.sync(QStringLiteral("type_input_text"), mTypeInputText);
-    }
-
-private:
-    DatasResponsive<DataResponsiveComp> mResp;
-};
-
 inline void registerFormComponents()
 {
     registerTestComponents();
     Serializable::initClassIdOf<SendButtonComponent>(QStringLiteral("SendButtonComponent"));
-    Serializable::initClassIdOf<LineEditInput>(QStringLiteral("LineEditInput"));
 }
 
 // Puts a send button posting the fields onto the page; its link.
@@ -74,10 +54,10 @@ inline EntityLinkSendForm *addSendButton(BasePage *page, const QString &sendButt
 }
 
 // Puts an input of that name onto the page.
-inline LineEditInput *addInput(BasePage *page, const QString &name, bool email = false,
-                               bool mandatory = false)
+inline DataItemFormLineEdit *addInput(BasePage *page, const QString &name, bool email = false,
+                                      bool mandatory = false)
 {
-    auto *input = new LineEditInput;
+    auto *input = new DataItemFormLineEdit;
     input->setInputName(name);
     input->setTextInputType(email ? DataItemFormInput::TextInputType::Email
                                   : DataItemFormInput::TextInputType::Plain);

@@ -7,6 +7,7 @@
 #include "Controls/Link/TypeLightBox/TypeCustomImgLightBoxWidget.h"
 #include "Controls/Link/TypeMail/MailWidget.h"
 #include "Controls/Link/TypePage/PageWidget.h"
+#include "Controls/Link/TypeSendForm/LinkSendFormWidget.h"
 #include "Controls/Link/TypeSwitchLang/SwitchLangWidget.h"
 #include "Controls/Link/TypeUrl/WWW_Widget.h"
 #include "Controls/StackedWidget/StackedWidget.h"
@@ -62,7 +63,7 @@ BaseLinkWidget *SecondaryLinkWidget::createEditor(int type)
     case LINK_SWITCH_LANG:
         return new SwitchLangWidget(this);
     case LINK_SEND_FORM:
-        return new KeptTargetLinkWidget(this, QStringLiteral("EntityLinkSendForm"));
+        return new LinkSendFormWidget(this);
     default:
         return new BaseLinkWidget(this);
     }

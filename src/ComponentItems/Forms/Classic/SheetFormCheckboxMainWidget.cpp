@@ -1,0 +1,9 @@
+#include "SheetFormCheckboxMainWidget.h"
+
+SheetFormCheckboxMainWidget::SheetFormCheckboxMainWidget(QWidget *parent) : SheetFormInputMainWidget(parent)
+{
+    addLabelRow();
+    addMandatoryRow();
+    addTextPropertiesRow();
+    finishLayout();
+}

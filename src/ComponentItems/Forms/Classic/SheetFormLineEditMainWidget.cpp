@@ -1,0 +1,10 @@
+#include "SheetFormLineEditMainWidget.h"
+
+SheetFormLineEditMainWidget::SheetFormLineEditMainWidget(QWidget *parent) : SheetFormInputMainWidget(parent)
+{
+    addMandatoryRow();
+    addEmailRow();
+    addMaxCharsRow();
+    addPlaceholderRow();
+    finishLayout();
+}

@@ -1,0 +1,9 @@
+#include "SheetFormRadioBoxMainWidget.h"
+
+SheetFormRadioBoxMainWidget::SheetFormRadioBoxMainWidget(QWidget *parent) : SheetFormInputMainWidget(parent)
+{
+    addLabelRow();
+    addMandatoryRow();
+    addTextPropertiesRow();
+    finishLayout();
+}

@@ -1,0 +1,76 @@
+// Loads a published page holding a classic form in headless Chromium and
+// reports the placeholder of its "email" field. Mode "send" fills the
+// fields (e-mail, the radio button "size", the check box "news", the
+// option "b" of the list "color", the text area "message"), clicks the
+// send button's link and waits for the page's message. Mode "empty" leaves
+// the mandatory e-mail empty and reports whether the page posted it and
+// whether the field reports its missing value; then posts the form's fields
+// by hand, once with the e-mail empty and once with an e-mail longer than
+// the field's limit, and reports the script's answers. Last, every
+// console error, page error and failed request. Prints one JSON object:
+// {"problems", "placeholder", "message", "messageClass", "posted",
+// "valueMissing", "emptyAnswer", "longAnswer"}.
+// Usage:
+//   node classic_form_page.js <page url> <fresh user data folder> <send|empty>
+// The browser is set up by page_browser.js.
+'use strict';
+const {launchBrowser, watchedPage} = require('./page_browser');
+
+async function main() {
+    const [url, userDataDir, mode] = process.argv.slice(2);
+    if (!url || !userDataDir || !mode) {
+        console.log('usage: classic_form_page.js <page url> <user data folder> <send|empty>');
+        return 2;
+    }
+    const browser = await launchBrowser(userDataDir);
+    const result = {problems: []};
+    try {
+        const page = await watchedPage(browser, result.problems);
+        await page.setViewport({width: 1200, height: 800, deviceScaleFactor: 1});
+        await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        result.placeholder = await page.$eval('[name=email]', (element) => element.getAttribute('placeholder'));
+        const button = await page.$eval('a[href^="javascript:TrvoForm.send("]', (element) =>
+            element.getAttribute('href').replace(/^javascript:TrvoForm\.send\('([^']*)'\)$/, '$1'));
+        if (mode === 'send') {
+            await page.type('[name=email]', 'bob@x.test');
+            await page.$eval('[name=size]', (element) => element.click());
+            await page.$eval('[name=news]', (element) => element.click());
+            await page.select('[name=color]', 'b');
+            await page.type('[name=message]', 'Hello');
+            await page.$eval('a[href^="javascript:TrvoForm.send("]', (element) => element.click());
+            await page.waitForFunction(() => {
+                const box = document.getElementById('trvo-form-message');
+                return box && box.textContent !== '';
+            }, {timeout: 60000});
+            Object.assign(result, await page.$eval('#trvo-form-message', (box) => ({
+                message: box.textContent,
+                messageClass: box.className,
+            })));
+        } else {
+            Object.assign(result, await page.evaluate((id) => ({
+                posted: TrvoForm.send(id),
+                valueMissing: document.querySelector('[name=email]').validity.valueMissing,
+            }), button));
+            const post = (email) => page.evaluate(async (id, value) => {
+                const data = new FormData();
+                for (const name of TrvoForm.settings(id).fields)
+                    data.set(name, 'x');
+                data.set('email', value);
+                const answer = await fetch(TrvoForm.settings(id).url, {method: 'POST', body: data});
+                return answer.text();
+            }, button, email);
+            result.emptyAnswer = await post('');
+            result.longAnswer = await post('a'.repeat(90) + '@x.test');
+        }
+        await page.close();
+    } finally {
+        await browser.close();
+    }
+    console.log(JSON.stringify(result));
+    return 0;
+}
+
+main().then((code) => process.exit(code), (error) => {
+    console.log(String(error));
+    process.exit(1);
+});

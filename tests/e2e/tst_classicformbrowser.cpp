@@ -1,0 +1,202 @@
+#include "AppTestMain.h"
+#include "ComponentItems/Button/DataItemButton.h"
+#include "ComponentItems/Forms/Classic/DataMultiLingualFormInput.h"
+#include "ComponentItems/Forms/DataItemFormInput.h"
+#include "FileUtils.h"
+#include "LinkModel/EntityLinkSendForm.h"
+#include "LinkModel/EntityLinkType.h"
+#include "LocalPublicationFixture.h"
+#include "PageScript.h"
+#include "PhpServer.h"
+#include "Project/Page.h"
+#include "ProjectTestHelpers.h"
+
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+// The site's contact page, replaced by a page of classic inputs as an older
+// version stored it.
+const QString CONTACT = QStringLiteral("618f8a40e84c4a8b8001de271152b17f");
+const QStringList FIELDS{"email", "size", "news", "color", "message"};
+const QString SUCCESS = QStringLiteral("Merci <b>!</b>");
+const QString PLACEHOLDER = QStringLiteral("a\"b<c");
+
+QString fileText(const QString &path)
+{
+    return QString::fromUtf8(FileUtils::readFileContent(path));
+}
+
+} // namespace
+
+// A classic form, its five inputs read from a stored page and a classic
+// button sending them, published locally and used in headless Chromium
+// against the form's script served by PHP with a mail-capturing sendmail.
+class TestClassicFormBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void formScriptIsValidPhp();
+    void pageCarriesTheFormSettings();
+    void browserSendsTheFilledForm();
+    void emptyOrOverlongFieldsAreNotSent();
+
+private:
+    QString sendmail() const { return mMail.path() + "/sendmail.sh"; }
+    QString mailFile() const { return mMail.path() + "/mail.eml"; }
+    PageScriptRun showContact(PhpServer &server, const QString &mode) const
+    {
+        return runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("classic_form_page.js"),
+                             server.url(mPage), {mode});
+    }
+
+    ScopedHome mHome;
+    QTemporaryDir mStaging;
+    QTemporaryDir mProjectDir;
+    QTemporaryDir mLocal;
+    QTemporaryDir mMail;
+    std::unique_ptr<Project> mProject;
+    QString mSite;
+    // The published contact page, relative to the site.
+    QString mPage;
+};
+
+void TestClassicFormBrowser::initTestCase()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mStaging.path()));
+    const QString stored = mStaging.path() + "/pages/" + CONTACT + ".xml";
+    QVERIFY(QFile::remove(stored) && QFile::copy(QFINDTESTDATA("../data/forms/classic_inputs.xml"), stored));
+    mProject = openForLocalPublication(mStaging.path(), mProjectDir, mLocal.path());
+    QVERIFY(mProject);
+    Page *contact = nullptr;
+    for (Page *page : mProject->pages()) {
+        if (page->uid() == CONTACT)
+            contact = page;
+    }
+    QVERIFY(contact);
+    const QList<DataItemFormInput *> inputs = contact->formInputItems();
+    QCOMPARE(inputs.size(), FIELDS.size());
+    for (const QString &code : mProject->langSettings().activeLanguageCodes())
+        static_cast<DataMultiLingualFormInput *>(inputs.first()->multilingualData(LangKey(code)))
+            ->setText(PLACEHOLDER);
+
+    // A classic button as an older version stored it, made to send the five fields.
+    auto *button = dynamic_cast<DataItemButton *>(Serializable::newInstanceFromString(
+        fileText(QFINDTESTDATA("../data/buttons/classic_glossy_button.xml"))));
+    QVERIFY(button);
+    auto *target = new EntityLinkSendForm;
+    target->sendProperties().setSelectedInputs(FIELDS);
+    target->sendProperties().setTypeSend(LinkSendFormProps::SendType::Standard);
+    target->sendProperties().setFieldTo(QStringLiteral("shop@example.test"));
+    for (const QString &code : mProject->langSettings().activeLanguageCodes())
+        target->multilingual().get(LangKey(code))->setSuccessMessage(SUCCESS);
+    button->link().setType(LINK_SEND_FORM);
+    button->link().setTarget(target);
+    contact->pageData()->items().append(button);
+    contact->setModified();
+    QString error;
+    QVERIFY2(contact->save(&error), qPrintable(error));
+
+    mSite = publishLocalSite(mProject.get());
+    QVERIFY(!mSite.isEmpty());
+    QDirIterator pages(mSite, {"*.html"}, QDir::Files, QDirIterator::Subdirectories);
+    while (pages.hasNext() && mPage.isEmpty()) {
+        const QString path = pages.next();
+        if (fileText(path).contains(QStringLiteral("TrvoForm.send(")))
+            mPage = QDir(mSite).relativeFilePath(path);
+    }
+    QVERIFY2(!mPage.isEmpty(), "no published page sends the form");
+
+    QVERIFY(FileUtils::writeFileContent(sendmail(), "#!/bin/sh\ncat > '" + mailFile().toUtf8() + "'\n"));
+    QVERIFY(QFile::setPermissions(sendmail(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+}
+
+void TestClassicFormBrowser::formScriptIsValidPhp()
+{
+    QDirIterator scripts(mSite + "trvo_res/generated/php", {"form.php"}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    QStringList found;
+    while (scripts.hasNext())
+        found << scripts.next();
+    QCOMPARE(found.size(), 1);
+    QProcess php;
+    php.setProcessChannelMode(QProcess::MergedChannels);
+    php.start(QStringLiteral("php"), {"-l", found.first()});
+    QVERIFY(php.waitForFinished(180000));
+    QVERIFY2(php.exitCode() == 0, php.readAll().constData());
+}
+
+void TestClassicFormBrowser::pageCarriesTheFormSettings()
+{
+    const QString html = fileText(mSite + mPage);
+    const QRegularExpressionMatch link =
+        QRegularExpression(QStringLiteral("href=\"javascript:TrvoForm\\.send\\('([^']+)'\\)\"")).match(html);
+    QVERIFY2(link.hasMatch(), qPrintable(html));
+    const QString id = link.captured(1);
+    QVERIFY(html.contains(QStringLiteral("trvo-form.js")));
+    const QRegularExpressionMatch init =
+        QRegularExpression(QStringLiteral("TrvoForm\\.init\\((\\{.*?\\})\\s*\\);"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(html);
+    QVERIFY2(init.hasMatch(), qPrintable(html));
+    QJsonParseError parsing;
+    const QJsonDocument settings = QJsonDocument::fromJson(init.captured(1).toUtf8(), &parsing);
+    QVERIFY2(settings.isObject(), qPrintable(parsing.errorString() + "\n" + init.captured(1)));
+    const QJsonObject form = settings.object().value(id).toObject();
+    QVERIFY2(form.value("url").toString().endsWith("trvo_res/generated/php/" + id + "/form.php"),
+             qPrintable(id + "\n" + init.captured(1)));
+    QCOMPARE(form.value("fields").toArray(), QJsonArray::fromStringList(FIELDS));
+    QCOMPARE(form.value("success_message").toString(), SUCCESS);
+    QVERIFY(QFileInfo::exists(mSite + "trvo_res/generated/php/" + id + "/form.php"));
+}
+
+void TestClassicFormBrowser::browserSendsTheFilledForm()
+{
+    PhpServer server(mSite, {"sendmail_path=" + sendmail()});
+    QVERIFY(server.isStarted());
+    QFile::remove(mailFile());
+    const PageScriptRun page = showContact(server, QStringLiteral("send"));
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QJsonObject &result = page.result;
+    QVERIFY2(result.value("problems").toArray().isEmpty(), page.output.constData());
+    QCOMPARE(result.value("placeholder").toString(), PLACEHOLDER);
+    QCOMPARE(result.value("message").toString(), SUCCESS);
+    QCOMPARE(result.value("messageClass").toString(), QStringLiteral("trvo-form-message-success"));
+    const QString mail = fileText(mailFile()).replace("\r\n", "\n");
+    for (const char *part :
+         {"email\n---------------\nbob@x.test\n\n", "size\n---------------\nSmall\n\n",
+          "news\n---------------\non\n\n", "color\n---------------\nb\n\n",
+          "message\n---------------\nHello\n\n", "Reply-To: bob@x.test", "To: shop@example.test"})
+        QVERIFY2(mail.contains(QLatin1String(part)), qPrintable(mail));
+}
+
+void TestClassicFormBrowser::emptyOrOverlongFieldsAreNotSent()
+{
+    PhpServer server(mSite, {"sendmail_path=" + sendmail()});
+    QVERIFY(server.isStarted());
+    QFile::remove(mailFile());
+    const PageScriptRun page = showContact(server, QStringLiteral("empty"));
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QJsonObject &result = page.result;
+    QVERIFY2(result.value("problems").toArray().isEmpty(), page.output.constData());
+    QCOMPARE(result.value("posted").toBool(), false);
+    QCOMPARE(result.value("valueMissing").toBool(), true);
+    QCOMPARE(result.value("emptyAnswer").toString(),
+             QStringLiteral("{\"success\":false,\"message\":\"Invalid message ! (mandatory constraint)\"}"));
+    // The stored page limits the e-mail to 80 characters.
+    QCOMPARE(result.value("longAnswer").toString(),
+             QStringLiteral("{\"success\":false,\"message\":\"Invalid message ! (max chars constraint)\"}"));
+    QVERIFY(!QFileInfo::exists(mailFile()));
+}
+
+APP_TEST_MAIN(TestClassicFormBrowser)
+#include "tst_classicformbrowser.moc"
