@@ -89,6 +89,7 @@ QList<FormGenerationObject::ScriptField> FormGenerationObject::classicFields() c
         field.label = name;
         field.isMail = input && input->isEmailInput();
         field.isMandatory = input && input->isMandatory();
+        field.maxChars = input ? input->postedCharLimit() : 0;
         fields.append(field);
     }
     return fields;
@@ -110,15 +111,6 @@ bool FormGenerationObject::renderStandardScript(GenerationOutputs &outputs, cons
                         {QStringLiteral("is_file"), field.isFile},
                         {QStringLiteral("max_chars"), QString::number(field.maxChars)},
                         {QStringLiteral("max_bytes"), QString::number(field.maxBytes)}});
-        fields.append(QVariantMap{{QStringLiteral("name"), name},
-                                  {QStringLiteral("label"), name},
-                                  {QStringLiteral("name_php"), PhpCodeHelpers::formatPhpString(name)},
-                                  {QStringLiteral("label_php"), PhpCodeHelpers::formatPhpString(name)},
-                                  {QStringLiteral("is_mail"), input && input->isEmailInput()},
-                                  {QStringLiteral("is_mandatory"), input && input->isMandatory()},
-                                  {QStringLiteral("is_file"), false},
-                                  {QStringLiteral("max_chars"), input ? input->postedCharLimit() : 0},
-                                  {QStringLiteral("max_bytes"), 0}});
     }
     // Texts reach the script as PHP literals only.
     QVariantHash values;

@@ -112,20 +112,13 @@ void DataItemFormV2_InputUpload::generateHtml(ItemGenerationContext *context)
     DataItemBase::generateHtml(context);
     writeUploadSizeBoxCss(context->globalBlocks().block(0));
 
-    const qint64 bytes = std::llround(limit * 1024 * 1024);
+    const qint64 bytes = maxUploadBytes();
     const QString input = QStringLiteral("<input type='file' data-uuid-form=\"") + formIdentifierValue(form) +
                           QStringLiteral("\" data-max-upload=\"%1\" ").arg(bytes) + requiredAttribute() +
                           QStringLiteral(" ") + QStringLiteral("onchange=\"TrvoFormV2.changeInputFile('") +
                           name + QStringLiteral("')\" ") +
                           QStringLiteral("value=\"\" class=' trvo-form-input trvo-form-input-file' name=\"") +
                           name + QStringLiteral("\"  ") + QStringLiteral("/>");
-    const qint64 bytes = maxUploadBytes();
-    const QString input =
-        QStringLiteral("<input type='file' data-uuid-form=\"") + (form ? form->uuidSendButton() : QString()) +
-        QStringLiteral("\" data-max-upload=\"%1\" ").arg(bytes) + requiredAttribute() + QStringLiteral(" ") +
-        QStringLiteral("onchange=\"TrvoFormV2.changeInputFile('") + name + QStringLiteral("')\" ") +
-        QStringLiteral("value=\"\" class=' trvo-form-input trvo-form-input-file' name=\"") + name +
-        QStringLiteral("\"  ") + QStringLiteral("/>");
     const QString sizeBox = QStringLiteral("<div class='trvo-input-field-label-wrap'><div "
                                            "class='trvo-input-field-label' data-label-placeholder='") +
                             limitText + QStringLiteral("'>") + limitText + QStringLiteral("</div></div>");
