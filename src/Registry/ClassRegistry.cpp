@@ -21,9 +21,6 @@
 #include "ComponentItems/Forms/DataItemFormV2_InputRadio.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputSwitch.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputUpload.h"
-#include "ComponentItems/Forms/DataItemFormV2_InputUpload.h"
-#include "ComponentItems/Forms/DataItemFormV2_InputLargeText.h"
-#include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/HtmlCode/DataItemHtml.h"
 #include "ComponentItems/IconFa/DataItemIconFa.h"
@@ -126,7 +123,6 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataItemFormV2_InputCheckBox>(QStringLiteral("DataItemFormV2_InputCheckBox"));
     Serializable::initClassIdOf<DataItemFormV2_InputSwitch>(QStringLiteral("DataItemFormV2_InputSwitch"));
     Serializable::initClassIdOf<DataItemFormV2_InputRadio>(QStringLiteral("DataItemFormV2_InputRadio"));
-    Serializable::initClassIdOf<DataItemFormV2_InputUpload>(QStringLiteral("DataItemFormV2_InputUpload"));
     // Classic form inputs.
     Serializable::initClassIdOf<DataItemFormLineEdit>(QStringLiteral("DataItemFormLineEdit"));
     Serializable::initClassIdOf<DataResponsiveFormLineEdit>(QStringLiteral("DataResponsiveFormLineEdit"));
