@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Learn more link</source>
-        <translation>&quot;Learn more&quot; link</translation>
+        <translation>"Learn more" link</translation>
     </message>
     <message>
         <source>Localized messages</source>
@@ -504,7 +504,7 @@
     </message>
     <message>
         <source>Title learn more</source>
-        <translation>&quot;Learn more&quot; text</translation>
+        <translation>"Learn more" text</translation>
     </message>
     <message>
         <source>banner color</source>
@@ -537,8 +537,8 @@
         <translation>Allow a login without encryption when this server refuses TLS</translation>
     </message>
     <message>
-        <source>Empty: the system&apos;s certificate authorities</source>
-        <translation>Empty: the system&apos;s certificate authorities</translation>
+        <source>Empty: the system's certificate authorities</source>
+        <translation>Empty: the system's certificate authorities</translation>
     </message>
     <message>
         <source>Ftp host</source>
@@ -594,7 +594,7 @@
     </message>
     <message>
         <source>Website Internet adress</source>
-        <translation>Website&apos;s Internet address</translation>
+        <translation>Website's Internet address</translation>
     </message>
 </context>
 <context>
@@ -743,121 +743,6 @@
     <message>
         <source>PREVIEW MODE !,You have to publish to send forms !</source>
         <translation>PREVIEW MODE! Publish the site to send forms.</translation>
-    </message>
-</context>
-<context>
-    <name>DataItemFormV2_InputLargeText</name>
-    <message>
-        <source>FormV2 Large text zone</source>
-        <translation>Multi-line text field</translation>
-    <name>DataItemFormV2_InputCheckBox</name>
-    <message>
-        <source>FormV2_CheckBox zone</source>
-        <translation>Check box</translation>
-    </message>
-    <message>
-        <source>Label of my input field</source>
-        <translation>Label of my input field</translation>
-    </message>
-    <message>
-        <source>My value placeholder</source>
-        <translation>My value placeholder</translation>
-    </message>
-</context>
-<context>
-    <name>DataItemFormV2_LineEdit</name>
-    <message>
-        <source>FormV2_LineEdit zone</source>
-        <translation>Text field</translation>
-        <source>My value default</source>
-        <translation>My choice</translation>
-    </message>
-</context>
-<context>
-    <name>DataItemFormV2_InputRadio</name>
-    <message>
-        <source>FormV2 Radio zone</source>
-        <translation>Radio button</translation>
-    </message>
-    <message>
-        <source>Label of my input field</source>
-        <translation>Label of my input field</translation>
-    </message>
-    <message>
-        <source>My value placeholder</source>
-        <translation>My value placeholder</translation>
-    <name>DataItemFormV2_InputSelect</name>
-    <message>
-        <source>FormV2 select zone</source>
-        <translation>Form drop-down list</translation>
-    </message>
-    <message>
-        <source>Label of my input field</source>
-        <translation>My list field</translation>
-        <source>My value default</source>
-        <translation>My choice</translation>
-    </message>
-</context>
-<context>
-    <name>DataItemFormV2_InputSwitch</name>
-    <message>
-        <source>FormV2 Input switch zone</source>
-        <translation>Switch</translation>
-    </message>
-    <message>
-        <source>Label of my input field</source>
-        <translation>Label of my input field</translation>
-    </message>
-    <message>
-        <source>My value default</source>
-        <translation>My choice</translation>
-    <name>DataItemFormV2_InputUpload</name>
-    <message>
-        <source>FormV2_InputUpload zone</source>
-        <translation>File upload field</translation>
-    </message>
-</context>
-<context>
-    <name>DataItemFormCheckbox</name>
-    <message>
-        <source>FormCheckbox zone</source>
-        <translation>Form check box (classic)</translation>
-    </message>
-    <message>
-        <source>My default checkbox</source>
-        <translation>My default check box</translation>
-    </message>
-</context>
-<context>
-    <name>DataItemFormLargeTextEdit</name>
-    <message>
-        <source>FormLargeTextEdit zone</source>
-        <translation>Form text area (classic)</translation>
-    </message>
-</context>
-<context>
-    <name>DataItemFormLineEdit</name>
-    <message>
-        <source>FormLineEdit zone</source>
-        <translation>Form text field (classic)</translation>
-    </message>
-</context>
-<context>
-    <name>DataItemFormListBox</name>
-    <message>
-        <source>FormListBox zone</source>
-        <translation>Form drop-down list (classic)</translation>
-    </message>
-</context>
-<context>
-    <name>DataItemFormRadioBox</name>
-    <message>
-        <source>FormRadioBox zone</source>
-        <translation>Form radio button (classic)</translation>
-    </message>
-    <message>
-        <source>My default radio button</source>
-        <translation>My default radio button</translation>
     </message>
 </context>
 <context>
@@ -1074,8 +959,8 @@
         <translation>Text and icon colour</translation>
     </message>
     <message>
-        <source>This link is refused: an address of the scheme &quot;%1:&quot; would run code in the visitor's browser. Type a web or mail address.</source>
-        <translation>This link is refused: an address of the scheme &quot;%1:&quot; would run code in the visitor's browser. Type a web or mail address.</translation>
+        <source>This link is refused: an address of the scheme "%1:" would run code in the visitor's browser. Type a web or mail address.</source>
+        <translation>This link is refused: an address of the scheme "%1:" would run code in the visitor's browser. Type a web or mail address.</translation>
     </message>
 </context>
 <context>
@@ -1292,25 +1177,6 @@
     </message>
 </context>
 <context>
-    <name>FormV2GenerationObject</name>
-    <message>
-        <source>The form of the page &quot;%1&quot; cannot be sent: %2</source>
-        <translation>The form of the page &quot;%1&quot; cannot be sent: %2</translation>
-    </message>
-    <message>
-        <source>its send settings are missing.</source>
-        <translation>its send settings are missing.</translation>
-    </message>
-    <message>
-        <source>its own script is switched off.</source>
-        <translation>its own script is switched off.</translation>
-    </message>
-    <message>
-        <source>the form is not on its page.</source>
-        <translation>the form is not on its page.</translation>
-    </message>
-</context>
-<context>
     <name>FormsSettingsSheet</name>
     <message>
         <source>Default form values</source>
@@ -1326,7 +1192,7 @@
     </message>
     <message>
         <source>PhpMailer settings description</source>
-        <translation>How the site&apos;s mail script sends the forms&apos; e-mails when no SMTP server is used.</translation>
+        <translation>How the site's mail script sends the forms' e-mails when no SMTP server is used.</translation>
     </message>
     <message>
         <source>Smtp settings</source>
@@ -1348,7 +1214,7 @@
     <name>GeneralMetaPageSheet</name>
     <message>
         <source>Home page name cant be modified</source>
-        <translation>The home page&apos;s file is always &quot;index&quot;.</translation>
+        <translation>The home page's file is always "index".</translation>
     </message>
     <message>
         <source>Ignore this page for indexation</source>
@@ -1380,7 +1246,7 @@
     </message>
     <message>
         <source>Page name description</source>
-        <translation>The name of the page&apos;s file on the site: letters, digits, - and _, 2 to 64 characters. Left empty, the program names the file.</translation>
+        <translation>The name of the page's file on the site: letters, digits, - and _, 2 to 64 characters. Left empty, the program names the file.</translation>
     </message>
     <message>
         <source>Search engine indexation strategy</source>
@@ -1770,63 +1636,6 @@
     </message>
 </context>
 <context>
-    <name>LinkSendFormCustomWidget</name>
-    <message>
-        <source>Edit form php</source>
-        <translation>Edit the form's PHP</translation>
-    </message>
-</context>
-<context>
-    <name>LinkSendFormStandardWidget</name>
-    <message>
-        <source>From</source>
-        <translation>From</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>To</translation>
-    </message>
-    <message>
-        <source>Mail object</source>
-        <translation>Subject</translation>
-    </message>
-    <message>
-        <source>From placeholder</source>
-        <translation>Sender address</translation>
-    </message>
-    <message>
-        <source>To placeholder</source>
-        <translation>Recipient addresses, separated by ;</translation>
-    </message>
-    <message>
-        <source>Mail subject placeholder</source>
-        <translation>Mail subject</translation>
-    </message>
-</context>
-<context>
-    <name>LinkSendFormWidget</name>
-    <message>
-        <source>Choose below form variable available in your page</source>
-        <translation>Choose the form fields of the page that the mail carries:</translation>
-    </message>
-    <message>
-        <source>Standard send</source>
-        <translation>Standard sending</translation>
-    </message>
-    <message>
-        <source>Custom send</source>
-        <translation>Custom sending</translation>
-    </message>
-    <message>
-        <source>Success message</source>
-        <translation>Success message</translation>
-    </message>
-    <message>
-        <source>No valid form fields found !</source>
-        <translation>No named form field on this page.</translation>
-    </message>
-</context>
-<context>
     <name>LinkWidget</name>
     <message>
         <source>Do nothing</source>
@@ -2067,52 +1876,6 @@
     <message>
         <source>By clicking on menu</source>
         <translation>On click</translation>
-    </message>
-</context>
-<context>
-    <name>SheetFormInputMainWidget</name>
-    <message>
-        <source>Name input description</source>
-        <translation>The name under which the field is sent: lower-case letters, digits and underscores.</translation>
-    </message>
-    <message>
-        <source>Input html name</source>
-        <translation>Field name</translation>
-    </message>
-    <message>
-        <source>Field is mandatory</source>
-        <translation>Field is mandatory</translation>
-    </message>
-    <message>
-        <source>Input max chars</source>
-        <translation>Maximum number of characters</translation>
-    </message>
-    <message>
-        <source>Label input</source>
-        <translation>Label</translation>
-    </message>
-    <message>
-        <source>Placeholder content</source>
-        <translation>Placeholder text</translation>
-    </message>
-    <message>
-        <source>text properties</source>
-        <translation>Text properties</translation>
-    </message>
-    <message>
-        <source>Input is an email</source>
-        <translation>The field holds an e-mail address</translation>
-    </message>
-</context>
-<context>
-    <name>SheetFormListBoxMainWidget</name>
-    <message>
-        <source>Fill below list elements in each line</source>
-        <translation>List entries, one per line (label|value)</translation>
-    </message>
-    <message>
-        <source>Elem 1 ...</source>
-        <translation>Entry 1 ...</translation>
     </message>
 </context>
 <context>
@@ -2389,7 +2152,7 @@
     </message>
     <message>
         <source>We recomment using first option in order to profit to using global style</source>
-        <translation>We recommend the first option: plain texts take the project&apos;s global text styles.</translation>
+        <translation>We recommend the first option: plain texts take the project's global text styles.</translation>
     </message>
     <message>
         <source>Turn text into plain text (recommended for using style)</source>
@@ -3345,8 +3108,8 @@ Close it without saving? Its files stay as they were last saved; the changes mad
         <translation>SMTP settings</translation>
     </message>
     <message>
-        <source>Send the forms&apos; mails through an SMTP server</source>
-        <translation>Send the forms&apos; mails through an SMTP server</translation>
+        <source>Send the forms' mails through an SMTP server</source>
+        <translation>Send the forms' mails through an SMTP server</translation>
     </message>
     <message>
         <source>Host</source>
@@ -3378,13 +3141,6 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
-    <name>SendFormV2Props</name>
-    <message>
-        <source>Form name prefix</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
     <name>SendPropsFormV2StandardWidget</name>
     <message>
         <source>mail From</source>
@@ -3400,7 +3156,7 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
     <message>
         <source>Standard PHP code send mail description</source>
-        <translation>The form&apos;s script mails every field with its label. An empty field below uses the project&apos;s default, shown in grey.</translation>
+        <translation>The form's script mails every field with its label. An empty field below uses the project's default, shown in grey.</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -3417,35 +3173,6 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Mail subject placeholder</source>
         <translation>Subject of the e-mail</translation>
-    </message>
-</context>
-<context>
-    <name>SendPropsFormV2CustomWidget</name>
-    <message>
-        <source>Custom PHP code send mail description</source>
-        <translation>Your own PHP script receives the form&apos;s fields, posted as for the standard script, and answers in JSON with &quot;success&quot; and &quot;message&quot;.</translation>
-    </message>
-    <message>
-        <source>Edit form php</source>
-        <translation>Edit the form&apos;s PHP</translation>
-    </message>
-</context>
-<context>
-    <name>SendFormV2Props</name>
-    <message>
-        <source>Form name prefix</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>SendFormV2PropsWidget</name>
-    <message>
-        <source>Standard send</source>
-        <translation>Standard sending</translation>
-    </message>
-    <message>
-        <source>Custom send</source>
-        <translation>Custom PHP script</translation>
     </message>
 </context>
 <context>
@@ -3466,7 +3193,7 @@ Close it without saving? Its files stay as they were last saved; the changes mad
 <context>
     <name>Scene</name>
     <message>
-        <source>Can&apos;t add several frame object in a page !</source>
+        <source>Can't add several frame object in a page !</source>
         <translation>A page holds only one full-width frame (such as an online shop), its templates included: this one was not added.</translation>
     </message>
     <message>
@@ -3582,7 +3309,7 @@ Close it without saving? Its files stay as they were last saved; the changes mad
         <translation>Page settings</translation>
     </message>
     <message>
-        <source>Don&apos;t publish page</source>
+        <source>Don't publish page</source>
         <translation>Keep the page off the site</translation>
     </message>
     <message>
@@ -3794,160 +3521,10 @@ The shop fills the whole page width from its handle down and grows with the stor
     </message>
 </context>
 <context>
-    <name>SheetFormMainWidget</name>
-    <message>
-        <source>Description add fields below</source>
-        <translation>Add the form&apos;s fields to the page with the buttons below, then place them where they belong.</translation>
-    </message>
-</context>
-<context>
-    <name>SheetFormTextWidget</name>
-    <message>
-        <source>Button label</source>
-        <translation>Button label</translation>
-    </message>
-    <message>
-        <source>Button tooltip</source>
-        <translation>Button tooltip</translation>
-    </message>
-    <message>
-        <source>Success mail message</source>
-        <translation>Message shown once the form is sent</translation>
-    </message>
-</context>
-<context>
     <name>SheetEffect</name>
     <message>
         <source>Effect tab label</source>
         <translation>Effects</translation>
-    </message>
-</context>
-<context>
-    <name>SheetFormCommonCheckBoxAspectWidget</name>
-    <message>
-        <source>Custom colors</source>
-        <translation>Own colours for the check boxes, switches and radio buttons</translation>
-    </message>
-    <message>
-        <source>Control Principal color</source>
-        <translation>Checked colour</translation>
-    </message>
-    <message>
-        <source>Control Secondary color</source>
-        <translation>Border colour</translation>
-    </message>
-    <message>
-        <source>Control Bg color</source>
-        <translation>Background colour</translation>
-    </message>
-</context>
-<context>
-    <name>SheetFormV2InputMainWidget</name>
-    <message>
-        <source>Form associated</source>
-        <translation>Form this field belongs to</translation>
-    </message>
-    <message>
-        <source>Field is mandatory</source>
-        <translation>A value is required</translation>
-    </message>
-    <message>
-        <source>Input max chars</source>
-        <translation>Maximum number of characters</translation>
-    </message>
-    <message>
-        <source>Placeholder description</source>
-        <translation>Text shown in the empty field</translation>
-    </message>
-    <message>
-        <source>Placeholder content</source>
-        <translation>Placeholder text</translation>
-    </message>
-    <message>
-        <source>Label field in mail description</source>
-        <translation>Name of this field in the mail sent by the form</translation>
-    </message>
-    <message>
-        <source>Mail field label placeholder</source>
-        <translation>Field name in the mail</translation>
-    </message>
-    <message>
-        <source>Php variable name</source>
-        <translation>Name of the posted field</translation>
-    </message>
-    <message>
-        <source>Default form in page</source>
-        <translation>First form of the page</translation>
-    </message>
-</context>
-<context>
-    <name>SheetFormV2_LineEditMainWidget</name>
-    <message>
-        <source>Type of input text field</source>
-        <translation>Kind of text</translation>
-    </message>
-    <message>
-        <source>Normal text input</source>
-        <translation>Plain text</translation>
-    </message>
-    <message>
-        <source>Fiel is an Email input</source>
-        <translation>E-mail address</translation>
-    </message>
-    <message>
-        <source>Use email as reply to</source>
-        <translation>Reply to this address</translation>
-    </message>
-    <message>
-        <source>description use in reply to</source>
-        <translation>Replying to the mail the form sends writes to the address the visitor typed here.</translation>
-    <name>SheetFormV2_InputSelectMainWidget</name>
-    <message>
-        <source>Default text list placeholder</source>
-        <translation>Text shown before a choice, e.g. &quot;Choose a colour&quot;</translation>
-    </message>
-    <message>
-        <source>Fill below list elements in each line</source>
-        <translation>List entries, one per line. To post another value than the text shown, write &quot;text|value&quot;.</translation>
-    </message>
-    <message>
-        <source>Fill defaut text message</source>
-        <translation>Message of the first entry (no value)</translation>
-    <name>SheetFormV2_BaseCheckMainWidget</name>
-    <message>
-        <source>Label input description</source>
-        <translation>Text shown next to the box</translation>
-    </message>
-    <message>
-        <source>Checkbox label placeholder</source>
-        <translation>Label of the choice</translation>
-    </message>
-</context>
-<context>
-    <name>SheetFormV2_InputRadioMainWidget</name>
-    <message>
-        <source>Group of radio button</source>
-        <translation>Radio button group (only one choice per group)</translation>
-    </message>
-    <message>
-        <source>No group</source>
-        <translation>No group</translation>
-    </message>
-    <message>
-        <source>Radio group</source>
-        <translation>Group</translation>
-    <name>SheetFormV2_InputUploadMainWidget</name>
-    <message>
-        <source>size button</source>
-        <translation>Button width</translation>
-    </message>
-    <message>
-        <source>Max upload input</source>
-        <translation>Largest file accepted</translation>
-    </message>
-    <message>
-        <source>Mo</source>
-        <translation>MB</translation>
     </message>
 </context>
 <context>
@@ -4829,10 +4406,10 @@ Projects will be kept in %2.</translation>
     <message>
         <source>For advanced users only.
 You can execute javascript when this link is clicked.
-(Character &quot; is forbidden !)</source>
+(Character " is forbidden !)</source>
         <translation>For advanced users only.
 You can run JavaScript when this link is clicked.
-(The character &quot; is not allowed.)</translation>
+(The character " is not allowed.)</translation>
     </message>
     <message>
         <source>Search engine optimization</source>
@@ -4939,8 +4516,8 @@ You can run JavaScript when this link is clicked.
         <translation>the translation service cannot be reached</translation>
     </message>
     <message>
-        <source>the translation service&apos;s answer could not be read</source>
-        <translation>the translation service&apos;s answer could not be read</translation>
+        <source>the translation service's answer could not be read</source>
+        <translation>the translation service's answer could not be read</translation>
     </message>
 </context>
 <context>
@@ -5058,6 +4635,463 @@ You can run JavaScript when this link is clicked.
     <message>
         <source>Translation service</source>
         <translation>Translation service</translation>
+    </message>
+</context>
+<context>
+    <name>SendFormV2Props</name>
+    <message>
+        <source>Form name prefix</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormCommonCheckBoxAspectWidget</name>
+    <message>
+        <source>Custom colors</source>
+        <translation>Own colours for the check boxes, switches and radio buttons</translation>
+    </message>
+    <message>
+        <source>Control Principal color</source>
+        <translation>Checked colour</translation>
+    </message>
+    <message>
+        <source>Control Secondary color</source>
+        <translation>Border colour</translation>
+    </message>
+    <message>
+        <source>Control Bg color</source>
+        <translation>Background colour</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2InputMainWidget</name>
+    <message>
+        <source>Form associated</source>
+        <translation>Form this field belongs to</translation>
+    </message>
+    <message>
+        <source>Field is mandatory</source>
+        <translation>A value is required</translation>
+    </message>
+    <message>
+        <source>Input max chars</source>
+        <translation>Maximum number of characters</translation>
+    </message>
+    <message>
+        <source>Placeholder description</source>
+        <translation>Text shown in the empty field</translation>
+    </message>
+    <message>
+        <source>Placeholder content</source>
+        <translation>Placeholder text</translation>
+    </message>
+    <message>
+        <source>Label field in mail description</source>
+        <translation>Name of this field in the mail sent by the form</translation>
+    </message>
+    <message>
+        <source>Mail field label placeholder</source>
+        <translation>Field name in the mail</translation>
+    </message>
+    <message>
+        <source>Php variable name</source>
+        <translation>Name of the posted field</translation>
+    </message>
+    <message>
+        <source>Default form in page</source>
+        <translation>First form of the page</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormV2_InputLargeText</name>
+    <message>
+        <source>FormV2 Large text zone</source>
+        <translation>Multi-line text field</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value placeholder</source>
+        <translation>My value placeholder</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormV2_LineEdit</name>
+    <message>
+        <source>FormV2_LineEdit zone</source>
+        <translation>Text field</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value placeholder</source>
+        <translation>My value placeholder</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2_LineEditMainWidget</name>
+    <message>
+        <source>Type of input text field</source>
+        <translation>Kind of text</translation>
+    </message>
+    <message>
+        <source>Normal text input</source>
+        <translation>Plain text</translation>
+    </message>
+    <message>
+        <source>Fiel is an Email input</source>
+        <translation>E-mail address</translation>
+    </message>
+    <message>
+        <source>Use email as reply to</source>
+        <translation>Reply to this address</translation>
+    </message>
+    <message>
+        <source>description use in reply to</source>
+        <translation>Replying to the mail the form sends writes to the address the visitor typed here.</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormV2_InputSelect</name>
+    <message>
+        <source>FormV2 select zone</source>
+        <translation>Form drop-down list</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>My list field</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2_InputSelectMainWidget</name>
+    <message>
+        <source>Default text list placeholder</source>
+        <translation>Text shown before a choice, e.g. "Choose a colour"</translation>
+    </message>
+    <message>
+        <source>Fill below list elements in each line</source>
+        <translation>List entries, one per line. To post another value than the text shown, write "text|value".</translation>
+    </message>
+    <message>
+        <source>Fill defaut text message</source>
+        <translation>Message of the first entry (no value)</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormV2_InputCheckBox</name>
+    <message>
+        <source>FormV2_CheckBox zone</source>
+        <translation>Check box</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value default</source>
+        <translation>My choice</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormV2_InputRadio</name>
+    <message>
+        <source>FormV2 Radio zone</source>
+        <translation>Radio button</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value default</source>
+        <translation>My choice</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormV2_InputSwitch</name>
+    <message>
+        <source>FormV2 Input switch zone</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value default</source>
+        <translation>My choice</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2_BaseCheckMainWidget</name>
+    <message>
+        <source>Label input description</source>
+        <translation>Text shown next to the box</translation>
+    </message>
+    <message>
+        <source>Checkbox label placeholder</source>
+        <translation>Label of the choice</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2_InputRadioMainWidget</name>
+    <message>
+        <source>Group of radio button</source>
+        <translation>Radio button group (only one choice per group)</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>No group</translation>
+    </message>
+    <message>
+        <source>Radio group</source>
+        <translation>Group</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormV2_InputUpload</name>
+    <message>
+        <source>FormV2_InputUpload zone</source>
+        <translation>File upload field</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2_InputUploadMainWidget</name>
+    <message>
+        <source>size button</source>
+        <translation>Button width</translation>
+    </message>
+    <message>
+        <source>Max upload input</source>
+        <translation>Largest file accepted</translation>
+    </message>
+    <message>
+        <source>Mo</source>
+        <translation>MB</translation>
+    </message>
+</context>
+<context>
+    <name>FormV2GenerationObject</name>
+    <message>
+        <source>The form of the page "%1" cannot be sent: %2</source>
+        <translation>The form of the page "%1" cannot be sent: %2</translation>
+    </message>
+    <message>
+        <source>its send settings are missing.</source>
+        <translation>its send settings are missing.</translation>
+    </message>
+    <message>
+        <source>its own script is switched off.</source>
+        <translation>its own script is switched off.</translation>
+    </message>
+    <message>
+        <source>the form is not on its page.</source>
+        <translation>the form is not on its page.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2_InputUploadTextWidget</name>
+    <message>
+        <source>Button label</source>
+        <translation>Button label</translation>
+    </message>
+    <message>
+        <source>Button tooltip</source>
+        <translation>Button tooltip</translation>
+    </message>
+</context>
+<context>
+    <name>SendPropsFormV2CustomWidget</name>
+    <message>
+        <source>Custom PHP code send mail description</source>
+        <translation>Your own PHP script receives the form's fields, posted as for the standard script, and answers in JSON with "success" and "message".</translation>
+    </message>
+    <message>
+        <source>Edit form php</source>
+        <translation>Edit the form's PHP</translation>
+    </message>
+</context>
+<context>
+    <name>SendFormV2PropsWidget</name>
+    <message>
+        <source>Standard send</source>
+        <translation>Standard sending</translation>
+    </message>
+    <message>
+        <source>Custom send</source>
+        <translation>Custom PHP script</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormMainWidget</name>
+    <message>
+        <source>Description add fields below</source>
+        <translation>Add the form's fields to the page with the buttons below, then place them where they belong.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormTextWidget</name>
+    <message>
+        <source>Button label</source>
+        <translation>Button label</translation>
+    </message>
+    <message>
+        <source>Button tooltip</source>
+        <translation>Button tooltip</translation>
+    </message>
+    <message>
+        <source>Success mail message</source>
+        <translation>Message shown once the form is sent</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormCheckbox</name>
+    <message>
+        <source>FormCheckbox zone</source>
+        <translation>Form check box (classic)</translation>
+    </message>
+    <message>
+        <source>My default checkbox</source>
+        <translation>My default check box</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormLargeTextEdit</name>
+    <message>
+        <source>FormLargeTextEdit zone</source>
+        <translation>Form text area (classic)</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormLineEdit</name>
+    <message>
+        <source>FormLineEdit zone</source>
+        <translation>Form text field (classic)</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormListBox</name>
+    <message>
+        <source>FormListBox zone</source>
+        <translation>Form drop-down list (classic)</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormRadioBox</name>
+    <message>
+        <source>FormRadioBox zone</source>
+        <translation>Form radio button (classic)</translation>
+    </message>
+    <message>
+        <source>My default radio button</source>
+        <translation>My default radio button</translation>
+    </message>
+</context>
+<context>
+    <name>LinkSendFormCustomWidget</name>
+    <message>
+        <source>Edit form php</source>
+        <translation>Edit the form's PHP</translation>
+    </message>
+</context>
+<context>
+    <name>LinkSendFormStandardWidget</name>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Mail object</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>From placeholder</source>
+        <translation>Sender address</translation>
+    </message>
+    <message>
+        <source>To placeholder</source>
+        <translation>Recipient addresses, separated by ;</translation>
+    </message>
+    <message>
+        <source>Mail subject placeholder</source>
+        <translation>Mail subject</translation>
+    </message>
+</context>
+<context>
+    <name>LinkSendFormWidget</name>
+    <message>
+        <source>Choose below form variable available in your page</source>
+        <translation>Choose the form fields of the page that the mail carries:</translation>
+    </message>
+    <message>
+        <source>Standard send</source>
+        <translation>Standard sending</translation>
+    </message>
+    <message>
+        <source>Custom send</source>
+        <translation>Custom sending</translation>
+    </message>
+    <message>
+        <source>Success message</source>
+        <translation>Success message</translation>
+    </message>
+    <message>
+        <source>No valid form fields found !</source>
+        <translation>No named form field on this page.</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormInputMainWidget</name>
+    <message>
+        <source>Name input description</source>
+        <translation>The name under which the field is sent: lower-case letters, digits and underscores.</translation>
+    </message>
+    <message>
+        <source>Input html name</source>
+        <translation>Field name</translation>
+    </message>
+    <message>
+        <source>Field is mandatory</source>
+        <translation>Field is mandatory</translation>
+    </message>
+    <message>
+        <source>Input max chars</source>
+        <translation>Maximum number of characters</translation>
+    </message>
+    <message>
+        <source>Label input</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Placeholder content</source>
+        <translation>Placeholder text</translation>
+    </message>
+    <message>
+        <source>text properties</source>
+        <translation>Text properties</translation>
+    </message>
+    <message>
+        <source>Input is an email</source>
+        <translation>The field holds an e-mail address</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormListBoxMainWidget</name>
+    <message>
+        <source>Fill below list elements in each line</source>
+        <translation>List entries, one per line (label|value)</translation>
+    </message>
+    <message>
+        <source>Elem 1 ...</source>
+        <translation>Entry 1 ...</translation>
     </message>
 </context>
 </TS>
