@@ -757,6 +757,13 @@
     </message>
 </context>
 <context>
+    <name>DataItemFormV2_InputUpload</name>
+    <message>
+        <source>FormV2_InputUpload zone</source>
+        <translation>File upload field</translation>
+    </message>
+</context>
+<context>
     <name>DataItemFormV2_LineEdit</name>
     <message>
         <source>FormV2_LineEdit zone</source>
@@ -1921,6 +1928,17 @@
     <message>
         <source>By clicking on menu</source>
         <translation>On click</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2_InputUploadTextWidget</name>
+    <message>
+        <source>Button label</source>
+        <translation>Button label</translation>
+    </message>
+    <message>
+        <source>Button tooltip</source>
+        <translation>Button tooltip</translation>
     </message>
 </context>
 <context>
