@@ -16,7 +16,7 @@ public:
 
     // NO_GROUP, or the group number (1 to MAX_GROUP as the tab offers them).
     int &radioGroupIndex() { return mRadioGroupIndex; }
-    int radioGroupIndex() const { return mRadioGroupIndex; }
+    int radioGroupIndex() const override { return mRadioGroupIndex; }
     // Kept as read; nothing uses it.
     QString customPhpValue() const { return mCustomRadioPhpValue; }
 
