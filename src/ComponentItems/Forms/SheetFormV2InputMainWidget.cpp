@@ -125,7 +125,9 @@ void SheetFormV2InputMainWidget::addPhpNameRow()
     mPhpName->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPalette palette = mPhpName->palette();
     palette.setBrush(QPalette::Window, Qt::gray);
-    palette.setBrush(QPalette::Active, QPalette::Base, Qt::gray);
+    // Every colour group: white on the default base would hide the name
+    // whenever the window is not the active one.
+    palette.setBrush(QPalette::Base, Qt::gray);
     mPhpName->setPalette(palette);
     DrawUtils::setWidgetColorText(mPhpName, Qt::white);
     contentLayout()->addWidget(mPhpName);
