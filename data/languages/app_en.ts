@@ -440,6 +440,10 @@
         <source>Common for formulary</source>
         <translation>Shared by every field of the form</translation>
     </message>
+    <message>
+        <source>Warning,need a formulary</source>
+        <translation>Add a form to the page to style its fields</translation>
+    </message>
 </context>
 <context>
     <name>ComponentStyleHelper</name>
@@ -3125,6 +3129,13 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>SendFormV2Props</name>
+    <message>
+        <source>Form name prefix</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>SendPropsFormV2StandardWidget</name>
     <message>
         <source>mail From</source>
@@ -3489,6 +3500,64 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>Effect tab label</source>
         <translation>Effects</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormCommonCheckBoxAspectWidget</name>
+    <message>
+        <source>Custom colors</source>
+        <translation>Own colours for the check boxes, switches and radio buttons</translation>
+    </message>
+    <message>
+        <source>Control Principal color</source>
+        <translation>Checked colour</translation>
+    </message>
+    <message>
+        <source>Control Secondary color</source>
+        <translation>Border colour</translation>
+    </message>
+    <message>
+        <source>Control Bg color</source>
+        <translation>Background colour</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2InputMainWidget</name>
+    <message>
+        <source>Form associated</source>
+        <translation>Form this field belongs to</translation>
+    </message>
+    <message>
+        <source>Field is mandatory</source>
+        <translation>A value is required</translation>
+    </message>
+    <message>
+        <source>Input max chars</source>
+        <translation>Maximum number of characters</translation>
+    </message>
+    <message>
+        <source>Placeholder description</source>
+        <translation>Text shown in the empty field</translation>
+    </message>
+    <message>
+        <source>Placeholder content</source>
+        <translation>Placeholder text</translation>
+    </message>
+    <message>
+        <source>Label field in mail description</source>
+        <translation>Name of this field in the mail sent by the form</translation>
+    </message>
+    <message>
+        <source>Mail field label placeholder</source>
+        <translation>Field name in the mail</translation>
+    </message>
+    <message>
+        <source>Php variable name</source>
+        <translation>Name of the posted field</translation>
+    </message>
+    <message>
+        <source>Default form in page</source>
+        <translation>First form of the page</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include <QSizeF>
 
 class BasePageData;
+class ButtonCoreDatas;
 class CssBlock;
 class CssSelectorBlocks;
 class DataResponsiveComp;
@@ -113,6 +114,9 @@ public:
     // Whether the component's text flows round the components that wrap
     // texts (their "type_wrap" is not 0); none in the base.
     virtual bool isTextWrapTarget() const { return false; }
+    // The second-generation button the component shows (its look, texts
+    // and icon, edited by the button tabs); null for the other kinds.
+    virtual ButtonCoreDatas *buttonCore() { return nullptr; }
 
     // The key's record as a component record; null when missing (and not
     // created) or of another class.

@@ -14,6 +14,9 @@
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/Ecwid/FrameExtensibleItem.h"
 #include "ComponentItems/Ecwid/SheetEcwidMainWidget.h"
+#include "ComponentItems/Forms/SheetFormCommonCheckBoxAspectWidget.h"
+#include "ComponentItems/Forms/SheetFormCommonLineEditAspectWidget.h"
+#include "ComponentItems/Forms/SheetFormCommonSelectAspectWidget.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
@@ -192,6 +195,12 @@ void registerEditorHooks()
     EditorFactories::registerSheet(QStringLiteral("SheetTextWrappingWidget"),
                                    &makeEditorSheet<SheetTextWrappingWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetLinkWidget"), &makeEditorSheet<SheetLinkWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormCommonLineEditAspectWidget"),
+                                   &makeEditorSheet<SheetFormCommonLineEditAspectWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormCommonSelectAspectWidget"),
+                                   &makeEditorSheet<SheetFormCommonSelectAspectWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormCommonCheckBoxAspectWidget"),
+                                   &makeEditorSheet<SheetFormCommonCheckBoxAspectWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });

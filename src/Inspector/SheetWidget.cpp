@@ -1,6 +1,8 @@
 #include "SheetWidget.h"
 
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingSceneManager.h"
+#include "ComponentItems/Forms/DataItemForm.h"
+#include "ComponentItems/Forms/DataItemFormV2Input.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DrawUtils.h"
 #include "EditorPixel/ElementXmlChange.h"
@@ -98,6 +100,15 @@ void SheetWidget::onLangChanged(const QString &code)
     Q_UNUSED(code)
     mLangKey.setCurrentLanguage();
     onLoadMultilingualDatas();
+}
+
+DataItemForm *SheetWidget::formOfSelection() const
+{
+    DataItemBase *component = editedDataItem();
+    if (auto *form = dynamic_cast<DataItemForm *>(component))
+        return form;
+    auto *input = dynamic_cast<DataItemFormV2Input *>(component);
+    return input ? input->findAssociatedForm(refreshCurrentPageItems()) : nullptr;
 }
 
 void SheetWidget::onResponsiveDataChange()

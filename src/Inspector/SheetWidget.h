@@ -13,6 +13,7 @@
 
 class BasePage;
 class DataItemBase;
+class DataItemForm;
 class DataSerializableItem;
 class GraphicsItemEditor;
 class InspectorEditor;
@@ -64,6 +65,10 @@ public:
     // Makes the current page store the state of its scene items into their
     // data and returns it; null without a current page.
     BasePage *refreshCurrentPageItems() const;
+    // The form whose input styles the sheet edits: the selected form itself,
+    // or the form of the selected second-generation input on the current
+    // page; null otherwise.
+    DataItemForm *formOfSelection() const;
 
 signals:
     void modified();

@@ -318,6 +318,44 @@ private slots:
         QCOMPARE(input->findAssociatedForm(nullptr), nullptr);
     }
 
+    void inputWriterContract_data()
+    {
+        QTest::addColumn<bool>("withForm");
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("with its form: tab order, identifier, the form's font size and font")
+            << true << "<input type='text' tabindex=\"1\"  data-uuid-form=\"form_a\" "
+            << "font-size:13px;height:30px !important;max-height:30px !important;width:220px !important;";
+        QTest::newRow("no form on the page: empty identifier, only the size")
+            << false << "<input type='text'  data-uuid-form=\"\" "
+            << "height:30px !important;max-height:30px !important;width:220px !important;";
+    }
+
+    void inputWriterContract()
+    {
+        QFETCH(bool, withForm);
+        QFETCH(QString, attributes);
+        QFETCH(QString, box);
+        ImageSite site({"960"});
+        QVERIFY(site.project);
+        if (withForm)
+            placeForm(site, QStringLiteral("form_a"));
+        TestFormV2Input *input = placeInput(site, QString(), {{"960", QPointF(150, 100)}});
+        ImageSite::Generation generation(site.project.get(), Project::GENERATION_LOCAL, LANG);
+        input->generateHtml(&generation.item());
+        const QString html = generation.item().html();
+        QVERIFY2(html.contains(QStringLiteral("<div class='%1").arg(generation.item().compId())),
+                 qPrintable(html));
+        QVERIFY2(html.contains(attributes), qPrintable(html));
+        QVERIFY2(html.contains(QStringLiteral("name=\"field_id_%1\" ")
+                                   .arg(HTMLUtils::formatCompliantcssId(input->getUID()))),
+                 qPrintable(html));
+        QCOMPARE(generation.screenCss("960", "input"), box);
+        const QString font = generation.globalCss("input");
+        QCOMPARE(font.contains(QLatin1String("font-family:")), withForm);
+        QCOMPARE(font.contains(QLatin1String("color:rgba(0,0,0,1);")), withForm);
+    }
+
     void phpFieldName()
     {
         TestFormV2Input input;

@@ -3,6 +3,8 @@
 #include "ComponentItems/Button/SheetButtonMainWidget.h"
 #include "ComponentItems/Button/SheetButtonTextWidget.h"
 #include "ComponentItems/ClassicComponents/Text/TextFontPropertyWidget.h"
+#include "ComponentItems/Forms/DataItemForm.h"
+#include "ComponentItems/Search/DataItemSearchButton.h"
 #include "Controls/StateButton/StateButtonBox.h"
 #include "DatasMultiPart/LangKey.h"
 #include "EditorTestMain.h"
@@ -29,6 +31,16 @@ QByteArray paletteButton(const LangKey &key)
 QByteArray classicButton(const LangKey &key)
 {
     return DataItemButton().defaultContent(key);
+}
+
+QByteArray formButton(const LangKey &key)
+{
+    return DataItemForm().defaultContent(key);
+}
+
+QByteArray searchButton(const LangKey &key)
+{
+    return DataItemSearchButton().defaultContent(key);
 }
 
 using ButtonContent = QByteArray (*)(const LangKey &);
@@ -132,6 +144,8 @@ void typeInto(LineEdit *edit, const QString &text)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ButtonContent)
+
 // The button's label tab on the real scene and inspector.
 class TestSheetButton : public QObject
 {
@@ -151,6 +165,8 @@ private slots:
     void classicLinkedColoursFollowTheNewRenderingType();
     void theEditMenuCarriesTheStyleBetweenButtonsOfAKind_data();
     void theEditMenuCarriesTheStyleBetweenButtonsOfAKind();
+    void theTabsEditTheButtonOfEachHolder_data();
+    void theTabsEditTheButtonOfEachHolder();
 };
 
 void TestSheetButton::showsTheTextsOfTheCurrentLanguage()
@@ -371,6 +387,32 @@ void TestSheetButton::theEditMenuCarriesTheStyleBetweenButtonsOfAKind()
     auto *restored = dynamic_cast<PageItem *>(fixture.scene->findItemByUid(targetUid));
     QVERIFY(restored);
     QCOMPARE(normalStateOf(restored->dataItemBase())->backgroundColor().color(), targetColour);
+}
+
+void TestSheetButton::theTabsEditTheButtonOfEachHolder_data()
+{
+    QTest::addColumn<ButtonContent>("content");
+    QTest::newRow("palette button") << &paletteButton;
+    QTest::newRow("form's send button") << &formButton;
+    QTest::newRow("search button") << &searchButton;
+}
+
+void TestSheetButton::theTabsEditTheButtonOfEachHolder()
+{
+    QFETCH(ButtonContent, content);
+    ButtonSheetFixture f(content);
+    QVERIFY(f.component);
+    ButtonCoreDatas *core = f.component->buttonCore();
+    QVERIFY(core);
+    QVERIFY(f.sheet());
+    QVERIFY(f.mainSheet());
+    QCOMPARE(f.mainSheet()->buttonCore(), core);
+    QCOMPARE(f.sheet()->buttonCoreTexts(), &core->texts());
+
+    typeInto(f.sheet()->labelEdit(), QStringLiteral("Envoyer"));
+    auto *edited = dynamic_cast<DataItemBase *>(f.sheet()->editedDataItem());
+    QVERIFY(edited && edited->buttonCore());
+    QCOMPARE(edited->buttonCore()->texts().label().toPlainText(FR), QStringLiteral("Envoyer"));
 }
 
 EDITOR_TEST_MAIN(TestSheetButton)

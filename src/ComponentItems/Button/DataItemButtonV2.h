@@ -24,6 +24,7 @@ public:
     DataItemButtonV2();
 
     ButtonCoreDatas &core() { return mCore; }
+    ButtonCoreDatas *buttonCore() override { return &mCore; }
     EntityLink &link() { return mLink; }
 
     void updateImageUsages(SExplorerImagePage *explorer) override;

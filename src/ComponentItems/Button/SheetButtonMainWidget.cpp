@@ -1,10 +1,8 @@
 #include "SheetButtonMainWidget.h"
 
+#include "ComponentItems/Button/ButtonCoreDatas.h"
 #include "ComponentItems/Button/DataItemButton.h"
-#include "ComponentItems/Button/DataItemButtonV2.h"
 #include "ComponentItems/ClassicComponents/Text/TextFontPropertyWidget.h"
-#include "ComponentItems/Forms/DataItemForm.h"
-#include "ComponentItems/Search/DataItemSearchButton.h"
 #include "ControlBinder.h"
 #include "Controls/StateButton/StateButtonBox.h"
 #include "Controls/StateButton/StateButtonWidget.h"
@@ -76,13 +74,8 @@ SheetButtonMainWidget::SheetButtonMainWidget(QWidget *parent)
 
 ButtonCoreDatas *SheetButtonMainWidget::buttonCore() const
 {
-    if (auto *button = dynamic_cast<DataItemButtonV2 *>(editedDataItem()))
-        return &button->core();
-    if (auto *form = dynamic_cast<DataItemForm *>(editedDataItem()))
-        return &form->core();
-    if (auto *search = dynamic_cast<DataItemSearchButton *>(editedDataItem()))
-        return &search->core();
-    return nullptr;
+    DataItemBase *component = editedDataItem();
+    return component ? component->buttonCore() : nullptr;
 }
 
 DataItemButton *SheetButtonMainWidget::classicButton() const

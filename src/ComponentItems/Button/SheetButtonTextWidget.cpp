@@ -1,9 +1,7 @@
 #include "SheetButtonTextWidget.h"
 
+#include "ComponentItems/Button/ButtonCoreDatas.h"
 #include "ComponentItems/Button/DataItemButton.h"
-#include "ComponentItems/Button/DataItemButtonV2.h"
-#include "ComponentItems/Forms/DataItemForm.h"
-#include "ComponentItems/Search/DataItemSearchButton.h"
 #include "DatasMultiPart/LangKey.h"
 #include "LineEdit.h"
 
@@ -31,13 +29,9 @@ void SheetButtonTextWidget::loadFromSelection(const SelectionChangeObject &selec
 
 ButtonV2CoreMultilingualDatas *SheetButtonTextWidget::buttonCoreTexts() const
 {
-    if (auto *button = dynamic_cast<DataItemButtonV2 *>(editedDataItem()))
-        return &button->core().texts();
-    if (auto *form = dynamic_cast<DataItemForm *>(editedDataItem()))
-        return &form->core().texts();
-    if (auto *search = dynamic_cast<DataItemSearchButton *>(editedDataItem()))
-        return &search->core().texts();
-    return nullptr;
+    DataItemBase *component = editedDataItem();
+    ButtonCoreDatas *core = component ? component->buttonCore() : nullptr;
+    return core ? &core->texts() : nullptr;
 }
 
 DataMultiLingualButton *SheetButtonTextWidget::classicTexts(bool createIfMissing) const

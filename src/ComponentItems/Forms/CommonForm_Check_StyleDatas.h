@@ -10,6 +10,7 @@ class CommonForm_Check_StyleDatas : public CommonForm_LineEdit_StyleDatas
     S_OBJECT(CommonForm_Check_StyleDatas)
 public:
     bool hasCustomColors() const { return mCustomColors; }
+    bool &customColors() { return mCustomColors; }
     void setCustomColors(bool on) { mCustomColors = on; }
     // Checked background and border, hover border, focus ring.
     WColorRGBA &mainColor() { return mColMain; }

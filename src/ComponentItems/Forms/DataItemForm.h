@@ -33,6 +33,7 @@ public:
     DataItemForm();
 
     ButtonCoreDatas &core() { return mCore; }
+    ButtonCoreDatas *buttonCore() override { return &mCore; }
     CommonFormStyleDatas &inputStyles() { return mStyles; }
     const CommonFormStyleDatas &inputStyles() const { return mStyles; }
     SendFormV2Props &sendProps() { return mSendProps; }

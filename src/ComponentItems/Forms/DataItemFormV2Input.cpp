@@ -1,9 +1,13 @@
 #include "DataItemFormV2Input.h"
 
+#include "ComponentItems/Forms/CommonForm_LineEdit_StyleDatas.h"
 #include "ComponentItems/Forms/DataItemForm.h"
+#include "HTMLUtils.h"
 #include "Project/BasePage.h"
+#include "Project/Screens/GenerationScreenList.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
+#include "WebSynchronization/GenerationPage/CssBlock.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 
 DataItemForm *DataItemFormV2Input::findAssociatedForm(const BasePage *page) const
@@ -38,6 +42,48 @@ QString DataItemFormV2Input::fieldLabel(const BasePage *page) const
 {
     Q_UNUSED(page)
     return mLabelName;
+}
+
+void DataItemFormV2Input::writeInputCss(ItemGenerationContext *context, const QString &element,
+                                        const CommonForm_LineEdit_StyleDatas *style, int defaultFontSize,
+                                        const QVector<BoxSizeRule> &sizeRules)
+{
+    for (const GenerationScreenPair &pair : context->screenList()) {
+        const QSize size = mResp.get(ScreenKey(pair.source(), true))->geometry().size();
+        CssBlock box;
+        if (style)
+            box.setProperty(QStringLiteral("font-size"),
+                            QStringLiteral("%1px").arg(
+                                style->fontSize().computedValue(pair.source().key(), defaultFontSize)));
+        for (const BoxSizeRule &rule : sizeRules) {
+            const int pixels = rule.second == Qt::Horizontal ? size.width() : size.height();
+            box.setProperty(rule.first, QStringLiteral("%1px !important").arg(pixels));
+        }
+        blockForScreen(context->screenCss(), pair, 0)->setNestedBlock(element, box);
+    }
+    DataItemBase::generateHtml(context);
+    if (!style)
+        return;
+    CssBlock font;
+    style->textStyle().writeFontCss(font, false);
+    font.setColorProperty(QStringLiteral("color"), style->textColor());
+    context->globalBlocks().block(0)->setNestedBlock(element, font);
+}
+
+QString DataItemFormV2Input::formTabIndex(ItemGenerationContext *context, DataItemForm *form) const
+{
+    return form ? DataItemForm::tabIndexAttribute(form->inputIndex(context, this)) : QString();
+}
+
+QString DataItemFormV2Input::formIdentifierValue(const DataItemForm *form)
+{
+    return form ? HTMLUtils::encodeToHtmlAttribute(form->uuidSendButton()) : QString();
+}
+
+void DataItemFormV2Input::setInputHtml(ItemGenerationContext *context, const QString &element)
+{
+    context->html() = wrapHtmlWithScreenVisibility(
+        context, QStringLiteral("<div class='%1'>%2</div>").arg(cssClasses(context), element));
 }
 
 void DataItemFormV2Input::removeScreen(const ScreenResponsive &screen)

@@ -4,7 +4,11 @@
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasResponsive/DatasResponsive.h"
 
+#include <QPair>
+#include <QVector>
+
 class BasePage;
+class CommonForm_LineEdit_StyleDatas;
 class DataItemForm;
 
 // The base of the second-generation form inputs: the field's label in the
@@ -18,11 +22,18 @@ class DataItemFormV2Input : public DataItemBase
 public:
     static constexpr int DEFAULT_MAX_CHARS = 256;
 
+    // A size rule of the element's box: the CSS property and the side of
+    // the screen's geometry it takes (horizontal: width, vertical: height).
+    using BoxSizeRule = QPair<QString, Qt::Orientation>;
+
     QString mailLabel() const { return mLabelName; }
+    QString &mailLabel() { return mLabelName; }
     void setMailLabel(const QString &label) { mLabelName = label; }
     bool isMandatory() const { return mMandatory; }
+    bool &mandatory() { return mMandatory; }
     void setMandatory(bool on) { mMandatory = on; }
     int maxChars() const { return mMaxChars; }
+    int &maxChars() { return mMaxChars; }
     void setMaxChars(int count) { mMaxChars = count; }
     QString associatedFormUid() const { return mAssociatedFormUid; }
     void setAssociatedFormUid(const QString &uid) { mAssociatedFormUid = uid; }
@@ -48,6 +59,28 @@ public:
     const AnimationProperty &entranceAnimation(ItemGenerationContext *context) const override;
 
     void sync() override;
+
+protected:
+    // The CSS every input writer starts with, around the component's own
+    // (position, geometry): per generated screen, the element's box nested
+    // under the element name in the component's block of the target screen
+    // (the font size of the form's style when there is one, then the size
+    // rules from the source screen's geometry, each "!important"); then the
+    // font and text colour of the form's style nested under the element name
+    // in the component's plain block. The style is the form's record for
+    // this kind of input; null without a form.
+    void writeInputCss(ItemGenerationContext *context, const QString &element,
+                       const CommonForm_LineEdit_StyleDatas *style, int defaultFontSize,
+                       const QVector<BoxSizeRule> &sizeRules);
+    // The keyboard order attribute of the input among its form's inputs
+    // (with its trailing blank); empty without a form.
+    QString formTabIndex(ItemGenerationContext *context, DataItemForm *form) const;
+    // The value of the element's data-uuid-form: the form's identifier,
+    // empty without a form.
+    static QString formIdentifierValue(const DataItemForm *form);
+    // The element inside the component's div and visibility wrapper becomes
+    // the component's HTML.
+    void setInputHtml(ItemGenerationContext *context, const QString &element);
 
 private:
     QString mLabelName;

@@ -22,6 +22,7 @@ public:
     DataItemSearchButton();
 
     ButtonCoreDatas &core() { return mCore; }
+    ButtonCoreDatas *buttonCore() override { return &mCore; }
     // Kept with the button for the forms' look; the button's HTML does not
     // use it.
     CommonFormStyleDatas &formStyle() { return mFormStyle; }
