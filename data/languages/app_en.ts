@@ -734,6 +734,36 @@
     </message>
 </context>
 <context>
+    <name>DataItemFormV2_InputLargeText</name>
+    <message>
+        <source>FormV2 Large text zone</source>
+        <translation>Multi-line text field</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value placeholder</source>
+        <translation>My value placeholder</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormV2_LineEdit</name>
+    <message>
+        <source>FormV2_LineEdit zone</source>
+        <translation>Text field</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value placeholder</source>
+        <translation>My value placeholder</translation>
+    </message>
+</context>
+<context>
     <name>DataItemGallery</name>
     <message>
         <source>Gallery zone</source>
@@ -3558,6 +3588,29 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>Default form in page</source>
         <translation>First form of the page</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2_LineEditMainWidget</name>
+    <message>
+        <source>Type of input text field</source>
+        <translation>Kind of text</translation>
+    </message>
+    <message>
+        <source>Normal text input</source>
+        <translation>Plain text</translation>
+    </message>
+    <message>
+        <source>Fiel is an Email input</source>
+        <translation>E-mail address</translation>
+    </message>
+    <message>
+        <source>Use email as reply to</source>
+        <translation>Reply to this address</translation>
+    </message>
+    <message>
+        <source>description use in reply to</source>
+        <translation>Replying to the mail the form sends writes to the address the visitor typed here.</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,8 @@
 #include "ComponentItems/Forms/SheetFormCommonCheckBoxAspectWidget.h"
 #include "ComponentItems/Forms/SheetFormCommonLineEditAspectWidget.h"
 #include "ComponentItems/Forms/SheetFormCommonSelectAspectWidget.h"
+#include "ComponentItems/Forms/SheetFormV2_InputLargeTextMainWidget.h"
+#include "ComponentItems/Forms/SheetFormV2_LineEditMainWidget.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
@@ -201,6 +203,10 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetFormCommonSelectAspectWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetFormCommonCheckBoxAspectWidget"),
                                    &makeEditorSheet<SheetFormCommonCheckBoxAspectWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormV2_LineEditMainWidget"),
+                                   &makeEditorSheet<SheetFormV2_LineEditMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormV2_InputLargeTextMainWidget"),
+                                   &makeEditorSheet<SheetFormV2_InputLargeTextMainWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });

@@ -9,6 +9,8 @@
 #include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Ecwid/DataItemEcwid.h"
 #include "ComponentItems/Forms/DataItemForm.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputLargeText.h"
+#include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/HtmlCode/DataItemHtml.h"
 #include "ComponentItems/IconFa/DataItemIconFa.h"
@@ -97,6 +99,13 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataItemForm>(QStringLiteral("DataItemForm"));
     Serializable::initClassIdOf<DataResponsiveForm>(QStringLiteral("DataResponsiveForm"));
     Serializable::initClassIdOf<DataMultiLingualForm>(QStringLiteral("DataMultiLingualForm"));
+    Serializable::initClassIdOf<DataItemFormV2_LineEdit>(QStringLiteral("DataItemFormV2_LineEdit"));
+    Serializable::initClassIdOf<DataMultiLingualFormV2_LineEdit>(
+        QStringLiteral("DataMultiLingualFormV2_LineEdit"));
+    Serializable::initClassIdOf<DataItemFormV2_InputLargeText>(
+        QStringLiteral("DataItemFormV2_InputLargeText"));
+    Serializable::initClassIdOf<DataMultiLingualFormV2_InputLargeText>(
+        QStringLiteral("DataMultiLingualFormV2_InputLargeText"));
 
     // Code component.
     Serializable::initClassIdOf<DataItemHtml>(QStringLiteral("DataItemHtml"));

@@ -1,11 +1,11 @@
 #include "AppTestMain.h"
 #include "ComponentItems/Forms/DataItemForm.h"
+#include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/LangKey.h"
+#include "FormV2Site.h"
 #include "HTMLUtils.h"
-#include "ImageSite.h"
 #include "Project/Screens/ScreenScaleRequest.h"
-#include "TestFormV2Input.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -13,44 +13,6 @@
 namespace {
 
 const QString LANG = QStringLiteral("fr");
-
-// A new form as the palette makes one: the default content of a prototype
-// in the language, read back as a component.
-std::unique_ptr<DataItemForm> newForm(const QString &lang = LANG)
-{
-    const QByteArray content = DataItemForm().defaultContent(LangKey(lang));
-    std::unique_ptr<Serializable> made(Serializable::newInstanceFromString(QString::fromUtf8(content)));
-    auto *form = dynamic_cast<DataItemForm *>(made.get());
-    if (form)
-        made.release();
-    return std::unique_ptr<DataItemForm>(form);
-}
-
-// A new form on the home page with its identifier and a box on every screen.
-DataItemForm *placeForm(ImageSite &site, const QString &identifier)
-{
-    DataItemForm *form = newForm().release();
-    form->setUuidSendButton(identifier);
-    for (const QString &screen : {QStringLiteral("320"), QStringLiteral("960")}) {
-        DataResponsiveComp *record = form->responsiveComp(ScreenKey(ScreenResponsive(screen)));
-        record->geometry().setSize(QSize(165, 28));
-        record->geometry().setPos(QPointF(100, 500));
-    }
-    site.project->homePage()->pageData()->items().append(form);
-    return form;
-}
-
-// A new input of the home page naming the form, centred on the positions
-// of the screens.
-TestFormV2Input *placeInput(ImageSite &site, const QString &formUid, const QMap<QString, QPointF> &centres)
-{
-    auto *input = new TestFormV2Input;
-    input->setAssociatedFormUid(formUid);
-    for (auto it = centres.begin(); it != centres.end(); ++it)
-        input->place(it.key(), it.value());
-    site.project->homePage()->pageData()->items().append(input);
-    return input;
-}
 
 // The XML of a form of the first data version whose per-language records
 // ("en" and "fr") hold the button's texts and the message.
@@ -89,8 +51,6 @@ class TestFormComponent : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerTestFormV2Input(); }
-
     void storedKeysInOrder()
     {
         DataItemForm form;
@@ -133,7 +93,7 @@ private slots:
 
     void aNewFormIsASendButton()
     {
-        std::unique_ptr<DataItemForm> form = newForm();
+        std::unique_ptr<DataItemForm> form = fromDefaultContent(DataItemForm(), LANG);
         QVERIFY(form);
         // The first reading of a new form ran the conversion on its empty map.
         QCOMPARE(form->componentVersion(), 2);
@@ -158,7 +118,7 @@ private slots:
     {
         ImageSite site({"320", "960"});
         QVERIFY(site.project);
-        DataItemForm *form = placeForm(site, QStringLiteral("form_a"));
+        DataItemForm *form = placeForm(site, QStringLiteral("form_a"), LANG);
         ImageSite::Generation generation(site.project.get(), Project::GENERATION_LOCAL, LANG);
         form->generateHtml(&generation.item());
         const QString html = generation.item().html();
@@ -189,7 +149,7 @@ private slots:
         QVERIFY(site.project);
         ImageSite::Generation generation(site.project.get(), Project::GENERATION_LOCAL, LANG);
         for (const QString &identifier : forms) {
-            DataItemForm *form = placeForm(site, identifier);
+            DataItemForm *form = placeForm(site, identifier, LANG);
             form->inputStyles().checkStyle().setCustomColors(customColors);
             ItemGenerationContext item(&generation.components());
             form->generateHtml(&item);
@@ -239,13 +199,13 @@ private slots:
         QFETCH(QList<int>, order);
         ImageSite site({"320", "960"});
         QVERIFY(site.project);
-        DataItemForm *form = placeForm(site, QStringLiteral("form_a"));
-        QList<TestFormV2Input *> inputs;
+        DataItemForm *form = placeForm(site, QStringLiteral("form_a"), LANG);
+        QList<DataItemFormV2_LineEdit *> inputs;
         for (int i = 0; i < widest.size(); ++i) {
             QMap<QString, QPointF> centres{{"960", widest.at(i)}};
             if (i < narrowest.size())
                 centres.insert(QStringLiteral("320"), narrowest.at(i));
-            inputs << placeInput(site, QStringLiteral("form_a"), centres);
+            inputs << placeInput<DataItemFormV2_LineEdit>(site, QStringLiteral("form_a"), centres, LANG);
         }
         QStringList expected;
         for (int index : order)
@@ -279,11 +239,14 @@ private slots:
     {
         ImageSite site({"320", "960"});
         QVERIFY(site.project);
-        DataItemForm *first = placeForm(site, QStringLiteral("form_a"));
-        DataItemForm *second = placeForm(site, QStringLiteral("form_b"));
-        TestFormV2Input *own = placeInput(site, QStringLiteral("form_b"), {{"960", QPointF(150, 100)}});
-        TestFormV2Input *orphan = placeInput(site, QStringLiteral("gone"), {{"960", QPointF(150, 200)}});
-        TestFormV2Input *unnamed = placeInput(site, QString(), {{"960", QPointF(150, 300)}});
+        DataItemForm *first = placeForm(site, QStringLiteral("form_a"), LANG);
+        DataItemForm *second = placeForm(site, QStringLiteral("form_b"), LANG);
+        DataItemFormV2_LineEdit *own = placeInput<DataItemFormV2_LineEdit>(
+            site, QStringLiteral("form_b"), {{"960", QPointF(150, 100)}}, LANG);
+        DataItemFormV2_LineEdit *orphan = placeInput<DataItemFormV2_LineEdit>(
+            site, QStringLiteral("gone"), {{"960", QPointF(150, 200)}}, LANG);
+        DataItemFormV2_LineEdit *unnamed =
+            placeInput<DataItemFormV2_LineEdit>(site, QString(), {{"960", QPointF(150, 300)}}, LANG);
         BasePage *page = site.project->homePage();
         QCOMPARE(inputUids(first->inputsOfForm(page)), (QStringList{orphan->getUID(), unnamed->getUID()}));
         QCOMPARE(inputUids(second->inputsOfForm(page)), QStringList{own->getUID()});
@@ -311,8 +274,9 @@ private slots:
         QVERIFY(site.project);
         QList<DataItemForm *> placed;
         for (int i = 1; i <= forms; ++i)
-            placed << placeForm(site, QStringLiteral("form_%1").arg(i));
-        TestFormV2Input *input = placeInput(site, formUid, {{"960", QPointF(10, 10)}});
+            placed << placeForm(site, QStringLiteral("form_%1").arg(i), LANG);
+        DataItemFormV2_LineEdit *input =
+            placeInput<DataItemFormV2_LineEdit>(site, formUid, {{"960", QPointF(10, 10)}}, LANG);
         QCOMPARE(input->findAssociatedForm(site.project->homePage()),
                  expected < 0 ? nullptr : placed.at(expected));
         QCOMPARE(input->findAssociatedForm(nullptr), nullptr);
@@ -339,8 +303,9 @@ private slots:
         ImageSite site({"960"});
         QVERIFY(site.project);
         if (withForm)
-            placeForm(site, QStringLiteral("form_a"));
-        TestFormV2Input *input = placeInput(site, QString(), {{"960", QPointF(150, 100)}});
+            placeForm(site, QStringLiteral("form_a"), LANG);
+        auto *input =
+            placeInput<DataItemFormV2_LineEdit>(site, QString(), {{"960", QPointF(150, 100)}}, LANG);
         ImageSite::Generation generation(site.project.get(), Project::GENERATION_LOCAL, LANG);
         input->generateHtml(&generation.item());
         const QString html = generation.item().html();
@@ -358,14 +323,14 @@ private slots:
 
     void phpFieldName()
     {
-        TestFormV2Input input;
+        DataItemFormV2_LineEdit input;
         QCOMPARE(input.phpFieldName(nullptr),
                  QStringLiteral("field_id_") + HTMLUtils::formatCompliantcssId(input.getUID()));
         QVERIFY(input.isMandatory());
         QCOMPARE(input.requiredAttribute(), QStringLiteral(" required"));
         QCOMPARE(input.maxChars(), 256);
         const QStringList keys = rootElementNames(input.toString());
-        QCOMPARE(keys.mid(keys.size() - 4),
+        QCOMPARE(keys.mid(keys.indexOf(QStringLiteral("resp")), 4),
                  (QStringList{"resp", "label_name", "mandatory", "associatedFormUid"}));
     }
 };

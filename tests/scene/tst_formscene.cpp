@@ -1,13 +1,14 @@
 #include "ComponentItems/Forms/DataItemForm.h"
+#include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
 #include "DragDrop/DragContainerObject.h"
 #include "DragDrop/MimeTypes.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorTestMain.h"
+#include "FormV2Inputs.h"
 #include "HTMLUtils.h"
 #include "SceneFixture.h"
 #include "ScriptedMessageBoxes.h"
-#include "TestFormV2Input.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,12 +32,16 @@ DataItemForm *addForm(BasePage *page, const QPointF &centre)
     return form;
 }
 
-TestFormV2Input *addInput(BasePage *page, const QString &formUid, const QPointF &centre)
+// A one-line input of the page naming the form, of its default size, on both screens.
+DataItemFormV2_LineEdit *addInput(BasePage *page, const QString &formUid, const QPointF &centre)
 {
-    auto *input = new TestFormV2Input;
+    auto *input = new DataItemFormV2_LineEdit;
     input->setAssociatedFormUid(formUid);
-    input->place(QStringLiteral("320"), centre);
-    input->place(QStringLiteral("1024"), centre);
+    for (const QString &screen : {QStringLiteral("320"), QStringLiteral("1024")}) {
+        DataResponsiveComp *record = input->responsiveComp(ScreenKey(ScreenResponsive(screen)));
+        record->geometry().setSize(QSize(220, 30));
+        record->geometry().setPos(centre);
+    }
     page->pageData()->items().append(input);
     return input;
 }
@@ -69,11 +74,7 @@ class TestFormScene : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        registerTestComponents();
-        registerTestFormV2Input();
-    }
+    void initTestCase() { registerTestComponents(); }
 
     void aLoneInputNeedsAForm_data()
     {
@@ -93,9 +94,9 @@ private slots:
         const int objects = fixture.page->pageData()->items().size();
 
         if (pasted)
-            paste(fixture, {new TestFormV2Input});
+            paste(fixture, {new DataItemFormV2_LineEdit});
         else
-            fixture.scene->addComponentFromClick(containerOf({new TestFormV2Input}));
+            fixture.scene->addComponentFromClick(containerOf({new DataItemFormV2_LineEdit}));
 
         QCOMPARE(fixture.page->pageData()->items().size(), objects);
         QCOMPARE(stack->count(), steps);
@@ -115,7 +116,7 @@ private slots:
         auto *other = new TestComponent;
         other->place(QStringLiteral("1024"), QSize(100, 50), QPointF(300, 300));
 
-        paste(fixture, {new TestFormV2Input, other});
+        paste(fixture, {new DataItemFormV2_LineEdit, other});
 
         QCOMPARE(fixture.page->pageData()->items().size(), objects + 2);
         QTest::qWait(0);
@@ -128,7 +129,7 @@ private slots:
         DataItemForm *first = addForm(fixture.page, QPointF(200, 600));
         DataItemForm *second = addForm(fixture.page, QPointF(600, 600));
         fixture.show(fixture.page);
-        auto *input = new TestFormV2Input;
+        auto *input = new DataItemFormV2_LineEdit;
         input->setAssociatedFormUid(second->uuidSendButton());
 
         paste(fixture, {input});
@@ -147,8 +148,8 @@ private slots:
     {
         SceneFixture fixture;
         DataItemForm *original = addForm(fixture.page, QPointF(200, 600));
-        TestFormV2Input *name = addInput(fixture.page, original->uuidSendButton(), QPointF(200, 100));
-        TestFormV2Input *mail = addInput(fixture.page, original->uuidSendButton(), QPointF(200, 200));
+        DataItemFormV2_LineEdit *name = addInput(fixture.page, original->uuidSendButton(), QPointF(200, 100));
+        DataItemFormV2_LineEdit *mail = addInput(fixture.page, original->uuidSendButton(), QPointF(200, 200));
         fixture.show(fixture.page);
         fixture.scene->selectItemsWithIds({name->getUID(), original->getUID(), mail->getUID()}, false);
         SceneEditorActionsHandler *actions = fixture.scene->actionsHandler();

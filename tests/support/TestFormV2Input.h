@@ -4,18 +4,18 @@
 #include "ComponentItems/Forms/DataItemFormV2Input.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/SharedSheetDescriptors.h"
+#include "FormV2Inputs.h"
 #include "Registry/EditorFactories.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 
-#include <QStringList>
-
-// A second-generation input for tests, standing for the one-line text
-// input: the input base's data under that input's class name; the effect
-// tab, then the test's main tab (registered by the tests that show it) and
-// a style tab (the text inputs' unless told otherwise); an element written
-// by the input writers' rules with the text inputs' style, carrying the
-// form's main check colour as check inputs paint their box with it.
+// A second-generation input for tests that need what the real inputs do
+// not offer yet (registering it replaces the real one-line input in those
+// tests): the input base's data under the one-line input's class name; the
+// effect tab, then the test's main tab (registered by the tests that show
+// it) and a style tab (the text inputs' unless told otherwise); an element
+// written by the input writers' rules with the text inputs' style, carrying
+// the form's main check colour as check inputs paint their box with it.
 class TestFormV2Input : public DataItemFormV2Input
 {
 public:
@@ -62,15 +62,6 @@ public:
         record->geometry().setPos(centre);
     }
 };
-
-// The uids of the inputs, in order.
-inline QStringList inputUids(const QList<DataItemFormV2Input *> &inputs)
-{
-    QStringList list;
-    for (const DataItemFormV2Input *input : inputs)
-        list << input->getUID();
-    return list;
-}
 
 inline void registerTestFormV2Input()
 {

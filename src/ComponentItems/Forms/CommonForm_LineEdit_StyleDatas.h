@@ -13,6 +13,9 @@ class CommonForm_LineEdit_StyleDatas : public Serializable
 {
     S_OBJECT(CommonForm_LineEdit_StyleDatas)
 public:
+    // The text inputs' font size in pixels while the style gives none.
+    static constexpr int DEFAULT_FONT_SIZE = 13;
+
     WColorRGBA &textColor() { return mColorText; }
     const WColorRGBA &textColor() const { return mColorText; }
     SimpleTextStyleProperty &textStyle() { return mTextProps; }

@@ -2,9 +2,12 @@
 
 #include "ComponentItems/Forms/CommonForm_LineEdit_StyleDatas.h"
 #include "ComponentItems/Forms/DataItemForm.h"
+#include "DatasMultiPart/ComponentDescriptor.h"
+#include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "HTMLUtils.h"
 #include "Project/BasePage.h"
 #include "Project/Screens/GenerationScreenList.h"
+#include "Registry/EditorFactories.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
@@ -116,4 +119,31 @@ void DataItemFormV2Input::sync()
     c.sync(QStringLiteral("label_name"), mLabelName);
     c.sync(QStringLiteral("mandatory"), mMandatory);
     c.sync(QStringLiteral("associatedFormUid"), mAssociatedFormUid);
+}
+
+bool DataItemFormV2Input::upgradesLegacyTexts()
+{
+    SContext &c = context();
+    if (!c.isReading() || componentVersion() >= VERSION_TEXTS_IN_ITEM || !c.hasMember(QStringLiteral("mlng")))
+        return false;
+    setComponentVersion(VERSION_TEXTS_IN_ITEM);
+    return true;
+}
+
+ComponentDescriptor DataItemFormV2Input::inputDescriptor(const QString &icon, const QString &name,
+                                                         const QString &mainSheet, const QString &styleSheet)
+{
+    ComponentDescriptor descriptor;
+    descriptor.icon = icon;
+    descriptor.name = name;
+    SheetDescriptor mainTab;
+    mainTab.icon = icon;
+    mainTab.factory = EditorFactories::sheetFactory(mainSheet);
+    descriptor.sheets.append(mainTab);
+    SheetDescriptor styleTab;
+    styleTab.icon = QStringLiteral(":/components/sheets/form/design_input.png");
+    styleTab.factory = EditorFactories::sheetFactory(styleSheet);
+    descriptor.sheets.append(styleTab);
+    descriptor.sheets.append(SharedSheetDescriptors::geometry());
+    return descriptor;
 }

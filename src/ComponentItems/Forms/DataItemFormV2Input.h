@@ -61,6 +61,14 @@ public:
     void sync() override;
 
 protected:
+    // From this data version on, the texts of an input live in its own
+    // multilingual texts; before, in its per-language records ("mlng").
+    static constexpr int VERSION_TEXTS_IN_ITEM = 2;
+
+    // While reading a file of an older data version that holds per-language
+    // records: moves the input to the current version and answers true, the
+    // caller then takes the records' texts.
+    bool upgradesLegacyTexts();
     // The CSS every input writer starts with, around the component's own
     // (position, geometry): per generated screen, the element's box nested
     // under the element name in the component's block of the target screen
@@ -81,6 +89,10 @@ protected:
     // The element inside the component's div and visibility wrapper becomes
     // the component's HTML.
     void setInputHtml(ItemGenerationContext *context, const QString &element);
+    // An input's inspector: its main tab, the tab of its form's style (both
+    // by registered class name), then the geometry tab.
+    static ComponentDescriptor inputDescriptor(const QString &icon, const QString &name,
+                                               const QString &mainSheet, const QString &styleSheet);
 
 private:
     QString mLabelName;

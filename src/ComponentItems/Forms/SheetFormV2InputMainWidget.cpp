@@ -7,6 +7,7 @@
 #include "Label.h"
 #include "LineEdit.h"
 #include "Project/BasePage.h"
+#include "SmtMultiLangTextItem.h"
 #include "SpinBox.h"
 
 #include <QCheckBox>
@@ -14,6 +15,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -218,4 +220,16 @@ void SheetFormV2InputMainWidget::refreshVariablePhpName()
     mPhpName->setVisible(input && form);
     if (input && form)
         mPhpName->setPlainText(input->phpFieldName(form));
+}
+
+void SheetFormV2InputMainWidget::loadPlaceholder(const SmtMultiLangTextItem &placeholder)
+{
+    const QSignalBlocker blocker(mPlaceholder);
+    mPlaceholder->setText(placeholder.toPlainText(langKey().code()));
+}
+
+void SheetFormV2InputMainWidget::modifyPlaceholder(SmtMultiLangTextItem &placeholder)
+{
+    placeholder.setPlainText(langKey().code(), mPlaceholder->text().simplified());
+    onModifyElementWithHTML();
 }

@@ -10,6 +10,7 @@ class LineEdit;
 class QCheckBox;
 class QComboBox;
 class QPlainTextEdit;
+class SmtMultiLangTextItem;
 class SpinBox;
 
 // The base of the second-generation inputs' main tabs. Its constructor
@@ -61,6 +62,11 @@ protected:
     // Binds the rows that exist to the edited input, then refreshes the
     // form list.
     virtual void loadInputControls();
+    // The placeholder row shows the text's language of the tab, silently.
+    void loadPlaceholder(const SmtMultiLangTextItem &placeholder);
+    // Stores the placeholder row's text, its white space simplified, in the
+    // tab's language; the input's markup is regenerated in one undo step.
+    void modifyPlaceholder(SmtMultiLangTextItem &placeholder);
 
 private:
     void buildFormRow();
