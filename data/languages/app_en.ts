@@ -761,6 +761,14 @@
     <message>
         <source>My value placeholder</source>
         <translation>My value placeholder</translation>
+    <name>DataItemFormV2_InputSelect</name>
+    <message>
+        <source>FormV2 select zone</source>
+        <translation>Form drop-down list</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>My list field</translation>
     </message>
 </context>
 <context>
@@ -3611,6 +3619,18 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>description use in reply to</source>
         <translation>Replying to the mail the form sends writes to the address the visitor typed here.</translation>
+    <name>SheetFormV2_InputSelectMainWidget</name>
+    <message>
+        <source>Default text list placeholder</source>
+        <translation>Text shown before a choice, e.g. &quot;Choose a colour&quot;</translation>
+    </message>
+    <message>
+        <source>Fill below list elements in each line</source>
+        <translation>List entries, one per line. To post another value than the text shown, write &quot;text|value&quot;.</translation>
+    </message>
+    <message>
+        <source>Fill defaut text message</source>
+        <translation>Message of the first entry (no value)</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "ComponentItems/Forms/SheetFormCommonSelectAspectWidget.h"
 #include "ComponentItems/Forms/SheetFormV2_InputLargeTextMainWidget.h"
 #include "ComponentItems/Forms/SheetFormV2_LineEditMainWidget.h"
+#include "ComponentItems/Forms/SheetFormV2_InputSelectMainWidget.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
@@ -207,6 +208,8 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetFormV2_LineEditMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetFormV2_InputLargeTextMainWidget"),
                                    &makeEditorSheet<SheetFormV2_InputLargeTextMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormV2_InputSelectMainWidget"),
+                                   &makeEditorSheet<SheetFormV2_InputSelectMainWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });

@@ -11,6 +11,7 @@
 #include "ComponentItems/Forms/DataItemForm.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputLargeText.h"
 #include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputSelect.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/HtmlCode/DataItemHtml.h"
 #include "ComponentItems/IconFa/DataItemIconFa.h"
@@ -106,6 +107,9 @@ void registerPersistentClasses()
         QStringLiteral("DataItemFormV2_InputLargeText"));
     Serializable::initClassIdOf<DataMultiLingualFormV2_InputLargeText>(
         QStringLiteral("DataMultiLingualFormV2_InputLargeText"));
+    Serializable::initClassIdOf<DataItemFormV2_InputSelect>(QStringLiteral("DataItemFormV2_InputSelect"));
+    Serializable::initClassIdOf<DataMultiLingualFormV2_InputSelect>(
+        QStringLiteral("DataMultiLingualFormV2_InputSelect"));
 
     // Code component.
     Serializable::initClassIdOf<DataItemHtml>(QStringLiteral("DataItemHtml"));
