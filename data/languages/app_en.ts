@@ -734,6 +734,21 @@
     </message>
 </context>
 <context>
+    <name>DataItemFormV2_InputCheckBox</name>
+    <message>
+        <source>FormV2_CheckBox zone</source>
+        <translation>Check box</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value default</source>
+        <translation>My choice</translation>
+    </message>
+</context>
+<context>
     <name>DataItemFormV2_InputLargeText</name>
     <message>
         <source>FormV2 Large text zone</source>
@@ -749,6 +764,47 @@
     </message>
 </context>
 <context>
+    <name>DataItemFormV2_InputRadio</name>
+    <message>
+        <source>FormV2 Radio zone</source>
+        <translation>Radio button</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value default</source>
+        <translation>My choice</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormV2_InputSelect</name>
+    <message>
+        <source>FormV2 select zone</source>
+        <translation>Form drop-down list</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>My list field</translation>
+    </message>
+</context>
+<context>
+    <name>DataItemFormV2_InputSwitch</name>
+    <message>
+        <source>FormV2 Input switch zone</source>
+        <translation>Switch</translation>
+    </message>
+    <message>
+        <source>Label of my input field</source>
+        <translation>Label of my input field</translation>
+    </message>
+    <message>
+        <source>My value default</source>
+        <translation>My choice</translation>
+    </message>
+</context>
+<context>
     <name>DataItemFormV2_LineEdit</name>
     <message>
         <source>FormV2_LineEdit zone</source>
@@ -761,14 +817,6 @@
     <message>
         <source>My value placeholder</source>
         <translation>My value placeholder</translation>
-    <name>DataItemFormV2_InputSelect</name>
-    <message>
-        <source>FormV2 select zone</source>
-        <translation>Form drop-down list</translation>
-    </message>
-    <message>
-        <source>Label of my input field</source>
-        <translation>My list field</translation>
     </message>
 </context>
 <context>
@@ -3599,6 +3647,47 @@ The shop fills the whole page width from its handle down and grows with the stor
     </message>
 </context>
 <context>
+    <name>SheetFormV2_BaseCheckMainWidget</name>
+    <message>
+        <source>Label input description</source>
+        <translation>Text shown next to the box</translation>
+    </message>
+    <message>
+        <source>Checkbox label placeholder</source>
+        <translation>Label of the choice</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2_InputRadioMainWidget</name>
+    <message>
+        <source>Group of radio button</source>
+        <translation>Radio button group (only one choice per group)</translation>
+    </message>
+    <message>
+        <source>No group</source>
+        <translation>No group</translation>
+    </message>
+    <message>
+        <source>Radio group</source>
+        <translation>Group</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFormV2_InputSelectMainWidget</name>
+    <message>
+        <source>Default text list placeholder</source>
+        <translation>Text shown before a choice, e.g. &quot;Choose a colour&quot;</translation>
+    </message>
+    <message>
+        <source>Fill below list elements in each line</source>
+        <translation>List entries, one per line. To post another value than the text shown, write &quot;text|value&quot;.</translation>
+    </message>
+    <message>
+        <source>Fill defaut text message</source>
+        <translation>Message of the first entry (no value)</translation>
+    </message>
+</context>
+<context>
     <name>SheetFormV2_LineEditMainWidget</name>
     <message>
         <source>Type of input text field</source>
@@ -3619,18 +3708,6 @@ The shop fills the whole page width from its handle down and grows with the stor
     <message>
         <source>description use in reply to</source>
         <translation>Replying to the mail the form sends writes to the address the visitor typed here.</translation>
-    <name>SheetFormV2_InputSelectMainWidget</name>
-    <message>
-        <source>Default text list placeholder</source>
-        <translation>Text shown before a choice, e.g. &quot;Choose a colour&quot;</translation>
-    </message>
-    <message>
-        <source>Fill below list elements in each line</source>
-        <translation>List entries, one per line. To post another value than the text shown, write &quot;text|value&quot;.</translation>
-    </message>
-    <message>
-        <source>Fill defaut text message</source>
-        <translation>Message of the first entry (no value)</translation>
     </message>
 </context>
 <context>

@@ -14,12 +14,15 @@
 #include "ComponentItems/Ecwid/EcwidRenderer.h"
 #include "ComponentItems/Ecwid/FrameExtensibleItem.h"
 #include "ComponentItems/Ecwid/SheetEcwidMainWidget.h"
+#include "ComponentItems/Forms/RendererBaseCheck.h"
 #include "ComponentItems/Forms/SheetFormCommonCheckBoxAspectWidget.h"
 #include "ComponentItems/Forms/SheetFormCommonLineEditAspectWidget.h"
 #include "ComponentItems/Forms/SheetFormCommonSelectAspectWidget.h"
 #include "ComponentItems/Forms/SheetFormV2_InputLargeTextMainWidget.h"
 #include "ComponentItems/Forms/SheetFormV2_LineEditMainWidget.h"
 #include "ComponentItems/Forms/SheetFormV2_InputSelectMainWidget.h"
+#include "ComponentItems/Forms/SheetFormV2_InputCheckBoxMainWidget.h"
+#include "ComponentItems/Forms/SheetFormV2_InputRadioMainWidget.h"
 #include "ComponentItems/Gallery/RendererGallery.h"
 #include "ComponentItems/Gallery/SheetGalleryMainWidget.h"
 #include "ComponentItems/HtmlCode/RendererHtml.h"
@@ -150,6 +153,8 @@ void registerEditorHooks()
     EditorFactories::registerRenderer(QStringLiteral("EcwidRenderer"), &makeEditorRenderer<EcwidRenderer>);
     EditorFactories::registerRenderer(QStringLiteral("RendererParallax"),
                                       &makeEditorRenderer<RendererParallax>);
+    EditorFactories::registerRenderer(QStringLiteral("RendererBaseCheck"),
+                                      &makeEditorRenderer<RendererBaseCheck>);
 
     // Property tabs.
     EditorFactories::registerSheet(QStringLiteral("SheetMagneticGuideMainWidget"),
@@ -210,6 +215,10 @@ void registerEditorHooks()
                                    &makeEditorSheet<SheetFormV2_InputLargeTextMainWidget>);
     EditorFactories::registerSheet(QStringLiteral("SheetFormV2_InputSelectMainWidget"),
                                    &makeEditorSheet<SheetFormV2_InputSelectMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormV2_InputCheckBoxMainWidget"),
+                                   &makeEditorSheet<SheetFormV2_InputCheckBoxMainWidget>);
+    EditorFactories::registerSheet(QStringLiteral("SheetFormV2_InputRadioMainWidget"),
+                                   &makeEditorSheet<SheetFormV2_InputRadioMainWidget>);
 
     // The editor's answers to the model.
     EditorHooks::setCurrentPageHook([] { return ManagerCurrentPage::instance()->currentPage(); });

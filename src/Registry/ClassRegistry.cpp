@@ -12,6 +12,9 @@
 #include "ComponentItems/Forms/DataItemFormV2_InputLargeText.h"
 #include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputSelect.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputCheckBox.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputRadio.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputSwitch.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/HtmlCode/DataItemHtml.h"
 #include "ComponentItems/IconFa/DataItemIconFa.h"
@@ -110,6 +113,9 @@ void registerPersistentClasses()
     Serializable::initClassIdOf<DataItemFormV2_InputSelect>(QStringLiteral("DataItemFormV2_InputSelect"));
     Serializable::initClassIdOf<DataMultiLingualFormV2_InputSelect>(
         QStringLiteral("DataMultiLingualFormV2_InputSelect"));
+    Serializable::initClassIdOf<DataItemFormV2_InputCheckBox>(QStringLiteral("DataItemFormV2_InputCheckBox"));
+    Serializable::initClassIdOf<DataItemFormV2_InputSwitch>(QStringLiteral("DataItemFormV2_InputSwitch"));
+    Serializable::initClassIdOf<DataItemFormV2_InputRadio>(QStringLiteral("DataItemFormV2_InputRadio"));
 
     // Code component.
     Serializable::initClassIdOf<DataItemHtml>(QStringLiteral("DataItemHtml"));

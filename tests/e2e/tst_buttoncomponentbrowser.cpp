@@ -5,9 +5,8 @@
 #include "DatasMultiPart/LangKey.h"
 #include "LinkModel/EntityRefPage.h"
 #include "LocalPublicationFixture.h"
-#include "PageScript.h"
-#include "PhpServer.h"
 #include "Project/Page.h"
+#include "PublishedHomeScript.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -29,22 +28,7 @@ struct ButtonSite
     // the home page served over loopback.
     PageScriptRun showHome(const QString &script)
     {
-        PageScriptRun run;
-        project->homePage()->setModified();
-        if (!project->homePage()->save(&run.failure))
-            return run;
-        const QString site = publishLocalSite(project.get());
-        if (site.isEmpty()) {
-            run.failure = QStringLiteral("the site was not published");
-            return run;
-        }
-        PhpServer server(site);
-        if (!server.isStarted()) {
-            run.failure = QStringLiteral("the PHP server did not start");
-            return run;
-        }
-        return runPageScript(QStringLiteral(E2E_NODE_MODULES), script,
-                             server.url(QStringLiteral("fr/index.html")), {});
+        return runOnPublishedHome(project.get(), QStringLiteral(E2E_NODE_MODULES), script);
     }
 
     // A new button of the palette on the home page, 165 x 28 at (200, 100).

@@ -254,6 +254,9 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
                                   "Horizontal magnetic guide",
                                   "Form button zone",
                                   "FormV2_LineEdit zone",
+                                  "FormV2 Radio zone",
+                                  "FormV2_CheckBox zone",
+                                  "FormV2 Input switch zone",
                                   "FormV2 select zone",
                                   "FormV2 Large text zone",
                                   "SlideShow zone",
@@ -269,8 +272,9 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
     QCOMPARE(cells, QList<QPoint>({QPoint(0, 3),  QPoint(1, 3),  QPoint(2, 3),  QPoint(0, 4),  QPoint(1, 4),
                                    QPoint(2, 4),  QPoint(0, 8),  QPoint(1, 8),  QPoint(2, 8),  QPoint(0, 12),
                                    QPoint(1, 12), QPoint(0, 15), QPoint(1, 15), QPoint(2, 15), QPoint(0, 16),
-                                   QPoint(0, 20), QPoint(1, 20), QPoint(2, 20), QPoint(0, 21), QPoint(0, 25),
-                                   QPoint(1, 25), QPoint(0, 29), QPoint(0, 34)}));
+                                   QPoint(1, 16), QPoint(2, 16), QPoint(0, 17), QPoint(0, 21), QPoint(1, 21),
+                                   QPoint(2, 21), QPoint(0, 22), QPoint(0, 26), QPoint(1, 26), QPoint(0, 30),
+                                   QPoint(0, 35)}));
     popup->hide();
 }
 

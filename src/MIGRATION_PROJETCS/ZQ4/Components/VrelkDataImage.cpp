@@ -1,6 +1,7 @@
 #include "VrelkDataImage.h"
 
 #include "LinkModel/EntityLinkLightBox.h"
+#include "MIGRATION_PROJETCS/ZQ4/MapBasePageZq4.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationXmlDocument.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationZq4MainProcess.h"
 #include "Properties/ImageDisplayProperties.h"

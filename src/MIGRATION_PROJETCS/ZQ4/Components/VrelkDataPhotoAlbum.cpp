@@ -3,6 +3,7 @@
 #include "ComponentItems/ImageCollection/PictureCaptions.h"
 #include "FileUtils.h"
 #include "HTMLUtils.h"
+#include "MIGRATION_PROJETCS/ZQ4/MapBasePageZq4.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationXmlDocument.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationZq4MainProcess.h"
 #include "Project/Project.h"
