@@ -68,8 +68,8 @@ void TestZq4MigrationBrowser::migratedPagesLoadCleanly()
             server.takeLog();
         }
     }
-    // The nine pages of the site in both languages.
-    QCOMPARE(pagesLoaded, 18);
+    // The ten pages of the site in both languages.
+    QCOMPARE(pagesLoaded, 20);
 }
 
 APP_TEST_MAIN(TestZq4MigrationBrowser)

@@ -4,6 +4,9 @@
 #include "ComponentItems/Button/DataItemButtonV2.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/Color/DataItemColor.h"
+#include "ComponentItems/Forms/DataItemForm.h"
+#include "ComponentItems/Forms/DataItemFormV2Input.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputSelect.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/HtmlCode/DataItemHtml.h"
 #include "ComponentItems/Image/DataItemImage.h"
@@ -29,6 +32,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSet>
 
 // The components of old ZQ4 pages, migrated by the real job from the
 // hand-made site of tests/data/zq4/components (a page per kind), then read
@@ -101,7 +105,13 @@ private slots:
     void geometry_data();
     void geometry();
     void hiddenLanguages();
-    void contactFormLeavesNoTrace();
+    void contactFormComponents_data();
+    void contactFormComponents();
+    void contactFormColumn_data();
+    void contactFormColumn();
+    void contactFormLabels_data();
+    void contactFormLabels();
+    void contactFormInputs();
     void stretchedImage();
     void image_data();
     void image();
@@ -192,9 +202,160 @@ void TestZq4Components::hiddenLanguages()
     QVERIFY(visible(2, "en") && visible(2, "fr"));
 }
 
-void TestZq4Components::contactFormLeavesNoTrace()
+void TestZq4Components::contactFormComponents_data()
 {
-    QCOMPARE(pageNamed(*mProject, "base")->items().size(), 3);
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QStringList>("classes");
+    const QString label = QStringLiteral("DataItemSmartText");
+    const QString form = QStringLiteral("DataItemForm");
+    QTest::newRow("types 1 and 3: the labels, the inputs, then the form")
+        << "form" << 0
+        << QStringList{label, label, "DataItemFormV2_LineEdit", "DataItemFormV2_InputLargeText", form};
+    QTest::newRow("nb 1 of three fields reads only the first")
+        << "form" << 5 << QStringList{label, "DataItemFormV2_LineEdit", form};
+    QTest::newRow("nb 0 still reads the first field (type 4: one-line text)")
+        << "form" << 8 << QStringList{label, "DataItemFormV2_LineEdit", form};
+    QTest::newRow("type 0 is a label only, type 9 nothing, 2 a list and 5 a check box")
+        << "form" << 11
+        << QStringList{label, label, label, "DataItemFormV2_InputSelect", "DataItemFormV2_InputCheckBox",
+                       form};
+    QTest::newRow("a form without fields keeps its send button") << "base" << 3 << QStringList{form};
+}
+
+void TestZq4Components::contactFormComponents()
+{
+    QFETCH(QString, page);
+    QFETCH(int, first);
+    QFETCH(QStringList, classes);
+    PageData *data = pageNamed(*mProject, page);
+    QVERIFY(data);
+    QStringList read;
+    for (int i = first; i < data->items().size(); ++i) {
+        read << data->items().at(i)->className();
+        if (read.last() == QLatin1String("DataItemForm"))
+            break;
+    }
+    QCOMPARE(read, classes);
+}
+
+void TestZq4Components::contactFormColumn_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("z");
+    // The box at (100, 200), 300.7 wide: every component 300 wide, centred at x 250.
+    QTest::newRow("first label at offset 0") << "form" << 0 << 200 << 25 << 4;
+    QTest::newRow("second label at offset 50") << "form" << 1 << 250 << 25 << 4;
+    QTest::newRow("one-line input at offset 25, height 25") << "form" << 2 << 225 << 25 << 4;
+    QTest::newRow("multi-line input at offset 75, height 35") << "form" << 3 << 275 << 35 << 4;
+    QTest::newRow("send button 20 below the last field, height 25") << "form" << 4 << 330 << 25 << 4;
+    QTest::newRow("a field of type 9 takes no room") << "form" << 15 << 1000 + 100 << 25 << 1;
+    QTest::newRow("send button of a form without fields") << "base" << 3 << 200 + 20 << 25 << 0;
+}
+
+void TestZq4Components::contactFormColumn()
+{
+    QFETCH(QString, page);
+    QFETCH(int, index);
+    QFETCH(int, top);
+    QFETCH(int, height);
+    QFETCH(int, z);
+    auto *component = item<DataItemBase>(page, index);
+    QVERIFY(component);
+    DataResponsiveComp *record = component->responsiveComp(lg());
+    QVERIFY(record);
+    QCOMPARE(record->geometry().pos(), QPointF(250, top + height / 2.0));
+    QCOMPARE(record->geometry().size(), QSize(300, height));
+    QCOMPARE(component->z(), z);
+}
+
+void TestZq4Components::contactFormLabels_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("old label text is escaped") << 0 << "en"
+                                               << "<p>Name a&lt;b</p>";
+    QTest::newRow("each language its own label") << 1 << "fr"
+                                                 << "<p>Texte</p>";
+    QTest::newRow("a language without labels leaves the label empty") << 5 << "fr"
+                                                                      << "<p></p>";
+    QTest::newRow("an empty part gives an empty label") << 12 << "en"
+                                                        << "<p></p>";
+    QTest::newRow("the field of type 9 still counts") << 13 << "fr"
+                                                      << "<p>Accord</p>";
+}
+
+void TestZq4Components::contactFormLabels()
+{
+    QFETCH(int, index);
+    QFETCH(QString, lang);
+    QFETCH(QString, expected);
+    auto *label = item<DataItemSmartText>("form", index);
+    QVERIFY(label);
+    QCOMPARE(label->textContainer().blockCount(), 1);
+    QCOMPARE(html(label, lang), expected);
+}
+
+void TestZq4Components::contactFormInputs()
+{
+    PageData *page = pageNamed(*mProject, "form");
+    QVERIFY(page);
+    const Page *owner = nullptr;
+    for (Page *candidate : mProject->pages()) {
+        if (candidate->pageData() == page)
+            owner = candidate;
+    }
+    QVERIFY(owner);
+    // Each input posts to the form read with it, though the page holds four.
+    QStringList identifiers;
+    DataItemForm *form = nullptr;
+    for (int i = page->items().size() - 1; i >= 0; --i) {
+        if (auto *found = dynamic_cast<DataItemForm *>(page->items().at(i))) {
+            form = found;
+            QVERIFY(!form->uuidSendButton().isEmpty());
+            identifiers << form->uuidSendButton();
+            QCOMPARE(form->core().texts().label().toPlainText("en"), QStringLiteral("Send form"));
+        } else if (auto *input = dynamic_cast<DataItemFormV2Input *>(page->items().at(i))) {
+            QVERIFY(form);
+            QCOMPARE(input->associatedFormUid(), form->uuidSendButton());
+            QCOMPARE(input->findAssociatedForm(owner), form);
+        }
+    }
+    QCOMPARE(identifiers.size(), 4);
+    QCOMPARE(QSet<QString>(identifiers.begin(), identifiers.end()).size(), 4);
+
+    auto *name = item<DataItemFormV2Input>("form", 2);
+    auto *message = item<DataItemFormV2Input>("form", 3);
+    auto *any = item<DataItemFormV2Input>("form", 9);
+    QVERIFY(name && message && any);
+    QVERIFY(name->isMandatory());
+    QCOMPARE(name->maxChars(), 80);
+    QVERIFY(!message->isMandatory());
+    QCOMPARE(message->maxChars(), 500);
+    // A limit below one keeps the default.
+    QCOMPARE(any->maxChars(), int(DataItemFormV2Input::DEFAULT_MAX_CHARS));
+
+    auto *list = item<DataItemFormV2_InputSelect>("form", 14);
+    QVERIFY(list);
+    QCOMPARE(list->elements().toPlainText("en"), QStringLiteral("red\ngreen"));
+    QCOMPARE(list->elements().toPlainText("fr"), QStringLiteral("rouge\nvert"));
+
+    // The label in every language the old form has data for.
+    for (int index : {4, 16})
+        QCOMPARE(item<DataItemForm>("form", index)->core().texts().label().toPlainText("fr"),
+                 QStringLiteral("Send form"));
+
+    auto *styled = item<DataItemForm>("form", 4);
+    QVERIFY(styled);
+    ButtonCoreDatas &core = styled->core();
+    QCOMPARE(core.renderingType(), int(BUTTON_RENDERING_UNIFORM));
+    QCOMPARE(core.textStyle().fontFamily(), QStringLiteral("Georgia"));
+    QCOMPARE(core.normalState().textColor().color().rgba(), QColor(Qt::white).rgba());
+    QCOMPARE(core.normalState().backgroundColor().color().rgba(), QColor(0x33, 0x66, 0x99).rgba());
 }
 
 void TestZq4Components::stretchedImage()

@@ -25,10 +25,15 @@ QList<DataSerializableItem *> VrelkDataBaseComponent::read(MapBasePageZq4 &page)
     return components();
 }
 
-void VrelkDataBaseComponent::readElement(MapBasePageZq4 &page)
+void VrelkDataBaseComponent::focusElement(MapBasePageZq4 &page)
 {
     mPage = &page;
     mItem = xml().items(QStringLiteral(".")).value(0);
+}
+
+void VrelkDataBaseComponent::readElement(MapBasePageZq4 &page)
+{
+    focusElement(page);
     const QPointF pos = xml().pointValue(QStringLiteral("./geometry/pos"));
     const QSizeF size = xml().sizeValue(QStringLiteral("./geometry/size"));
     const int rotation = xml().intValue(QStringLiteral("./geometry/rot"));

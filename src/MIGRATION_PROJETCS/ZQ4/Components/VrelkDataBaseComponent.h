@@ -31,6 +31,9 @@ protected:
     // The new components, in page order.
     virtual QList<DataSerializableItem *> components() = 0;
 
+    // Makes the element the page reader focuses on the component's element,
+    // without reading it; readElement starts with it.
+    void focusElement(MapBasePageZq4 &page);
     // Calls readLanguageObject for each language object of the element that
     // the page accepts.
     void readLanguageObjects();

@@ -11,7 +11,6 @@
 namespace {
 
 const QString BUTTON_PROPS = QStringLiteral("./graphic_props/");
-const QString BUTTON_NORMAL = QStringLiteral("./graphic_props/state_normal/");
 
 } // namespace
 
@@ -19,9 +18,8 @@ void VrelkDataButton::readElement(MapBasePageZq4 &page)
 {
     VrelkDataBaseComponent::readElement(page);
     const int height = readFontSizes();
-    mButton.core().normalState().setTransparentColors();
     readLook(height);
-    readNormalState();
+    readStates(xml(), process(), BUTTON_PROPS, mButton.core());
     readLanguageObjects();
 }
 
@@ -53,33 +51,40 @@ void VrelkDataButton::readLook(int height)
         core.radius().setEnabled(true);
         core.radius().radii() = {qRound(corner / 100.0 * (height * 0.5))};
     }
+    readRendering(xml(), BUTTON_PROPS, core);
+}
+
+void VrelkDataButton::readRendering(MigrationXmlDocument &xml, const QString &prefix, ButtonCoreDatas &core)
+{
     static const QMap<int, int> renderings = {
         {0, BUTTON_RENDERING_UNIFORM}, {1, BUTTON_RENDERING_GRADIENT}, {2, BUTTON_RENDERING_GLOSSY}};
-    const int style = xml().intValue(BUTTON_PROPS + QStringLiteral("button_style"));
+    const int style = xml.intValue(prefix + QStringLiteral("button_style"));
     if (renderings.contains(style))
         core.renderingType() = renderings.value(style);
 }
 
-void VrelkDataButton::readNormalState()
+void VrelkDataButton::readStates(MigrationXmlDocument &xml, MigrationZq4MainProcess *process,
+                                 const QString &prefix, ButtonCoreDatas &core)
 {
-    StateButtonProperty &state = mButton.core().normalState();
-    state.textColor() =
-        WColorRGBA(xml().colorValue(BUTTON_NORMAL + QStringLiteral("font_color/col"), Qt::black));
+    const QString normal = prefix + QStringLiteral("state_normal/");
+    StateButtonProperty &state = core.normalState();
+    state.setTransparentColors();
+    state.textColor() = WColorRGBA(xml.colorValue(normal + QStringLiteral("font_color/col"), Qt::black));
     state.picto().setUuidRes(
-        process()->importImage(xml().stringValue(BUTTON_NORMAL + QStringLiteral("picto/ref"))).uid());
+        process->importImage(xml.stringValue(normal + QStringLiteral("picto/ref"))).uid());
     state.backgroundColor() =
-        WColorRGBA(xml().colorValue(BUTTON_NORMAL + QStringLiteral("bg/color/col"), Qt::transparent));
+        WColorRGBA(xml.colorValue(normal + QStringLiteral("bg/color/col"), Qt::transparent));
     state.firstBorderColor() =
-        WColorRGBA(xml().colorValue(BUTTON_NORMAL + QStringLiteral("border_color/col"), Qt::transparent));
-    state.secondBorderColor() = WColorRGBA(
-        xml().colorValue(BUTTON_NORMAL + QStringLiteral("inner_border_color/col"), Qt::transparent));
+        WColorRGBA(xml.colorValue(normal + QStringLiteral("border_color/col"), Qt::transparent));
+    state.secondBorderColor() =
+        WColorRGBA(xml.colorValue(normal + QStringLiteral("inner_border_color/col"), Qt::transparent));
     state.gradientColor() =
-        WColorRGBA(xml().colorValue(BUTTON_NORMAL + QStringLiteral("bg_3d_color/col"), Qt::transparent));
-    state.linked() = xml().boolValue(BUTTON_NORMAL + QStringLiteral("chain_colors"));
+        WColorRGBA(xml.colorValue(normal + QStringLiteral("bg_3d_color/col"), Qt::transparent));
+    state.linked() = xml.boolValue(normal + QStringLiteral("chain_colors"));
     if (!state.linked())
         return;
     AutoButtonColors colors;
-    colors.compute(mButton.core().renderingType(), state.backgroundColor());
+    colors.compute(core.renderingType(), state.backgroundColor());
     state.firstBorderColor() = colors.firstBorder;
     state.secondBorderColor() = colors.secondBorder;
     state.gradientColor() = colors.gradient;

@@ -8,6 +8,16 @@
 // tip per language.
 class VrelkDataButton : public VrelkDataBaseComponent
 {
+public:
+    // Reads "<prefix>button_style" into the core's rendering; an unknown
+    // style keeps the core's.
+    static void readRendering(MigrationXmlDocument &xml, const QString &prefix, ButtonCoreDatas &core);
+    // Reads the normal state under "<prefix>state_normal/" into the core:
+    // colours not given are transparent; linked colours are derived from
+    // the background for the core's rendering.
+    static void readStates(MigrationXmlDocument &xml, MigrationZq4MainProcess *process, const QString &prefix,
+                           ButtonCoreDatas &core);
+
 protected:
     void readElement(MapBasePageZq4 &page) override;
     void readLanguageObject(const LangKey &key) override;
@@ -17,7 +27,6 @@ private:
     // The label size on every working screen; the button's height on the last.
     int readFontSizes();
     void readLook(int height);
-    void readNormalState();
 
     DataItemButtonV2 mButton;
 };

@@ -17,12 +17,17 @@ void VrelkDataRichText::readLanguageObject(const LangKey &key)
 {
     VrelkHtmlParserForSmt parser(process(), process()->keepFormatting());
     parser.parse(xml().stringValue(QStringLiteral("./text")));
-    SmtTextContainerData &container = mText.textContainer();
+    writeParagraph(mText, key.code(), parser.output(), project());
+}
+
+void VrelkDataRichText::writeParagraph(DataItemSmartText &text, const QString &language, QString html,
+                                       Project *project)
+{
+    SmtTextContainerData &container = text.textContainer();
     container.forceOneBlock();
     SmtTextBlockData &block = container.block(0);
-    QString html = parser.output();
     QList<QByteArray> links;
     extractEncodedLinksAsDataLinks(html, links);
-    block.getForceLangDatas(key.code()).setHtml(QStringLiteral("<p>") + html + QStringLiteral("</p>"), links);
-    block.styleWrapper().setLocalStyle(project()->projectData().smtStyles().defaultStyle());
+    block.getForceLangDatas(language).setHtml(QStringLiteral("<p>") + html + QStringLiteral("</p>"), links);
+    block.styleWrapper().setLocalStyle(project->projectData().smtStyles().defaultStyle());
 }

@@ -2,6 +2,7 @@
 
 #include "VrelkDataButton.h"
 #include "VrelkDataColorZone.h"
+#include "VrelkDataContactForm.h"
 #include "VrelkDataDynMenu.h"
 #include "VrelkDataHtml.h"
 #include "VrelkDataImage.h"
@@ -31,4 +32,5 @@ void registerZq4ComponentReaders()
     registerKind<VrelkDataPhotoAlbum>("VrelkDataPhotoAlbum");
     registerKind<VrelkDataSound>("VrelkDataSound");
     registerKind<VrelkDataVideo>("VrelkDataVideoV4");
+    registerKind<VrelkDataContactForm>("VrelkDataContactForm");
 }
