@@ -254,11 +254,11 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
                                   "Horizontal magnetic guide",
                                   "Form button zone",
                                   "FormV2_LineEdit zone",
-                                  "FormV2 Large text zone",
-                                  "FormV2 select zone",
                                   "FormV2 Radio zone",
                                   "FormV2_CheckBox zone",
                                   "FormV2 Input switch zone",
+                                  "FormV2 select zone",
+                                  "FormV2 Large text zone",
                                   "FormV2_InputUpload zone",
                                   "SlideShow zone",
                                   "Gallery zone",
@@ -269,22 +269,13 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
                                   "Ecwid zone",
                                   "Text"}));
     // A full row (the web elements' second, the navigation kinds, the form
-    // with its text fields) moves the next categories one row down.
+    // with its first inputs) moves the next categories one row down.
     QCOMPARE(cells, QList<QPoint>({QPoint(0, 3),  QPoint(1, 3),  QPoint(2, 3),  QPoint(0, 4),  QPoint(1, 4),
                                    QPoint(2, 4),  QPoint(0, 8),  QPoint(1, 8),  QPoint(2, 8),  QPoint(0, 12),
-                                   QPoint(1, 12), QPoint(0, 15), QPoint(1, 15), QPoint(2, 15), QPoint(0, 20),
-                                   QPoint(1, 20), QPoint(2, 20), QPoint(0, 21), QPoint(0, 25), QPoint(1, 25),
-                                   QPoint(0, 29), QPoint(0, 34)}));
-    // A full row (the web elements' second, the navigation kinds) moves the
-    // next categories one row down.
-    QCOMPARE(cells, QList<QPoint>({QPoint(0, 3),  QPoint(1, 3),  QPoint(2, 3),  QPoint(0, 4),  QPoint(1, 4),
-                                   QPoint(2, 4),  QPoint(0, 8),  QPoint(1, 8),  QPoint(2, 8),  QPoint(0, 12),
-                                   QPoint(1, 12), QPoint(0, 15), QPoint(1, 15), QPoint(0, 19), QPoint(1, 19),
-                                   QPoint(2, 19), QPoint(0, 20), QPoint(0, 24), QPoint(1, 24), QPoint(0, 28),
-                                   QPoint(0, 33)}));
                                    QPoint(1, 12), QPoint(0, 15), QPoint(1, 15), QPoint(2, 15), QPoint(0, 16),
-                                   QPoint(0, 20), QPoint(1, 20), QPoint(2, 20), QPoint(0, 21), QPoint(0, 25),
-                                   QPoint(1, 25), QPoint(0, 29), QPoint(0, 34)}));
+                                   QPoint(1, 16), QPoint(2, 16), QPoint(0, 17), QPoint(1, 17), QPoint(0, 21),
+                                   QPoint(1, 21), QPoint(2, 21), QPoint(0, 22), QPoint(0, 26), QPoint(1, 26),
+                                   QPoint(0, 30), QPoint(0, 35)}));
     popup->hide();
 }
 
