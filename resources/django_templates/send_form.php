@@ -60,9 +60,11 @@ function zqIniBytes($value)
 }
 
 // The number of characters of a posted text; bytes when it is not UTF-8.
+// Browsers post a line break as CR LF but count it as one character against
+// the field's limit: so does the script.
 function zqCharCount($value)
 {
-    $count = preg_match_all('/./su', $value);
+    $count = preg_match_all('/./su', str_replace("\r\n", "\n", $value));
     return $count === false ? strlen($value) : $count;
 }
 

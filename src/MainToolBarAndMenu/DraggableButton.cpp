@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolBar>
 
 #include <cmath>
@@ -125,7 +126,11 @@ void DraggableButton::mouseMoveEvent(QMouseEvent *event)
     emit dragEnter();
     // The press started a drag, not a click: the release must not click.
     setDown(false);
-    auto *drag = new QDrag(mDragSource ? mDragSource : this);
+    // A drop may select what it adds, and the inspector then deletes the tab
+    // holding this button while the drag still runs: the drag belongs to the
+    // application, and the button is not touched once it is gone.
+    const QPointer<DraggableButton> self(this);
+    auto *drag = new QDrag(qApp);
     auto *mime = new QMimeData();
     const QIcon icon = mIconSource ? mIconSource->icon() : QIcon();
     drag->setDragCursor(
@@ -134,6 +139,6 @@ void DraggableButton::mouseMoveEvent(QMouseEvent *event)
     mime->setData(mMimeType, payload());
     drag->setMimeData(mime);
     drag->exec(Qt::MoveAction);
-    if (emitFinished)
+    if (self && emitFinished)
         emit dragFinished();
 }

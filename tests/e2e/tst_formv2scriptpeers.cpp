@@ -237,6 +237,9 @@ void TestFormV2ScriptPeers::posts_data()
         << QStringList();
     QTest::newRow("256 characters are mailed") << QList<Part>{text("Name", QString(256, QChar(0xe9)))} << SENT
                                                << QStringList{QString(256, QChar(0xe9))} << QStringList();
+    QTest::newRow("a line break posted as CR LF counts as one character")
+        << QList<Part>{text("Name", QString(200, 'a') + "\r\n" + QString(55, 'b'))} << SENT
+        << QStringList{QString(55, 'b')} << QStringList();
     QTest::newRow("257 characters in a 256 field are refused")
         << QList<Part>{text("Name", QString(257, 'a'))} << refused.arg("max chars constraint")
         << QStringList() << QStringList();

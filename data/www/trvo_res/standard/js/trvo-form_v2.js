@@ -104,15 +104,24 @@ var TrvoFormV2 = (function () {
         setState(form, 'sending');
         fetch(settings.url, {method: 'POST', body: formData(inputs), credentials: 'same-origin'})
             .then(function (response) {
-                return response.json();
+                // A host's own refusal (a request too large, a server error)
+                // is no JSON: the visitor reads its status.
+                return response.text().then(function (text) {
+                    try {
+                        return {reply: JSON.parse(text), status: response.status};
+                    } catch (error) {
+                        return {reply: null, status: response.status};
+                    }
+                });
             })
-            .then(function (reply) {
+            .then(function (answer) {
+                var reply = answer.reply;
                 if (reply && reply.success === true) {
                     setState(form, 'sent');
                     show(form, settings.success_message);
                 } else {
                     setState(form, 'error');
-                    show(form, reply && typeof reply.message === 'string' ? reply.message : '');
+                    show(form, reply && typeof reply.message === 'string' ? reply.message : 'Error ' + answer.status);
                 }
             })
             .catch(function (error) {
