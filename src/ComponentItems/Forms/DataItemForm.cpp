@@ -192,7 +192,7 @@ ComponentDescriptor DataItemForm::descriptor() const
     descriptor.name = QCoreApplication::translate("DataItemForm", "Form button zone");
     descriptor.sheets = {
         buttonTab(QStringLiteral(":/components/form.png"), QStringLiteral("SheetFormMainWidget")),
-        buttonTab(descriptor.icon, QStringLiteral("SheetButtonMainWidget")),
+        buttonLookTab(),
         buttonTab(QStringLiteral(":/components/text.png"), QStringLiteral("SheetFormTextWidget")),
         SharedSheetDescriptors::effect(), SharedSheetDescriptors::geometry()};
     return descriptor;

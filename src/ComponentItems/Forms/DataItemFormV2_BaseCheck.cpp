@@ -4,7 +4,6 @@
 #include "ComponentItems/Forms/FormInputId.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/LangKey.h"
-#include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "HTMLUtils.h"
 #include "Project/Screens/GenerationScreenList.h"
 #include "Registry/EditorFactories.h"
@@ -17,7 +16,6 @@ namespace {
 
 const int DEFAULT_FONT_SIZE = 13;
 const QString LABEL_GAP = QStringLiteral("0.4em");
-const QString CHECK_DESIGN_ICON = QStringLiteral(":/components/sheets/form/design_input.png");
 
 } // namespace
 
@@ -95,19 +93,7 @@ QString DataItemFormV2_BaseCheck::elementHtml(ItemGenerationContext *context, Da
 ComponentDescriptor DataItemFormV2_BaseCheck::checkDescriptor(const QString &icon, const QString &name,
                                                               const QString &mainSheetClass)
 {
-    ComponentDescriptor descriptor;
-    descriptor.icon = icon;
-    descriptor.name = name;
-    SheetDescriptor mainTab;
-    mainTab.icon = icon;
-    mainTab.factory = EditorFactories::sheetFactory(mainSheetClass);
-    descriptor.sheets.append(mainTab);
-    SheetDescriptor designTab;
-    designTab.icon = CHECK_DESIGN_ICON;
-    designTab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetFormCommonCheckBoxAspectWidget"));
-    descriptor.sheets.append(designTab);
-    descriptor.sheets.append(SharedSheetDescriptors::geometry());
-    return descriptor;
+    return inputDescriptor(icon, name, mainSheetClass, QStringLiteral("SheetFormCommonCheckBoxAspectWidget"));
 }
 
 QByteArray DataItemFormV2_BaseCheck::defaultContentOf(DataItemFormV2_BaseCheck &fresh, const LangKey &key,

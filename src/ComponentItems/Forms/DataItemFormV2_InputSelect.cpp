@@ -3,9 +3,7 @@
 #include "ComponentItems/Forms/DataItemForm.h"
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/LangKey.h"
-#include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "HTMLUtils.h"
-#include "Registry/EditorFactories.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
@@ -86,19 +84,10 @@ void DataItemFormV2_InputSelect::generateHtml(ItemGenerationContext *context)
 
 ComponentDescriptor DataItemFormV2_InputSelect::descriptor() const
 {
-    ComponentDescriptor descriptor;
-    descriptor.icon = ICON;
-    descriptor.name = QCoreApplication::translate("DataItemFormV2_InputSelect", "FormV2 select zone");
-    SheetDescriptor mainTab;
-    mainTab.icon = ICON;
-    mainTab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetFormV2_InputSelectMainWidget"));
-    descriptor.sheets.append(mainTab);
-    SheetDescriptor aspectTab;
-    aspectTab.icon = QStringLiteral(":/components/sheets/form/design_input.png");
-    aspectTab.factory = EditorFactories::sheetFactory(QStringLiteral("SheetFormCommonSelectAspectWidget"));
-    descriptor.sheets.append(aspectTab);
-    descriptor.sheets.append(SharedSheetDescriptors::geometry());
-    return descriptor;
+    return inputDescriptor(ICON,
+                           QCoreApplication::translate("DataItemFormV2_InputSelect", "FormV2 select zone"),
+                           QStringLiteral("SheetFormV2_InputSelectMainWidget"),
+                           QStringLiteral("SheetFormCommonSelectAspectWidget"));
 }
 
 QByteArray DataItemFormV2_InputSelect::defaultContent(const LangKey &key) const

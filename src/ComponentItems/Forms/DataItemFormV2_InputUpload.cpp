@@ -7,7 +7,6 @@
 #include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "Project/Project.h"
 #include "Project/Screens/GenerationScreenList.h"
-#include "Registry/EditorFactories.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
@@ -27,14 +26,6 @@ const QString UPLOAD_SIZE_BOX_SELECTOR = QStringLiteral(".trvo-input-field-label
 const QString UPLOAD_SIZE_LABEL_SELECTOR = QStringLiteral(".trvo-input-field-label");
 // SvgImageRef type of an icon of the icon catalogue.
 const int UPLOAD_ICON_OF_CATALOGUE = 1;
-
-SheetDescriptor uploadTab(const QString &icon, const QString &sheetClass)
-{
-    SheetDescriptor descriptor;
-    descriptor.icon = icon;
-    descriptor.factory = EditorFactories::sheetFactory(sheetClass);
-    return descriptor;
-}
 
 // The size box: grey-bordered, beside the button, taking the rest of the bar.
 void writeUploadSizeBoxCss(CssBlock *component)
@@ -139,9 +130,9 @@ ComponentDescriptor DataItemFormV2_InputUpload::descriptor() const
     ComponentDescriptor descriptor;
     descriptor.icon = UPLOAD_ICON;
     descriptor.name = QCoreApplication::translate("DataItemFormV2_InputUpload", "FormV2_InputUpload zone");
-    descriptor.sheets.append(uploadTab(UPLOAD_ICON, QStringLiteral("SheetFormV2_InputUploadMainWidget")));
+    descriptor.sheets.append(buttonTab(UPLOAD_ICON, QStringLiteral("SheetFormV2_InputUploadMainWidget")));
     descriptor.sheets.append(buttonLookTab());
-    descriptor.sheets.append(uploadTab(QStringLiteral(":/components/text.png"),
+    descriptor.sheets.append(buttonTab(QStringLiteral(":/components/text.png"),
                                        QStringLiteral("SheetFormV2_InputUploadTextWidget")));
     descriptor.sheets.append(SharedSheetDescriptors::effect());
     descriptor.sheets.append(SharedSheetDescriptors::geometry());

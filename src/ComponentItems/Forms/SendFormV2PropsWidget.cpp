@@ -26,7 +26,6 @@ SendFormV2PropsWidget::SendFormV2PropsWidget(QWidget *parent)
     layout->addWidget(mStandard);
     connect(mCustom, &SendPropsFormV2CustomWidget::modified, this, &SendFormV2PropsWidget::onModify);
     layout->addWidget(mCustom);
-    mStandard->refreshPlaceholders();
     updateTypeSendPane();
 }
 
@@ -39,7 +38,6 @@ void SendFormV2PropsWidget::loadProps(SendFormV2Props *props)
         const QSignalBlocker blocker(mType);
         mType->setCurrentIndex(props ? mType->findData(int(props->sendType())) : -1);
     }
-    mStandard->refreshPlaceholders();
     updateTypeSendPane();
 }
 
