@@ -392,21 +392,26 @@ void TestSheetButton::theEditMenuCarriesTheStyleBetweenButtonsOfAKind()
 void TestSheetButton::theTabsEditTheButtonOfEachHolder_data()
 {
     QTest::addColumn<ButtonContent>("content");
-    QTest::newRow("palette button") << &paletteButton;
-    QTest::newRow("form's send button") << &formButton;
-    QTest::newRow("search button") << &searchButton;
+    // The form edits its label and tool tip in a text tab of its own.
+    QTest::addColumn<bool>("buttonLabelTab");
+    QTest::newRow("palette button") << &paletteButton << true;
+    QTest::newRow("form's send button") << &formButton << false;
+    QTest::newRow("search button") << &searchButton << true;
 }
 
 void TestSheetButton::theTabsEditTheButtonOfEachHolder()
 {
     QFETCH(ButtonContent, content);
+    QFETCH(bool, buttonLabelTab);
     ButtonSheetFixture f(content);
     QVERIFY(f.component);
     ButtonCoreDatas *core = f.component->buttonCore();
     QVERIFY(core);
-    QVERIFY(f.sheet());
     QVERIFY(f.mainSheet());
     QCOMPARE(f.mainSheet()->buttonCore(), core);
+    QCOMPARE(f.sheet() != nullptr, buttonLabelTab);
+    if (!buttonLabelTab)
+        return;
     QCOMPARE(f.sheet()->buttonCoreTexts(), &core->texts());
 
     typeInto(f.sheet()->labelEdit(), QStringLiteral("Envoyer"));

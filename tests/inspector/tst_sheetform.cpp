@@ -36,6 +36,12 @@ const QStringList INPUT_KINDS = {
     QStringLiteral("DataItemFormV2_InputRadio"),  QStringLiteral("DataItemFormV2_InputSwitch"),
     QStringLiteral("DataItemFormV2_InputSelect"), QStringLiteral("DataItemFormV2_InputLargeText"),
     QStringLiteral("DataItemFormV2_InputUpload")};
+// The names their buttons show, in that order.
+const QStringList INPUT_NAMES = {
+    QStringLiteral("FormV2_LineEdit zone"),   QStringLiteral("FormV2_CheckBox zone"),
+    QStringLiteral("FormV2 Radio zone"),      QStringLiteral("FormV2 Input switch zone"),
+    QStringLiteral("FormV2 select zone"),     QStringLiteral("FormV2 Large text zone"),
+    QStringLiteral("FormV2_InputUpload zone")};
 
 // Stands for an input kind whose class is not built yet.
 template<int Kind> class StandInInput : public TestFormV2Input
@@ -395,7 +401,7 @@ private slots:
                 kinds << button->text();
                 QCOMPARE(button->formUid(), form->uuidSendButton());
             }
-            QCOMPARE(kinds, INPUT_KINDS);
+            QCOMPARE(kinds, INPUT_NAMES);
         }
     }
 
