@@ -111,13 +111,12 @@ void DataItemFormV2_BaseCheck::sync()
     SContext &c = context();
     c.sync(QStringLiteral("mlng"), mMlng);
     c.sync(QStringLiteral("txt_InputLabel"), mTxtInputLabel);
-    if (c.isReading() && componentVersion() < VERSION_LABEL_IN_TEXT && c.hasMember(QStringLiteral("mlng")))
+    if (upgradesLegacyTexts())
         convertLegacyLabels();
 }
 
 void DataItemFormV2_BaseCheck::convertLegacyLabels()
 {
-    setComponentVersion(VERSION_LABEL_IN_TEXT);
     // The per-language records keep their labels as read; they are no longer used.
     for (const QString &code : mMlng.languages()) {
         if (const DataMultiLingualFormV2_BaseCheck *record = mMlng.get(code, false))

@@ -22,10 +22,6 @@ public:
     // The stored numbers of the kinds.
     enum class CheckKind { CheckBox = 0, Radio = 1, Switch = 2 };
 
-    // From this data version on the label lives in the multilingual text;
-    // before, in the per-language records.
-    static constexpr int VERSION_LABEL_IN_TEXT = 2;
-
     SmtMultiLangTextItem &inputLabel() { return mTxtInputLabel; }
     const SmtMultiLangTextItem &inputLabel() const { return mTxtInputLabel; }
 

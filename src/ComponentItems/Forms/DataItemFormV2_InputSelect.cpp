@@ -106,13 +106,12 @@ void DataItemFormV2_InputSelect::sync()
     c.sync(QStringLiteral("mlng"), mMlng);
     c.sync(QStringLiteral("txt_ListDefaultMessage"), mTxtListDefaultMessage);
     c.sync(QStringLiteral("txt_ElementsContent"), mTxtElementsContent);
-    if (c.isReading() && componentVersion() < VERSION_ELEMENTS_IN_TEXT && c.hasMember(QStringLiteral("mlng")))
+    if (upgradesLegacyTexts())
         convertLegacyElements();
 }
 
 void DataItemFormV2_InputSelect::convertLegacyElements()
 {
-    setComponentVersion(VERSION_ELEMENTS_IN_TEXT);
     // The per-language records keep their entries as read; they are no longer used.
     for (const QString &code : mMlng.languages()) {
         const DataMultiLingualFormV2_InputSelect *record = mMlng.get(code, false);

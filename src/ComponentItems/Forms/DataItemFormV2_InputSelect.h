@@ -17,9 +17,6 @@ class DataItemFormV2_InputSelect : public InterfaceImageContenair, public DataIt
 {
     S_OBJECT(DataItemFormV2_InputSelect)
 public:
-    // From this data version on the entries live in the multilingual text;
-    // before, in the per-language records.
-    static constexpr int VERSION_ELEMENTS_IN_TEXT = 2;
     static constexpr int DEFAULT_FONT_SIZE = 16;
 
     SmtMultiLangTextItem &defaultMessage() { return mTxtListDefaultMessage; }

@@ -162,13 +162,12 @@ void DataItemFormV2_InputUpload::sync()
     c.sync(QStringLiteral("button"), mCore);
     c.sync(QStringLiteral("width_button"), mWidthButton);
     c.sync(QStringLiteral("MaxUpload"), mMaxUpload);
-    if (c.isReading() && componentVersion() < VERSION_TEXTS_IN_CORE && c.hasMember(QStringLiteral("mlng")))
+    if (upgradesLegacyTexts())
         moveTextsIntoCore();
 }
 
 void DataItemFormV2_InputUpload::moveTextsIntoCore()
 {
-    setComponentVersion(VERSION_TEXTS_IN_CORE);
     // The per-language records keep their texts as read; they are no longer used.
     for (const QString &code : mMlng.languages()) {
         const DataMultiLingualFormV2_InputUpload *record = mMlng.get(code, false);

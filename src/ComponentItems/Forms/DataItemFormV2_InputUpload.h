@@ -16,9 +16,6 @@ class DataItemFormV2_InputUpload : public InterfaceImageContenair, public DataIt
 {
     S_OBJECT(DataItemFormV2_InputUpload)
 public:
-    // From this data version on the button's texts live in the core; before,
-    // in the per-language records.
-    static constexpr int VERSION_TEXTS_IN_CORE = 2;
     static constexpr int DEFAULT_BUTTON_WIDTH = 80;
     static constexpr int DEFAULT_ICON_SIZE = 15;
     // The bounds of the size limit written into the page, in megabytes.
