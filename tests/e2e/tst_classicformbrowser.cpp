@@ -6,6 +6,7 @@
 #include "LinkModel/EntityLinkSendForm.h"
 #include "LinkModel/EntityLinkType.h"
 #include "LocalPublicationFixture.h"
+#include "MailCapture.h"
 #include "PageScript.h"
 #include "PhpServer.h"
 #include "Project/Page.h"
@@ -48,8 +49,6 @@ private slots:
     void emptyOrOverlongFieldsAreNotSent();
 
 private:
-    QString sendmail() const { return mMail.path() + "/sendmail.sh"; }
-    QString mailFile() const { return mMail.path() + "/mail.eml"; }
     PageScriptRun showContact(PhpServer &server, const QString &mode) const
     {
         return runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("classic_form_page.js"),
@@ -60,7 +59,7 @@ private:
     QTemporaryDir mStaging;
     QTemporaryDir mProjectDir;
     QTemporaryDir mLocal;
-    QTemporaryDir mMail;
+    MailCapture mMail;
     std::unique_ptr<Project> mProject;
     QString mSite;
     // The published contact page, relative to the site.
@@ -115,9 +114,7 @@ void TestClassicFormBrowser::initTestCase()
     }
     QVERIFY2(!mPage.isEmpty(), "no published page sends the form");
 
-    QVERIFY(FileUtils::writeFileContent(sendmail(), "#!/bin/sh\ncat > '" + mailFile().toUtf8() + "'\n"));
-    QVERIFY(QFile::setPermissions(sendmail(),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QVERIFY(mMail.isReady());
 }
 
 void TestClassicFormBrowser::formScriptIsValidPhp()
@@ -161,9 +158,9 @@ void TestClassicFormBrowser::pageCarriesTheFormSettings()
 
 void TestClassicFormBrowser::browserSendsTheFilledForm()
 {
-    PhpServer server(mSite, {"sendmail_path=" + sendmail()});
+    PhpServer server(mSite, {mMail.sendmailSetting()});
     QVERIFY(server.isStarted());
-    QFile::remove(mailFile());
+    mMail.clear();
     const PageScriptRun page = showContact(server, QStringLiteral("send"));
     QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
     const QJsonObject &result = page.result;
@@ -171,7 +168,7 @@ void TestClassicFormBrowser::browserSendsTheFilledForm()
     QCOMPARE(result.value("placeholder").toString(), PLACEHOLDER);
     QCOMPARE(result.value("message").toString(), SUCCESS);
     QCOMPARE(result.value("messageClass").toString(), QStringLiteral("trvo-form-message-success"));
-    const QString mail = fileText(mailFile()).replace("\r\n", "\n");
+    const QString mail = mMail.mail();
     for (const char *part :
          {"email\n---------------\nbob@x.test\n\n", "size\n---------------\nSmall\n\n",
           "news\n---------------\non\n\n", "color\n---------------\nb\n\n",
@@ -181,9 +178,9 @@ void TestClassicFormBrowser::browserSendsTheFilledForm()
 
 void TestClassicFormBrowser::emptyOrOverlongFieldsAreNotSent()
 {
-    PhpServer server(mSite, {"sendmail_path=" + sendmail()});
+    PhpServer server(mSite, {mMail.sendmailSetting()});
     QVERIFY(server.isStarted());
-    QFile::remove(mailFile());
+    mMail.clear();
     const PageScriptRun page = showContact(server, QStringLiteral("empty"));
     QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
     const QJsonObject &result = page.result;
@@ -195,7 +192,7 @@ void TestClassicFormBrowser::emptyOrOverlongFieldsAreNotSent()
     // The stored page limits the e-mail to 80 characters.
     QCOMPARE(result.value("longAnswer").toString(),
              QStringLiteral("{\"success\":false,\"message\":\"Invalid message ! (max chars constraint)\"}"));
-    QVERIFY(!QFileInfo::exists(mailFile()));
+    QVERIFY(!mMail.hasMail());
 }
 
 APP_TEST_MAIN(TestClassicFormBrowser)
