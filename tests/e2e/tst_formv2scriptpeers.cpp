@@ -347,7 +347,10 @@ void TestFormV2ScriptPeers::smtpLogsInWithTheStoredPassword()
 
     PhpServer server(mSite, {"sys_temp_dir=" + mUploads.path()});
     QVERIFY(server.isStarted());
+    // The settings print nothing when asked for, and their folder is closed
+    // to every request on a server that reads .htaccess files.
     QCOMPARE(post(server.url(folder + "private/mail_settings.php"), {}), QByteArray());
+    QVERIFY(fileContent(mSite + folder + "private/.htaccess").contains("Require all denied"));
     const QByteArray answer = post(server.url(mScript), {Part{mFields.value("Name"), "Bob"}});
     QCOMPARE(QJsonDocument::fromJson(answer).object().value("success").toBool(), stored);
     QCOMPARE(smtp.mails().size(), stored ? 1 : 0);
