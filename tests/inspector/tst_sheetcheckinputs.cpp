@@ -126,7 +126,7 @@ void TestSheetCheckInputs::checkBoxTab()
 
     QCOMPARE(f.input->inputLabel().toPlainText(f.language()), QStringLiteral("I agree to the terms"));
     QVERIFY(f.stack()->count() > steps);
-    QCOMPARE(sheet->phpNameView()->toPlainText(), f.input->phpFieldName(f.form));
+    QCOMPARE(sheet->phpNameView()->toPlainText(), "field_" + f.input->cssId());
 }
 
 void TestSheetCheckInputs::radioTabRows()

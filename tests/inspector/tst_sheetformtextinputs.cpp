@@ -174,7 +174,7 @@ private slots:
         // The input has no form named: it belongs to the page's first.
         QCOMPARE(sheet->formCombo()->currentIndex(), 0);
         QVERIFY(sheet->phpNameView()->isVisible());
-        QCOMPARE(sheet->phpNameView()->toPlainText(), edited->phpFieldName(mForm));
+        QCOMPARE(sheet->phpNameView()->toPlainText(), "field_" + edited->cssId());
     }
 
 private:
