@@ -1,4 +1,4 @@
-#include "../generation/ImageSite.h"
+#include "../generation/FormV2Site.h"
 #include "AppTestMain.h"
 #include "ComponentItems/Forms/DataItemForm.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputSelect.h"
@@ -23,21 +23,6 @@ BasePage *pageLabelled(Project *project, const QString &label)
             return page;
     }
     return nullptr;
-}
-
-// The component the prototype's default content makes, placed on the page
-// in the box of the screen "960".
-template<class Component> Component *placeNew(BasePage *page, const Component &prototype, const QRect &box)
-{
-    auto *component = new Component;
-    component->fromString(QString::fromUtf8(prototype.defaultContent(LangKey(LANG))));
-    DataResponsiveComp *record =
-        component->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("960"))));
-    record->geometry().setSize(box.size());
-    record->geometry().setPos(QRectF(box).center());
-    page->pageData()->items().append(component);
-    page->setModified();
-    return component;
 }
 
 QJsonObject option(const QString &value, const QString &label)
@@ -72,12 +57,12 @@ void TestFormSelectBrowser::theListShowsItsTextsInTheFormsLook()
     project->langSettings().setMultilangEnabled(false);
     BasePage *homePage = pageLabelled(project.get(), "Home");
     QVERIFY(homePage);
-    auto *form = placeNew(homePage, DataItemForm(), QRect(50, 300, 165, 28));
+    auto *form = placeOnPage(homePage, DataItemForm(), QRect(50, 300, 165, 28), LANG);
     // Named after its uid, as the form's tab and the publication name it.
     form->setUuidSendButton(form->getUID());
     DataItemFormV2_InputSelect prototype;
     prototype.setAssociatedFormUid(form->uuidSendButton());
-    auto *list = placeNew(homePage, prototype, QRect(50, 100, 220, 30));
+    auto *list = placeOnPage(homePage, prototype, QRect(50, 100, 220, 30), LANG);
     list->defaultMessage().setPlainText(LANG, CLOSING_MARKUP);
     list->elements().setPlainText(LANG, QStringList{"Red", "Green|g", QUOTES, CLOSING_MARKUP}.join('\n'));
     for (BasePage *page : project->basePages()) {

@@ -24,22 +24,6 @@ BasePage *pageLabelled(Project *project, const QString &label)
     return nullptr;
 }
 
-// A component made from the prototype as the palette or a form's tab makes
-// it, placed on the page in the box of the screen "960".
-template<class Component> Component *placeNew(BasePage *page, const Component &prototype, const QRect &box)
-{
-    Component *component = fromDefaultContent(prototype, LANG).release();
-    if (!component)
-        return nullptr;
-    DataResponsiveComp *record =
-        component->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("960"))));
-    record->geometry().setSize(box.size());
-    record->geometry().setPos(QRectF(box).center());
-    page->pageData()->items().append(component);
-    page->setModified();
-    return component;
-}
-
 } // namespace
 
 // A published page with a form, a one-line and a multi-line input in
@@ -75,18 +59,18 @@ void TestFormTextBrowser::initTestCase()
     project->langSettings().setMultilangEnabled(false);
     BasePage *homePage = pageLabelled(project.get(), "Home");
     QVERIFY(homePage);
-    DataItemForm *form = placeNew(homePage, DataItemForm(), QRect(50, 400, 165, 28));
+    DataItemForm *form = placeOnPage(homePage, DataItemForm(), QRect(50, 400, 165, 28), LANG);
     QVERIFY(form);
     form->setUuidSendButton(HTMLUtils::formatCompliantFolder(form->getUID()));
     mFormUid = form->uuidSendButton();
     DataItemFormV2_LineEdit lineEditPrototype;
     lineEditPrototype.setAssociatedFormUid(mFormUid);
-    auto *lineEdit = placeNew(homePage, lineEditPrototype, QRect(50, 100, 220, 30));
+    auto *lineEdit = placeOnPage(homePage, lineEditPrototype, QRect(50, 100, 220, 30), LANG);
     QVERIFY(lineEdit);
     lineEdit->placeholder().setPlainText(LANG, HOSTILE);
     lineEdit->setMaxChars(100);
     // From the palette: no form named, the page's first form.
-    auto *textarea = placeNew(homePage, DataItemFormV2_InputLargeText(), QRect(50, 200, 150, 100));
+    auto *textarea = placeOnPage(homePage, DataItemFormV2_InputLargeText(), QRect(50, 200, 150, 100), LANG);
     QVERIFY(textarea);
     textarea->placeholder().setPlainText(LANG,
                                          HOSTILE + QStringLiteral("</textarea><script>alert(1)</script>"));

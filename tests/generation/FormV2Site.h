@@ -5,6 +5,7 @@
 #include "DatasMultiPart/LangKey.h"
 #include "FormV2Inputs.h"
 #include "ImageSite.h"
+#include "Project/BasePage.h"
 
 #include <memory>
 
@@ -19,6 +20,23 @@ std::unique_ptr<Component> fromDefaultContent(const Component &prototype, const 
     if (component)
         made.release();
     return std::unique_ptr<Component>(component);
+}
+
+// A component made from the prototype as the palette or a form's tab makes
+// it, placed on the page in the box of the screen "960".
+template<class Component>
+Component *placeOnPage(BasePage *page, const Component &prototype, const QRect &box, const QString &lang)
+{
+    Component *component = fromDefaultContent(prototype, lang).release();
+    if (!component)
+        return nullptr;
+    DataResponsiveComp *record =
+        component->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("960"))));
+    record->geometry().setSize(box.size());
+    record->geometry().setPos(QRectF(box).center());
+    page->pageData()->items().append(component);
+    page->setModified();
+    return component;
 }
 
 // A new form on the home page with its identifier and a box on "320" and "960".
