@@ -1,60 +1,87 @@
-// Loads a page in headless Chromium and reports every console error, page
-// error and failed request, one per line on stdout, and a page served over
-// HTTP that does not answer 200, or whose title is not the expected one when
-// one is given; the exit code is 0 only when there is none. Usage:
-//   node check_page.js <page url> <fresh user data folder> [expected title]
+// Loads pages in headless Chromium, each in a fresh page of its own without
+// cache, and reports every console error, page error and failed request, one
+// per line on stdout, a page served over HTTP that does not answer 200, and a
+// page whose title is not the one expected after it; the exit code is 0 only
+// when there is none. One browser serves every page given. Usage:
+//   node check_page.js <page url> <fresh user data folder> [--title=<expected title>]
+//                      [<page url> [--title=<expected title>]]...
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
 const {launchBrowser} = require('./page_browser');
 
+const TITLE = '--title=';
+
+// The pages of the command line, each with its expected title or undefined.
+function pagesOf(firstUrl, rest) {
+    const pages = [{url: firstUrl}];
+    for (const argument of rest) {
+        if (argument.startsWith(TITLE))
+            pages[pages.length - 1].title = argument.slice(TITLE.length);
+        else
+            pages.push({url: argument});
+    }
+    return pages;
+}
+
+// A page without icon link makes Chromium ask the server for "/favicon.ico"
+// on its own; that request is not the page's.
+function ownFaviconRequest(address) {
+    try {
+        return new URL(address).pathname === '/favicon.ico';
+    } catch (error) {
+        return false;
+    }
+}
+
+// Loads the page in a new tab; its problems go into the list, each after
+// the page's address.
+async function checkPage(browser, {url, title}, problems) {
+    const page = await browser.newPage();
+    await page.setCacheEnabled(false);
+    const report = (text) => problems.push(url + ': ' + text);
+    page.on('console', (message) => {
+        if (message.type() === 'error' && !ownFaviconRequest(message.location().url || ''))
+            report('console error: ' + message.text());
+    });
+    page.on('pageerror', (error) => report('page error: ' + error.message));
+    // Requests not answered yet, named when the page does not load in time.
+    const pending = new Set();
+    page.on('request', (request) => pending.add(request.url()));
+    page.on('requestfinished', (request) => pending.delete(request.url()));
+    page.on('requestfailed', (request) => pending.delete(request.url()));
+    page.on('requestfailed', (request) => {
+        if (!ownFaviconRequest(request.url()))
+            report('failed request: ' + request.url() + ' ' + request.failure().errorText);
+    });
+    page.on('response', (response) => {
+        if (response.status() >= 400 && !ownFaviconRequest(response.url()))
+            report('failed request: ' + response.url() + ' ' + response.status());
+    });
+    const response = await page.goto(url, {waitUntil: 'load', timeout: 60000}).catch((error) => {
+        throw new Error(url + ': ' + error.message + '; waiting for: ' + [...pending].join(', '));
+    });
+    if (url.startsWith('http') && (!response || response.status() !== 200))
+        report('page answered ' + (response ? response.status() : 'nothing'));
+    if (title !== undefined) {
+        const actual = await page.title();
+        if (actual !== title)
+            report('title: ' + JSON.stringify(actual) + ' instead of ' + JSON.stringify(title));
+    }
+    await page.close();
+}
+
 async function main() {
-    const [url, userDataDir, expectedTitle] = process.argv.slice(2);
+    const [url, userDataDir, ...rest] = process.argv.slice(2);
     if (!url || !userDataDir) {
-        console.log('usage: check_page.js <page url> <user data folder>');
+        console.log('usage: check_page.js <page url> <user data folder> [--title=<title>] [<page url>]...');
         return 2;
     }
     const browser = await launchBrowser(userDataDir, ['--disable-quic']);
     const problems = [];
     try {
-        const page = await browser.newPage();
-        // A page without icon link makes Chromium ask the server for
-        // "/favicon.ico" on its own; that request is not the page's.
-        const ownFaviconRequest = (address) => {
-            try {
-                return new URL(address).pathname === '/favicon.ico';
-            } catch (error) {
-                return false;
-            }
-        };
-        page.on('console', (message) => {
-            if (message.type() === 'error' && !ownFaviconRequest(message.location().url || ''))
-                problems.push('console error: ' + message.text());
-        });
-        page.on('pageerror', (error) => problems.push('page error: ' + error.message));
-        // Requests not answered yet, named when the page does not load in time.
-        const pending = new Set();
-        page.on('request', (request) => pending.add(request.url()));
-        page.on('requestfinished', (request) => pending.delete(request.url()));
-        page.on('requestfailed', (request) => pending.delete(request.url()));
-        page.on('requestfailed', (request) => {
-            if (!ownFaviconRequest(request.url()))
-                problems.push('failed request: ' + request.url() + ' ' + request.failure().errorText);
-        });
-        page.on('response', (response) => {
-            if (response.status() >= 400 && !ownFaviconRequest(response.url()))
-                problems.push('failed request: ' + response.url() + ' ' + response.status());
-        });
-        const response = await page.goto(url, {waitUntil: 'load', timeout: 60000}).catch((error) => {
-            throw new Error(error.message + '; waiting for: ' + [...pending].join(', '));
-        });
-        if (url.startsWith('http') && (!response || response.status() !== 200))
-            problems.push('page answered ' + (response ? response.status() : 'nothing') + ': ' + url);
-        if (expectedTitle !== undefined) {
-            const title = await page.title();
-            if (title !== expectedTitle)
-                problems.push('title: ' + JSON.stringify(title) + ' instead of ' + JSON.stringify(expectedTitle));
-        }
+        for (const page of pagesOf(url, rest))
+            await checkPage(browser, page, problems);
     } finally {
         await browser.close();
     }

@@ -1,30 +1,38 @@
-// Loads a page of a migrated site in headless Chromium, every host but the
-// loopback address unresolvable, waits until the network is idle, and
-// reports the page's title, the count of its components' blocks and every
-// problem of the page (page_browser.js). Prints one JSON object:
-//   {"problems": [...], "title": "...", "components": N}
+// Loads pages of a migrated site in headless Chromium, one browser for all,
+// every host but the loopback address unresolvable, waits until the network
+// is idle, and reports per page its title, the count of its components'
+// blocks and every problem of the page (page_browser.js). Prints one JSON
+// object:
+//   {"pages": [{"url": "...", "problems": [...], "title": "...", "components": N}, ...]}
 // Usage:
-//   node migrated_page.js <page url> <fresh user data folder>
+//   node migrated_page.js <page url> <fresh user data folder> [<page url>]...
 'use strict';
 const {launchBrowser, watchedPage} = require('./page_browser');
 
+async function loadPage(browser, url) {
+    const result = {url: url, problems: []};
+    const page = await watchedPage(browser, result.problems);
+    await page.setViewport({width: 1200, height: 900, deviceScaleFactor: 1});
+    await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
+    Object.assign(result, await page.evaluate(() => ({
+        title: document.title,
+        components: document.querySelectorAll('[class*="comp_"]').length,
+    })));
+    await page.close();
+    return result;
+}
+
 async function main() {
-    const [url, userDataDir] = process.argv.slice(2);
+    const [url, userDataDir, ...more] = process.argv.slice(2);
     if (!url || !userDataDir) {
-        console.log('usage: migrated_page.js <page url> <user data folder>');
+        console.log('usage: migrated_page.js <page url> <user data folder> [<page url>]...');
         return 2;
     }
     const browser = await launchBrowser(userDataDir, ['--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1']);
-    const result = {problems: []};
+    const result = {pages: []};
     try {
-        const page = await watchedPage(browser, result.problems);
-        await page.setViewport({width: 1200, height: 900, deviceScaleFactor: 1});
-        await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
-        Object.assign(result, await page.evaluate(() => ({
-            title: document.title,
-            components: document.querySelectorAll('[class*="comp_"]').length,
-        })));
-        await page.close();
+        for (const address of [url, ...more])
+            result.pages.push(await loadPage(browser, address));
     } finally {
         await browser.close();
     }

@@ -2,6 +2,7 @@
 #include "DatasMultiPart/PageData.h"
 #include "FileUtils.h"
 #include "LocalPublicationFixture.h"
+#include "PageScript.h"
 #include "PhpServer.h"
 #include "Project/AppSettings.h"
 #include "Project/Page.h"
@@ -46,27 +47,6 @@ class TestGeneratedPages : public QObject
     QTemporaryDir mProjectDir;
     QTemporaryDir mLocal;
     std::unique_ptr<Project> mProject;
-
-    // Loads the page in Chromium; the problems it met, empty when none.
-    static QString chromiumProblems(const QString &url, const QString &expectedTitle)
-    {
-        const QString modules = QStringLiteral(E2E_NODE_MODULES);
-        QTemporaryDir profile;
-        QProcess node;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("NODE_PATH", modules);
-        node.setProcessEnvironment(environment);
-        node.setProcessChannelMode(QProcess::MergedChannels);
-        QStringList arguments{QFINDTESTDATA("check_page.js"), url, profile.path()};
-        if (!expectedTitle.isNull())
-            arguments << expectedTitle;
-        node.start("node", arguments);
-        if (!node.waitForFinished(180000))
-            return QStringLiteral("headless Chromium did not end");
-        const QString output = QString::fromUtf8(node.readAll());
-        return node.exitStatus() == QProcess::NormalExit && node.exitCode() == 0 ? QString()
-                                                                                 : url + "\n" + output;
-    }
 
 private slots:
     void initTestCase();
@@ -118,18 +98,24 @@ void TestGeneratedPages::everyPageLoadsWithoutError()
 
     PhpServer server(site);
     QVERIFY(server.isStarted());
+    QStringList pageArguments;
     for (const QString &file : files) {
-        server.takeLog();
         if (file.endsWith(QLatin1String(".php"))) {
             QProcess lint;
             lint.start("php", {"-l", site + file});
             QVERIFY(lint.waitForFinished(60000));
             QVERIFY2(lint.exitCode() == 0, qPrintable(file + "\n" + lint.readAll()));
         }
-        const QString title = file == QLatin1String("fr/index.html") ? HOSTILE_TITLE : QString();
-        const QString problems = chromiumProblems(server.url(file), title);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        pageArguments << server.url(file);
+        if (file == QLatin1String("fr/index.html"))
+            pageArguments << QStringLiteral("--title=") + HOSTILE_TITLE;
     }
+    // One browser loads every page, each in a fresh tab; the server's log is
+    // read meanwhile, as it stops when nobody reads it.
+    const PageScriptRun browser =
+        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("check_page.js"), pageArguments.first(),
+                      pageArguments.mid(1), [&server]() { server.takeLog(); });
+    QVERIFY2(browser.failure.isEmpty(), qPrintable(browser.failure));
 }
 
 APP_TEST_MAIN(TestGeneratedPages)

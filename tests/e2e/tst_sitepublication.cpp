@@ -1,6 +1,7 @@
 #include "EditorTestMain.h"
 #include "FileUtils.h"
 #include "LogCapture.h"
+#include "PageScript.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
@@ -123,17 +124,9 @@ void TestSitePublication::theLibrariesLoadInChromiumWithoutError()
              "puppeteer-core is missing: run ./scripts/setup");
     QVERIFY(QFile::copy(QFINDTESTDATA("libraries_page.html"), site + "libraries_page.html"));
 
-    QTemporaryDir profile;
-    QProcess node;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("NODE_PATH", modules);
-    node.setProcessEnvironment(environment);
-    node.setProcessChannelMode(QProcess::MergedChannels);
-    node.start("node", {QFINDTESTDATA("check_page.js"),
-                        QUrl::fromLocalFile(site + "libraries_page.html").toString(), profile.path()});
-    QVERIFY2(node.waitForFinished(180000), "headless Chromium did not end");
-    const QString output = QString::fromUtf8(node.readAll());
-    QVERIFY2(node.exitStatus() == QProcess::NormalExit && node.exitCode() == 0, qPrintable(output));
+    const PageScriptRun run = runPageScript(modules, QFINDTESTDATA("check_page.js"),
+                                            QUrl::fromLocalFile(site + "libraries_page.html").toString(), {});
+    QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
 }
 
 void TestSitePublication::eachLanguageHasASearchIndexThatNodeParses()

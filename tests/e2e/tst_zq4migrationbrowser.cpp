@@ -51,25 +51,28 @@ void TestZq4MigrationBrowser::migratedPagesLoadCleanly()
 
     PhpServer server(site);
     QVERIFY(server.isStarted());
-    int pagesLoaded = 0;
+    QStringList urls;
     for (const QString lang : {"en", "fr"}) {
         const QDir folder(QDir(site).filePath(lang));
-        for (const QString &file : folder.entryList({"*.html", "*.php"}, QDir::Files)) {
-            const PageScriptRun page =
-                runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("migrated_page.js"),
-                              server.url(lang + QLatin1Char('/') + file), {});
-            QVERIFY2(page.failure.isEmpty(), qPrintable(file + ": " + page.failure));
-            const QByteArray &output = page.output;
-            QVERIFY2(page.result.value("problems").toArray().isEmpty(), output.constData());
-            QVERIFY2(page.result.value("title").toString() != QLatin1String("run"), output.constData());
-            QVERIFY2(page.result.value("components").toInt() > 0, output.constData());
-            ++pagesLoaded;
-            // The server stops when its log is not read.
-            server.takeLog();
-        }
+        for (const QString &file : folder.entryList({"*.html", "*.php"}, QDir::Files))
+            urls << server.url(lang + QLatin1Char('/') + file);
     }
     // The ten pages of the site in both languages.
-    QCOMPARE(pagesLoaded, 20);
+    QCOMPARE(urls.size(), 20);
+    // One browser loads them all; the server stops when its log is not read.
+    const PageScriptRun run =
+        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("migrated_page.js"), urls.first(),
+                      urls.mid(1), [&server]() { server.takeLog(); });
+    QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+    const QJsonArray pages = run.result.value("pages").toArray();
+    QCOMPARE(pages.size(), urls.size());
+    for (const QJsonValue &value : pages) {
+        const QJsonObject page = value.toObject();
+        const QByteArray described = QJsonDocument(page).toJson(QJsonDocument::Compact);
+        QVERIFY2(page.value("problems").toArray().isEmpty(), described.constData());
+        QVERIFY2(page.value("title").toString() != QLatin1String("run"), described.constData());
+        QVERIFY2(page.value("components").toInt() > 0, described.constData());
+    }
 }
 
 APP_TEST_MAIN(TestZq4MigrationBrowser)

@@ -1,11 +1,11 @@
 #include "EditorTestMain.h"
 #include "HttpServer/MiniHttpServer.h"
 #include "LogCapture.h"
+#include "PageScript.h"
 #include "PreviewPorts.h"
 #include "ProjectTestHelpers.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QUrl>
 
 // The preview server over the loopback address: what it serves, on which
@@ -205,18 +205,10 @@ void TestMiniHttpServer::aPageLoadsInChromium()
              "puppeteer-core is missing: run ./scripts/setup");
     MiniHttpServer server;
     QVERIFY(server.startServer(mSite));
-    QTemporaryDir profile;
-    QProcess node;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("NODE_PATH", modules);
-    node.setProcessEnvironment(environment);
-    node.setProcessChannelMode(QProcess::MergedChannels);
     // The server answers on its own threads while this one waits for node.
-    node.start("node", {QFINDTESTDATA("../e2e/check_page.js"), server.serverUrl() + "index.html",
-                        profile.path(), "Home"});
-    QVERIFY2(node.waitForFinished(180000), "headless Chromium did not end");
-    const QString output = QString::fromUtf8(node.readAll());
-    QVERIFY2(node.exitStatus() == QProcess::NormalExit && node.exitCode() == 0, qPrintable(output));
+    const PageScriptRun run = runPageScript(modules, QFINDTESTDATA("../e2e/check_page.js"),
+                                            server.serverUrl() + "index.html", {"--title=Home"});
+    QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
 }
 
 EDITOR_TEST_MAIN(TestMiniHttpServer)

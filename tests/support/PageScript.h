@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <functional>
 
 // What a page script of the end-to-end tests (a node program driving headless
 // Chromium) printed.
@@ -19,9 +22,11 @@ struct PageScriptRun
 };
 
 // Runs "node script url <fresh user data folder> extras..." with the node
-// modules of the folder, and waits up to three minutes.
+// modules of the folder, and waits up to three minutes; while it waits,
+// whileRunning (when given) is called every few tenths of a second, e.g. to
+// read the log of a server the pages load from.
 inline PageScriptRun runPageScript(const QString &modules, const QString &script, const QString &url,
-                                   const QStringList &extras)
+                                   const QStringList &extras, const std::function<void()> &whileRunning = {})
 {
     QTemporaryDir profile;
     QProcess node;
@@ -30,10 +35,16 @@ inline PageScriptRun runPageScript(const QString &modules, const QString &script
     node.setProcessEnvironment(environment);
     node.start(QStringLiteral("node"), QStringList{script, url, profile.path()} + extras);
     PageScriptRun run;
-    if (!node.waitForFinished(180000)) {
+    const QDeadlineTimer deadline(180000);
+    bool finished = node.waitForFinished(whileRunning ? 200 : 180000);
+    while (!finished && node.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        whileRunning();
+        finished = node.waitForFinished(200);
+    }
+    if (!finished) {
         node.kill();
         node.waitForFinished();
-        run.failure = QStringLiteral("the page script did not end: ") + script;
+        run.failure = QStringLiteral("the page script did not start or end: ") + script;
         return run;
     }
     run.output = node.readAllStandardOutput();
