@@ -135,6 +135,17 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
     if (!item)
         return;
     WebViewEditorContexts contexts(mScene);
+    WebEditorInfosCSSandJavascript textStyles;
+    generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &textStyles, contexts.component.get(),
+                          false);
+    modifyComps(item, refresh, textStyles, callback);
+}
+
+void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefreshContext &refresh,
+                                          const WebEditorInfosCSSandJavascript &textStyles,
+                                          const ScriptCallback &callback)
+{
+    WebViewEditorContexts contexts(mScene);
     ComponentGenerationContext *componentContext = contexts.component.get();
     ItemGenerationContext itemContext(componentContext);
     itemContext.refreshContext() = refresh;
@@ -142,8 +153,8 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
     QJsonArray entries;
     if (DataItemBase *component = item->dataItemBase()) {
         generateForItem(itemContext, item, component);
-        WebEditorInfosCSSandJavascript infos;
-        generateTextStylesCss(contexts.sync.generationType(), &infos, componentContext, false);
+        WebEditorInfosCSSandJavascript infos = textStyles;
+        collectComponentCss(&infos, componentContext);
         const QString blockCss = infos.css() + QLatin1Char('\n');
         const QString html = refresh.refresh ? QString() : webViewOneLine(itemContext.html());
         entries.append(
@@ -199,7 +210,7 @@ void WebViewCompProxyHandler::reloadAllComponents()
         item->pageContext().refreshLanguage();
         item->loadGeometry();
         if (!reloadIfScriptsWaiting(item, writer))
-            modifyComps(item, refresh);
+            modifyComps(item, refresh, writer.textStyles(), ScriptCallback());
     }
 }
 
@@ -263,7 +274,7 @@ void WebViewCompProxyHandler::onScreenChange()
         item->loadGeometry();
         auto *pageItem = dynamic_cast<PageItem *>(item);
         if (pageItem && !reloadIfScriptsWaiting(pageItem, writer))
-            modifyComps(pageItem, refresh);
+            modifyComps(pageItem, refresh, writer.textStyles(), ScriptCallback());
     }
     if (TextWrappingSceneManager *wrapping = TextWrappingSceneManager::instance())
         wrapping->refreshAll();

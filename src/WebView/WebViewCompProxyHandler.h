@@ -11,6 +11,7 @@
 
 class ComponentGenerationContext;
 class EditorPageWriter;
+class WebEditorInfosCSSandJavascript;
 class PageItem;
 class Scene;
 class TextStreamUTF8;
@@ -58,6 +59,9 @@ public slots:
     void onScreenChangeProcessing(ScreenResponsive before, ScreenResponsive after);
 
 private:
+    // modifyComps with the text-style record of the current batch.
+    void modifyComps(PageItem *item, const ComponentRefreshContext &refresh,
+                     const WebEditorInfosCSSandJavascript &textStyles, const ScriptCallback &callback);
     // loadItem with the pages written by the writer of the current batch.
     void loadItem(PageItem *item, const EditorPageWriter &writer);
     // For the changes that reach every view at once: a view whose page

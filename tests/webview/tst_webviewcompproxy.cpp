@@ -339,17 +339,21 @@ void TestWebViewCompProxy::styleReloadKeepsTheComponentCss()
 void TestWebViewCompProxy::batchLoadsGiveEachViewItsOwnComponent_data()
 {
     QTest::addColumn<int>("batch");
+    QTest::addColumn<bool>("scriptsStarted");
     QTest::addColumn<int>("expectedLoads");
     QTest::addColumn<int>("divisor");
-    QTest::newRow("page shown") << 0 << 1 << 1;
-    QTest::newRow("screen change of views loaded without their scripts") << 1 << 2 << 2;
-    QTest::newRow("reload of all components") << 2 << 2 << 1;
-    QTest::newRow("text styles reload") << 3 << 2 << 1;
+    QTest::newRow("page shown") << 0 << false << 1 << 1;
+    QTest::newRow("screen change of views loaded without their scripts") << 1 << false << 2 << 2;
+    QTest::newRow("screen change of views whose scripts have started") << 1 << true << 1 << 2;
+    QTest::newRow("reload of all components loaded without their scripts") << 2 << false << 2 << 1;
+    QTest::newRow("reload of all components whose scripts have started") << 2 << true << 1 << 1;
+    QTest::newRow("text styles reload") << 3 << false << 2 << 1;
 }
 
 void TestWebViewCompProxy::batchLoadsGiveEachViewItsOwnComponent()
 {
     QFETCH(int, batch);
+    QFETCH(bool, scriptsStarted);
     QFETCH(int, expectedLoads);
     QFETCH(int, divisor);
     WebViewTestScene fixture;
@@ -367,6 +371,11 @@ void TestWebViewCompProxy::batchLoadsGiveEachViewItsOwnComponent()
     };
     fixture.scene.webViewProxy()->reloadAllItems();
     QTRY_VERIFY_WITH_TIMEOUT(allLoaded(1), 20000);
+    for (PageItem *item : qAsConst(items)) {
+        if (scriptsStarted)
+            WebViewTestScene::run(item, QStringLiteral("0"));
+        QCOMPARE(item->contentItem()->webView()->scriptsStarted(), scriptsStarted);
+    }
     if (batch == 1)
         ScreenRespManager::instance()->changeScreen(ScreenResponsive(QStringLiteral("320")));
     else if (batch == 2)
