@@ -143,7 +143,12 @@ void generateTextStylesCss(int mode, WebEditorInfosCSSandJavascript *infos,
     }
     out.flush();
     infos->setCss(text);
-    infos->setComponentCss(context->css().cssText(sync) + context->extraCss());
+    collectComponentCss(infos, context);
     if (urls != infos->cssUrls())
         infos->setCssUrls(urls);
+}
+
+void collectComponentCss(WebEditorInfosCSSandJavascript *infos, ComponentGenerationContext *context)
+{
+    infos->setComponentCss(context->css().cssText(context->syncContext()) + context->extraCss());
 }

@@ -12,3 +12,5 @@ class WebEditorInfosCSSandJavascript;
 // the page is the in-place editor's, whose whole body is the edited zone.
 void generateTextStylesCss(int mode, WebEditorInfosCSSandJavascript *infos,
                            ComponentGenerationContext *context, bool editedItem);
+// Sets the record's component CSS to what the context's components collected.
+void collectComponentCss(WebEditorInfosCSSandJavascript *infos, ComponentGenerationContext *context);

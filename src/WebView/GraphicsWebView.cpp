@@ -41,11 +41,11 @@ QUrl GraphicsWebView::pageBaseUrl()
     return QUrl::fromLocalFile(ApplicationUtils::pathDatas());
 }
 
-void GraphicsWebView::setEditorPage(const QString &html)
+void GraphicsWebView::setEditorPage(const QString &html, const QUrl &baseUrl)
 {
     mScriptsStarted = false;
     page()->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
-    setHtml(html, pageBaseUrl());
+    setHtml(html, baseUrl);
 }
 
 QVariant GraphicsWebView::runScript(const QString &script)

@@ -25,7 +25,7 @@ public:
     // Base address of the editor's pages: the installed data folder.
     static QUrl pageBaseUrl();
     // Loads the page at the base address, its scripts held back until runScript.
-    void setEditorPage(const QString &html);
+    void setEditorPage(const QString &html, const QUrl &baseUrl = pageBaseUrl());
     bool scriptsStarted() const { return mScriptsStarted; }
     // Evaluates the script in the main frame, once the page's scripts have
     // started; the script's result.

@@ -19,6 +19,7 @@
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 #include "WebSynchronization/GenerationPage/ModifyCompsEntry.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
+#include "WebView/EditorPageWriter.h"
 #include "WebView/GraphicsWebView.h"
 
 #include <QJsonArray>
@@ -91,6 +92,12 @@ void WebViewCompProxyHandler::loadItem(PageItem *item)
     if (!item)
         return;
     WebViewEditorContexts contexts(mScene);
+    loadItem(item, EditorPageWriter(contexts.component.get()));
+}
+
+void WebViewCompProxyHandler::loadItem(PageItem *item, const EditorPageWriter &writer)
+{
+    WebViewEditorContexts contexts(mScene);
     ItemGenerationContext itemContext(contexts.component.get());
     item->storeGeometry();
     if (DataItemBase *component = item->dataItemBase())
@@ -98,10 +105,10 @@ void WebViewCompProxyHandler::loadItem(PageItem *item)
     const QByteArray body = itemContext.html().toUtf8();
     QString page;
     TextStreamUTF8 stream(&page);
-    writeEditorPage(&stream, contexts.component.get(), body);
+    writer.write(&stream, contexts.component.get(), body);
     stream.flush();
     if (GraphicsWebView *view = webViewOf(item)) {
-        view->setEditorPage(page);
+        view->setEditorPage(page, writer.baseUrl());
         item->setViewTextWrapShapes(item->textWrapShapes());
     }
 }
@@ -114,8 +121,12 @@ void WebViewCompProxyHandler::reloadItem(const QString &uid)
 void WebViewCompProxyHandler::reloadAllItems()
 {
     const QList<PageItem *> items = mScene->pageItems();
+    if (items.isEmpty())
+        return;
+    WebViewEditorContexts contexts(mScene);
+    const EditorPageWriter writer(contexts.component.get());
     for (PageItem *item : items)
-        loadItem(item);
+        loadItem(item, writer);
 }
 
 void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefreshContext &refresh,
@@ -124,6 +135,17 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
     if (!item)
         return;
     WebViewEditorContexts contexts(mScene);
+    WebEditorInfosCSSandJavascript textStyles;
+    generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &textStyles, contexts.component.get(),
+                          false);
+    modifyComps(item, refresh, textStyles, callback);
+}
+
+void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefreshContext &refresh,
+                                          const WebEditorInfosCSSandJavascript &textStyles,
+                                          const ScriptCallback &callback)
+{
+    WebViewEditorContexts contexts(mScene);
     ComponentGenerationContext *componentContext = contexts.component.get();
     ItemGenerationContext itemContext(componentContext);
     itemContext.refreshContext() = refresh;
@@ -131,12 +153,9 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
     QJsonArray entries;
     if (DataItemBase *component = item->dataItemBase()) {
         generateForItem(itemContext, item, component);
-        WebEditorInfosCSSandJavascript infos;
-        generateTextStylesCss(contexts.sync.generationType(), &infos, componentContext, false);
-        QString blockCss;
-        TextStreamUTF8 blockStream(&blockCss);
-        writeTextStylesBlock(&blockStream, componentContext);
-        blockStream.flush();
+        WebEditorInfosCSSandJavascript infos = textStyles;
+        collectComponentCss(&infos, componentContext);
+        const QString blockCss = infos.css() + QLatin1Char('\n');
         const QString html = refresh.refresh ? QString() : webViewOneLine(itemContext.html());
         entries.append(
             ModifyCompsEntry(itemContext.compId(), webViewOneLine(blockCss),
@@ -156,12 +175,12 @@ void WebViewCompProxyHandler::refreshItemStyles(PageItem *item)
     modifyComps(item, ComponentRefreshContext());
 }
 
-bool WebViewCompProxyHandler::reloadIfScriptsWaiting(PageItem *item)
+bool WebViewCompProxyHandler::reloadIfScriptsWaiting(PageItem *item, const EditorPageWriter &writer)
 {
     GraphicsWebView *view = webViewOf(item);
     if (!view || view->scriptsStarted())
         return false;
-    loadItem(item);
+    loadItem(item, writer);
     return true;
 }
 
@@ -176,59 +195,7 @@ QVariant WebViewCompProxyHandler::runModifyComps(PageItem *item, const QByteArra
 void WebViewCompProxyHandler::writeEditorPage(TextStreamUTF8 *stream, ComponentGenerationContext *context,
                                               const QByteArray &body)
 {
-    QTextStream &out = *stream;
-    out << "<!DOCTYPE html>"
-        << "<html>"
-        << "<head>";
-    const QString base = QStringLiteral("file:///") + ApplicationUtils::pathDatas();
-    const QString animate = QStringLiteral("/www/trvo_res/libs/animate/");
-    QStringList scripts;
-    QStringList styleSheets;
-    scripts << base + QStringLiteral("editor/zq_readonly_injection_v1.js");
-    styleSheets << base + QStringLiteral("/www/trvo_res/standard/css/normalize.css");
-    styleSheets << base + QStringLiteral("/www/trvo_res/standard/css/trvo-menu.css");
-    styleSheets << base + QStringLiteral("/www/trvo_res/standard/css/trvo-common.css");
-    styleSheets << base + animate + QStringLiteral("animate.min.css");
-    scripts << base + animate + QStringLiteral("wow.min.js");
-    styleSheets << base + QStringLiteral("/www/trvo_res/standard/multimedia/trvo-multimedia.css");
-    scripts << base + QStringLiteral("/www/trvo_res/standard/multimedia/trvo-multimedia.js");
-    for (const QString &url : qAsConst(styleSheets))
-        out << QStringLiteral("<link rel=\"stylesheet\" href=\"%1\"/>").arg(url);
-
-    WebEditorInfosCSSandJavascript infos;
-    generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &infos, context, false);
-    out << QStringLiteral("<style  id=\"%1\">").arg(QStringLiteral("zqBlockDynamicCss")) << "\n";
-    out << infos.css() << "\n";
-    out << "</style>"
-        << "\n";
-    out << QStringLiteral("<style  id=\"%1\">").arg(QStringLiteral("zqBlockComponentDynamicCss")) << "\n";
-    out << infos.componentCss() << "\n";
-    out << "</style>"
-        << "\n";
-    const QStringList links = context->withStyleSheetLinks(infos.cssUrls());
-    for (int i = 0; i < links.size(); ++i) {
-        out << QStringLiteral("<link id=\"zqCssLink%1\" rel=\"stylesheet\" href=\"%2\" />")
-                   .arg(QString::number(i), links.at(i))
-            << "\n";
-    }
-    out << "</head>"
-        << "<body class='trVoInternalEditorMarker'>" << QString::fromUtf8(body);
-    for (const QString &url : qAsConst(scripts))
-        out << QStringLiteral("<script src=\"%1\"></script>\n").arg(url);
-    out << "<script>\n"
-        << "var wow = new "
-           "WOW({boxClass:'trvoWow',animateClass:'animated',offset:0,mobile:false,live:true});\n"
-        << "wow.init();\n"
-        << "</script>\n"
-        << "</html>";
-}
-
-void WebViewCompProxyHandler::writeTextStylesBlock(TextStreamUTF8 *stream,
-                                                   ComponentGenerationContext *context)
-{
-    WebEditorInfosCSSandJavascript infos;
-    generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &infos, context, false);
-    *stream << infos.css() << "\n";
+    EditorPageWriter(context).write(stream, context, body);
 }
 
 void WebViewCompProxyHandler::reloadAllComponents()
@@ -236,12 +203,14 @@ void WebViewCompProxyHandler::reloadAllComponents()
     ComponentRefreshContext refresh;
     refresh.refresh = false;
     const QList<PageItem *> items = mScene->pageItems();
+    WebViewEditorContexts contexts(mScene);
+    const EditorPageWriter writer(contexts.component.get());
     for (PageItem *item : items) {
         item->storeGeometry();
         item->pageContext().refreshLanguage();
         item->loadGeometry();
-        if (!reloadIfScriptsWaiting(item))
-            modifyComps(item, refresh);
+        if (!reloadIfScriptsWaiting(item, writer))
+            modifyComps(item, refresh, writer.textStyles(), ScriptCallback());
     }
 }
 
@@ -254,8 +223,10 @@ void WebViewCompProxyHandler::onLangChange(QString code)
 void WebViewCompProxyHandler::onReloadCssStyles()
 {
     const QList<PageItem *> items = mScene->pageItems();
+    WebViewEditorContexts batchContexts(mScene);
+    const EditorPageWriter writer(batchContexts.component.get());
     for (PageItem *item : items) {
-        if (reloadIfScriptsWaiting(item))
+        if (reloadIfScriptsWaiting(item, writer))
             continue;
         WebViewEditorContexts contexts(mScene);
         ComponentGenerationContext *componentContext = contexts.component.get();
@@ -265,8 +236,8 @@ void WebViewCompProxyHandler::onReloadCssStyles()
         ItemGenerationContext itemContext(componentContext);
         if (component)
             generateForItem(itemContext, item, component);
-        WebEditorInfosCSSandJavascript infos;
-        generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &infos, componentContext, false);
+        WebEditorInfosCSSandJavascript infos = writer.textStyles();
+        collectComponentCss(&infos, componentContext);
         QJsonArray entries;
         if (component) {
             entries.append(ModifyCompsEntry(
@@ -296,12 +267,14 @@ void WebViewCompProxyHandler::onScreenChange()
     ComponentRefreshContext refresh;
     refresh.refresh = false;
     const QList<GraphicsItemEditor *> items = mScene->editorItems();
+    WebViewEditorContexts contexts(mScene);
+    const EditorPageWriter writer(contexts.component.get());
     for (GraphicsItemEditor *item : items) {
         item->pageContext().refreshScreen();
         item->loadGeometry();
         auto *pageItem = dynamic_cast<PageItem *>(item);
-        if (pageItem && !reloadIfScriptsWaiting(pageItem))
-            modifyComps(pageItem, refresh);
+        if (pageItem && !reloadIfScriptsWaiting(pageItem, writer))
+            modifyComps(pageItem, refresh, writer.textStyles(), ScriptCallback());
     }
     if (TextWrappingSceneManager *wrapping = TextWrappingSceneManager::instance())
         wrapping->refreshAll();

@@ -10,6 +10,8 @@
 #include <functional>
 
 class ComponentGenerationContext;
+class EditorPageWriter;
+class WebEditorInfosCSSandJavascript;
 class PageItem;
 class Scene;
 class TextStreamUTF8;
@@ -19,7 +21,8 @@ class TextStreamUTF8;
 // the loaded page through the page script's modifyComps, and the reactions
 // to screen, language, visibility filter, isolation and text-style changes.
 // Created by the scene, its parent, for the scene's life; keeps no state:
-// every load or refresh builds its generation contexts afresh.
+// every load or refresh builds its generation contexts afresh, and the
+// loads of one batch share the page parts that no component changes.
 class WebViewCompProxyHandler : public QObject
 {
     Q_OBJECT
@@ -45,8 +48,6 @@ public:
     // and component CSS blocks, the web-font links, the body, the scripts.
     static void writeEditorPage(TextStreamUTF8 *stream, ComponentGenerationContext *context,
                                 const QByteArray &body);
-    // The text-style block CSS of the context, one indentation level deeper.
-    static void writeTextStylesBlock(TextStreamUTF8 *stream, ComponentGenerationContext *context);
 
 public slots:
     void reloadAllComponents();
@@ -58,11 +59,16 @@ public slots:
     void onScreenChangeProcessing(ScreenResponsive before, ScreenResponsive after);
 
 private:
+    // modifyComps with the text-style record of the current batch.
+    void modifyComps(PageItem *item, const ComponentRefreshContext &refresh,
+                     const WebEditorInfosCSSandJavascript &textStyles, const ScriptCallback &callback);
+    // loadItem with the pages written by the writer of the current batch.
+    void loadItem(PageItem *item, const EditorPageWriter &writer);
     // For the changes that reach every view at once: a view whose page
     // scripts have not started gets its page built afresh, which shows what
     // modifyComps would show and costs far less than starting the scripts of
     // every view. True when the item was reloaded so.
-    bool reloadIfScriptsWaiting(PageItem *item);
+    bool reloadIfScriptsWaiting(PageItem *item, const EditorPageWriter &writer);
     // Evaluates "modifyComps(" + json + ")" in the item's web view, when it has one.
     static QVariant runModifyComps(PageItem *item, const QByteArray &json);
 

@@ -26,6 +26,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -72,6 +76,8 @@ private slots:
     void reloadRequestsReachTheViews_data();
     void reloadRequestsReachTheViews();
     void styleReloadKeepsTheComponentCss();
+    void batchLoadsGiveEachViewItsOwnComponent_data();
+    void batchLoadsGiveEachViewItsOwnComponent();
     void screenChangeReachesTheViews_data();
     void screenChangeReachesTheViews();
     void bannerModeChangeReachesTheView();
@@ -326,6 +332,76 @@ void TestWebViewCompProxy::styleReloadKeepsTheComponentCss()
     QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("width")), QStringLiteral("150px"));
     QCOMPARE(WebViewTestScene::run(item, QStringLiteral("document.querySelectorAll('.kept').length")).toInt(),
              1);
+}
+
+// The views of a page loaded together share the text-style block; each
+// holds only its own component's rules and shows it at its own size.
+void TestWebViewCompProxy::batchLoadsGiveEachViewItsOwnComponent_data()
+{
+    QTest::addColumn<int>("batch");
+    QTest::addColumn<bool>("scriptsStarted");
+    QTest::addColumn<int>("expectedLoads");
+    QTest::addColumn<int>("divisor");
+    QTest::newRow("page shown") << 0 << false << 1 << 1;
+    QTest::newRow("screen change of views loaded without their scripts") << 1 << false << 2 << 2;
+    QTest::newRow("screen change of views whose scripts have started") << 1 << true << 1 << 2;
+    QTest::newRow("reload of all components loaded without their scripts") << 2 << false << 2 << 1;
+    QTest::newRow("reload of all components whose scripts have started") << 2 << true << 1 << 1;
+    QTest::newRow("text styles reload") << 3 << false << 2 << 1;
+}
+
+void TestWebViewCompProxy::batchLoadsGiveEachViewItsOwnComponent()
+{
+    QFETCH(int, batch);
+    QFETCH(bool, scriptsStarted);
+    QFETCH(int, expectedLoads);
+    QFETCH(int, divisor);
+    WebViewTestScene fixture;
+    const QList<QSize> sizes{QSize(100, 40), QSize(140, 60), QSize(180, 80)};
+    QList<PageItem *> items;
+    QList<std::shared_ptr<QSignalSpy>> loads;
+    for (const QSize &size : sizes) {
+        items << fixture.addComponent(QStringLiteral("<b class='mark'>c</b>"), size);
+        loads << std::make_shared<QSignalSpy>(items.last()->contentItem()->webView(),
+                                              &QGraphicsWebView::loadFinished);
+    }
+    const auto allLoaded = [&](int count) {
+        return std::all_of(loads.cbegin(), loads.cend(),
+                           [count](const auto &spy) { return spy->count() == count; });
+    };
+    fixture.scene.webViewProxy()->reloadAllItems();
+    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(1), 20000);
+    for (PageItem *item : qAsConst(items)) {
+        if (scriptsStarted)
+            WebViewTestScene::run(item, QStringLiteral("0"));
+        QCOMPARE(item->contentItem()->webView()->scriptsStarted(), scriptsStarted);
+    }
+    if (batch == 1)
+        ScreenRespManager::instance()->changeScreen(ScreenResponsive(QStringLiteral("320")));
+    else if (batch == 2)
+        emit GuiEditorSignalConnector::instance()->requestReloadAllComponents();
+    else if (batch == 3)
+        emit GuiEditorSignalConnector::instance()->requestReloadCssStyles();
+    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(expectedLoads), 20000);
+
+    const QString blockScript = QStringLiteral("document.getElementById('%1').textContent");
+    const QString textStyles =
+        WebViewTestScene::run(items.first(), blockScript.arg(QStringLiteral("zqBlockDynamicCss"))).toString();
+    QVERIFY(textStyles.contains(QLatin1String(".trvoText p")));
+    for (int i = 0; i < items.size(); ++i) {
+        PageItem *item = items.at(i);
+        QCOMPARE(WebViewTestScene::run(item, blockScript.arg(QStringLiteral("zqBlockDynamicCss"))).toString(),
+                 textStyles);
+        const QString componentCss =
+            WebViewTestScene::run(item, blockScript.arg(QStringLiteral("zqBlockComponentDynamicCss")))
+                .toString();
+        for (PageItem *other : qAsConst(items))
+            QCOMPARE(componentCss.contains(other->htmlId()), other == item);
+        QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("width")),
+                 QStringLiteral("%1px").arg(sizes.at(i).width() / divisor));
+        QCOMPARE(WebViewTestScene::computed(item, QStringLiteral("height")),
+                 QStringLiteral("%1px").arg(sizes.at(i).height() / divisor));
+    }
 }
 
 // A view whose page scripts have started gets the change through its
