@@ -2,6 +2,7 @@
 
 #include "FileUtils.h"
 #include "ImageFileType.h"
+#include "ImageResampler.h"
 #include "ImageUtils.h"
 #include "LogRecord.h"
 
@@ -49,8 +50,8 @@ QImage imageTransformedUpright(const QImage &picture, QImageIOHandler::Transform
 
 // The largest size libjpeg can decode the picture at (a half, quarter or
 // eighth of its sides) that keeps at least twice the size it is brought to:
-// decoding fewer pixels costs far less, and the final smooth scaling still
-// has two source pixels per destination pixel.
+// decoding fewer pixels costs far less, and the final filtered reduction
+// still has two source pixels per destination pixel.
 QSize imageReducedDecodeSize(const QSize &natural, const QSize &planned)
 {
     for (int divisor = 8; divisor >= 2; divisor /= 2) {
@@ -219,7 +220,7 @@ bool ImageProcessorRun::cropPicture()
     const QSizeF frame = cropFrameSize(mFullSize);
     const double factor = frame.width() / reference.width();
     const QRectF crop(QPointF(mParams.cropRect.topLeft()) * factor, QSizeF(mParams.cropRect.size()) * factor);
-    mPicture = mPicture.scaled(frame.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    mPicture = ImageResampler::resized(mPicture, frame.toSize());
     // A crop outside the picture keeps nothing (QImage::copy of an empty
     // rectangle would keep everything).
     const QRect kept = crop.intersected(QRectF(mPicture.rect())).toRect();
@@ -234,7 +235,7 @@ bool ImageProcessorRun::limitPicture()
     const QSize target = limitedSize(mFullSize);
     if (target == mPicture.size())
         return true;
-    mPicture = mPicture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    mPicture = ImageResampler::resized(mPicture, target);
     if (mPicture.size().isNull())
         return fail(LogRecord::Failure, QStringLiteral("copyImageFile #2 img.size() = ") +
                                             imageProcessorSizeText(mPicture.size()) + QLatin1Char(' ') +
