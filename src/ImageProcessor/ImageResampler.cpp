@@ -14,6 +14,8 @@ const double RESAMPLER_LOBES = 3.0;
 const int RESAMPLER_BITS = 14;
 const int RESAMPLER_ONE = 1 << RESAMPLER_BITS;
 const int RESAMPLER_HALF = RESAMPLER_ONE / 2;
+// The sum of a fully opaque alpha.
+const int RESAMPLER_OPAQUE = 255 * RESAMPLER_ONE;
 // Where the alpha byte of an ARGB32 pixel lies in memory.
 const int RESAMPLER_ALPHA_BYTE = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 3 : 0;
 
@@ -35,13 +37,20 @@ inline int resamplerByte(int sum)
 
 // Writes one pixel's four sums, clamped so that it stays a valid
 // premultiplied colour: no colour above its own alpha (the filter's negative
-// lobes can overshoot).
+// lobes can overshoot). Where the alpha overshoots full opacity, beside a
+// transparent area, the colours are brought down with it in proportion, so
+// that the colour shown keeps its hue instead of being clamped apart.
 inline void storePixel(uchar *pixel, const int *sums)
 {
-    const int alpha = resamplerByte(sums[RESAMPLER_ALPHA_BYTE]);
-    for (int channel = 0; channel < 4; ++channel)
-        pixel[channel] = channel == RESAMPLER_ALPHA_BYTE ? uchar(alpha)
-                                                         : uchar(std::min(resamplerByte(sums[channel]), alpha));
+    const int alphaSum = sums[RESAMPLER_ALPHA_BYTE];
+    const int alpha = resamplerByte(alphaSum);
+    for (int channel = 0; channel < 4; ++channel) {
+        int sum = sums[channel];
+        if (alphaSum > RESAMPLER_OPAQUE)
+            sum = int(qint64(sum) * RESAMPLER_OPAQUE / alphaSum);
+        pixel[channel] =
+            channel == RESAMPLER_ALPHA_BYTE ? uchar(alpha) : uchar(std::min(resamplerByte(sum), alpha));
+    }
 }
 
 QImage::Format resamplerFormat(const QImage &picture)
