@@ -13,6 +13,7 @@
 // reference's.
 #include "../support/Photograph.h"
 #include "ImageProcessor/ImageProcessor.h"
+#include "ImageProcessor/ImageResampler.h"
 
 #include <benchmark/benchmark.h>
 
@@ -201,6 +202,15 @@ void BM_Ours(benchmark::State &state, size_t index)
     }
 }
 
+// The reduction filter alone, on a picture already in memory: the share of
+// a rendition that is neither decoding nor encoding.
+void BM_Filter(benchmark::State &state, const QSize &source, const QSize &target)
+{
+    const QImage picture = drawPhotograph(source, 4).convertToFormat(QImage::Format_RGB32);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ImageResampler::resized(picture, target));
+}
+
 // Seconds of convert run with the arguments; negative when it fails.
 double runConvert(const QStringList &arguments)
 {
@@ -387,6 +397,16 @@ int main(int argc, char **argv)
                 ->Iterations(1)
                 ->Repetitions(7)
                 ->ReportAggregatesOnly(true);
+    }
+    for (const auto &[source, target] : {std::pair(QSize(4000, 3000), QSize(1920, 1440)),
+                                         std::pair(QSize(6000, 4000), QSize(3000, 2000)),
+                                         std::pair(QSize(1000, 750), QSize(320, 240))}) {
+        const QString name = QStringLiteral("filter/%1x%2 to %3x%4")
+                                 .arg(source.width())
+                                 .arg(source.height())
+                                 .arg(target.width())
+                                 .arg(target.height());
+        benchmark::RegisterBenchmark(qPrintable(name), BM_Filter, source, target)->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     return printSummary() ? 0 : 1;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -35,6 +36,12 @@ inline int resamplerByte(int sum)
     return std::clamp((sum + RESAMPLER_HALF) >> RESAMPLER_BITS, 0, 255);
 }
 
+// The four channels of a pixel as 32-bit sums, one vector register.
+using PixelSums = int __attribute__((vector_size(16)));
+// Bytes summed at once down a column of lines: their sums stay in the
+// first-level cache.
+const int RESAMPLER_COLUMN_BYTES = 2048;
+
 // Writes one pixel's four sums, clamped so that it stays a valid
 // premultiplied colour: no colour above its own alpha (the filter's negative
 // lobes can overshoot). Where the alpha overshoots full opacity, beside a
@@ -51,6 +58,34 @@ inline void storePixel(uchar *pixel, const int *sums)
         pixel[channel] =
             channel == RESAMPLER_ALPHA_BYTE ? uchar(alpha) : uchar(std::min(resamplerByte(sum), alpha));
     }
+}
+
+// One destination pixel: the weighted sum of the source pixels from the
+// first on, side by side. The multiversioned functions are built twice, the
+// processor's own choice made when the program loads: with AVX2 a pixel's
+// four channels, or eight bytes of a line, go through one multiplication.
+__attribute__((target_clones("avx2", "default"))) void
+filterPixel(const uchar *first, const std::vector<int> &weights, uchar *out)
+{
+    PixelSums sums = {0, 0, 0, 0};
+    const PixelSums shifts = {0, 8, 16, 24};
+    const uchar *pixel = first;
+    for (const int weight : weights) {
+        quint32 bytes;
+        std::memcpy(&bytes, pixel, sizeof(bytes));
+        sums += weight * ((PixelSums{} + int(bytes)) >> shifts & 0xff);
+        pixel += 4;
+    }
+    const int channels[4] = {sums[0], sums[1], sums[2], sums[3]};
+    storePixel(out, channels);
+}
+
+// Adds a line's bytes, weighted, to their sums.
+__attribute__((target_clones("avx2", "default"))) void addWeighted(const uchar *line, int weight, int length,
+                                                                   int *sums)
+{
+    for (int i = 0; i < length; ++i)
+        sums[i] += weight * line[i];
 }
 
 QImage::Format resamplerFormat(const QImage &picture)
@@ -100,56 +135,60 @@ ImageResampler::ImageResampler(int sourceLength, int destinationLength)
     }
 }
 
-qint64 ImageResampler::tapsPerLine() const
+int ImageResampler::widestTaps() const
 {
-    qint64 count = 0;
+    size_t widest = 0;
     for (const Taps &taps : mTaps)
-        count += qint64(taps.weights.size());
-    return count;
+        widest = std::max(widest, taps.weights.size());
+    return int(widest);
 }
 
-QImage ImageResampler::horizontal(const QImage &source) const
+void ImageResampler::filterLine(const uchar *line, uchar *out) const
 {
-    QImage result(int(mTaps.size()), source.height(), source.format());
-    for (int y = 0; y < source.height(); ++y) {
-        const uchar *line = source.constScanLine(y);
-        uchar *out = result.scanLine(y);
-        for (const Taps &taps : mTaps) {
-            int sums[4] = {0, 0, 0, 0};
-            const uchar *pixel = line + 4 * taps.first;
-            for (const int weight : taps.weights) {
-                sums[0] += weight * pixel[0];
-                sums[1] += weight * pixel[1];
-                sums[2] += weight * pixel[2];
-                sums[3] += weight * pixel[3];
-                pixel += 4;
-            }
-            storePixel(out, sums);
-            out += 4;
-        }
+    for (const Taps &taps : mTaps) {
+        filterPixel(line + 4 * taps.first, taps.weights, out);
+        out += 4;
     }
-    return result;
 }
 
-QImage ImageResampler::vertical(const QImage &source) const
+void ImageResampler::filterColumns(const uchar *firstLine, qsizetype lineBytes, int index, uchar *out) const
 {
-    QImage result(source.width(), int(mTaps.size()), source.format());
-    const int bytes = 4 * source.width();
-    std::vector<int> sums(static_cast<size_t>(bytes));
-    for (int y = 0; y < result.height(); ++y) {
-        const Taps &taps = mTaps[size_t(y)];
-        std::fill(sums.begin(), sums.end(), 0);
-        for (size_t k = 0; k < taps.weights.size(); ++k) {
-            const int weight = taps.weights[k];
-            const uchar *line = source.constScanLine(taps.first + int(k));
-            for (int i = 0; i < bytes; ++i)
-                sums[size_t(i)] += weight * line[i];
+    const Taps &taps = mTaps[size_t(index)];
+    int sums[RESAMPLER_COLUMN_BYTES];
+    for (qsizetype start = 0; start < lineBytes; start += RESAMPLER_COLUMN_BYTES) {
+        const int length = int(std::min<qsizetype>(RESAMPLER_COLUMN_BYTES, lineBytes - start));
+        std::fill(sums, sums + length, 0);
+        const uchar *line = firstLine + start;
+        for (const int weight : taps.weights) {
+            addWeighted(line, weight, length, sums);
+            line += lineBytes;
         }
-        uchar *out = result.scanLine(y);
-        for (int i = 0; i < bytes; i += 4)
-            storePixel(out + i, sums.data() + i);
+        for (int i = 0; i < length; i += 4)
+            storePixel(out + start + i, sums + i);
     }
-    return result;
+}
+
+// The source lines are filtered across as the destination lines need them,
+// into a small ring the cache holds, instead of a whole picture in between.
+// Each filtered line is kept twice, a ring's length apart, so that the lines
+// one destination line reads always follow each other in memory.
+void ImageResampler::resizeLines(const QImage &source, const ImageResampler &across,
+                                 const ImageResampler &down, QImage *result)
+{
+    const int ring = down.widestTaps();
+    const qsizetype lineBytes = 4 * qsizetype(result->width());
+    std::vector<uchar> lines(size_t(2 * ring * lineBytes));
+    int next = 0;
+    for (int y = 0; y < result->height(); ++y) {
+        const Taps &taps = down.mTaps[size_t(y)];
+        const int end = taps.first + int(taps.weights.size());
+        for (next = std::max(next, taps.first); next < end; ++next) {
+            uchar *slot = lines.data() + (next % ring) * lineBytes;
+            across.filterLine(source.constScanLine(next), slot);
+            std::copy(slot, slot + lineBytes, slot + ring * lineBytes);
+        }
+        down.filterColumns(lines.data() + (taps.first % ring) * lineBytes, lineBytes, y, result->scanLine(y));
+    }
 }
 
 QImage ImageResampler::resized(const QImage &picture, const QSize &size)
@@ -158,20 +197,11 @@ QImage ImageResampler::resized(const QImage &picture, const QSize &size)
         return QImage();
     if (size.width() >= picture.width() && size.height() >= picture.height())
         return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QImage result = picture.convertToFormat(resamplerFormat(picture));
-    const ImageResampler across(picture.width(), size.width());
-    const ImageResampler down(picture.height(), size.height());
-    // Both orders give the same picture within rounding; the one that reads
-    // fewer pixels goes first.
-    const bool acrossFirst = picture.height() * across.tapsPerLine() + size.width() * down.tapsPerLine() <=
-                             picture.width() * down.tapsPerLine() + size.height() * across.tapsPerLine();
-    const bool resizeAcross = size.width() != picture.width();
-    const bool resizeDown = size.height() != picture.height();
-    if (acrossFirst && resizeAcross)
-        result = across.horizontal(result);
-    if (resizeDown)
-        result = down.vertical(result);
-    if (!acrossFirst && resizeAcross)
-        result = across.horizontal(result);
+    const QImage source = picture.convertToFormat(resamplerFormat(picture));
+    QImage result(size, source.format());
+    if (result.isNull())
+        return result;
+    resizeLines(source, ImageResampler(source.width(), size.width()),
+                ImageResampler(source.height(), size.height()), &result);
     return result;
 }

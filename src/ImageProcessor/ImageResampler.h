@@ -30,12 +30,16 @@ private:
     // The taps of every destination pixel along one side.
     ImageResampler(int sourceLength, int destinationLength);
 
-    // How many source pixels one line of this side reads in all.
-    qint64 tapsPerLine() const;
-    // The 32-bit picture with its width, or its height, brought to the
-    // destination length.
-    QImage horizontal(const QImage &source) const;
-    QImage vertical(const QImage &source) const;
+    // The most source pixels a destination pixel reads.
+    int widestTaps() const;
+    // Filters a whole line across: from a source line to a destination one.
+    void filterLine(const uchar *line, uchar *out) const;
+    // Filters down into the destination line at the index, from the source
+    // lines it reads, lineBytes apart from its first one.
+    void filterColumns(const uchar *firstLine, qsizetype lineBytes, int index, uchar *out) const;
+    // Fills the 32-bit result from the source of the same format.
+    static void resizeLines(const QImage &source, const ImageResampler &across, const ImageResampler &down,
+                            QImage *result);
 
     std::vector<Taps> mTaps;
 };
