@@ -68,7 +68,9 @@ __attribute__((target_clones("avx2", "default"))) void
 filterPixel(const uchar *first, const std::vector<int> &weights, uchar *out)
 {
     PixelSums sums = {0, 0, 0, 0};
-    const PixelSums shifts = {0, 8, 16, 24};
+    // Each lane takes the byte at its own place in memory.
+    const PixelSums shifts =
+        Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PixelSums{0, 8, 16, 24} : PixelSums{24, 16, 8, 0};
     const uchar *pixel = first;
     for (const int weight : weights) {
         quint32 bytes;
