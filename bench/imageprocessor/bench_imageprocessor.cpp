@@ -13,6 +13,7 @@
 // reference's.
 #include "../support/Photograph.h"
 #include "ImageProcessor/ImageProcessor.h"
+#include "ImageProcessor/ImageResampler.h"
 
 #include <benchmark/benchmark.h>
 
@@ -201,6 +202,15 @@ void BM_Ours(benchmark::State &state, size_t index)
     }
 }
 
+// The reduction filter alone, on a picture already in memory: the share of
+// a rendition that is neither decoding nor encoding.
+void BM_Filter(benchmark::State &state, const QSize &source, const QSize &target)
+{
+    const QImage picture = drawPhotograph(source, 4).convertToFormat(QImage::Format_RGB32);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ImageResampler::resized(picture, target));
+}
+
 // Seconds of convert run with the arguments; negative when it fails.
 double runConvert(const QStringList &arguments)
 {
@@ -262,12 +272,28 @@ bool writeReference(const Rendition &rendition, size_t index)
     return runConvert(arguments) >= 0;
 }
 
+// The picture's lightness as a page shows it: composed over white, so that
+// the colour kept under a fully transparent pixel, which nobody sees, does
+// not count.
+QImage shownLightness(const QString &path)
+{
+    const QImage picture(path);
+    if (picture.isNull())
+        return picture;
+    QImage shown(picture.size(), QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter painter(&shown);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return shown.convertToFormat(QImage::Format_Grayscale8);
+}
+
 // The mean structural similarity of the two pictures' lightness over 8 x 8
 // windows moved by 4 pixels; -1 when they cannot be compared.
 double ssim(const QString &path, const QString &referencePath)
 {
-    const QImage picture = QImage(path).convertToFormat(QImage::Format_Grayscale8);
-    const QImage reference = QImage(referencePath).convertToFormat(QImage::Format_Grayscale8);
+    const QImage picture = shownLightness(path);
+    const QImage reference = shownLightness(referencePath);
     if (picture.isNull() || picture.size() != reference.size())
         return -1;
     const double c1 = std::pow(0.01 * 255, 2);
@@ -387,6 +413,17 @@ int main(int argc, char **argv)
                 ->Iterations(1)
                 ->Repetitions(7)
                 ->ReportAggregatesOnly(true);
+    }
+    for (const auto &[source, target] :
+         {std::pair(QSize(4000, 3000), QSize(1920, 1440)), std::pair(QSize(6000, 4000), QSize(3000, 2000)),
+          std::pair(QSize(1000, 750), QSize(320, 240))}) {
+        const QString name = QStringLiteral("filter/%1x%2 to %3x%4")
+                                 .arg(source.width())
+                                 .arg(source.height())
+                                 .arg(target.width())
+                                 .arg(target.height());
+        benchmark::RegisterBenchmark(qPrintable(name), BM_Filter, source, target)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     return printSummary() ? 0 : 1;

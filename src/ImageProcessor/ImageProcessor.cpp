@@ -2,6 +2,7 @@
 
 #include "FileUtils.h"
 #include "ImageFileType.h"
+#include "ImageResampler.h"
 #include "ImageUtils.h"
 #include "LogRecord.h"
 
@@ -47,18 +48,17 @@ QImage imageTransformedUpright(const QImage &picture, QImageIOHandler::Transform
     return result;
 }
 
-// The largest size libjpeg can decode the picture at (a half, quarter or
-// eighth of its sides) that keeps at least twice the size it is brought to:
-// decoding fewer pixels costs far less, and the final smooth scaling still
-// has two source pixels per destination pixel.
+// The size libjpeg decodes the picture at: half its sides when that keeps at
+// least twice the size it is brought to (decoding a quarter of the pixels
+// costs far less, and the final filtered reduction still has two source
+// pixels per destination pixel), else its whole size. Never a quarter or an
+// eighth: libjpeg makes those from little more than each block's average,
+// which turns fine patterns into ghost rings no later filter can remove.
 QSize imageReducedDecodeSize(const QSize &natural, const QSize &planned)
 {
-    for (int divisor = 8; divisor >= 2; divisor /= 2) {
-        const QSize reduced((natural.width() + divisor - 1) / divisor,
-                            (natural.height() + divisor - 1) / divisor);
-        if (reduced.width() >= 2 * planned.width() && reduced.height() >= 2 * planned.height())
-            return reduced;
-    }
+    const QSize half((natural.width() + 1) / 2, (natural.height() + 1) / 2);
+    if (half.width() >= 2 * planned.width() && half.height() >= 2 * planned.height())
+        return half;
     return natural;
 }
 
@@ -219,7 +219,7 @@ bool ImageProcessorRun::cropPicture()
     const QSizeF frame = cropFrameSize(mFullSize);
     const double factor = frame.width() / reference.width();
     const QRectF crop(QPointF(mParams.cropRect.topLeft()) * factor, QSizeF(mParams.cropRect.size()) * factor);
-    mPicture = mPicture.scaled(frame.toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    mPicture = ImageResampler::resized(mPicture, frame.toSize());
     // A crop outside the picture keeps nothing (QImage::copy of an empty
     // rectangle would keep everything).
     const QRect kept = crop.intersected(QRectF(mPicture.rect())).toRect();
@@ -234,7 +234,7 @@ bool ImageProcessorRun::limitPicture()
     const QSize target = limitedSize(mFullSize);
     if (target == mPicture.size())
         return true;
-    mPicture = mPicture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    mPicture = ImageResampler::resized(mPicture, target);
     if (mPicture.size().isNull())
         return fail(LogRecord::Failure, QStringLiteral("copyImageFile #2 img.size() = ") +
                                             imageProcessorSizeText(mPicture.size()) + QLatin1Char(' ') +

@@ -11,6 +11,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 Q_DECLARE_METATYPE(ImageProcessorParams)
 Q_DECLARE_METATYPE(ImageFileType)
 
@@ -45,6 +47,78 @@ bool isWhite(QRgb pixel)
     return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) > 200;
 }
 
+// The fixtures' two colours: orange ground, navy block.
+bool isOrange(QRgb pixel)
+{
+    return qRed(pixel) > 200 && qGreen(pixel) > 130 && qGreen(pixel) < 200 && qBlue(pixel) < 60;
+}
+
+bool isNavy(QRgb pixel)
+{
+    return qRed(pixel) < 60 && qGreen(pixel) < 60 && qBlue(pixel) > 90;
+}
+
+// Whether the two colours are within the tolerance on every channel.
+bool nearColour(const QColor &actual, const QColor &expected, int tolerance)
+{
+    return std::abs(actual.red() - expected.red()) <= tolerance &&
+           std::abs(actual.green() - expected.green()) <= tolerance &&
+           std::abs(actual.blue() - expected.blue()) <= tolerance;
+}
+
+// A block of the colour on a transparent ground of another colour, pixel
+// by pixel (no blending), as a PNG stores it: colour not premultiplied.
+QImage drawBlockOnTransparency(QRgb ground, QRgb block)
+{
+    QImage picture(200, 200, QImage::Format_ARGB32);
+    picture.fill(ground);
+    for (int y = 47; y < 141; ++y)
+        for (int x = 53; x < 147; ++x)
+            picture.setPixel(x, y, block);
+    return picture;
+}
+
+// Grey rings around the centre whose spacing shrinks outwards, down to two
+// pixels (the finest a picture holds) at the middle of the sides.
+QImage drawRings(int side)
+{
+    QImage rings(side, side, QImage::Format_RGB32);
+    const double radius = side / 2.0;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double distance = std::min(std::hypot(x + 0.5 - radius, y + 0.5 - radius), radius);
+            const int grey = qRound(127.5 + 127.5 * std::cos(M_PI / 2 * distance * distance / radius));
+            rings.setPixel(x, y, qRgb(grey, grey, grey));
+        }
+    }
+    return rings;
+}
+
+// The standard deviation of the lightness of the pixels whose distance from
+// the centre, as a share of half the smaller side, lies between the bounds.
+double ringDeviation(const QImage &picture, double inner, double outer)
+{
+    const QPointF centre(picture.width() / 2.0, picture.height() / 2.0);
+    const double radius = std::min(centre.x(), centre.y());
+    double sum = 0, squares = 0;
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const double distance = std::hypot((x + 0.5 - centre.x()) * radius / centre.x(),
+                                               (y + 0.5 - centre.y()) * radius / centre.y()) /
+                                    radius;
+            if (distance < inner || distance > outer)
+                continue;
+            const int grey = qGray(picture.pixel(x, y));
+            sum += grey;
+            squares += grey * grey;
+            ++count;
+        }
+    }
+    const double mean = sum / count;
+    return std::sqrt(squares / count - mean * mean);
+}
+
 } // namespace
 
 class TestImageProcessor : public QObject
@@ -60,6 +134,14 @@ private slots:
     void turnsUprightByExifOrientation();
     void failures_data();
     void failures();
+    void reductionAveragesPatternsFinerThanItsPixels_data();
+    void reductionAveragesPatternsFinerThanItsPixels();
+    void reductionKeepsColoursBesideTransparency_data();
+    void reductionKeepsColoursBesideTransparency();
+    void resizesToTheExactSize_data();
+    void resizesToTheExactSize();
+    void cropKeepsItsRegion_data();
+    void cropKeepsItsRegion();
     void scaleCropMultipliesRectangleAndReference();
     void typeFromFormatName_data();
     void typeFromFormatName();
@@ -306,6 +388,177 @@ void TestImageProcessor::failures()
                  .entryList(QDir::Files | QDir::Hidden)
                  .filter(QTest::currentDataTag() + QLatin1Char('.')),
              QStringList());
+}
+
+void TestImageProcessor::reductionAveragesPatternsFinerThanItsPixels_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QSize>("maxSize");
+    QTest::addColumn<bool>("keepAspectRatio");
+
+    QTest::newRow("reduced eight times") << "png" << QSize(100, 100) << true;
+    QTest::newRow("reduced by a factor that is no whole number") << "png" << QSize(117, 117) << true;
+    QTest::newRow("stretched while reduced") << "png" << QSize(150, 90) << false;
+    QTest::newRow("a JPEG decoded at reduced scale, then reduced") << "jpg" << QSize(100, 100) << true;
+    QTest::newRow("a JPEG reduced sixteen times") << "jpg" << QSize(50, 50) << true;
+}
+
+// Beyond two fifths of the radius the rings are finer than a pixel of the
+// result, and out of the filter's reach of those that are not: there the
+// reduction must come out an even grey, where an area average shows moire.
+void TestImageProcessor::reductionAveragesPatternsFinerThanItsPixels()
+{
+    QFETCH(QString, format);
+    QFETCH(QSize, maxSize);
+    QFETCH(bool, keepAspectRatio);
+    ImageProcessorParams params;
+    params.sourcePath = mDir.filePath(QStringLiteral("rings.") + format);
+    if (!QFileInfo::exists(params.sourcePath))
+        QVERIFY(drawRings(800).save(params.sourcePath, nullptr, 100));
+    params.destinationPath =
+        mDir.filePath(QStringLiteral("rings/") + QTest::currentDataTag() + QLatin1Char('.') + format);
+    params.maxSize = maxSize;
+    params.keepAspectRatio = keepAspectRatio;
+    // Encoding a JPEG adds its own ripples; they are not measured here.
+    params.quality = 100;
+    QString error;
+    QVERIFY2(ImageProcessor::processFile(params, &error), qPrintable(error));
+    const QImage reduced(params.destinationPath);
+    QCOMPARE(reduced.size(), maxSize);
+    const double deviation = ringDeviation(reduced, 0.4, 0.9);
+    QVERIFY2(deviation < 2.5, qPrintable(QString::number(deviation)));
+}
+
+void TestImageProcessor::reductionKeepsColoursBesideTransparency_data()
+{
+    QTest::addColumn<QRgb>("ground");
+    QTest::addColumn<QRgb>("block");
+
+    QTest::newRow("an opaque block on transparent black is not darkened")
+        << qRgba(0, 0, 0, 0) << qRgba(250, 170, 20, 255);
+    QTest::newRow("an opaque block on transparent white is not lightened")
+        << qRgba(255, 255, 255, 0) << qRgba(20, 40, 160, 255);
+    QTest::newRow("a half transparent block on transparent black is not darkened")
+        << qRgba(0, 0, 0, 0) << qRgba(255, 0, 0, 128);
+}
+
+// Wherever the reduction is not close to transparent, its colour is the
+// block's: the transparent ground lends it nothing.
+void TestImageProcessor::reductionKeepsColoursBesideTransparency()
+{
+    QFETCH(QRgb, ground);
+    QFETCH(QRgb, block);
+    ImageProcessorParams params;
+    params.sourcePath = mDir.filePath(QStringLiteral("block-%1.png").arg(QTest::currentDataTag()));
+    QVERIFY(drawBlockOnTransparency(ground, block).save(params.sourcePath));
+    params.destinationPath = mDir.filePath(QStringLiteral("blocks/") + QTest::currentDataTag() + ".png");
+    params.maxSize = QSize(37, 37);
+    QString error;
+    QVERIFY2(ImageProcessor::processFile(params, &error), qPrintable(error));
+    const QImage reduced(params.destinationPath);
+    QCOMPARE(reduced.size(), QSize(37, 37));
+    int edges = 0;
+    for (int y = 0; y < reduced.height(); ++y) {
+        for (int x = 0; x < reduced.width(); ++x) {
+            const QColor pixel = reduced.pixelColor(x, y);
+            if (pixel.alpha() < 32)
+                continue;
+            edges += pixel.alpha() < qAlpha(block) ? 1 : 0;
+            QVERIFY2(nearColour(pixel, QColor(block), 10),
+                     qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(pixel.name(QColor::HexArgb))));
+        }
+    }
+    // The block's edges are blended with the ground, so some were checked.
+    QVERIFY(edges > 0);
+}
+
+void TestImageProcessor::resizesToTheExactSize_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QSize>("maxSize");
+    QTest::addColumn<bool>("keepAspectRatio");
+    QTest::addColumn<QSize>("size");
+    // The colour at the result's centre: the fixture's ground.
+    QTest::addColumn<QColor>("centre");
+
+    const QColor orange(255, 165, 0);
+    QTest::newRow("odd sides") << "square-900x900.jpg" << QSize(799, 451) << false << QSize(799, 451)
+                               << orange;
+    QTest::newRow("a single pixel") << "square-900x900.jpg" << QSize(1, 1) << false << QSize(1, 1) << orange;
+    QTest::newRow("a one pixel high strip")
+        << "long-6000x1000.png" << QSize(600, 1) << false << QSize(600, 1) << QColor(Qt::white);
+    QTest::newRow("a one pixel wide column")
+        << "wide-2000x100.jpg" << QSize(1, 90) << false << QSize(1, 90) << orange;
+    QTest::newRow("one side reduced while the other grows")
+        << "square-900x900.jpg" << QSize(1000, 200) << false << QSize(1000, 200) << orange;
+    QTest::newRow("a long picture kept in proportion")
+        << "long-6000x1000.png" << QSize(300, 300) << true << QSize(300, 50) << QColor(Qt::white);
+}
+
+void TestImageProcessor::resizesToTheExactSize()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QSize, maxSize);
+    QFETCH(bool, keepAspectRatio);
+    ImageProcessorParams params = withMaxSize(paramsFor(fixture), maxSize);
+    params.keepAspectRatio = keepAspectRatio;
+    params.destinationPath =
+        mDir.filePath(QStringLiteral("sized/") + QTest::currentDataTag() + "." + QFileInfo(fixture).suffix());
+    QString error;
+    QVERIFY2(ImageProcessor::processFile(params, &error), qPrintable(error));
+    QFETCH(QSize, size);
+    QCOMPARE(identifyPicture(params.destinationPath, "%wx%h"),
+             QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    QFETCH(QColor, centre);
+    const QImage written(params.destinationPath);
+    const QColor pixel = written.pixelColor(size.width() / 2, size.height() / 2);
+    QVERIFY2(nearColour(pixel, centre, 12), qPrintable(pixel.name()));
+}
+
+void TestImageProcessor::cropKeepsItsRegion_data()
+{
+    QTest::addColumn<QRect>("cropRect");
+    QTest::addColumn<QSize>("reference");
+    QTest::addColumn<QSize>("size");
+    // A point of the result inside the navy block (none: null) and one on
+    // the orange ground.
+    QTest::addColumn<QPoint>("navy");
+    QTest::addColumn<QPoint>("orange");
+
+    // The fixture is 1000 x 500, orange, with a navy block of 100 x 50 at its
+    // top-left corner: in a frame of 360 x 180 the block is 36 x 18.
+    QTest::newRow("a crop at the corner holds the block")
+        << QRect(0, 0, 72, 36) << QSize(360, 180) << QSize(72, 36) << QPoint(18, 9) << QPoint(60, 30);
+    QTest::newRow("a crop across the block's corner holds a quarter of it")
+        << QRect(18, 9, 36, 18) << QSize(360, 180) << QSize(36, 18) << QPoint(8, 4) << QPoint(28, 13);
+    QTest::newRow("a crop beside the block holds none of it")
+        << QRect(40, 0, 72, 36) << QSize(360, 180) << QSize(72, 36) << QPoint() << QPoint(4, 4);
+    QTest::newRow("a crop of a picture decoded at reduced scale holds the block")
+        << QRect(0, 0, 20, 10) << QSize(100, 50) << QSize(20, 10) << QPoint(4, 2) << QPoint(16, 7);
+}
+
+void TestImageProcessor::cropKeepsItsRegion()
+{
+    QFETCH(QRect, cropRect);
+    QFETCH(QSize, reference);
+    ImageProcessorParams params = paramsFor("frame-1000x500.jpg");
+    params.cropRect = cropRect;
+    params.cropReferenceSize = reference;
+    params.maxSize = reference;
+    params.destinationPath = mDir.filePath(QStringLiteral("cropped/") + QTest::currentDataTag() + ".jpg");
+    QString error;
+    QVERIFY2(ImageProcessor::processFile(params, &error), qPrintable(error));
+    const QImage written(params.destinationPath);
+    QFETCH(QSize, size);
+    QCOMPARE(written.size(), size);
+    QFETCH(QPoint, navy);
+    QFETCH(QPoint, orange);
+    if (!navy.isNull())
+        QVERIFY2(isNavy(written.pixel(navy)), qPrintable(written.pixelColor(navy).name()));
+    QVERIFY2(isOrange(written.pixel(orange)), qPrintable(written.pixelColor(orange).name()));
+    // The block never reaches past its place.
+    for (int x = 0; x < size.width(); ++x)
+        QVERIFY(!isNavy(written.pixel(x, size.height() - 1)));
 }
 
 void TestImageProcessor::scaleCropMultipliesRectangleAndReference()
