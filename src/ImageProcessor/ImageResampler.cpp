@@ -60,12 +60,18 @@ inline void storePixel(uchar *pixel, const int *sums)
     }
 }
 
+// The multiversioned functions are built twice on x86-64, the processor's
+// own choice made when the program loads: with AVX2 a pixel's four
+// channels, or eight bytes of a line, go through one multiplication.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define RESAMPLER_MULTIVERSIONED __attribute__((target_clones("avx2", "default")))
+#else
+#define RESAMPLER_MULTIVERSIONED
+#endif
+
 // One destination pixel: the weighted sum of the source pixels from the
-// first on, side by side. The multiversioned functions are built twice, the
-// processor's own choice made when the program loads: with AVX2 a pixel's
-// four channels, or eight bytes of a line, go through one multiplication.
-__attribute__((target_clones("avx2", "default"))) void
-filterPixel(const uchar *first, const std::vector<int> &weights, uchar *out)
+// first on, side by side.
+RESAMPLER_MULTIVERSIONED void filterPixel(const uchar *first, const std::vector<int> &weights, uchar *out)
 {
     PixelSums sums = {0, 0, 0, 0};
     // Each lane takes the byte at its own place in memory.
@@ -83,8 +89,7 @@ filterPixel(const uchar *first, const std::vector<int> &weights, uchar *out)
 }
 
 // Adds a line's bytes, weighted, to their sums.
-__attribute__((target_clones("avx2", "default"))) void addWeighted(const uchar *line, int weight, int length,
-                                                                   int *sums)
+RESAMPLER_MULTIVERSIONED void addWeighted(const uchar *line, int weight, int length, int *sums)
 {
     for (int i = 0; i < length; ++i)
         sums[i] += weight * line[i];
