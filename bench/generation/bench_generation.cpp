@@ -94,6 +94,8 @@ struct OpenProject
         QString error;
         if (!project->lockFolder(&error) || !project->load(&error))
             qFatal("cannot open the synthetic project: %s", qUtf8Printable(error));
+        // As the opening of a project announces it: the resources index is read.
+        emit project->loaded();
         project->staticResourcesHandler()->computeSignaturePacks();
     }
 

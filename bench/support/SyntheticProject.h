@@ -146,6 +146,10 @@ struct SyntheticProject
                 page.setLabel(QStringLiteral("Page %1").arg(p));
                 fillPage(&project, &page, p);
                 pageUids.append(page.getUID());
+                // The steps of the application's page save: the components'
+                // picture usages follow their pictures and sizes.
+                page.beforeSaveItems(&project);
+                page.beforeSaveExplore();
                 if (!page.write(folder + QStringLiteral("pages/") + page.getUID() + QStringLiteral(".xml")))
                     qFatal("cannot write a page of the synthetic project");
             }
