@@ -36,15 +36,27 @@ bool RenditionCache::render(const ImageProcessorParams &params, QString *error)
 {
     const QByteArray key = renditionKey(params);
     const QString first = key.isEmpty() ? QString() : mWritten.value(key);
-    if (!first.isEmpty() && first != params.destinationPath) {
-        FileUtils::fileMkPath(params.destinationPath);
-        return FileUtils::forceCopy(first, params.destinationPath, error, params.diskSync);
+    const QString &destination = params.destinationPath;
+    // Whatever the outcome, the destination no longer holds what it held.
+    forgetFile(destination);
+    if (!first.isEmpty() && first != destination) {
+        FileUtils::fileMkPath(destination);
+        return FileUtils::forceCopy(first, destination, error, params.diskSync);
     }
     if (!ImageProcessor::processFile(params, error))
         return false;
-    if (!key.isEmpty())
-        mWritten.insert(key, params.destinationPath);
+    if (!key.isEmpty()) {
+        mWritten.insert(key, destination);
+        mKeyOfFile.insert(destination, key);
+    }
     return true;
+}
+
+void RenditionCache::forgetFile(const QString &path)
+{
+    const QByteArray key = mKeyOfFile.take(path);
+    if (!key.isEmpty())
+        mWritten.remove(key);
 }
 
 void RenditionCache::clear()
@@ -52,6 +64,7 @@ void RenditionCache::clear()
     mDigests.clear();
     mReadable.clear();
     mWritten.clear();
+    mKeyOfFile.clear();
 }
 
 QByteArray RenditionCache::contentDigest(const QString &path)

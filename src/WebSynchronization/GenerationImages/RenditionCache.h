@@ -30,6 +30,9 @@ private:
     // The digest of the source's content and of every parameter that shapes
     // the rendition; empty when the source cannot be read.
     QByteArray renditionKey(const ImageProcessorParams &params);
+    // A file written again (two usages can share a file name) is no longer
+    // the model of the rendition first written there.
+    void forgetFile(const QString &path);
 
     // By path.
     QHash<QString, QByteArray> mDigests;
@@ -37,4 +40,6 @@ private:
     QHash<QByteArray, bool> mReadable;
     // The first file written of each rendition, by rendition key.
     QHash<QByteArray, QString> mWritten;
+    // The rendition key of each file of mWritten.
+    QHash<QString, QByteArray> mKeyOfFile;
 };
