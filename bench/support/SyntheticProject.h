@@ -23,6 +23,7 @@
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
+#include "WebSynchronization/BaseSynchronizableObject.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,12 @@ struct SyntheticProject
                 page.setLabel(QStringLiteral("Page %1").arg(p));
                 fillPage(&project, &page, p);
                 pageUids.append(page.getUID());
+                // The steps of the application's page save: the components'
+                // picture usages follow their pictures and sizes, and the
+                // page gets the update uid its generation is keyed on.
+                page.beforeSaveItems(&project);
+                page.beforeSaveExplore();
+                setNewUpdateUuid(&page.syncInstance());
                 if (!page.write(folder + QStringLiteral("pages/") + page.getUID() + QStringLiteral(".xml")))
                     qFatal("cannot write a page of the synthetic project");
             }

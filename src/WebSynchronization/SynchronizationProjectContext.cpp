@@ -189,6 +189,7 @@ void SynchronizationProjectContext::clearWalkResults()
     mSendFormLinks.clear();
     mFormsV2.clear();
     mFormPages.clear();
+    mRenditions.clear();
 }
 
 bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettings *settings,

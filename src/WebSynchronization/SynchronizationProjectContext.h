@@ -3,6 +3,7 @@
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingShapeMaps.h"
 #include "Project/ImageParametersAppSettings.h"
 #include "Project/Screens/GenerationScreenList.h"
+#include "WebSynchronization/GenerationImages/RenditionCache.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
 #include "WebSynchronization/GenerationPage/PublishedPageNames.h"
 
@@ -81,6 +82,8 @@ public:
     const ImageParametersAppSettings &imageParameters() const { return mImageParameters; }
     // The outlines of pictures that texts flow round, for this run.
     TextWrappingShapeMaps &textWrappingMaps() { return mTextWrappingMaps; }
+    // The pictures read and the renditions written by the run.
+    RenditionCache &renditions() { return mRenditions; }
 
     QList<GenerationPageLangContext> languages() const { return mLanguages; }
     // One language context per code, in order; a code the settings do not
@@ -191,6 +194,7 @@ private:
     ImageParametersAppSettings mImageParameters;
     GenerationScreenList mScreenList;
     TextWrappingShapeMaps mTextWrappingMaps;
+    RenditionCache mRenditions;
     QString mErrorMessage;
     bool mInterrupted = false;
     QList<GenerationPageLangContext> mLanguages;

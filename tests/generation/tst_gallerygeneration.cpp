@@ -71,6 +71,45 @@ QString largePicture(const QTemporaryDir &dir)
     return path;
 }
 
+// The files of a folder by name, with their content.
+QMap<QString, QByteArray> folderFiles(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files))
+        files.insert(name, fileContent(folder + name));
+    return files;
+}
+
+// What a run writes and warns for a gallery of the size showing the picture
+// under the uid "shown".
+struct GalleryOutput
+{
+    QMap<QString, QByteArray> files;
+    QStringList warnings;
+};
+
+GalleryOutput galleryOutput(GallerySite &s, DataItemGallery *gallery,
+                            const SynchronizationProjectContext &context)
+{
+    const QString folder = s.collectionFolderName(gallery);
+    GalleryOutput output{folderFiles(s.site + folder), {}};
+    // The collection folder's name is the gallery's own.
+    for (const QString &warning : context.warnings()) {
+        if (warning.contains(folder))
+            output.warnings << QString(warning).remove(folder);
+    }
+    return output;
+}
+
+// A gallery with thumbnails of the side placed on the home page of the
+// site, showing the picture under the uid "shown".
+DataItemGallery *galleryShowing(GallerySite &s, const QString &picture, int side)
+{
+    DataItemGallery *gallery = s.placeGallery();
+    gallery->responsiveGallery(ScreenKey(ScreenResponsive(QStringLiteral("320")), true))->setThumbWidth(side);
+    return s.addPicture(gallery, QStringLiteral("shown"), picture) ? gallery : nullptr;
+}
+
 } // namespace
 
 // The renditions of galleries: the large pictures limited by the gallery
@@ -84,6 +123,8 @@ private slots:
     void oneSetPerKeyAndNoneWhenLogged();
     void aMissingPictureWarnsAndIsRetried();
     void hostileUidsReachNoFile();
+    void aGalleryBesideAnotherWritesWhatItWritesAlone_data();
+    void aGalleryBesideAnotherWritesWhatItWritesAlone();
 };
 
 void TestGalleryGeneration::renditions()
@@ -198,6 +239,51 @@ void TestGalleryGeneration::hostileUidsReachNoFile()
     for (const QString &name : FileUtils::listFilesInFileSystem(s.site, true))
         names << name;
     QVERIFY2(names.filter(QStringLiteral("secret")).isEmpty(), qPrintable(names.join(QLatin1Char(' '))));
+}
+
+void TestGalleryGeneration::aGalleryBesideAnotherWritesWhatItWritesAlone_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("sameFiles");
+    const QString frame = picturePath(QStringLiteral("frame-1000x500.jpg"));
+    QTest::newRow("a copy of the picture at the same size") << frame << 90 << true;
+    QTest::newRow("a copy of the picture with thumbnails of another size") << frame << 60 << false;
+    QTest::newRow("another picture at the same size")
+        << picturePath(QStringLiteral("square-900x900.jpg")) << 90 << false;
+    QTest::newRow("a damaged picture at the same size")
+        << picturePath(QStringLiteral("damaged-body.jpg")) << 90 << false;
+}
+
+// The renditions of a gallery do not depend on the galleries published
+// beside it, even when they show copies of its pictures.
+void TestGalleryGeneration::aGalleryBesideAnotherWritesWhatItWritesAlone()
+{
+    QFETCH(QString, picture);
+    QFETCH(int, side);
+    QFETCH(bool, sameFiles);
+
+    GallerySite alone;
+    QVERIFY(alone.project);
+    DataItemGallery *single = galleryShowing(alone, picture, side);
+    QVERIFY(single);
+    SynchronizationProjectContext aloneRun;
+    QVERIFY2(alone.run(aloneRun), qPrintable(aloneRun.errorMessage()));
+    const GalleryOutput expected = galleryOutput(alone, single, aloneRun);
+
+    GallerySite s;
+    QVERIFY(s.project);
+    DataItemGallery *first = galleryShowing(s, picturePath(QStringLiteral("frame-1000x500.jpg")), 90);
+    DataItemGallery *second = galleryShowing(s, picture, side);
+    QVERIFY(first && second);
+    SynchronizationProjectContext run;
+    QVERIFY2(s.run(run), qPrintable(run.errorMessage()));
+    const GalleryOutput written = galleryOutput(s, second, run);
+
+    QCOMPARE(written.files.keys(), expected.files.keys());
+    QVERIFY(written.files == expected.files);
+    QCOMPARE(written.warnings, expected.warnings);
+    QCOMPARE(galleryOutput(s, first, run).files == written.files, sameFiles);
 }
 
 APP_TEST_MAIN(TestGalleryGeneration)

@@ -56,15 +56,15 @@ bool ImageCollectionGenerationObject::generate(SynchronizationProjectContext *co
         QString error;
         if (!QFileInfo(params.sourcePath).isFile() ||
             !FileUtils::checkInsideFolder(params.sourcePath, photos, &error) ||
-            !isReadablePicture(params.sourcePath)) {
+            !context->renditions().isReadablePicture(params.sourcePath)) {
             LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << name << " "
                                            << (error.isEmpty() ? QStringLiteral("unreadable source") : error);
             unreadable.append(name);
             continue;
         }
-        outputs.put(name, [&params](const QString &target, QString *error) {
+        outputs.put(name, [&params, context](const QString &target, QString *error) {
             params.destinationPath = target;
-            if (ImageProcessor::processFile(params, error))
+            if (context->renditions().render(params, error))
                 return true;
             LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << target << " " << *error;
             return false;

@@ -28,7 +28,7 @@ ImageGenerationObject::ImageGenerationObject(const WebImageUsage *usage)
 bool ImageGenerationObject::generate(SynchronizationProjectContext *context)
 {
     const RefResourceFileEntry *entry = context->project()->resourcesHandler()->findFile(mUsage->src());
-    if (entry && !isReadablePicture(entry->localFilePath(context->project()))) {
+    if (entry && !context->renditions().isReadablePicture(entry->localFilePath(context->project()))) {
         warnUnreadable(context, *entry);
         // Not recorded: the next run tries again.
         return true;
@@ -74,9 +74,9 @@ bool ImageGenerationObject::generateOneDensityImage(SynchronizationProjectContex
     // The run puts its files onto the disk before it records them.
     params.diskSync = FileUtils::DiskSync::Deferred;
     return outputs->put(entry->imageUsagePath(project, *mUsage, density),
-                        [&params](const QString &path, QString *error) {
+                        [&params, context](const QString &path, QString *error) {
                             params.destinationPath = path;
-                            if (ImageProcessor::processFile(params, error))
+                            if (context->renditions().render(params, error))
                                 return true;
                             LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << path;
                             return false;
