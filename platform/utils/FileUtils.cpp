@@ -356,9 +356,16 @@ QStringList listFilesInFileSystem(const QString &folder, bool recursive, const Q
     const QDir root(folder);
     QDirIterator it(folder, nameFilters, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
                     recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    // The iterator names each file after the folder as given: cutting that
+    // off is much cheaper than working out a relative path.
+    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     QStringList files;
-    while (it.hasNext())
-        files << root.relativeFilePath(it.next());
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files << (path.startsWith(prefix) && !path.midRef(prefix.size()).startsWith(QLatin1Char('/'))
+                      ? path.mid(prefix.size())
+                      : root.relativeFilePath(path));
+    }
     files.sort();
     return files;
 }

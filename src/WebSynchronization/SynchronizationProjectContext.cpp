@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -277,13 +278,14 @@ void SynchronizationProjectContext::findMissingOutputs()
     // log: emptied, it takes the log with it.
     if (mGenerationType != LOCAL_PUBLICATION)
         return;
-    const QString folder = generationFolder();
+    // One walk of the folder costs far less than asking for each file.
+    const QStringList listed = FileUtils::listFilesInFileSystem(generationFolder(), true);
+    const QSet<QString> present(listed.cbegin(), listed.cend());
     const QMap<QString, LogSyncItem> &records = logger()->records();
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
         const QStringList &files = it->files();
-        const bool missing = std::any_of(files.cbegin(), files.cend(), [&folder](const QString &file) {
-            return !QFileInfo::exists(folder + file);
-        });
+        const bool missing = std::any_of(files.cbegin(), files.cend(),
+                                         [&present](const QString &file) { return !present.contains(file); });
         if (missing)
             mMissingOutputKeys.insert(it.key());
     }
