@@ -8,7 +8,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const {launchBrowser} = require('./page_browser');
+const {launchBrowser, ownFavicon} = require('./page_browser');
 
 const TITLE = '--title=';
 
@@ -24,16 +24,6 @@ function pagesOf(firstUrl, rest) {
     return pages;
 }
 
-// A page without icon link makes Chromium ask the server for "/favicon.ico"
-// on its own; that request is not the page's.
-function ownFaviconRequest(address) {
-    try {
-        return new URL(address).pathname === '/favicon.ico';
-    } catch (error) {
-        return false;
-    }
-}
-
 // Loads the page in a new tab; its problems go into the list, each after
 // the page's address.
 async function checkPage(browser, {url, title}, problems) {
@@ -41,7 +31,7 @@ async function checkPage(browser, {url, title}, problems) {
     await page.setCacheEnabled(false);
     const report = (text) => problems.push(url + ': ' + text);
     page.on('console', (message) => {
-        if (message.type() === 'error' && !ownFaviconRequest(message.location().url || ''))
+        if (message.type() === 'error' && !ownFavicon(message.location().url || ''))
             report('console error: ' + message.text());
     });
     page.on('pageerror', (error) => report('page error: ' + error.message));
@@ -51,11 +41,11 @@ async function checkPage(browser, {url, title}, problems) {
     page.on('requestfinished', (request) => pending.delete(request.url()));
     page.on('requestfailed', (request) => pending.delete(request.url()));
     page.on('requestfailed', (request) => {
-        if (!ownFaviconRequest(request.url()))
+        if (!ownFavicon(request.url()))
             report('failed request: ' + request.url() + ' ' + request.failure().errorText);
     });
     page.on('response', (response) => {
-        if (response.status() >= 400 && !ownFaviconRequest(response.url()))
+        if (response.status() >= 400 && !ownFavicon(response.url()))
             report('failed request: ' + response.url() + ' ' + response.status());
     });
     const response = await page.goto(url, {waitUntil: 'load', timeout: 60000}).catch((error) => {

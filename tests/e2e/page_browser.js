@@ -29,6 +29,8 @@ function isLoopback(address) {
     }
 }
 
+// A page without icon link makes Chromium ask the server for "/favicon.ico"
+// on its own; that request is not the page's.
 function ownFavicon(address) {
     try {
         return new URL(address).pathname === '/favicon.ico';
@@ -57,4 +59,4 @@ async function watchedPage(browser, problems, prefix = '') {
     return page;
 }
 
-module.exports = {launchBrowser, watchedPage, isLoopback};
+module.exports = {launchBrowser, watchedPage, isLoopback, ownFavicon};
