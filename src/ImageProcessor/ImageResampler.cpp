@@ -142,12 +142,15 @@ ImageResampler::ImageResampler(int sourceLength, int destinationLength)
     }
 }
 
-int ImageResampler::widestTaps() const
+int ImageResampler::linesHeld() const
 {
-    size_t widest = 0;
-    for (const Taps &taps : mTaps)
-        widest = std::max(widest, taps.weights.size());
-    return int(widest);
+    int end = 0;
+    int held = 1;
+    for (const Taps &taps : mTaps) {
+        end = std::max(end, taps.first + int(taps.weights.size()));
+        held = std::max(held, end - taps.first);
+    }
+    return held;
 }
 
 void ImageResampler::filterLine(const uchar *line, uchar *out) const
@@ -182,7 +185,7 @@ void ImageResampler::filterColumns(const uchar *firstLine, qsizetype lineBytes, 
 void ImageResampler::resizeLines(const QImage &source, const ImageResampler &across,
                                  const ImageResampler &down, QImage *result)
 {
-    const int ring = down.widestTaps();
+    const int ring = down.linesHeld();
     const qsizetype lineBytes = 4 * qsizetype(result->width());
     std::vector<uchar> lines(size_t(2 * ring * lineBytes));
     int next = 0;

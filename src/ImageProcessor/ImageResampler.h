@@ -30,8 +30,11 @@ private:
     // The taps of every destination pixel along one side.
     ImageResampler(int sourceLength, int destinationLength);
 
-    // The most source pixels a destination pixel reads.
-    int widestTaps() const;
+    // The most source lines that must be held at once when the destination
+    // lines are made in order: from a line's first source line to the
+    // furthest source line read so far (trimming the zero weights can end
+    // a window before the previous one's end).
+    int linesHeld() const;
     // Filters a whole line across: from a source line to a destination one.
     void filterLine(const uchar *line, uchar *out) const;
     // Filters down into the destination line at the index, from the source

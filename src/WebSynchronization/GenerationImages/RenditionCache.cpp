@@ -41,7 +41,9 @@ bool RenditionCache::render(const ImageProcessorParams &params, QString *error)
     forgetFile(destination);
     if (!first.isEmpty() && first != destination) {
         FileUtils::fileMkPath(destination);
-        return FileUtils::forceCopy(first, destination, error, params.diskSync);
+        if (FileUtils::forceCopy(first, destination, nullptr, params.diskSync))
+            return true;
+        // The first file is no longer there to copy: the rendition is made.
     }
     if (!ImageProcessor::processFile(params, error))
         return false;
