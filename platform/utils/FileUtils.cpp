@@ -11,9 +11,11 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -35,6 +37,78 @@ QString fileTr(const char *text)
 QString native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
+}
+
+// Whether the entry is a file (a link to one included) or a folder (links
+// to folders left out, so that a loop of links ends), asking the disk only
+// where the folder's listing does not say.
+enum class EntryKind { File, Folder, Other };
+
+EntryKind entryKind(const QByteArray &path, unsigned char type)
+{
+    struct stat info;
+    if (type == DT_UNKNOWN) {
+        if (::lstat(path.constData(), &info) != 0)
+            return EntryKind::Other;
+        type = S_ISDIR(info.st_mode)   ? DT_DIR
+               : S_ISREG(info.st_mode) ? DT_REG
+               : S_ISLNK(info.st_mode) ? DT_LNK
+                                       : 0;
+    }
+    if (type == DT_LNK)
+        return ::stat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) ? EntryKind::File
+                                                                             : EntryKind::Other;
+    return type == DT_DIR ? EntryKind::Folder : type == DT_REG ? EntryKind::File : EntryKind::Other;
+}
+
+bool nameMatches(const QVector<QRegularExpression> &filters, const QString &name)
+{
+    return filters.isEmpty() ||
+           std::any_of(filters.cbegin(), filters.cend(),
+                       [&name](const QRegularExpression &filter) { return filter.match(name).hasMatch(); });
+}
+
+// Appends the files of the folder at path (ending with "/"), each named
+// after relative, its path from the listed folder. One listing per folder
+// and no status asked of plain files: a site of thousands of files is
+// walked in a few milliseconds.
+void listFolder(QByteArray *path, const QString &relative, bool recursive,
+                const QVector<QRegularExpression> &filters, QStringList *files)
+{
+    DIR *dir = ::opendir(path->constData());
+    if (!dir)
+        return;
+    const int length = path->size();
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        path->append(entry->d_name);
+        const EntryKind kind = entryKind(*path, entry->d_type);
+        const QString name = QFile::decodeName(entry->d_name);
+        if (kind == EntryKind::File && nameMatches(filters, name)) {
+            files->append(relative + name);
+        } else if (kind == EntryKind::Folder && recursive) {
+            path->append('/');
+            listFolder(path, relative + name + QLatin1Char('/'), recursive, filters, files);
+        }
+        path->truncate(length);
+    }
+    ::closedir(dir);
+}
+
+// The same for a folder of the application's built-in resources, which
+// only Qt can read.
+void listResourceFolder(const QString &folder, bool recursive, const QVector<QRegularExpression> &filters,
+                        QStringList *files)
+{
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    const QDir root(folder);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (nameMatches(filters, it.fileName()))
+            files->append(root.relativeFilePath(path));
+    }
 }
 
 bool fail(QString *error, const QString &message)
@@ -353,18 +427,19 @@ bool directoryIsEmpty(const QString &path)
 
 QStringList listFilesInFileSystem(const QString &folder, bool recursive, const QStringList &nameFilters)
 {
-    const QDir root(folder);
-    QDirIterator it(folder, nameFilters, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                    recursive ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
-    // The iterator names each file after the folder as given: cutting that
-    // off is much cheaper than working out a relative path.
-    const QString prefix = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    // As QDir's filters: wildcards on the file name, whatever the case.
+    QVector<QRegularExpression> filters;
+    for (const QString &filter : nameFilters)
+        filters.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(filter),
+                                          QRegularExpression::CaseInsensitiveOption));
     QStringList files;
-    while (it.hasNext()) {
-        const QString path = it.next();
-        files << (path.startsWith(prefix) && !path.midRef(prefix.size()).startsWith(QLatin1Char('/'))
-                      ? path.mid(prefix.size())
-                      : root.relativeFilePath(path));
+    if (folder.startsWith(QLatin1Char(':'))) {
+        listResourceFolder(folder, recursive, filters, &files);
+    } else {
+        QByteArray path = QFile::encodeName(folder);
+        if (!path.endsWith('/'))
+            path += '/';
+        listFolder(&path, QString(), recursive, filters, &files);
     }
     files.sort();
     return files;

@@ -48,7 +48,9 @@ bool folderExists(const QString &path);
 bool directoryIsEmpty(const QString &path);
 
 // Paths of the files under folder relative to it, with "/", sorted; hidden
-// files included, links to folders not followed. nameFilters as QDir's.
+// files and links to files included, links to folders not followed, a
+// folder of the built-in resources (":/...") listed too. nameFilters as
+// QDir's.
 QStringList listFilesInFileSystem(const QString &folder, bool recursive,
                                   const QStringList &nameFilters = QStringList());
 // Whether path lies inside folder (not folder itself) once every link on

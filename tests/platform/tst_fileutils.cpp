@@ -238,12 +238,14 @@ private slots:
         QCOMPARE(FileUtils::listFilesInFileSystem(dir.path(), recursive, filters), expected);
     }
 
-    void listFilesDoesNotFollowFolderLinks()
+    void listFilesTakesLinksToFilesOnly()
     {
         QTemporaryDir dir;
         writeFile(dir.filePath(QStringLiteral("a.txt")), "x");
         QVERIFY(QFile::link(dir.path(), dir.filePath(QStringLiteral("loop"))));
-        QCOMPARE(FileUtils::listFilesInFileSystem(dir.path(), true), QStringList{"a.txt"});
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("a.txt")), dir.filePath(QStringLiteral("b.txt"))));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.txt")), dir.filePath(QStringLiteral("c.txt"))));
+        QCOMPARE(FileUtils::listFilesInFileSystem(dir.path(), true), (QStringList{"a.txt", "b.txt"}));
     }
 
     void removeContentDirectory_data()
