@@ -262,30 +262,33 @@ bool SynchronizationProjectContext::startRun(Project *project, UserApplicationSe
         setErrorMessage(error);
         return false;
     }
-    log->removeInterruptedWrites();
+    // One walk of the site's folder serves both checks.
+    const QStringList siteFiles = FileUtils::listFilesInFileSystem(log->siteRoot(), true);
+    log->removeInterruptedWrites(siteFiles);
     clearWalkResults();
     mFailedOutputs.clear();
     mWarnings.clear();
     mOutputsToFlush.clear();
-    findMissingOutputs();
+    findMissingOutputs(siteFiles);
     return true;
 }
 
-void SynchronizationProjectContext::findMissingOutputs()
+void SynchronizationProjectContext::findMissingOutputs(const QStringList &siteFiles)
 {
     mMissingOutputKeys.clear();
     // The site of a preview or of an FTP publication lies beside its change
     // log: emptied, it takes the log with it.
     if (mGenerationType != LOCAL_PUBLICATION)
         return;
-    // One walk of the folder costs far less than asking for each file.
-    const QStringList listed = FileUtils::listFilesInFileSystem(generationFolder(), true);
-    const QSet<QString> present(listed.cbegin(), listed.cend());
+    // One walk of the folder costs far less than asking for each file; its
+    // listing is sorted.
+    const auto present = [&siteFiles](const QString &file) {
+        return std::binary_search(siteFiles.cbegin(), siteFiles.cend(), file);
+    };
     const QMap<QString, LogSyncItem> &records = logger()->records();
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
         const QStringList &files = it->files();
-        const bool missing = std::any_of(files.cbegin(), files.cend(),
-                                         [&present](const QString &file) { return !present.contains(file); });
+        const bool missing = !std::all_of(files.cbegin(), files.cend(), present);
         if (missing)
             mMissingOutputKeys.insert(it.key());
     }

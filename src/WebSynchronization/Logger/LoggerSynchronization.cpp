@@ -33,6 +33,19 @@ QByteArray fileStamp(const QString &path)
     return stamp;
 }
 
+// A log is written under its name followed by "." and six letters or
+// digits, a generated file under its name followed by "." and eight
+// hexadecimal digits (or six letters or digits), then renamed: a write cut
+// short leaves a file of such a name.
+bool isInterruptedWriteName(const QString &name)
+{
+    static const QRegularExpression partialFile(QStringLiteral("^.+\\.([0-9a-f]{8}|[A-Za-z0-9]{6})$"));
+    // The length of the suffix first: most names of a site are passed over
+    // without the expression.
+    const int suffix = name.size() - name.lastIndexOf(QLatin1Char('.')) - 1;
+    return (suffix == 6 || suffix == 8) && partialFile.match(name).hasMatch();
+}
+
 QStringList logFileNames()
 {
     return {LoggerSynchronization::loggerFileName(), LoggerSynchronization::syncTransfertFileName(),
@@ -251,13 +264,8 @@ bool LoggerSynchronization::save(QString *error)
     return true;
 }
 
-void LoggerSynchronization::removeInterruptedWrites()
+void LoggerSynchronization::removeInterruptedWrites(const QStringList &siteFiles)
 {
-    // A log is written under its name followed by "." and six letters or
-    // digits, a generated file under its name followed by "." and eight
-    // hexadecimal digits (or six letters or digits), then renamed: a write
-    // cut short leaves that file. A recorded file of such a name is kept.
-    static const QRegularExpression partialFile(QStringLiteral("^.+\\.([0-9a-f]{8}|[A-Za-z0-9]{6})$"));
     const QString folder = logFolder();
     const QString root = siteRoot();
     QStringList removed;
@@ -265,14 +273,13 @@ void LoggerSynchronization::removeInterruptedWrites()
     if (folder != root) {
         const QStringList names = logFileNames();
         for (const QString &name : FileUtils::listFilesInFileSystem(folder, false)) {
-            if (partialFile.match(name).hasMatch() &&
-                names.contains(name.left(name.lastIndexOf(QLatin1Char('.')))))
+            if (isInterruptedWriteName(name) && names.contains(name.left(name.lastIndexOf(QLatin1Char('.')))))
                 removed << folder + name;
         }
     }
-    for (const QString &file : FileUtils::listFilesInFileSystem(root, true)) {
-        if (partialFile.match(file).hasMatch() && !mFileCounts.contains(file) &&
-            GeneratedPath::check(root, file))
+    // A recorded file of such a name is kept.
+    for (const QString &file : siteFiles) {
+        if (isInterruptedWriteName(file) && !mFileCounts.contains(file) && GeneratedPath::check(root, file))
             removed << root + file;
     }
     for (const QString &path : qAsConst(removed)) {

@@ -86,8 +86,10 @@ public:
     bool save(QString *error = nullptr);
     // Removes what writes cut short left in the log folder and in the
     // site's folder: files of the temporary names of the writes that no key
-    // records. For the start of a run, once the logs are loaded.
-    void removeInterruptedWrites();
+    // records. siteFiles lists the site's folder (siteRoot()), as
+    // FileUtils::listFilesInFileSystem does. For the start of a run, once
+    // the logs are loaded.
+    void removeInterruptedWrites(const QStringList &siteFiles);
 
     // The transfers the server still needs, in path order: the puts whose
     // fingerprint the server log does not hold, and the removal of every
