@@ -68,11 +68,13 @@ bool BaseTransfertSynchroLogger::load(QString *error)
 
 bool BaseTransfertSynchroLogger::write(QString *error) const
 {
-    // About 70 bytes a line: one allocation for most logs.
-    QByteArray content;
-    content.reserve(mEntries.size() * 80);
+    // About 70 characters a line: one allocation for most logs, and one
+    // conversion of the whole text rather than one per path.
+    QString text;
+    text.reserve(mEntries.size() * 80);
     for (const TransfertEntry &entry : mEntries)
-        appendLine(&content, entry);
+        appendLine(&text, entry);
+    const QByteArray content = text.toUtf8();
     QSaveFile file(mFilePath);
     if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
         return true;
@@ -101,20 +103,20 @@ TransfertEntry BaseTransfertSynchroLogger::parseLine(const QString &line)
 
 QString BaseTransfertSynchroLogger::lineOf(const TransfertEntry &entry)
 {
-    QByteArray line;
+    QString line;
     appendLine(&line, entry);
     line.chop(1);
-    return QString::fromUtf8(line);
+    return line;
 }
 
-void BaseTransfertSynchroLogger::appendLine(QByteArray *content, const TransfertEntry &entry)
+void BaseTransfertSynchroLogger::appendLine(QString *text, const TransfertEntry &entry)
 {
     const bool put = entry.kind == TransfertKind::Put;
-    *content += put ? PUT_PREFIX : REMOVE_PREFIX;
-    *content += entry.path.toUtf8();
+    *text += QLatin1String(put ? PUT_PREFIX : REMOVE_PREFIX);
+    *text += entry.path;
     if (put) {
-        *content += ' ';
-        *content += entry.md5.toUtf8();
+        *text += QLatin1Char(' ');
+        *text += entry.md5;
     }
-    *content += '\n';
+    *text += QLatin1Char('\n');
 }

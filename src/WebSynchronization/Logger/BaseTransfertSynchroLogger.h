@@ -41,8 +41,8 @@ public:
     void clear() { mEntries.clear(); }
 
 private:
-    // Appends the line of the entry with its line feed, in UTF-8.
-    static void appendLine(QByteArray *content, const TransfertEntry &entry);
+    // Appends the line of the entry with its line feed.
+    static void appendLine(QString *text, const TransfertEntry &entry);
 
     QString mFilePath;
     QMap<QString, TransfertEntry> mEntries;
