@@ -59,6 +59,8 @@
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
 #include "WebSynchronization/BaseGenerableObject.h"
 #include "WebSynchronization/FullTextSearch/FullTextIndexRefresh.h"
+#include "WebSynchronization/GenerationPage/PageGenerationObject.h"
+#include "WebSynchronization/GenerationPage/PageSyncInstance.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/Logger/TransfertEntry.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
@@ -503,6 +505,32 @@ double oneChangeDiskFloorOnce()
     return seconds;
 }
 
+// Seconds of the work on the processor such a run cannot avoid either: the
+// moved page rendered in each language, as the run renders it, nothing
+// written.
+double movedPageRenderOnce()
+{
+    OpenProject &open = openProject();
+    SynchronizationProjectContext context;
+    context.setGenerationType(LOCAL);
+    ProjectLangSettings &languages = open.project->langSettings();
+    context.setLanguages(languages, languages.activeLanguageCodes());
+    context.setProject(open.project.get());
+    const std::unique_ptr<BaseGenerableObject> object(
+        open.movedPage()->pageData()->syncInstance().createGenerationObject());
+    auto *page = static_cast<PageGenerationObject *>(object.get());
+    page->setPage(open.movedPage());
+    QElapsedTimer timer;
+    timer.start();
+    for (const GenerationPageLangContext &language : context.languages()) {
+        PageGenerationObject::PageTexts texts;
+        if (!page->renderLangPage(&context, language, &texts))
+            qFatal("the moved page could not be rendered");
+        benchmark::DoNotOptimize(texts.html.size() + texts.css.size());
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
 // Seconds of what a run with nothing changed cannot avoid: the stamps of
 // the change logs read from the disk, and every component of every page
 // visited in memory with every key of the change log met once.
@@ -824,10 +852,18 @@ void BM_LocalOneComponentMoved(benchmark::State &state)
     for (int i = 0; i < 5; ++i)
         floors.push_back(oneChangeDiskFloorOnce());
     std::sort(floors.begin(), floors.end());
+    std::vector<double> renders;
+    for (int i = 0; i < 5; ++i)
+        renders.push_back(movedPageRenderOnce());
+    std::sort(renders.begin(), renders.end());
     const double run = total / 1e9 / state.iterations();
     state.counters["of_full"] = run / full;
     state.counters["floor_ms"] = floors.at(2) * 1e3;
     state.counters["x_floor"] = run / floors.at(2);
+    // The page's rendering added to the disk floor: what a run of no other
+    // work would take.
+    state.counters["render_ms"] = renders.at(2) * 1e3;
+    state.counters["x_floor_render"] = run / (floors.at(2) + renders.at(2));
 }
 
 FtpTestServer &ftpServer()
