@@ -1121,7 +1121,7 @@ BENCHMARK(BM_HugoNothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HugoOneComponentMoved)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LocalFullRun)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HugoRawFullBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LocalOneComponentMoved)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_LocalOneComponentMoved)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(30);
 BENCHMARK(BM_FtpFullPublication)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_FtpOneComponentMoved)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
