@@ -433,6 +433,9 @@ QStringList listFilesInFileSystem(const QString &folder, bool recursive, const Q
         filters.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(filter),
                                           QRegularExpression::CaseInsensitiveOption));
     QStringList files;
+    // No folder names no place: not the working folder, not the root.
+    if (folder.isEmpty())
+        return files;
     if (folder.startsWith(QLatin1Char(':'))) {
         listResourceFolder(folder, recursive, filters, &files);
     } else {

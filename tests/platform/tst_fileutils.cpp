@@ -246,6 +246,8 @@ private slots:
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("a.txt")), dir.filePath(QStringLiteral("b.txt"))));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone.txt")), dir.filePath(QStringLiteral("c.txt"))));
         QCOMPARE(FileUtils::listFilesInFileSystem(dir.path(), true), (QStringList{"a.txt", "b.txt"}));
+        // No folder lists nothing, rather than the working folder or the root.
+        QVERIFY(FileUtils::listFilesInFileSystem(QString(), true).isEmpty());
     }
 
     void removeContentDirectory_data()
