@@ -262,9 +262,12 @@ bool SynchronizationProjectContext::startRun(Project *project, UserApplicationSe
         setErrorMessage(error);
         return false;
     }
-    // One walk of the site's folder serves both checks.
-    const QStringList siteFiles = FileUtils::listFilesInFileSystem(log->siteRoot(), true);
-    log->removeInterruptedWrites(siteFiles);
+    // One walk of the folder serves both checks where the log's site is the
+    // folder generated into, as in every run the application starts.
+    const QString folder = generationFolder();
+    const QStringList siteFiles = FileUtils::listFilesInFileSystem(folder, true);
+    log->removeInterruptedWrites(
+        log->siteRoot() == folder ? siteFiles : FileUtils::listFilesInFileSystem(log->siteRoot(), true));
     clearWalkResults();
     mFailedOutputs.clear();
     mWarnings.clear();

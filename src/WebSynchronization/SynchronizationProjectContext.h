@@ -157,7 +157,7 @@ private:
     void clearWalkResults();
     // The keys of a local site whose recorded files were deleted since (an
     // emptied or deleted folder): their objects are generated again.
-    // siteFiles lists the site's folder.
+    // siteFiles lists the folder generated into.
     void findMissingOutputs(const QStringList &siteFiles);
     // Pages without an update uid get one, at the save of the modified
     // pages: each would otherwise share the key of the others.
