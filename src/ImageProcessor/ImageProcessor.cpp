@@ -17,7 +17,6 @@ namespace {
 
 const QSize IMAGE_PROCESSOR_DEFAULT_MAX_SIZE(800, 800);
 const int IMAGE_PROCESSOR_DEFAULT_QUALITY = 80;
-const QString IMAGE_PROCESSOR_FILE_SCHEME = QStringLiteral("file://");
 
 QString imageProcessorSizeText(const QSize &size)
 {
@@ -109,9 +108,7 @@ private:
 
 ImageProcessorRun::ImageProcessorRun(const ImageProcessorParams &params) : mParams(params)
 {
-    mPath = params.sourcePath;
-    if (mPath.startsWith(IMAGE_PROCESSOR_FILE_SCHEME))
-        mPath = mPath.mid(IMAGE_PROCESSOR_FILE_SCHEME.size());
+    mPath = params.sourceFilePath();
     // The orientation is applied by turnPicture(), after the size limit.
     mReader.setAutoTransform(false);
     mReader.setFileName(mPath);

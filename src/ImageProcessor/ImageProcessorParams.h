@@ -41,6 +41,8 @@ public:
 
     bool hasFlag(Flag flag) const { return (flags & flag) != 0; }
     bool hasCrop() const { return !cropRect.isNull(); }
+    // The path of the file to read: sourcePath without its "file://".
+    QString sourceFilePath() const;
     // Sets the crop from a rectangle drawn in a frame of the reference size,
     // both multiplied by the factor (for a picture shown at that density).
     void scaleCrop(const QRect &rect, const QSize &reference, double factor);

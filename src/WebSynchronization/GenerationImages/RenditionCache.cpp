@@ -9,18 +9,6 @@
 #include <QDataStream>
 #include <QFile>
 
-namespace {
-
-const QString FILE_SCHEME = QStringLiteral("file://");
-
-// The path the image processor reads for the source.
-QString sourceFilePath(const QString &source)
-{
-    return source.startsWith(FILE_SCHEME) ? source.mid(FILE_SCHEME.size()) : source;
-}
-
-} // namespace
-
 bool RenditionCache::isReadablePicture(const QString &path)
 {
     const QByteArray digest = contentDigest(path);
@@ -85,7 +73,7 @@ QByteArray RenditionCache::contentDigest(const QString &path)
 
 QByteArray RenditionCache::renditionKey(const ImageProcessorParams &params)
 {
-    const QByteArray digest = contentDigest(sourceFilePath(params.sourcePath));
+    const QByteArray digest = contentDigest(params.sourceFilePath());
     if (digest.isEmpty())
         return QByteArray();
     QByteArray key;
