@@ -296,14 +296,16 @@ void BM_SwitchScreenOfOpenPage(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_BareWebViews)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+// Enough later loads that one slow turn of a shared machine moves the mean
+// of a case only a little.
+BENCHMARK(BM_BareWebViews)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(9);
 BENCHMARK(BM_OpenPageOfComponents)
     ->Arg(200)
     ->Arg(500)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->Iterations(4);
-BENCHMARK(BM_SwitchScreenOfOpenPage)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+    ->Iterations(9);
+BENCHMARK(BM_SwitchScreenOfOpenPage)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(6);
 
 int main(int argc, char **argv)
 {

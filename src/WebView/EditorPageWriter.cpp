@@ -6,41 +6,37 @@
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
-#include <QStringList>
+namespace {
+
+QString linksOf(const EditorPageAssets &assets)
+{
+    QString links;
+    for (const QString &url : assets.styleSheets())
+        links += QStringLiteral("<link rel=\"stylesheet\" href=\"%1\"/>").arg(url);
+    return links;
+}
+
+QString scriptsOf(const EditorPageAssets &assets)
+{
+    QString scripts;
+    for (const QString &url : assets.scripts())
+        scripts += QStringLiteral("<script src=\"%1\"></script>\n").arg(url);
+    return scripts;
+}
+
+} // namespace
 
 EditorPageWriter::EditorPageWriter(ComponentGenerationContext *context)
 {
     generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &mTextStyles, context, false);
     mTextStyles.setComponentCss(QString());
-
-    // The data folder is looked up once: finding it checks the file system.
-    const QString dataFolder = ApplicationUtils::pathDatas();
-    mBaseUrl = QUrl::fromLocalFile(dataFolder);
-    const QString base = QStringLiteral("file:///") + dataFolder;
-    const QString animate = QStringLiteral("/www/trvo_res/libs/animate/");
-    QStringList scripts;
-    QStringList styleSheets;
-    scripts << base + QStringLiteral("editor/zq_readonly_injection_v1.js");
-    styleSheets << base + QStringLiteral("/www/trvo_res/standard/css/normalize.css");
-    styleSheets << base + QStringLiteral("/www/trvo_res/standard/css/trvo-menu.css");
-    styleSheets << base + QStringLiteral("/www/trvo_res/standard/css/trvo-common.css");
-    styleSheets << base + animate + QStringLiteral("animate.min.css");
-    scripts << base + animate + QStringLiteral("wow.min.js");
-    styleSheets << base + QStringLiteral("/www/trvo_res/standard/multimedia/trvo-multimedia.css");
-    scripts << base + QStringLiteral("/www/trvo_res/standard/multimedia/trvo-multimedia.js");
-
-    mHead = QStringLiteral("<!DOCTYPE html><html><head>");
-    for (const QString &url : qAsConst(styleSheets))
-        mHead += QStringLiteral("<link rel=\"stylesheet\" href=\"%1\"/>").arg(url);
-    for (const QString &url : qAsConst(scripts))
-        mTail += QStringLiteral("<script src=\"%1\"></script>\n").arg(url);
-    mTail +=
-        QStringLiteral("<script>\n"
-                       "var wow = new "
-                       "WOW({boxClass:'trvoWow',animateClass:'animated',offset:0,mobile:false,live:true});\n"
-                       "wow.init();\n"
-                       "</script>\n"
-                       "</html>");
+    mBaseUrl = QUrl::fromLocalFile(ApplicationUtils::pathDatas());
+    const EditorPageAssets base = EditorPageAssets::base();
+    mHead = QStringLiteral("<!DOCTYPE html><html><head>") + linksOf(base);
+    mScripts = scriptsOf(base);
+    const QList<EditorPageAssets> optional = EditorPageAssets::optional();
+    for (const EditorPageAssets &assets : optional)
+        mOptional.append({assets, linksOf(assets), scriptsOf(assets)});
 }
 
 void EditorPageWriter::write(TextStreamUTF8 *stream, ComponentGenerationContext *context,
@@ -48,8 +44,16 @@ void EditorPageWriter::write(TextStreamUTF8 *stream, ComponentGenerationContext 
 {
     WebEditorInfosCSSandJavascript infos = mTextStyles;
     collectComponentCss(&infos, context);
+    const QString html = QString::fromUtf8(body);
+    QList<const OptionalAssets *> needed;
+    for (const OptionalAssets &optional : mOptional) {
+        if (optional.assets.neededBy(html))
+            needed << &optional;
+    }
     QTextStream &out = *stream;
     out << mHead;
+    for (const OptionalAssets *optional : qAsConst(needed))
+        out << optional->links;
     out << "<style  id=\"zqBlockDynamicCss\">\n" << infos.css() << "\n</style>\n";
     out << "<style  id=\"zqBlockComponentDynamicCss\">\n" << infos.componentCss() << "\n</style>\n";
     const QStringList links = context->withStyleSheetLinks(infos.cssUrls());
@@ -58,6 +62,8 @@ void EditorPageWriter::write(TextStreamUTF8 *stream, ComponentGenerationContext 
                    .arg(QString::number(i), links.at(i))
             << "\n";
     }
-    out << "</head><body class='trVoInternalEditorMarker'>" << QString::fromUtf8(body);
-    out << mTail;
+    out << "</head><body class='trVoInternalEditorMarker'>" << html << mScripts;
+    for (const OptionalAssets *optional : qAsConst(needed))
+        out << optional->scripts;
+    out << "</html>";
 }

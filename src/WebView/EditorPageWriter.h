@@ -1,8 +1,10 @@
 #pragma once
 
 #include "WebEditorInfosCSSandJavascript.h"
+#include "WebView/EditorPageAssets.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -13,7 +15,9 @@ class TextStreamUTF8;
 // screen and language. What every such page shares (the site's style sheets
 // and scripts, the text-style CSS and its web-font links) is worked out once,
 // when the writer is made; each page then adds only its component's CSS,
-// style-sheet links and HTML. A writer serves one batch of loads: made again
+// style-sheet links and HTML, and the optional style sheets and scripts its
+// HTML needs (EditorPageAssets). No page starts the entrance
+// animations: a view gets them when it previews one. A writer serves one batch of loads: made again
 // after the text styles, the screen or the language change.
 class EditorPageWriter
 {
@@ -32,9 +36,17 @@ public:
 private:
     WebEditorInfosCSSandJavascript mTextStyles;
     QUrl mBaseUrl;
-    // Up to the text-style block: the site's style sheets.
+    // A set that only some pages link, its markup written once.
+    struct OptionalAssets
+    {
+        EditorPageAssets assets;
+        QString links;
+        QString scripts;
+    };
+
+    // Up to the optional style sheets: the base set's.
     QString mHead;
-    // After the component's HTML: the scripts and the start of the scroll
-    // animations.
-    QString mTail;
+    // After the component's HTML, before the optional scripts.
+    QString mScripts;
+    QList<OptionalAssets> mOptional;
 };

@@ -2,6 +2,8 @@
 
 #include <QGraphicsWebView>
 
+class EditorPageAssets;
+
 // The web view that shows a component in the editor, inside the component's
 // scene item. It never handles an event for the scene, so that the scene
 // item keeps every mouse and keyboard action. Its pages keep web security on
@@ -30,6 +32,10 @@ public:
     // Evaluates the script in the main frame, once the page's scripts have
     // started; the script's result.
     QVariant runScript(const QString &script);
+    // Brings style sheets and scripts the page was written without: links
+    // the sheets beside the page's own, starts the page's scripts, then runs
+    // the set's. Nothing when the page already links the set's sheets.
+    void addPageAssets(const EditorPageAssets &assets);
 
     bool event(QEvent *event) override;
 
@@ -38,6 +44,10 @@ private:
     // in their order, as the page would have run them while loading;
     // sources only from the addresses the views may read.
     void startPageScripts();
+    // Runs a script file, its address resolved against the page's; only
+    // from the addresses the views may read.
+    void runScriptFile(const QUrl &address);
+    bool hasStyleSheets(const EditorPageAssets &assets) const;
 
     QGraphicsItem *mOwner;
     bool mScriptsStarted = false;

@@ -19,6 +19,7 @@
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 #include "WebSynchronization/GenerationPage/ModifyCompsEntry.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
+#include "WebView/EditorPageAssets.h"
 #include "WebView/EditorPageWriter.h"
 #include "WebView/GraphicsWebView.h"
 
@@ -151,23 +152,41 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
     itemContext.refreshContext() = refresh;
     item->storeGeometry();
     QJsonArray entries;
+    QString html;
     if (DataItemBase *component = item->dataItemBase()) {
         generateForItem(itemContext, item, component);
         WebEditorInfosCSSandJavascript infos = textStyles;
         collectComponentCss(&infos, componentContext);
         const QString blockCss = infos.css() + QLatin1Char('\n');
-        const QString html = refresh.refresh ? QString() : webViewOneLine(itemContext.html());
+        if (!refresh.refresh)
+            html = webViewOneLine(itemContext.html());
         entries.append(
             ModifyCompsEntry(itemContext.compId(), webViewOneLine(blockCss),
                              webViewOneLine(infos.componentCss()), html,
                              componentContext->withStyleSheetLinks(infos.cssUrls()).join(QLatin1Char(';')))
                 .toJson());
     }
+    addMissingAssets(item, refresh, html);
     const QVariant result = runModifyComps(item, QJsonDocument(entries).toJson());
     if (!refresh.refresh && webViewOf(item))
         item->setViewTextWrapShapes(item->textWrapShapes());
     if (callback && webViewOf(item))
         callback(result);
+}
+
+void WebViewCompProxyHandler::addMissingAssets(PageItem *item, const ComponentRefreshContext &refresh,
+                                               const QString &html)
+{
+    GraphicsWebView *view = webViewOf(item);
+    if (!view)
+        return;
+    if (refresh.injection.animation.isEnabled())
+        view->addPageAssets(EditorPageAssets::animation());
+    const QList<EditorPageAssets> optional = EditorPageAssets::optional();
+    for (const EditorPageAssets &assets : optional) {
+        if (assets.neededBy(html))
+            view->addPageAssets(assets);
+    }
 }
 
 void WebViewCompProxyHandler::refreshItemStyles(PageItem *item)

@@ -69,6 +69,10 @@ private:
     // modifyComps would show and costs far less than starting the scripts of
     // every view. True when the item was reloaded so.
     bool reloadIfScriptsWaiting(PageItem *item, const EditorPageWriter &writer);
+    // Before modifyComps: the animation set when the refresh previews an
+    // animation, the optional sets the new HTML needs, added to the item's
+    // page when it was written without them.
+    static void addMissingAssets(PageItem *item, const ComponentRefreshContext &refresh, const QString &html);
     // Evaluates "modifyComps(" + json + ")" in the item's web view, when it has one.
     static QVariant runModifyComps(PageItem *item, const QByteArray &json);
 

@@ -6,30 +6,34 @@
 // The page that shows one component in the editor, built from the installed
 // data folder (a path ending in "/") as the editor writes it: the site's
 // style sheets, the text-style CSS block, the component CSS block, the web-font
-// links, the component's HTML in the body, then the scripts and the start of
-// the scroll animations.
+// links, the component's HTML in the body, then the scripts. The menu style
+// sheet only on the pages of menus, the media style sheet and script only on
+// the pages of components that show media; the animation set never: a view
+// gets it when it previews an animation.
 struct EditorPageParts
 {
     QString blockCss;
     QString componentCss;
     QStringList fontLinks;
     QString body;
+    bool menu = false;
+    bool media = false;
 };
 
 inline QString editorPage(const QString &dataFolder, const EditorPageParts &parts)
 {
     const QString base = QStringLiteral("file:///") + dataFolder;
-    const QString animate = QStringLiteral("/www/trvo_res/libs/animate/");
     QStringList scripts;
     QStringList styleSheets;
     scripts << base + QStringLiteral("editor/zq_readonly_injection_v1.js");
     styleSheets << base + QStringLiteral("/www/trvo_res/standard/css/normalize.css");
-    styleSheets << base + QStringLiteral("/www/trvo_res/standard/css/trvo-menu.css");
     styleSheets << base + QStringLiteral("/www/trvo_res/standard/css/trvo-common.css");
-    styleSheets << base + animate + QStringLiteral("animate.min.css");
-    scripts << base + animate + QStringLiteral("wow.min.js");
-    styleSheets << base + QStringLiteral("/www/trvo_res/standard/multimedia/trvo-multimedia.css");
-    scripts << base + QStringLiteral("/www/trvo_res/standard/multimedia/trvo-multimedia.js");
+    if (parts.menu)
+        styleSheets << base + QStringLiteral("/www/trvo_res/standard/css/trvo-menu.css");
+    if (parts.media) {
+        styleSheets << base + QStringLiteral("/www/trvo_res/standard/multimedia/trvo-multimedia.css");
+        scripts << base + QStringLiteral("/www/trvo_res/standard/multimedia/trvo-multimedia.js");
+    }
 
     QString page = QStringLiteral("<!DOCTYPE html>") + QStringLiteral("<html>") + QStringLiteral("<head>");
     for (const QString &url : qAsConst(styleSheets))
@@ -49,9 +53,6 @@ inline QString editorPage(const QString &dataFolder, const EditorPageParts &part
         QStringLiteral("</head>") + QStringLiteral("<body class='trVoInternalEditorMarker'>") + parts.body;
     for (const QString &url : qAsConst(scripts))
         page += QStringLiteral("<script src=\"%1\"></script>\n").arg(url);
-    page += QStringLiteral("<script>\n") +
-            QStringLiteral("var wow = new WOW({boxClass:'trvoWow',animateClass:'animated',offset:0,mobile:"
-                           "false,live:true});\n") +
-            QStringLiteral("wow.init();\n") + QStringLiteral("</script>\n") + QStringLiteral("</html>");
+    page += QStringLiteral("</html>");
     return page;
 }

@@ -69,7 +69,6 @@ private slots:
     void successiveHtml_data();
     void successiveHtml();
     void scriptsInTheHtmlDoNotRun();
-    void injectedAnimationPlays();
     void badArguments_data();
     void badArguments();
     void shapesReplaceTheFormerOnes_data();
@@ -167,8 +166,10 @@ void TestEditorPageScript::stagedFiles()
     QVERIFY(QString::fromUtf8(file.readAll()).contains(content));
 }
 
-// Each row shows one file of the page at work: a probe element takes a style
-// of that style sheet, or a script defines what the page relies on.
+// Each row shows one file of the page at work, in the page of a component
+// that needs every optional set: a probe element takes a style of that style
+// sheet, or a script defines what the page relies on. The animation set,
+// which no page is written with, is shown at work by the scene's views.
 void TestEditorPageScript::skeletonLoadsEveryResource_data()
 {
     QTest::addColumn<QString>("probe");
@@ -181,13 +182,9 @@ void TestEditorPageScript::skeletonLoadsEveryResource_data()
     row("normalize.css", "<sub>1</sub>", "getComputedStyle(e).position", "relative");
     row("trvo-menu.css", "<ul class='trvo-menu-frame'></ul>", "getComputedStyle(e).display", "none");
     row("trvo-common.css", "<div class='inner-box'></div>", "getComputedStyle(e).position", "absolute");
-    row("animate.min.css", "<div class='animated'></div>",
-        "getComputedStyle(e).webkitAnimationDuration || getComputedStyle(e).animationDuration", "1s");
     row("trvo-multimedia.css", "<div class='trvo-carousel'></div>", "getComputedStyle(e).position",
         "relative");
     row("editor script", "<p></p>", "typeof modifyComps", "function");
-    row("wow.min.js and the page's start", "<p></p>",
-        "String(typeof WOW === 'function' && wow instanceof WOW)", "true");
     row("trvo-multimedia.js", "<p></p>", "typeof TrvoPlyrAudio.init", "function");
     row("body of the skeleton", "<p></p>", "document.body.className", "trVoInternalEditorMarker");
 }
@@ -197,7 +194,7 @@ void TestEditorPageScript::skeletonLoadsEveryResource()
     QFETCH(QString, probe);
     QFETCH(QString, expression);
     QFETCH(QString, expected);
-    load({QString(), QString(), {}, componentHtml(QStringLiteral("x"))});
+    load({QString(), QString(), {}, componentHtml(QStringLiteral("x")), true, true});
     const QString script =
         QStringLiteral("(function(){var d=document.createElement('div');d.innerHTML=\"%1\";"
                        "document.body.appendChild(d);var e=d.firstChild;var r=%2;"
@@ -391,7 +388,7 @@ void TestEditorPageScript::successiveHtml()
     // The component comes first in the body, the skeleton's scripts after it.
     QCOMPARE(run(QStringLiteral("document.body.firstElementChild.className")).toString(),
              QStringLiteral("compVis_item_abc"));
-    QCOMPARE(run(QStringLiteral("document.body.querySelectorAll('script[src]').length")).toInt(), 3);
+    QCOMPARE(run(QStringLiteral("document.body.querySelectorAll('script[src]').length")).toInt(), 1);
 }
 
 void TestEditorPageScript::scriptsInTheHtmlDoNotRun()
@@ -405,25 +402,6 @@ void TestEditorPageScript::scriptsInTheHtmlDoNotRun()
 
     QCOMPARE(run(QStringLiteral("document.querySelectorAll('.p').length")).toInt(), 1);
     QCOMPARE(run(QStringLiteral("typeof window.trvoInjected")).toString(), QStringLiteral("undefined"));
-}
-
-// A component regenerated with an animation to preview plays it at once.
-void TestEditorPageScript::injectedAnimationPlays()
-{
-    load({QString(),
-          QStringLiteral(".comp_item_abc { position: absolute; width: 50px; height: 50px; }"),
-          {},
-          componentHtml(QStringLiteral("x"))});
-
-    const QString html =
-        QStringLiteral("<div class=\"compVis_item_abc\"><div class='comp_item_abc trvoWow  fadeIn'>"
-                       "x</div></div>");
-    QCOMPARE(modifyComps(QJsonArray{entry(COMPONENT_ID, QString(), QString(), html, QString())}),
-             QVariant(true));
-
-    QTRY_VERIFY(run(QStringLiteral("document.querySelector('.comp_item_abc').className"))
-                    .toString()
-                    .contains(QStringLiteral("animated")));
 }
 
 void TestEditorPageScript::badArguments_data()

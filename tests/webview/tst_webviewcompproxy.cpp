@@ -86,6 +86,8 @@ private slots:
     void heldBackScriptsStartInPageOrder_data();
     void heldBackScriptsStartInPageOrder();
     void animationPreviewPlaysInAViewLoadedWithoutItsScripts();
+    void mediaGetTheirStyleSheet_data();
+    void mediaGetTheirStyleSheet();
     void accessOutsideTheAllowedFoldersFails_data();
     void accessOutsideTheAllowedFoldersFails();
     void reducedPicturesOfTheOpenProjectAreAllowed();
@@ -99,10 +101,21 @@ private:
 void TestWebViewCompProxy::skeletonIsTheEditorPage_data()
 {
     QTest::addColumn<QString>("body");
-    QTest::newRow("empty body") << QString();
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<bool>("media");
+    QTest::newRow("empty body") << QString() << false << false;
     QTest::newRow("component HTML") << QStringLiteral(
-        "<div class=\"compVis_1\"><div class='comp_1'>x</div></div>");
-    QTest::newRow("non-ASCII text over several lines") << QStringLiteral("<p>é ✓\nzwei</p>\n");
+                                           "<div class=\"compVis_1\"><div class='comp_1'>x</div></div>")
+                                    << false << false;
+    QTest::newRow("non-ASCII text over several lines")
+        << QStringLiteral("<p>é ✓\nzwei</p>\n") << false << false;
+    QTest::newRow("a menu") << QStringLiteral("<div class=\"trvo-menunid1 trvo-menu-wrapper\"></div>") << true
+                            << false;
+    QTest::newRow("an audio player")
+        << QStringLiteral("<div class='comp_1'><audio id=\"a\" controls class=\"trvo-audio\" ></audio></div>")
+        << false << true;
+    QTest::newRow("a frame in a code zone")
+        << QStringLiteral("<div class='comp_1'><IFRAME src='x'></IFRAME></div>") << false << true;
 }
 
 // Written with a context whose components wrote nothing: the block holds
@@ -110,6 +123,8 @@ void TestWebViewCompProxy::skeletonIsTheEditorPage_data()
 void TestWebViewCompProxy::skeletonIsTheEditorPage()
 {
     QFETCH(QString, body);
+    QFETCH(bool, menu);
+    QFETCH(bool, media);
     WebViewTestScene fixture;
     SynchronizationProjectContext sync;
     sync.initForEditor();
@@ -121,7 +136,8 @@ void TestWebViewCompProxy::skeletonIsTheEditorPage()
     WebEditorInfosCSSandJavascript textZones;
     generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &textZones, &context, false);
     QVERIFY(textZones.css().startsWith(QLatin1String("::-webkit-scrollbar {display: none;} body {")));
-    QCOMPARE(page, editorPage(ApplicationUtils::pathDatas(), {textZones.css(), QString(), {}, body}));
+    QCOMPARE(page,
+             editorPage(ApplicationUtils::pathDatas(), {textZones.css(), QString(), {}, body, menu, media}));
 }
 
 // The view of a smart text links the style sheet of the web font its text uses.
@@ -520,24 +536,72 @@ void TestWebViewCompProxy::heldBackScriptsStartInPageOrder()
 }
 
 // The animation preview of the inspector plays in a view whose scripts
-// were held back at load.
+// were held back at load and whose page was written without the animations:
+// the preview brings them, once.
 void TestWebViewCompProxy::animationPreviewPlaysInAViewLoadedWithoutItsScripts()
 {
     WebViewTestScene fixture;
     PageItem *item = fixture.addComponent(QStringLiteral("a"), QSize(100, 50));
     QVERIFY(fixture.load(item));
     QVERIFY(!item->contentItem()->webView()->scriptsStarted());
+    const QString sheets =
+        QStringLiteral("document.querySelectorAll('link[href$=\"animate.min.css\"]').length");
+    QCOMPARE(WebViewTestScene::run(item, sheets).toInt(), 0);
     ComponentRefreshContext refresh;
     refresh.refresh = false;
     refresh.injection.animation.setEnabled(true);
     refresh.injection.animation.setEffect(QStringLiteral("fadeIn"));
 
-    fixture.scene.webViewProxy()->modifyComps(item, refresh);
+    for (int i = 0; i < 2; ++i) {
+        fixture.scene.webViewProxy()->modifyComps(item, refresh);
+        QTRY_VERIFY(
+            WebViewTestScene::run(
+                item, QStringLiteral("document.querySelector('.comp_%1').className").arg(item->htmlId()))
+                .toString()
+                .contains(QStringLiteral("animated")));
+        QTRY_COMPARE(WebViewTestScene::computed(item, QStringLiteral("-webkit-animation-name")),
+                     QStringLiteral("fadeIn"));
+    }
+    QCOMPARE(WebViewTestScene::run(item, sheets).toInt(), 1);
+}
 
-    QTRY_VERIFY(WebViewTestScene::run(
-                    item, QStringLiteral("document.querySelector('.comp_%1').className").arg(item->htmlId()))
-                    .toString()
-                    .contains(QStringLiteral("animated")));
+// The media style sheet lays out the players, videos and frames of the
+// views that show them, whether written with the page or brought by an
+// edit; it goes before the text-style block, as in a written page.
+void TestWebViewCompProxy::mediaGetTheirStyleSheet_data()
+{
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("edited");
+    QTest::newRow("in the loaded page")
+        << QStringLiteral("<video></video>") << QStringLiteral("<video></video>");
+    QTest::newRow("brought by an edit") << QStringLiteral("text") << QStringLiteral("<video></video>");
+}
+
+void TestWebViewCompProxy::mediaGetTheirStyleSheet()
+{
+    QFETCH(QString, loaded);
+    QFETCH(QString, edited);
+    WebViewTestScene fixture;
+    PageItem *item = fixture.addComponent(loaded, QSize(200, 80));
+    QVERIFY(fixture.load(item));
+    static_cast<WebTestComponent *>(item->dataItemBase())->mText = edited;
+    ComponentRefreshContext refresh;
+    refresh.refresh = false;
+    fixture.scene.webViewProxy()->modifyComps(item, refresh);
+    // The sheet an edit brings loads as the page's own did, a moment later.
+    QTRY_COMPARE(WebViewTestScene::run(
+                     item, QStringLiteral("getComputedStyle(document.querySelector('video')).display"))
+                     .toString(),
+                 QStringLiteral("block"));
+    QCOMPARE(WebViewTestScene::run(
+                 item, QStringLiteral("document.querySelectorAll('link[href$=\"trvo-multimedia.css\"]')"
+                                      ".length"))
+                 .toInt(),
+             1);
+    QVERIFY(WebViewTestScene::run(item, QStringLiteral("document.getElementById('zqBlockDynamicCss')"
+                                                       ".previousElementSibling.getAttribute('href')"))
+                .toString()
+                .endsWith(QStringLiteral("/trvo-multimedia.css")));
 }
 
 void TestWebViewCompProxy::accessOutsideTheAllowedFoldersFails_data()
