@@ -12,7 +12,7 @@ QString linksOf(const EditorPageAssets &assets)
 {
     QString links;
     for (const QString &url : assets.styleSheets())
-        links += QStringLiteral("<link rel=\"stylesheet\" href=\"%1\"/>").arg(url);
+        links += QStringLiteral("<link rel=\"stylesheet\" href=\"%1\"/>").arg(url.toHtmlEscaped());
     return links;
 }
 
@@ -20,7 +20,7 @@ QString scriptsOf(const EditorPageAssets &assets)
 {
     QString scripts;
     for (const QString &url : assets.scripts())
-        scripts += QStringLiteral("<script src=\"%1\"></script>\n").arg(url);
+        scripts += QStringLiteral("<script src=\"%1\"></script>\n").arg(url.toHtmlEscaped());
     return scripts;
 }
 
@@ -30,13 +30,34 @@ EditorPageWriter::EditorPageWriter(ComponentGenerationContext *context)
 {
     generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &mTextStyles, context, false);
     mTextStyles.setComponentCss(QString());
-    mBaseUrl = QUrl::fromLocalFile(ApplicationUtils::pathDatas());
-    const EditorPageAssets base = EditorPageAssets::base();
+    // The data folder is looked up once: finding it checks the file system.
+    const QString dataFolder = ApplicationUtils::pathDatas();
+    mBaseUrl = QUrl::fromLocalFile(dataFolder);
+    const EditorPageAssets base = EditorPageAssets::base(dataFolder);
     mHead = QStringLiteral("<!DOCTYPE html><html><head>") + linksOf(base);
     mScripts = scriptsOf(base);
-    const QList<EditorPageAssets> optional = EditorPageAssets::optional();
+    const QList<EditorPageAssets> optional = EditorPageAssets::optional(dataFolder);
     for (const EditorPageAssets &assets : optional)
         mOptional.append({assets, linksOf(assets), scriptsOf(assets)});
+    mAnimation = EditorPageAssets::animation(dataFolder);
+}
+
+QList<EditorPageAssets> EditorPageWriter::optionalAssets(const QString &html) const
+{
+    QList<EditorPageAssets> assets;
+    for (const OptionalAssets *optional : neededBy(html))
+        assets << optional->assets;
+    return assets;
+}
+
+QList<const EditorPageWriter::OptionalAssets *> EditorPageWriter::neededBy(const QString &html) const
+{
+    QList<const OptionalAssets *> needed;
+    for (const OptionalAssets &optional : mOptional) {
+        if (optional.assets.neededBy(html))
+            needed << &optional;
+    }
+    return needed;
 }
 
 void EditorPageWriter::write(TextStreamUTF8 *stream, ComponentGenerationContext *context,
@@ -45,11 +66,7 @@ void EditorPageWriter::write(TextStreamUTF8 *stream, ComponentGenerationContext 
     WebEditorInfosCSSandJavascript infos = mTextStyles;
     collectComponentCss(&infos, context);
     const QString html = QString::fromUtf8(body);
-    QList<const OptionalAssets *> needed;
-    for (const OptionalAssets &optional : mOptional) {
-        if (optional.assets.neededBy(html))
-            needed << &optional;
-    }
+    const QList<const OptionalAssets *> needed = neededBy(html);
     QTextStream &out = *stream;
     out << mHead;
     for (const OptionalAssets *optional : qAsConst(needed))

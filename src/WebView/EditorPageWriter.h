@@ -16,9 +16,10 @@ class TextStreamUTF8;
 // and scripts, the text-style CSS and its web-font links) is worked out once,
 // when the writer is made; each page then adds only its component's CSS,
 // style-sheet links and HTML, and the optional style sheets and scripts its
-// HTML needs (EditorPageAssets). No page starts the entrance
-// animations: a view gets them when it previews one. A writer serves one batch of loads: made again
-// after the text styles, the screen or the language change.
+// HTML needs (EditorPageAssets). No page is written with the entrance
+// animations: a view gets them when it previews one. A writer serves one
+// batch of loads and updates: made again after the text styles, the screen
+// or the language change.
 class EditorPageWriter
 {
 public:
@@ -32,10 +33,13 @@ public:
     const WebEditorInfosCSSandJavascript &textStyles() const { return mTextStyles; }
     // The address the pages are loaded at: the installed data folder.
     const QUrl &baseUrl() const { return mBaseUrl; }
+    // The optional sets the page of a component of that HTML links, in
+    // their page order.
+    QList<EditorPageAssets> optionalAssets(const QString &html) const;
+    // What a view needs to preview an entrance animation.
+    const EditorPageAssets &animationAssets() const { return mAnimation; }
 
 private:
-    WebEditorInfosCSSandJavascript mTextStyles;
-    QUrl mBaseUrl;
     // A set that only some pages link, its markup written once.
     struct OptionalAssets
     {
@@ -43,6 +47,12 @@ private:
         QString links;
         QString scripts;
     };
+
+    QList<const OptionalAssets *> neededBy(const QString &html) const;
+
+    WebEditorInfosCSSandJavascript mTextStyles;
+    QUrl mBaseUrl;
+    EditorPageAssets mAnimation;
 
     // Up to the optional style sheets: the base set's.
     QString mHead;

@@ -34,7 +34,9 @@ public:
     QVariant runScript(const QString &script);
     // Brings style sheets and scripts the page was written without: links
     // the sheets beside the page's own, starts the page's scripts, then runs
-    // the set's. Nothing when the page already links the set's sheets.
+    // the set's. Nothing when the page already links the set's sheets, even
+    // when one of its scripts could not start then: that was logged, and the
+    // file would fail again.
     void addPageAssets(const EditorPageAssets &assets);
 
     bool event(QEvent *event) override;

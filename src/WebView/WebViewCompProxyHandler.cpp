@@ -19,7 +19,6 @@
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 #include "WebSynchronization/GenerationPage/ModifyCompsEntry.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
-#include "WebView/EditorPageAssets.h"
 #include "WebView/EditorPageWriter.h"
 #include "WebView/GraphicsWebView.h"
 
@@ -136,15 +135,11 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
     if (!item)
         return;
     WebViewEditorContexts contexts(mScene);
-    WebEditorInfosCSSandJavascript textStyles;
-    generateTextStylesCss(SynchronizationProjectContext::EDITOR_VIEW, &textStyles, contexts.component.get(),
-                          false);
-    modifyComps(item, refresh, textStyles, callback);
+    modifyComps(item, refresh, EditorPageWriter(contexts.component.get()), callback);
 }
 
 void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefreshContext &refresh,
-                                          const WebEditorInfosCSSandJavascript &textStyles,
-                                          const ScriptCallback &callback)
+                                          const EditorPageWriter &writer, const ScriptCallback &callback)
 {
     WebViewEditorContexts contexts(mScene);
     ComponentGenerationContext *componentContext = contexts.component.get();
@@ -155,7 +150,7 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
     QString html;
     if (DataItemBase *component = item->dataItemBase()) {
         generateForItem(itemContext, item, component);
-        WebEditorInfosCSSandJavascript infos = textStyles;
+        WebEditorInfosCSSandJavascript infos = writer.textStyles();
         collectComponentCss(&infos, componentContext);
         const QString blockCss = infos.css() + QLatin1Char('\n');
         if (!refresh.refresh)
@@ -166,7 +161,7 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
                              componentContext->withStyleSheetLinks(infos.cssUrls()).join(QLatin1Char(';')))
                 .toJson());
     }
-    addMissingAssets(item, refresh, html);
+    addMissingAssets(item, refresh, html, writer);
     const QVariant result = runModifyComps(item, QJsonDocument(entries).toJson());
     if (!refresh.refresh && webViewOf(item))
         item->setViewTextWrapShapes(item->textWrapShapes());
@@ -175,18 +170,16 @@ void WebViewCompProxyHandler::modifyComps(PageItem *item, const ComponentRefresh
 }
 
 void WebViewCompProxyHandler::addMissingAssets(PageItem *item, const ComponentRefreshContext &refresh,
-                                               const QString &html)
+                                               const QString &html, const EditorPageWriter &writer)
 {
     GraphicsWebView *view = webViewOf(item);
     if (!view)
         return;
     if (refresh.injection.animation.isEnabled())
-        view->addPageAssets(EditorPageAssets::animation());
-    const QList<EditorPageAssets> optional = EditorPageAssets::optional();
-    for (const EditorPageAssets &assets : optional) {
-        if (assets.neededBy(html))
-            view->addPageAssets(assets);
-    }
+        view->addPageAssets(writer.animationAssets());
+    const QList<EditorPageAssets> optional = writer.optionalAssets(html);
+    for (const EditorPageAssets &assets : optional)
+        view->addPageAssets(assets);
 }
 
 void WebViewCompProxyHandler::refreshItemStyles(PageItem *item)
@@ -229,7 +222,7 @@ void WebViewCompProxyHandler::reloadAllComponents()
         item->pageContext().refreshLanguage();
         item->loadGeometry();
         if (!reloadIfScriptsWaiting(item, writer))
-            modifyComps(item, refresh, writer.textStyles(), ScriptCallback());
+            modifyComps(item, refresh, writer, ScriptCallback());
     }
 }
 
@@ -293,7 +286,7 @@ void WebViewCompProxyHandler::onScreenChange()
         item->loadGeometry();
         auto *pageItem = dynamic_cast<PageItem *>(item);
         if (pageItem && !reloadIfScriptsWaiting(pageItem, writer))
-            modifyComps(pageItem, refresh, writer.textStyles(), ScriptCallback());
+            modifyComps(pageItem, refresh, writer, ScriptCallback());
     }
     if (TextWrappingSceneManager *wrapping = TextWrappingSceneManager::instance())
         wrapping->refreshAll();

@@ -11,7 +11,6 @@
 
 class ComponentGenerationContext;
 class EditorPageWriter;
-class WebEditorInfosCSSandJavascript;
 class PageItem;
 class Scene;
 class TextStreamUTF8;
@@ -59,9 +58,9 @@ public slots:
     void onScreenChangeProcessing(ScreenResponsive before, ScreenResponsive after);
 
 private:
-    // modifyComps with the text-style record of the current batch.
-    void modifyComps(PageItem *item, const ComponentRefreshContext &refresh,
-                     const WebEditorInfosCSSandJavascript &textStyles, const ScriptCallback &callback);
+    // modifyComps with the text styles and page assets of the current batch.
+    void modifyComps(PageItem *item, const ComponentRefreshContext &refresh, const EditorPageWriter &writer,
+                     const ScriptCallback &callback);
     // loadItem with the pages written by the writer of the current batch.
     void loadItem(PageItem *item, const EditorPageWriter &writer);
     // For the changes that reach every view at once: a view whose page
@@ -72,7 +71,8 @@ private:
     // Before modifyComps: the animation set when the refresh previews an
     // animation, the optional sets the new HTML needs, added to the item's
     // page when it was written without them.
-    static void addMissingAssets(PageItem *item, const ComponentRefreshContext &refresh, const QString &html);
+    static void addMissingAssets(PageItem *item, const ComponentRefreshContext &refresh, const QString &html,
+                                 const EditorPageWriter &writer);
     // Evaluates "modifyComps(" + json + ")" in the item's web view, when it has one.
     static QVariant runModifyComps(PageItem *item, const QByteArray &json);
 

@@ -27,6 +27,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
 
 #include <algorithm>
 #include <memory>
@@ -114,6 +117,8 @@ void TestWebViewCompProxy::skeletonIsTheEditorPage_data()
     QTest::newRow("an audio player")
         << QStringLiteral("<div class='comp_1'><audio id=\"a\" controls class=\"trvo-audio\" ></audio></div>")
         << false << true;
+    QTest::newRow("a menu of videos")
+        << QStringLiteral("<div class=\"trvo-menu\"><video></video></div>") << true << true;
     QTest::newRow("a frame in a code zone")
         << QStringLiteral("<div class='comp_1'><IFRAME src='x'></IFRAME></div>") << false << true;
 }
@@ -543,10 +548,10 @@ void TestWebViewCompProxy::animationPreviewPlaysInAViewLoadedWithoutItsScripts()
     WebViewTestScene fixture;
     PageItem *item = fixture.addComponent(QStringLiteral("a"), QSize(100, 50));
     QVERIFY(fixture.load(item));
-    QVERIFY(!item->contentItem()->webView()->scriptsStarted());
-    const QString sheets =
-        QStringLiteral("document.querySelectorAll('link[href$=\"animate.min.css\"]').length");
-    QCOMPARE(WebViewTestScene::run(item, sheets).toInt(), 0);
+    GraphicsWebView *view = item->contentItem()->webView();
+    const QString sheets = QStringLiteral("link[href$=\"animate.min.css\"]");
+    QCOMPARE(view->page()->mainFrame()->findAllElements(sheets).count(), 0);
+    QVERIFY(!view->scriptsStarted());
     ComponentRefreshContext refresh;
     refresh.refresh = false;
     refresh.injection.animation.setEnabled(true);
@@ -562,7 +567,7 @@ void TestWebViewCompProxy::animationPreviewPlaysInAViewLoadedWithoutItsScripts()
         QTRY_COMPARE(WebViewTestScene::computed(item, QStringLiteral("-webkit-animation-name")),
                      QStringLiteral("fadeIn"));
     }
-    QCOMPARE(WebViewTestScene::run(item, sheets).toInt(), 1);
+    QCOMPARE(view->page()->mainFrame()->findAllElements(sheets).count(), 1);
 }
 
 // The media style sheet lays out the players, videos and frames of the
@@ -598,6 +603,8 @@ void TestWebViewCompProxy::mediaGetTheirStyleSheet()
                                       ".length"))
                  .toInt(),
              1);
+    QCOMPARE(WebViewTestScene::run(item, QStringLiteral("typeof TrvoPlyrAudio.init")).toString(),
+             QStringLiteral("function"));
     QVERIFY(WebViewTestScene::run(item, QStringLiteral("document.getElementById('zqBlockDynamicCss')"
                                                        ".previousElementSibling.getAttribute('href')"))
                 .toString()
