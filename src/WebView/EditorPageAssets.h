@@ -7,12 +7,11 @@
 // Style sheets and scripts of the editor's component pages, as file
 // addresses in the installed data folder (a path ending in "/", looked up
 // once by the caller: finding it checks the file system). Every page links
-// the base set;
-// an optional set goes only to the pages whose component shows what it lays
-// out (a menu; a player, gallery, slideshow, video or frame), and the
-// animation set only to a view that previews an entrance animation: each
-// linked set costs every view its own copy of the rules, and hundreds of
-// views are open at once.
+// the base set; an optional set goes only to the pages whose component shows
+// what it lays out (a menu; a player, gallery, slideshow, video or frame),
+// and the animation set only to a view that previews an entrance animation:
+// each linked set costs every view its own copy of the rules, and hundreds
+// of views are open at once.
 class EditorPageAssets
 {
 public:
