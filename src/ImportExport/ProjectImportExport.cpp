@@ -95,19 +95,46 @@ bool writeArchiveEntry(QuaZip &zip, const QFileInfo &file, const QString &relati
     return true;
 }
 
-// Every regular file of the folder but the lock; links are left out.
-bool writeArchiveEntries(QuaZip &zip, const QString &projectFolder, bool keepPublicationSettings,
-                         QString *error)
+// An archive of this program lying at the project's root: an export into
+// the project's own folder puts it there, and it would else come back inside
+// every later archive and with every import.
+bool isRootArchive(const QString &relativePath)
 {
+    return !relativePath.contains(QLatin1Char('/')) &&
+           QFileInfo(relativePath)
+                   .suffix()
+                   .compare(ProjectImportExport::archiveExtension(), Qt::CaseInsensitive) == 0;
+}
+
+// The files of the project folder an archive holds: every regular file but
+// the lock, the archives at the root and the file the archive is written to
+// (archivePath, wherever it lies). Listed before that file's work copy is
+// made, so that the archive never holds a part of itself.
+QStringList archivedFiles(const QString &projectFolder, const QString &archivePath)
+{
+    // Empty while the archive does not exist yet.
+    const QString written = QFileInfo(archivePath).canonicalFilePath();
+    QStringList files;
     for (const QString &relative : FileUtils::listFilesInFileSystem(projectFolder, true)) {
-        if (isArchiveLockFile(relative))
-            continue;
         const QFileInfo file(projectFolder + relative);
+        if (isArchiveLockFile(relative) || isRootArchive(relative) ||
+            (!written.isEmpty() && file.canonicalFilePath() == written))
+            continue;
         if (file.isSymLink()) {
             LOG_RECORD(LogRecord::Failure) << "link left out of the archive: " << relative;
             continue;
         }
-        if (!writeArchiveEntry(zip, file, relative, keepPublicationSettings, error))
+        files << relative;
+    }
+    return files;
+}
+
+bool writeArchiveEntries(QuaZip &zip, const QString &projectFolder, const QStringList &files,
+                         bool keepPublicationSettings, QString *error)
+{
+    for (const QString &relative : files) {
+        if (!writeArchiveEntry(zip, QFileInfo(projectFolder + relative), relative, keepPublicationSettings,
+                               error))
             return false;
     }
     return true;
@@ -252,6 +279,7 @@ QString ProjectImportExport::codecMarker()
 bool ProjectImportExport::zipArchive(const QString &projectFolder, const QString &projectName,
                                      const QString &archivePath, QString *error, bool keepPublicationSettings)
 {
+    const QStringList files = archivedFiles(projectFolder, archivePath);
     QSaveFile file(archivePath);
     if (!file.open(QIODevice::WriteOnly))
         return archiveFailure(error, QStringLiteral("can't open archive ") + archivePath);
@@ -263,7 +291,7 @@ bool ProjectImportExport::zipArchive(const QString &projectFolder, const QString
     if (!zip.open(QuaZip::mdCreate))
         return archiveFailure(error, QStringLiteral("can't open archive ") + archivePath);
     zip.setComment(projectName + codecMarker() + ARCHIVE_CODEC);
-    const bool written = writeArchiveEntries(zip, projectFolder, keepPublicationSettings, error);
+    const bool written = writeArchiveEntries(zip, projectFolder, files, keepPublicationSettings, error);
     zip.close();
     if (!written)
         return false;

@@ -42,7 +42,8 @@ public:
     // Writes the archive of projectFolder (ending with "/") at archivePath.
     // The archive is written to a temporary file beside it and renamed over it
     // once complete: a failure leaves a former archive as it was and no
-    // partial file.
+    // partial file. An archive never holds the file it is written to, nor
+    // the archives lying at the project's root.
     static bool zipArchive(const QString &projectFolder, const QString &projectName,
                            const QString &archivePath, QString *error, bool keepPublicationSettings);
     // Extracts the archive into a new folder of destination (ending with

@@ -32,6 +32,7 @@ private slots:
     void hostileArchive_data();
     void hostileArchive();
     void ourArchiveIsReadOnce();
+    void exportIntoTheProjectsOwnFolder();
 };
 
 namespace {
@@ -366,6 +367,33 @@ void TestProjectArchives::ourArchiveIsReadOnce()
     QCOMPARE(importArchive(archive, destination, QStringLiteral("Site"), &error), QString());
     QVERIFY2(error.contains(QLatin1String("can't extract big.txt")), qPrintable(error));
     QCOMPARE(ProjectImportExport::listSubfolderNames(destination), QStringList({"Site"}));
+}
+
+// Exported into its own folder, again and again: an archive holds neither
+// itself nor the archives lying at the project's root, so that an import
+// never brings them back. An archive further down is a file of the project.
+void TestProjectArchives::exportIntoTheProjectsOwnFolder()
+{
+    ScopedHome home;
+    QTemporaryDir dir;
+    const QString folder = copyFixtureProject(dir.path());
+    QVERIFY(
+        FileUtils::writeFileContent(folder + QStringLiteral("downloads/site.trvo"), "offered for download"));
+    const QStringList projectFiles = FileUtils::listFilesInFileSystem(folder, true);
+    QVERIFY(projectFiles.contains(QStringLiteral("downloads/site.trvo")));
+    QVERIFY(FileUtils::writeFileContent(folder + QStringLiteral("Older.TRVO"), "an archive of another day"));
+
+    const QString first = folder + QStringLiteral("Site_1.trvo");
+    const QString second = folder + QStringLiteral("Site_2.trvo");
+    for (const QString &archive : {first, second, first}) {
+        QString error;
+        QVERIFY2(exportArchive(folder, archive, false, &error), qPrintable(error));
+        QStringList entries =
+            QString::fromUtf8(runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive}).out)
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        entries.sort();
+        QCOMPARE(entries, projectFiles);
+    }
 }
 
 APP_TEST_MAIN(TestProjectArchives)
