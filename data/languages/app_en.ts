@@ -190,6 +190,20 @@
         <source>Work in progress</source>
         <translation>Translating…</translation>
     </message>
+    <message numerus="yes">
+        <source>%n of the texts to translate already hold a translation written by hand. Replace them with the automatic translation?</source>
+        <translation>
+            <numerusform>%n text to translate already holds a translation written by hand. Replace it with the automatic translation? No keeps it as it is.</numerusform>
+            <numerusform>%n of the texts to translate already hold a translation written by hand. Replace them with the automatic translation? No keeps them as they are.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n texts written by hand were kept</source>
+        <translation>
+            <numerusform>%n translation written by hand was kept.</numerusform>
+            <numerusform>%n translations written by hand were kept.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BackgroundPageSheet</name>

@@ -1,6 +1,7 @@
 #include "AutoTranslatorDialog.h"
 
 #include "AutoTranslator/ApplyTrWorkerDialog.h"
+#include "AutoTranslator/AutoTranslatorProjectProcessor.h"
 #include "AutoTranslator/CheckTrWorkerDialog.h"
 #include "AutoTranslator/ResetTrWorkerDialog.h"
 #include "AutoTranslator/ResetTranslationsDialog.h"
@@ -184,7 +185,7 @@ void AutoTranslatorDialog::checkAndLaunch(int launchFlag)
     if (!job.exec())
         return;
     if (launch) {
-        launchPool(job.infos());
+        launchPool(itemsToTranslate(job.infos().inputItems));
     } else {
         mNbTexts = job.infos().nbTexts;
         mNbMessages = job.infos().nbMessages;
@@ -194,13 +195,32 @@ void AutoTranslatorDialog::checkAndLaunch(int launchFlag)
     refreshInformations();
 }
 
-void AutoTranslatorDialog::launchPool(const InfoProcessingCheckTr &check)
+QList<TrInputItem> AutoTranslatorDialog::itemsToTranslate(const QList<TrInputItem> &items)
+{
+    QList<TrInputItem> others;
+    for (const TrInputItem &item : items) {
+        if (!AutoTranslatorProjectProcessor::replacesHandMadeText(item))
+            others << item;
+    }
+    const int handMade = items.size() - others.size();
+    mKeptHandMadeTexts = 0;
+    if (handMade == 0 || MessageBoxKalve::question(
+                             this, QString(),
+                             tr("%n of the texts to translate already hold a translation written by hand. "
+                                "Replace them with the automatic translation?",
+                                nullptr, handMade)) == QMessageBox::Yes)
+        return items;
+    mKeptHandMadeTexts = handMade;
+    return others;
+}
+
+void AutoTranslatorDialog::launchPool(const QList<TrInputItem> &items)
 {
     mPooler = new TrApiThreadPooler(this);
     mPooler->contexts().clear();
     const int mode = mSettings->isSimulateTranslate() ? TrApiProcessorContext::MODE_SIMULATE
                                                       : TrApiProcessorContext::MODE_TRANSLATE;
-    for (const TrInputItem &item : check.inputItems) {
+    for (const TrInputItem &item : items) {
         TrApiProcessorContext context;
         context.mode = mode;
         context.pluginKey = ZqAutoTrProjectSettings::pluginKey();
@@ -239,7 +259,12 @@ void AutoTranslatorDialog::refreshInformations()
     const bool busy = mPooler && mPooler->isBusy();
     mLaunchButton->setEnabled(!busy);
     mAbortButton->setEnabled(busy);
-    mProgressText->setText(busy ? tr("Work in progress") : QString());
+    if (busy)
+        mProgressText->setText(tr("Work in progress"));
+    else if (mKeptHandMadeTexts > 0)
+        mProgressText->setText(tr("%n texts written by hand were kept", nullptr, mKeptHandMadeTexts));
+    else
+        mProgressText->clear();
     mProgressBar->setVisible(busy);
     refreshCounts();
 }

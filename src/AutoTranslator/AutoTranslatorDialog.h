@@ -2,9 +2,9 @@
 
 #include "Dialog.h"
 
+#include <QList>
 #include <QPointer>
 
-class InfoProcessingCheckTr;
 class Project;
 class QFormLayout;
 class QCheckBox;
@@ -14,6 +14,7 @@ class QPushButton;
 class TrApiAppSettingsEntry;
 class TrApiModule_Base;
 class TrApiThreadPooler;
+class TrInputItem;
 class ZqAutoTrProjectSettings;
 
 // Translates the open project's texts automatically: shows the service, the
@@ -55,8 +56,12 @@ private:
     QLabel *addValueRow(QFormLayout *panel, const QString &label, const QString &objectName);
     static const TrApiModule_Base *plugin();
     static TrApiAppSettingsEntry *pluginSettings();
-    // Builds the pool's jobs from the items of the check and starts it.
-    void launchPool(const InfoProcessingCheckTr &check);
+    // The items of the check the run translates: those that would replace a
+    // text written by hand only when the user, told how many they are,
+    // agrees; by default they are kept, and counted in mKeptHandMadeTexts.
+    QList<TrInputItem> itemsToTranslate(const QList<TrInputItem> &items);
+    // Builds the pool's jobs from the items and starts it.
+    void launchPool(const QList<TrInputItem> &items);
 
     Project *mProject;
     ZqAutoTrProjectSettings *mSettings;
@@ -64,6 +69,8 @@ private:
     qint64 mNbMessages = 0;
     qint64 mNbTextsToTranslate = 0;
     qint64 mNbCharacters = 0;
+    // Texts written by hand that the last run left as they were.
+    int mKeptHandMadeTexts = 0;
     QPushButton *mLaunchButton = nullptr;
     QPushButton *mAbortButton = nullptr;
     QPointer<TrApiThreadPooler> mPooler;

@@ -113,3 +113,11 @@ QString AutoTranslatorProjectProcessor::sourceMd5(const SmtTextTranslatableItem 
     return StringUtils::byteArrayToString(
         QCryptographicHash::hash(text.html().toUtf8(), QCryptographicHash::Md5), 16);
 }
+
+bool AutoTranslatorProjectProcessor::replacesHandMadeText(const TrInputItem &item)
+{
+    const SmtMultiLangTextItem *texts = item.targetTexts();
+    const SmtTextTranslatableItem *target = texts ? texts->find(item.targetLangCode()) : nullptr;
+    return target && !target->isEmpty() && target->md5_TranslationSource().isEmpty() &&
+           !target->dateAutoTranslation().isValid();
+}

@@ -8,6 +8,7 @@ class InfoProcessingCheckTr;
 class Project;
 class SmtTextTranslatableItem;
 class TrApiProcessorContext;
+class TrInputItem;
 
 // The passes of automatic translation over the project's multilingual
 // texts. Each runs on a worker thread while the GUI thread waits in a modal
@@ -29,4 +30,7 @@ public:
     static bool resetTranslations(Project *project, const QStringList &langCodes, QString *error = nullptr);
     // The MD5 of the text's content (UTF-8), in hexadecimal.
     static QString sourceMd5(const SmtTextTranslatableItem &text);
+    // Whether translating the item would replace a text written by hand:
+    // its target holds text that was never translated automatically.
+    static bool replacesHandMadeText(const TrInputItem &item);
 };

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStorageInfo>
 #include <QVector>
 
 namespace {
@@ -95,19 +96,46 @@ bool writeArchiveEntry(QuaZip &zip, const QFileInfo &file, const QString &relati
     return true;
 }
 
-// Every regular file of the folder but the lock; links are left out.
-bool writeArchiveEntries(QuaZip &zip, const QString &projectFolder, bool keepPublicationSettings,
-                         QString *error)
+// An archive of this program lying at the project's root: an export into
+// the project's own folder puts it there, and it would else come back inside
+// every later archive and with every import.
+bool isRootArchive(const QString &relativePath)
 {
+    return !relativePath.contains(QLatin1Char('/')) &&
+           QFileInfo(relativePath)
+                   .suffix()
+                   .compare(ProjectImportExport::archiveExtension(), Qt::CaseInsensitive) == 0;
+}
+
+// The files of the project folder an archive holds: every regular file but
+// the lock, the archives at the root and the file the archive is written to
+// (archivePath, wherever it lies). Listed before that file's work copy is
+// made, so that the archive never holds a part of itself.
+QStringList archivedFiles(const QString &projectFolder, const QString &archivePath)
+{
+    // Empty while the archive does not exist yet.
+    const QString written = QFileInfo(archivePath).canonicalFilePath();
+    QStringList files;
     for (const QString &relative : FileUtils::listFilesInFileSystem(projectFolder, true)) {
-        if (isArchiveLockFile(relative))
-            continue;
         const QFileInfo file(projectFolder + relative);
+        if (isArchiveLockFile(relative) || isRootArchive(relative) ||
+            (!written.isEmpty() && file.canonicalFilePath() == written))
+            continue;
         if (file.isSymLink()) {
             LOG_RECORD(LogRecord::Failure) << "link left out of the archive: " << relative;
             continue;
         }
-        if (!writeArchiveEntry(zip, file, relative, keepPublicationSettings, error))
+        files << relative;
+    }
+    return files;
+}
+
+bool writeArchiveEntries(QuaZip &zip, const QString &projectFolder, const QStringList &files,
+                         bool keepPublicationSettings, QString *error)
+{
+    for (const QString &relative : files) {
+        if (!writeArchiveEntry(zip, QFileInfo(projectFolder + relative), relative, keepPublicationSettings,
+                               error))
             return false;
     }
     return true;
@@ -137,11 +165,17 @@ QString safeArchiveEntryName(const QuaZipFileInfo64 &info)
     return name;
 }
 
-// Reads and checks every entry before anything is written.
-bool readImportedEntries(QuaZip &zip, const QString &archivePath, const ProjectImportExport::Limits &limits,
-                         QVector<ImportedEntry> *entries, QString *error)
+bool moreBytesThanTheLimit(qint64 limit, const QString &archivePath, QString *error)
 {
-    qint64 total = 0;
+    return archiveFailure(error, QStringLiteral("More than %1 bytes in ").arg(limit) + archivePath);
+}
+
+// Reads and checks every entry before anything is written; *declared
+// receives the bytes they declare.
+bool readImportedEntries(QuaZip &zip, const QString &archivePath, const ProjectImportExport::Limits &limits,
+                         QVector<ImportedEntry> *entries, qint64 *declared, QString *error)
+{
+    *declared = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
         if (entries->size() >= limits.maxEntries)
             return archiveFailure(error, QStringLiteral("More than %1 entries in ").arg(limits.maxEntries) +
@@ -153,19 +187,55 @@ bool readImportedEntries(QuaZip &zip, const QString &archivePath, const ProjectI
         entry.name = safeArchiveEntryName(info);
         if (entry.name.isEmpty())
             return archiveFailure(error, QStringLiteral("Unsafe entry ") + info.name);
-        if (info.uncompressedSize > quint64(limits.maxTotalBytes - total))
-            return archiveFailure(error, QStringLiteral("More than %1 bytes in ").arg(limits.maxTotalBytes) +
-                                             archivePath);
+        if (info.uncompressedSize > quint64(limits.maxTotalBytes - *declared))
+            return moreBytesThanTheLimit(limits.maxTotalBytes, archivePath, error);
         entry.size = qint64(info.uncompressedSize);
-        total += entry.size;
+        *declared += entry.size;
         entries->append(entry);
     }
     return zip.getZipError() == UNZ_OK ||
            archiveFailure(error, QStringLiteral("Errors occured during unzip ") + archivePath);
 }
 
-bool extractImportedEntry(QuaZip &zip, const ImportedEntry &entry, const QString &folder, QString *error)
+// What an import may write: the bytes of its limit, and no more than the
+// disk of the destination holds beyond its reserve, measured once before
+// anything is written.
+struct ExtractionBudget
 {
+    ExtractionBudget(const QString &destination, const ProjectImportExport::Limits &limits)
+        : limit(limits.maxTotalBytes), keepFree(limits.keepFreeBytes)
+    {
+        const QStorageInfo disk(destination);
+        available = disk.isValid() ? disk.bytesAvailable() : -1;
+    }
+
+    // Whether bytes more fit once written were; error says why not.
+    bool fits(qint64 bytes, qint64 written, const QString &archivePath, QString *error) const
+    {
+        if (bytes > limit - written)
+            return moreBytesThanTheLimit(limit, archivePath, error);
+        if (available >= 0 && bytes > available - keepFree - written)
+            return archiveFailure(error,
+                                  QStringLiteral("Not enough free space to extract %1: %2 needed, %3 free")
+                                      .arg(archivePath, FileUtils::fileSizeToString(written + bytes),
+                                           FileUtils::fileSizeToString(available)));
+        return true;
+    }
+
+    qint64 limit;
+    qint64 keepFree;
+    // -1 when the disk does not tell.
+    qint64 available;
+};
+
+// Writes the entry into folder; *written counts the bytes really written by
+// the import, which stops before an entry its budget has no room for.
+bool extractImportedEntry(QuaZip &zip, const ImportedEntry &entry, const QString &folder,
+                          const QString &archivePath, const ExtractionBudget &budget, qint64 *written,
+                          QString *error)
+{
+    if (!budget.fits(entry.size, *written, archivePath, error))
+        return false;
     const QString target = folder + entry.name;
     const QString cannotCreate =
         QStringLiteral("can't create file ") + target + QStringLiteral("  filename=") + entry.name;
@@ -181,10 +251,13 @@ bool extractImportedEntry(QuaZip &zip, const ImportedEntry &entry, const QString
         return archiveFailure(error, cannotCreate);
     qint64 copied = 0;
     const bool complete = FileUtils::segmentedCopy(&in, &out, entry.size, &copied, &reason);
+    *written += copied;
     in.close();
     out.close();
     // The library stops at the size the entry gives; a longer content then
     // fails its checksum.
+    if (in.getZipError() == UNZ_CRCERROR)
+        reason = QStringLiteral("its content is not the one its header gives (size or checksum)");
     if (!complete || copied != entry.size || in.getZipError() != UNZ_OK ||
         out.error() != QFileDevice::NoError)
         return archiveFailure(error, QStringLiteral("can't extract ") + entry.name +
@@ -193,8 +266,9 @@ bool extractImportedEntry(QuaZip &zip, const ImportedEntry &entry, const QString
 }
 
 bool extractImportedEntries(QuaZip &zip, const QVector<ImportedEntry> &entries, const QString &folder,
-                            QString *error)
+                            const QString &archivePath, const ExtractionBudget &budget, QString *error)
 {
+    qint64 written = 0;
     int index = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile(), ++index) {
         if (index >= entries.size())
@@ -202,7 +276,7 @@ bool extractImportedEntries(QuaZip &zip, const QVector<ImportedEntry> &entries, 
         const ImportedEntry &entry = entries.at(index);
         if (entry.name.endsWith(QLatin1Char('/')) || isArchiveLockFile(entry.name))
             continue;
-        if (!extractImportedEntry(zip, entry, folder, error))
+        if (!extractImportedEntry(zip, entry, folder, archivePath, budget, &written, error))
             return false;
     }
     return true;
@@ -252,6 +326,7 @@ QString ProjectImportExport::codecMarker()
 bool ProjectImportExport::zipArchive(const QString &projectFolder, const QString &projectName,
                                      const QString &archivePath, QString *error, bool keepPublicationSettings)
 {
+    const QStringList files = archivedFiles(projectFolder, archivePath);
     QSaveFile file(archivePath);
     if (!file.open(QIODevice::WriteOnly))
         return archiveFailure(error, QStringLiteral("can't open archive ") + archivePath);
@@ -263,7 +338,7 @@ bool ProjectImportExport::zipArchive(const QString &projectFolder, const QString
     if (!zip.open(QuaZip::mdCreate))
         return archiveFailure(error, QStringLiteral("can't open archive ") + archivePath);
     zip.setComment(projectName + codecMarker() + ARCHIVE_CODEC);
-    const bool written = writeArchiveEntries(zip, projectFolder, keepPublicationSettings, error);
+    const bool written = writeArchiveEntries(zip, projectFolder, files, keepPublicationSettings, error);
     zip.close();
     if (!written)
         return false;
@@ -293,7 +368,8 @@ bool ProjectImportExport::unzipArchive(const QString &destination, const QString
         comment.truncate(marker);
     }
     QVector<ImportedEntry> entries;
-    if (!readImportedEntries(zip, archivePath, limits, &entries, error))
+    qint64 declared = 0;
+    if (!readImportedEntries(zip, archivePath, limits, &entries, &declared, error))
         return false;
 
     const QString name = StringUtils::findNoExistantName(existing, importedFolderName(proposition, comment),
@@ -301,13 +377,24 @@ bool ProjectImportExport::unzipArchive(const QString &destination, const QString
     if (createdName)
         *createdName = name;
     const QString folder = destination + name + QLatin1Char('/');
+    if (!QDir().mkpath(destination))
+        return archiveFailure(error, QStringLiteral("can't create folder ") + destination);
+    // Refused at once when the declared sizes do not fit; the bytes really
+    // written are counted while extracting.
+    const ExtractionBudget budget(destination, limits);
+    if (!budget.fits(declared, 0, archivePath, error))
+        return false;
     // A new folder, never one that is there already.
-    if (!QDir().mkpath(destination) || !QDir(destination).mkdir(name))
+    if (!QDir(destination).mkdir(name))
         return archiveFailure(error, QStringLiteral("can't create folder ") + folder);
-    const bool extracted = extractImportedEntries(zip, entries, folder, error);
+    bool extracted = extractImportedEntries(zip, entries, folder, archivePath, budget, error);
     zip.close();
-    return extracted && (zip.getZipError() == UNZ_OK ||
-                         archiveFailure(error, QStringLiteral("Errors occured during unzip ") + archivePath));
+    if (extracted && zip.getZipError() != UNZ_OK)
+        extracted = archiveFailure(error, QStringLiteral("Errors occured during unzip ") + archivePath);
+    // Nothing of a refused archive stays.
+    if (!extracted)
+        QDir(folder).removeRecursively();
+    return extracted;
 }
 
 QStringList ProjectImportExport::listSubfolderNames(const QString &folder)

@@ -31,7 +31,10 @@ public:
     struct Limits
     {
         int maxEntries;
+        // Bytes written, counted as they are, whatever the entries declare.
         qint64 maxTotalBytes;
+        // Space the import leaves free on the destination's disk.
+        qint64 keepFreeBytes;
     };
 
     // "trvo", the file name extension of archives.
@@ -42,7 +45,8 @@ public:
     // Writes the archive of projectFolder (ending with "/") at archivePath.
     // The archive is written to a temporary file beside it and renamed over it
     // once complete: a failure leaves a former archive as it was and no
-    // partial file.
+    // partial file. An archive never holds the file it is written to, nor
+    // the archives lying at the project's root.
     static bool zipArchive(const QString &projectFolder, const QString &projectName,
                            const QString &archivePath, QString *error, bool keepPublicationSettings);
     // Extracts the archive into a new folder of destination (ending with
@@ -50,12 +54,12 @@ public:
     // "imported_project", numbered " (n)" when taken; createdName receives
     // it. utf8 reads names and comment as UTF-8 and requires the codec
     // marker. An unsafe entry name, a link, more entries or bytes than the
-    // limits or an entry longer than it says refuses the archive; nothing is
-    // written before every entry was checked. A failure past that point
-    // leaves the new folder as far as it was extracted.
+    // limits, more bytes than the disk takes or an entry longer than it says
+    // refuses the archive; nothing is written before every entry was
+    // checked, and a failure past that point removes the new folder.
     static bool unzipArchive(const QString &destination, const QString &archivePath, QString *createdName,
                              QString *error, const QString &proposition, bool utf8,
-                             const Limits &limits = Limits{100000, qint64(20) << 30});
+                             const Limits &limits = Limits{100000, qint64(20) << 30, qint64(100) << 20});
     // The names of the sub-folders of folder; empty when it does not exist.
     static QStringList listSubfolderNames(const QString &folder);
 

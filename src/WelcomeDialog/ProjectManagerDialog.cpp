@@ -46,11 +46,27 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 const QString WELCOME_LOGO_PATH = QStringLiteral(":/welcome_dialog/tvo_logo.png");
 // Width of the recent list and of the top button grid.
 const int WELCOME_LIST_WIDTH = 510;
+
+// Where an archive is extracted: a hidden temporary folder beside it, on the
+// disk where a project of this program then stays, so that it is moved there
+// and not copied; the system's temporary folder when nothing can be written
+// beside the archive (the extraction of any other kind of project is only
+// read).
+std::unique_ptr<QTemporaryDir> extractionFolderFor(const QFileInfo &archive)
+{
+    auto beside =
+        std::make_unique<QTemporaryDir>(archive.absolutePath() + QStringLiteral("/.trvo-import-XXXXXX"));
+    if (beside->isValid())
+        return beside;
+    return std::make_unique<QTemporaryDir>();
+}
 
 void setWelcomeBackground(QWidget *widget, const QColor &color)
 {
@@ -331,13 +347,13 @@ void ProjectManagerDialog::openCompressedArchive(const QString &archivePath)
 {
     if (archivePath.isEmpty())
         return;
-    QTemporaryDir extraction;
-    if (!extraction.isValid()) {
-        refuseArchive(archivePath, extraction.errorString());
+    const QFileInfo archive(archivePath);
+    const std::unique_ptr<QTemporaryDir> extraction = extractionFolderFor(archive);
+    if (!extraction->isValid()) {
+        refuseArchive(archivePath, extraction->errorString());
         return;
     }
-    const QString extractionFolder = extraction.path() + QLatin1Char('/');
-    const QFileInfo archive(archivePath);
+    const QString extractionFolder = extraction->path() + QLatin1Char('/');
     QString created;
     QString error;
     if (!ProjectImportExport::importProjectArchive(this, archivePath, extractionFolder, &created, &error,
@@ -358,32 +374,29 @@ void ProjectManagerDialog::openCompressedArchive(const QString &archivePath)
         refuseArchive(archivePath, tr("It holds no project."));
         return;
     }
-    // A project of this program is opened from a copy beside the archive;
-    // any other goes on from the extracted folder.
+    // A project of this program is opened from beside the archive; any
+    // other goes on from the extracted folder.
     if (status.projectKind() == GlobalConstants::PROJECT_KIND_TRVO &&
-        !copyBesideArchive(archive, &folder, &error)) {
+        !moveBesideArchive(archive, &folder, &error)) {
         refuseArchive(archivePath, error);
         return;
     }
     openProjectDir(folder, InfoProcessingProjectInit());
 }
 
-bool ProjectManagerDialog::copyBesideArchive(const QFileInfo &archive, QString *folder, QString *error)
+bool ProjectManagerDialog::moveBesideArchive(const QFileInfo &archive, QString *folder, QString *error)
 {
     const QString parent = archive.absolutePath();
     const QString name = StringUtils::findNoExistantName(ProjectImportExport::listSubfolderNames(parent),
                                                          archive.completeBaseName(), QStringLiteral(" (%1)"));
-    const QString target = parent + QLatin1Char('/') + name + QLatin1Char('/');
-    // A new folder, never one that is there already.
-    if (name.isEmpty() || !QDir(parent).mkdir(name)) {
-        *error = tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(target));
+    const QString target = parent + QLatin1Char('/') + name;
+    // A new folder, never one that is there already, nor a file's name.
+    if (name.isEmpty() || QFileInfo::exists(target) || !QDir().rename(QDir::cleanPath(*folder), target)) {
+        *error =
+            tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(target + QLatin1Char('/')));
         return false;
     }
-    if (!FileUtils::copyDir(*folder, target, true, error)) {
-        QDir(target).removeRecursively();
-        return false;
-    }
-    *folder = target;
+    *folder = target + QLatin1Char('/');
     return true;
 }
 

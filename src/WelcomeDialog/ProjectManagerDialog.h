@@ -73,7 +73,7 @@ public slots:
     void getProjectFolderToOpen();
     void getProjectArchiveToOpen();
     // Extracts the archive into a temporary folder; a project of this
-    // program is copied into a new folder beside the archive (named after
+    // program is moved into a new folder beside the archive (named after
     // it) and opened from there, any other folder goes to openProjectDir.
     // A failure is shown and opens nothing.
     void openCompressedArchive(const QString &archivePath);
@@ -92,9 +92,9 @@ private:
     // the new project's folder, empty when nothing was migrated.
     QString migrateZq4Site(const ProjectFolderCheckStatus &status);
     static QDateTime now();
-    // Copies the extracted project *folder into a new folder beside the
-    // archive; *folder becomes the copy. A failed copy leaves nothing.
-    bool copyBesideArchive(const QFileInfo &archive, QString *folder, QString *error);
+    // Moves the extracted project *folder into a new folder beside the
+    // archive; *folder becomes that folder.
+    bool moveBesideArchive(const QFileInfo &archive, QString *folder, QString *error);
     void refuseArchive(const QString &archivePath, const QString &error);
     QString fileDialogStartFolder() const;
     Button *addBandButton(QWidget *parent, const QString &text, const QString &iconPath);

@@ -2,6 +2,8 @@
 #include "ArchiveTestSupport.h"
 #include "FileUtils.h"
 #include "ImportExport/ProjectImportExport.h"
+#include "LogCapture.h"
+#include "LogRecord.h"
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
 #include "ProjectFileLocker.h"
@@ -32,6 +34,7 @@ private slots:
     void hostileArchive_data();
     void hostileArchive();
     void ourArchiveIsReadOnce();
+    void exportIntoTheProjectsOwnFolder();
 };
 
 namespace {
@@ -294,36 +297,41 @@ void TestProjectArchives::hostileArchive_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::addColumn<bool>("checkedFirst");
+    // The space the import leaves free on the disk.
+    QTest::addColumn<qint64>("keepFree");
     QTest::newRow("parent folder") << "traversal"
-                                   << "Unsafe entry ../evil.txt" << true;
+                                   << "Unsafe entry ../evil.txt" << qint64(0);
     QTest::newRow("absolute path") << "absolute"
-                                   << "Unsafe entry /abs.txt" << true;
+                                   << "Unsafe entry /abs.txt" << qint64(0);
     QTest::newRow("drive") << "drive"
-                           << "Unsafe entry C:/x.txt" << true;
+                           << "Unsafe entry C:/x.txt" << qint64(0);
     QTest::newRow("parent folders with backslashes") << "backslash_traversal"
-                                                     << "Unsafe entry a\\..\\..\\b" << true;
+                                                     << "Unsafe entry a\\..\\..\\b" << qint64(0);
     QTest::newRow("dot component") << "dot_part"
-                                   << "Unsafe entry a/./b.txt" << true;
+                                   << "Unsafe entry a/./b.txt" << qint64(0);
     QTest::newRow("empty component") << "empty_part"
-                                     << "Unsafe entry a//b.txt" << true;
+                                     << "Unsafe entry a//b.txt" << qint64(0);
     QTest::newRow("control character") << "control_character"
-                                       << "Unsafe entry a\ab.txt" << true;
+                                       << "Unsafe entry a\ab.txt" << qint64(0);
     QTest::newRow("link to /etc/passwd") << "symlink"
-                                         << "Unsafe entry passwd" << true;
+                                         << "Unsafe entry passwd" << qint64(0);
     QTest::newRow("more entries than the limit") << "eleven_entries"
-                                                 << "More than 10 entries" << true;
+                                                 << "More than 10 entries" << qint64(0);
     QTest::newRow("more bytes than the limit") << "five_mib_of_zeros"
-                                               << "More than 1048576 bytes" << true;
-    QTest::newRow("entry longer than it says") << "lying_size"
-                                               << "can't extract big.txt" << false;
+                                               << "More than 1048576 bytes" << qint64(0);
+    QTest::newRow("entry longer than it says: what was written is removed")
+        << "lying_size"
+        << "can't extract big.txt: its content is not the one its header gives" << qint64(0);
+    QTest::newRow("more bytes than the disk can take beyond what it keeps free")
+        << "honest"
+        << "Not enough free space to extract" << (qint64(1) << 60);
 }
 
 void TestProjectArchives::hostileArchive()
 {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
-    QFETCH(bool, checkedFirst);
+    QFETCH(qint64, keepFree);
     ScopedHome home;
     QTemporaryDir dir;
     const QString archive = dir.path() + QStringLiteral("/hostile.trvo");
@@ -332,7 +340,7 @@ void TestProjectArchives::hostileArchive()
     const QString destination = dir.path() + QStringLiteral("/a/b/c/imported/");
     QVERIFY(QDir().mkpath(destination));
     const QStringList before = treeOf(dir.path());
-    const ProjectImportExport::Limits limits{10, qint64(1) << 20};
+    const ProjectImportExport::Limits limits{10, qint64(1) << 20, keepFree};
 
     for (const bool utf8 : {true, false}) {
         QString name;
@@ -344,17 +352,14 @@ void TestProjectArchives::hostileArchive()
     QStringList outside =
         treeOf(dir.path()).filter(QRegularExpression(QStringLiteral("^(?!a/b/c/imported/)")));
     QCOMPARE(outside, before);
-    if (checkedFirst)
-        QCOMPARE(treeOf(destination), QStringList());
-    // A refused entry never gets more than the bytes it declares.
-    for (const QString &path : FileUtils::listFilesInFileSystem(destination, true))
-        QVERIFY2(QFileInfo(destination + path).size() <= 10, qPrintable(path));
+    // Nothing of a refused archive stays.
+    QCOMPARE(treeOf(destination), QStringList());
     QVERIFY(treeOf(dir.path()).filter(QStringLiteral("passwd")).isEmpty());
     QVERIFY(treeOf(dir.path()).filter(QStringLiteral("evil")).isEmpty());
 }
 
 // An archive naming our codec that fails once extraction began is not read a
-// second time into another folder: the import leaves one folder and says why.
+// second time: the import says why and leaves nothing.
 void TestProjectArchives::ourArchiveIsReadOnce()
 {
     ScopedHome home;
@@ -363,9 +368,38 @@ void TestProjectArchives::ourArchiveIsReadOnce()
     QVERIFY(makeTestArchive(QStringLiteral("lying_size"), archive));
     const QString destination = dir.path() + QStringLiteral("/imported/");
     QString error;
+    LogCapture log;
     QCOMPARE(importArchive(archive, destination, QStringLiteral("Site"), &error), QString());
     QVERIFY2(error.contains(QLatin1String("can't extract big.txt")), qPrintable(error));
-    QCOMPARE(ProjectImportExport::listSubfolderNames(destination), QStringList({"Site"}));
+    QCOMPARE(log.count(LogRecord::Trace, QStringLiteral("read again without UTF-8")), 0);
+    QCOMPARE(ProjectImportExport::listSubfolderNames(destination), QStringList());
+}
+
+// Exported into its own folder, again and again: an archive holds neither
+// itself nor the archives lying at the project's root, so that an import
+// never brings them back. An archive further down is a file of the project.
+void TestProjectArchives::exportIntoTheProjectsOwnFolder()
+{
+    ScopedHome home;
+    QTemporaryDir dir;
+    const QString folder = copyFixtureProject(dir.path());
+    QVERIFY(
+        FileUtils::writeFileContent(folder + QStringLiteral("downloads/site.trvo"), "offered for download"));
+    const QStringList projectFiles = FileUtils::listFilesInFileSystem(folder, true);
+    QVERIFY(projectFiles.contains(QStringLiteral("downloads/site.trvo")));
+    QVERIFY(FileUtils::writeFileContent(folder + QStringLiteral("Older.TRVO"), "an archive of another day"));
+
+    const QString first = folder + QStringLiteral("Site_1.trvo");
+    const QString second = folder + QStringLiteral("Site_2.trvo");
+    for (const QString &archive : {first, second, first}) {
+        QString error;
+        QVERIFY2(exportArchive(folder, archive, false, &error), qPrintable(error));
+        QStringList entries =
+            QString::fromUtf8(runTool(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive}).out)
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        entries.sort();
+        QCOMPARE(entries, projectFiles);
+    }
 }
 
 APP_TEST_MAIN(TestProjectArchives)

@@ -19,6 +19,7 @@
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -130,6 +131,8 @@ private slots:
     void launchWithNothingToTranslateStartsAnEmptyPool();
     void resetOffersTheLanguageAgain();
     void closingWhileTranslatingCancels();
+    void textsWrittenByHandAreReplacedOnlyOnceAgreed_data();
+    void textsWrittenByHandAreReplacedOnlyOnceAgreed();
 };
 
 void TestAutoTranslatorDialog::init()
@@ -375,6 +378,60 @@ void TestAutoTranslatorDialog::closingWhileTranslatingCancels()
     dialog.reset();
     QVERIFY(timer.elapsed() < 30000);
     QCOMPARE(text.toPlainText(QStringLiteral("de")), before);
+}
+
+void TestAutoTranslatorDialog::textsWrittenByHandAreReplacedOnlyOnceAgreed_data()
+{
+    QTest::addColumn<bool>("agree");
+    QTest::newRow("the question's default: kept, and counted as kept") << false;
+    QTest::newRow("agreed: replaced") << true;
+}
+
+void TestAutoTranslatorDialog::textsWrittenByHandAreReplacedOnlyOnceAgreed()
+{
+    QFETCH(bool, agree);
+    TranslatorWindow fixture;
+    const QString de = QStringLiteral("de");
+    // Two German texts the user typed, and one never translated.
+    SmtMultiLangTextItem &morning = fixture.bench.addText(QStringLiteral("Bonjour"));
+    morning.setPlainText(de, QStringLiteral("Guten Morgen"));
+    SmtMultiLangTextItem &evening = fixture.bench.addText(QStringLiteral("Bonsoir"));
+    evening.setPlainText(de, QStringLiteral("Guten Abend"));
+    SmtMultiLangTextItem &farewell = fixture.bench.addText(QStringLiteral("Au revoir"));
+    AutoTranslatorDialog dialog(fixture.window.get());
+    dialog.show();
+    QCOMPARE(value(dialog, "value_count_texts"), QStringLiteral("3"));
+
+    ScriptedMessageBoxes boxes;
+    boxes.answers = {QMessageBox::Yes};
+    boxes.whenShown = [&](const MessageBoxKalve::Request &request) {
+        if (request.text.contains(QLatin1String("written by hand")))
+            boxes.answers = {agree ? QMessageBox::Yes : request.defaultButton};
+    };
+    button(dialog, QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), 60000);
+
+    QCOMPARE(boxes.requests.size(), 2);
+    const MessageBoxKalve::Request question = boxes.requests.last();
+    QCOMPARE(question.kind, MessageBoxKalve::Question);
+    QCOMPARE(question.defaultButton, QMessageBox::No);
+    QVERIFY2(question.text.startsWith(QLatin1String("2 of the texts to translate already hold a translation "
+                                                    "written by hand")),
+             qPrintable(question.text));
+    QCOMPARE(farewell.toPlainText(de), QStringLiteral("DE:Au revoir"));
+    QCOMPARE(morning.toPlainText(de), agree ? QStringLiteral("DE:Bonjour") : QStringLiteral("Guten Morgen"));
+    QCOMPARE(evening.toPlainText(de), agree ? QStringLiteral("DE:Bonsoir") : QStringLiteral("Guten Abend"));
+    QStringList sent;
+    for (const FakeTranslationService::Request &request : fixture.fakeService.requestsTo("/v2/translate")) {
+        for (const QJsonValue &text : request.body.value("text").toArray())
+            sent << text.toString();
+    }
+    QCOMPARE(sent.contains(QStringLiteral("Bonjour")), agree);
+    QCOMPARE(sent.contains(QStringLiteral("Bonsoir")), agree);
+    // Kept texts are counted as kept, and still offered by the next count.
+    QCOMPARE(value(dialog, "value_progress"),
+             agree ? QString() : QStringLiteral("2 texts written by hand were kept"));
+    QCOMPARE(value(dialog, "value_count_texts"), agree ? QStringLiteral("0") : QStringLiteral("2"));
 }
 
 EDITOR_TEST_MAIN(TestAutoTranslatorDialog)

@@ -71,6 +71,8 @@ private slots:
     void answersOfTheServiceReachTheTextOnlyAsSafeMarkup_data();
     void answersOfTheServiceReachTheTextOnlyAsSafeMarkup();
     void resetOfOneLanguageOffersOnlyThatLanguageAgain();
+    void offeredTextsWrittenByHandAreTold_data();
+    void offeredTextsWrittenByHandAreTold();
 };
 
 void TestTranslationPasses::sourceDigestIsTheMd5OfTheContent()
@@ -346,6 +348,48 @@ void TestTranslationPasses::resetOfOneLanguageOffersOnlyThatLanguageAgain()
     for (const TrInputItem &item : again.inputItems)
         QCOMPARE(item.isoLangTarget(), QStringLiteral("de"));
     QVERIFY(!bench.project->isModified());
+}
+
+void TestTranslationPasses::offeredTextsWrittenByHandAreTold_data()
+{
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<bool>("handMade");
+    QTest::newRow("typed by hand: written by hand") << "typed" << true;
+    QTest::newRow("never given: nothing to replace") << "missing" << false;
+    QTest::newRow("only blanks: nothing to replace") << "blanks" << false;
+    QTest::newRow("translated automatically, its reference changed since") << "translated" << false;
+    QTest::newRow("translated automatically, then reset") << "reset" << false;
+}
+
+// The check still offers every out-of-date translation; of those it tells
+// which would replace a text the user wrote.
+void TestTranslationPasses::offeredTextsWrittenByHandAreTold()
+{
+    QFETCH(QString, english);
+    QFETCH(bool, handMade);
+    TranslationBench bench;
+    QVERIFY(bench.project);
+    SmtMultiLangTextItem &text = bench.addText(QStringLiteral("Bonjour"));
+    if (english == QLatin1String("typed"))
+        text.setPlainText(QStringLiteral("en"), QStringLiteral("Hello"));
+    if (english == QLatin1String("blanks"))
+        text.setPlainText(QStringLiteral("en"), QStringLiteral("  "));
+    if (english == QLatin1String("translated") || english == QLatin1String("reset"))
+        AutoTranslatorProjectProcessor::applyTranslations(bench.project.get(),
+                                                          TranslationBench::processed(bench.check()));
+    if (english == QLatin1String("translated"))
+        text.setPlainText(QStringLiteral("fr"), QStringLiteral("Bonsoir"));
+    if (english == QLatin1String("reset"))
+        QVERIFY(
+            AutoTranslatorProjectProcessor::resetTranslations(bench.project.get(), {QStringLiteral("en")}));
+
+    QList<TrInputItem> offered;
+    for (const TrInputItem &item : bench.check().inputItems) {
+        if (item.targetTexts() == &text)
+            offered << item;
+    }
+    QCOMPARE(offered.size(), 1);
+    QCOMPARE(AutoTranslatorProjectProcessor::replacesHandMadeText(offered.first()), handMade);
 }
 
 APP_TEST_MAIN(TestTranslationPasses)

@@ -71,9 +71,28 @@ private slots:
     void migrationFolder();
     void openCompressedArchive_data();
     void openCompressedArchive();
+    void archiveIsExtractedOnce();
     void exportProjectZipArchive_data();
     void exportProjectZipArchive();
 };
+
+namespace {
+
+// The bytes this process handed to the system to write so far, all its
+// threads included.
+qint64 bytesWrittenByThisProcess()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
 
 void TestProjectManagerDialog::initTestCase()
 {
@@ -545,9 +564,9 @@ void TestProjectManagerDialog::openCompressedArchive_data()
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("opened");
     QTest::addColumn<QString>("warning");
-    QTest::newRow("archive beside its project: opened from a numbered copy") << "beside project"
-                                                                             << "Site (1)"
-                                                                             << "";
+    QTest::newRow("archive beside its project: opened from a new numbered folder") << "beside project"
+                                                                                   << "Site (1)"
+                                                                                   << "";
     QTest::newRow("not an archive: told, nothing opened") << "garbage"
                                                           << ""
                                                           << "could not be imported";
@@ -557,6 +576,10 @@ void TestProjectManagerDialog::openCompressedArchive_data()
     QTest::newRow("an archive holding no project: told, nothing opened") << "no project"
                                                                          << ""
                                                                          << "holds no project";
+    QTest::newRow("an entry longer than it says: stopped, told why, nothing left")
+        << "lying size"
+        << ""
+        << "can't extract big.txt: its content is not the one its header gives";
 }
 
 void TestProjectManagerDialog::openCompressedArchive()
@@ -568,6 +591,8 @@ void TestProjectManagerDialog::openCompressedArchive()
     const QString archive = mDir->path() + "/Site.trvo";
     if (setup == "garbage") {
         QVERIFY(touchFile(archive, "not a zip file"));
+    } else if (setup == "lying size") {
+        QVERIFY(makeTestArchive("lying_size", archive));
     } else if (setup == "no project") {
         const QString empty = mDir->path() + "/empty/Site/";
         QVERIFY(QDir().mkpath(empty));
@@ -602,6 +627,34 @@ void TestProjectManagerDialog::openCompressedArchive()
     QVERIFY2(boxes.requests.first().text.contains(warning), qPrintable(boxes.requests.first().text));
     // Nothing half-copied is left beside the archive.
     QCOMPARE(treeOf(mDir->path()), before);
+}
+
+// A project of this program is extracted once, where it then stays: its
+// bytes are written once, not a second time by a copy.
+void TestProjectManagerDialog::archiveIsExtractedOnce()
+{
+    ScopedHome home;
+    const QString source = copyFixtureProject(mDir->path() + "/elsewhere");
+    const qint64 size = 8 << 20;
+    QVERIFY(touchFile(source + "resources/movie.bin", QByteArray(int(size), 'm')));
+    const QString archive = mDir->path() + "/Site.trvo";
+    QString error;
+    QVERIFY2(ProjectImportExport::zipArchive(source, "Site", archive, &error, false), qPrintable(error));
+
+    ProjectManagerDialog dialog(nullptr);
+    ScriptedMessageBoxes boxes;
+    const qint64 before = bytesWrittenByThisProcess();
+    dialog.openCompressedArchive(archive);
+    const qint64 written = bytesWrittenByThisProcess() - before;
+
+    QCOMPARE(openProjectName(), QStringLiteral("Site"));
+    QVERIFY(boxes.requests.isEmpty());
+    QCOMPARE(QFileInfo(folderOf("Site") + "resources/movie.bin").size(), size);
+    QVERIFY2(written >= size && written < size + size / 2, qPrintable(QString::number(written)));
+    // Nothing of the extraction is left beside the archive.
+    QStringList beside = QDir(mDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    beside.sort();
+    QCOMPARE(beside, (QStringList{"Site", "Site.trvo", "elsewhere"}));
 }
 
 void TestProjectManagerDialog::exportProjectZipArchive_data()

@@ -27,6 +27,7 @@ def entries_of(kind):
         "control_character": [("a\x07b.txt", b"evil")],
         "eleven_entries": [("f%02d.txt" % i, b"x") for i in range(10)],
         "five_mib_of_zeros": [("zeros.bin", bytes(5 * MIB))],
+        "honest": [("page.txt", b"a page")],
         "no_codec": [("Old site/index.html", b"<html></html>")],
         "unnamed": [],
         "traversal_name": [],
