@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QUrl>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -127,11 +126,15 @@ bool MiniHttpServer::internal_startServer(QString *error)
     const QByteArray root = canonicalRoot.toUtf8();
     for (int attempt = 0; attempt < PORT_ATTEMPTS; ++attempt) {
         const QByteArray ports = listeningPorts().toUtf8();
+        // The address reaches the request handler as received: it decodes
+        // it itself, so that an encoded NUL is seen rather than cutting it.
         const char *options[] = {"document_root",
                                  root.constData(),
                                  "listening_ports",
                                  ports.constData(),
                                  "enable_directory_listing",
+                                 "no",
+                                 "decode_url",
                                  "no",
                                  nullptr};
         mContext = mg_start(&callbacks, mServedRoot.get(), options);
@@ -204,12 +207,17 @@ int MiniHttpServer::onBeginRequest(mg_connection *connection)
     const QByteArray method(request->request_method ? request->request_method : "");
     if (method != "GET" && method != "HEAD")
         return refuseRequest(connection, 405, "Method not allowed");
-    const QByteArray raw(request->request_uri ? request->request_uri : "");
-    const QString uri = QString::fromUtf8(request->local_uri_raw ? request->local_uri_raw : "");
-    // The library hands the address decoded: it is checked as received, and
-    // decoded once more, so that neither "/../" nor "/%2e%2e/" gets through.
-    if (!uri.startsWith(QLatin1Char('/')) || uri.contains(QChar::Null) || namesParentFolder(uri) ||
-        namesParentFolder(QString::fromUtf8(raw)) || namesParentFolder(QUrl::fromPercentEncoding(raw)))
+    // The path and the query as received, percent-encoded.
+    const QByteArray raw(request->local_uri_raw ? request->local_uri_raw : "");
+    const QByteArray decoded = QByteArray::fromPercentEncoding(raw);
+    if (decoded.contains('\0') ||
+        QByteArray::fromPercentEncoding(request->query_string ? request->query_string : "").contains('\0'))
+        return refuseRequest(connection, 400, "Bad request");
+    // Checked as received and decoded, so that neither "/../" nor "/%2e%2e/"
+    // gets through.
+    const QString uri = QString::fromUtf8(decoded);
+    if (!uri.startsWith(QLatin1Char('/')) || namesParentFolder(uri) ||
+        namesParentFolder(QString::fromUtf8(raw)))
         return refuseRequest(connection, 403, "Forbidden");
 
     QFileInfo target(QDir(*root).filePath(uri.mid(1)));

@@ -14,10 +14,10 @@ struct mg_context;
 //
 // Only files inside the served folder are answered, to GET and HEAD: no
 // folder listing, no scripts run, no path that leaves the folder ("..",
-// also percent-encoded, or a link pointing outside). It listens on the
-// loopback address only, unless local network access is switched on
-// (setLanAccessEnabled), which the QR-code popup offers. The web server
-// stops with this object.
+// also percent-encoded, or a link pointing outside), no address holding a
+// NUL (400). It listens on the loopback address only, unless local network
+// access is switched on (setLanAccessEnabled), which the QR-code popup
+// offers. The web server stops with this object.
 class MiniHttpServer : public QObject
 {
     Q_OBJECT

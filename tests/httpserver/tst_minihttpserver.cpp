@@ -27,6 +27,8 @@ private slots:
     void tenTakenPortsAreReportedAndLeaveItStopped();
     void pathsOutOfTheFolderAreRefused_data();
     void pathsOutOfTheFolderAreRefused();
+    void anAddressHoldingANulIsRefused_data();
+    void anAddressHoldingANulIsRefused();
     void aFolderIsNeverListed();
     void scriptsAreServedAsTextNeverRun();
     void onlyGetAndHeadAreAnswered();
@@ -139,6 +141,26 @@ void TestMiniHttpServer::pathsOutOfTheFolderAreRefused()
     const QByteArray answer = rawRequest(server.port(), "GET " + path + " HTTP/1.1");
     QVERIFY2(answer.startsWith("HTTP/1.1 4"), answer.constData());
     QVERIFY(!answer.contains("secret outside the site"));
+}
+
+void TestMiniHttpServer::anAddressHoldingANulIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("in the file name") << QByteArray("/index.html%00.txt");
+    QTest::newRow("before a script's suffix") << QByteArray("/index.html%00.php");
+    QTest::newRow("as a folder") << QByteArray("/%00/index.html");
+    QTest::newRow("in the query") << QByteArray("/index.html?x=%00");
+}
+
+// A NUL would cut the path at it.
+void TestMiniHttpServer::anAddressHoldingANulIsRefused()
+{
+    QFETCH(QByteArray, path);
+    MiniHttpServer server;
+    QVERIFY(server.startServer(mSite));
+    const QByteArray answer = rawRequest(server.port(), "GET " + path + " HTTP/1.1");
+    QVERIFY2(answer.startsWith("HTTP/1.1 400"), answer.constData());
+    QVERIFY(!answer.contains("home"));
 }
 
 void TestMiniHttpServer::aFolderIsNeverListed()
