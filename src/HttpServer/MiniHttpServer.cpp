@@ -26,6 +26,15 @@ bool namesParentFolder(const QString &path)
     return path.split(separators).contains(QStringLiteral(".."));
 }
 
+// A file whose source a web server would run as PHP; the preview never
+// hands it out, as its source may hold the site's secrets.
+bool isPhpSource(const QString &path)
+{
+    static const QRegularExpression phpSuffix(QStringLiteral("\\.(php[0-9]*|phtml|pht|phps|phar)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return phpSuffix.match(path).hasMatch();
+}
+
 int refuseRequest(mg_connection *connection, int status, const char *reason)
 {
     mg_send_http_error(connection, status, "%s", reason);
@@ -223,11 +232,13 @@ int MiniHttpServer::onBeginRequest(mg_connection *connection)
     QFileInfo target(QDir(*root).filePath(uri.mid(1)));
     if (target.isDir())
         target.setFile(QDir(target.filePath()).filePath(QStringLiteral("index.html")));
+    if (isPhpSource(target.filePath()))
+        return refuseRequest(connection, 403, "Forbidden");
     const QString canonical = target.canonicalFilePath();
     if (canonical.isEmpty() || !target.isFile())
         return refuseRequest(connection, 404, "Not found");
-    // A link inside the folder may point out of it.
-    if (!canonical.startsWith(*root + QLatin1Char('/')))
+    // A link inside the folder may point out of it, or to a script.
+    if (!canonical.startsWith(*root + QLatin1Char('/')) || isPhpSource(canonical))
         return refuseRequest(connection, 403, "Forbidden");
     mg_send_mime_file(connection, canonical.toUtf8().constData(), nullptr);
     return 200;

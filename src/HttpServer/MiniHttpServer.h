@@ -13,11 +13,14 @@ struct mg_context;
 // network) can open it. It starts on the first free port from 8080 upward.
 //
 // Only files inside the served folder are answered, to GET and HEAD: no
-// folder listing, no scripts run, no path that leaves the folder ("..",
-// also percent-encoded, or a link pointing outside), no address holding a
-// NUL (400). It listens on the loopback address only, unless local network
-// access is switched on (setLanAccessEnabled), which the QR-code popup
-// offers. The web server stops with this object.
+// folder listing, no path that leaves the folder ("..", also
+// percent-encoded, or a link pointing outside), no address holding a NUL
+// (400). Scripts are never run, and their source is never served: a PHP
+// file of the folder is refused (403), whatever its name or the link that
+// leads to it, while a PHP page of the preview, plain HTML named
+// ".php.html", is served. It listens on the loopback address only, unless
+// local network access is switched on (setLanAccessEnabled), which the
+// QR-code popup offers. The web server stops with this object.
 class MiniHttpServer : public QObject
 {
     Q_OBJECT

@@ -30,7 +30,8 @@ private slots:
     void anAddressHoldingANulIsRefused_data();
     void anAddressHoldingANulIsRefused();
     void aFolderIsNeverListed();
-    void scriptsAreServedAsTextNeverRun();
+    void scriptSourceIsNeverServed_data();
+    void scriptSourceIsNeverServed();
     void onlyGetAndHeadAreAnswered();
     void itListensOnLoopbackUnlessTheLocalNetworkIsOpened();
     void itStopsWithTheObject();
@@ -48,6 +49,8 @@ void TestMiniHttpServer::initTestCase()
     QVERIFY(writeFile(mSite + "/fr/contact.php.html", "<html><body>contact</body></html>"));
     QVERIFY(writeFile(mSite + "/empty_folder/notes.txt", "notes"));
     QVERIFY(writeFile(mSite + "/form.php", "<?php echo 'ran'; ?>"));
+    QVERIFY(writeFile(mSite + "/fr/old.phtml", "<?php echo 'ran'; ?>"));
+    QVERIFY(QFile::link(mSite + "/form.php", mSite + "/fr/form.txt"));
     QVERIFY(writeFile(mDir.filePath("secret.txt"), "secret outside the site"));
     QVERIFY(QFile::link(mDir.filePath("secret.txt"), mSite + "/link.txt"));
 }
@@ -173,13 +176,26 @@ void TestMiniHttpServer::aFolderIsNeverListed()
     QCOMPARE(httpGet(server.serverUrl() + "empty_folder/notes.txt").status, 200);
 }
 
-void TestMiniHttpServer::scriptsAreServedAsTextNeverRun()
+void TestMiniHttpServer::scriptSourceIsNeverServed_data()
 {
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("a PHP script") << QByteArray("/form.php");
+    QTest::newRow("its suffix percent-encoded") << QByteArray("/form.%70hp");
+    QTest::newRow("its suffix in capitals") << QByteArray("/FORM.PHP");
+    QTest::newRow("another suffix PHP runs") << QByteArray("/fr/old.phtml");
+    QTest::newRow("a link to a script") << QByteArray("/fr/form.txt");
+}
+
+void TestMiniHttpServer::scriptSourceIsNeverServed()
+{
+    QFETCH(QByteArray, path);
     MiniHttpServer server;
     QVERIFY(server.startServer(mSite));
-    const HttpAnswer script = httpGet(server.serverUrl() + "form.php");
-    QCOMPARE(script.status, 200);
-    QCOMPARE(script.body, QByteArray("<?php echo 'ran'; ?>"));
+    for (const QByteArray &method : {QByteArray("GET"), QByteArray("HEAD")}) {
+        const QByteArray answer = rawRequest(server.port(), method + " " + path + " HTTP/1.1");
+        QVERIFY2(answer.startsWith("HTTP/1.1 403"), answer.constData());
+        QVERIFY(!answer.contains("<?php"));
+    }
 }
 
 void TestMiniHttpServer::onlyGetAndHeadAreAnswered()
