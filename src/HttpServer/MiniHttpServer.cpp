@@ -133,6 +133,8 @@ bool MiniHttpServer::internal_startServer(QString *error)
     callbacks.begin_request = &MiniHttpServer::onBeginRequest;
     callbacks.log_message = &MiniHttpServer::onLogMessage;
     const QByteArray root = canonicalRoot.toUtf8();
+    const QByteArray requestTimeout = QByteArray::number(REQUEST_TIMEOUT_MS);
+    const QByteArray threads = QByteArray::number(REQUEST_THREADS);
     for (int attempt = 0; attempt < PORT_ATTEMPTS; ++attempt) {
         const QByteArray ports = listeningPorts().toUtf8();
         // The address reaches the request handler as received: it decodes
@@ -145,6 +147,10 @@ bool MiniHttpServer::internal_startServer(QString *error)
                                  "no",
                                  "decode_url",
                                  "no",
+                                 "request_timeout_ms",
+                                 requestTimeout.constData(),
+                                 "num_threads",
+                                 threads.constData(),
                                  nullptr};
         mContext = mg_start(&callbacks, mServedRoot.get(), options);
         if (mContext) {
