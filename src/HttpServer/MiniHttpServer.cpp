@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QUrl>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -25,6 +24,15 @@ bool namesParentFolder(const QString &path)
 {
     static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
     return path.split(separators).contains(QStringLiteral(".."));
+}
+
+// A file whose source a web server would run as PHP; the preview never
+// hands it out, as its source may hold the site's secrets.
+bool isPhpSource(const QString &path)
+{
+    static const QRegularExpression phpSuffix(QStringLiteral("\\.(php[0-9]*|phtml|pht|phps|phar)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return phpSuffix.match(path).hasMatch();
 }
 
 int refuseRequest(mg_connection *connection, int status, const char *reason)
@@ -125,14 +133,24 @@ bool MiniHttpServer::internal_startServer(QString *error)
     callbacks.begin_request = &MiniHttpServer::onBeginRequest;
     callbacks.log_message = &MiniHttpServer::onLogMessage;
     const QByteArray root = canonicalRoot.toUtf8();
+    const QByteArray requestTimeout = QByteArray::number(REQUEST_TIMEOUT_MS);
+    const QByteArray threads = QByteArray::number(REQUEST_THREADS);
     for (int attempt = 0; attempt < PORT_ATTEMPTS; ++attempt) {
         const QByteArray ports = listeningPorts().toUtf8();
+        // The address reaches the request handler as received: it decodes
+        // it itself, so that an encoded NUL is seen rather than cutting it.
         const char *options[] = {"document_root",
                                  root.constData(),
                                  "listening_ports",
                                  ports.constData(),
                                  "enable_directory_listing",
                                  "no",
+                                 "decode_url",
+                                 "no",
+                                 "request_timeout_ms",
+                                 requestTimeout.constData(),
+                                 "num_threads",
+                                 threads.constData(),
                                  nullptr};
         mContext = mg_start(&callbacks, mServedRoot.get(), options);
         if (mContext) {
@@ -204,22 +222,29 @@ int MiniHttpServer::onBeginRequest(mg_connection *connection)
     const QByteArray method(request->request_method ? request->request_method : "");
     if (method != "GET" && method != "HEAD")
         return refuseRequest(connection, 405, "Method not allowed");
-    const QByteArray raw(request->request_uri ? request->request_uri : "");
-    const QString uri = QString::fromUtf8(request->local_uri_raw ? request->local_uri_raw : "");
-    // The library hands the address decoded: it is checked as received, and
-    // decoded once more, so that neither "/../" nor "/%2e%2e/" gets through.
-    if (!uri.startsWith(QLatin1Char('/')) || uri.contains(QChar::Null) || namesParentFolder(uri) ||
-        namesParentFolder(QString::fromUtf8(raw)) || namesParentFolder(QUrl::fromPercentEncoding(raw)))
+    // The path and the query as received, percent-encoded.
+    const QByteArray raw(request->local_uri_raw ? request->local_uri_raw : "");
+    const QByteArray decoded = QByteArray::fromPercentEncoding(raw);
+    if (decoded.contains('\0') ||
+        QByteArray::fromPercentEncoding(request->query_string ? request->query_string : "").contains('\0'))
+        return refuseRequest(connection, 400, "Bad request");
+    // Checked as received and decoded, so that neither "/../" nor "/%2e%2e/"
+    // gets through.
+    const QString uri = QString::fromUtf8(decoded);
+    if (!uri.startsWith(QLatin1Char('/')) || namesParentFolder(uri) ||
+        namesParentFolder(QString::fromUtf8(raw)))
         return refuseRequest(connection, 403, "Forbidden");
 
     QFileInfo target(QDir(*root).filePath(uri.mid(1)));
     if (target.isDir())
         target.setFile(QDir(target.filePath()).filePath(QStringLiteral("index.html")));
+    if (isPhpSource(target.filePath()))
+        return refuseRequest(connection, 403, "Forbidden");
     const QString canonical = target.canonicalFilePath();
     if (canonical.isEmpty() || !target.isFile())
         return refuseRequest(connection, 404, "Not found");
-    // A link inside the folder may point out of it.
-    if (!canonical.startsWith(*root + QLatin1Char('/')))
+    // A link inside the folder may point out of it, or to a script.
+    if (!canonical.startsWith(*root + QLatin1Char('/')) || isPhpSource(canonical))
         return refuseRequest(connection, 403, "Forbidden");
     mg_send_mime_file(connection, canonical.toUtf8().constData(), nullptr);
     return 200;

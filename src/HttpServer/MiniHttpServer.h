@@ -13,17 +13,29 @@ struct mg_context;
 // network) can open it. It starts on the first free port from 8080 upward.
 //
 // Only files inside the served folder are answered, to GET and HEAD: no
-// folder listing, no scripts run, no path that leaves the folder ("..",
-// also percent-encoded, or a link pointing outside). It listens on the
-// loopback address only, unless local network access is switched on
-// (setLanAccessEnabled), which the QR-code popup offers. The web server
-// stops with this object.
+// folder listing, no path that leaves the folder ("..", also
+// percent-encoded, or a link pointing outside), no address holding a NUL
+// (400). Scripts are never run, and their source is never served: a PHP
+// file of the folder is refused (403), whatever its name or the link that
+// leads to it, while a PHP page of the preview, plain HTML named
+// ".php.html", is served. It listens on the loopback address only, unless
+// local network access is switched on (setLanAccessEnabled), which the
+// QR-code popup offers. A client that has not sent its whole request within
+// REQUEST_TIMEOUT_MS is cut (the library notices it at its next look, at
+// most as long again), so that idle or slow connections hold a request
+// thread only a few seconds. The web server stops with this object.
 class MiniHttpServer : public QObject
 {
     Q_OBJECT
 public:
     static constexpr int FIRST_PORT = 8080;
     static constexpr int PORT_ATTEMPTS = 10;
+    // A request on the local network comes in at once: two seconds spare a
+    // phone waking its radio, and free a thread held by an idle connection.
+    static constexpr int REQUEST_TIMEOUT_MS = 2000;
+    // Enough for several browsers loading pages in parallel; connections
+    // beyond them wait their turn, a round of request time-outs at most.
+    static constexpr int REQUEST_THREADS = 100;
 
     explicit MiniHttpServer(QObject *parent = nullptr);
     ~MiniHttpServer() override;

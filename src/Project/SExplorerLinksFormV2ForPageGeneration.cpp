@@ -4,6 +4,7 @@
 #include "NetUtils.h"
 #include "Project/BasePage.h"
 #include "Project/Project.h"
+#include "WebSynchronization/FormGenerationObject.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
@@ -50,9 +51,7 @@ void SExplorerLinksFormV2ForPageGeneration::handle(Serializable *object)
     entry.insert(QStringLiteral("url"), props->syncInstance().formPhpUrl(mContext));
     entry.insert(QStringLiteral("success_message"), success);
     if (mContext->generationType() == SynchronizationProjectContext::PREVIEW)
-        entry.insert(QStringLiteral("preview_message"),
-                     QCoreApplication::translate("DataItemForm",
-                                                 "PREVIEW MODE !,You have to publish to send forms !"));
+        entry.insert(QStringLiteral("preview_message"), FormGenerationObject::previewNotice());
     entry.insert(QStringLiteral("warning_message"),
                  props->isCustomSending() ? QString()
                                           : recipientWarning(props->mailTo(*mContext->project())));

@@ -70,6 +70,18 @@ QByteArray FormGenerationObject::refusingScript(const QString &message)
         .toUtf8();
 }
 
+QString FormGenerationObject::previewNotice()
+{
+    return QCoreApplication::translate("DataItemForm", "PREVIEW MODE !,You have to publish to send forms !");
+}
+
+QByteArray FormGenerationObject::ownScript(const QString &code) const
+{
+    if (mContext->generationType() == SynchronizationProjectContext::PREVIEW)
+        return refusingScript(previewNotice());
+    return code.toUtf8();
+}
+
 QList<FormGenerationObject::ScriptField> FormGenerationObject::classicFields() const
 {
     EntityLinkSendForm *link = mContext->sendFormLinks().value(mInstance);
@@ -154,12 +166,14 @@ bool FormGenerationObject::generate(SynchronizationProjectContext *context)
             formTr("The form of the page \"%1\" cannot be sent: its send link is missing.").arg(pageName));
         script = refusingScript(CANNOT_BE_SENT);
     } else if (link->sendProperties().isCustomSending()) {
-        script = link->sendProperties().customPhp().codeForContext(QString()).toUtf8();
-        if (script.trimmed().isEmpty()) {
+        const QString code = link->sendProperties().customPhp().codeForContext(QString());
+        if (code.trimmed().isEmpty()) {
             context->addWarning(
                 formTr("The form of the page \"%1\" cannot be sent: its own script is empty or switched off.")
                     .arg(pageName));
             script = refusingScript(CANNOT_BE_SENT);
+        } else {
+            script = ownScript(code);
         }
     } else {
         const LinkSendFormProps &props = link->sendProperties();

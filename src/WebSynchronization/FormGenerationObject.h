@@ -14,7 +14,9 @@ class GenerationOutputs;
 // link was not met, or its own script is empty or switched off) gets a
 // script that answers a JSON error, and the run warns about it, so that no
 // stale script stays on the server. A publication also writes the site's
-// mail settings beside the script, in a folder the web server refuses.
+// mail settings beside the script, in a folder the web server refuses. A
+// preview holds neither the mail settings nor the user's own script (both
+// often hold passwords): its script answers the preview notice.
 class FormGenerationObject : public BaseGenerableObject
 {
 public:
@@ -30,9 +32,15 @@ public:
     QString mailSettingsPath() const;
     QString privateHtaccessPath() const;
 
+    // What a form of the preview tells instead of sending.
+    static QString previewNotice();
+
 protected:
     // A script that answers every post with the error message.
     static QByteArray refusingScript(const QString &message);
+    // The user's own script as the run writes it: the code as it stands in
+    // a publication, the preview notice in a preview.
+    QByteArray ownScript(const QString &code) const;
 
     // One field of the standard mail script, in mail order.
     struct ScriptField

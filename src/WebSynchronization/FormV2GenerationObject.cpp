@@ -78,7 +78,7 @@ bool FormV2GenerationObject::generate(SynchronizationProjectContext *context)
     } else if (props->isCustomSending()) {
         // An own script left empty is the user's choice: it stays empty.
         if (props->customPhp().isEnabled()) {
-            script = props->customPhp().codeForContext(QString()).toUtf8();
+            script = ownScript(props->customPhp().codeForContext(QString()));
         } else {
             warnUnavailable(page, QCoreApplication::translate("FormV2GenerationObject",
                                                               "its own script is switched off."));

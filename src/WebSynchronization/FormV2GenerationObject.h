@@ -11,7 +11,8 @@ class FormV2SyncInstance;
 // form's inputs, or the user's own script. A form the run cannot send (its
 // send settings were not met, its form is not on its page, or its own
 // script is switched off) gets a script that answers a JSON error, and the
-// run warns about it; an own script left empty stays an empty file.
+// run warns about it; an own script left empty stays an empty file in a
+// publication.
 class FormV2GenerationObject : public FormGenerationObject
 {
 public:

@@ -1,8 +1,10 @@
 // Loads a page with a second-generation form in headless Chromium, fills the
 // form's inputs, chooses a file for its file input, clicks the form's send
 // button and waits until the button carries data-trvo-form-state "sent" or
-// "error"; then prints one JSON object:
-//   {"state": <the button's state>, "message": <the text the page shows>,
+// "error", or until the page shows a message without posting (the preview's
+// notice); then prints one JSON object:
+//   {"state": <the button's state, null when nothing was posted>,
+//    "message": <the text the page shows>,
 //    "problems": [...console and page errors, failed requests...]}
 // and exits with 0, or prints the problem and exits with another code.
 // Usage: node form_send_page.js <page url> <fresh user data folder> <form identifier>
@@ -48,7 +50,8 @@ async function main() {
             const button = [...document.querySelectorAll('[onclick]')]
                 .find((element) => element.getAttribute('onclick').includes(text));
             const state = button.getAttribute('data-trvo-form-state');
-            return state === 'sent' || state === 'error';
+            const box = document.getElementById('trvo-form-message');
+            return state === 'sent' || state === 'error' || (state === null && box !== null);
         }, {timeout: 60000}, call);
         const result = await page.evaluate((text) => {
             const button = [...document.querySelectorAll('[onclick]')]

@@ -14,7 +14,6 @@
 #include "WebSynchronization/GenerationPage/PageFileLocation.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QEventLoop>
 #include <QHttpMultiPart>
 #include <QJsonArray>
@@ -71,19 +70,6 @@ QByteArray post(const QString &url, const QList<Part> &parts)
                                   : reply->errorString().toUtf8();
     reply->deleteLater();
     return answer;
-}
-
-// The files under the folder whose content holds the text, relative to it.
-QStringList filesHolding(const QString &folder, const QByteArray &text)
-{
-    QStringList found;
-    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        if (fileContent(path).contains(text))
-            found << QDir(folder).relativeFilePath(path);
-    }
-    return found;
 }
 
 // The SMTP server of tests/support/smtp_test_server.py for the life of the

@@ -1,5 +1,7 @@
+#include "../generation/FormV2Site.h"
 #include "../httpserver/PreviewPorts.h"
 #include "BrowserLauncher.h"
+#include "ComponentItems/Button/DataItemButton.h"
 #include "CoreApplicationUtils.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/Scene.h"
@@ -9,6 +11,8 @@
 #include "GeneralGui/MainWindow.h"
 #include "HttpServer/MiniHttpServer.h"
 #include "HttpServer/PopupPanelQrCode.h"
+#include "LinkModel/EntityLinkSendForm.h"
+#include "LinkModel/EntityLinkType.h"
 #include "LogCapture.h"
 #include "MainToolBarAndMenu/DraggableButtonComponent.h"
 #include "MainToolBarAndMenu/QuorMainToolbar.h"
@@ -17,6 +21,7 @@
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "NextModalDialog.h"
+#include "PageScript.h"
 #include "Project/BasePage.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
@@ -33,6 +38,8 @@
 #include "SiteWindow.h"
 
 #include <QComboBox>
+#include <QDirIterator>
+#include <QJsonArray>
 #include <QLabel>
 #include <QRegularExpression>
 
@@ -42,6 +49,9 @@ namespace {
 // server's address, the page's path, "?" and a fresh identifier.
 const QString PREVIEW_PAGE = QStringLiteral(
     "^http://127\\.0\\.0\\.1:8080/%1\\?[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$");
+
+// What a form of the preview tells instead of sending.
+const QString PREVIEW_NOTICE = QStringLiteral("PREVIEW MODE !,You have to publish to send forms !");
 
 } // namespace
 
@@ -75,6 +85,7 @@ private slots:
     void ctrlRPreviewsThePageInTheBrowser();
     void theToolbarLanguageAndScreenDriveTheEditor();
     void aPreviewServerThatCannotStartOpensNoBrowser();
+    void aPreviewHoldsNoOwnFormScriptAndServesNoScript();
     void withoutATargetThePublicationSheetOpens_data();
     void withoutATargetThePublicationSheetOpens();
     void visitWebsiteOpensThePageOnThePublicSite_data();
@@ -185,6 +196,66 @@ void TestQuorMainToolbar::aPreviewServerThatCannotStartOpensNoBrowser()
     QCOMPARE(boxes.requests.size(), 1);
     QVERIFY(boxes.requests.first().text.contains("8089"));
     QVERIFY(!mToolbar->previewServer()->isRunning());
+}
+
+// The user's own form scripts often hold a mail password: the preview, open
+// to the local network on demand, holds none, and no PHP source of it is
+// served; its form tells that it does not send.
+void TestQuorMainToolbar::aPreviewHoldsNoOwnFormScriptAndServesNoScript()
+{
+    const QString modules = QStringLiteral(E2E_NODE_MODULES);
+    QVERIFY2(QFileInfo::exists(modules + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    const QByteArray formSecret = "Form-Secret-4711";
+    const QByteArray linkSecret = "Link-Secret-0815";
+    auto *page = static_cast<Page *>(ManagerCurrentPage::instance()->currentPage());
+    QVERIFY(page->pageData()->isHomePage(project()));
+    DataItemForm *form = placeOnPage(page, DataItemForm(), QRect(100, 500, 165, 28), QStringLiteral("fr"));
+    QVERIFY(form);
+    form->sendProps().setSendType(SendFormV2Props::SendType::Custom);
+    form->sendProps().customPhp().setCode(QString(), "<?php $password = '" + formSecret + "';");
+    form->sendProps().customPhp().setEnabled(true);
+    // A classic button sending its form by the user's own script.
+    auto *button = dynamic_cast<DataItemButton *>(Serializable::newInstanceFromString(
+        QString::fromUtf8(fileContent(QFINDTESTDATA("../data/buttons/classic_glossy_button.xml")))));
+    QVERIFY(button);
+    auto *target = new EntityLinkSendForm;
+    target->sendProperties().setTypeSend(LinkSendFormProps::SendType::Custom);
+    target->sendProperties().customPhp().setCode(QString(), "<?php $password = '" + linkSecret + "';");
+    target->sendProperties().customPhp().setEnabled(true);
+    button->link().setType(LINK_SEND_FORM);
+    button->link().setTarget(target);
+    page->pageData()->items().append(button);
+    QString error;
+    QVERIFY2(page->save(&error), qPrintable(error));
+
+    mToolbar->previewWebsite();
+    QCOMPARE(mOpened.size(), 1);
+    const QString preview = project()->generationFolderPath(1);
+    QCOMPARE(filesHolding(preview, formSecret), QStringList());
+    QCOMPARE(filesHolding(preview, linkSecret), QStringList());
+    for (const QString &script :
+         {form->sendProps().syncInstance().formPhpPath(), target->formSyncInstance().formPhpPath()})
+        QVERIFY2(fileContent(preview + script).contains(PREVIEW_NOTICE.toUtf8()), qPrintable(script));
+
+    MiniHttpServer *server = mToolbar->previewServer();
+    QDirIterator scripts(preview, {"*.php"}, QDir::Files, QDirIterator::Subdirectories);
+    int refused = 0;
+    while (scripts.hasNext()) {
+        const QString script = QDir(preview).relativeFilePath(scripts.next());
+        const HttpAnswer answer = httpGet(server->serverUrl() + script);
+        QVERIFY2(answer.status == 403, qPrintable(script));
+        QVERIFY(!answer.body.contains("<?php"));
+        ++refused;
+    }
+    QVERIFY(refused >= 2);
+
+    const PageScriptRun run = runPageScript(modules, QFINDTESTDATA("../e2e/form_send_page.js"),
+                                            mOpened.first(), {form->uuidSendButton(), QStringLiteral("{}")});
+    QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+    QVERIFY2(run.result.value("problems").toArray().isEmpty(), run.output.constData());
+    QCOMPARE(run.result.value("state"), QJsonValue(QJsonValue::Null));
+    QCOMPARE(run.result.value("message").toString(), PREVIEW_NOTICE);
 }
 
 void TestQuorMainToolbar::withoutATargetThePublicationSheetOpens_data()

@@ -6,7 +6,59 @@
 #include "ProjectTestHelpers.h"
 
 #include <QDir>
+#include <QTimer>
 #include <QUrl>
+
+namespace {
+
+// How a client holds a connection of the preview server without finishing
+// its request.
+enum class Holding { Idle, AByteAtATime };
+
+// Connections of the loopback address that the test holds open, each in
+// the way given, while the event loop runs; and whether the server has
+// closed them all.
+class HeldConnections
+{
+public:
+    HeldConnections(int port, int count, Holding holding)
+    {
+        for (int i = 0; i < count; ++i) {
+            auto socket = std::make_unique<QTcpSocket>();
+            socket->connectToHost(QHostAddress::LocalHost, quint16(port));
+            mSockets.push_back(std::move(socket));
+        }
+        if (holding == Holding::Idle)
+            return;
+        // Sent once connected: a header line that never ends.
+        for (const auto &socket : mSockets)
+            socket->write("GET /index.html HTTP/1.1\r\nX-Slow: ");
+        QObject::connect(&mTrickle, &QTimer::timeout, [this] {
+            for (const auto &socket : mSockets) {
+                if (socket->state() == QAbstractSocket::ConnectedState)
+                    socket->write("a");
+            }
+        });
+        mTrickle.start(100);
+    }
+
+    bool allConnected() const { return allIn(QAbstractSocket::ConnectedState); }
+    bool allClosed() const { return allIn(QAbstractSocket::UnconnectedState); }
+
+private:
+    bool allIn(QAbstractSocket::SocketState state) const
+    {
+        return std::all_of(mSockets.begin(), mSockets.end(),
+                           [state](const auto &socket) { return socket->state() == state; });
+    }
+
+    std::vector<std::unique_ptr<QTcpSocket>> mSockets;
+    QTimer mTrickle;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Holding)
 
 // The preview server over the loopback address: what it serves, on which
 // port, and what it refuses.
@@ -27,9 +79,14 @@ private slots:
     void tenTakenPortsAreReportedAndLeaveItStopped();
     void pathsOutOfTheFolderAreRefused_data();
     void pathsOutOfTheFolderAreRefused();
+    void anAddressHoldingANulIsRefused_data();
+    void anAddressHoldingANulIsRefused();
     void aFolderIsNeverListed();
-    void scriptsAreServedAsTextNeverRun();
+    void scriptSourceIsNeverServed_data();
+    void scriptSourceIsNeverServed();
     void onlyGetAndHeadAreAnswered();
+    void heldConnectionsAreCutAndOthersAnswered_data();
+    void heldConnectionsAreCutAndOthersAnswered();
     void itListensOnLoopbackUnlessTheLocalNetworkIsOpened();
     void itStopsWithTheObject();
     void aPageLoadsInChromium();
@@ -46,6 +103,8 @@ void TestMiniHttpServer::initTestCase()
     QVERIFY(writeFile(mSite + "/fr/contact.php.html", "<html><body>contact</body></html>"));
     QVERIFY(writeFile(mSite + "/empty_folder/notes.txt", "notes"));
     QVERIFY(writeFile(mSite + "/form.php", "<?php echo 'ran'; ?>"));
+    QVERIFY(writeFile(mSite + "/fr/old.phtml", "<?php echo 'ran'; ?>"));
+    QVERIFY(QFile::link(mSite + "/form.php", mSite + "/fr/form.txt"));
     QVERIFY(writeFile(mDir.filePath("secret.txt"), "secret outside the site"));
     QVERIFY(QFile::link(mDir.filePath("secret.txt"), mSite + "/link.txt"));
 }
@@ -151,13 +210,46 @@ void TestMiniHttpServer::aFolderIsNeverListed()
     QCOMPARE(httpGet(server.serverUrl() + "empty_folder/notes.txt").status, 200);
 }
 
-void TestMiniHttpServer::scriptsAreServedAsTextNeverRun()
+void TestMiniHttpServer::anAddressHoldingANulIsRefused_data()
 {
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("in the file name") << QByteArray("/index.html%00.txt");
+    QTest::newRow("before a script's suffix") << QByteArray("/index.html%00.php");
+    QTest::newRow("as a folder") << QByteArray("/%00/index.html");
+    QTest::newRow("in the query") << QByteArray("/index.html?x=%00");
+}
+
+// A NUL would cut the path at it.
+void TestMiniHttpServer::anAddressHoldingANulIsRefused()
+{
+    QFETCH(QByteArray, path);
     MiniHttpServer server;
     QVERIFY(server.startServer(mSite));
-    const HttpAnswer script = httpGet(server.serverUrl() + "form.php");
-    QCOMPARE(script.status, 200);
-    QCOMPARE(script.body, QByteArray("<?php echo 'ran'; ?>"));
+    const QByteArray answer = rawRequest(server.port(), "GET " + path + " HTTP/1.1");
+    QVERIFY2(answer.startsWith("HTTP/1.1 400"), answer.constData());
+    QVERIFY(!answer.contains("home"));
+}
+
+void TestMiniHttpServer::scriptSourceIsNeverServed_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("a PHP script") << QByteArray("/form.php");
+    QTest::newRow("its suffix percent-encoded") << QByteArray("/form.%70hp");
+    QTest::newRow("its suffix in capitals") << QByteArray("/FORM.PHP");
+    QTest::newRow("another suffix PHP runs") << QByteArray("/fr/old.phtml");
+    QTest::newRow("a link to a script") << QByteArray("/fr/form.txt");
+}
+
+void TestMiniHttpServer::scriptSourceIsNeverServed()
+{
+    QFETCH(QByteArray, path);
+    MiniHttpServer server;
+    QVERIFY(server.startServer(mSite));
+    for (const QByteArray &method : {QByteArray("GET"), QByteArray("HEAD")}) {
+        const QByteArray answer = rawRequest(server.port(), method + " " + path + " HTTP/1.1");
+        QVERIFY2(answer.startsWith("HTTP/1.1 403"), answer.constData());
+        QVERIFY(!answer.contains("<?php"));
+    }
 }
 
 void TestMiniHttpServer::onlyGetAndHeadAreAnswered()
@@ -170,6 +262,35 @@ void TestMiniHttpServer::onlyGetAndHeadAreAnswered()
         QVERIFY2(answer.startsWith("HTTP/1.1 405"), answer.constData());
     }
     QVERIFY(fileContent(mSite + "/index.html").contains("home"));
+}
+
+void TestMiniHttpServer::heldConnectionsAreCutAndOthersAnswered_data()
+{
+    QTest::addColumn<Holding>("holding");
+    QTest::newRow("connections that send nothing") << Holding::Idle;
+    QTest::newRow("requests sent a byte at a time") << Holding::AByteAtATime;
+}
+
+// Twice as many held connections as the server has request threads: each is
+// cut after the request time-out, so another client is answered in a few
+// rounds of it, not after the held connections give up.
+void TestMiniHttpServer::heldConnectionsAreCutAndOthersAnswered()
+{
+    QFETCH(Holding, holding);
+    MiniHttpServer server;
+    QVERIFY(server.startServer(mSite));
+    HeldConnections held(server.port(), 2 * MiniHttpServer::REQUEST_THREADS, holding);
+    QTRY_VERIFY_WITH_TIMEOUT(held.allConnected(), 20000);
+    // Waited for with the event loop running, so that the held
+    // connections go on as they are.
+    QTcpSocket other;
+    other.connectToHost(QHostAddress::LocalHost, quint16(server.port()));
+    other.write("GET /index.html HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    QTRY_COMPARE_WITH_TIMEOUT(other.state(), QAbstractSocket::UnconnectedState, 60000);
+    const QByteArray answer = other.readAll();
+    QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
+    QVERIFY(answer.contains("home"));
+    QTRY_VERIFY_WITH_TIMEOUT(held.allClosed(), 60000);
 }
 
 // Checked on the option the web server gets: a test never connects to an

@@ -7,6 +7,7 @@
 #include "Project/ProjectData.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -55,6 +56,20 @@ inline QByteArray fileContent(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The files under the folder (hidden ones included) whose content holds the
+// text, relative to it.
+inline QStringList filesHolding(const QString &folder, const QByteArray &text)
+{
+    QStringList found;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (fileContent(path).contains(text))
+            found << QDir(folder).relativeFilePath(path);
+    }
+    return found;
 }
 
 // The labels of the pages (or templates), in uid order.
