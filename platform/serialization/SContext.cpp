@@ -1,7 +1,9 @@
 #include "SContext.h"
 
+#include "SReadWarnings.h"
 #include "Serializable.h"
 
+#include <QCoreApplication>
 #include <QVarLengthArray>
 
 #include <charconv>
@@ -46,7 +48,6 @@ private:
     QVarLengthArray<char, 64> mText;
     bool mStarted = false;
 };
-
 
 namespace {
 
@@ -119,7 +120,9 @@ void logBadValue(const QString &key, const QStringRef &text)
 
 SContext::SContext(SXmlSink *sink) : mMode(WriteMode), mSink(sink) {}
 
-SContext::SContext(SXmlElement *current) : mMode(ReadMode), mCurrent(current) {}
+SContext::SContext(SXmlElement *current, const QString &source)
+    : mMode(ReadMode), mCurrent(current), mSource(source)
+{}
 
 SContext::SContext() : mMode(VisitMode) {}
 
@@ -252,6 +255,35 @@ void SContext::sync(const QString &key, QString &value)
         writeScalar(key, value);
     else if (mMode == ReadMode)
         readScalar(key, &value);
+}
+
+void SContext::syncName(const QString &key, QString &value)
+{
+    if (mMode == ReadMode) {
+        if (readScalar(key, &value))
+            limitName(value);
+        return;
+    }
+    sync(key, value);
+}
+
+bool SContext::limitName(QString &name) const
+{
+    if (name.size() <= MAX_NAME_LENGTH)
+        return false;
+    const int length = name.size();
+    // A character written with two code units stays whole.
+    name.truncate(name.at(MAX_NAME_LENGTH - 1).isHighSurrogate() ? MAX_NAME_LENGTH - 1 : MAX_NAME_LENGTH);
+    QString warning =
+        QCoreApplication::translate("SContext", "A name of %1 characters was cut to its first %2: "
+                                                "\"%3...\"")
+            .arg(length)
+            .arg(name.size())
+            .arg(name.left(40).simplified());
+    if (!mSource.isEmpty())
+        warning = mSource + QStringLiteral(": ") + warning;
+    SReadWarnings::report(warning);
+    return true;
 }
 
 void SContext::sync(const QString &key, QByteArray &value)

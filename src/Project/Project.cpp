@@ -16,6 +16,7 @@
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
+#include "SReadWarnings.h"
 #include "StringUtils.h"
 #include "ThreadWorker.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
@@ -78,6 +79,9 @@ ProjectLangSettings &Project::langSettings()
 
 bool Project::load(QString *error, ThreadWorker *worker)
 {
+    // What reading changed in the files (names cut to length) is told with
+    // the load's other warnings.
+    SReadWarnings readWarnings;
     QString reason;
     if (!FileUtils::checkInsideFolder(projectFilePath(), mFolderPath, &reason) ||
         !mData->readForcingCreation(projectFilePath(), &reason)) {
@@ -88,6 +92,7 @@ bool Project::load(QString *error, ThreadWorker *worker)
     mLoadedVersion = mData->usageInformation().version();
     removeInterruptedWrites();
     loadPages(worker);
+    mReadWarnings = readWarnings.warnings();
     ProjectTextFonts::initDefaultEditorFonts();
     const bool homeRepaired = repairHomePage();
     const bool mastersRepaired = repairMasterTemplates();
@@ -293,6 +298,10 @@ QString Project::loadWarnings() const
                     "removed from the file at the next save:")
                      .arg(projectFilePath());
         lines += languages;
+    }
+    if (!mReadWarnings.isEmpty()) {
+        lines << tr("The project's files were read with these changes, which their next save writes:");
+        lines += mReadWarnings;
     }
     if (!mRepairSaveError.isEmpty())
         lines << tr("The repaired project could not be saved:") << mRepairSaveError;

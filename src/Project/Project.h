@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -58,7 +59,8 @@ public:
     // cannot be read are left out and remembered (unreadFiles), and so are
     // language entries with unsafe codes: while there are such entries the
     // repairs are not saved, so that the user hears of them (loadWarnings)
-    // before the file loses them.
+    // before the file loses them. Names longer than a name can be are cut
+    // (SContext::syncName), and loadWarnings names them too.
     bool load(QString *error = nullptr, ThreadWorker *worker = nullptr);
     // Whether the project document can be read, without reading it into the
     // project (true when there is none yet).
@@ -208,6 +210,8 @@ private:
     bool mLoaded = false;
     bool mModified = false;
     QMap<QString, QString> mUnreadFiles;
+    // What reading changed in the files at load (SReadWarnings).
+    QStringList mReadWarnings;
     QString mRepairSaveError;
     QString mLoadedVersion;
 };
