@@ -2,6 +2,7 @@
 
 #include "ApplicationUtils.h"
 #include "ComponentItems/ClassicComponents/Text/ProjectTextFonts.h"
+#include "ComponentItems/Forms/PastedFormIdentifiers.h"
 #include "ComponentItems/ImageCollection/ReferentielImageCollectionHandler.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
@@ -11,6 +12,7 @@
 #include "Project/PageTemplate.h"
 #include "Project/ProjectCache.h"
 #include "Project/ProjectData.h"
+#include "Project/SExplorerProjectRefresher.h"
 #include "Project/SExplorerSmtText.h"
 #include "Registry/GlobalConstants.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
@@ -380,10 +382,15 @@ BasePage *Project::insertPageFromXml(const QString &xml, const QString &uid)
     if (!document)
         return nullptr;
     document->renewRecursiveUID();
-    // The texts of the new document must not share identifiers with those
-    // of the document it was copied from.
+    // A copy shares nothing with the document it was copied from: not the
+    // identifiers of its texts, not the update uids under which the
+    // publication recorded the original's files (the copy would be taken as
+    // published already), not the scripts its forms post to.
     SExplorerSmtText texts;
     document->explore(&texts);
+    SExplorerProjectRefresher generated;
+    document->explore(&generated);
+    PastedFormIdentifiers::rebindCopiedPage(*document);
     if (!uid.isEmpty())
         document->forceUID(uid);
     const QString key = document->getUID();

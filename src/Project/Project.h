@@ -97,9 +97,9 @@ public:
     QString loadWarnings() const;
 
     // Creates a page or template from the XML text of its document, with fresh
-    // uids (the given uid for the document when not empty), writes its file
-    // and returns its live object; null when the text is not such a document
-    // or the uid is taken.
+    // uids (the given uid for the document when not empty), text identifiers,
+    // update uids and form names, writes its file and returns its live
+    // object; null when the text is not such a document or the uid is taken.
     BasePage *insertPageFromXml(const QString &xml, const QString &uid = QString());
     // Removes the page, its file and (later) its live object.
     bool removePage(const QString &uid);
