@@ -57,6 +57,15 @@ const QString kItem = QStringLiteral("ITEM");
 const QChar kSeparator = QLatin1Char(';');
 const int MAX_TEXT_FORM_DEPTH = 32;
 
+// How many of the text's first code units, at most count, hold whole
+// characters: a character written with two stays whole or goes.
+int wholeCharacters(const QString &text, int count)
+{
+    if (count >= text.size())
+        return text.size();
+    return text.at(count - 1).isHighSurrogate() ? count - 1 : count;
+}
+
 // Characters that XML text cannot carry as they are: control characters
 // (a carriage return would come back as a line feed) and non-characters.
 bool needsEncoding(const QString &text)
@@ -272,14 +281,13 @@ bool SContext::limitName(QString &name) const
     if (name.size() <= MAX_NAME_LENGTH)
         return false;
     const int length = name.size();
-    // A character written with two code units stays whole.
-    name.truncate(name.at(MAX_NAME_LENGTH - 1).isHighSurrogate() ? MAX_NAME_LENGTH - 1 : MAX_NAME_LENGTH);
+    name.truncate(wholeCharacters(name, MAX_NAME_LENGTH));
     QString warning =
         QCoreApplication::translate("SContext", "A name of %1 characters was cut to its first %2: "
                                                 "\"%3...\"")
             .arg(length)
             .arg(name.size())
-            .arg(name.left(40).simplified());
+            .arg(name.left(wholeCharacters(name, 40)).simplified());
     if (!mSource.isEmpty())
         warning = mSource + QStringLiteral(": ") + warning;
     SReadWarnings::report(warning);
