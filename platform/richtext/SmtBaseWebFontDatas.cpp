@@ -5,5 +5,5 @@
 void SmtBaseWebFontDatas::sync()
 {
     Serializable::sync();
-    context().sync(QStringLiteral("name"), mName);
+    context().syncName(QStringLiteral("name"), mName);
 }

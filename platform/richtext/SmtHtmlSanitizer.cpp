@@ -602,15 +602,30 @@ private:
     }
 
     // A block starts where a browser would close what cannot hold it: an
-    // open paragraph, the open item of the same list, a heading just opened.
+    // open paragraph, the open item of the same list, a heading it would
+    // be written straight into. The rules look at the elements written
+    // only (a link left out is no parent), as a second pass over the
+    // output sees them: the output holds no nesting that they would change,
+    // so that cleaning it again gives it back as it is.
     void closeBeforeBlock(int element)
     {
         if (mOpenCount[PARAGRAPH] > 0)
             closeThrough(PARAGRAPH);
         if (element == ITEM && !mLists.isEmpty() && mLists.last() == ITEM)
             closeThrough(ITEM);
-        if (isHeading(element) && !mOpen.isEmpty() && isHeading(mOpen.last().element))
-            close();
+        const int parent = innermostWritten();
+        if (isHeading(element) && isHeading(parent))
+            closeThrough(parent);
+    }
+
+    // The innermost open element that is written; -1 when none is.
+    int innermostWritten() const
+    {
+        for (int i = mOpen.size() - 1; i >= 0; --i) {
+            if (mOpen.at(i).written)
+                return mOpen.at(i).element;
+        }
+        return -1;
     }
 
     const bool mClassic;

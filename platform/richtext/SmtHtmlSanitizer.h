@@ -11,8 +11,10 @@
 // (below). Every other element is dropped with its tags, its text kept,
 // except those whose content is no text of the page (script, style, head,
 // title, form fields, embedded documents...), which go with their content.
-// Text is written escaped; unclosed elements are closed. One pass over the
-// fragment: its time grows with its length only.
+// Text is written escaped; unclosed elements are closed, and elements that
+// a browser would not nest are not written nested, so that cleaning a clean
+// fragment changes nothing. One pass over the fragment: its time grows with
+// its length only.
 class SmtHtmlSanitizer
 {
 public:

@@ -38,6 +38,15 @@ void SmtMultiLangTextItem::setPlainText(const QString &lang, const QString &text
     mTexts[lang].setPlainText(text);
 }
 
+void SmtMultiLangTextItem::limitToNameLength(const SContext &context)
+{
+    for (SmtTextTranslatableItem &text : mTexts) {
+        QString name = text.toPlainText();
+        if (context.limitName(name))
+            text.setPlainText(name);
+    }
+}
+
 void SmtMultiLangTextItem::sync()
 {
     Serializable::sync();

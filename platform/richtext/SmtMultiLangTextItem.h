@@ -38,6 +38,11 @@ public:
     // The record of a language; null when missing.
     const SmtTextTranslatableItem *find(const QString &lang) const;
 
+    // For a text that is a one-line name (a menu entry's label, a page's
+    // name), read by the context: cuts each language's text as
+    // SContext::limitName cuts a name.
+    void limitToNameLength(const SContext &context);
+
     void sync() override;
 
 private:

@@ -29,7 +29,7 @@ void SmtStyleText::sync()
 {
     Serializable::sync();
     SContext &c = context();
-    c.sync(QStringLiteral("label"), mLabel);
+    c.syncName(QStringLiteral("label"), mLabel);
     c.sync(QStringLiteral("font_family"), mFontFamily);
     c.sync(QStringLiteral("font_size"), mFontSize);
     c.sync(QStringLiteral("bold"), mBold);

@@ -1,7 +1,9 @@
 #include "SContext.h"
 
+#include "SReadWarnings.h"
 #include "Serializable.h"
 
+#include <QCoreApplication>
 #include <QVarLengthArray>
 
 #include <charconv>
@@ -47,7 +49,6 @@ private:
     bool mStarted = false;
 };
 
-
 namespace {
 
 const QString kBase64 = QStringLiteral("base64");
@@ -55,6 +56,15 @@ const QString kEnc = QStringLiteral("enc");
 const QString kItem = QStringLiteral("ITEM");
 const QChar kSeparator = QLatin1Char(';');
 const int MAX_TEXT_FORM_DEPTH = 32;
+
+// How many of the text's first code units, at most count, hold whole
+// characters: a character written with two stays whole or goes.
+int wholeCharacters(const QString &text, int count)
+{
+    if (count >= text.size())
+        return text.size();
+    return text.at(count - 1).isHighSurrogate() ? count - 1 : count;
+}
 
 // Characters that XML text cannot carry as they are: control characters
 // (a carriage return would come back as a line feed) and non-characters.
@@ -119,7 +129,9 @@ void logBadValue(const QString &key, const QStringRef &text)
 
 SContext::SContext(SXmlSink *sink) : mMode(WriteMode), mSink(sink) {}
 
-SContext::SContext(SXmlElement *current) : mMode(ReadMode), mCurrent(current) {}
+SContext::SContext(SXmlElement *current, const QString &source)
+    : mMode(ReadMode), mCurrent(current), mSource(source)
+{}
 
 SContext::SContext() : mMode(VisitMode) {}
 
@@ -252,6 +264,34 @@ void SContext::sync(const QString &key, QString &value)
         writeScalar(key, value);
     else if (mMode == ReadMode)
         readScalar(key, &value);
+}
+
+void SContext::syncName(const QString &key, QString &value)
+{
+    if (mMode == ReadMode) {
+        if (readScalar(key, &value))
+            limitName(value);
+        return;
+    }
+    sync(key, value);
+}
+
+bool SContext::limitName(QString &name) const
+{
+    if (name.size() <= MAX_NAME_LENGTH)
+        return false;
+    const int length = name.size();
+    name.truncate(wholeCharacters(name, MAX_NAME_LENGTH));
+    QString warning =
+        QCoreApplication::translate("SContext", "A name of %1 characters was cut to its first %2: "
+                                                "\"%3...\"")
+            .arg(length)
+            .arg(name.size())
+            .arg(name.left(wholeCharacters(name, 40)).simplified());
+    if (!mSource.isEmpty())
+        warning = mSource + QStringLiteral(": ") + warning;
+    SReadWarnings::report(warning);
+    return true;
 }
 
 void SContext::sync(const QString &key, QByteArray &value)

@@ -32,8 +32,9 @@ public:
 
     // A writing context sending elements to the sink.
     explicit SContext(SXmlSink *sink);
-    // A reading context whose current element is the given one.
-    explicit SContext(SXmlElement *current);
+    // A reading context whose current element is the given one; the source
+    // (the file read, when there is one) names it in the read's warnings.
+    explicit SContext(SXmlElement *current, const QString &source = QString());
     virtual ~SContext();
     SContext(const SContext &) = delete;
     SContext &operator=(const SContext &) = delete;
@@ -59,6 +60,17 @@ public:
     void sync(const QString &key, QSize &value);
     void sync(const QString &key, QList<int> &value);
     void sync(const QString &key, QList<QString> &value);
+
+    // The longest name (MAX_NAME_LENGTH characters) a name read from a file
+    // keeps: more than anyone types, far less than what freezes a list
+    // that shows the name.
+    static const int MAX_NAME_LENGTH = 1000;
+    // A one-line name (the label of a page, a folder, a style...): synced as
+    // a string; reading cuts a longer one as limitName does.
+    void syncName(const QString &key, QString &value);
+    // Cuts a name read from a file to MAX_NAME_LENGTH characters, with a
+    // warning (SReadWarnings) naming the source; false when it was short enough.
+    bool limitName(QString &name) const;
 
     // A nested object; with an empty key its members go into the current element.
     void sync(const QString &key, Serializable &object);
@@ -118,6 +130,7 @@ private:
     int mMode;
     SXmlSink *mSink = nullptr;
     SXmlElement *mCurrent = nullptr;
+    QString mSource;
     // Whether attributes may still be added to the element being written.
     bool mAttributesOpen = false;
 };

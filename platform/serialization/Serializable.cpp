@@ -179,9 +179,9 @@ SContext &Serializable::context() const
     return *mContext;
 }
 
-void Serializable::readRoot(SXmlElement *root)
+void Serializable::readRoot(SXmlElement *root, const QString &source)
 {
-    SContext reader(root);
+    SContext reader(root, source);
     reader.sync(QString(), *this);
 }
 
@@ -211,7 +211,7 @@ bool Serializable::read(const QString &path, QString *error)
         LOG_RECORD(LogRecord::Failure) << parseError;
         return false;
     }
-    readRoot(document.root());
+    readRoot(document.root(), path);
     mFilepath = path;
     return true;
 }

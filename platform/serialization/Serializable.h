@@ -34,7 +34,8 @@ struct SXmlElement;
 //   An ITEM whose class cannot be created (unknown id, no id, a class the
 //   list cannot hold) is kept as it was read and written back at its place.
 // Reading a member absent from the file leaves it as it is; a container
-// absent from the file reads as empty. A document whose elements nest
+// absent from the file reads as empty; a name (SContext::syncName) longer
+// than a name can be is cut, with a warning (SReadWarnings). A document whose elements nest
 // deeper than SXmlDocument::MAX_DEPTH is refused.
 //
 // Each class declares S_OBJECT(ClassName) and lists its members in sync(),
@@ -123,7 +124,8 @@ private:
 
     // Runs sync() against the context, then restores the previous one.
     void runSync(SContext *context);
-    void readRoot(SXmlElement *root);
+    // Reads the object from the document's root; the source names the file read, if any.
+    void readRoot(SXmlElement *root, const QString &source = QString());
     void writeRoot(SContext &context, const QString &rootName);
 
     QString mUid;

@@ -11,6 +11,6 @@ void EditorTextFont::sync()
     Serializable::sync();
     SContext &c = context();
     c.sync(QStringLiteral("type"), mType);
-    c.sync(QStringLiteral("name"), mName);
+    c.syncName(QStringLiteral("name"), mName);
     c.sync(QStringLiteral("variants"), mVariants);
 }

@@ -47,7 +47,7 @@ void DataMagneticGuide::sync()
 {
     DataSerializableItem::sync();
     SContext &c = context();
-    c.sync(QStringLiteral("guide_label"), mGuideLabel);
+    c.syncName(QStringLiteral("guide_label"), mGuideLabel);
     c.sync(QStringLiteral("orientation"), mOrientation);
     c.sync(QStringLiteral("guide_position"), mGuidePosition);
     c.sync(QStringLiteral("guide_screen"), mGuideScreen);

@@ -8,5 +8,5 @@ void DataMultiLingualPage::sync()
     SContext &c = context();
     c.sync(QStringLiteral("title"), mTitle);
     c.sync(QStringLiteral("description"), mDescription);
-    c.sync(QStringLiteral("custom_name"), mCustomName);
+    c.syncName(QStringLiteral("custom_name"), mCustomName);
 }

@@ -6,6 +6,6 @@ void EditorDataPageInfos::sync()
 {
     Serializable::sync();
     SContext &c = context();
-    c.sync(QStringLiteral("label"), mLabel);
+    c.syncName(QStringLiteral("label"), mLabel);
     c.sync(QStringLiteral("color_code"), mColorCode);
 }

@@ -116,7 +116,7 @@ void PagePropertiesDatas::sync()
 {
     BasePagePropertiesDatas::sync();
     SContext &c = context();
-    c.sync(QStringLiteral("custom_page_name"), mCustomPageName);
+    c.syncName(QStringLiteral("custom_page_name"), mCustomPageName);
     c.sync(QStringLiteral("b_custom_page_name_lang_dependant"), mCustomPageNameLangDependant);
     c.sync(QStringLiteral("template_uuids"), mTemplateUuids);
     c.sync(QStringLiteral("page_extension"), mPageExtension);
@@ -132,6 +132,8 @@ void PagePropertiesDatas::sync()
     c.sync(QStringLiteral("txt_MetaTitle"), mTxtMetaTitle);
     c.sync(QStringLiteral("txt_MetaDescription"), mTxtMetaDescription);
     c.sync(QStringLiteral("txt_CustomName"), mTxtCustomName);
+    if (c.isReading())
+        mTxtCustomName.limitToNameLength(c);
     c.sync(QStringLiteral("keywords_lang"), mKeywordsLang);
     c.sync(QStringLiteral("keywords_nolang"), mKeywordsNoLang);
 }

@@ -6,6 +6,6 @@ void ComponentStyleContainer::sync()
 {
     Serializable::sync();
     SContext &c = context();
-    c.sync(QStringLiteral("label"), mLabel);
+    c.syncName(QStringLiteral("label"), mLabel);
     c.sync(QStringLiteral("xml_datas"), mXmlDatas);
 }

@@ -2,6 +2,7 @@
 
 #include "ApplicationUtils.h"
 #include "ComponentItems/ClassicComponents/Text/ProjectTextFonts.h"
+#include "ComponentItems/Forms/PastedFormIdentifiers.h"
 #include "ComponentItems/ImageCollection/ReferentielImageCollectionHandler.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageTemplateData.h"
@@ -11,11 +12,13 @@
 #include "Project/PageTemplate.h"
 #include "Project/ProjectCache.h"
 #include "Project/ProjectData.h"
+#include "Project/SExplorerProjectRefresher.h"
 #include "Project/SExplorerSmtText.h"
 #include "Registry/GlobalConstants.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
+#include "SReadWarnings.h"
 #include "StringUtils.h"
 #include "ThreadWorker.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
@@ -78,6 +81,9 @@ ProjectLangSettings &Project::langSettings()
 
 bool Project::load(QString *error, ThreadWorker *worker)
 {
+    // What reading changed in the files (names cut to length) is told with
+    // the load's other warnings.
+    SReadWarnings readWarnings;
     QString reason;
     if (!FileUtils::checkInsideFolder(projectFilePath(), mFolderPath, &reason) ||
         !mData->readForcingCreation(projectFilePath(), &reason)) {
@@ -88,6 +94,7 @@ bool Project::load(QString *error, ThreadWorker *worker)
     mLoadedVersion = mData->usageInformation().version();
     removeInterruptedWrites();
     loadPages(worker);
+    mReadWarnings = readWarnings.warnings();
     ProjectTextFonts::initDefaultEditorFonts();
     const bool homeRepaired = repairHomePage();
     const bool mastersRepaired = repairMasterTemplates();
@@ -294,6 +301,10 @@ QString Project::loadWarnings() const
                      .arg(projectFilePath());
         lines += languages;
     }
+    if (!mReadWarnings.isEmpty()) {
+        lines << tr("The project's files were read with these changes, which their next save writes:");
+        lines += mReadWarnings;
+    }
     if (!mRepairSaveError.isEmpty())
         lines << tr("The repaired project could not be saved:") << mRepairSaveError;
     return lines.join(QLatin1Char('\n'));
@@ -371,10 +382,15 @@ BasePage *Project::insertPageFromXml(const QString &xml, const QString &uid)
     if (!document)
         return nullptr;
     document->renewRecursiveUID();
-    // The texts of the new document must not share identifiers with those
-    // of the document it was copied from.
+    // A copy shares nothing with the document it was copied from: not the
+    // identifiers of its texts, not the update uids under which the
+    // publication recorded the original's files (the copy would be taken as
+    // published already), not the scripts its forms post to.
     SExplorerSmtText texts;
     document->explore(&texts);
+    SExplorerProjectRefresher generated;
+    document->explore(&generated);
+    PastedFormIdentifiers::rebindCopiedPage(*document);
     if (!uid.isEmpty())
         document->forceUID(uid);
     const QString key = document->getUID();

@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -58,7 +59,8 @@ public:
     // cannot be read are left out and remembered (unreadFiles), and so are
     // language entries with unsafe codes: while there are such entries the
     // repairs are not saved, so that the user hears of them (loadWarnings)
-    // before the file loses them.
+    // before the file loses them. Names longer than a name can be are cut
+    // (SContext::syncName), and loadWarnings names them too.
     bool load(QString *error = nullptr, ThreadWorker *worker = nullptr);
     // Whether the project document can be read, without reading it into the
     // project (true when there is none yet).
@@ -95,9 +97,9 @@ public:
     QString loadWarnings() const;
 
     // Creates a page or template from the XML text of its document, with fresh
-    // uids (the given uid for the document when not empty), writes its file
-    // and returns its live object; null when the text is not such a document
-    // or the uid is taken.
+    // uids (the given uid for the document when not empty), text identifiers,
+    // update uids and form names, writes its file and returns its live
+    // object; null when the text is not such a document or the uid is taken.
     BasePage *insertPageFromXml(const QString &xml, const QString &uid = QString());
     // Removes the page, its file and (later) its live object.
     bool removePage(const QString &uid);
@@ -208,6 +210,8 @@ private:
     bool mLoaded = false;
     bool mModified = false;
     QMap<QString, QString> mUnreadFiles;
+    // What reading changed in the files at load (SReadWarnings).
+    QStringList mReadWarnings;
     QString mRepairSaveError;
     QString mLoadedVersion;
 };

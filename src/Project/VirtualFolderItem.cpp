@@ -73,7 +73,7 @@ void VirtualFolderItem::sync()
     Serializable::sync();
     SContext &c = context();
     c.sync(QStringLiteral("folder_id"), mFolderId);
-    c.sync(QStringLiteral("label"), mLabel);
+    c.syncName(QStringLiteral("label"), mLabel);
     c.sync(QStringLiteral("pages"), mPages);
     c.sync(QStringLiteral("folders"), mFolders);
 }

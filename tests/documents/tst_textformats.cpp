@@ -68,6 +68,8 @@ private slots:
     void insertFormat();
     void extractFormat_data();
     void extractFormat();
+    void malformedAttributesAreReadAsABrowserReadsThem_data();
+    void malformedAttributesAreReadAsABrowserReadsThem();
     void spansOnOneLine_data();
     void spansOnOneLine();
     void insertThenExtractKeepsProperties();
@@ -334,6 +336,26 @@ void TestTextFormats::insertFormat_data()
     QTest::newRow("a span after a broken tag")
         << "<span\n<span class=\"zqis-one\">a</span>"
         << "<span\n<span class=\"\" style=\"font-weight:700;font-size:20px;\">a</span>" << 0;
+    QTest::newRow("a class written inside the style's value is no class")
+        << "<span style=\"color: red; class=\"zqis-one\">a</span>"
+        << "<span style=\"color: red; class=\"zqis-one\">a</span>" << 0;
+    QTest::newRow("the class after another attribute's value that looks like one")
+        << "<span title='class=\"zqis-gone\"' class=\"zqis-one\">a</span>"
+        << "<span title='class=\"zqis-gone\"' class=\"\" style=\"font-weight:700;font-size:20px;\">a</span>"
+        << 0;
+    QTest::newRow("blanks around the equals sign")
+        << "<span class = \"zqis-one\">a</span>"
+        << "<span class=\"\" style=\"font-weight:700;font-size:20px;\">a</span>" << 0;
+    QTest::newRow("the first class attribute counts, written otherwise it is left alone")
+        << "<span class='zqis-one' class=\"zqis-two\">a</span>"
+        << "<span class='zqis-one' class=\"zqis-two\">a</span>" << 0;
+    QTest::newRow("a class without quotes is left alone") << "<span class=zqis-one>a</span>"
+                                                          << "<span class=zqis-one>a</span>" << 0;
+    QTest::newRow("a quote left open ends the attributes")
+        << "<span title=\"x class=\"zqis-one\">a</span>"
+        << "<span title=\"x class=\"zqis-one\">a</span>" << 0;
+    QTest::newRow("a tag whose name only starts with span") << "<spanner class=\"zqis-one\">a</spanner>"
+                                                            << "<spanner class=\"zqis-one\">a</spanner>" << 0;
 }
 
 void TestTextFormats::insertFormat()
@@ -386,6 +408,45 @@ void TestTextFormats::extractFormat()
     }
     if (!otherClass.isEmpty())
         QCOMPARE(names.last(), otherClass);
+}
+
+void TestTextFormats::malformedAttributesAreReadAsABrowserReadsThem_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<FormatTextProperties>("properties");
+    // FRESH stands for the fresh class the span gets.
+    QTest::newRow("a class written inside the style's value is part of the style")
+        << "<span style=\"font-size: 18px; class=\"zqStyle-x\">a</span>"
+        << "<span class=\"FRESH\"zqStyle-x\">a</span>" << props({{SIZE, 18}});
+    QTest::newRow("a style written inside another attribute's value is no style")
+        << "<span title='style=\"font-size: 9px\"' class=\"zqStyle-x\">a</span>"
+        << "<span class=\"zqStyle-x\" title='style=\"font-size: 9px\"'>a</span>" << FormatTextProperties();
+    QTest::newRow("a style written inside the class's value is no style")
+        << "<span class=\"zqis-k style=\"font-size: 18px\">a</span>"
+        << "<span class=\"FRESH style=\"font-size: 18px\">a</span>" << FormatTextProperties();
+    QTest::newRow("the style before the class, blanks around the equals signs")
+        << "<span style = \"font-size: 18px\" id=k class= \"zqis-k zqStyle-x\">a</span>"
+        << "<span class=\"FRESH zqStyle-x\" id=k>a</span>" << props({{SIZE, 18}});
+}
+
+// What a browser reads as one attribute's value is never taken for another
+// attribute: no attribute is cut out of another.
+void TestTextFormats::malformedAttributesAreReadAsABrowserReadsThem()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, expected);
+    QFETCH(FormatTextProperties, properties);
+    TextFormat format;
+    format.screensOf(TextFormatClass(QStringLiteral("zqis-k"))).properties(S1024) = props({{SIZE, 20}});
+    // The bad declarations are logged.
+    LogCapture log;
+    TextFormatHelper::extractFormat(format, S1024, html);
+    QCOMPARE(format.classes().size(), properties.isEmpty() ? 0 : 1);
+    if (!properties.isEmpty())
+        QCOMPARE(format.value(format.classes().first()).value(S1024), properties);
+    static const QRegularExpression freshName(QStringLiteral("zqis-[^\" ]{2,}"));
+    QCOMPARE(html.replace(freshName, QStringLiteral("FRESH")), expected);
 }
 
 void TestTextFormats::spansOnOneLine_data()

@@ -1,14 +1,17 @@
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/Scene.h"
 #include "EditorTestMain.h"
+#include "FileUtils.h"
 #include "GeneralGui/AssociationLayerWidget.h"
 #include "GeneralGui/PageTreeWidgetItem.h"
 #include "GeneralGui/StylizedHeaderView.h"
 #include "GeneralGui/TemplateSelectorMenu.h"
 #include "Label.h"
 #include "LocalisationTools.h"
+#include "MainToolBarAndMenu/QuorMainToolbar.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "PageTreesFixture.h"
+#include "Project/ProjectData.h"
 #include "ScriptedMessageBoxes.h"
 #include "SignalRecorder.h"
 #include "TestComponent.h"
@@ -16,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDirIterator>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -828,6 +832,54 @@ private slots:
         QVERIFY(disk.read(pagePath));
         QCOMPARE(disk.templateUuids().contains(panel.page("Header")->uid()), !layer.isEmpty());
         QCOMPARE(panel.item("About")->data(0, TOP_COLOR).value<QColor>().isValid(), !layer.isEmpty());
+    }
+
+    // A page pasted or duplicated through the tree's commands is published
+    // at the next run from the tool bar, in every language, beside its
+    // original (saved before: renamed).
+    void copiedPagesArePublishedInEveryLanguage()
+    {
+        QTemporaryDir site;
+        QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), site.path()));
+        OpenedPanel panel(projectFolder(site));
+        QVERIFY2(panel.opened, qPrintable(panel.error));
+        QTemporaryDir local;
+        ProjectPublicationSettings &publication = panel.project->projectData().publicationSettings();
+        publication.setTypePublication(2);
+        publication.localSettings().setLocalFolder(local.path());
+        auto *toolbar = panel.window.findChild<QuorMainToolbar *>();
+        QVERIFY(toolbar);
+        BasePage *about = panel.page(QStringLiteral("About"));
+        panel.pages->setCurrentItem(panel.item(QStringLiteral("About")));
+        QCOMPARE(ManagerCurrentPage::instance()->currentPage(), about);
+        typeName(panel.pages, QStringLiteral("About us"));
+        QTRY_COMPARE(about->pageData()->label(), QStringLiteral("About us"));
+        panel.pages->copyAction()->trigger();
+        panel.pages->pasteAction()->trigger();
+        panel.pages->setCurrentItem(panel.item(QStringLiteral("About us")));
+        panel.pages->duplicateAction()->trigger();
+        // The run's notice, where no notification area shows it.
+        ScriptedMessageBoxes boxes;
+        toolbar->publishSite();
+
+        // A page's file in a language is named after its uid, in the language's folder.
+        QStringList languages = panel.project->langSettings().activeLanguageCodes();
+        languages.sort();
+        QCOMPARE(languages.size(), 2);
+        const QString folder = panel.project->generationFolderPath(Project::GENERATION_LOCAL);
+        for (const QString &label : {QStringLiteral("About us"), QStringLiteral("Copy of About us"),
+                                     QStringLiteral("Copy of About us (1)")}) {
+            const BasePage *page = panel.page(label);
+            QVERIFY2(page, qPrintable(label));
+            QStringList published;
+            for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+                const QFileInfo file(it.next());
+                if (file.fileName().contains(page->uid()) && file.suffix() == QLatin1String("html"))
+                    published << file.dir().dirName();
+            }
+            published.sort();
+            QVERIFY2(published == languages, qPrintable(label + ": " + published.join(' ')));
+        }
     }
 
     void firstPageOnLoad_data()

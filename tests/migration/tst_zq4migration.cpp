@@ -58,6 +58,7 @@ private slots:
     void refusedProjectFileStopsTheRun();
     void unknownTemplateGivesOneEmptyUid();
     void unsafeLanguageIsRefusedWithAWarning();
+    void aLongPageNameIsCutWithAWarning();
 };
 
 void TestZq4Migration::migratesTheSite()
@@ -306,6 +307,29 @@ void TestZq4Migration::unsafeLanguageIsRefusedWithAWarning()
     std::unique_ptr<Project> migrated = loadProject(destination());
     QVERIFY(migrated);
     QCOMPARE(migrated->langSettings().activeLanguageCodes(), (QStringList{"en", "fr"}));
+}
+
+// A page name read from the old site is cut to a length a user could type,
+// and the run's warnings say so.
+void TestZq4Migration::aLongPageNameIsCutWithAWarning()
+{
+    copySite(site());
+    const QString name = "About " + QString(200000, QLatin1Char('x'));
+    const QString folders = site() + "web_pages/$virtual_dir_vdir_pages.xml";
+    QByteArray listing = fileContent(folders);
+    listing.replace("<v_name val=\"About us\"/>", "<v_name val=\"" + name.toUtf8() + "\"/>");
+    QVERIFY(writeFile(folders, listing));
+
+    const QVariantMap result = migrate(site());
+    QVERIFY2(result.value("success").toBool(), qPrintable(result.value("error_message").toString()));
+    const QString warnings = result.value("warnings").toStringList().join("\n");
+    QVERIFY2(
+        warnings.contains(
+            QStringLiteral("about.wpml: A name of %1 characters was cut to its first 1000").arg(name.size())),
+        qPrintable(warnings.left(2000)));
+    std::unique_ptr<Project> project = loadProject(destination());
+    QVERIFY(project);
+    QVERIFY(pageLabelled(*project, name.left(1000)));
 }
 
 APP_TEST_MAIN(TestZq4Migration)

@@ -8,6 +8,10 @@
 #include "TestMain.h"
 #include "WebFont_GFont_Datas.h"
 
+#include <QRandomGenerator>
+
+#include <array>
+
 // The rich-text framework: the allow-listed writer, the stored form of a
 // text and what the HTML generation writes.
 class TestRichText : public QObject
@@ -23,6 +27,9 @@ private slots:
     void plainTextOfTheCleanFragment();
     void classicTextMarkup_data();
     void classicTextMarkup();
+    void cleanFragmentStaysAsItIs_data();
+    void cleanFragmentStaysAsItIs();
+    void cleanFragmentStaysAsItIsForAnyFragment();
     void linksAskTheCallback();
     void storedTextReadsBack();
     void bodyHasOneElementPerBlock();
@@ -69,6 +76,8 @@ void TestRichText::allowList_data()
         << QStringLiteral("<h2>t</h2><ol><li>1</li></ol><u>u</u><s>s</s><em>e</em>")
         << QStringLiteral("<h2>t</h2><ol><li>1</li></ol><u>u</u><s>s</s><em>e</em>");
     QTest::newRow("a lone angle bracket is text") << QStringLiteral("1 < 2") << QStringLiteral("1 &lt; 2");
+    QTest::newRow("a heading never lands in a heading through a link left out")
+        << QStringLiteral("<h2><a><h2") << QStringLiteral("<h2></h2><h2></h2>");
 }
 
 void TestRichText::allowList()
@@ -194,6 +203,153 @@ void TestRichText::classicTextMarkup()
     const SmtHtmlSanitizer sanitizer(SmtHtmlSanitizer::Markup::ClassicText);
     QCOMPARE(sanitizer.clean(html), clean);
     QCOMPARE(sanitizer.clean(clean), clean);
+}
+
+namespace {
+
+const std::array<SmtHtmlSanitizer::Markup, 2> MARKUPS = {SmtHtmlSanitizer::Markup::SmartText,
+                                                         SmtHtmlSanitizer::Markup::ClassicText};
+
+QString markupName(SmtHtmlSanitizer::Markup markup)
+{
+    return markup == SmtHtmlSanitizer::Markup::SmartText ? QStringLiteral("smart text")
+                                                         : QStringLiteral("classic text");
+}
+
+// Cleans the fragment twice; false, with what the passes gave, when the
+// second changed the first's output or what it reads as.
+bool cleansToAFixedPoint(const SmtHtmlSanitizer &sanitizer, const QString &html, QString *failure)
+{
+    const QString once = sanitizer.clean(html);
+    const QString twice = sanitizer.clean(once);
+    if (twice == once && sanitizer.plainText(once) == sanitizer.plainText(html))
+        return true;
+    *failure = QStringLiteral("fragment: %1\nonce:     %2\ntwice:    %3").arg(html, once, twice);
+    return false;
+}
+
+// What hostile and broken fragments are made of: every kept element in
+// every state (opened, closed, self-closing, unfinished), links that are
+// left out, dropped elements, references, quotes and lone brackets.
+const QStringList FRAGMENT_PIECES = {
+    QStringLiteral("<p>"),
+    QStringLiteral("</p>"),
+    QStringLiteral("<p/>"),
+    QStringLiteral("<p style=\"text-align: center; color: red\">"),
+    QStringLiteral("<h1 class='zqStyle-a'>"),
+    QStringLiteral("<h2>"),
+    QStringLiteral("</h2>"),
+    QStringLiteral("<h3"),
+    QStringLiteral("<h4/>"),
+    QStringLiteral("<ul>"),
+    QStringLiteral("</ul>"),
+    QStringLiteral("<ol>"),
+    QStringLiteral("</ol>"),
+    QStringLiteral("<li>"),
+    QStringLiteral("</li>"),
+    QStringLiteral("<li/>"),
+    QStringLiteral("<a>"),
+    QStringLiteral("</a>"),
+    QStringLiteral("<a data-link=\"1\">"),
+    QStringLiteral("<a data-link=x>"),
+    QStringLiteral("<a href=\"QUJD\">"),
+    QStringLiteral("<a href=\"javascript:x\"/>"),
+    QStringLiteral("<span class=\"zqis-1 other 1bad\" style=\"font-size:2px; margin: 1px; class=\"x\">"),
+    QStringLiteral("</span>"),
+    QStringLiteral("<strong>"),
+    QStringLiteral("</strong>"),
+    QStringLiteral("<em>"),
+    QStringLiteral("<u>"),
+    QStringLiteral("</s>"),
+    QStringLiteral("<b>"),
+    QStringLiteral("</b>"),
+    QStringLiteral("<i>"),
+    QStringLiteral("<br>"),
+    QStringLiteral("</br>"),
+    QStringLiteral("<div>"),
+    QStringLiteral("</div>"),
+    QStringLiteral("<script>"),
+    QStringLiteral("</script>"),
+    QStringLiteral("<textarea>"),
+    QStringLiteral("<!--"),
+    QStringLiteral("-->"),
+    QStringLiteral("<!x>"),
+    QStringLiteral("<?x>"),
+    QStringLiteral("<"),
+    QStringLiteral(">"),
+    QStringLiteral("</"),
+    QStringLiteral("&"),
+    QStringLiteral("&amp;"),
+    QStringLiteral("&lt;p&gt;"),
+    QStringLiteral("&#0;"),
+    QStringLiteral("&nbsp;"),
+    QStringLiteral("\u00a0"),
+    QStringLiteral("\""),
+    QStringLiteral("'"),
+    QStringLiteral("="),
+    QStringLiteral("/"),
+    QStringLiteral(" "),
+    QStringLiteral("\n"),
+    QStringLiteral("x")};
+
+} // namespace
+
+void TestRichText::cleanFragmentStaysAsItIs_data()
+{
+    QTest::addColumn<int>("markup");
+    QTest::addColumn<QString>("html");
+    const QList<QPair<QString, QString>> fragments = {
+        {QStringLiteral("a heading opened in a left-out link in a heading"), QStringLiteral("<h2><a><h2")},
+        {QStringLiteral("headings through links and inline elements"),
+         QStringLiteral("<h1><a href=\"javascript:x\"><h2>a</a><strong><h3>b<a><h4>c")},
+        {QStringLiteral("a paragraph in a left-out link in a paragraph"), QStringLiteral("<p>a<a><p>b</a>c")},
+        {QStringLiteral("an item in a left-out link in an item"),
+         QStringLiteral("<ul><li>a<a><li>b<ol><a><li>c</ul>d")},
+        {QStringLiteral("blocks in a paragraph"), QStringLiteral("<p><span><h2>a<p><ul><li>b")},
+        {QStringLiteral("self-closing blocks in left-out links"),
+         QStringLiteral("<h2/><a><h2/><a/><li/><p/>")},
+        {QStringLiteral("end tags across left-out links"),
+         QStringLiteral("<a><strong>a</a>b</strong><a data-link=\"2\"><a>c</a>d</a>")},
+        {QStringLiteral("a style attribute holding another attribute"),
+         QStringLiteral("<span style=\"font-size: 3px; class=\"zqis-1\">a</span>")},
+        {QStringLiteral("unfinished tags and references"),
+         QStringLiteral("<h2 class=\"zqis-a\"&amp;lt;<p &#60;h2&#62;<a data-link=\"1")},
+        {QStringLiteral("dropped content across blocks"), QStringLiteral("<h2><script><h2></script><h2>x")}};
+    for (const auto &fragment : fragments) {
+        for (const SmtHtmlSanitizer::Markup markup : MARKUPS)
+            QTest::addRow("%s, %s", qPrintable(fragment.first), qPrintable(markupName(markup)))
+                << int(markup) << fragment.second;
+    }
+}
+
+// The output of the allow-list is clean: a second pass over it (a text
+// stored, read back and cleaned again) changes nothing.
+void TestRichText::cleanFragmentStaysAsItIs()
+{
+    QFETCH(int, markup);
+    QFETCH(QString, html);
+    QString failure;
+    QVERIFY2(
+        cleansToAFixedPoint(SmtHtmlSanitizer(static_cast<SmtHtmlSanitizer::Markup>(markup)), html, &failure),
+        qPrintable(failure));
+}
+
+// The same over fragments made at random from the pieces of hostile
+// markup, with a fixed seed so that every run tries the same ones.
+void TestRichText::cleanFragmentStaysAsItIsForAnyFragment()
+{
+    QRandomGenerator random(20240917);
+    for (const SmtHtmlSanitizer::Markup markup : MARKUPS) {
+        const SmtHtmlSanitizer sanitizer(markup);
+        for (int fragment = 0; fragment < 20000; ++fragment) {
+            QString html;
+            const int pieces = random.bounded(1, 24);
+            for (int piece = 0; piece < pieces; ++piece)
+                html += FRAGMENT_PIECES.at(random.bounded(FRAGMENT_PIECES.size()));
+            QString failure;
+            QVERIFY2(cleansToAFixedPoint(sanitizer, html, &failure), qPrintable(failure));
+        }
+    }
 }
 
 void TestRichText::linksAskTheCallback()

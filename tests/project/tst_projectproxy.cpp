@@ -1,12 +1,16 @@
+#include "ComponentItems/ClassicComponents/Text/TextComponentClasses/ProjectTextStyles.h"
+#include "ComponentItems/Menu/DataItemMenu.h"
 #include "CoreApplicationUtils.h"
 #include "EditorTestMain.h"
 #include "MainWindowTitleManager.h"
 #include "Project/AppSettings.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
+#include "Project/PageTemplate.h"
 #include "Project/ProjectLoadingJob.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"
+#include "Project/VirtualFolderItem.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 
@@ -66,7 +70,82 @@ QStringList screensAndLanguages()
     return state;
 }
 
+// Where a project's files hold a name.
+enum class NamePlace { PageLabel, TemplateLabel, FolderLabel, TextStyleLabel, MenuEntryLabel };
+
+// Writes a project into the folder with the name at the place; the path of
+// the file that holds it.
+QString writeNameAt(const QString &folder, NamePlace place, const QString &name)
+{
+    const QString projectFile = folder + "trvoproject.xml";
+    ProjectData document;
+    PageData page;
+    switch (place) {
+    case NamePlace::PageLabel:
+        page.setLabel(name);
+        break;
+    case NamePlace::TemplateLabel: {
+        PageTemplateData layer;
+        layer.setLabel(name);
+        QDir().mkpath(folder + "templates");
+        const QString path = folder + "templates/" + layer.getUID() + ".xml";
+        return layer.write(path) ? path : QString();
+    }
+    case NamePlace::FolderLabel:
+        document.virtualFolders().addFolder(name);
+        return document.write(projectFile) ? projectFile : QString();
+    case NamePlace::TextStyleLabel: {
+        FormatBlocStyle style;
+        style.setLabel(name);
+        document.textStyles().updateStyle(style);
+        return document.write(projectFile) ? projectFile : QString();
+    }
+    case NamePlace::MenuEntryLabel: {
+        auto *menu = new DataItemMenu;
+        DataItemMenuEntry entry;
+        entry.label().setPlainText("en", name);
+        menu->entries().append(entry);
+        page.items().append(menu);
+        break;
+    }
+    }
+    QDir().mkpath(folder + "pages");
+    const QString path = folder + "pages/" + page.getUID() + ".xml";
+    return page.write(path) ? path : QString();
+}
+
+// The names at the place in the open project.
+QStringList namesAt(Project *project, NamePlace place)
+{
+    QStringList names;
+    switch (place) {
+    case NamePlace::PageLabel:
+        return labelsOf(project->pages());
+    case NamePlace::TemplateLabel:
+        return labelsOf(project->templates());
+    case NamePlace::FolderLabel:
+        for (const VirtualFolderItem &folder : project->projectData().virtualFolders().folders())
+            names << folder.label();
+        return names;
+    case NamePlace::TextStyleLabel:
+        for (const FormatBlocStyle &style : project->textStyles().styles())
+            names << style.label();
+        return names;
+    case NamePlace::MenuEntryLabel:
+        for (const Page *page : project->pages()) {
+            for (DataSerializableItem *item : page->pageData()->items()) {
+                if (auto *menu = dynamic_cast<DataItemMenu *>(item))
+                    names << menu->entries().value(0).label().toPlainText("en");
+            }
+        }
+        return names;
+    }
+    return names;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(NamePlace)
 
 // Opening and closing projects through the proxy, and the loading job.
 class TestProjectProxy : public QObject
@@ -96,6 +175,8 @@ private slots:
     void unsafeLanguagesAreToldBeforeTheProjectIsWritten_data();
     void unsafeLanguagesAreToldBeforeTheProjectIsWritten();
     void loadingJobReportsTheFailedFile();
+    void longNamesAreCutWithAWarning_data();
+    void longNamesAreCutWithAWarning();
 
 private:
     // A folder of the test's temporary folder, which outlives the project
@@ -460,6 +541,56 @@ void TestProjectProxy::loadingJobReportsTheFailedFile()
     QVERIFY2(map.value("error_message").toString().contains(folder + "trvoproject.xml"),
              qPrintable(map.value("error_message").toString()));
     QCOMPARE(map.value("warning_message").toString(), QString());
+}
+
+void TestProjectProxy::longNamesAreCutWithAWarning_data()
+{
+    QTest::addColumn<NamePlace>("place");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kept");
+    // Far longer than anyone types.
+    const QString huge = "Name " + QString(2000000, QLatin1Char('x'));
+    QTest::newRow("a page label") << NamePlace::PageLabel << huge << 1000;
+    QTest::newRow("a template label") << NamePlace::TemplateLabel << huge << 1000;
+    QTest::newRow("a folder label") << NamePlace::FolderLabel << huge << 1000;
+    QTest::newRow("a text style label") << NamePlace::TextStyleLabel << huge << 1000;
+    QTest::newRow("a menu entry label") << NamePlace::MenuEntryLabel << huge << 1000;
+    QTest::newRow("a character of two code units is kept whole or not at all")
+        << NamePlace::PageLabel << QString(999, QLatin1Char('x')) + QStringLiteral("\U0001F600").repeated(10)
+        << 999;
+    // The longest name kept as it is.
+    QTest::newRow("a name as long as a name can be")
+        << NamePlace::PageLabel << QString(1000, QLatin1Char('y')) << 1000;
+}
+
+// A name read from a file is cut to a length that a user could type, and
+// the opening says so, naming the file.
+void TestProjectProxy::longNamesAreCutWithAWarning()
+{
+    QFETCH(NamePlace, place);
+    QFETCH(QString, name);
+    QFETCH(int, kept);
+    const QString folder = folderIn("Names");
+    const QString file = writeNameAt(folder, place, name);
+    QVERIFY(!file.isEmpty());
+
+    ScriptedMessageBoxes boxes;
+    QVERIFY(open(folder));
+
+    QVERIFY(namesAt(ProjectProxyGlobal::currentProject(), place).contains(name.left(kept)));
+    if (kept == name.size()) {
+        QCOMPARE(boxes.requests.size(), 0);
+        return;
+    }
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
+    const QString text = boxes.requests.first().text;
+    QVERIFY2(text.contains(QStringLiteral("%1: A name of %2 characters was cut to its first %3: \"%4")
+                               .arg(file)
+                               .arg(name.size())
+                               .arg(kept)
+                               .arg(name.left(20))),
+             qPrintable(text.left(2000)));
 }
 
 EDITOR_TEST_MAIN(TestProjectProxy)

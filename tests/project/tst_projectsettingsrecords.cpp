@@ -270,13 +270,17 @@ void TestProjectSettingsRecords::initFormLinksRenewsFormScripts()
         c->link.setType(LINK_URL);
     });
     QVERIFY(project->save());
+    // Inserted pages have update uids of their own.
+    const QString before = firstComponent(form)->sendForm()->formSyncInstance().uuidUpdate();
+    const QString dormant = firstComponent(url)->sendForm()->formSyncInstance().uuidUpdate();
+    QVERIFY(!before.isEmpty() && !dormant.isEmpty());
 
     ProjectCommands::initFormLinks(project.get());
     const QString renewed = firstComponent(form)->sendForm()->formSyncInstance().uuidUpdate();
-    QVERIFY(renewed != QLatin1String("form-before"));
+    QVERIFY(renewed != before);
     QVERIFY(!renewed.isEmpty());
     QCOMPARE(firstComponent(form)->picture.uuidUpdate(), QStringLiteral("picture-before"));
-    QCOMPARE(firstComponent(url)->sendForm()->formSyncInstance().uuidUpdate(), QStringLiteral("form-before"));
+    QCOMPARE(firstComponent(url)->sendForm()->formSyncInstance().uuidUpdate(), dormant);
     QVERIFY(fileContent(form->pageData()->getFilepath()).contains(renewed.toUtf8()));
 }
 

@@ -1,7 +1,10 @@
+#include "ComponentItems/Forms/DataItemForm.h"
+#include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
 #include "DragDrop/DragContainerObject.h"
 #include "DragDrop/MimeTypes.h"
 #include "EditorTestMain.h"
 #include "GeneralGui/BasePageTreeWidget.h"
+#include "HTMLUtils.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
@@ -176,6 +179,8 @@ private slots:
     void putCurrentPageAsHomePage();
     void duplicate_data();
     void duplicate();
+    void aCopyGetsItsOwnUpdateUidsAndForms_data();
+    void aCopyGetsItsOwnUpdateUidsAndForms();
     void pasteWithoutPages_data();
     void pasteWithoutPages();
     void pasteOfTheOtherTreesKindIsRefused_data();
@@ -451,6 +456,69 @@ void TestPageActionHandler::duplicate()
         QString::fromUtf8(QGuiApplication::clipboard()->mimeData()->data(MimeTypes::pages()))));
     QCOMPARE(held.count(), 1);
     QCOMPARE(held.first()->getUID(), original->uid());
+}
+
+void TestPageActionHandler::aCopyGetsItsOwnUpdateUidsAndForms_data()
+{
+    QTest::addColumn<bool>("duplicated");
+    QTest::newRow("duplicated") << true;
+    QTest::newRow("copied, then pasted") << false;
+}
+
+// The update uids under which the publication records what a page and its
+// forms generate, and the script a form posts to, are the copy's own: the
+// copy is published at the next run, and its form posts to its own script
+// with its own inputs.
+void TestPageActionHandler::aCopyGetsItsOwnUpdateUidsAndForms()
+{
+    QFETCH(bool, duplicated);
+
+    PanelFixture fixture;
+    BasePage *original = fixture.page(QStringLiteral("About"));
+    auto *form = new DataItemForm;
+    auto *input = new DataItemFormV2_LineEdit;
+    original->pageData()->items().append(form);
+    original->pageData()->items().append(input);
+    // Saved as the editor saves a page: the form is named after its uid.
+    QVERIFY(original->save());
+    input->setAssociatedFormUid(form->uuidSendButton());
+    QVERIFY(original->save());
+    ManagerCurrentPage::instance()->setCurrentPagePointer(original);
+    PageActionHandler handler;
+    handler.setTree(&fixture.pagesTree);
+    QSignalSpy created(fixture.project.get(), &Project::pageCreated);
+
+    if (duplicated) {
+        handler.duplicate();
+    } else {
+        handler.copy();
+        handler.paste();
+    }
+
+    QCOMPARE(created.count(), 1);
+    const auto *copy = created.first().first().value<BasePage *>();
+    // As the publication and the next session read it.
+    PageData written;
+    QVERIFY(written.read(copy->pageData()->getFilepath()));
+    const QString pageKey = written.syncInstance().uuidUpdate();
+    QVERIFY(!pageKey.isEmpty());
+    QVERIFY(pageKey != original->pageData()->syncInstance().uuidUpdate());
+    DataItemForm *copiedForm = nullptr;
+    DataItemFormV2Input *copiedInput = nullptr;
+    for (DataSerializableItem *item : written.items()) {
+        if (auto *found = dynamic_cast<DataItemForm *>(item))
+            copiedForm = found;
+        else if (auto *found = dynamic_cast<DataItemFormV2Input *>(item))
+            copiedInput = found;
+    }
+    QVERIFY(copiedForm && copiedInput);
+    QCOMPARE(copiedForm->uuidSendButton(), HTMLUtils::formatCompliantFolder(copiedForm->getUID()));
+    QVERIFY(copiedForm->uuidSendButton() != form->uuidSendButton());
+    const QString formKey = copiedForm->sendProps().syncInstance().uuidUpdate();
+    QVERIFY(!formKey.isEmpty());
+    QVERIFY(formKey != form->sendProps().syncInstance().uuidUpdate());
+    QCOMPARE(copiedInput->associatedFormUid(), copiedForm->uuidSendButton());
+    QCOMPARE(input->associatedFormUid(), form->uuidSendButton());
 }
 
 void TestPageActionHandler::pasteWithoutPages_data()

@@ -2,6 +2,7 @@
 
 #include "ComponentItems/Forms/DataItemForm.h"
 #include "ComponentItems/Forms/DataItemFormV2Input.h"
+#include "DatasMultiPart/BasePageData.h"
 #include "DragDrop/DragContainerObject.h"
 #include "HTMLUtils.h"
 
@@ -31,5 +32,26 @@ void PastedFormIdentifiers::rebind(const Serializable *original, Serializable *c
         const auto renamed = mCopyIdentifiers.constFind(input->associatedFormUid());
         if (renamed != mCopyIdentifiers.constEnd())
             input->setAssociatedFormUid(renamed.value());
+    }
+}
+
+void PastedFormIdentifiers::rebindCopiedPage(BasePageData &document)
+{
+    QMap<DataItemForm *, QString> originals;
+    for (DataSerializableItem *item : document.items()) {
+        if (auto *form = dynamic_cast<DataItemForm *>(item))
+            originals.insert(form, form->uuidSendButton());
+    }
+    document.beforeSaveExplore();
+    QMap<QString, QString> renamed;
+    for (auto it = originals.cbegin(); it != originals.cend(); ++it) {
+        if (!it.value().isEmpty())
+            renamed.insert(it.value(), it.key()->uuidSendButton());
+    }
+    for (DataSerializableItem *item : document.items()) {
+        auto *input = dynamic_cast<DataItemFormV2Input *>(item);
+        const auto form = input ? renamed.constFind(input->associatedFormUid()) : renamed.constEnd();
+        if (form != renamed.constEnd())
+            input->setAssociatedFormUid(form.value());
     }
 }

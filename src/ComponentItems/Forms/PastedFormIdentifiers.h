@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QString>
 
+class BasePageData;
 class DragContainerObject;
 class Serializable;
 
@@ -20,6 +21,12 @@ public:
     // To be called with each object of the container and its copy, once the
     // copy has its new uids.
     void rebind(const Serializable *original, Serializable *copy) const;
+
+    // The same for a page or template copied whole, once it has its new
+    // uids: its forms and its send-form scripts are named after their new
+    // uids, as a save names them, and the inputs that named one of its
+    // forms name it again.
+    static void rebindCopiedPage(BasePageData &document);
 
 private:
     // The uid of each pasted form's copy.

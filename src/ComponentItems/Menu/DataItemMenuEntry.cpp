@@ -17,5 +17,7 @@ void DataItemMenuEntry::sync()
     c.sync(QStringLiteral("lnk"), mLink);
     c.sync(QStringLiteral("children"), mChildren);
     c.sync(QStringLiteral("txt_LabelMenu"), mLabel);
+    if (c.isReading())
+        mLabel.limitToNameLength(c);
     c.sync(QStringLiteral("typeItemMenu"), mType);
 }

@@ -5,5 +5,5 @@
 void DataItemMenuEntryLocalized::sync()
 {
     Serializable::sync();
-    context().sync(QStringLiteral("label"), mLabel);
+    context().syncName(QStringLiteral("label"), mLabel);
 }

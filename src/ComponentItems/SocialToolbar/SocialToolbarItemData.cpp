@@ -94,7 +94,7 @@ void SocialToolbarItemData::sync()
     Serializable::sync();
     SContext &c = context();
     c.sync(QStringLiteral("type"), mType);
-    c.sync(QStringLiteral("custom_name"), mCustomName);
+    c.syncName(QStringLiteral("custom_name"), mCustomName);
     c.sync(QStringLiteral("link"), mLink);
     c.sync(QStringLiteral("img"), mImg);
     c.sync(QStringLiteral("imageUsage"), mImageUsage);

@@ -82,5 +82,5 @@ void DataWebAnchor::sync()
     DataSerializableItem::sync();
     SContext &c = context();
     c.sync(QStringLiteral("resp"), mResp);
-    c.sync(QStringLiteral("anchor_label"), mAnchorLabel);
+    c.syncName(QStringLiteral("anchor_label"), mAnchorLabel);
 }

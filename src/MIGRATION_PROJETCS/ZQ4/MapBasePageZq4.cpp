@@ -1,13 +1,11 @@
 #include "MapBasePageZq4.h"
 
-#include "ComponentItems/Forms/DataItemForm.h"
-#include "ComponentItems/Forms/DataItemFormV2Input.h"
 #include "DatasMultiPart/DataSerializableItem.h"
 #include "DatasMultiPart/PageData.h"
 #include "MigrationZq4MainProcess.h"
-#include "Project/BasePage.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Project.h"
+#include "SReadWarnings.h"
 #include "Zq4ComponentReader.h"
 #include "Zq4ProjectReader.h"
 
@@ -105,34 +103,12 @@ void MapBasePageZq4::insertIntoProject(const QString &fileName)
     const QString uid = process()->pageUid(fileName);
     document()->forceUID(uid);
     document()->beforeSaveItems(project());
-    BasePage *inserted = project()->insertPageFromXml(document()->toString(), uid);
-    if (!inserted) {
+    // The project binds the inputs read with a form to the inserted form,
+    // and cuts the names read too long.
+    SReadWarnings names;
+    if (!project()->insertPageFromXml(document()->toString(), uid))
         process()->addWarning(
             MigrationZq4MainProcess::tr("%1 could not be added to the project.").arg(fileName));
-        return;
-    }
-    bindFormInputs(inserted->pageData());
-}
-
-void MapBasePageZq4::bindFormInputs(BasePageData *inserted)
-{
-    const SmartList<DataSerializableItem> &read = document()->items();
-    const SmartList<DataSerializableItem> &kept = inserted->items();
-    QMap<QString, QString> renamed;
-    for (int i = 0; i < read.size() && i < kept.size(); ++i) {
-        auto *before = dynamic_cast<DataItemForm *>(read.at(i));
-        auto *after = dynamic_cast<DataItemForm *>(kept.at(i));
-        if (!before || !after)
-            continue;
-        after->setUuidSendButton(after->getUID());
-        renamed.insert(before->uuidSendButton(), after->uuidSendButton());
-    }
-    if (renamed.isEmpty())
-        return;
-    for (DataSerializableItem *item : kept) {
-        if (auto *input = dynamic_cast<DataItemFormV2Input *>(item))
-            input->setAssociatedFormUid(
-                renamed.value(input->associatedFormUid(), input->associatedFormUid()));
-    }
-    inserted->save();
+    for (const QString &warning : names.warnings())
+        process()->addWarning(fileName + QStringLiteral(": ") + warning);
 }

@@ -49,11 +49,6 @@ public:
     Project *project() const;
 
 private:
-    // The project gives an inserted page's components new uids, and a form
-    // takes its identifier from its uid: the inputs read with a form are
-    // bound to the inserted form, and the page is written again.
-    void bindFormInputs(BasePageData *inserted);
-
     void readComponent(const QXmlItem &item);
 
     MigrationXmlDocument mDocument;

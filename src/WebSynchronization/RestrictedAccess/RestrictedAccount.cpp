@@ -15,8 +15,8 @@ void RestrictedAccount::sync()
     Serializable::sync();
     SContext &c = context();
     c.sync(QStringLiteral("type"), mType);
-    c.sync(QStringLiteral("pub_label"), mPublicLabel);
-    c.sync(QStringLiteral("login"), mLogin);
+    c.syncName(QStringLiteral("pub_label"), mPublicLabel);
+    c.syncName(QStringLiteral("login"), mLogin);
     c.sync(QStringLiteral("pwd"), mPassword);
     c.sync(QStringLiteral("grp_members"), mGroupMembers);
 }

@@ -40,7 +40,7 @@ void FormatBlocStyle::sync()
 {
     Serializable::sync();
     SContext &c = context();
-    c.sync(QStringLiteral("label"), mLabel);
+    c.syncName(QStringLiteral("label"), mLabel);
     c.sync(QStringLiteral("default"), mDefault);
     c.sync(QStringLiteral("block_format"), mBlockFormat);
     c.sync(QStringLiteral("text_format"), mTextFormat);

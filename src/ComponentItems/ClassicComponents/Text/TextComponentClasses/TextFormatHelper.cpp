@@ -39,47 +39,85 @@ bool isNameInAnyCase(QStringView text, QLatin1String name)
     return true;
 }
 
-// The first name="value" attribute of the tag, the name in any case; the
-// attribute itself, not the end of another one's name ("data-class"). The
-// value ends at the next quote on the same line. The name is given in lower
-// case with its =".
-Attribute findAttribute(QStringView tag, QLatin1String nameWithQuote)
+bool endsTagName(QChar c)
 {
-    const QLatin1String name(nameWithQuote.data(), nameWithQuote.size() - 2);
-    // Every =" ends a candidate, in order.
-    qsizetype from = name.size();
-    while (true) {
-        const qsizetype equals = tag.indexOf(QLatin1Char('='), from);
-        if (equals < 0 || equals + 1 == tag.size())
-            return Attribute();
-        from = equals + 1;
-        if (tag.at(equals + 1) != QLatin1Char('"'))
-            continue;
-        const qsizetype position = equals - name.size();
-        if (!isNameInAnyCase(tag.mid(position, name.size()), name))
-            continue;
-        if (position > 0) {
-            const QChar before = tag.at(position - 1);
-            if (before.isLetterOrNumber() || before == QLatin1Char('_') || before == QLatin1Char('-'))
-                continue;
-        }
-        const qsizetype valueStart = equals + 2;
-        const qsizetype valueEnd = tag.indexOf(QLatin1Char('"'), valueStart);
-        if (valueEnd < 0)
-            return Attribute();
-        if (tag.mid(valueStart, valueEnd - valueStart).contains(QLatin1Char('\n')))
-            continue;
-        return Attribute{int(position), int(valueEnd + 1), int(valueStart), int(valueEnd)};
-    }
+    return c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('>');
 }
 
+bool endsAttributeName(QChar c)
+{
+    return endsTagName(c) || c == QLatin1Char('=');
+}
+
+qsizetype skipBlanks(QStringView text, qsizetype from)
+{
+    while (from < text.size() && text.at(from).isSpace())
+        ++from;
+    return from;
+}
+
+// The first attribute of the name (in lower case) in the tag, the name in
+// any case, found when its value is written name="value". The attributes
+// are read in order as a browser reads them, each after the end of the
+// one before: what looks like an attribute inside another's value is none,
+// and no two attributes overlap.
+Attribute findAttribute(QStringView tag, QLatin1String name)
+{
+    qsizetype i = 1;
+    while (i < tag.size() && !endsTagName(tag.at(i)))
+        ++i;
+    while (i < tag.size()) {
+        const QChar c = tag.at(i);
+        if (c == QLatin1Char('>'))
+            break;
+        if (c.isSpace() || c == QLatin1Char('/')) {
+            ++i;
+            continue;
+        }
+        // A name may start with "=".
+        const qsizetype nameStart = i++;
+        while (i < tag.size() && !endsAttributeName(tag.at(i)))
+            ++i;
+        const QStringView attributeName = tag.mid(nameStart, i - nameStart);
+        const bool wanted = attributeName.size() == name.size() && isNameInAnyCase(attributeName, name);
+        qsizetype next = skipBlanks(tag, i);
+        if (next == tag.size() || tag.at(next) != QLatin1Char('=')) {
+            if (wanted)
+                return Attribute();
+            i = next;
+            continue;
+        }
+        next = skipBlanks(tag, next + 1);
+        Attribute attribute;
+        if (next < tag.size() && (tag.at(next) == QLatin1Char('"') || tag.at(next) == QLatin1Char('\''))) {
+            const qsizetype valueEnd = tag.indexOf(tag.at(next), next + 1);
+            // A value left open runs past the tag: nothing after it is an attribute.
+            if (valueEnd < 0)
+                return Attribute();
+            if (tag.at(next) == QLatin1Char('"'))
+                attribute = Attribute{int(nameStart), int(valueEnd + 1), int(next + 1), int(valueEnd)};
+            i = valueEnd + 1;
+        } else {
+            while (next < tag.size() && !tag.at(next).isSpace() && tag.at(next) != QLatin1Char('>'))
+                ++next;
+            i = next;
+        }
+        if (wanted)
+            return attribute;
+    }
+    return Attribute();
+}
+
+const QLatin1String CLASS_NAME("class");
+const QLatin1String STYLE_NAME("style");
 const QLatin1String CLASS_ATTRIBUTE("class=\"");
 const QLatin1String STYLE_ATTRIBUTE("style=\"");
 const QLatin1String SPAN_START("<span");
 
 // Appends the tag from the given position on without the attributes (each
 // with the blank before it, so that storing a text again and again never
-// piles up blanks).
+// piles up blanks). The attributes are findAttribute's: they lie after the
+// tag's name and never overlap.
 void appendWithout(QString &out, QStringView tag, int from, Attribute first, Attribute second)
 {
     if (second.found() && (!first.found() || second.start < first.start))
@@ -98,12 +136,13 @@ void appendWithout(QString &out, QStringView tag, int from, Attribute first, Att
 }
 
 // Whether the text at the position starts a span tag: "<span" in any case,
-// also with the long s that case folding takes for an s.
+// also with the long s that case folding takes for an s, and the end of the
+// tag's name (the text holds a character after "<span").
 bool startsSpan(const QChar *text)
 {
     const char16_t s = text[1].unicode();
     return (s == u's' || s == u'S' || s == u'\u017F') && (text[2].unicode() | 0x20) == u'p' &&
-           (text[3].unicode() | 0x20) == u'a' && (text[4].unicode() | 0x20) == u'n';
+           (text[3].unicode() | 0x20) == u'a' && (text[4].unicode() | 0x20) == u'n' && endsTagName(text[5]);
 }
 
 // Rewrites every span tag of the HTML in one pass: rewrite(tag, out) appends
@@ -380,7 +419,7 @@ void TextFormatHelper::insertFormat(const TextFormat &format, const ScreenRespon
     const NameIndex<TextFormat::Entries> classes(format.mEntries);
     // Each style makes its span longer.
     rewriteSpans(html, html.size() * 2, [&](QStringView tag, QString &out) {
-        const Attribute classAttribute = findAttribute(tag, CLASS_ATTRIBUTE);
+        const Attribute classAttribute = findAttribute(tag, CLASS_NAME);
         QStringView formatClass;
         QStringView otherClass;
         if (!classAttribute.found() || !parseClasses(classAttribute.value(tag), formatClass, otherClass)) {
@@ -441,8 +480,8 @@ void TextFormatHelper::extractFormat(TextFormat &format, const ScreenResponsive 
     int freshCount = 0;
     StyleReader styles;
     rewriteSpans(html, html.size() + html.size() / 2, [&](QStringView tag, QString &out) {
-        const Attribute classAttribute = findAttribute(tag, CLASS_ATTRIBUTE);
-        const Attribute styleAttribute = findAttribute(tag, STYLE_ATTRIBUTE);
+        const Attribute classAttribute = findAttribute(tag, CLASS_NAME);
+        const Attribute styleAttribute = findAttribute(tag, STYLE_NAME);
         if (!classAttribute.found() && !styleAttribute.found()) {
             out.append(tag);
             return;

@@ -10,7 +10,10 @@
 // works on spans with inline styles. insertFormat turns the classes into the
 // styles of one screen, extractFormat turns the edited styles of one screen
 // back into fresh classes. A span carries at most a format class and one
-// other class (a text style's). Both run in one pass over the HTML.
+// other class (a text style's). A span's attributes are read in order as a
+// browser reads them; a class or style attribute counts when it is the
+// first of its name and written name="value". Both run in one pass over
+// the HTML.
 class TextFormatHelper
 {
 public:
@@ -31,7 +34,8 @@ public:
     // Replaces the group (the whole match for an empty name) of every match
     // of the expression in the text by what append(match, result) appends,
     // in one pass: the text between matches is copied once, and later
-    // matches are those of the text as it was.
+    // matches are those of the text as it was. A match whose group took no
+    // part stays as it is.
     template<class Append>
     static void replaceEachMatch(QString &text, const QRegularExpression &expression, const QString &group,
                                  Append append)
@@ -44,6 +48,9 @@ public:
             if (copied == 0)
                 result.reserve(text.size() + text.size() / 2);
             const int start = group.isEmpty() ? match.capturedStart() : match.capturedStart(group);
+            // A group that took no part in the match has nothing to replace.
+            if (start < 0)
+                continue;
             result.append(text.midRef(copied, start - copied));
             append(match, result);
             copied = group.isEmpty() ? match.capturedEnd() : match.capturedEnd(group);
