@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 
 const QString MigrationZq4MainProcess::PAGES_FOLDER = QStringLiteral("web_pages/");
@@ -146,7 +147,7 @@ void MigrationZq4MainProcess::completePages()
             PageResponsiveData *record = page->responsiveData(screen);
             // A page without components keeps its default height.
             if (record && !bounds.isEmpty())
-                record->setPageHeight(bounds.bottom() + 1);
+                record->setPageHeight(std::min(bounds.bottom() + 1, PageResponsiveData::MAX_PAGE_HEIGHT));
         }
         page->setModified();
         QString error;
