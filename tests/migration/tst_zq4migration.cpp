@@ -5,6 +5,7 @@
 #include "LocalPublicationFixture.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationXmlDocument.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationZq4Worker.h"
+#include "NamedPipes.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
@@ -64,6 +65,8 @@ private slots:
     void unknownTemplateGivesOneEmptyUid();
     void unsafeLanguageIsRefusedWithAWarning();
     void hugeGeometryStaysOnThePage();
+    void nonRegularFilesAreNamed_data();
+    void nonRegularFilesAreNamed();
 };
 
 void TestZq4Migration::migratesTheSite()
@@ -365,6 +368,60 @@ void TestZq4Migration::hugeGeometryStaysOnThePage()
     // The zone that filled the page is written as large as the page.
     QVERIFY(sheets.contains("{height:30000px;left:0px;top:0px;width:1024px;}"));
     project->clearGeneratedFiles();
+}
+
+void TestZq4Migration::nonRegularFilesAreNamed_data()
+{
+    QTest::addColumn<QString>("pipe");
+    QTest::addColumn<QString>("reported");
+    // The labels of the pages, then of the site's template; none without a
+    // new project.
+    QTest::addColumn<QStringList>("labels");
+    const QString refused = QStringLiteral(" is not a regular file.");
+    QTest::newRow("pipe named like a page: left out")
+        << "web_pages/pipe.wpml"
+        << "pipe.wpml" + refused << QStringList{"About us", "Home", "Main model"};
+    QTest::newRow("pipe named like the pages' virtual-folder file: pages unnamed")
+        << "web_pages/$virtual_dir_vdir_pages.xml"
+        << "$virtual_dir_vdir_pages.xml" + refused << QStringList{"", "", "Main model"};
+    QTest::newRow("pipe named like the templates' virtual-folder file: template unnamed")
+        << "web_pages/$virtual_dir_vdir_templates.xml"
+        << "$virtual_dir_vdir_templates.xml" + refused << QStringList{"About us", "Home"};
+    QTest::newRow("pipe named like a picture: not imported")
+        << "resources/images/bg.jpg"
+        << "bg.jpg" + refused << QStringList{"About us", "Home", "Main model"};
+    QTest::newRow("pipe named like the project file: no ZQ4 site")
+        << "web_project.xml"
+        << "Can't found web_project.xml !" << QStringList();
+}
+
+void TestZq4Migration::nonRegularFilesAreNamed()
+{
+    QFETCH(QString, pipe);
+    QFETCH(QString, reported);
+    QFETCH(QStringList, labels);
+    copySite(site());
+    QVERIFY(makeNamedPipe(site() + pipe));
+    const QMap<QString, QString> before = folderFingerprint(site());
+    InfoMigrationZq4WorkerDialog infos{site(), destination(), false};
+    QVariantMap result{{QStringLiteral("infos"), QVariant::fromValue(infos)}};
+    QVERIFY2(runJobBeforeDeadline(result, &migrationZq4Worker, {site() + pipe}),
+             "the migration waited on a pipe");
+    QCOMPARE(folderFingerprint(site()), before);
+    const bool success = result.value("success").toBool();
+    QCOMPARE(success, !labels.isEmpty());
+    const QString texts = success ? result.value("warnings").toStringList().join('\n')
+                                  : result.value("error_message").toString();
+    QVERIFY2(texts.contains(reported), qPrintable(texts));
+    if (!success) {
+        QVERIFY(!QFileInfo::exists(destination()));
+        return;
+    }
+    std::unique_ptr<Project> project = loadProject(destination());
+    QVERIFY(project);
+    QStringList pages = labelsOf(project->pages());
+    pages.sort();
+    QCOMPARE(pages + labelsOf(project->templates()).filter("Main model"), labels);
 }
 
 APP_TEST_MAIN(TestZq4Migration)

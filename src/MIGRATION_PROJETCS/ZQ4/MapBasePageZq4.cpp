@@ -52,8 +52,11 @@ bool MapBasePageZq4::open(const QString &fileName, QString *error)
 bool MapBasePageZq4::readComponents()
 {
     mMultilingualPage = mDocument.boolValue(QStringLiteral("web_page/multilanguage/multilanguage_support"));
-    for (const QXmlItem &item : mDocument.items(QStringLiteral("web_page/components/OBJECT")))
+    for (const QXmlItem &item : mDocument.items(QStringLiteral("web_page/components/OBJECT"))) {
+        if (process()->checkInterruption())
+            return true;
         readComponent(item);
+    }
     if (mPlacedOnPage)
         process()->addWarning(
             MigrationZq4MainProcess::tr("%1: components beyond the page were brought onto it.")
