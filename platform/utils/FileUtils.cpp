@@ -315,6 +315,32 @@ QByteArray readFileContent(const QString &path, QString *error)
     return file.readAll();
 }
 
+bool openRegularFile(QFile &file, const QString &path, QString *error)
+{
+    file.close();
+    const QByteArray encoded = QFile::encodeName(path);
+    const QString notRegular = fileTr("%1 is not a regular file.").arg(native(path));
+    struct stat info;
+    if (::stat(encoded.constData(), &info) != 0)
+        return fail(error, fileTr("Cannot read %1: %2").arg(native(path), qt_error_string(errno)));
+    if (!S_ISREG(info.st_mode))
+        return fail(error, notRegular);
+    // Not blocking, and checked again on what was opened: the entry may
+    // have been replaced since.
+    const int fd = ::open(encoded.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return fail(error, fileTr("Cannot read %1: %2").arg(native(path), qt_error_string(errno)));
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(error, notRegular);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(error, fileTr("Cannot read %1: %2").arg(native(path), file.errorString()));
+    }
+    return true;
+}
+
 bool writeFileContent(const QString &path, const QByteArray &content, QString *error, DiskSync sync)
 {
     return writeFile(

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFile;
 class QFontMetrics;
 class QIODevice;
 
@@ -21,6 +22,12 @@ enum class DiskSync { Wait, Deferred };
 
 // The whole content; empty on failure (resource paths ":/..." work too).
 QByteArray readFileContent(const QString &path, QString *error = nullptr);
+// Opens file read-only on path when path is a regular file (a link to one
+// included). Any other kind of file (a pipe, a device, a folder) is refused
+// without being opened, and nothing waits on one swapped in meanwhile: a
+// named pipe would hold the reader until a writer comes. The reason in error
+// otherwise.
+bool openRegularFile(QFile &file, const QString &path, QString *error = nullptr);
 // Replaces the file with content, creating the folders on the way.
 bool writeFileContent(const QString &path, const QByteArray &content, QString *error = nullptr,
                       DiskSync sync = DiskSync::Wait);

@@ -7,6 +7,10 @@ class PageResponsiveData : public DatasResponsiveObject
 {
     S_OBJECT(PageResponsiveData)
 public:
+    // The heights, in pixels, a user can give a page.
+    static constexpr int MIN_PAGE_HEIGHT = 100;
+    static constexpr int MAX_PAGE_HEIGHT = 30000;
+
     int pageHeight() const { return mPageHeight; }
     void setPageHeight(int height) { mPageHeight = height; }
 

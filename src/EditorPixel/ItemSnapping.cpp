@@ -1,6 +1,7 @@
 #include "ItemSnapping.h"
 
 #include "DatasMultiPart/DataItemBase.h"
+#include "DatasMultiPart/PageBounds.h"
 #include "EditorPixel/MagneticSnapping.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
@@ -52,7 +53,7 @@ void ItemSnapping::clampToPage(PageItem *item, QPointF &centre)
     const QPointF leaderStart = item->dragState().positionAtSelection;
     for (PageItem *other : selection)
         group |= other->boundingRectAt(other->dragState().positionAtSelection + (centre - leaderStart));
-    MagneticSnapping::clampGroup(group, bounds, centre);
+    PageBounds::clampGroup(group, bounds, centre);
 }
 
 void ItemSnapping::snapItemPosition(PageItem *item, QPointF &centre)
@@ -89,15 +90,14 @@ void ItemSnapping::recordPointHits(GraphicsItemEditor *item, const QPointF &poin
 
 void ItemSnapping::clampPositionToPage(GraphicsItemEditor *item, int orientation, QPointF &value)
 {
-    MagneticSnapping::clampValue(item->editorScene()->pageSize().rect(), orientation, value);
+    PageBounds::clampValue(item->editorScene()->pageSize().rect(), orientation, value);
 }
 
 QPointF ItemSnapping::fitTypedSize(PageItem *item, QSize &size, int fixedWidth, int fixedHeight)
 {
     const ScenePageSize &page = item->editorScene()->pageSize();
     QPointF centre = item->GraphicsItemEditor::pagePosition();
-    size = MagneticSnapping::fitTypedSize(
-        size, item->isFullWidthBanner() ? page.fullWidthRect() : page.rect(), int(item->rotation()),
-        item->minimumSize(), fixedWidth, fixedHeight, centre);
+    size = PageBounds::fitSize(size, item->isFullWidthBanner() ? page.fullWidthRect() : page.rect(),
+                               int(item->rotation()), item->minimumSize(), fixedWidth, fixedHeight, centre);
     return centre;
 }

@@ -4,12 +4,12 @@
 #include "DatasMultiPart/DataSerializableItem.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "DatasMultiPart/InsertionContext.h"
+#include "DatasMultiPart/PageBounds.h"
 #include "DragDrop/DragContainerObject.h"
 #include "DragDrop/MimeTypes.h"
 #include "EditorPixel/ChangeDispositionComponentHandler.h"
 #include "EditorPixel/ComponentStyleHelper.h"
 #include "EditorPixel/DragDropEditorSceneHandler.h"
-#include "EditorPixel/MagneticSnapping.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/Undo/AddRemoveCommand.h"
@@ -526,7 +526,7 @@ void SceneEditorActionsHandler::moveSelectionBy(const QPoint &offset)
     // the same corrected offset.
     const QRectF bounds = fullWidth ? mScene->pageSize().fullWidthRect() : mScene->pageSize().rect();
     QPointF corrected = offset;
-    MagneticSnapping::clampGroup(group, bounds, corrected);
+    PageBounds::clampGroup(group, bounds, corrected);
     QList<MoveState> moves;
     for (const Nudged &entry : nudged) {
         const QPointF position = entry.old + corrected;

@@ -416,8 +416,10 @@ QString ProjectManagerDialog::migrateZq4Site(const ProjectFolderCheckStatus &sta
     QString error;
     QStringList warnings;
     if (!launchZq4Migration(this, infos, &error, &warnings)) {
-        warn(tr("The ZQ4 site %1 could not be migrated:\n%2")
-                 .arg(QDir::toNativeSeparators(infos.sourceFolder), error));
+        // A migration the user stopped needs no word.
+        if (!error.isEmpty())
+            warn(tr("The ZQ4 site %1 could not be migrated:\n%2")
+                     .arg(QDir::toNativeSeparators(infos.sourceFolder), error));
         return QString();
     }
     if (!warnings.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "MIGRATION_PROJETCS/Mosslat/MigrationMosslagWorker.h"
 #include "MIGRATION_PROJETCS/Mosslat/MigrationMosslatMainProcess.h"
 #include "MIGRATION_PROJETCS/Mosslat/pages/MapPageMosslat.h"
+#include "NamedPipes.h"
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
 #include "ProjectTestHelpers.h"
@@ -109,6 +110,8 @@ private slots:
     void untrustedPages_data();
     void untrustedPages();
     void deeplyNestedContainers();
+    void pipesAreNamed_data();
+    void pipesAreNamed();
 };
 
 void TestMosslatReading::columns_data()
@@ -328,6 +331,44 @@ void TestMosslatReading::deeplyNestedContainers()
     QCOMPARE(log.count(LogRecord::Trace, "    #subbloc "), 32);
     QCOMPARE(log.count(LogRecord::Failure, "nested.xml: container blocks nested deeper than 32 levels"), 1);
     QCOMPARE(log.count(LogRecord::Failure), 1);
+}
+
+void TestMosslatReading::pipesAreNamed_data()
+{
+    QTest::addColumn<QString>("pipe");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QStringList>("pagesRead");
+    QTest::newRow("pipe named like a page")
+        << "elements/pages/pipe.xml"
+        << "pipe.xml is not a regular file." << QStringList{"home.xml", "part.xml"};
+    QTest::newRow("pipe named like a sub-page")
+        << "elements/sub_pages/pipe.xml"
+        << "pipe.xml is not a regular file." << QStringList{"home.xml", "part.xml"};
+    QTest::newRow("pipe named like the project file: not a Mosslat project")
+        << "project.xml"
+        << "Can't found project.xml !" << QStringList();
+}
+
+void TestMosslatReading::pipesAreNamed()
+{
+    QFETCH(QString, pipe);
+    QFETCH(QString, record);
+    QFETCH(QStringList, pagesRead);
+    copyFixture();
+    QVERIFY(makeNamedPipe(source() + pipe));
+    const QMap<QString, QString> before = treeListing();
+    LogCapture log;
+    InfoProcessingMigrationMosslag info{source(), target()};
+    QVariantMap map{{QStringLiteral("infos"), QVariant::fromValue(info)}};
+    QVERIFY2(runJobBeforeDeadline(map, &migrationMosslagWorker, {source() + pipe}),
+             "the reading waited on a pipe");
+    QCOMPARE(log.count(LogRecord::Failure, record), 1);
+    QCOMPARE(log.count(LogRecord::Failure), 1);
+    QCOMPARE(log.count(LogRecord::Trace, "read page "), pagesRead.size());
+    for (const QString &page : pagesRead)
+        QCOMPARE(log.count(LogRecord::Trace, "read page " + page), 1);
+    QVERIFY(!QFileInfo::exists(target()));
+    QCOMPARE(treeListing(), before);
 }
 
 APP_TEST_MAIN(TestMosslatReading)

@@ -1,7 +1,11 @@
 #include "AppTestMain.h"
+#include "ComponentItems/Color/DataItemColor.h"
+#include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "DatasMultiPart/PageResponsiveData.h"
+#include "LocalPublicationFixture.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationXmlDocument.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationZq4Worker.h"
+#include "NamedPipes.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
@@ -10,7 +14,9 @@
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "Zq4TestSupport.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 
 // The migration job on hand-made ZQ4 sites: what the new project holds, what
 // is left out of untrusted files, and that the old site is only read.
@@ -59,6 +65,9 @@ private slots:
     void unknownTemplateGivesOneEmptyUid();
     void unsafeLanguageIsRefusedWithAWarning();
     void aLongPageNameIsCutWithAWarning();
+    void hugeGeometryStaysOnThePage();
+    void nonRegularFilesAreNamed_data();
+    void nonRegularFilesAreNamed();
 };
 
 void TestZq4Migration::migratesTheSite()
@@ -330,6 +339,113 @@ void TestZq4Migration::aLongPageNameIsCutWithAWarning()
     std::unique_ptr<Project> project = loadProject(destination());
     QVERIFY(project);
     QVERIFY(pageLabelled(*project, name.left(1000)));
+}
+
+void TestZq4Migration::hugeGeometryStaysOnThePage()
+{
+    copySite(site());
+    // The page the editor gives the "lg" screen is 1024 pixels wide, and a
+    // page is at most 30000 pixels high.
+    writePage("about.wpml", R"(<web_page><components>
+<OBJECT type="VrelkDataColorZone"><geometry><pos x="3e9" y="0"/><size width="1e12" height="1e12"/></geometry></OBJECT>
+<OBJECT type="VrelkDataColorZone"><geometry><pos x="-1e12" y="3e9"/><size width="50" height="40"/></geometry></OBJECT>
+<OBJECT type="VrelkDataColorZone"><geometry><pos x="100" y="200"/><size width="60" height="30"/></geometry></OBJECT>
+</components></web_page>)");
+    const QVariantMap result = migrate(site());
+    QVERIFY2(result.value("success").toBool(), qPrintable(result.value("error_message").toString()));
+    const QStringList warnings = result.value("warnings").toStringList();
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().startsWith("about.wpml: "), qPrintable(warnings.first()));
+
+    QTemporaryDir projectDir;
+    QTemporaryDir local;
+    std::unique_ptr<Project> project = openForLocalPublication(destination(), projectDir, local.path());
+    QVERIFY(project);
+    PageData *about = pageLabelled(*project, "About us");
+    QVERIFY(about);
+    const ScreenKey lg(project->projectData().respScreenSettings().workScreens().first(), false);
+    QStringList geometries;
+    for (DataSerializableItem *item : about->items()) {
+        auto *zone = dynamic_cast<DataItemColor *>(item);
+        QVERIFY(zone && zone->responsiveComp(lg));
+        const DataItemGeometry &geometry = zone->responsiveComp(lg)->geometry();
+        geometries << QStringLiteral("%1,%2 %3x%4")
+                          .arg(geometry.pos().x())
+                          .arg(geometry.pos().y())
+                          .arg(geometry.size().width())
+                          .arg(geometry.size().height());
+    }
+    QCOMPARE(geometries, QStringList({"512,15000 1024x30000", "25,29980 50x40", "130,215 60x30"}));
+    QCOMPARE(about->pageResponsiveData(lg)->pageHeight(), 30000);
+
+    const QString preview = publishSite(project.get(), Project::GENERATION_PREVIEW);
+    QVERIFY(!preview.isEmpty());
+    const QRegularExpression negativeSize(QStringLiteral("(width|height)\\s*:\\s*-\\d"));
+    QString sheets;
+    QDirIterator it(preview, {"*.css"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString sheet = it.next();
+        const QRegularExpressionMatch found = negativeSize.match(QString::fromUtf8(fileContent(sheet)));
+        QVERIFY2(!found.hasMatch(), qPrintable(sheet + ": " + found.captured()));
+        sheets += QString::fromUtf8(fileContent(sheet));
+    }
+    // The zone that filled the page is written as large as the page.
+    QVERIFY(sheets.contains("{height:30000px;left:0px;top:0px;width:1024px;}"));
+    project->clearGeneratedFiles();
+}
+
+void TestZq4Migration::nonRegularFilesAreNamed_data()
+{
+    QTest::addColumn<QString>("pipe");
+    QTest::addColumn<QString>("reported");
+    // The labels of the pages, then of the site's template; none without a
+    // new project.
+    QTest::addColumn<QStringList>("labels");
+    const QString refused = QStringLiteral(" is not a regular file.");
+    QTest::newRow("pipe named like a page: left out")
+        << "web_pages/pipe.wpml"
+        << "pipe.wpml" + refused << QStringList{"About us", "Home", "Main model"};
+    QTest::newRow("pipe named like the pages' virtual-folder file: pages unnamed")
+        << "web_pages/$virtual_dir_vdir_pages.xml"
+        << "$virtual_dir_vdir_pages.xml" + refused << QStringList{"", "", "Main model"};
+    QTest::newRow("pipe named like the templates' virtual-folder file: template unnamed")
+        << "web_pages/$virtual_dir_vdir_templates.xml"
+        << "$virtual_dir_vdir_templates.xml" + refused << QStringList{"About us", "Home"};
+    QTest::newRow("pipe named like a picture: not imported")
+        << "resources/images/bg.jpg"
+        << "bg.jpg" + refused << QStringList{"About us", "Home", "Main model"};
+    QTest::newRow("pipe named like the project file: no ZQ4 site")
+        << "web_project.xml"
+        << "Can't found web_project.xml !" << QStringList();
+}
+
+void TestZq4Migration::nonRegularFilesAreNamed()
+{
+    QFETCH(QString, pipe);
+    QFETCH(QString, reported);
+    QFETCH(QStringList, labels);
+    copySite(site());
+    QVERIFY(makeNamedPipe(site() + pipe));
+    const QMap<QString, QString> before = folderFingerprint(site());
+    InfoMigrationZq4WorkerDialog infos{site(), destination(), false};
+    QVariantMap result{{QStringLiteral("infos"), QVariant::fromValue(infos)}};
+    QVERIFY2(runJobBeforeDeadline(result, &migrationZq4Worker, {site() + pipe}),
+             "the migration waited on a pipe");
+    QCOMPARE(folderFingerprint(site()), before);
+    const bool success = result.value("success").toBool();
+    QCOMPARE(success, !labels.isEmpty());
+    const QString texts = success ? result.value("warnings").toStringList().join('\n')
+                                  : result.value("error_message").toString();
+    QVERIFY2(texts.contains(reported), qPrintable(texts));
+    if (!success) {
+        QVERIFY(!QFileInfo::exists(destination()));
+        return;
+    }
+    std::unique_ptr<Project> project = loadProject(destination());
+    QVERIFY(project);
+    QStringList pages = labelsOf(project->pages());
+    pages.sort();
+    QCOMPARE(pages + labelsOf(project->templates()).filter("Main model"), labels);
 }
 
 APP_TEST_MAIN(TestZq4Migration)

@@ -1,6 +1,7 @@
 #include "FileUtils.h"
 #include "LogCapture.h"
 #include "LogRecord.h"
+#include "NamedPipes.h"
 #include "TestMain.h"
 
 #include <QCryptographicHash>
@@ -131,6 +132,54 @@ private slots:
             many << QStringLiteral("x%1").arg(i);
         QVERIFY(!FileUtils::flushFiles(dir.filePath(QStringLiteral("none")), many, &error));
         QVERIFY2(error.contains(QStringLiteral("none")), qPrintable(error));
+    }
+
+    void openRegularFile_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("a file") << "file"
+                                << "";
+        QTest::newRow("a link to a file") << "link to file"
+                                          << "";
+        QTest::newRow("a named pipe, never waited on") << "pipe"
+                                                       << "pipe is not a regular file.";
+        QTest::newRow("a link to a named pipe") << "link to pipe"
+                                                << "link to pipe is not a regular file.";
+        QTest::newRow("a folder") << "folder"
+                                  << "folder is not a regular file.";
+        QTest::newRow("a device") << "/dev/null"
+                                  << "/dev/null is not a regular file.";
+        QTest::newRow("nothing") << "missing"
+                                 << "Cannot read ";
+    }
+    void openRegularFile()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        writeFile(dir.filePath(QStringLiteral("file")), "content");
+        QVERIFY(makeNamedPipe(dir.filePath(QStringLiteral("pipe"))));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("folder"))));
+        QVERIFY(
+            QFile::link(dir.filePath(QStringLiteral("file")), dir.filePath(QStringLiteral("link to file"))));
+        QVERIFY(
+            QFile::link(dir.filePath(QStringLiteral("pipe")), dir.filePath(QStringLiteral("link to pipe"))));
+        const QString path = entry.startsWith(QLatin1Char('/')) ? entry : dir.filePath(entry);
+        QVariantMap result;
+        const auto open = [path](QVariantMap &map, ThreadWorker *) {
+            QFile file;
+            QString reason;
+            map.insert(QStringLiteral("opened"), FileUtils::openRegularFile(file, path, &reason));
+            map.insert(QStringLiteral("content"), file.isOpen() ? file.readAll() : QByteArray());
+            map.insert(QStringLiteral("error"), reason);
+        };
+        QVERIFY2(runJobBeforeDeadline(result, open, {dir.filePath(QStringLiteral("pipe"))}),
+                 "waited on a pipe");
+        QCOMPARE(result.value("opened").toBool(), error.isEmpty());
+        QCOMPARE(result.value("content").toByteArray(), QByteArray(error.isEmpty() ? "content" : ""));
+        const QString reason = result.value("error").toString();
+        QVERIFY2(error.isEmpty() ? reason.isEmpty() : reason.contains(error), qPrintable(reason));
     }
 
     void readOfMissingFileReportsIt()

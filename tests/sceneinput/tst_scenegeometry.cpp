@@ -1,3 +1,4 @@
+#include "DatasMultiPart/PageBounds.h"
 #include "EditorPixel/InspectorSizeChange.h"
 #include "EditorPixel/ItemAnchorHelper.h"
 #include "EditorPixel/MagneticLines.h"
@@ -226,7 +227,7 @@ private slots:
         QFETCH(QRectF, bounds);
         QFETCH(QPointF, expected);
         QPointF centre(400, 300);
-        MagneticSnapping::clampGroup(group, bounds, centre);
+        PageBounds::clampGroup(group, bounds, centre);
         QCOMPARE(centre, expected);
     }
 
@@ -245,7 +246,7 @@ private slots:
         QFETCH(QPointF, value);
         QFETCH(int, orientation);
         QFETCH(QPointF, expected);
-        MagneticSnapping::clampValue(QRectF(0, 0, 960, 1000), orientation, value);
+        PageBounds::clampValue(QRectF(0, 0, 960, 1000), orientation, value);
         QCOMPARE(value, expected);
     }
 
@@ -272,7 +273,7 @@ private slots:
         QFETCH(int, fixedWidth);
         QFETCH(int, fixedHeight);
         QFETCH(QSize, expected);
-        QCOMPARE(MagneticSnapping::largestSizeInBox(box, rotation, fixedWidth, fixedHeight), expected);
+        QCOMPARE(PageBounds::largestSizeInBox(box, rotation, fixedWidth, fixedHeight), expected);
     }
 
     // A 300 × 200 component: which dimension the page limit keeps as typed.
@@ -340,8 +341,8 @@ private slots:
         int fixedHeight = 0;
         InspectorSizeChange::fixedDimensions(QSize(300, 200), requested, fixedWidth, fixedHeight);
         const QRectF page(0, 0, 960, 1000);
-        const QSize size = MagneticSnapping::fitTypedSize(requested, page, rotation, QSizeF(10, 10),
-                                                          fixedWidth, fixedHeight, centre);
+        const QSize size =
+            PageBounds::fitSize(requested, page, rotation, QSizeF(10, 10), fixedWidth, fixedHeight, centre);
         QCOMPARE(size, expected);
         QVERIFY2(nearlyEqual(centre, expectedCentre),
                  qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));

@@ -34,16 +34,24 @@ openForLocalPublication(const QString &fixture, const QTemporaryDir &projectDir,
     return project;
 }
 
-// One local publication in every active language, as the publication job runs
-// it; the site's folder, or empty (with a warning) when the run fails.
-inline QString publishLocalSite(Project *project)
+// One run of the publication job of the type (Project::GENERATION_PREVIEW,
+// ..._LOCAL) in every active language, as the tool bar runs it; the folder it
+// generated into, or empty (with a warning) when the run fails.
+inline QString publishSite(Project *project, int generationType)
 {
     SynchronizationProjectContext run;
-    run.setGenerationType(Project::GENERATION_LOCAL);
+    run.setGenerationType(generationType);
     run.setLanguages(project->langSettings(), project->langSettings().activeLanguageCodes());
     if (!run.exec(project, AppSettings::instance(), nullptr)) {
         qWarning("%s", qUtf8Printable(run.errorMessage()));
         return QString();
     }
-    return project->generationFolderPath(Project::GENERATION_LOCAL);
+    return project->generationFolderPath(generationType);
+}
+
+// One local publication in every active language, as the publication job runs
+// it; the site's folder, or empty (with a warning) when the run fails.
+inline QString publishLocalSite(Project *project)
+{
+    return publishSite(project, Project::GENERATION_LOCAL);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NextModalDialog.h"
 #include "Project/AppSettings.h"
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
@@ -8,8 +9,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 // Writes a project document of the layout type into folder (created);
 // the folder path, ending with "/".
@@ -52,4 +56,20 @@ inline void isolateNativeSettings(const QTemporaryDir &dir)
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
     QSettings().setValue(QStringLiteral("developer_mode"), false);
+}
+
+// Presses the Cancel of the next worker dialog of class T as a user would,
+// once its bar shows that the job is past its first step; the modal dialogs
+// shown before it are waited past.
+template<class T> void cancelOnceProgressShows()
+{
+    onNextModalDialog<T>(
+        [](T *dialog) {
+            auto *bar = dialog->template findChild<QProgressBar *>();
+            auto *cancel = dialog->template findChild<QPushButton *>();
+            QVERIFY(bar && cancel && cancel->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 60000);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        },
+        OtherModalDialogs::WaitPast);
 }

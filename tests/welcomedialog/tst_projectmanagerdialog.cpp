@@ -11,6 +11,7 @@
 #include "ImportExport/ConfirmSavePublicationSettingsDialog.h"
 #include "ImportExport/ProjectImportExport.h"
 #include "LogCapture.h"
+#include "MIGRATION_PROJETCS/Mosslat/MigrationMosslagWorkerDialog.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationZq4SettingsDialog.h"
 #include "NextModalDialog.h"
 #include "Project/ProjectFolderCheckStatus.h"
@@ -306,28 +307,47 @@ void TestProjectManagerDialog::openProjectDir()
 void TestProjectManagerDialog::mosslatProjectReadOnDeveloperMachinesOnly_data()
 {
     QTest::addColumn<bool>("developer");
-    QTest::newRow("developer machine: read, then refused") << true;
-    QTest::newRow("any other machine: only refused") << false;
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("developer machine: read, then refused") << true << false;
+    QTest::newRow("developer machine, Cancel pressed: the reading stops, then refused") << true << true;
+    QTest::newRow("any other machine: only refused") << false << false;
 }
 
 void TestProjectManagerDialog::mosslatProjectReadOnDeveloperMachinesOnly()
 {
     QFETCH(bool, developer);
+    QFETCH(bool, cancel);
     const QString folder = folderOf("Site");
     QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/mosslat/Project"), folder));
+    // 200 more pages of 100 rows: many seconds of reading once begun.
+    const int pages = 200;
+    const QByteArray row =
+        R"(<OBJECT class="DataRow"><blocs><OBJECT class="DataBlocText"><weight val="6 6 12 12"/>)"
+        R"(</OBJECT><OBJECT class="DataBlocText"/></blocs></OBJECT>)";
+    for (int page = 0; cancel && page < pages; ++page)
+        QVERIFY(touchFile(folder + QStringLiteral("elements/pages/p%1.xml").arg(page),
+                          R"(<PAGE><layout><containers><OBJECT class="DataContainer"><rows>)" +
+                              row.repeated(100) + "</rows></OBJECT></containers></layout></PAGE>"));
     QSettings().setValue(QStringLiteral("developer_mode"), developer);
     const QMap<QString, QString> before = folderFingerprint(folder);
     const QStringList projects = QDir(AppSettings::defaultProjectsFolder()).entryList(QDir::AllEntries);
     LogCapture log;
     ProjectManagerDialog dialog(nullptr);
     ScriptedMessageBoxes boxes;
+    if (cancel)
+        cancelOnceProgressShows<MigrationMosslagWorkerDialog>();
     dialog.openProjectDir(folder, InfoProcessingProjectInit());
     QSettings().setValue(QStringLiteral("developer_mode"), false);
 
     QCOMPARE(log.count(LogRecord::Trace, "projet Mosslat detected ! " + folder), developer ? 1 : 0);
     QCOMPARE(log.count(LogRecord::Trace, "processFolder " + folder), developer ? 1 : 0);
-    QCOMPARE(log.count(LogRecord::Trace, "read page home.xml"), developer ? 1 : 0);
-    QCOMPARE(log.count(LogRecord::Trace, "read page part.xml"), developer ? 1 : 0);
+    QCOMPARE(log.count(LogRecord::Trace, "Mosslat reading stopped by the user"), cancel ? 1 : 0);
+    if (cancel) {
+        QVERIFY(log.count(LogRecord::Trace, "read page ") < pages);
+    } else {
+        QCOMPARE(log.count(LogRecord::Trace, "read page home.xml"), developer ? 1 : 0);
+        QCOMPARE(log.count(LogRecord::Trace, "read page part.xml"), developer ? 1 : 0);
+    }
     QCOMPARE(boxes.requests.size(), 1);
     QCOMPARE(boxes.requests.first().text,
              QStringLiteral("the project is a QUOR project, not yet compatible !"));

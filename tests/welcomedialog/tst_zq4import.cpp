@@ -3,6 +3,7 @@
 #include "FileUtils.h"
 #include "FolderFingerprint.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationZq4SettingsDialog.h"
+#include "MIGRATION_PROJETCS/ZQ4/MigrationZq4WorkerDialog.h"
 #include "NextModalDialog.h"
 #include "Project/Page.h"
 #include "ProjectTestHelpers.h"
@@ -53,6 +54,7 @@ private slots:
     void cancelledOptionsMigrateNothing();
     void unreadableSiteShowsTheError();
     void leftOutFilesAreListed();
+    void cancelStopsTheMigration();
     void settingsDialog_data();
     void settingsDialog();
     void chooserListsOnlyProjects();
@@ -200,6 +202,29 @@ void TestZq4Import::leftOutFilesAreListed()
     QVERIFY2(text.startsWith("The migration left out:\n"), qPrintable(text));
     QVERIFY2(text.contains("broken.wpml line 1"), qPrintable(text));
     QVERIFY2(text.contains("resources/images/bg.jpg is missing."), qPrintable(text));
+}
+
+void TestZq4Import::cancelStopsTheMigration()
+{
+    // 200 pages of 50 components: many seconds of work once begun.
+    QByteArray zones;
+    for (int i = 0; i < 50; ++i)
+        zones += R"(<OBJECT type="VrelkDataColorZone"><geometry><pos x="10" y=")" +
+                 QByteArray::number(i * 20) + R"("/><size width="100" height="15"/></geometry></OBJECT>)";
+    for (int page = 0; page < 200; ++page)
+        QVERIFY(writeFile(site() + QStringLiteral("web_pages/p%1.wpml").arg(page),
+                          "<web_page><components>" + zones + "</components></web_page>"));
+    const QMap<QString, QString> before = folderFingerprint(site());
+    ProjectManagerDialog dialog(nullptr);
+    ScriptedMessageBoxes boxes;
+    answerSettings(true);
+    cancelOnceProgressShows<MigrationZq4WorkerDialog>();
+    dialog.openProjectDir(site(), InfoProcessingProjectInit());
+    // Stopped at the user's request: no word, nothing opened, nothing left.
+    QVERIFY(boxes.requests.isEmpty());
+    QCOMPARE(openProjectName(), QString());
+    QVERIFY(!QFileInfo::exists(AppSettings::defaultProjectsFolder() + migratedName(mClock)));
+    QCOMPARE(folderFingerprint(site()), before);
 }
 
 void TestZq4Import::settingsDialog_data()

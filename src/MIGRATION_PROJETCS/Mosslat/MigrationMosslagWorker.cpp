@@ -2,9 +2,10 @@
 
 #include "MigrationMosslatMainProcess.h"
 
-void migrationMosslagWorker(QVariantMap &map)
+void migrationMosslagWorker(QVariantMap &map, ThreadWorker *worker)
 {
     MigrationMosslatMainProcess process;
     process.setInfo(map.value(QStringLiteral("infos")).value<InfoProcessingMigrationMosslag>());
+    process.setWorker(worker);
     process.processFolder();
 }

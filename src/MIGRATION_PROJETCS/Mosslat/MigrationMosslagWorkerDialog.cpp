@@ -5,7 +5,7 @@
 MigrationMosslagWorkerDialog::MigrationMosslagWorkerDialog(QWidget *parent)
     : ThreadWorkerDialog(parent, tr("custom processing"))
 {
-    setWorkerOptions(ProgressBar);
+    setWorkerOptions(ProgressBar | CancelButton);
 }
 
 int MigrationMosslagWorkerDialog::exec()

@@ -3,7 +3,8 @@
 #include "InfoProcessingMigrationMosslag.h"
 #include "ThreadWorkerDialog.h"
 
-// The reading of a Mosslat project behind a modal worker dialog.
+// The reading of a Mosslat project behind a modal worker dialog, whose
+// Cancel stops it.
 class MigrationMosslagWorkerDialog : public ThreadWorkerDialog
 {
     Q_OBJECT

@@ -6,9 +6,11 @@
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
 #include "Project/ProjectFolderCheckStatus.h"
+#include "ThreadWorker.h"
 #include "pages/MapPageMosslat.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 const QString MigrationMosslatMainProcess::PAGES_FOLDER = QStringLiteral("elements/pages/");
 const QString MigrationMosslatMainProcess::SUB_PAGES_FOLDER = QStringLiteral("elements/sub_pages/");
@@ -57,19 +59,29 @@ void MigrationMosslatMainProcess::createProject()
 
 bool MigrationMosslatMainProcess::processPages()
 {
+    QStringList pages;
     for (const QString &folder : {PAGES_FOLDER, SUB_PAGES_FOLDER}) {
-        const QStringList fileNames =
-            QDir(mSourceFolder + folder).entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Unsorted);
-        for (const QString &fileName : fileNames) {
-            MapPageMosslat page;
-            QString error;
-            // A refused file is left out; the others are read all the same.
-            if (!page.xml().openInFolder(mSourceFolder, folder + fileName, &error)) {
-                LOG_RECORD(LogRecord::Failure) << "Mosslat page not read: " << error;
-                continue;
-            }
-            page.read(fileName);
+        // Pipes and devices too: the reader refuses them by name.
+        for (const QString &fileName :
+             QDir(mSourceFolder + folder)
+                 .entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::System, QDir::Unsorted))
+            pages << folder + fileName;
+    }
+    for (int i = 0; i < pages.size(); ++i) {
+        if (mWorker && mWorker->isInterruptionRequested()) {
+            LOG_RECORD(LogRecord::Trace) << "Mosslat reading stopped by the user";
+            break;
         }
+        MapPageMosslat page;
+        page.setWorker(mWorker);
+        QString error;
+        // A refused file is left out; the others are read all the same.
+        if (page.xml().openInFolder(mSourceFolder, pages.at(i), &error))
+            page.read(QFileInfo(pages.at(i)).fileName());
+        else
+            LOG_RECORD(LogRecord::Failure) << "Mosslat page not read: " << error;
+        if (mWorker)
+            mWorker->emitWorkingProgress(i + 1, pages.size());
     }
     return true;
 }

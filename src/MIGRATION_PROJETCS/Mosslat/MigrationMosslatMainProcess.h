@@ -8,6 +8,7 @@
 
 class MosslatProjectReader;
 class Project;
+class ThreadWorker;
 
 // Reads a Mosslat project page by page into grid layouts and releases them:
 // the source folder is only read and nothing is written anywhere, the
@@ -25,6 +26,10 @@ public:
     ~MigrationMosslatMainProcess() override;
 
     void setInfo(const InfoProcessingMigrationMosslag &info) { mInfo = info; }
+    // The worker the reading reports its progress to and takes its stop
+    // request from, looked at between pages and between a page's rows and
+    // blocks; none by default.
+    void setWorker(ThreadWorker *worker) { mWorker = worker; }
 
     // The job; false when the source is not a Mosslat project.
     bool processFolder();
@@ -39,6 +44,7 @@ private:
     void setError(const QString &message);
 
     InfoProcessingMigrationMosslag mInfo;
+    ThreadWorker *mWorker = nullptr;
     QString mSourceFolder;
     QString mTargetFolder;
     Project *mProject = nullptr;

@@ -1,7 +1,10 @@
 #include "MapBasePageZq4.h"
 
 #include "DatasMultiPart/DataSerializableItem.h"
+#include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
+#include "DatasMultiPart/PageBounds.h"
 #include "DatasMultiPart/PageData.h"
+#include "DatasMultiPart/PageResponsiveData.h"
 #include "MigrationZq4MainProcess.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Project.h"
@@ -9,7 +12,20 @@
 #include "Zq4ComponentReader.h"
 #include "Zq4ProjectReader.h"
 
+#include <QTransform>
+
 #include <memory>
+
+namespace {
+
+// Unlike QRectF::contains, a rectangle without width or height may lie inside.
+bool liesInside(const QRectF &rect, const QRectF &page)
+{
+    return rect.left() >= page.left() && rect.top() >= page.top() && rect.right() <= page.right() &&
+           rect.bottom() <= page.bottom();
+}
+
+} // namespace
 
 MapBasePageZq4::MapBasePageZq4(Zq4ProjectReader *projectReader)
     : mProjectReader(projectReader), mScreenKey(ScreenResponsive(), true)
@@ -34,8 +50,15 @@ bool MapBasePageZq4::open(const QString &fileName, QString *error)
 bool MapBasePageZq4::readComponents()
 {
     mMultilingualPage = mDocument.boolValue(QStringLiteral("web_page/multilanguage/multilanguage_support"));
-    for (const QXmlItem &item : mDocument.items(QStringLiteral("web_page/components/OBJECT")))
+    for (const QXmlItem &item : mDocument.items(QStringLiteral("web_page/components/OBJECT"))) {
+        if (process()->checkInterruption())
+            return true;
         readComponent(item);
+    }
+    if (mPlacedOnPage)
+        process()->addWarning(
+            MigrationZq4MainProcess::tr("%1: components beyond the page were brought onto it.")
+                .arg(mFileName));
     auto *page = dynamic_cast<PageData *>(document());
     for (const QXmlItem &item : mDocument.items(QStringLiteral("web_page/lang_dependant_data/OBJECT"))) {
         mDocument.setFocus(item);
@@ -96,6 +119,33 @@ ScreenKey &MapBasePageZq4::screenKey()
 {
     mScreenKey.setScreen(firstWorkScreen());
     return mScreenKey;
+}
+
+void MapBasePageZq4::placeComponent(DataItemBase &component, const QRectF &oldRect, int rotation)
+{
+    DataResponsiveComp *record = component.responsiveComp(screenKey());
+    if (!record)
+        return;
+    const QRectF page(0, 0, firstWorkScreen().width(), PageResponsiveData::MAX_PAGE_HEIGHT);
+    // Farther than this a rectangle is off the page whatever its size: old
+    // numbers are bounded to it before they are rounded or added.
+    const double far = page.width() + page.height();
+    const QRectF rect(qBound(-far, oldRect.x(), far), qBound(-far, oldRect.y(), far),
+                      qBound(0.0, oldRect.width(), far), qBound(0.0, oldRect.height(), far));
+    const QSizeF minimum = component.minimumSize();
+    QSize size(qRound(oldRect.width() < 0 ? minimum.width() : rect.width()),
+               qRound(oldRect.height() < 0 ? minimum.height() : rect.height()));
+    // The old position is the top left corner, the new one the centre.
+    QPointF centre = rect.center();
+    QRectF turned = QTransform().rotate(rotation).mapRect(QRectF(QPointF(0, 0), rect.size()));
+    turned.moveCenter(centre);
+    if (!liesInside(turned, page)) {
+        size = PageBounds::fitSize(size, page, rotation, minimum, size.width(), size.height(), centre);
+        mPlacedOnPage = true;
+    }
+    record->geometry().setPos(centre);
+    record->geometry().setSize(size);
+    record->geometry().setRotation(rotation);
 }
 
 void MapBasePageZq4::insertIntoProject(const QString &fileName)

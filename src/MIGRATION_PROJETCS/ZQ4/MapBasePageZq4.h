@@ -5,6 +5,7 @@
 #include "MigrationXmlDocument.h"
 
 class BasePageData;
+class DataItemBase;
 class MigrationZq4MainProcess;
 class Project;
 class Zq4ProjectReader;
@@ -39,6 +40,12 @@ public:
     QList<LangKey> languageKeys() const;
     ScreenResponsive firstWorkScreen() const;
     ScreenKey &screenKey();
+    // Gives the component, on the first working screen, the old rectangle
+    // (top-left corner and size; a negative length takes the component's
+    // minimum) turned by rotation. A rectangle that leaves the page (the
+    // screen's width by the highest page a user can make) is brought onto
+    // it as a handle drag would bring it, and the page warns once.
+    void placeComponent(DataItemBase &component, const QRectF &oldRect, int rotation);
     // Gives the document the uid the file name was given and creates the
     // page or template from it.
     void insertIntoProject(const QString &fileName);
@@ -56,4 +63,5 @@ private:
     Zq4ProjectReader *mProjectReader;
     ScreenKey mScreenKey;
     bool mMultilingualPage = false;
+    bool mPlacedOnPage = false;
 };

@@ -34,13 +34,9 @@ MigrationXmlDocument::MigrationXmlDocument()
 
 bool MigrationXmlDocument::open(const QString &path, QString *error)
 {
-    mFile.close();
-    mFile.setFileName(path);
-    if (!mFile.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(QFileInfo(path).fileName(), mFile.errorString());
+    mPath = path;
+    if (!FileUtils::openRegularFile(mFile, path, error))
         return false;
-    }
     if (!checkContent(error)) {
         mFile.close();
         return false;
@@ -60,7 +56,7 @@ bool MigrationXmlDocument::openInFolder(const QString &folder, const QString &re
 
 bool MigrationXmlDocument::checkContent(QString *error)
 {
-    const QString name = QFileInfo(mFile.fileName()).fileName();
+    const QString name = QFileInfo(mPath).fileName();
     if (mFile.size() > MAX_FILE_SIZE) {
         if (error)
             *error = tr("%1 is larger than %2 MiB.").arg(name).arg(MAX_FILE_SIZE / (1024 * 1024));

@@ -27,8 +27,8 @@ public:
     MigrationXmlDocument &operator=(const MigrationXmlDocument &) = delete;
 
     // Opens the file read-only and binds it to the queries. False when it
-    // cannot be opened or is refused; error then names the file, the line
-    // and the reason.
+    // cannot be opened, is not a regular file (a pipe would hold the reading)
+    // or is refused; error then names the file, the line and the reason.
     bool open(const QString &path, QString *error = nullptr);
     // Opens the file at the relative path under the folder once it lies
     // inside the folder, links followed; error tells why it is refused.
@@ -79,6 +79,7 @@ private:
     // A number of the attribute's text; 0 when it is not a finite number.
     double doubleValue(const QString &path, const QString &attribute);
 
+    QString mPath;
     QFile mFile;
     MessageHandler mHandler;
     QXmlQuery mQuery;

@@ -19,10 +19,12 @@
 #include "Project/VirtualFolderRoot.h"
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
+#include "ThreadWorker.h"
 
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 
 const QString MigrationZq4MainProcess::PAGES_FOLDER = QStringLiteral("web_pages/");
@@ -72,8 +74,30 @@ bool MigrationZq4MainProcess::processFolder()
     LOG_RECORD(LogRecord::Trace) << "processFolder " << mSourceFolder << " " << mDestinationFolder;
     if (!createProject())
         return false;
+    if (fillProject())
+        return true;
+    // The folder is the run's own: createProject refuses one that exists.
+    QDir(mDestinationFolder).removeRecursively();
+    return false;
+}
+
+bool MigrationZq4MainProcess::checkInterruption()
+{
+    if (!mInterrupted && mWorker && mWorker->isInterruptionRequested()) {
+        mInterrupted = true;
+        LOG_RECORD(LogRecord::Trace) << "ZQ4 migration stopped by the user";
+    }
+    return mInterrupted;
+}
+
+bool MigrationZq4MainProcess::fillProject()
+{
     readPageFiles();
+    if (checkInterruption())
+        return false;
     completePages();
+    if (checkInterruption())
+        return false;
     mProjectReader.project()->projectData().setHomepage(pageUid(mProjectReader.homeFileName()));
     createVirtualFolders();
     QString error;
@@ -108,32 +132,42 @@ bool MigrationZq4MainProcess::createProject()
 
 void MigrationZq4MainProcess::readPageFiles()
 {
-    const QStringList fileNames =
-        QDir(mSourceFolder + PAGES_FOLDER)
-            .entryList({QStringLiteral("*.wpml"), QStringLiteral("*.wtml")}, QDir::Files, QDir::Unsorted);
+    // Pipes and devices too: the reader refuses them by name.
+    const QStringList fileNames = QDir(mSourceFolder + PAGES_FOLDER)
+                                      .entryList({QStringLiteral("*.wpml"), QStringLiteral("*.wtml")},
+                                                 QDir::Files | QDir::System, QDir::Unsorted);
     // Every uid exists before any file is read: pages name templates and
     // pages that come later.
     for (const QString &fileName : fileNames)
         mPageUids.insert(fileName, HTMLUtils::generateUUID());
-    for (const QString &fileName : fileNames) {
-        std::unique_ptr<MapBasePageZq4> reader;
-        if (fileName.endsWith(QLatin1String("wpml")))
-            reader = std::make_unique<MapPageZq4>(&mProjectReader);
-        else if (fileName.endsWith(QLatin1String("wtml")))
-            reader = std::make_unique<MapTemplatePageZq4>(&mProjectReader);
-        else
-            continue;
-        QString error;
-        if (reader->open(fileName, &error))
-            reader->read(fileName);
-        else
-            addWarning(error);
+    for (int i = 0; i < fileNames.size() && !checkInterruption(); ++i) {
+        readPageFile(fileNames.at(i));
+        if (mWorker)
+            mWorker->emitWorkingProgress(i + 1, fileNames.size());
     }
+}
+
+void MigrationZq4MainProcess::readPageFile(const QString &fileName)
+{
+    std::unique_ptr<MapBasePageZq4> reader;
+    if (fileName.endsWith(QLatin1String("wpml")))
+        reader = std::make_unique<MapPageZq4>(&mProjectReader);
+    else if (fileName.endsWith(QLatin1String("wtml")))
+        reader = std::make_unique<MapTemplatePageZq4>(&mProjectReader);
+    else
+        return;
+    QString error;
+    if (reader->open(fileName, &error))
+        reader->read(fileName);
+    else
+        addWarning(error);
 }
 
 void MigrationZq4MainProcess::completePages()
 {
     for (Page *page : project()->pages()) {
+        if (checkInterruption())
+            return;
         auto *document = dynamic_cast<PageData *>(page->pageData());
         // Old templates carried the page background; new pages carry it themselves.
         if (const PageTemplate *layer = page->layer(); layer && document) {
@@ -146,7 +180,7 @@ void MigrationZq4MainProcess::completePages()
             PageResponsiveData *record = page->responsiveData(screen);
             // A page without components keeps its default height.
             if (record && !bounds.isEmpty())
-                record->setPageHeight(bounds.bottom() + 1);
+                record->setPageHeight(std::min(bounds.bottom() + 1, PageResponsiveData::MAX_PAGE_HEIGHT));
         }
         page->setModified();
         QString error;
@@ -229,7 +263,8 @@ QString MigrationZq4MainProcess::sourceFilePath(const QString &folder, const QSt
     if (!plainName)
         error = tr("%1 is not a file name of the site.").arg(oldName);
     else if (FileUtils::checkInsideFolder(path, mSourceFolder, &error) && !QFileInfo(path).isFile())
-        error = tr("%1 is missing.").arg(folder + oldName);
+        error = QFileInfo::exists(path) ? tr("%1 is not a regular file.").arg(folder + oldName)
+                                        : tr("%1 is missing.").arg(folder + oldName);
     if (error.isEmpty())
         return path;
     addWarning(error);

@@ -13,10 +13,13 @@
 
 class MigrationXmlDocument;
 class Project;
+class ThreadWorker;
 
 // Turns an old ZQ4 site into a new project of this program, written into a
-// new folder; the old folder is only read. Made and run on the job's worker
-// thread; the new project is its child and lives on that thread.
+// new folder; the old folder is only read, and a run that does not end
+// (stopped by the user, or failed) removes the new folder. Made and run on
+// the job's worker thread; the new project is its child and lives on that
+// thread.
 class MigrationZq4MainProcess : public QObject
 {
     Q_OBJECT
@@ -31,11 +34,19 @@ public:
 
     void setInfos(const InfoMigrationZq4WorkerDialog &infos) { mInfos = infos; }
     bool keepFormatting() const { return mInfos.keepFormatting; }
+    // The worker the run reports its progress to and takes its stop request
+    // from; none by default.
+    void setWorker(ThreadWorker *worker) { mWorker = worker; }
 
     // The whole migration. False with errorMessage() when the site cannot be
-    // read or the new project cannot be written; files that are refused or
+    // read or the new project cannot be written, and false with
+    // isInterrupted() when the user stopped it; files that are refused or
     // missing are left out with a warning.
     bool processFolder();
+    // Whether the user asked the run to stop, looked at between pages and
+    // between components; once true, the run stops.
+    bool checkInterruption();
+    bool isInterrupted() const { return mInterrupted; }
     void setError(const QString &message);
     QString errorMessage() const { return mErrorMessage; }
     // Something left out of the new project; logged.
@@ -52,7 +63,8 @@ public:
     ResourceAddedStatus importFile(const QString &oldName);
     // The path of the file with that old name in the folder (IMAGES_FOLDER,
     // FILES_FOLDER) of the site; empty, with a warning, when the name is not
-    // one file name of that folder or the file is missing.
+    // one file name of that folder or the file is missing or not a regular
+    // file.
     QString sourceFilePath(const QString &folder, const QString &oldName);
 
     // The uid given to the document of the old page or template file.
@@ -74,7 +86,10 @@ public:
 
 private:
     bool createProject();
+    // Fills the created project and writes it; false when it stopped.
+    bool fillProject();
     void readPageFiles();
+    void readPageFile(const QString &fileName);
     void completePages();
     void createVirtualFolders();
     ResourceAddedStatus importResource(int type, const QString &folder, const QString &oldName);
@@ -82,6 +97,8 @@ private:
     QString mErrorMessage;
     QStringList mWarnings;
     InfoMigrationZq4WorkerDialog mInfos;
+    ThreadWorker *mWorker = nullptr;
+    bool mInterrupted = false;
     QMap<QString, QString> mPageUids;
     QMap<QString, Zq4TemplateBackground> mTemplateBackgrounds;
     QSet<QString> mPageFileNames;

@@ -2,7 +2,11 @@
 
 #include <QVariantMap>
 
+class ThreadWorker;
+
 // The ZQ4 migration job, run on the worker thread: reads the
 // InfoMigrationZq4WorkerDialog under "infos", migrates, and writes
-// "success", "error_message" and "warnings" (a string list) into the map.
-void migrationZq4Worker(QVariantMap &map);
+// "success", "error_message", "warnings" (a string list) and
+// "is_interrupted" into the map. With a worker it reports its progress page
+// by page and stops when asked to, leaving no new project behind.
+void migrationZq4Worker(QVariantMap &map, ThreadWorker *worker = nullptr);

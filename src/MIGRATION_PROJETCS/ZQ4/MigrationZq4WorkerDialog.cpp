@@ -2,7 +2,9 @@
 
 #include "MigrationZq4Worker.h"
 
-MigrationZq4WorkerDialog::MigrationZq4WorkerDialog(QWidget *parent) : ThreadWorkerDialog(parent, QString()) {}
+MigrationZq4WorkerDialog::MigrationZq4WorkerDialog(QWidget *parent)
+    : ThreadWorkerDialog(parent, QString(), ProgressBar | CancelButton)
+{}
 
 int MigrationZq4WorkerDialog::exec()
 {
@@ -12,6 +14,7 @@ int MigrationZq4WorkerDialog::exec()
     mSuccess = map.value(QStringLiteral("success")).toBool();
     mErrorMessage = map.value(QStringLiteral("error_message")).toString();
     mWarnings = map.value(QStringLiteral("warnings")).toStringList();
+    mInterrupted = map.value(QStringLiteral("is_interrupted")).toBool();
     return result;
 }
 
@@ -21,7 +24,7 @@ bool launchZq4Migration(QWidget *parent, const InfoMigrationZq4WorkerDialog &inf
     MigrationZq4WorkerDialog dialog(parent);
     dialog.setProcessingInfos(infos);
     dialog.exec();
-    *error = dialog.errorMessage();
+    *error = dialog.isInterrupted() ? QString() : dialog.errorMessage();
     *warnings = dialog.warnings();
     return dialog.isSuccess();
 }

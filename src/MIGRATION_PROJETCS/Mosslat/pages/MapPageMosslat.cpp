@@ -7,6 +7,7 @@
 #include "MIGRATION_PROJETCS/Mosslat/DataGridLayout.h"
 #include "MIGRATION_PROJETCS/Mosslat/DataRow.h"
 #include "MIGRATION_PROJETCS/Mosslat/DataRowVerticalSpacer.h"
+#include "ThreadWorker.h"
 
 namespace {
 
@@ -36,6 +37,11 @@ std::unique_ptr<DataGridLayout> MapPageMosslat::readLayout()
     return layout;
 }
 
+bool MapPageMosslat::isInterrupted() const
+{
+    return mWorker && mWorker->isInterruptionRequested();
+}
+
 QString MapPageMosslat::classOf(const QXmlItem &item)
 {
     mDocument.setFocus(item);
@@ -48,6 +54,8 @@ void MapPageMosslat::readLayoutContainer(ContextMosslatMigration &context, const
     mDocument.setFocus(container);
     LOG_RECORD(LogRecord::Trace) << "scan container";
     for (const QXmlItem &item : mDocument.items(QStringLiteral("./rows/OBJECT"))) {
+        if (isInterrupted())
+            break;
         if (classOf(item) == QLatin1String("DataRowSpacer")) {
             box.rows().append(new DataRowVerticalSpacer());
             LOG_RECORD(LogRecord::Trace) << "VSpacer";
@@ -67,8 +75,11 @@ void MapPageMosslat::readLayoutRow(ContextMosslatMigration &context, const QXmlI
     const QList<QXmlItem> blocs = mDocument.items(QStringLiteral("./blocs/OBJECT"));
     // Every row starts at column 0 on every class.
     context.reset();
-    for (const QXmlItem &item : blocs)
+    for (const QXmlItem &item : blocs) {
+        if (isInterrupted())
+            break;
         readBloc(context, item, row);
+    }
     mDocument.setFocus(rowItem);
 }
 

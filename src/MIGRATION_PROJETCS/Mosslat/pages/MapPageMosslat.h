@@ -9,6 +9,7 @@ class BaseDataBox;
 class ContextMosslatMigration;
 class DataGridLayout;
 class DataRow;
+class ThreadWorker;
 
 // Reads one page file of a Mosslat project into a grid layout: containers,
 // rows and blocks, each block placed on the four screen classes by the
@@ -20,6 +21,9 @@ public:
     static constexpr int MAX_NESTED_CONTAINERS = 32;
 
     MigrationXmlDocument &xml() { return mDocument; }
+    // The worker whose stop request ends the reading between rows and
+    // between blocks; none by default.
+    void setWorker(ThreadWorker *worker) { mWorker = worker; }
 
     // Reads the open file into a layout and releases it; always true.
     bool read(const QString &fileName);
@@ -33,8 +37,10 @@ public:
 
 private:
     QString classOf(const QXmlItem &item);
+    bool isInterrupted() const;
 
     MigrationXmlDocument mDocument;
+    ThreadWorker *mWorker = nullptr;
     QString mFileName;
     int mContainerDepth = 0;
 };

@@ -2,22 +2,9 @@
 
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingualComp.h"
-#include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "MIGRATION_PROJETCS/ZQ4/MapBasePageZq4.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationZq4MainProcess.h"
 #include "MIGRATION_PROJETCS/ZQ4/Zq4ProjectReader.h"
-
-#include <cmath>
-
-namespace {
-
-// An old length rounded to whole pixels; a negative one takes the minimum.
-int oldLength(double value, double minimum)
-{
-    return value < 0 ? qRound(minimum) : qRound(value);
-}
-
-} // namespace
 
 QList<DataSerializableItem *> VrelkDataBaseComponent::read(MapBasePageZq4 &page)
 {
@@ -40,20 +27,11 @@ void VrelkDataBaseComponent::readElement(MapBasePageZq4 &page)
     const int z = xml().intValue(QStringLiteral("./geometry/z"));
     const QStringList hidden = xml().stringListValue(QStringLiteral("./hidden_langs"));
     refocus();
-    ScreenKey &key = screenKey();
     for (DataSerializableItem *component : components()) {
         auto *item = dynamic_cast<DataItemBase *>(component);
         if (!item)
             continue;
-        if (DataResponsiveComp *record = item->responsiveComp(key)) {
-            const QSize whole(oldLength(size.width(), item->minimumSize().width()),
-                              oldLength(size.height(), item->minimumSize().height()));
-            // The old position is the top left corner, the new one the centre.
-            record->geometry().setPos(
-                pos + QPointF(std::max(size.width(), 0.0) / 2, std::max(size.height(), 0.0) / 2));
-            record->geometry().setSize(whole);
-            record->geometry().setRotation(rotation);
-        }
+        page.placeComponent(*item, QRectF(pos, size), rotation);
         for (const LangKey &language : languageKeys()) {
             if (!hidden.contains(language.code(), Qt::CaseInsensitive))
                 continue;

@@ -5,7 +5,7 @@
 #include "ComponentItems/Forms/DataItemFormV2_InputLargeText.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputSelect.h"
 #include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
-#include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
+#include "MIGRATION_PROJETCS/ZQ4/MapBasePageZq4.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationXmlDocument.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Project.h"
@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -54,7 +55,7 @@ void VrelkDataContactForm::readElement(MapBasePageZq4 &page)
 {
     focusElement(page);
     mBoxPos = xml().pointValue(QStringLiteral("./geometry/pos"));
-    mBoxWidth = int(std::max(xml().sizeValue(QStringLiteral("./geometry/size")).width(), 0.0));
+    mBoxWidth = std::trunc(std::max(xml().sizeValue(QStringLiteral("./geometry/size")).width(), 0.0));
     mZ = xml().intValue(QStringLiteral("./geometry/z"));
     // At least the first field is read, whatever the count says.
     const int fieldCount = std::max(xml().intValue(QStringLiteral("./nb_form_fields")), 1);
@@ -148,11 +149,7 @@ void VrelkDataContactForm::readLanguageObject(const LangKey &key)
 
 void VrelkDataContactForm::place(DataItemBase &component, int height)
 {
-    const QRectF rect(mBoxPos + QPointF(0, mOffset), QSizeF(mBoxWidth, height));
-    if (DataResponsiveComp *record = component.responsiveComp(screenKey())) {
-        record->geometry().setPos(rect.center());
-        record->geometry().setSize(rect.size().toSize());
-    }
+    page().placeComponent(component, QRectF(mBoxPos + QPointF(0, mOffset), QSizeF(mBoxWidth, height)), 0);
     component.setZ(mZ);
     mOffset += height;
 }

@@ -44,7 +44,7 @@ private:
     QMap<QString, QStringList> mLabelTexts;
     QMap<QString, QStringList> mValues;
     QPointF mBoxPos;
-    int mBoxWidth = 0;
+    double mBoxWidth = 0;
     int mZ = 0;
     int mOffset = 0;
 };
