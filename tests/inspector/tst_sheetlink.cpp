@@ -197,7 +197,7 @@ void TestSheetLink::aMailLinkOfAnUnknownDeviceIsMarkedInvalid()
     QVERIFY(editor);
     QCOMPARE(editor->deviceCombo()->currentIndex(), -1);
     QCOMPARE(editor->addressEdit()->text(), address);
-    const QString unknown = QStringLiteral("Unknown device: the page gets no link. Choose a device.");
+    const QString unknown = QStringLiteral("Unknown device: no link on the page. Choose a device.");
     QCOMPARE(editor->statusLabel()->text(), unknown);
     QCOMPARE(editor->statusLabel()->palette().color(QPalette::WindowText), ColorUtils::bootstrapColorText(3));
 

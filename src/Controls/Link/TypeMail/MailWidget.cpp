@@ -22,6 +22,7 @@ MailWidget::MailWidget(QWidget *parent)
          {EntityLinkMail::DEVICE_MAIL, EntityLinkMail::DEVICE_PHONE, EntityLinkMail::DEVICE_SMS})
         mDevice->addItem(EntityLinkMail::deviceLabel(device), device);
     EditorUiStyle::applyControlStyle(mDevice);
+    mStatus->setWordWrap(true);
     layout->addWidget(mDevice);
     layout->addWidget(mStatus);
     layout->addWidget(mAddress);
@@ -42,7 +43,7 @@ void MailWidget::validEntryFormat()
     // A device no entry offers (from a file) gives no link on the page.
     if (mDevice->currentIndex() < 0) {
         showEntryStatus(mStatus, false, QString(), false, QString(),
-                        tr("Unknown device: the page gets no link. Choose a device."));
+                        tr("Unknown device: no link on the page. Choose a device."));
         return;
     }
     const int device = mDevice->currentData().toInt();
