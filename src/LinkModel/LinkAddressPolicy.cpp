@@ -49,8 +49,15 @@ QString LinkAddressPolicy::schemeOf(const QString &address)
 
 bool LinkAddressPolicy::isAllowed(const QString &address)
 {
-    static const QStringList allowed{QStringLiteral("http"), QStringLiteral("https"),
-                                     QStringLiteral("mailto"), QStringLiteral("tel")};
-    const QString scheme = schemeOf(address);
-    return scheme.isEmpty() || allowed.contains(scheme);
+    static const QStringList refused{
+        // Script.
+        QStringLiteral("javascript"), QStringLiteral("vbscript"), QStringLiteral("livescript"),
+        // Content carried by the address or made by the page.
+        QStringLiteral("data"), QStringLiteral("blob"), QStringLiteral("mhtml"),
+        // The visitor's files, archives and the browser's own pages.
+        QStringLiteral("file"), QStringLiteral("filesystem"), QStringLiteral("jar"), QStringLiteral("ms-its"),
+        QStringLiteral("mk"), QStringLiteral("res"), QStringLiteral("about"), QStringLiteral("view-source"),
+        QStringLiteral("chrome"), QStringLiteral("chrome-extension"), QStringLiteral("moz-extension"),
+        QStringLiteral("resource"), QStringLiteral("wyciwyg")};
+    return !refused.contains(schemeOf(address));
 }

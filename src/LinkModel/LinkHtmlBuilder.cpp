@@ -23,7 +23,9 @@
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
 #include "WebSynchronization/GenerationPage/PageFileLocation.h"
+#include "WebSynchronization/SynchronizationProjectContext.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 namespace {
@@ -73,8 +75,7 @@ void LinkHtmlBuilder::resolve(const EntityLink &link)
         resolveUrl(link);
         break;
     case LINK_MAIL:
-        if (auto *mail = dynamic_cast<const EntityLinkMail *>(target))
-            setHref(mail->scheme() + mail->mail());
+        resolveMail(link);
         break;
     case LINK_LIGHTBOX:
         setHref(imageUrl(mImageUsage));
@@ -100,10 +101,36 @@ void LinkHtmlBuilder::resolve(const EntityLink &link)
     }
 }
 
-void LinkHtmlBuilder::setHref(const QString &href)
+bool LinkHtmlBuilder::setHref(const QString &href)
 {
-    mHref = href;
-    mHrefAttribute = HTMLUtils::encodeToHtmlAttribute(href);
+    // Every address a link resolves to passes here, whatever its kind.
+    const bool allowed = LinkAddressPolicy::isAllowed(href);
+    if (!allowed) {
+        const QString scheme = LinkAddressPolicy::schemeOf(href);
+        leaveOut(QStringLiteral("link address of the scheme %1").arg(scheme),
+                 QCoreApplication::translate("LinkHtmlBuilder",
+                                             "A link of the page \"%1\" to an address of the scheme \"%2:\" "
+                                             "was left out: such an address could run a script or show "
+                                             "content that is not the site's.")
+                     .arg(pageName(), scheme));
+    }
+    mHref = allowed ? href : QString();
+    mHrefAttribute = HTMLUtils::encodeToHtmlAttribute(mHref);
+    return allowed;
+}
+
+QString LinkHtmlBuilder::pageName() const
+{
+    BasePage *page = mContext->page();
+    return page ? page->displayName() : QString();
+}
+
+void LinkHtmlBuilder::leaveOut(const QString &what, const QString &warning) const
+{
+    LOG_RECORD(LogRecord::Failure)
+        << QStringLiteral("%1 refused, page %2, item %3").arg(what, pageName(), mContext->currentItemUid());
+    if (SynchronizationProjectContext *run = mContext->syncContext())
+        run->addWarningOnce(warning);
 }
 
 void LinkHtmlBuilder::resolvePage(const EntityLink &link)
@@ -134,17 +161,26 @@ void LinkHtmlBuilder::resolveUrl(const EntityLink &link)
     auto *url = dynamic_cast<const EntityUrl_www *>(link.linkTargetConst());
     if (!url)
         return;
-    const QString address = mContext->replaceLangPlaceholder(url->url());
-    if (!LinkAddressPolicy::isAllowed(address)) {
-        BasePage *page = mContext->page();
-        LOG_RECORD(LogRecord::Failure)
-            << QStringLiteral("link address of the scheme %1 refused, page %2, item %3")
-                   .arg(LinkAddressPolicy::schemeOf(address), page ? page->displayName() : QString(),
-                        mContext->currentItemUid());
+    if (setHref(mContext->replaceLangPlaceholder(url->url())))
+        mTarget = targetFor(url->openNewWindow());
+}
+
+void LinkHtmlBuilder::resolveMail(const EntityLink &link)
+{
+    auto *mail = dynamic_cast<const EntityLinkMail *>(link.linkTargetConst());
+    if (!mail)
+        return;
+    // Without a scheme of its own the address would stand alone in the
+    // href, naming whatever scheme it likes.
+    if (mail->scheme().isEmpty()) {
+        leaveOut(QStringLiteral("mail link of the device %1").arg(mail->deviceType()),
+                 QCoreApplication::translate("LinkHtmlBuilder",
+                                             "A mail link of the page \"%1\" was left out: its device (%2) "
+                                             "is not e-mail, phone or text message.")
+                     .arg(pageName(), QString::number(mail->deviceType())));
         return;
     }
-    setHref(address);
-    mTarget = targetFor(url->openNewWindow());
+    setHref(mail->scheme() + mail->mail());
 }
 
 void LinkHtmlBuilder::resolveSendForm(const EntityLink &link)

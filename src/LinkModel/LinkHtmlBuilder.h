@@ -13,8 +13,12 @@ class WebImageUsage;
 // one link over the component context of the page being written; in the
 // editor's web views (generation type 4) no address is resolved, so that a
 // component shown there never navigates. Every value taken from the
-// document is escaped for the attribute; an address of a scheme that would
-// run code (javascript:, vbscript:, data:) gives no href.
+// document is escaped for the attribute. Every address a link resolves to,
+// whatever its kind, passes the one check of LinkAddressPolicy: an address
+// of a scheme that would run a script or bring content of its own
+// (javascript:, vbscript:, data:, file:...) gives no href, and neither does
+// a mail link of an unknown device; the run's warnings and the log say so.
+// The send-form link's call is the program's own script.
 class LinkHtmlBuilder
 {
 public:
@@ -53,9 +57,16 @@ public:
     static QString targetFor(bool newWindow);
 
 private:
-    void setHref(const QString &href);
+    // The address, or none when LinkAddressPolicy refuses it (false).
+    bool setHref(const QString &href);
+    // The display name of the page being written; empty without one.
+    QString pageName() const;
+    // Logs the link left out (what, with the page and the component) and
+    // tells the run the warning, once.
+    void leaveOut(const QString &what, const QString &warning) const;
     void resolvePage(const EntityLink &link);
     void resolveUrl(const EntityLink &link);
+    void resolveMail(const EntityLink &link);
     void resolveSendForm(const EntityLink &link);
     void resolveSwitchLang(const EntityLink &link);
     void resolveAnchor(const EntityLink &link);

@@ -103,11 +103,12 @@ bool Project::load(QString *error, ThreadWorker *worker)
     const bool passwordMoved = mData->publicationSettings().serverSettings().movedLegacyPassword() ||
                                mData->mailSettings().emailSettings().smtp().movedLegacyPassword();
     mRepairSaveError.clear();
-    // Languages set aside at reading would be gone from the file once it is
-    // written: the user hears of them first, and the repairs wait for the
-    // next save.
+    // Languages and screens set aside at reading would be gone from the
+    // file once it is written: the user hears of them first, and the
+    // repairs wait for the next save.
     if (homeRepaired || mastersRepaired || passwordMoved) {
-        if (mData->langSettings().setAsideEntries().isEmpty())
+        if (mData->langSettings().setAsideEntries().isEmpty() &&
+            mData->respScreenSettings().setAsideScreens().isEmpty())
             save(&mRepairSaveError);
         else
             mModified = true;
@@ -289,24 +290,24 @@ bool Project::repairMasterTemplates()
 QString Project::loadWarnings() const
 {
     QStringList lines;
-    if (!mUnreadFiles.isEmpty()) {
-        lines << tr("These page files could not be read; they stay on disk but are not part of the open "
-                    "project:");
-        lines += mUnreadFiles.values();
-    }
-    const QStringList languages = mData->langSettings().setAsideEntries();
-    if (!languages.isEmpty()) {
-        lines << tr("These languages of %1 were set aside: the project goes on without them, and they are "
-                    "removed from the file at the next save:")
-                     .arg(projectFilePath());
-        lines += languages;
-    }
-    if (!mReadWarnings.isEmpty()) {
-        lines << tr("The project's files were read with these changes, which their next save writes:");
-        lines += mReadWarnings;
-    }
-    if (!mRepairSaveError.isEmpty())
-        lines << tr("The repaired project could not be saved:") << mRepairSaveError;
+    // A heading, then one line per entry; nothing without entries.
+    const auto addList = [&lines](const QString &heading, const QStringList &entries) {
+        if (!entries.isEmpty())
+            lines << heading << entries;
+    };
+    addList(tr("These page files could not be read; they stay on disk but are not part of the open project:"),
+            mUnreadFiles.values());
+    addList(tr("These languages of %1 were set aside: the project goes on without them, and they are "
+               "removed from the file at the next save:")
+                .arg(projectFilePath()),
+            mData->langSettings().setAsideEntries());
+    addList(tr("These screens of %1 were set aside, their keys not being screen widths of the program: the "
+               "project goes on without them, and they are removed from the file at the next save:")
+                .arg(projectFilePath()),
+            mData->respScreenSettings().setAsideScreens());
+    addList(tr("The project's files were read with these changes, which their next save writes:"), mReadWarnings);
+    addList(tr("The repaired project could not be saved:"),
+            mRepairSaveError.isEmpty() ? QStringList() : QStringList{mRepairSaveError});
     return lines.join(QLatin1Char('\n'));
 }
 

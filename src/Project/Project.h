@@ -57,9 +57,10 @@ public:
     // it repaired something. False when the project document cannot be read
     // or written; error then names the file and the reason. Page files that
     // cannot be read are left out and remembered (unreadFiles), and so are
-    // language entries with unsafe codes: while there are such entries the
-    // repairs are not saved, so that the user hears of them (loadWarnings)
-    // before the file loses them. Names longer than a name can be are cut
+    // language entries with unsafe codes and screens whose keys the screens
+    // sheets do not write: while there are such entries the repairs are not
+    // saved, so that the user hears of them (loadWarnings) before the file
+    // loses them. Names longer than a name can be are cut
     // (SContext::syncName), and loadWarnings names them too.
     bool load(QString *error = nullptr, ThreadWorker *worker = nullptr);
     // Whether the project document can be read, without reading it into the

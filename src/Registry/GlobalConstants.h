@@ -31,8 +31,10 @@ inline const QString TEXT_STYLE_PREFIX = QStringLiteral("zqStyle-");
 // Settings sheets.
 inline const QString SHEET_HTACCESS = QStringLiteral("sheet_htaccess");
 inline const QString SHEET_LANGUAGES = QStringLiteral("sheet_languages");
-// Generated visibility classes.
+// Generated visibility classes, and the classes of the shapes a text
+// flows around, each followed by a screen's key.
 inline const QString VISIBILITY_CLASS_PREFIX = QStringLiteral("trvo-vis-");
+inline const QString TEXT_SHAPE_CLASS_PREFIX = QStringLiteral("textShape_");
 // CSS class selector prefix.
 inline const QString CSS_CLASS_SELECTOR = QStringLiteral(".");
 // Static resource packs.

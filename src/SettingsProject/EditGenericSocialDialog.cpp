@@ -83,8 +83,8 @@ void EditGenericSocialDialog::accept()
     if (!LinkAddressPolicy::isAllowed(mLink->text())) {
         MessageBoxKalve::warning(
             this, QString(),
-            tr("This link is refused: an address of the scheme \"%1:\" would run code in the "
-               "visitor's browser. Type a web or mail address.")
+            tr("This link is refused: an address of the scheme \"%1:\" could run a script or show "
+               "content that is not the site's. Type a web or mail address.")
                 .arg(LinkAddressPolicy::schemeOf(mLink->text())));
         mLink->setFocus();
         mLink->selectAll();

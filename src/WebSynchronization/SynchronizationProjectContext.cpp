@@ -473,6 +473,12 @@ void SynchronizationProjectContext::addWarning(const QString &message)
     LOG_RECORD(LogRecord::Failure) << "SynchronizationProjectContext warning: " << message;
 }
 
+void SynchronizationProjectContext::addWarningOnce(const QString &message)
+{
+    if (!mWarnings.contains(message))
+        addWarning(message);
+}
+
 bool SynchronizationProjectContext::connectToServer(FTPCurl &ftp, Project *project, ThreadWorker *worker)
 {
     ServerSettings &server = project->projectData().publicationSettings().serverSettings();

@@ -134,6 +134,8 @@ public:
     QString errorMessage() const { return mErrorMessage; }
     // What the user should know of a run that went on; logged too.
     void addWarning(const QString &message);
+    // addWarning, unless the run already has the same warning.
+    void addWarningOnce(const QString &message);
     QStringList warnings() const { return mWarnings; }
     bool isInterrupted() const { return mInterrupted; }
 

@@ -488,6 +488,12 @@ void TestLinkChooser::urlEntries_data()
                                 << "Url is not valid !";
     QTest::newRow("inline data") << "data:text/html,<b>x</b>"
                                  << "Url is not valid !";
+    QTest::newRow("a local file") << "file:///etc/passwd"
+                                  << "Url is not valid !";
+    QTest::newRow("a file transfer address") << "ftp://files.example.com/plan.pdf"
+                                             << "Valid Url !";
+    QTest::newRow("a text-message number") << "sms:+33500000000"
+                                           << "Valid Url !";
     QTest::newRow("nothing") << ""
                              << "Type internet Url";
 }

@@ -4,8 +4,9 @@
 //   {"problems": [...console and page errors, failed requests...],
 //    "outside": [addresses the page asked outside 127.0.0.1 and files],
 //    "injected": the value a script put into window.trvoInjected, or null,
-//    "handlers": ["<element> <attribute>" for each event handler attribute],
+//    "handlers": ["<element> <attribute>=<value>" for each event handler attribute],
 //    "scriptLinks": <links whose address is a script>,
+//    "links": [the address of each link, as written],
 //    "texts": [{"text": <shown text>, "fixed": <elements placed out of the
 //               flow: fixed or sticky, or given a layer order>,
 //               "embedded": <pictures, form fields and embedded documents>}
@@ -45,11 +46,11 @@ function inspect() {
     for (const element of document.querySelectorAll('*')) {
         for (const attribute of element.attributes) {
             if (attribute.name.toLowerCase().startsWith('on'))
-                handlers.push(element.tagName.toLowerCase() + ' ' + attribute.name);
+                handlers.push(element.tagName.toLowerCase() + ' ' + attribute.name + '=' + attribute.value);
         }
     }
-    const scriptLinks = [...document.querySelectorAll('a[href]')].filter(
-        (a) => a.getAttribute('href').trim().toLowerCase().startsWith('javascript:')).length;
+    const links = [...document.querySelectorAll('a[href]')].map((a) => a.getAttribute('href'));
+    const scriptLinks = links.filter((href) => href.trim().toLowerCase().startsWith('javascript:')).length;
     const texts = [...document.querySelectorAll('.trvoText')].map((zone) => ({
         text: zone.innerText,
         fixed: [...zone.querySelectorAll('*')].filter((element) => {
@@ -60,7 +61,7 @@ function inspect() {
             .length,
     }));
     return {injected: window.trvoInjected === undefined ? null : String(window.trvoInjected), handlers,
-            scriptLinks, texts};
+            scriptLinks, links, texts};
 }
 
 async function main() {

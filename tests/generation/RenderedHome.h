@@ -30,6 +30,7 @@ struct RenderedHome
         PageGenerationObject page(&project->homePage()->pageData()->syncInstance());
         page.setPage(project->homePage());
         rendered = page.renderLangPage(&context, context.languages().value(language), &texts);
+        warnings = context.warnings();
     }
 
     // The page's markup from the first line holding the start text to the
@@ -66,4 +67,6 @@ struct RenderedHome
     std::unique_ptr<Project> project;
     PageGenerationObject::PageTexts texts;
     bool rendered = false;
+    // What the run would tell the user.
+    QStringList warnings;
 };

@@ -89,7 +89,8 @@ private slots:
     void downloadNameIsThePublishedFileName_data();
     void downloadNameIsThePublishedFileName();
     void anchorIdsOfAWrittenPage();
-    void aRefusedAddressIsLoggedWithItsPageAndItem();
+    void aRefusedLinkIsToldWithItsPageAndItem_data();
+    void aRefusedLinkIsToldWithItsPageAndItem();
 };
 
 void TestLinkHtmlBuilder::attributes_data()
@@ -122,6 +123,15 @@ void TestLinkHtmlBuilder::attributes_data()
     QTest::newRow("inline data gives no link")
         << local << int(LINK_URL) << "data:text/html,<script>alert(1)</script>" << QString() << false
         << QString();
+    QTest::newRow("local file gives no link")
+        << local << int(LINK_URL) << "file:///etc/passwd" << QString() << false << QString();
+    QTest::newRow("browser page gives no link")
+        << local << int(LINK_URL) << "view-source:https://example.org/" << QString() << false << QString();
+    QTest::newRow("file transfer address")
+        << local << int(LINK_URL) << "ftp://files.example.org/plan.pdf" << QString() << false
+        << "href=\"ftp://files.example.org/plan.pdf\" target=\"_blank\" ";
+    QTest::newRow("text message address") << local << int(LINK_URL) << "sms:+33500000000" << QString()
+                                          << false << "href=\"sms:+33500000000\" target=\"_blank\" ";
     QTest::newRow("refused address keeps its script")
         << local << int(LINK_URL) << "javascript:alert(1)"
         << "go()" << false << "href=\"javascript:void(0)\" onclick=\"go()\" ";
@@ -318,6 +328,15 @@ void TestLinkHtmlBuilder::otherKinds_data()
         << "href=\"https://x.example/fr/{{LANG}}?a=1&amp;b=&quot;2&quot;\" target=\"_blank\" ";
     QTest::newRow("phone number as typed") << "tel" << local << "+33 5 00"
                                            << "href=\"tel:+33 5 00\" ";
+    QTest::newRow("text-message number as typed") << "sms" << local << "+33 5 00"
+                                                  << "href=\"sms:+33 5 00\" ";
+    QTest::newRow("an e-mail address naming a script is an e-mail address")
+        << "mailto" << local << "javascript:alert(1)//"
+        << "href=\"mailto:javascript:alert(1)//\" ";
+    QTest::newRow("a mail link of an unknown device gives no link")
+        << "device 7" << local << "javascript:alert(1)//" << QString();
+    QTest::newRow("an unknown device gives no link, whatever the address")
+        << "device -1" << local << "team@example.org" << QString();
     QTest::newRow("send form") << "form" << local << "id_x"
                                << "href=\"javascript:TrvoForm.send('id_x')\" ";
     QTest::newRow("another language") << "lang" << local << "en"
@@ -347,9 +366,13 @@ void TestLinkHtmlBuilder::otherKinds()
         auto *target = new EntityUrl_www;
         target->setUrl(value);
         link = linkTo(target, LINK_URL);
-    } else if (kind == QLatin1String("tel")) {
+    } else if (kind == QLatin1String("tel") || kind == QLatin1String("sms") ||
+               kind == QLatin1String("mailto") || kind.startsWith(QLatin1String("device "))) {
+        const QMap<QString, int> devices{{"mailto", EntityLinkMail::DEVICE_MAIL},
+                                         {"tel", EntityLinkMail::DEVICE_PHONE},
+                                         {"sms", EntityLinkMail::DEVICE_SMS}};
         auto *target = new EntityLinkMail;
-        target->setDeviceType(EntityLinkMail::DEVICE_PHONE);
+        target->setDeviceType(devices.value(kind, kind.section(QLatin1Char(' '), 1).toInt()));
         target->setMail(value);
         link = linkTo(target, LINK_MAIL);
     } else if (kind == QLatin1String("form")) {
@@ -416,16 +439,38 @@ void TestLinkHtmlBuilder::anchorIdsOfAWrittenPage()
     }
 }
 
-// The page writer names the page and the component whose address it refused.
-void TestLinkHtmlBuilder::aRefusedAddressIsLoggedWithItsPageAndItem()
+// The page writer names the page and the component whose link it left out
+// in the log, and the page and the reason in the run's warnings, once for
+// the page's two languages.
+void TestLinkHtmlBuilder::aRefusedLinkIsToldWithItsPageAndItem_data()
 {
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a script address") << -1 << " JavaScript:alert(1)"
+                                      << "\"javascript:\"";
+    QTest::newRow("a mail link of an unknown device") << 7 << "javascript:alert(1)//"
+                                                      << "(7)";
+}
+
+void TestLinkHtmlBuilder::aRefusedLinkIsToldWithItsPageAndItem()
+{
+    QFETCH(int, device);
+    QFETCH(QString, address);
+    QFETCH(QString, reason);
     AnchorSite site;
     QVERIFY(site.links);
     auto *zone = new DataItemColor;
-    auto *url = new EntityUrl_www;
-    url->setUrl(QStringLiteral(" JavaScript:alert(1)"));
-    zone->link().setType(LINK_URL);
-    zone->link().setTarget(url);
+    if (device < 0) {
+        auto *url = new EntityUrl_www;
+        url->setUrl(address);
+        zone->link() = linkTo(url, LINK_URL);
+    } else {
+        auto *mail = new EntityLinkMail;
+        mail->setDeviceType(device);
+        mail->setMail(address);
+        zone->link() = linkTo(mail, LINK_MAIL);
+    }
     site.links->pageData()->items().append(zone);
     site.links->setModified();
     LogCapture log;
@@ -433,6 +478,11 @@ void TestLinkHtmlBuilder::aRefusedAddressIsLoggedWithItsPageAndItem()
     QVERIFY(site.run(context));
     QVERIFY(log.count(LogRecord::Failure, site.links->displayName()) > 0);
     QVERIFY(log.count(LogRecord::Failure, zone->getUID()) > 0);
+    QCOMPARE(context.warnings().size(), 1);
+    const QString warning = context.warnings().first();
+    QVERIFY2(warning.contains(QStringLiteral("\"%1\"").arg(site.links->displayName())) &&
+                 warning.contains(reason),
+             qPrintable(warning));
     QFile page(site.site + QStringLiteral("fr/links.html"));
     QVERIFY(page.open(QIODevice::ReadOnly));
     QVERIFY(!QString::fromUtf8(page.readAll()).contains(QStringLiteral("alert(1)")));

@@ -271,30 +271,50 @@ void TestSocialToolbar::itemMarkup_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("expected");
+    // What the run's one warning names; empty for no warning.
+    QTest::addColumn<QString>("warned");
     QTest::newRow("a label's markup is dropped, its text escaped")
         << 2 << "<b>Fb</b> & co"
         << ""
         << ""
-        << "<span class=\"zqText\">Fb &amp; co</span>";
-    QTest::newRow("a script address is not written") << 2 << ""
-                                                     << "javascript:alert(1)"
-                                                     << ""
-                                                     << "<a href=\"#\" target=\"_blank\"";
+        << "<span class=\"zqText\">Fb &amp; co</span>"
+        << "";
+    QTest::newRow("a script address is not written")
+        << 2 << "Tw"
+        << "javascript:alert(1)"
+        << ""
+        << "<a href=\"#\" target=\"_blank\""
+        << "\"Tw\" of the social bar to an address of the scheme "
+           "\"javascript:\"";
+    QTest::newRow("a local file address is not written") << 2 << ""
+                                                         << "file:///etc/passwd"
+                                                         << ""
+                                                         << "<a href=\"#\" target=\"_blank\""
+                                                         << "\"file:\"";
+    QTest::newRow("a file transfer address is written")
+        << 2 << ""
+        << "ftp://files.example.org/"
+        << ""
+        << "<a href=\"ftp://files.example.org/\" target=\"_blank\""
+        << "";
     QTest::newRow("a quote stays inside the address")
         << 2 << ""
         << "x\" onmouseover=\"y"
         << ""
-        << "<a href=\"x&quot; onmouseover=&quot;y\" target=\"_blank\"";
+        << "<a href=\"x&quot; onmouseover=&quot;y\" target=\"_blank\""
+        << "";
     QTest::newRow("an unknown icon after a known one: its network's")
         << 2 << ""
         << ""
         << "no-such-icon"
-        << "class=\"fl-fl float-fb_1\">\n<i class=\"zqFa fab fa-twitter\"></i>";
+        << "class=\"fl-fl float-fb_1\">\n<i class=\"zqFa fab fa-twitter\"></i>"
+        << "";
     QTest::newRow("an unknown icon of no network: none")
         << 4 << ""
         << ""
         << "no-such-icon"
-        << "class=\"fl-fl float-fb_1\">\n<i class=\"zqFa \"></i>";
+        << "class=\"fl-fl float-fb_1\">\n<i class=\"zqFa \"></i>"
+        << "";
 }
 
 void TestSocialToolbar::itemMarkup()
@@ -304,6 +324,7 @@ void TestSocialToolbar::itemMarkup()
     QFETCH(QString, link);
     QFETCH(QString, icon);
     QFETCH(QString, expected);
+    QFETCH(QString, warned);
     RenderedHome home([&](Project *project) {
         SocialToolbarSettings &bar = project->projectData().socialToolbarSettings();
         showOn960(bar, SocialToolbarSettings::DISPOSITION_RIGHT);
@@ -321,6 +342,9 @@ void TestSocialToolbar::itemMarkup()
     QVERIFY2(html.contains(expected), qPrintable(html));
     QCOMPARE(html.count("<a "), 2);
     QVERIFY(!html.contains("onmouseover=\""));
+    QCOMPARE(home.warnings.size(), warned.isEmpty() ? 0 : 1);
+    if (!warned.isEmpty())
+        QVERIFY2(home.warnings.first().contains(warned), qPrintable(home.warnings.first()));
 }
 
 APP_TEST_MAIN(TestSocialToolbar)

@@ -1,11 +1,13 @@
 #include "Button.h"
 #include "CheckBox.h"
+#include "ColorUtils.h"
 #include "ComboBoxChoice.h"
 #include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "Controls/Link/LinkWidget/LinkWidget.h"
 #include "Controls/Link/LinkWidget/SecondaryLinkWidget.h"
 #include "Controls/Link/SheetLinkWidget.h"
+#include "Controls/Link/TypeMail/MailWidget.h"
 #include "Controls/Link/TypePage/PageSelectorDialog.h"
 #include "Controls/Link/TypePage/PageWidget.h"
 #include "Controls/Link/TypeUrl/WWW_Widget.h"
@@ -14,6 +16,7 @@
 #include "Inspector/InspectorEditor.h"
 #include "LineEdit.h"
 #include "LinkModel/EntityLinkLightBox.h"
+#include "LinkModel/EntityLinkMail.h"
 #include "LinkModel/EntityRefPage.h"
 #include "LinkModel/EntityUrl_www.h"
 #include "NextModalDialog.h"
@@ -21,6 +24,7 @@
 #include "SceneFixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QUndoStack>
 
 namespace {
@@ -86,6 +90,7 @@ private slots:
     void imageLightboxFollowsTheKind();
     void aUrlIsOneUndoStep();
     void aPageChosenIsOneUndoStep();
+    void aMailLinkOfAnUnknownDeviceIsMarkedInvalid();
 };
 
 void TestSheetLink::theTabFollowsTheMainTab_data()
@@ -172,6 +177,42 @@ void TestSheetLink::aPageChosenIsOneUndoStep()
     QCOMPARE(f.stack()->count(), 1);
     f.stack()->undo();
     QVERIFY(f.edited<DataItemImage>()->link().isNone());
+}
+
+// A mail link of a received page whose device no entry offers (the page
+// gets no link for it): no device is shown and the status says so; the
+// address typed keeps that device until the user chooses one.
+void TestSheetLink::aMailLinkOfAnUnknownDeviceIsMarkedInvalid()
+{
+    LinkTabFixture f;
+    const QString address = QStringLiteral("javascript:alert(document.domain)//");
+    QVERIFY(f.image->link().fromString(QStringLiteral("<link><ptr type=\"SmartList[EntityLinkBase*]\">"
+                                                      "<ITEM class=\"EntityLinkMail\"><mail>%1</mail>"
+                                                      "<type_device>7</type_device></ITEM></ptr>"
+                                                      "<type>16</type></link>")
+                                           .arg(address)));
+    f.select(f.image);
+    QCOMPARE(f.chooser()->kindCombo()->currentData().toInt(), int(LINK_MAIL));
+    auto *editor = qobject_cast<MailWidget *>(f.chooser()->secondaryWidget()->currentEditor());
+    QVERIFY(editor);
+    QCOMPARE(editor->deviceCombo()->currentIndex(), -1);
+    QCOMPARE(editor->addressEdit()->text(), address);
+    const QString unknown = QStringLiteral("Unknown device: no link on the page. Choose a device.");
+    QCOMPARE(editor->statusLabel()->text(), unknown);
+    QCOMPARE(editor->statusLabel()->palette().color(QPalette::WindowText), ColorUtils::bootstrapColorText(3));
+
+    auto storedMail = [&f] {
+        return dynamic_cast<const EntityLinkMail *>(f.edited<DataItemImage>()->link().linkTargetConst());
+    };
+    QTest::keyClicks(editor->addressEdit(), QStringLiteral("x"));
+    QVERIFY(storedMail());
+    QCOMPARE(storedMail()->deviceType(), 7);
+    QCOMPARE(storedMail()->mail(), address + QStringLiteral("x"));
+    QCOMPARE(editor->statusLabel()->text(), unknown);
+
+    chooseComboEntry(editor->deviceCombo(), int(EntityLinkMail::DEVICE_MAIL));
+    QCOMPARE(storedMail()->deviceType(), int(EntityLinkMail::DEVICE_MAIL));
+    QCOMPARE(editor->statusLabel()->text(), QStringLiteral("Mail is not valid !"));
 }
 
 EDITOR_TEST_MAIN(TestSheetLink)

@@ -172,8 +172,8 @@ private slots:
     void unwritableProjectCanBeLeftForAnother();
     void firstSessionHasTheScreensAndLanguagesOfTheNext_data();
     void firstSessionHasTheScreensAndLanguagesOfTheNext();
-    void unsafeLanguagesAreToldBeforeTheProjectIsWritten_data();
-    void unsafeLanguagesAreToldBeforeTheProjectIsWritten();
+    void unsafeSettingsAreToldBeforeTheProjectIsWritten_data();
+    void unsafeSettingsAreToldBeforeTheProjectIsWritten();
     void loadingJobReportsTheFailedFile();
     void longNamesAreCutWithAWarning_data();
     void longNamesAreCutWithAWarning();
@@ -471,33 +471,66 @@ void TestProjectProxy::firstSessionHasTheScreensAndLanguagesOfTheNext()
     QVERIFY(boxes.requests.isEmpty());
 }
 
-void TestProjectProxy::unsafeLanguagesAreToldBeforeTheProjectIsWritten_data()
+void TestProjectProxy::unsafeSettingsAreToldBeforeTheProjectIsWritten_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("isoCode");
+    QTest::addColumn<QString>("workScreen");
+    QTest::addColumn<QString>("virtualScreen");
     QTest::addColumn<QString>("unsafe");
+    QTest::addColumn<QString>("notice");
+    // The work screens the project goes on with.
+    QTest::addColumn<QStringList>("kept");
     QTest::newRow("code leaving the site folder") << "../outside"
-                                                  << ""
-                                                  << "../outside";
+                                                  << "" << QString() << QString() << "../outside"
+                                                  << "Language \"../outside\"" << QStringList{"1024"};
     QTest::newRow("iso code naming a sub-folder") << "nl"
-                                                  << "nl/private"
-                                                  << "nl/private";
+                                                  << "nl/private" << QString() << QString() << "nl/private"
+                                                  << "Language \"nl\"" << QStringList{"1024"};
+    // Written into a class attribute between single quotes, it would add
+    // an event handler.
+    const QString handler = QStringLiteral("960' onmouseover='alert(1)");
+    QTest::newRow("work screen key holding an event handler")
+        << QString() << QString() << handler << QString() << handler << "Work screen \"" + handler + "\""
+        << QStringList{"960", "320"};
+    QTest::newRow("virtual screen key holding an event handler")
+        << QString() << QString() << QString() << handler << handler << "Virtual screen \"" + handler + "\""
+        << QStringList{"960", "320"};
 }
 
-void TestProjectProxy::unsafeLanguagesAreToldBeforeTheProjectIsWritten()
+void TestProjectProxy::unsafeSettingsAreToldBeforeTheProjectIsWritten()
 {
     QFETCH(QString, code);
     QFETCH(QString, isoCode);
+    QFETCH(QString, workScreen);
+    QFETCH(QString, virtualScreen);
     QFETCH(QString, unsafe);
+    QFETCH(QString, notice);
+    QFETCH(QStringList, kept);
     // A project document edited by hand, with a safe language and an unsafe
-    // one, and no page yet: the load has repairs to write.
-    const QString folder = folderIn("Languages");
+    // one, or with custom screens whose keys no screens sheet writes, and no
+    // page yet: the load has repairs to write.
+    const QString folder = folderIn("Settings");
     const QString path = folder + "trvoproject.xml";
     {
         ProjectData document;
-        ProjectLangSettingsEntry entry(code);
-        entry.setIsoCode(isoCode);
-        document.langSettings().entries() = {ProjectLangSettingsEntry("de"), entry};
+        document.langSettings().entries() = {ProjectLangSettingsEntry("de")};
+        if (!code.isEmpty()) {
+            ProjectLangSettingsEntry entry(code);
+            entry.setIsoCode(isoCode);
+            document.langSettings().entries().append(entry);
+        }
+        ProjectResponsiveSettings &screens = document.respScreenSettings();
+        if (!workScreen.isEmpty() || !virtualScreen.isEmpty()) {
+            screens.mix().setFormats({"custom"});
+            QList<ScreenResponsive> custom{ScreenResponsive("960"), ScreenResponsive("320")};
+            if (!workScreen.isEmpty())
+                custom.insert(1, ScreenResponsive(workScreen));
+            screens.mix().setCustomScreens(custom);
+        }
+        if (!virtualScreen.isEmpty())
+            screens.setVirtualScreens(
+                {VirtualScreenSettings(ScreenResponsive(virtualScreen), ScreenResponsive())});
         QVERIFY(document.write(path));
     }
     const QByteArray written = fileContent(path);
@@ -512,17 +545,22 @@ void TestProjectProxy::unsafeLanguagesAreToldBeforeTheProjectIsWritten()
     QCOMPARE(boxes.requests.size(), 1);
     const QString text = boxes.requests.first().text;
     QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
-    QVERIFY2(text.contains(QStringLiteral("Language \"%1\"").arg(code)) && text.contains(unsafe) &&
-                 text.contains(path) && !text.contains(QStringLiteral("\"de\"")),
+    QVERIFY2(text.contains(notice) && text.contains(unsafe) && text.contains(path) &&
+                 !text.contains(QStringLiteral("\"de\"")) && !text.contains(QStringLiteral("\"960\"")),
              qPrintable(text));
     QVERIFY(unchangedWhileTold);
     QCOMPARE(fileContent(path), written);
 
-    // The project goes on with the safe language; the repairs and the
-    // removal are written by the next save, as the user was told.
+    // The project goes on with the safe language and screens; the repairs
+    // and the removal are written by the next save, as the user was told.
     Project *project = ProjectProxyGlobal::currentProject();
     QCOMPARE(project->langSettings().entries().size(), 1);
     QCOMPARE(project->langSettings().entries().first().code(), QStringLiteral("de"));
+    QStringList workScreens;
+    for (const ScreenResponsive &screen : project->projectData().respScreenSettings().workScreens())
+        workScreens << screen.key();
+    QCOMPARE(workScreens, kept);
+    QVERIFY(project->projectData().respScreenSettings().virtualScreens().isEmpty());
     QVERIFY(project->isModified());
     QVERIFY(ProjectProxyGlobal::instance()->closeProject());
     QVERIFY(!fileContent(path).contains(unsafe.toUtf8()));

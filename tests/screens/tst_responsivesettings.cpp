@@ -17,6 +17,20 @@ QStringList pairTexts(const GenerationScreenList &list)
     return texts;
 }
 
+// Custom work screens of the keys, and virtual screens each written as its
+// target, or as its target, the separator and its source.
+void setScreens(ProjectResponsiveSettings &settings, const QStringList &work, const QStringList &virtuals,
+                QChar separator)
+{
+    settings.mix().setFormats({"custom"});
+    settings.mix().setCustomScreens(screensOf(work));
+    for (const QString &text : virtuals) {
+        const QStringList parts = text.split(separator);
+        settings.virtualScreens().append(
+            VirtualScreenSettings(ScreenResponsive(parts.at(0)), ScreenResponsive(parts.value(1))));
+    }
+}
+
 // Stands for the three-state CSS blocks of the generation.
 struct FakeBlocks
 {
@@ -129,6 +143,65 @@ private slots:
         QVERIFY(!read.virtualScreens().at(0).screenSource().isValid());
     }
 
+    // A document from elsewhere keeps a custom or virtual screen only with
+    // the keys the screens sheets write: the keys of the default screens (a
+    // virtual screen's source may be empty). Each screen left out is noted.
+    void readScreensKeepTheSheetsKeysOnly_data()
+    {
+        QTest::addColumn<QStringList>("custom");
+        // Virtual screens as "target" or "target|source".
+        QTest::addColumn<QStringList>("virtuals");
+        QTest::addColumn<QStringList>("work");
+        QTest::addColumn<QStringList>("pairs");
+        QTest::addColumn<QStringList>("setAside");
+        const QString markup = QStringLiteral("x\"><img src=x onerror=alert(1)>");
+        QTest::newRow("sheet keys kept")
+            << QStringList{"1440", "375"} << QStringList{"1920", "768|1440"} << QStringList{"1440", "375"}
+            << QStringList{"375<375", "768<1440", "1440<1440", "1920<1440"} << QStringList{};
+        QTest::newRow("markup in a work screen's key")
+            << QStringList{"1024", markup, "320"} << QStringList{} << QStringList{"1024", "320"}
+            << QStringList{"320<320", "1024<1024"} << QStringList{"Work screen \"" + markup + "\""};
+        QTest::newRow("keys of no default screen")
+            << QStringList{"800", "0320", " 320", "lg", "1152"} << QStringList{} << QStringList{"1152"}
+            << QStringList{"1152<1152"}
+            << QStringList{"Work screen \"800\"", "Work screen \"0320\"", "Work screen \" 320\"",
+                           "Work screen \"lg\""};
+        QTest::newRow("no work screen left: the default one")
+            << QStringList{markup} << QStringList{} << QStringList{"1152"} << QStringList{"1152<1152"}
+            << QStringList{"Work screen \"" + markup + "\""};
+        QTest::newRow("markup in a virtual screen's target or source")
+            << QStringList{"1024"} << QStringList{markup, "1920|" + markup, "1440", "800|1024"}
+            << QStringList{"1024"} << QStringList{"1024<1024", "1440<1024"}
+            << QStringList{"Virtual screen \"" + markup + "\"",
+                           "Virtual screen \"1920\" taken from \"" + markup + "\"",
+                           "Virtual screen \"800\" taken from \"1024\""};
+    }
+    void readScreensKeepTheSheetsKeysOnly()
+    {
+        QFETCH(QStringList, custom);
+        QFETCH(QStringList, virtuals);
+        QFETCH(QStringList, work);
+        QFETCH(QStringList, pairs);
+        QFETCH(QStringList, setAside);
+        ProjectResponsiveSettings received;
+        setScreens(received, custom, virtuals, QLatin1Char('|'));
+        const QString document = received.toString();
+
+        OpenTestProject open;
+        ProjectResponsiveSettings &settings = open.data().respScreenSettings();
+        QVERIFY(settings.fromString(document));
+        QCOMPARE(keysOf(settings.workScreens()), work);
+        QCOMPARE(settings.setAsideScreens(), setAside);
+        GenerationScreenList list;
+        list.build(open.project.get());
+        QCOMPARE(pairTexts(list), pairs);
+        // Written again, the document holds what was kept only.
+        ProjectResponsiveSettings written;
+        QVERIFY(written.fromString(settings.toString()));
+        QCOMPARE(keysOf(written.workScreens()), work);
+        QVERIFY(written.setAsideScreens().isEmpty());
+    }
+
     void generationPairs_data()
     {
         QTest::addColumn<QStringList>("work");
@@ -155,14 +228,7 @@ private slots:
         QFETCH(QStringList, virtuals);
         QFETCH(QStringList, pairs);
         OpenTestProject open;
-        ProjectResponsiveSettings &settings = open.data().respScreenSettings();
-        settings.mix().setFormats({"custom"});
-        settings.mix().setCustomScreens(screensOf(work));
-        for (const QString &text : virtuals) {
-            const QStringList parts = text.split(QLatin1Char('<'));
-            settings.virtualScreens().append(
-                VirtualScreenSettings(ScreenResponsive(parts.at(0)), ScreenResponsive(parts.value(1))));
-        }
+        setScreens(open.data().respScreenSettings(), work, virtuals, QLatin1Char('<'));
         GenerationScreenList list;
         list.build(open.project.get());
         QCOMPARE(pairTexts(list), pairs);

@@ -11,6 +11,7 @@
 #include "Project/ProjectData.h"
 #include "Project/Screens/GenerationScreenList.h"
 #include "Registry/EditorFactories.h"
+#include "Registry/GlobalConstants.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
@@ -138,7 +139,7 @@ QString DataItemColor::parallaxHtml(ItemGenerationContext *context, RefResourceF
         DataResponsiveColor *record = mResp.get(ScreenKey(pair.source(), true));
         const QString url = picture->generationUrl(record->mainImageUsage(), context->componentContext(), 1);
         html += QStringLiteral("<div class=\"%1 pv-container\" pv-height=\"%2px\"  style='width:100%;'>\n")
-                    .arg(QStringLiteral("trvo-vis-") + pair.target().key())
+                    .arg(pair.target().className(GlobalConstants::VISIBILITY_CLASS_PREFIX))
                     .arg(record->geometry().size().height());
         html += QStringLiteral("<div class=\"pv-block\" pv-speed=%1 pv-mediapath=\"%2\"></div>\n")
                     .arg(speed, HTMLUtils::encodeToHtmlAttribute(url));

@@ -2,7 +2,6 @@
 
 #include "ColorUtils.h"
 #include "HTMLUtils.h"
-#include "LinkModel/LinkAddressPolicy.h"
 #include "LinkModel/LinkHtmlBuilder.h"
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
@@ -96,8 +95,8 @@ void CookieBannerSettings::writeHtml(ComponentGenerationContext *context, QTextS
            << js(bannerText(context, texts.labelButton(), TrVoWebMessagesMgr::COOKIE_UNDERSTAND)) << "\",";
     LinkHtmlBuilder builder(context);
     builder.attributes(mLink);
-    // Only an address a page may carry in an href is offered to the script.
-    const QString href = LinkAddressPolicy::isAllowed(builder.href()) ? builder.href() : QString();
+    // The builder gives no address that a page may not carry in an href.
+    const QString href = builder.href();
     if (!href.isEmpty()) {
         const QString target = builder.target().isEmpty() ? QStringLiteral("_self") : builder.target();
         stream << "   \"link\": \""

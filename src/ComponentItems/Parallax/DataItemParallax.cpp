@@ -12,6 +12,7 @@
 #include "Project/ProjectData.h"
 #include "Project/Screens/GenerationScreenList.h"
 #include "Registry/EditorFactories.h"
+#include "Registry/GlobalConstants.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
@@ -107,8 +108,8 @@ QString DataItemParallax::screensHtml(ItemGenerationContext *context, RefResourc
                           .arg(natural.height());
         attributes += QStringLiteral("data-image-scale=\"%1\" ").arg(scale);
         html += QStringLiteral("<div class=\"%1\" style='%2'>\n")
-                    .arg(QStringLiteral("trvo-vis-") + pair.target().key() + QLatin1Char(' ') + generation +
-                             QStringLiteral("-wrap"),
+                    .arg(pair.target().className(GlobalConstants::VISIBILITY_CLASS_PREFIX) +
+                             QLatin1Char(' ') + generation + QStringLiteral("-wrap"),
                          QStringLiteral("overflow:hidden;pointer-events:none;") +
                              QStringLiteral("width:%1px;height:%2px;left:%3px;")
                                  .arg(box.width())

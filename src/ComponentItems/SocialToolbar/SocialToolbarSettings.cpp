@@ -10,6 +10,7 @@
 #include "TextStreamUTF8.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
+#include "WebSynchronization/SynchronizationProjectContext.h"
 
 #include <QCoreApplication>
 
@@ -138,14 +139,23 @@ QString iconClassesOf(const SocialToolbarItemData &item)
 }
 
 // The item's address as an attribute value; "#" for an address that would
-// run code on the visitor's side.
-QString hrefOf(const SocialToolbarItemData &item, int index)
+// run code or bring content of its own on the visitor's side, which the
+// run's warnings name.
+QString hrefOf(ComponentGenerationContext *context, const SocialToolbarItemData &item, int index)
 {
     if (LinkAddressPolicy::isAllowed(item.link()))
         return HTMLUtils::encodeToHtmlAttribute(item.link());
+    const QString scheme = LinkAddressPolicy::schemeOf(item.link());
     LOG_RECORD(LogRecord::Failure) << QStringLiteral("social bar link %1 (%2) of the scheme %3 refused")
                                           .arg(index)
-                                          .arg(item.displayName(), LinkAddressPolicy::schemeOf(item.link()));
+                                          .arg(item.displayName(), scheme);
+    if (SynchronizationProjectContext *run = context ? context->syncContext() : nullptr)
+        run->addWarningOnce(QCoreApplication::translate("SocialToolbarSettings",
+                                                        "The link \"%1\" of the social bar to an address of "
+                                                        "the scheme \"%2:\" was left out: such an address "
+                                                        "could run a script or show content that is not the "
+                                                        "site's.")
+                                .arg(item.displayName(), scheme));
     return QStringLiteral("#");
 }
 
@@ -214,7 +224,7 @@ void SocialToolbarSettings::generateHtml(ComponentGenerationContext *context, QS
     writeHtml(context, stream);
 }
 
-void SocialToolbarSettings::writeHtml(ComponentGenerationContext *, QTextStream &stream) const
+void SocialToolbarSettings::writeHtml(ComponentGenerationContext *context, QTextStream &stream) const
 {
     stream << "\n"
            << "<div class=\"zqBlockSocialBar float-sm\">"
@@ -222,7 +232,7 @@ void SocialToolbarSettings::writeHtml(ComponentGenerationContext *, QTextStream 
     for (int i = 0; i < mItems.size(); ++i) {
         const SocialToolbarItemData &item = *mItems.at(i);
         stream << QStringLiteral("<a href=\"%1\" target=\"_blank\" class=\"fl-fl float-fb_%2\">")
-                      .arg(hrefOf(item, i))
+                      .arg(hrefOf(context, item, i))
                       .arg(i)
                << "\n";
         stream << QStringLiteral("<i class=\"zqFa %1\"></i>").arg(iconClassesOf(item)) << "\n";

@@ -21,10 +21,18 @@ public:
     const WorkScreensSettings &mix() const { return mMix; }
     // The work screen of a project that has none: the format "lg" (1024).
     void addDefaultFormatWhenEmpty();
+    // The custom work screens and the virtual screens the last read left
+    // out, one notice each: their keys were not those of default screens,
+    // the only keys the screens sheets write (a virtual screen's source may
+    // also be empty). Never written.
+    QStringList setAsideScreens() const;
 
     void sync() override;
 
 private:
+    void setAsideUnknownVirtualScreens();
+
     WorkScreensSettings mMix;
     QList<VirtualScreenSettings> mVirtualScreens;
+    QStringList mSetAsideVirtualScreens;
 };

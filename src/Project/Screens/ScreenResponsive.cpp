@@ -1,5 +1,6 @@
 #include "ScreenResponsive.h"
 
+#include "HTMLUtils.h"
 #include "Registry/GlobalConstants.h"
 #include "SContext.h"
 
@@ -101,6 +102,20 @@ QString ScreenResponsive::displayName() const
 QString ScreenResponsive::label() const
 {
     return QStringLiteral("%1 - %2px").arg(displayName()).arg(width());
+}
+
+bool ScreenResponsive::isDefaultScreen() const
+{
+    for (const DefaultScreen &screen : DEFAULT_SCREENS) {
+        if (mKey == screen.key)
+            return true;
+    }
+    return false;
+}
+
+QString ScreenResponsive::className(const QString &prefix) const
+{
+    return HTMLUtils::formatCompliantcssClassName(prefix + mKey);
 }
 
 double ScreenResponsive::ratioTo(const ScreenResponsive &other) const

@@ -28,6 +28,12 @@ public:
     QString displayName() const;
     // "<display name> - <width>px".
     QString label() const;
+    // Whether the key is exactly that of one of the default screens: the
+    // only keys the screens sheets write.
+    bool isDefaultScreen() const;
+    // The prefix followed by the key, as a plain CSS class name whatever
+    // the key holds: the class of the screen's elements on a page.
+    QString className(const QString &prefix) const;
 
     // Width of other divided by this width; 1.0 when either screen names no
     // screen or has no width.

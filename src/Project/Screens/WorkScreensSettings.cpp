@@ -1,7 +1,10 @@
 #include "WorkScreensSettings.h"
 
+#include "LogRecord.h"
 #include "Registry/GlobalConstants.h"
 #include "SContext.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -86,10 +89,29 @@ ScreenResponsive WorkScreensSettings::screenOfFormatNumber(int number)
     return ScreenResponsive(GlobalConstants::SCREEN_1024);
 }
 
+void WorkScreensSettings::setAsideUnknownScreens()
+{
+    mSetAsideScreens.clear();
+    for (int i = 0; i < mCustomScreens.size();) {
+        if (ScreenResponsive(mCustomScreens.at(i)).isDefaultScreen()) {
+            ++i;
+            continue;
+        }
+        const QString notice = QCoreApplication::translate("WorkScreensSettings", "Work screen \"%1\"")
+                                   .arg(mCustomScreens.at(i));
+        LOG_RECORD(LogRecord::Failure) << "Screen left out of the project: " << notice;
+        mSetAsideScreens.append(notice);
+        mCustomScreens.removeAt(i);
+    }
+}
+
 void WorkScreensSettings::sync()
 {
     Serializable::sync();
     SContext &c = context();
     c.sync(QStringLiteral("formats"), mFormats);
     c.sync(QStringLiteral("custom_screens"), mCustomScreens);
+    // The keys name classes and style rules of the generated pages.
+    if (c.isReading())
+        setAsideUnknownScreens();
 }

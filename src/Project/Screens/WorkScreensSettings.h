@@ -29,9 +29,17 @@ public:
     // The screen of a format number; "1024" for a number outside 1..4.
     static ScreenResponsive screenOfFormatNumber(int number);
 
+    // The custom keys the last read left out, one notice each: a key is
+    // kept only in the form the screens sheet writes it, the key of a
+    // default screen. Never written.
+    QStringList setAsideScreens() const { return mSetAsideScreens; }
+
     void sync() override;
 
 private:
+    void setAsideUnknownScreens();
+
     QStringList mFormats;
     QStringList mCustomScreens;
+    QStringList mSetAsideScreens;
 };

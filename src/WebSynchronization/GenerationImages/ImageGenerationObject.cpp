@@ -50,8 +50,7 @@ void ImageGenerationObject::warnUnreadable(SynchronizationProjectContext *contex
                                 "The picture \"%1\" of the project is missing or cannot be read: it was not "
                                 "published. Import it again or choose another picture.")
                                 .arg(entry.publicationName());
-    if (!context->warnings().contains(message))
-        context->addWarning(message);
+    context->addWarningOnce(message);
 }
 
 bool ImageGenerationObject::generateOneDensityImage(SynchronizationProjectContext *context,

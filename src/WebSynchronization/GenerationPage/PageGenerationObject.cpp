@@ -21,6 +21,7 @@
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
 #include "Project/Screens/CssNumberFormat.h"
+#include "Registry/GlobalConstants.h"
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "TextStyles/TextStylesCss.h"
@@ -180,7 +181,7 @@ void writeScreenOnlyCss(ComponentGenerationContext *context, const QString &pref
 {
     const QList<GenerationScreenPair> pairs = context->screenPairs();
     for (const GenerationScreenPair &shown : pairs) {
-        const QString selector = QLatin1Char('.') + prefix + shown.target().key();
+        const QString selector = QLatin1Char('.') + shown.target().className(prefix);
         for (const GenerationScreenPair &pair : pairs)
             plainBlock(context, selector, pair)
                 ->setProperty(QStringLiteral("display"), pair.target() == shown.target()
@@ -213,8 +214,8 @@ void writeSkeletonCss(ComponentGenerationContext *context, BasePage *page, doubl
     if (auto *document = dynamic_cast<PageData *>(page->pageData()))
         writeBodyCss(context, document->properties());
     writeFluidCss(context, fluidMargin);
-    writeScreenOnlyCss(context, QStringLiteral("trvo-vis-"));
-    writeScreenOnlyCss(context, QStringLiteral("textShape_"));
+    writeScreenOnlyCss(context, GlobalConstants::VISIBILITY_CLASS_PREFIX);
+    writeScreenOnlyCss(context, GlobalConstants::TEXT_SHAPE_CLASS_PREFIX);
     writeSocialBarCss(context);
 }
 

@@ -1,5 +1,6 @@
 #include "WrapShapeHtml.h"
 
+#include "Registry/GlobalConstants.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
@@ -120,13 +121,13 @@ QString textShapesHtml(ItemGenerationContext *context, const QString &uid, int m
     if (context->isEditorView()) {
         if (pairs.isEmpty())
             return html;
-        const QString shapeClass = QStringLiteral("textShape_") + pairs.first().target().key();
+        const QString shapeClass = pairs.first().target().className(GlobalConstants::TEXT_SHAPE_CLASS_PREFIX);
         html += filled.arg(shapeClass, wrapShapesHtml(context->textWrapShapes(), margin));
         return html + spacer.arg(shapeClass).arg(margin);
     }
     const auto mine = context->componentContext()->textWrapShapes().value(uid);
     for (const GenerationScreenPair &pair : pairs) {
-        const QString shapeClass = QStringLiteral("textShape_") + pair.target().key();
+        const QString shapeClass = pair.target().className(GlobalConstants::TEXT_SHAPE_CLASS_PREFIX);
         const QString strips = wrapShapesHtml(mine.value(pair.source()), margin);
         if (!strips.isEmpty())
             html += filled.arg(shapeClass, strips);

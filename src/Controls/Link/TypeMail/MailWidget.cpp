@@ -22,6 +22,7 @@ MailWidget::MailWidget(QWidget *parent)
          {EntityLinkMail::DEVICE_MAIL, EntityLinkMail::DEVICE_PHONE, EntityLinkMail::DEVICE_SMS})
         mDevice->addItem(EntityLinkMail::deviceLabel(device), device);
     EditorUiStyle::applyControlStyle(mDevice);
+    mStatus->setWordWrap(true);
     layout->addWidget(mDevice);
     layout->addWidget(mStatus);
     layout->addWidget(mAddress);
@@ -39,6 +40,12 @@ void MailWidget::onEdited()
 
 void MailWidget::validEntryFormat()
 {
+    // A device no entry offers (from a file) gives no link on the page.
+    if (mDevice->currentIndex() < 0) {
+        showEntryStatus(mStatus, false, QString(), false, QString(),
+                        tr("Unknown device: no link on the page. Choose a device."));
+        return;
+    }
     const int device = mDevice->currentData().toInt();
     const QString text = mAddress->text().simplified();
     const bool mail = device == EntityLinkMail::DEVICE_MAIL;
@@ -58,7 +65,8 @@ void MailWidget::focusEditor()
 void MailWidget::loadLink(EntityLink *link)
 {
     if (const auto *target = dynamic_cast<const EntityLinkMail *>(link ? link->linkTargetConst() : nullptr)) {
-        mDevice->setCurrentIndex(mDevice->findData(target->deviceType()));
+        mLoadedDevice = target->deviceType();
+        mDevice->setCurrentIndex(mDevice->findData(mLoadedDevice));
         mAddress->setTextMuted(target->mail());
     }
     validEntryFormat();
@@ -69,7 +77,7 @@ void MailWidget::saveLink(EntityLink *link)
     if (!link)
         return;
     auto *target = new EntityLinkMail();
-    target->setDeviceType(mDevice->currentData().toInt());
+    target->setDeviceType(mDevice->currentIndex() < 0 ? mLoadedDevice : mDevice->currentData().toInt());
     target->setMail(mAddress->text());
     link->setTarget(target);
 }

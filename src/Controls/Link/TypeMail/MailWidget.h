@@ -2,6 +2,7 @@
 
 #include "Controls/Link/LinkWidget/BaseLinkWidget.h"
 #include "LineEdit.h"
+#include "LinkModel/EntityLinkMail.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -9,7 +10,9 @@
 
 // The editor of a mail link: the device (e-mail, phone or text message) and
 // the address or number, stored as typed. The status label checks the form
-// of an e-mail address; a number is taken as it is.
+// of an e-mail address; a number is taken as it is. A link of a device that
+// no entry offers (read from a file) selects no entry, is marked invalid,
+// and keeps its device until the user chooses one.
 class MailWidget : public BaseLinkWidget
 {
     Q_OBJECT
@@ -34,4 +37,6 @@ private:
     QPointer<QComboBox> mDevice;
     QPointer<QLabel> mStatus;
     QPointer<LineEdit> mAddress;
+    // The device of the link loaded last, stored again while no entry is chosen.
+    int mLoadedDevice = EntityLinkMail::DEVICE_MAIL;
 };
