@@ -133,6 +133,7 @@ private slots:
     }
 
     void theFieldsWriteTheWorkingCopyAtOnce();
+    void theSendmailSwitchReadsAsText();
     void aFieldTakesAtMost512Characters();
     void theDefaultSubjectReachesTheFormScript_data();
     void theDefaultSubjectReachesTheFormScript();
@@ -172,6 +173,19 @@ void TestFormsSettingsSheet::theFieldsWriteTheWorkingCopyAtOnce()
     QCOMPARE(projectMail().defaultSubject(), QStringLiteral("Message from the site"));
     QVERIFY(projectMail().defaultFrom().isEmpty());
     QVERIFY(!projectMail().emailSettings().useSendmailOptions());
+}
+
+// The user reads a sentence, not the setting's key.
+void TestFormsSettingsSheet::theSendmailSwitchReadsAsText()
+{
+    ScopedInterfaceCatalogue catalogue;
+    QVERIFY(catalogue.isLoaded());
+    QString shown;
+    runOnFormsSheet([&](SettingsProjectDialog *dialog, FormsSettingsSheet *sheet) {
+        shown = sheet->findChild<CheckBox *>(QStringLiteral("check_sendmail_options"))->text();
+        dialog->reject();
+    });
+    QCOMPARE(shown, QStringLiteral("Give the sender address to sendmail (its -f option)"));
 }
 
 void TestFormsSettingsSheet::aFieldTakesAtMost512Characters()
@@ -276,4 +290,5 @@ void TestFormsSettingsSheet::theSmtpSettingsAndTheirPassword()
 }
 
 EDITOR_TEST_MAIN(TestFormsSettingsSheet)
+#include "ScopedInterfaceCatalogue.h"
 #include "tst_formssettingssheet.moc"
