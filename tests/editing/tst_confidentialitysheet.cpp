@@ -189,14 +189,15 @@ void TestConfidentialitySheet::thePositionsAndLayoutsReadAsText()
     QVERIFY(catalogue.isLoaded());
     QStringList positions;
     QStringList layouts;
-    runSheet(false, [&](ConfidentialityProjectSheet *sheet) {
-        auto *position = child<QComboBox>(sheet, "cb_position");
-        for (int i = 0; i < position->count(); ++i)
-            positions << position->itemText(i);
-        auto *layout = child<QComboBox>(sheet, "cb_layout");
-        for (int i = 0; i < layout->count(); ++i)
-            layouts << layout->itemText(i);
-    });
+    SettingsProjectDialog dialog(nullptr, project());
+    auto *sheet = dialog.findChild<ConfidentialityProjectSheet *>();
+    auto *position = child<QComboBox>(sheet, "cb_position");
+    for (int i = 0; i < position->count(); ++i)
+        positions << position->itemText(i);
+    auto *layout = child<QComboBox>(sheet, "cb_layout");
+    for (int i = 0; i < layout->count(); ++i)
+        layouts << layout->itemText(i);
+    dialog.reject();
     QCOMPARE(positions, (QStringList{"Bottom", "Top", "Top, pushing the page down", "Floating, bottom left",
                                      "Floating, bottom right"}));
     QCOMPARE(layouts, (QStringList{"Block", "Classic", "Edgeless"}));

@@ -1,5 +1,6 @@
 #include "../generation/FormComponents.h"
 #include "../generation/GenerationTestBench.h"
+#include "ApplicationUtils.h"
 #include "CheckBox.h"
 #include "EditorTestMain.h"
 #include "LineEdit.h"
@@ -7,6 +8,7 @@
 #include "PasswordStore.h"
 #include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ScopedInterfaceCatalogue.h"
 #include "SendEmailSettingsDialog.h"
 #include "SettingsProject/FormsSettingsSheet.h"
 #include "SettingsProject/SettingsProjectDialog.h"
@@ -93,6 +95,8 @@ class TestFormsSettingsSheet : public QObject
     QTemporaryDir mConfigDir;
     TestSettings mSettings{mConfigDir.path()};
     std::unique_ptr<GenerationTestBench> mBench;
+    // The installation data's languages folder, before a bench stands in its own data.
+    QString mLanguages;
     EntityLinkSendForm *mForm = nullptr;
 
     QString formScriptPath() const
@@ -109,7 +113,11 @@ class TestFormsSettingsSheet : public QObject
     }
 
 private slots:
-    void initTestCase() { registerFormComponents(); }
+    void initTestCase()
+    {
+        registerFormComponents();
+        mLanguages = ApplicationUtils::pathLanguages();
+    }
     // A fresh project with a form whose link leaves the subject to the
     // project's default, published once.
     void init()
@@ -178,7 +186,8 @@ void TestFormsSettingsSheet::theFieldsWriteTheWorkingCopyAtOnce()
 // The user reads a sentence, not the setting's key.
 void TestFormsSettingsSheet::theSendmailSwitchReadsAsText()
 {
-    ScopedInterfaceCatalogue catalogue;
+    // The installation data's catalogue: the bench stands in its own data.
+    ScopedInterfaceCatalogue catalogue(mLanguages);
     QVERIFY(catalogue.isLoaded());
     QString shown;
     runOnFormsSheet([&](SettingsProjectDialog *dialog, FormsSettingsSheet *sheet) {
@@ -290,5 +299,4 @@ void TestFormsSettingsSheet::theSmtpSettingsAndTheirPassword()
 }
 
 EDITOR_TEST_MAIN(TestFormsSettingsSheet)
-#include "ScopedInterfaceCatalogue.h"
 #include "tst_formssettingssheet.moc"

@@ -1,9 +1,7 @@
 #include "BaseSettingsSheet.h"
-#include "Button.h"
 #include "CategoryNotice.h"
 #include "ComponentItems/HtmlCode/HtmlCodeBox.h"
 #include "Controls/Color/ColorPicker.h"
-#include "Controls/Image/Core/ImageButtonControl.h"
 #include "Controls/Image/Core/ImagePicker.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageResponsiveData.h"
@@ -13,6 +11,7 @@
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "NextModalDialog.h"
 #include "OpenedSiteCopy.h"
+#include "PictureFilePick.h"
 #include "PlainTextEdit.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
@@ -34,8 +33,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -501,9 +498,7 @@ void TestPageSettingsDialog::aPickedBackgroundReachesTheProjectOnOkOnly()
     QFETCH(bool, accept);
     QTemporaryDir sources;
     const QString picked = sources.filePath(QStringLiteral("background.png"));
-    QImage picture(40, 30, QImage::Format_RGB32);
-    picture.fill(QColor(0x10, accept ? 0x30 : 0x50, 0x70));
-    QVERIFY(picture.save(picked));
+    QVERIFY(writeOwnPicture(picked, QColor(0x10, accept ? 0x30 : 0x50, 0x70)));
     ReferentielResourcesHandler *resources = ProjectProxyGlobal::currentProject()->resourcesHandler();
     const int before = resources->index().entries().size();
     const QString former = propertiesOf(ABOUT_UID).backgroundImage().uuidRes();
@@ -511,14 +506,7 @@ void TestPageSettingsDialog::aPickedBackgroundReachesTheProjectOnOkOnly()
     int face = -1;
     QVERIFY(runPageSettings(ABOUT_UID, [&](SettingsPageDialog *dialog) {
         ImagePicker *picker = dialog->findChild<BackgroundPageSheet *>()->imagePicker();
-        onNextModalDialog<QFileDialog>([&](QFileDialog *files) {
-            files->selectFile(picked);
-            static_cast<QDialog *>(files)->accept();
-        });
-        if (picker->currentFace() == 0)
-            picker->addButton()->click();
-        else
-            picker->pictureButton()->click();
+        pickPictureFile(picker, picked);
         during = resources->index().entries().size();
         face = picker->currentFace();
         accept ? dialog->accept() : dialog->reject();

@@ -1,14 +1,13 @@
-#include "Button.h"
 #include "CategoryNotice.h"
 #include "CheckBox.h"
 #include "CodeEditor/CodingTextEdit.h"
 #include "ComponentItems/HtmlCode/HtmlCodeBox.h"
-#include "Controls/Image/Core/ImageButtonControl.h"
 #include "Controls/Image/Core/ImagePicker.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
 #include "Inspector/CheckBoxSwitchLangDependant.h"
 #include "NextModalDialog.h"
+#include "PictureFilePick.h"
 #include "Project/AppSettings.h"
 #include "Project/ImageParametersAppSettings.h"
 #include "Project/Languages/LanguageManager.h"
@@ -27,8 +26,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileDialog>
-#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -363,9 +360,7 @@ void TestProjectCodeSheets::aPickedFaviconReachesTheProjectOnOkOnly()
     QFETCH(bool, accept);
     QTemporaryDir sources;
     const QString picked = sources.filePath(QStringLiteral("favicon.png"));
-    QImage picture(64, 48, QImage::Format_RGB32);
-    picture.fill(QColor(accept ? 0x20 : 0x40, 0x80, 0xc0));
-    QVERIFY(picture.save(picked));
+    QVERIFY(writeOwnPicture(picked, QColor(accept ? 0x20 : 0x40, 0x80, 0xc0)));
     ReferentielResourcesHandler *resources = project()->resourcesHandler();
     const QDir stored = QFileInfo(resources->resourcesXmlPath()).dir();
     const int entriesBefore = resources->index().entries().size();
@@ -377,14 +372,7 @@ void TestProjectCodeSheets::aPickedFaviconReachesTheProjectOnOkOnly()
     int faceDuring = -1;
     onNextModalDialog<SettingsProjectDialog>([&](SettingsProjectDialog *dialog) {
         ImagePicker *picker = sheetOf<GeneralSettingsProjectSheet>(dialog)->picker();
-        onNextModalDialog<QFileDialog>([&](QFileDialog *files) {
-            files->selectFile(picked);
-            static_cast<QDialog *>(files)->accept();
-        });
-        if (picker->currentFace() == 0)
-            picker->addButton()->click();
-        else
-            picker->pictureButton()->click();
+        pickPictureFile(picker, picked);
         entriesDuring = resources->index().entries().size();
         filesDuring = stored.entryList(QDir::Files).size();
         faceDuring = picker->currentFace();

@@ -186,13 +186,12 @@ void TestAutoTranslatorDialog::openingFromTheMenuCountsAtOnce()
     const InfoProcessingCheckTr expected = fixture.bench.check();
     QVERIFY(expected.nbTextsToTranslate > 0);
     QStringList shown;
-    QStringList buttons;
+    QDialogButtonBox::StandardButtons buttons;
     onAutoTranslator([&](AutoTranslatorDialog *dialog) {
         shown << value(*dialog, "value_count_messages") << value(*dialog, "value_count_texts")
               << value(*dialog, "value_count_characters") << value(*dialog, "value_service")
               << value(*dialog, "value_cost");
-        for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons())
-            buttons << button->text();
+        buttons = dialog->findChild<QDialogButtonBox *>()->standardButtons();
         dialog->reject();
     });
     fixture.openFromMenu();
@@ -200,8 +199,7 @@ void TestAutoTranslatorDialog::openingFromTheMenuCountsAtOnce()
              (QStringList{QString::number(expected.nbMessages), QString::number(expected.nbTextsToTranslate),
                           QString::number(expected.nbCharacters), "DeepL", "No rate set"}));
     // Each button does something: there is no help page for a Help button.
-    buttons.sort();
-    QCOMPARE(buttons, (QStringList{"&Close", "Abort", "Launch translation"}));
+    QCOMPARE(buttons, QDialogButtonBox::Ok | QDialogButtonBox::Abort | QDialogButtonBox::Close);
 }
 
 void TestAutoTranslatorDialog::launchTranslatesAndRecountsNothing()

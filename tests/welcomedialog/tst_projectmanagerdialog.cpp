@@ -272,8 +272,8 @@ void TestProjectManagerDialog::changingTheWorkingFolder()
             shownInPreferences =
                 preferences->findChild<QLabel *>(QStringLiteral("label_working_folder"))->text();
             onNextModalDialog<QFileDialog>([&](QFileDialog *files) {
-                files->setDirectory(chosen);
-                files->selectFile(chosen);
+                files->setDirectory(QDir::cleanPath(chosen));
+                files->selectFile(QDir::cleanPath(chosen));
                 static_cast<QDialog *>(files)->accept();
             });
             preferences->findChild<QToolButton *>(QStringLiteral("bt_working_folder"))->click();

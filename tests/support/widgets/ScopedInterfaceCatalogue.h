@@ -12,9 +12,10 @@
 class ScopedInterfaceCatalogue
 {
 public:
-    ScopedInterfaceCatalogue()
+    // languages: the folder of the catalogues, the installation data's by default.
+    explicit ScopedInterfaceCatalogue(const QString &languages = ApplicationUtils::pathLanguages())
     {
-        mLoaded = mTranslator.load(QStringLiteral("app_en.qm"), ApplicationUtils::pathLanguages()) &&
+        mLoaded = mTranslator.load(QStringLiteral("app_en.qm"), languages) &&
                   QCoreApplication::installTranslator(&mTranslator);
     }
     ~ScopedInterfaceCatalogue() { QCoreApplication::removeTranslator(&mTranslator); }
