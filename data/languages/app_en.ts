@@ -74,6 +74,14 @@
         <source>The preferences could not be saved: %1</source>
         <translation>The preferences could not be saved: %1</translation>
     </message>
+    <message>
+        <source>Working folder</source>
+        <translation>Working folder</translation>
+    </message>
+    <message>
+        <source>Choose the folder where your projects are kept</source>
+        <translation>Choose the folder where your projects are kept</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationVersionChecker</name>
@@ -527,6 +535,38 @@
     <message>
         <source>banner text color</source>
         <translation>Banner text colour</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>TopPushDown</source>
+        <translation>Top, pushing the page down</translation>
+    </message>
+    <message>
+        <source>FloatingLeft</source>
+        <translation>Floating, bottom left</translation>
+    </message>
+    <message>
+        <source>FloatingRight</source>
+        <translation>Floating, bottom right</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>EdgeLess</source>
+        <translation>Edgeless</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1256,10 @@
         <source>Edit smtp</source>
         <translation>Edit the SMTP settings</translation>
     </message>
+    <message>
+        <source>UseSendmailOptions</source>
+        <translation>Give the sender address to sendmail (its -f option)</translation>
+    </message>
 </context>
 <context>
     <name>GalleryManagerDialog</name>
@@ -1560,7 +1604,7 @@
     </message>
     <message>
         <source>Refresh all permit to update all images</source>
-        <translation>Refresh all writes every picture of the site again with these values.</translation>
+        <translation>Pictures already written keep their quality; to write every picture of the site again with these values, choose File &gt; Rebuild the whole site, then publish.</translation>
     </message>
     <message>
         <source>Recommended</source>
@@ -2975,6 +3019,28 @@ Close it without saving? Its files stay as they were last saved; the changes mad
         <source>Website was published on your local folder</source>
         <translation>The site was published into your local folder</translation>
     </message>
+    <message>
+        <source>Website was published on your server</source>
+        <translation>The site was published on your server</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) sent</source>
+        <translation>
+            <numerusform>%n file sent</numerusform>
+            <numerusform>%n files sent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) removed from the server</source>
+        <translation>
+            <numerusform>%n file removed from the server</numerusform>
+            <numerusform>%n files removed from the server</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your site: %1</source>
+        <translation>Your site: %1</translation>
+    </message>
 </context>
 <context>
     <name>ResetTranslationsDialog</name>
@@ -3485,7 +3551,8 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <message>
         <source>Ecwid description</source>
         <translation>Sell online: create your store on ecwid_link, then paste here the integration code it gives you for your store.
-The shop fills the whole page width from its handle down and grows with the store. See the ecwid_doc_link.</translation>
+The shop fills the whole page width from its handle down and grows with the store.
+See the ecwid_doc_link.</translation>
     </message>
     <message>
         <source>No clean URL</source>

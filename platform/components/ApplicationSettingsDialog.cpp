@@ -8,13 +8,17 @@
 #include "LogRecord.h"
 #include "MessageBoxKalve.h"
 #include "UserApplicationSettings.h"
+#include "WorkingProjectFolderHelper.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
 #include <QPlainTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 ApplicationSettingsDialog::ApplicationSettingsDialog(QWidget *parent, const QString &shortcut)
@@ -31,10 +35,39 @@ BaseSettingsSheet *ApplicationSettingsDialog::buildPreferenceSheet()
     auto *sheet = new BaseSettingsSheet(LocalisationTools::trQtMessages(0), this);
     sheet->setObjectName(QStringLiteral("sheet_preference"));
     auto *layout = new QVBoxLayout(sheet);
+    auto *folderTitle = new QLabel(tr("Working folder"), sheet);
+    DrawUtils::setWidgetTextBold(folderTitle);
+    layout->addWidget(folderTitle);
+    auto *folderRow = new QHBoxLayout();
+    mWorkingFolder = WorkingProjectFolderHelper::getCustomFolder(true);
+    mWorkingFolderLabel = new QLabel(QDir::toNativeSeparators(mWorkingFolder), sheet);
+    mWorkingFolderLabel->setObjectName(QStringLiteral("label_working_folder"));
+    mWorkingFolderLabel->setTextFormat(Qt::PlainText);
+    mWorkingFolderLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    folderRow->addWidget(mWorkingFolderLabel);
+    auto *choose = new QToolButton(sheet);
+    choose->setObjectName(QStringLiteral("bt_working_folder"));
+    choose->setText(QStringLiteral("..."));
+    choose->setToolTip(tr("Choose the folder where your projects are kept"));
+    connect(choose, &QToolButton::clicked, this, &ApplicationSettingsDialog::chooseWorkingFolder);
+    folderRow->addWidget(choose);
+    folderRow->addStretch();
+    layout->addLayout(folderRow);
+    layout->addSpacing(10);
     mPreferenceLayout = new QVBoxLayout();
     layout->addLayout(mPreferenceLayout);
     layout->addStretch();
     return sheet;
+}
+
+void ApplicationSettingsDialog::chooseWorkingFolder()
+{
+    const QString chosen =
+        QFileDialog::getExistingDirectory(this, QString(), mWorkingFolder, QFileDialog::ShowDirsOnly);
+    if (chosen.isEmpty())
+        return;
+    mWorkingFolder = QDir::cleanPath(chosen) + QLatin1Char('/');
+    mWorkingFolderLabel->setText(QDir::toNativeSeparators(mWorkingFolder));
 }
 
 BaseSettingsSheet *ApplicationSettingsDialog::buildAboutSheet()
@@ -95,6 +128,8 @@ void ApplicationSettingsDialog::accept()
 {
     if (!validateSheets())
         return;
+    if (mWorkingFolder != WorkingProjectFolderHelper::getCustomFolder(true))
+        WorkingProjectFolderHelper::setCustomFolder(mWorkingFolder);
     for (const QPointer<QWidget> &widget : qAsConst(mPreferenceWidgets)) {
         if (widget && widget->metaObject()->indexOfSlot("save()") >= 0)
             QMetaObject::invokeMethod(widget, "save");

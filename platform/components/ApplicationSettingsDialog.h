@@ -5,15 +5,18 @@
 #include <QList>
 #include <QPointer>
 
+class QLabel;
 class QVBoxLayout;
 
 // The application's preferences: a categorized settings dialog that opens
-// with its own two sheets, the preferences (hosting the widgets the
-// application gives to addPreferenceWidget) and the about sheet (the
+// with its own two sheets, the preferences (the working folder, where the
+// user keeps projects, and the widgets the application gives to
+// addPreferenceWidget) and the about sheet (the
 // application's name and version, the licences of the third-party files of
 // its data folder); the application adds its sheets after them. OK asks
 // every sheet to store its input (the first that refuses becomes current),
-// calls the save() slot of each preference widget, then writes the user
+// stores the working folder chosen (WorkingProjectFolderHelper), calls the
+// save() slot of each preference widget, then writes the user
 // settings (UserApplicationSettings::saveSettings); a failure to write them
 // is shown and keeps the dialog open.
 class ApplicationSettingsDialog : public SettingsCategorizedDialog
@@ -34,6 +37,9 @@ public:
 
     void accept() override;
 
+    // Asks for another working folder; kept until OK.
+    void chooseWorkingFolder();
+
 private:
     BaseSettingsSheet *buildPreferenceSheet();
     BaseSettingsSheet *buildAboutSheet();
@@ -41,5 +47,8 @@ private:
     static QString licencesText();
 
     QVBoxLayout *mPreferenceLayout = nullptr;
+    QLabel *mWorkingFolderLabel = nullptr;
+    // The working folder shown, with its final "/".
+    QString mWorkingFolder;
     QList<QPointer<QWidget>> mPreferenceWidgets;
 };

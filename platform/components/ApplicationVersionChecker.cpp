@@ -53,7 +53,7 @@ QAction *ApplicationVersionChecker::insertCheckUpdateAction(QMainWindow *window,
 {
     QAction *action =
         menu->addAction(QCoreApplication::translate("ApplicationVersionChecker", "Check for updates"));
-    action->setEnabled(!checkupAddress().isEmpty());
+    action->setVisible(!checkupAddress().isEmpty());
     QObject::connect(action, &QAction::triggered, window, [] {
         if (!checkupAddress().isEmpty())
             QDesktopServices::openUrl(QUrl(checkupAddress()));

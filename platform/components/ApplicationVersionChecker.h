@@ -20,7 +20,7 @@ public:
     static QString urlCheckup();
     // Notes the start of this version in the log; the outcome is not reported.
     static void applicationStartCheck();
-    // "Check for updates": opens the check-up page in the browser; disabled
+    // "Check for updates": opens the check-up page in the browser; not shown
     // while no address is configured.
     static QAction *insertCheckUpdateAction(QMainWindow *window, QMenu *menu);
 };

@@ -12,3 +12,5 @@ bool BaseSettingsSheet::checkInformationSettings(SettingsSheetCheckInfos *)
 {
     return false;
 }
+
+void BaseSettingsSheet::commitAccepted() {}

@@ -60,7 +60,7 @@ QAction *MainWindowMenuUtils::insertAboutAction(QMenu *menu, QObject *receiver,
 QAction *MainWindowMenuUtils::insertVisitOfficialProductWebsiteAction(QMainWindow *window, QMenu *menu)
 {
     QAction *action = menu->addAction(tr("Visit the official website"));
-    action->setEnabled(!CoreAppUrlUtils::urlApplicationWebSite().isEmpty());
+    action->setVisible(!CoreAppUrlUtils::urlApplicationWebSite().isEmpty());
     QObject::connect(action, &QAction::triggered, window,
                      [] { QDesktopServices::openUrl(QUrl(CoreAppUrlUtils::urlApplicationWebSite())); });
     return action;

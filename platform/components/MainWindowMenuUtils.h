@@ -39,6 +39,6 @@ public:
     // "About": likewise.
     static QAction *insertAboutAction(QMenu *menu, QObject *receiver, const std::function<void()> &slot);
     // "Visit the official website": opens the product's web site in the
-    // browser; disabled when no address is known.
+    // browser; not shown when no address is known.
     static QAction *insertVisitOfficialProductWebsiteAction(QMainWindow *window, QMenu *menu);
 };

@@ -141,6 +141,9 @@ bool SettingsCategorizedDialog::validateSheets()
             MessageBoxKalve::warning(this, QString(), status.errorString, QMessageBox::Ok);
         return false;
     }
+    for (BaseSettingsSheet *sheet : qAsConst(mSheets))
+        sheet->commitAccepted();
+    mPalette.commit();
     return true;
 }
 

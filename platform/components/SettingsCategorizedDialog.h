@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Dialog.h"
+#include "PendingColorPalette.h"
 
 #include <QList>
 #include <QMap>
@@ -43,7 +44,9 @@ public:
 protected:
     // Asks every sheet in order to store its input; on the first refusal
     // that sheet becomes current, its reason (if any) is shown, and false
-    // is returned.
+    // is returned. When all accepted, each sheet commits what it kept out
+    // of the working copy (BaseSettingsSheet::commitAccepted), and so does
+    // the colour choosers' palette.
     bool validateSheets();
 
 private:
@@ -59,4 +62,6 @@ private:
     QList<QString> mSubtitles;
     QList<QLabel *> mNotices;
     QMap<QString, BaseSettingsSheet *> mShortcuts;
+    // The colour choosers' palette, given to its owner on OK only.
+    PendingColorPalette mPalette;
 };

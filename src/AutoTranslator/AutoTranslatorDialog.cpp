@@ -129,9 +129,9 @@ AutoTranslatorDialog::AutoTranslatorDialog(QWidget *parent)
     layout->addStretch();
     layout->addWidget(horizontalLine(this));
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Abort |
-                                             QDialogButtonBox::Close | QDialogButtonBox::Help,
-                                         this);
+    // No Help button: there is no help page for it to open.
+    auto *buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Abort | QDialogButtonBox::Close, this);
     mLaunchButton = buttons->button(QDialogButtonBox::Ok);
     mLaunchButton->setText(tr("Launch translation"));
     mAbortButton = buttons->button(QDialogButtonBox::Abort);

@@ -20,8 +20,9 @@
 
 namespace {
 
-// The product's web site; "{{lang}}" becomes one of PRODUCT_SITE_LANGUAGES.
-const QString PRODUCT_SITE_ADDRESS = QStringLiteral("https://www.example.com/{{lang}}/");
+// The product's web site, set when building (empty: none); "{{lang}}"
+// becomes one of PRODUCT_SITE_LANGUAGES.
+const QString PRODUCT_SITE_ADDRESS = QStringLiteral(TRVO_PRODUCT_SITE_URL);
 const QStringList PRODUCT_SITE_LANGUAGES = {
     QStringLiteral("fr"),    QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("it"),
     QStringLiteral("pt_BR"), QStringLiteral("pl"), QStringLiteral("nl")};
@@ -42,6 +43,8 @@ void ApplicationStartup::initApplicationIdentity()
 
 void ApplicationStartup::initProductAddresses()
 {
+    if (PRODUCT_SITE_ADDRESS.isEmpty())
+        return;
     CoreAppUrlUtils::initApplicationWebSite(PRODUCT_SITE_ADDRESS, PRODUCT_SITE_LANGUAGES);
     CoreAppUrlUtils::initDocumentation(PRODUCT_SITE_ADDRESS + QStringLiteral("DOCUMENTATION/TRVO/"),
                                        PRODUCT_SITE_LANGUAGES);

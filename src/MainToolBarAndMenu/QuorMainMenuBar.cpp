@@ -61,9 +61,12 @@ QuorMainMenuBar::QuorMainMenuBar(MainWindow *window, Scene *scene, QUndoStack *u
     mMenuHelp = MainWindowMenuUtils::insertMenuHelp(this);
     MainWindowMenuUtils::insertVisitOfficialProductWebsiteAction(window, mMenuHelp);
     mMenuHelp->addSeparator();
-    mMenuHelp->addAction(tr("Documentation"), this, &QuorMainMenuBar::openDocumentation);
+    // Without the product's site, no entry leads to its pages.
+    mMenuHelp->addAction(tr("Documentation"), this, &QuorMainMenuBar::openDocumentation)
+        ->setVisible(!CoreAppUrlUtils::urlDocumentation().isEmpty());
     mMenuHelp->addSeparator();
-    mMenuHelp->addAction(tr("Contact us"), this, &QuorMainMenuBar::openContactForm);
+    mMenuHelp->addAction(tr("Contact us"), this, &QuorMainMenuBar::openContactForm)
+        ->setVisible(!CoreAppUrlUtils::urlContactUs().isEmpty());
     mMenuHelp->addSeparator();
     ApplicationVersionChecker::insertCheckUpdateAction(window, mMenuHelp);
     MainWindowMenuUtils::insertAboutAction(mMenuHelp, this, [this] { about(); });

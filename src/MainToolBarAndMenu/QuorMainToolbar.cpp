@@ -295,32 +295,46 @@ bool QuorMainToolbar::runGeneration(int generationType, bool openBrowser)
         }
         address = CurrentPageAddress::onSite(mPreviewServer->serverUrl(), 1);
     } else if (generationType == 2) {
-        address = CurrentPageAddress::onSite(CurrentPageAddress::publicSiteAddress(), 2);
+        const QString site = CurrentPageAddress::publicSiteAddress();
+        address = CurrentPageAddress::onSite(site, 2);
+        const QString text = ftpPublicationText(dialog.sentFiles(), dialog.removedFiles(), site);
+        showPublicationNotice(text, text);
     } else if (generationType == 3) {
-        showLocalPublicationNotice(
-            project->projectData().publicationSettings().localSettings().generationFolder());
+        const QString folder =
+            project->projectData().publicationSettings().localSettings().generationFolder();
+        const QString text = tr("Website was published on your local folder");
+        showPublicationNotice(text,
+                              text + QLatin1Char('\n') + QDir::toNativeSeparators(QDir::cleanPath(folder)));
     }
     if (openBrowser && !address.isEmpty())
         openInBrowser(address);
     return true;
 }
 
-void QuorMainToolbar::showLocalPublicationNotice(const QString &folder)
+void QuorMainToolbar::showPublicationNotice(const QString &trayText, const QString &boxText)
 {
     const QString title = CoreApplicationUtils::applicationName();
-    const QString text = tr("Website was published on your local folder");
     // Many desktops have no notification area: the notice would go unseen.
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        MessageBoxKalve::information(
-            this, title, text + QLatin1Char('\n') + QDir::toNativeSeparators(QDir::cleanPath(folder)));
+        MessageBoxKalve::information(this, title, boxText);
         return;
     }
     if (!mTrayIcon)
         mTrayIcon = new QSystemTrayIcon(this);
     mTrayIcon->setVisible(true);
     const int duration = 10000;
-    mTrayIcon->showMessage(title, text, QSystemTrayIcon::Information, duration);
-    LOG_RECORD(LogRecord::Trace) << title << ": " << text << " (" << duration << " ms)";
+    mTrayIcon->showMessage(title, trayText, QSystemTrayIcon::Information, duration);
+    LOG_RECORD(LogRecord::Trace) << title << ": " << trayText << " (" << duration << " ms)";
+}
+
+QString QuorMainToolbar::ftpPublicationText(int sentFiles, int removedFiles, const QString &siteAddress)
+{
+    QStringList lines{tr("Website was published on your server"),
+                      tr("%n file(s) sent", nullptr, sentFiles) + QStringLiteral(", ") +
+                          tr("%n file(s) removed from the server", nullptr, removedFiles)};
+    if (!siteAddress.isEmpty())
+        lines << tr("Your site: %1").arg(siteAddress);
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool QuorMainToolbar::ensurePreviewServer(const QString &folder, QString *error)

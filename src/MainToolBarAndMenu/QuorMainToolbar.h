@@ -74,9 +74,11 @@ private:
     // shows the local-publication notice. False when the job did not
     // succeed or the preview could not be served.
     bool runGeneration(int generationType, bool openBrowser);
-    // Tells that the site is in the folder: a tray message, or a message
-    // box naming the folder where the system has no tray.
-    void showLocalPublicationNotice(const QString &folder);
+    // Tells that a publication ended: a tray message, or a message box (with
+    // its details) where the system has no tray.
+    void showPublicationNotice(const QString &trayText, const QString &boxText);
+    // What an FTP publication did and where the site is.
+    static QString ftpPublicationText(int sentFiles, int removedFiles, const QString &siteAddress);
     // Serves the folder, unless the server already serves it; false with
     // the reason when it could not start.
     bool ensurePreviewServer(const QString &folder, QString *error);

@@ -515,12 +515,24 @@ QString Project::generationFolderPath(int type) const
 void Project::clearGeneratedFiles()
 {
     FileUtils::removeContentDirectory(syncFolderPath(), true);
+    clearLocalPublication();
+    mPublicationLogger->clear();
+    mPreviewLogger->clear();
+}
+
+void Project::clearPublishedFiles()
+{
+    FileUtils::removeContentDirectory(generationFolderPath(GENERATION_FTP), true);
+    clearLocalPublication();
+    mPublicationLogger->clear();
+}
+
+void Project::clearLocalPublication()
+{
     const ProjectPublicationSettings &publication = mData->publicationSettings();
     const QString localFolder = publication.localSettings().generationFolder();
     if (publication.typePublication() == 2 && !localFolder.isEmpty())
         FileUtils::removeContentDirectory(localFolder, true);
-    mPublicationLogger->clear();
-    mPreviewLogger->clear();
 }
 
 QList<BasePage *> Project::basePagesOfKind(int kind) const

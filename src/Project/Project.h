@@ -128,6 +128,10 @@ public:
     // Empties the generated sites and the change logs, so that the next
     // generation writes everything again.
     void clearGeneratedFiles();
+    // The same for the published sites only (the FTP site, the local
+    // publication folder and the publication log): the preview folder, which
+    // the preview server may be serving, and its log stay.
+    void clearPublishedFiles();
 
     // The live objects, in uid order.
     QList<BasePage *> basePages() const { return mPages.values(); }
@@ -180,6 +184,8 @@ public slots:
     void setMarkedAsModified() { mModified = true; }
 
 private:
+    // Empties the local publication folder when the site is published there.
+    void clearLocalPublication();
     void loadPages(ThreadWorker *worker);
     // Reads one page or template file into the documents; false (and the
     // file remembered as unread) when it cannot be read.

@@ -14,6 +14,13 @@ void forceRebuildWebsite(Project *project)
     project->clearGeneratedFiles();
 }
 
+void forcePublicationRebuild(Project *project)
+{
+    SExplorerProjectRefresher refresher;
+    project->visitItems(&refresher);
+    project->clearPublishedFiles();
+}
+
 void forceTextIndexationRebuild(Project *project)
 {
     project->resetFullText();

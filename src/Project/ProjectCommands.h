@@ -8,6 +8,9 @@ namespace ProjectCommands {
 // Gives every generated object a new update uid and empties the generated
 // sites and the change logs: the next generation writes everything again.
 void forceRebuildWebsite(Project *project);
+// The same for the published sites only: the preview stays as it was last
+// written, and served, until the next preview writes every page again.
+void forcePublicationRebuild(Project *project);
 // Empties the search data of the project and of every page and writes the
 // pages: the next generation rebuilds the search index.
 void forceTextIndexationRebuild(Project *project);

@@ -41,6 +41,7 @@ BackgroundPageSheet::BackgroundPageSheet(const QString &title, PagePropertiesDat
     mImage->setMinimumHeight(50);
     mImage->setMaximumWidth(250);
     mImage->bindImage(&properties->backgroundImage());
+    mImage->setImportOnAccept(true);
     mImage->setEdgeSpacing(ImagePicker::LeftEdge);
     mImage->setRemoveButtonVisible(true);
     layout->addWidget(mImage);
@@ -56,7 +57,18 @@ BackgroundPageSheet::BackgroundPageSheet(const QString &title, PagePropertiesDat
 
 bool BackgroundPageSheet::validAndSave(SettingsSheetValidationStatus *)
 {
+    refreshImageUsages();
+    return true;
+}
+
+void BackgroundPageSheet::commitAccepted()
+{
+    if (mImage->importPendingFile())
+        refreshImageUsages();
+}
+
+void BackgroundPageSheet::refreshImageUsages()
+{
     SExplorerImagePage explorer(mPage->getUID(), ProjectProxyGlobal::currentProject());
     mProperties->explore(&explorer);
-    return true;
 }

@@ -13,11 +13,6 @@ class BaseProjectSheet : public BaseSettingsSheet
 public:
     BaseProjectSheet(const QString &title, ProjectData *workingCopy, QWidget *parent = nullptr);
 
-    // Writes what the sheet edits outside the project (the user's own
-    // settings), once every sheet accepted the dialog's OK. The base has
-    // nothing to write.
-    virtual void saveUserSettings() {}
-
 protected:
     ProjectData *workingCopy() const { return mWorkingCopy; }
 

@@ -9,6 +9,7 @@
 #include "WebMessages/TrVoWebMessagesMgr.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -25,9 +26,23 @@ constexpr int LINK_OPTIONS = 1;
 constexpr int COLOR_BUTTON_SIDE = 25;
 
 // Each position and layout's name, in the order of their stored values from 1.
-const QStringList POSITIONS{QStringLiteral("Bottom"), QStringLiteral("Top"), QStringLiteral("TopPushDown"),
-                            QStringLiteral("FloatingLeft"), QStringLiteral("FloatingRight")};
-const QStringList LAYOUTS{QStringLiteral("Block"), QStringLiteral("Classic"), QStringLiteral("EdgeLess")};
+const char *const POSITIONS[] = {QT_TRANSLATE_NOOP("ConfidentialityProjectSheet", "Bottom"),
+                                 QT_TRANSLATE_NOOP("ConfidentialityProjectSheet", "Top"),
+                                 QT_TRANSLATE_NOOP("ConfidentialityProjectSheet", "TopPushDown"),
+                                 QT_TRANSLATE_NOOP("ConfidentialityProjectSheet", "FloatingLeft"),
+                                 QT_TRANSLATE_NOOP("ConfidentialityProjectSheet", "FloatingRight")};
+const char *const LAYOUTS[] = {QT_TRANSLATE_NOOP("ConfidentialityProjectSheet", "Block"),
+                               QT_TRANSLATE_NOOP("ConfidentialityProjectSheet", "Classic"),
+                               QT_TRANSLATE_NOOP("ConfidentialityProjectSheet", "EdgeLess")};
+
+// The names as the interface shows them.
+template<size_t Count> QStringList shownNames(const char *const (&names)[Count])
+{
+    QStringList shown;
+    for (const char *name : names)
+        shown << QCoreApplication::translate("ConfidentialityProjectSheet", name);
+    return shown;
+}
 
 QFormLayout *formOf(QGroupBox *box)
 {
@@ -58,9 +73,9 @@ ConfidentialityProjectSheet::ConfidentialityProjectSheet(const QString &title, P
     layout->addWidget(mEnabled);
     layout->addStretch();
 
-    mPosition = addChoices(tr("Position"), POSITIONS, banner.position());
+    mPosition = addChoices(tr("Position"), shownNames(POSITIONS), banner.position());
     mPosition->setObjectName(QStringLiteral("cb_position"));
-    mLayout = addChoices(tr("Layout"), LAYOUTS, banner.layout());
+    mLayout = addChoices(tr("Layout"), shownNames(LAYOUTS), banner.layout());
     mLayout->setObjectName(QStringLiteral("cb_layout"));
     addColorRow(tr("banner color"), &banner.colorBanner());
     addColorRow(tr("banner text color"), &banner.colorBannerText());

@@ -28,6 +28,7 @@ DebugFeatureProjectSheet::DebugFeatureProjectSheet(const QString &title, Project
     description->setWordWrap(true);
     layout->addWidget(description);
     ControlBinder::bind(mDebug, workingCopy->debugSettings().enabledPointer());
+    connect(mDebug, &QCheckBox::toggled, this, &BaseSettingsSheet::settingsChanged);
     layout->addWidget(mDebug);
     layout->addStretch();
 }

@@ -69,7 +69,7 @@ FormsSettingsSheet::FormsSettingsSheet(const QString &title, ProjectData *workin
 
     addTitle(layout, tr("PhpMailer settings"), this);
     addDescription(layout, tr("PhpMailer settings description"), this);
-    auto *sendmailOptions = new CheckBox(QStringLiteral("UseSendmailOptions"), this);
+    auto *sendmailOptions = new CheckBox(tr("UseSendmailOptions"), this);
     sendmailOptions->setObjectName(QStringLiteral("check_sendmail_options"));
     ControlBinder::bind(sendmailOptions, mail.emailSettings().useSendmailOptionsPointer());
     layout->addWidget(sendmailOptions);

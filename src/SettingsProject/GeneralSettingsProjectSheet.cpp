@@ -21,6 +21,7 @@ GeneralSettingsProjectSheet::GeneralSettingsProjectSheet(const QString &title, P
     mPicker->setMinimumHeight(50);
     mPicker->setMaximumWidth(250);
     mPicker->bindImage(&workingCopy->favicon().favicon());
+    mPicker->setImportOnAccept(true);
     mPicker->setRemoveButtonVisible(true);
     mPicker->setEdgeSpacing(ImagePicker::LeftEdge);
     layout->addWidget(mPicker);
@@ -29,6 +30,17 @@ GeneralSettingsProjectSheet::GeneralSettingsProjectSheet(const QString &title, P
 
 bool GeneralSettingsProjectSheet::validAndSave(SettingsSheetValidationStatus *)
 {
-    workingCopy()->favicon().prepareUsage(ProjectProxyGlobal::currentProject());
+    prepareUsage();
     return true;
+}
+
+void GeneralSettingsProjectSheet::commitAccepted()
+{
+    if (mPicker->importPendingFile())
+        prepareUsage();
+}
+
+void GeneralSettingsProjectSheet::prepareUsage()
+{
+    workingCopy()->favicon().prepareUsage(ProjectProxyGlobal::currentProject());
 }

@@ -4,8 +4,9 @@
 
 class ImagePicker;
 
-// The site's favicon: a project picture chosen in the working copy. OK
-// works out how the picture is published.
+// The site's favicon: a project picture chosen in the working copy. A file
+// picked is imported into the project's resources only once the dialog's OK
+// is accepted. OK works out how the picture is published.
 class GeneralSettingsProjectSheet : public BaseProjectSheet
 {
     Q_OBJECT
@@ -15,9 +16,13 @@ public:
 
     // Recomputes the favicon's published form; accepts.
     bool validAndSave(SettingsSheetValidationStatus *status) override;
+    // Imports the file picked, then publishes it as the favicon.
+    void commitAccepted() override;
 
     ImagePicker *picker() const { return mPicker; }
 
 private:
+    void prepareUsage();
+
     ImagePicker *mPicker;
 };

@@ -35,6 +35,7 @@ HtaccessProjectSheet::HtaccessProjectSheet(const QString &title, ProjectData *wo
     connect(mHtaccess, &QCheckBox::toggled, this, [this, workingCopy](bool on) {
         workingCopy->htaccess().content().setEnabled(on);
         onChangeEnableHtAccess();
+        emit settingsChanged();
     });
     layout->addWidget(mHtaccess);
     mBlockExplanation = new QLabel(tr("The code below will be automatically generated in htaccess"), this);
@@ -58,6 +59,7 @@ HtaccessProjectSheet::HtaccessProjectSheet(const QString &title, ProjectData *wo
     mCode->showDescription(HtmlCodeWidget::descriptionText(HtmlCodeWidget::CodeKind::Htaccess));
     mCode->setEditButtonText(HtmlCodeWidget::CodeKind::Htaccess);
     mCode->setHtmlCode(&htaccess.content());
+    connect(mCode, &HtmlCodeWidget::modified, this, &BaseSettingsSheet::settingsChanged);
     layout->addWidget(mCode, 1);
 
     mCleanUrls = new QCheckBox(tr("Activate clean Url for ECWID"), this);

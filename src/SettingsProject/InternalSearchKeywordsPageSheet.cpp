@@ -18,6 +18,8 @@ InternalSearchKeywordsPageSheet::InternalSearchKeywordsPageSheet(const QString &
     setupUi();
     mKeywordsNoLang->setPlainText(mProperties->keywordsNoLang().join(QLatin1Char('\n')));
     mKeywordsLang->setPlainText(mProperties->keywordsLang(mLang).join(QLatin1Char('\n')));
+    for (PlainTextEdit *edit : {mKeywordsNoLang, mKeywordsLang})
+        connect(edit, &PlainTextEdit::textChanged, this, &BaseSettingsSheet::settingsChanged);
 }
 
 void InternalSearchKeywordsPageSheet::setupUi()
@@ -63,7 +65,9 @@ bool InternalSearchKeywordsPageSheet::validAndSave(SettingsSheetValidationStatus
 
 bool InternalSearchKeywordsPageSheet::checkInformationSettings(SettingsSheetCheckInfos *infos)
 {
-    if (mProperties->keywordsLang(mLang).isEmpty() && mProperties->keywordsNoLang().isEmpty())
+    // What the editors show is what OK stores: the notice follows the typing.
+    if (mKeywordsLang->toPlainText().trimmed().isEmpty() &&
+        mKeywordsNoLang->toPlainText().trimmed().isEmpty())
         return false;
     infos->setText(tr("Presence of extra keywords"));
     infos->setCustomColorSubtitle(2);

@@ -18,7 +18,7 @@ public:
 
     // Writes both lists back, trimmed at both ends; always accepts.
     bool validAndSave(SettingsSheetValidationStatus *status) override;
-    // "Presence of extra keywords" when the page has keywords for every
+    // "Presence of extra keywords" when the editors hold keywords for every
     // language or for the language being edited.
     bool checkInformationSettings(SettingsSheetCheckInfos *infos) override;
 

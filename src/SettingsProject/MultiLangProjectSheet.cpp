@@ -91,7 +91,7 @@ bool MultiLangProjectSheet::validAndSave(SettingsSheetValidationStatus *status)
     return true;
 }
 
-void MultiLangProjectSheet::saveUserSettings()
+void MultiLangProjectSheet::commitAccepted()
 {
     QString error;
     if (!mAutoTranslation || mAutoTranslation->applyUserSettings(&error))

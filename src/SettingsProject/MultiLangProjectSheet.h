@@ -25,7 +25,7 @@ public:
     // translation choices.
     bool validAndSave(SettingsSheetValidationStatus *status) override;
     // Keeps the translation service's settings (its key) for the user.
-    void saveUserSettings() override;
+    void commitAccepted() override;
 
 public slots:
     void onToggledMultilang(bool enabled);

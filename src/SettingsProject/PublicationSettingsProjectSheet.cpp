@@ -36,6 +36,8 @@ PublicationSettingsProjectSheet::PublicationSettingsProjectSheet(const QString &
     advice->setOpenExternalLinks(true);
     advice->setTextInteractionFlags(Qt::TextBrowserInteraction);
     advice->setMargin(description->margin() + 5);
+    // Without a documentation site the advice leads nowhere.
+    advice->setVisible(!CoreAppUrlUtils::urlDocumentation().isEmpty());
     layout->addWidget(advice);
 
     auto *row = new QHBoxLayout();

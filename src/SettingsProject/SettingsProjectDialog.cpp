@@ -233,15 +233,16 @@ void SettingsProjectDialog::keepSmtpPassword(ProjectData &before, ProjectData &a
 
 void SettingsProjectDialog::accept()
 {
+    if (!validateSheets())
+        return;
     ProjectData &document = mProject->projectData();
     ProjectData before;
     before.slowCopy(document);
-    if (!validateSheets())
-        return;
-    for (BaseSettingsSheet *sheet : sheets()) {
-        if (auto *projectSheet = qobject_cast<BaseProjectSheet *>(sheet))
-            projectSheet->saveUserSettings();
-    }
+    // What the editor remembers of the user's choices is no setting: the
+    // folders of the file dialogs and the colour choosers' swatches, just
+    // updated by the sheets' OK, stay as the project has them.
+    mWorkingCopy.controlWorkingFolders() = document.controlWorkingFolders();
+    mWorkingCopy.customPalette() = document.customPalette();
     document = mWorkingCopy;
     InfoProcessingProjectSettings changes = compare(before, document);
     keepSmtpPassword(before, document);

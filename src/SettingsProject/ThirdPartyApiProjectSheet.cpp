@@ -60,6 +60,7 @@ ThirdPartyApiProjectSheet::ThirdPartyApiProjectSheet(const QString &title, Proje
 void ThirdPartyApiProjectSheet::onCodeTextChange(const QString &text)
 {
     workingCopy()->thirdPartyApiSettings().setGoogleAnalyticsCode(mLang, text);
+    emit settingsChanged();
 }
 
 void ThirdPartyApiProjectSheet::onCodeLangDependantChange(bool langDependant)
@@ -68,6 +69,7 @@ void ThirdPartyApiProjectSheet::onCodeLangDependantChange(bool langDependant)
     settings.setCodeLangDependant(langDependant);
     const QSignalBlocker blocker(mCode);
     mCode->setText(settings.googleAnalyticsCode(mLang));
+    emit settingsChanged();
 }
 
 bool ThirdPartyApiProjectSheet::isAcceptedCode(const QString &code)

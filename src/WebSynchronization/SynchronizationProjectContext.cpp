@@ -529,6 +529,8 @@ bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWo
 
     LoggerSynchronization *log = logger();
     const QString root = generationFolder();
+    mSentFiles = 0;
+    mRemovedFiles = 0;
     const QList<TransfertEntry> pending = log->pendingTransfers();
     const int count = pending.size();
     QStringList missing;
@@ -553,11 +555,13 @@ bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWo
                 return false;
             } else {
                 log->markTransferDone(entry.path);
+                ++mSentFiles;
             }
         } else if (entry.kind == TransfertKind::Remove) {
             // A file the server does not have (550) is as good as removed.
             if (ftp.removeResource(entry.path) || ftp.lastResponseCode() == 550) {
                 log->markTransferDone(entry.path);
+                ++mRemovedFiles;
             } else {
                 notRemoved.append(entry.path + QStringLiteral(": ") + ftp.errorMessage());
                 if (!log->saveTransferLogs(&error))

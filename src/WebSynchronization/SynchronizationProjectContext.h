@@ -138,6 +138,9 @@ public:
     void addWarningOnce(const QString &message);
     QStringList warnings() const { return mWarnings; }
     bool isInterrupted() const { return mInterrupted; }
+    // What the FTP stage carried out on the server: files sent and removed.
+    int sentFiles() const { return mSentFiles; }
+    int removedFiles() const { return mRemovedFiles; }
 
     // A context of type 4 for the open project: its current screen and its
     // current language only.
@@ -200,6 +203,8 @@ private:
     RenditionCache mRenditions;
     QString mErrorMessage;
     bool mInterrupted = false;
+    int mSentFiles = 0;
+    int mRemovedFiles = 0;
     QList<GenerationPageLangContext> mLanguages;
     QStringList mFailedOutputs;
     QStringList mWarnings;

@@ -14,6 +14,8 @@ const QString KEY_SUCCESS = QStringLiteral("success");
 const QString KEY_ERROR = QStringLiteral("error_message");
 const QString KEY_INTERRUPTED = QStringLiteral("is_interrupted");
 const QString KEY_WARNING = QStringLiteral("warning_message");
+const QString KEY_SENT = QStringLiteral("sent_files");
+const QString KEY_REMOVED = QStringLiteral("removed_files");
 
 } // namespace
 
@@ -46,6 +48,8 @@ void webSynchroWorker(QVariantMap &map, ThreadWorker *worker)
     const bool success = context.exec(project, settings, worker);
     map.insert(KEY_INTERRUPTED, false);
     map.insert(KEY_WARNING, context.warnings().join(QLatin1Char('\n')));
+    map.insert(KEY_SENT, context.sentFiles());
+    map.insert(KEY_REMOVED, context.removedFiles());
     if (context.isInterrupted()) {
         map.insert(KEY_SUCCESS, false);
         map.insert(KEY_ERROR, QString());

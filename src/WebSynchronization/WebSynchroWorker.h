@@ -13,8 +13,10 @@ class UserApplicationSettings;
 //
 // Its map: "infos" (InfoProcessingWebSynchro), "project" (Project) and
 // "settings" (UserApplicationSettings) as plain pointers in; "success",
-// "error_message", "is_interrupted" and "warning_message" (what the user
-// should know of a run that went on; empty when nothing) out.
+// "error_message", "is_interrupted", "warning_message" (what the user
+// should know of a run that went on; empty when nothing), "sent_files" and
+// "removed_files" (the files the FTP stage sent to the server and removed
+// from it; 0 for other runs) out.
 namespace WebSynchroJob {
 
 QVariantMap jobMap(const InfoProcessingWebSynchro &infos, Project *project,

@@ -19,6 +19,8 @@ int WebSynchroWorkerDialog::exec()
     mErrorMessage = map.value(QStringLiteral("error_message")).toString();
     mInterrupted = map.value(QStringLiteral("is_interrupted")).toBool();
     mWarningMessage = map.value(QStringLiteral("warning_message")).toString();
+    mSentFiles = map.value(QStringLiteral("sent_files")).toInt();
+    mRemovedFiles = map.value(QStringLiteral("removed_files")).toInt();
     if (mInterrupted)
         return 0;
     if (!mWarningMessage.isEmpty())

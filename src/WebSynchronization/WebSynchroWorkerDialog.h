@@ -27,6 +27,9 @@ public:
     QString errorMessage() const { return mErrorMessage; }
     bool isInterrupted() const { return mInterrupted; }
     QString warningMessage() const { return mWarningMessage; }
+    // The files the run sent to the FTP server and removed from it.
+    int sentFiles() const { return mSentFiles; }
+    int removedFiles() const { return mRemovedFiles; }
 
 private:
     InfoProcessingWebSynchro mInfos;
@@ -34,4 +37,6 @@ private:
     QString mErrorMessage;
     bool mInterrupted = false;
     QString mWarningMessage;
+    int mSentFiles = 0;
+    int mRemovedFiles = 0;
 };

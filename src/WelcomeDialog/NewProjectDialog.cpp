@@ -227,9 +227,12 @@ bool NewProjectDialog::createProjectFolder(const QString &name, const QString &t
 
 void NewProjectDialog::showAccessError(const QString &error)
 {
-    const QString link = QStringLiteral("<a href='%2'>%1</a>")
-                             .arg(tr("Documentation page"), documentationSetupUrl().toHtmlEscaped());
-    QString text = error.toHtmlEscaped() + QStringLiteral("<br>") + link;
+    QString text = error.toHtmlEscaped();
+    // Without a documentation site there is no page to point to.
+    const QString documentation = documentationSetupUrl();
+    if (!documentation.isEmpty())
+        text += QStringLiteral("<br><a href='%2'>%1</a>")
+                    .arg(tr("Documentation page"), documentation.toHtmlEscaped());
     text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     MessageBoxKalve::warning(this, tr("Acces system error"), text);
 }

@@ -462,7 +462,15 @@ void ProjectManagerDialog::exportProjectZipArchive()
 
 void ProjectManagerDialog::onPreferences()
 {
+    const QString formerFolder = WorkingProjectFolderHelper::getCustomFolder(true);
     TrVoAppPreferencesDialog::execOnSheet(this, ApplicationSettingsDialog::SHEET_PREFERENCE);
+    WorkingProjectFolderHelper::updatePathProjectAccordingRegistry();
+    if (WorkingProjectFolderHelper::getCustomFolder(true) == formerFolder)
+        return;
+    ProjectProxyGlobal::instance()->closeProject();
+    mRecentList->clear();
+    mRecentList->fillFromRecentProjects();
+    refreshPanelListingProjects();
 }
 
 void ProjectManagerDialog::warn(const QString &text)

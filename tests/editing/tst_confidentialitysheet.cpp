@@ -1,12 +1,16 @@
 #include "ColorPickerButton.h"
+#include "Controls/ColorPickerPalette.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
+#include "NextModalDialog.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
+#include "ScopedInterfaceCatalogue.h"
 #include "SettingsProject/ConfidentialityProjectSheet.h"
 #include "SettingsProject/SettingsProjectDialog.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -73,6 +77,9 @@ private slots:
     void onlyTheEditedLanguagesTextsAreWritten();
     void uncheckingKeepsEverythingElse();
     void cancelKeepsEverything();
+    void thePositionsAndLayoutsReadAsText();
+    void theSwatchesReachTheProjectOnOkOnly_data();
+    void theSwatchesReachTheProjectOnOkOnly();
 };
 
 void TestConfidentialitySheet::initTestCase()
@@ -173,6 +180,59 @@ void TestConfidentialitySheet::cancelKeepsEverything()
     });
     QCOMPARE(banner().toString(), bannerBefore);
     QCOMPARE(texts().toString(), textsBefore);
+}
+
+// The user reads words, not the stored names of the positions and layouts.
+void TestConfidentialitySheet::thePositionsAndLayoutsReadAsText()
+{
+    ScopedInterfaceCatalogue catalogue;
+    QVERIFY(catalogue.isLoaded());
+    QStringList positions;
+    QStringList layouts;
+    SettingsProjectDialog dialog(nullptr, project());
+    auto *sheet = dialog.findChild<ConfidentialityProjectSheet *>();
+    auto *position = child<QComboBox>(sheet, "cb_position");
+    for (int i = 0; i < position->count(); ++i)
+        positions << position->itemText(i);
+    auto *layout = child<QComboBox>(sheet, "cb_layout");
+    for (int i = 0; i < layout->count(); ++i)
+        layouts << layout->itemText(i);
+    dialog.reject();
+    QCOMPARE(positions, (QStringList{"Bottom", "Top", "Top, pushing the page down", "Floating, bottom left",
+                                     "Floating, bottom right"}));
+    QCOMPARE(layouts, (QStringList{"Block", "Classic", "Edgeless"}));
+}
+
+void TestConfidentialitySheet::theSwatchesReachTheProjectOnOkOnly_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK: the project keeps the new swatch") << true;
+    QTest::newRow("Cancel: the project's swatches unchanged") << false;
+}
+
+// A swatch added in a colour chooser of the dialog is the project's only
+// once the dialog is accepted.
+void TestConfidentialitySheet::theSwatchesReachTheProjectOnOkOnly()
+{
+    QFETCH(bool, ok);
+    const ColorPickerButton::GlobalOptions former = ColorPickerButton::mColorPickerGlobalOptions;
+    installColorPickerPalette();
+    CustomPaletteDatas start;
+    start.setColors({QColor(Qt::red)});
+    project()->projectData().customPalette() = start;
+    QList<QColor> during;
+    runSheet(ok, [&](ConfidentialityProjectSheet *sheet) {
+        onNextModalDialog<QColorDialog>([](QColorDialog *chooser) {
+            QColorDialog::setCustomColor(1, QColor(Qt::blue));
+            chooser->reject();
+        });
+        sheet->findChildren<ColorPickerButton *>().first()->click();
+        during = project()->projectData().customPalette().colors();
+    });
+    const QList<QColor> after = project()->projectData().customPalette().colors();
+    ColorPickerButton::mColorPickerGlobalOptions = former;
+    QCOMPARE(during, QList<QColor>{QColor(Qt::red)});
+    QCOMPARE(after, ok ? (QList<QColor>{QColor(Qt::red), QColor(Qt::blue)}) : QList<QColor>{QColor(Qt::red)});
 }
 
 EDITOR_TEST_MAIN(TestConfidentialitySheet)

@@ -1,5 +1,6 @@
 #include "../generation/FormComponents.h"
 #include "../generation/GenerationTestBench.h"
+#include "ApplicationUtils.h"
 #include "CheckBox.h"
 #include "EditorTestMain.h"
 #include "LineEdit.h"
@@ -7,6 +8,7 @@
 #include "PasswordStore.h"
 #include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ScopedInterfaceCatalogue.h"
 #include "SendEmailSettingsDialog.h"
 #include "SettingsProject/FormsSettingsSheet.h"
 #include "SettingsProject/SettingsProjectDialog.h"
@@ -93,6 +95,8 @@ class TestFormsSettingsSheet : public QObject
     QTemporaryDir mConfigDir;
     TestSettings mSettings{mConfigDir.path()};
     std::unique_ptr<GenerationTestBench> mBench;
+    // The installation data's languages folder, before a bench stands in its own data.
+    QString mLanguages;
     EntityLinkSendForm *mForm = nullptr;
 
     QString formScriptPath() const
@@ -109,7 +113,11 @@ class TestFormsSettingsSheet : public QObject
     }
 
 private slots:
-    void initTestCase() { registerFormComponents(); }
+    void initTestCase()
+    {
+        registerFormComponents();
+        mLanguages = ApplicationUtils::pathLanguages();
+    }
     // A fresh project with a form whose link leaves the subject to the
     // project's default, published once.
     void init()
@@ -133,6 +141,7 @@ private slots:
     }
 
     void theFieldsWriteTheWorkingCopyAtOnce();
+    void theSendmailSwitchReadsAsText();
     void aFieldTakesAtMost512Characters();
     void theDefaultSubjectReachesTheFormScript_data();
     void theDefaultSubjectReachesTheFormScript();
@@ -172,6 +181,20 @@ void TestFormsSettingsSheet::theFieldsWriteTheWorkingCopyAtOnce()
     QCOMPARE(projectMail().defaultSubject(), QStringLiteral("Message from the site"));
     QVERIFY(projectMail().defaultFrom().isEmpty());
     QVERIFY(!projectMail().emailSettings().useSendmailOptions());
+}
+
+// The user reads a sentence, not the setting's key.
+void TestFormsSettingsSheet::theSendmailSwitchReadsAsText()
+{
+    // The installation data's catalogue: the bench stands in its own data.
+    ScopedInterfaceCatalogue catalogue(mLanguages);
+    QVERIFY(catalogue.isLoaded());
+    QString shown;
+    runOnFormsSheet([&](SettingsProjectDialog *dialog, FormsSettingsSheet *sheet) {
+        shown = sheet->findChild<CheckBox *>(QStringLiteral("check_sendmail_options"))->text();
+        dialog->reject();
+    });
+    QCOMPARE(shown, QStringLiteral("Give the sender address to sendmail (its -f option)"));
 }
 
 void TestFormsSettingsSheet::aFieldTakesAtMost512Characters()

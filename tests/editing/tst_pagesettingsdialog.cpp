@@ -1,6 +1,8 @@
 #include "BaseSettingsSheet.h"
+#include "CategoryNotice.h"
 #include "ComponentItems/HtmlCode/HtmlCodeBox.h"
 #include "Controls/Color/ColorPicker.h"
+#include "Controls/Image/Core/ImagePicker.h"
 #include "DatasMultiPart/PageData.h"
 #include "DatasMultiPart/PageResponsiveData.h"
 #include "DatasMultiPart/PageTemplateData.h"
@@ -9,6 +11,7 @@
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "NextModalDialog.h"
 #include "OpenedSiteCopy.h"
+#include "PictureFilePick.h"
 #include "PlainTextEdit.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
@@ -16,6 +19,7 @@
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "ProjectTestHelpers.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ScriptedMessageBoxes.h"
 #include "SettingsProject/BackgroundPageSheet.h"
 #include "SettingsProject/BackgroundTemplateSheet.h"
@@ -92,15 +96,6 @@ GeneralMetaPageSheet *nameSheet(SettingsCategorizedDialog *dialog)
     return dialog->findChild<GeneralMetaPageSheet *>();
 }
 
-// The notice of the sheet at the row in the dialog's list of sheets.
-QString noticeOf(SettingsCategorizedDialog *dialog, int row)
-{
-    auto *list = dialog->findChild<QListWidget *>(QStringLiteral("list_categories"));
-    return list->itemWidget(list->item(row))
-        ->findChild<QLabel *>(QStringLiteral("label_category_notice"))
-        ->text();
-}
-
 QStringList sheetTitles(SettingsCategorizedDialog *dialog)
 {
     QStringList titles;
@@ -148,6 +143,8 @@ private slots:
     void notices();
     void noticesFollowTheChanges();
     void theBackgroundIsOpaqueAndItsRepetitionCanBeCleared();
+    void aPickedBackgroundReachesTheProjectOnOkOnly_data();
+    void aPickedBackgroundReachesTheProjectOnOkOnly();
     void aChosenBackgroundPictureGetsItsUsage();
 
     void templateHeightLabelNamesTheCurrentScreen();
@@ -461,8 +458,8 @@ void TestPageSettingsDialog::notices()
     } else if (setting == "under construction") {
         properties.setUnderConstruction(true);
     }
-    QVERIFY(runPageSettings(ABOUT_UID,
-                            [&](SettingsPageDialog *dialog) { QCOMPARE(noticeOf(dialog, row), notice); }));
+    QVERIFY(runPageSettings(
+        ABOUT_UID, [&](SettingsPageDialog *dialog) { QCOMPARE(categoryNotice(dialog, row), notice); }));
 }
 
 void TestPageSettingsDialog::noticesFollowTheChanges()
@@ -470,15 +467,60 @@ void TestPageSettingsDialog::noticesFollowTheChanges()
     QVERIFY(runPageSettings(ABOUT_UID, [](SettingsPageDialog *dialog) {
         QComboBox *extension = dialog->findChild<PageExtensionPageSheet *>()->extensionBox();
         extension->setCurrentIndex(extension->findData(1));
-        QCOMPARE(noticeOf(dialog, 4), QStringLiteral("PHP enabled !"));
+        QCOMPARE(categoryNotice(dialog, 4), QStringLiteral("PHP enabled !"));
         extension->setCurrentIndex(extension->findData(0));
-        QCOMPARE(noticeOf(dialog, 4), QString());
+        QCOMPARE(categoryNotice(dialog, 4), QString());
         dialog->findChild<ContructionModePageSheet *>()->underConstructionBox()->click();
-        QCOMPARE(noticeOf(dialog, 6), QStringLiteral("Page not published !"));
+        QCOMPARE(categoryNotice(dialog, 6), QStringLiteral("Page not published !"));
+        auto *keywords = dialog->findChild<PlainTextEdit *>(QStringLiteral("edit_keywords_lang"));
+        QTest::keyClicks(keywords, QStringLiteral("rouge"));
+        QCOMPARE(categoryNotice(dialog, 2), QStringLiteral("Presence of extra keywords"));
+        keywords->selectAll();
+        QTest::keyClick(keywords, Qt::Key_Delete);
+        QCOMPARE(categoryNotice(dialog, 2), QString());
         dialog->accept();
     }));
     QCOMPARE(propertiesOf(ABOUT_UID).pageExtension(), 0);
     QVERIFY(propertiesOf(ABOUT_UID).isUnderConstruction());
+}
+
+void TestPageSettingsDialog::aPickedBackgroundReachesTheProjectOnOkOnly_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("OK: imported and the page's background") << true;
+    QTest::newRow("Cancel: the project's resources untouched") << false;
+}
+
+// A picture picked for the page's background is shown at once, but
+// imported into the project's resources only by the dialog's OK.
+void TestPageSettingsDialog::aPickedBackgroundReachesTheProjectOnOkOnly()
+{
+    QFETCH(bool, accept);
+    QTemporaryDir sources;
+    const QString picked = sources.filePath(QStringLiteral("background.png"));
+    QVERIFY(writeOwnPicture(picked, QColor(0x10, accept ? 0x30 : 0x50, 0x70)));
+    ReferentielResourcesHandler *resources = ProjectProxyGlobal::currentProject()->resourcesHandler();
+    const int before = resources->index().entries().size();
+    const QString former = propertiesOf(ABOUT_UID).backgroundImage().uuidRes();
+    int during = -1;
+    int face = -1;
+    QVERIFY(runPageSettings(ABOUT_UID, [&](SettingsPageDialog *dialog) {
+        ImagePicker *picker = dialog->findChild<BackgroundPageSheet *>()->imagePicker();
+        pickPictureFile(picker, picked);
+        during = resources->index().entries().size();
+        face = picker->currentFace();
+        accept ? dialog->accept() : dialog->reject();
+    }));
+    QCOMPARE(during, before);
+    QCOMPARE(face, 1);
+    QCOMPARE(resources->index().entries().size(), before + (accept ? 1 : 0));
+    const QString uid = propertiesOf(ABOUT_UID).backgroundImage().uuidRes();
+    if (!accept) {
+        QCOMPARE(uid, former);
+        return;
+    }
+    QVERIFY(uid != former);
+    QVERIFY(resources->findFile(uid));
 }
 
 void TestPageSettingsDialog::theBackgroundIsOpaqueAndItsRepetitionCanBeCleared()

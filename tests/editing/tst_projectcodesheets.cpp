@@ -1,10 +1,13 @@
+#include "CategoryNotice.h"
 #include "CheckBox.h"
 #include "CodeEditor/CodingTextEdit.h"
 #include "ComponentItems/HtmlCode/HtmlCodeBox.h"
+#include "Controls/Image/Core/ImagePicker.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
 #include "Inspector/CheckBoxSwitchLangDependant.h"
 #include "NextModalDialog.h"
+#include "PictureFilePick.h"
 #include "Project/AppSettings.h"
 #include "Project/ImageParametersAppSettings.h"
 #include "Project/Languages/LanguageManager.h"
@@ -14,6 +17,7 @@
 #include "SettingsProject/CustomHtmlProjectSheet.h"
 #include "SettingsProject/DebugFeatureProjectSheet.h"
 #include "SettingsProject/GeneralSettingsProjectSheet.h"
+#include "SettingsProject/HtaccessProjectSheet.h"
 #include "SettingsProject/SettingsProjectDialog.h"
 #include "SettingsProject/ThirdPartyApiProjectSheet.h"
 #include "SettingsSheetCheckInfos.h"
@@ -23,6 +27,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -68,8 +73,11 @@ private slots:
     void onlyTheEditedLanguagesCodeIsChecked();
     void notices_data();
     void notices();
+    void noticesFollowTheEdits();
     void faviconUsage_data();
     void faviconUsage();
+    void aPickedFaviconReachesTheProjectOnOkOnly_data();
+    void aPickedFaviconReachesTheProjectOnOkOnly();
 };
 
 void TestProjectCodeSheets::initTestCase()
@@ -261,6 +269,51 @@ void TestProjectCodeSheets::notices()
     }
 }
 
+// The notices of the list of sheets follow what the user types and ticks,
+// before OK; Cancel leaves the project as it was.
+void TestProjectCodeSheets::noticesFollowTheEdits()
+{
+    QStringList seen;
+    onNextModalDialog<SettingsProjectDialog>([&](SettingsProjectDialog *dialog) {
+        const QList<BaseSettingsSheet *> sheets = dialog->sheets();
+        const int analyticsRow = sheets.indexOf(sheetOf<ThirdPartyApiProjectSheet>(dialog));
+        const int htaccessRow = sheets.indexOf(sheetOf<HtaccessProjectSheet>(dialog));
+        const int debugRow = sheets.indexOf(sheetOf<DebugFeatureProjectSheet>(dialog));
+        const auto notices = [&] {
+            seen << QStringList{categoryNotice(dialog, analyticsRow), categoryNotice(dialog, htaccessRow),
+                                categoryNotice(dialog, debugRow)}
+                        .join(QLatin1Char('|'));
+        };
+        QLineEdit *code = sheetOf<ThirdPartyApiProjectSheet>(dialog)->codeEdit();
+        code->selectAll();
+        QTest::keyClick(code, Qt::Key_Delete);
+        notices();
+        QTest::keyClicks(code, QStringLiteral("UA-1234567-1"));
+        notices();
+        auto *htaccess = sheetOf<HtaccessProjectSheet>(dialog);
+        for (QCheckBox *box : htaccess->findChildren<QCheckBox *>())
+            if (box->objectName() == QLatin1String("label_title_htaccess") && !box->isChecked())
+                box->click();
+        QTest::keyClicks(htaccess->findChild<QPlainTextEdit *>(QStringLiteral("code_editor")),
+                         QStringLiteral("Options -Indexes"));
+        sheetOf<DebugFeatureProjectSheet>(dialog)->debugSwitch()->click();
+        notices();
+        code->clear();
+        sheetOf<DebugFeatureProjectSheet>(dialog)->debugSwitch()->click();
+        notices();
+        dialog->reject();
+    });
+    ProjectData &data = project()->projectData();
+    const QString storedCode = data.thirdPartyApiSettings().googleAnalyticsCode(QStringLiteral("fr"));
+    SettingsProjectDialog::execOnSheet(nullptr, QString());
+    QCOMPARE(seen, (QStringList{"||", "Google analytics enabled !||",
+                                "Google analytics enabled !|HTaccess enabled !|Debug enabled !",
+                                "|HTaccess enabled !|"}));
+    QCOMPARE(data.thirdPartyApiSettings().googleAnalyticsCode(QStringLiteral("fr")), storedCode);
+    QVERIFY(!data.debugSettings().isEnabled());
+    QVERIFY(!data.htaccess().content().hasCode(QString()));
+}
+
 void TestProjectCodeSheets::faviconUsage_data()
 {
     QTest::addColumn<QString>("picture");
@@ -291,6 +344,56 @@ void TestProjectCodeSheets::faviconUsage()
     QVERIFY(sheet.validAndSave(&status));
     QCOMPARE(data.favicon().faviconUsage().src(), uid);
     QCOMPARE(data.favicon().faviconUsage().size(), size);
+}
+
+void TestProjectCodeSheets::aPickedFaviconReachesTheProjectOnOkOnly_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("OK: imported and published as the favicon") << true;
+    QTest::newRow("Cancel: the project's resources untouched") << false;
+}
+
+// A picture picked for the favicon is shown at once, but imported into the
+// project's resources only by the dialog's OK.
+void TestProjectCodeSheets::aPickedFaviconReachesTheProjectOnOkOnly()
+{
+    QFETCH(bool, accept);
+    QTemporaryDir sources;
+    const QString picked = sources.filePath(QStringLiteral("favicon.png"));
+    QVERIFY(writeOwnPicture(picked, QColor(accept ? 0x20 : 0x40, 0x80, 0xc0)));
+    ReferentielResourcesHandler *resources = project()->resourcesHandler();
+    const QDir stored = QFileInfo(resources->resourcesXmlPath()).dir();
+    const int entriesBefore = resources->index().entries().size();
+    const int filesBefore = stored.entryList(QDir::Files).size();
+    ProjectData &data = project()->projectData();
+    const QString former = data.favicon().favicon().uuidRes();
+    int entriesDuring = -1;
+    int filesDuring = -1;
+    int faceDuring = -1;
+    onNextModalDialog<SettingsProjectDialog>([&](SettingsProjectDialog *dialog) {
+        ImagePicker *picker = sheetOf<GeneralSettingsProjectSheet>(dialog)->picker();
+        pickPictureFile(picker, picked);
+        entriesDuring = resources->index().entries().size();
+        filesDuring = stored.entryList(QDir::Files).size();
+        faceDuring = picker->currentFace();
+        accept ? dialog->accept() : dialog->reject();
+    });
+    SettingsProjectDialog::execOnSheet(nullptr, QString());
+    QCOMPARE(entriesDuring, entriesBefore);
+    QCOMPARE(filesDuring, filesBefore);
+    QCOMPARE(faceDuring, 1);
+    QCOMPARE(resources->index().entries().size(), entriesBefore + (accept ? 1 : 0));
+    QCOMPARE(stored.entryList(QDir::Files).size(), filesBefore + (accept ? 1 : 0));
+    const QString uid = data.favicon().favicon().uuidRes();
+    if (!accept) {
+        QCOMPARE(uid, former);
+        return;
+    }
+    QVERIFY(uid != former);
+    QVERIFY(resources->findFile(uid));
+    QCOMPARE(data.favicon().faviconUsage().src(), uid);
+    QCOMPARE(data.favicon().faviconUsage().size(), QSize(180, 180));
+    QCOMPARE(data.controlWorkingFolders().imagesFolder(), sources.path() + QLatin1Char('/'));
 }
 
 EDITOR_TEST_MAIN(TestProjectCodeSheets)

@@ -2,10 +2,10 @@
 #include "CheckBox.h"
 #include "ConnexionEditDialog.h"
 #include "ConnexionWalletDialog.h"
+#include "CoreAppUrlUtils.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
 #include "FtpTestServer.h"
-#include "GeneralGui/ApplicationStartup.h"
 #include "LineEdit.h"
 #include "MemoryPasswordStore.h"
 #include "NextModalDialog.h"
@@ -196,16 +196,20 @@ class TestSettingsProjectDialog : public QObject
     QTemporaryDir mProjectDir;
     QTemporaryDir mScratch;
 
-    // A file in the generated preview, gone when the generated sites are emptied.
-    static QString generatedMark() { return project()->generationFolderPath(1) + "mark.html"; }
+    // A file of the site published by FTP, gone when the published sites are
+    // emptied; one of the preview, which the preview server may be serving.
+    static QString publishedMark() { return project()->generationFolderPath(2) + "mark.html"; }
+    static QString previewMark() { return project()->generationFolderPath(1) + "mark.html"; }
 
 private slots:
     void initTestCase();
     void cleanupTestCase();
     void init()
     {
-        QVERIFY(QDir().mkpath(project()->generationFolderPath(1)));
-        QVERIFY(writeFile(generatedMark(), "generated"));
+        for (const int type : {1, 2}) {
+            QVERIFY(QDir().mkpath(project()->generationFolderPath(type)));
+            QVERIFY(writeFile(project()->generationFolderPath(type) + "mark.html", "generated"));
+        }
     }
 
     void theTwelveSheetsInOrder();
@@ -216,7 +220,7 @@ private slots:
     void aRefusingSheetStaysCurrentAndCancelKeepsTheProject();
     void theChangeRecord_data();
     void theChangeRecord();
-    void aPublicationChangeEmptiesTheGeneratedSites();
+    void aPublicationChangeEmptiesThePublishedSitesOnly();
     void newLanguagesRebuildTheIndexSitemapAndPages();
     void restrictedAccessRenewsTheCommonPhpPage();
     void thePageTreeFoldersStayTheSameObjects();
@@ -249,8 +253,8 @@ private slots:
 
 void TestSettingsProjectDialog::initTestCase()
 {
-    // As at start-up: the documentation address of the hosting advice.
-    ApplicationStartup::initProductAddresses();
+    // A documentation site for the hosting advice.
+    CoreAppUrlUtils::initDocumentation(QStringLiteral("https://docs.example.org/DOCUMENTATION/TRVO/"));
     QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir.path()));
     // Work screens 960 and 1440.
     const QString file = projectFolder(mProjectDir) + Project::projectFileName();
@@ -364,7 +368,7 @@ void TestSettingsProjectDialog::aRefusingSheetStaysCurrentAndCancelKeepsTheProje
     QCOMPARE(document.publicationSettings().toString(), publicationBefore);
     QCOMPARE(document.cookieBanner().toString(), cookiesBefore);
     QVERIFY(!project()->isModified());
-    QVERIFY(QFileInfo::exists(generatedMark()));
+    QVERIFY(QFileInfo::exists(publishedMark()));
 }
 
 void TestSettingsProjectDialog::theChangeRecord_data()
@@ -432,10 +436,11 @@ void TestSettingsProjectDialog::theChangeRecord()
     QCOMPARE(found, fields);
     // The job saved the project in any case.
     QVERIFY(!project()->isModified());
-    QCOMPARE(QFileInfo::exists(generatedMark()), !fields.contains(QLatin1String("publication")));
+    QCOMPARE(QFileInfo::exists(publishedMark()), !fields.contains(QLatin1String("publication")));
+    QVERIFY(QFileInfo::exists(previewMark()));
 }
 
-void TestSettingsProjectDialog::aPublicationChangeEmptiesTheGeneratedSites()
+void TestSettingsProjectDialog::aPublicationChangeEmptiesThePublishedSitesOnly()
 {
     QCOMPARE(runDialog(PublicationSettingsProjectSheet::shortcut(),
                        [](SettingsProjectDialog *dialog) {
@@ -444,7 +449,8 @@ void TestSettingsProjectDialog::aPublicationChangeEmptiesTheGeneratedSites()
                            dialog->accept();
                        }),
              int(QDialog::Accepted));
-    QVERIFY(!QFileInfo::exists(generatedMark()));
+    QVERIFY(!QFileInfo::exists(publishedMark()));
+    QVERIFY(QFileInfo::exists(previewMark()));
     QVERIFY(projectFileText().contains(QLatin1String("<user>another</user>")));
 }
 
@@ -586,6 +592,16 @@ void TestSettingsProjectDialog::publicationTypes()
     QVERIFY2(advice.contains(QLatin1String("DOCUMENTATION/TRVO/")) &&
                  advice.contains(QLatin1String("doc_rst/host_advice/'>Link advice about hosting</a>")),
              qPrintable(advice));
+    // Without a documentation site the advice, which would lead nowhere, is not shown.
+    CoreAppUrlUtils::initDocumentation(QString());
+    bool adviceShown = true;
+    runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
+        adviceShown =
+            dialog->findChild<QLabel *>(QStringLiteral("label_hosting_advice"))->isVisibleTo(dialog);
+        dialog->reject();
+    });
+    CoreAppUrlUtils::initDocumentation(QStringLiteral("https://docs.example.org/DOCUMENTATION/TRVO/"));
+    QVERIFY(!adviceShown);
     QCOMPARE(items,
              QStringList({"How do you want publish your website", "Local publication", "FTP publication"}));
     QCOMPARE(values, QList<int>({0, 2, 1}));

@@ -168,9 +168,17 @@ private slots:
 
     void applicationIconRenders() { QVERIFY(!QPixmap(QStringLiteral(":/icons/app_icon.svg")).isNull()); }
 
+    // The product's pages are those of the site named when building; a
+    // build that names none has no address to open.
     void productAddresses()
     {
         ApplicationStartup::initProductAddresses();
+        if (QStringLiteral(TRVO_PRODUCT_SITE_URL).isEmpty()) {
+            QCOMPARE(CoreAppUrlUtils::urlApplicationWebSite(), QString());
+            QCOMPARE(CoreAppUrlUtils::urlDocumentation(), QString());
+            QCOMPARE(CoreAppUrlUtils::urlContactUs(), QString());
+            return;
+        }
         const QString formerLanguage = CoreAppUrlUtils::currentLanguage();
         CoreAppUrlUtils::setCurrentLanguage(QStringLiteral("pt_BR"));
         const QString documentation = CoreAppUrlUtils::urlDocumentation();

@@ -276,6 +276,16 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
                                    QPoint(1, 16), QPoint(2, 16), QPoint(0, 17), QPoint(1, 17), QPoint(0, 21),
                                    QPoint(1, 21), QPoint(2, 21), QPoint(0, 22), QPoint(0, 26), QPoint(1, 26),
                                    QPoint(0, 30), QPoint(0, 35)}));
+    // The classic text stands under its own title, as the README tells.
+    int deprecatedTitleRow = -1;
+    for (int i = 0; i < grid->count(); ++i) {
+        auto *title = qobject_cast<QLabel *>(grid->itemAt(i)->widget());
+        int row, column, rowSpan, columnSpan;
+        grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        if (title && title->text() == QLatin1String("Deprecated elements"))
+            deprecatedTitleRow = row;
+    }
+    QCOMPARE(deprecatedTitleRow, 33);
     popup->hide();
 }
 

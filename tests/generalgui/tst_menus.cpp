@@ -135,6 +135,8 @@ private slots:
     void forcedRebuildEmptiesTheGeneratedSite();
     void forcedReindexationResetsTheTextIndex();
     void documentationAndContactOpenTheirPages();
+    void helpEntriesLeadSomewhere_data();
+    void helpEntriesLeadSomewhere();
     void archiveExportSavesTheOpenProjectFirst();
     void preferencesOpenOnTheirSheet_data();
     void preferencesOpenOnTheirSheet();
@@ -795,12 +797,12 @@ void TestMenus::forcedReindexationResetsTheTextIndex()
 
 void TestMenus::documentationAndContactOpenTheirPages()
 {
-    MainWindowFixture fixture;
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     CoreAppUrlUtils::setCurrentLanguage(QStringLiteral("fr_FR"));
     CoreAppUrlUtils::initDocumentation(QStringLiteral("https://doc.example.org/{{lang}}/"), {"en", "fr"});
     CoreAppUrlUtils::initContactUs(QStringLiteral("https://www.example.org/{{lang}}/contact"), {"en", "de"});
+    MainWindowFixture fixture;
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
 
     QMenu *help = fixture.bar->menuHelp();
     actionWithText(help, QStringLiteral("Documentation"))->trigger();
@@ -809,6 +811,39 @@ void TestMenus::documentationAndContactOpenTheirPages()
 
     QCOMPARE(catcher.opened,
              (QStringList{"https://doc.example.org/fr/", "https://www.example.org/en/contact"}));
+    CoreAppUrlUtils::initDocumentation(QString());
+    CoreAppUrlUtils::initContactUs(QString());
+}
+
+void TestMenus::helpEntriesLeadSomewhere_data()
+{
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("no product site: about alone") << QString() << QStringList{"About"};
+    QTest::newRow("a product site: its pages too")
+        << "https://www.example.org/"
+        << QStringList{"Visit the official website", "Documentation", "Contact us", "About"};
+}
+
+// The Help menu shows only entries with a page to open; the version
+// check-up has none in a build that names no check-up page.
+void TestMenus::helpEntriesLeadSomewhere()
+{
+    QFETCH(QString, site);
+    QFETCH(QStringList, shown);
+    CoreAppUrlUtils::initApplicationWebSite(site);
+    CoreAppUrlUtils::initDocumentation(site.isEmpty() ? site : site + "doc/");
+    CoreAppUrlUtils::initContactUs(site.isEmpty() ? site : site + "contact.html");
+    MainWindowFixture fixture;
+    QStringList visible;
+    for (QAction *action : fixture.bar->menuHelp()->actions()) {
+        if (action->isVisible() && !action->isSeparator())
+            visible << action->text();
+    }
+    CoreAppUrlUtils::initApplicationWebSite(QString());
+    CoreAppUrlUtils::initDocumentation(QString());
+    CoreAppUrlUtils::initContactUs(QString());
+    QCOMPARE(visible, shown);
 }
 
 void TestMenus::archiveExportSavesTheOpenProjectFirst()

@@ -1,6 +1,7 @@
 #include "../generation/FormV2Site.h"
 #include "../httpserver/PreviewPorts.h"
 #include "BrowserLauncher.h"
+#include "ComboBoxChoice.h"
 #include "ComponentItems/Button/DataItemButton.h"
 #include "CoreApplicationUtils.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
@@ -8,6 +9,7 @@
 #include "EditorPixel/View.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
+#include "FtpTestServer.h"
 #include "GeneralGui/MainWindow.h"
 #include "HttpServer/MiniHttpServer.h"
 #include "HttpServer/PopupPanelQrCode.h"
@@ -91,6 +93,8 @@ private slots:
     void visitWebsiteOpensThePageOnThePublicSite_data();
     void visitWebsiteOpensThePageOnThePublicSite();
     void aLocalPublicationShowsItsNoticeAndOpensNoBrowser();
+    void anFtpPublicationTellsWhatItSentAndWhere();
+    void thePreviewAnswersAfterAPublicationSettingsChange();
     void anUnwritableLocalFolderStopsBeforeTheJob();
     void theFirstMobileTestPreviewsWithoutBrowserTheSecondHides();
     void thePaletteButtonTogglesThePopup();
@@ -355,6 +359,72 @@ void TestQuorMainToolbar::aLocalPublicationShowsItsNoticeAndOpensNoBrowser()
     QCOMPARE(box.text, QStringLiteral("Website was published on your local folder\n") +
                            QDir::toNativeSeparators(folder.path() + "/trvo_local"));
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// The end of an FTP publication is told: what was sent and removed, as the
+// server saw it, and where the site is; the browser opens the page there.
+void TestQuorMainToolbar::anFtpPublicationTellsWhatItSentAndWhere()
+{
+    FtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &error),
+             qPrintable(error));
+    ProjectPublicationSettings &publication = project()->projectData().publicationSettings();
+    publication.setTypePublication(1);
+    ServerSettings &settings = publication.serverSettings();
+    settings.setHost(QStringLiteral("127.0.0.1"));
+    settings.setPort(server.port());
+    settings.setUser(FtpTestServer::user());
+    settings.setRemoteFolder(QStringLiteral("site"));
+    settings.setTrustedCertificateFile(server.certificateFile());
+    QVERIFY(settings.storePassword(FtpTestServer::password()));
+    settings.setPublicAddress(QStringLiteral("www.example.test/site"));
+    server.markLog();
+    LogCapture capture;
+    ScriptedMessageBoxes boxes;
+    mToolbar->publishButton()->click();
+    const int sent = server.stored().size();
+    QVERIFY(sent > 0);
+    const QString told = QStringLiteral("Website was published on your server\n%1 file(s) sent, 0 file(s) "
+                                        "removed from the server\nYour site: https://www.example.test/site/")
+                             .arg(sent);
+    QCOMPARE(mOpened.size(), 1);
+    QVERIFY2(mOpened.first().startsWith(QLatin1String("https://www.example.test/site/fr/index.html?")),
+             qPrintable(mOpened.first()));
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        QCOMPARE(capture.count(1, CoreApplicationUtils::applicationName() + ": " + told + " (10000 ms)"), 1);
+        QCOMPARE(boxes.requests.size(), 0);
+        return;
+    }
+    QCOMPARE(boxes.requests.size(), 1);
+    const MessageBoxKalve::Request &box = boxes.requests.first();
+    QCOMPARE(box.kind, MessageBoxKalve::Information);
+    QCOMPARE(box.title, CoreApplicationUtils::applicationName());
+    QCOMPARE(box.text, told);
+}
+
+// A change of the publication settings writes the published sites anew and
+// leaves the preview served: its pages still answer, until the next
+// preview writes them again.
+void TestQuorMainToolbar::thePreviewAnswersAfterAPublicationSettingsChange()
+{
+    mToolbar->previewButton()->click();
+    QCOMPARE(mOpened.size(), 1);
+    const HttpAnswer before = httpGet(mOpened.first());
+    QCOMPARE(before.status, 200);
+    onNextModalDialog<SettingsProjectDialog>([](SettingsProjectDialog *dialog) {
+        dialog->setCurrentSheetShortcut(PublicationSettingsProjectSheet::shortcut());
+        chooseComboEntry(dialog->findChild<QComboBox *>(QStringLiteral("combo_type_publication")), 1);
+        dialog->accept();
+    });
+    mToolbar->settingsButton()->click();
+    QCOMPARE(project()->projectData().publicationSettings().typePublication(), 1);
+    const HttpAnswer after = httpGet(mOpened.first());
+    QCOMPARE(after.status, 200);
+    QCOMPARE(after.body, before.body);
+    mToolbar->previewButton()->click();
+    QCOMPARE(mOpened.size(), 2);
+    QCOMPARE(httpGet(mOpened.last()).status, 200);
 }
 
 void TestQuorMainToolbar::anUnwritableLocalFolderStopsBeforeTheJob()

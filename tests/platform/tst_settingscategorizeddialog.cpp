@@ -1,4 +1,5 @@
 #include "BaseSettingsSheet.h"
+#include "CategoryNotice.h"
 #include "ScriptedMessageBoxes.h"
 #include "SettingsCategorizedDialog.h"
 #include "SettingsSheetCheckInfos.h"
@@ -54,14 +55,6 @@ public:
             SettingsCategorizedDialog::accept();
     }
 };
-
-QString noticeOf(SettingsCategorizedDialog *dialog, int row)
-{
-    auto *list = dialog->findChild<QListWidget *>(QStringLiteral("list_categories"));
-    return list->itemWidget(list->item(row))
-        ->findChild<QLabel *>(QStringLiteral("label_category_notice"))
-        ->text();
-}
 
 } // namespace
 
@@ -137,12 +130,12 @@ void TestSettingsCategorizedDialog::noticesFollowTheSheetsChanges()
     second->settingOn = true;
     dialog.addSheet(first);
     dialog.addSheet(second);
-    QCOMPARE(noticeOf(&dialog, 0), QString());
-    QCOMPARE(noticeOf(&dialog, 1), QStringLiteral("Setting on"));
+    QCOMPARE(categoryNotice(&dialog, 0), QString());
+    QCOMPARE(categoryNotice(&dialog, 1), QStringLiteral("Setting on"));
     first->switchSetting(true);
     second->switchSetting(false);
-    QCOMPARE(noticeOf(&dialog, 0), QStringLiteral("Setting on"));
-    QCOMPARE(noticeOf(&dialog, 1), QString());
+    QCOMPARE(categoryNotice(&dialog, 0), QStringLiteral("Setting on"));
+    QCOMPARE(categoryNotice(&dialog, 1), QString());
 }
 
 WIDGET_TEST_MAIN(TestSettingsCategorizedDialog)

@@ -186,16 +186,20 @@ void TestAutoTranslatorDialog::openingFromTheMenuCountsAtOnce()
     const InfoProcessingCheckTr expected = fixture.bench.check();
     QVERIFY(expected.nbTextsToTranslate > 0);
     QStringList shown;
+    QDialogButtonBox::StandardButtons buttons;
     onAutoTranslator([&](AutoTranslatorDialog *dialog) {
         shown << value(*dialog, "value_count_messages") << value(*dialog, "value_count_texts")
               << value(*dialog, "value_count_characters") << value(*dialog, "value_service")
               << value(*dialog, "value_cost");
+        buttons = dialog->findChild<QDialogButtonBox *>()->standardButtons();
         dialog->reject();
     });
     fixture.openFromMenu();
     QCOMPARE(shown,
              (QStringList{QString::number(expected.nbMessages), QString::number(expected.nbTextsToTranslate),
                           QString::number(expected.nbCharacters), "DeepL", "No rate set"}));
+    // Each button does something: there is no help page for a Help button.
+    QCOMPARE(buttons, QDialogButtonBox::Ok | QDialogButtonBox::Abort | QDialogButtonBox::Close);
 }
 
 void TestAutoTranslatorDialog::launchTranslatesAndRecountsNothing()

@@ -71,6 +71,8 @@ private slots:
     void initTestCase();
     void everyTextHasItsEnglishText_data();
     void everyTextHasItsEnglishText();
+    void aTextNamingAnEntryNamesItAsShown_data();
+    void aTextNamingAnEntryNamesItAsShown();
 
 private:
     QTemporaryDir mDir;
@@ -127,6 +129,33 @@ void TestInterfaceCatalogue::everyTextHasItsEnglishText()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestInterfaceCatalogue::aTextNamingAnEntryNamesItAsShown_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    // Each entry as context and source, its English text to be found in the text.
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("the image sheet names the menu's rebuild command")
+        << "ImageParametersAppSettingSheet"
+        << "Refresh all permit to update all images"
+        << QStringList{"MainWindowMenuUtils", "File", "MenuFile", "Force rebuild entire website"};
+}
+
+// A text that sends the user to another entry of the interface names it with
+// the words the entry shows.
+void TestInterfaceCatalogue::aTextNamingAnEntryNamesItAsShown()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QStringList, entries);
+    const QString text = mInterface.translate(context.toUtf8().constData(), source.toUtf8().constData());
+    for (int i = 0; i + 1 < entries.size(); i += 2) {
+        const QString entry =
+            mInterface.translate(entries.at(i).toUtf8().constData(), entries.at(i + 1).toUtf8().constData());
+        QVERIFY2(!entry.isEmpty() && text.contains(entry), qPrintable(text + " / " + entry));
+    }
 }
 
 PLATFORM_TEST_MAIN(TestInterfaceCatalogue)

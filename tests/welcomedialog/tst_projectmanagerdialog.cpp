@@ -23,15 +23,18 @@
 #include "WelcomeDialog/NewProjectDialog.h"
 #include "WelcomeDialog/ProjectManagerDialog.h"
 #include "WelcomeTestHelpers.h"
+#include "WorkingProjectFolderHelper.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -53,6 +56,8 @@ private slots:
     void startup_data();
     void startup();
     void thePreferencesButtonChoosesTheNextStart();
+    void changingTheWorkingFolder_data();
+    void changingTheWorkingFolder();
     void openProjectDir_data();
     void openProjectDir();
     void mosslatProjectReadOnDeveloperMachinesOnly_data();
@@ -235,6 +240,59 @@ void TestProjectManagerDialog::thePreferencesButtonChoosesTheNextStart()
     ProjectManagerDialog::openProjectmanagerIfNeeded(nullptr);
     QCOMPARE(openProjectName(), QStringLiteral("Bakery"));
     QCOMPARE(runs, 0);
+}
+
+void TestProjectManagerDialog::changingTheWorkingFolder_data()
+{
+    QTest::addColumn<bool>("another");
+    QTest::newRow("another folder: the project closes, the list is filled again") << true;
+    QTest::newRow("the same folder: the project stays open") << false;
+}
+
+// The working folder chosen in the preferences reached from the project
+// manager's preferences button.
+void TestProjectManagerDialog::changingTheWorkingFolder()
+{
+    QFETCH(bool, another);
+    const QString former = folderOf("Sites");
+    const QString chosen = another ? folderOf("Elsewhere") : former;
+    QVERIFY(QDir().mkpath(former) && QDir().mkpath(chosen));
+    WorkingProjectFolderHelper::setCustomFolder(former);
+    AppSettings::instance()->openProject(makeProjectFolder(folderOf("Cake")));
+    QString error;
+    QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
+                                                         makeProjectFolder(folderOf("Bakery")), &error),
+             qPrintable(error));
+    const QStringList recent = AppSettings::instance()->listOpenedProjects();
+    QCOMPARE(recent.size(), 2);
+    QStringList listed;
+    QString shownInPreferences;
+    {
+        ProjectManagerDialog dialog(nullptr);
+        onNextModalDialog<TrVoAppPreferencesDialog>([&](TrVoAppPreferencesDialog *preferences) {
+            shownInPreferences =
+                preferences->findChild<QLabel *>(QStringLiteral("label_working_folder"))->text();
+            onNextModalDialog<QFileDialog>([&](QFileDialog *files) {
+                files->setDirectory(QDir::cleanPath(chosen));
+                files->selectFile(QDir::cleanPath(chosen));
+                static_cast<QDialog *>(files)->accept();
+            });
+            preferences->findChild<QToolButton *>(QStringLiteral("bt_working_folder"))->click();
+            preferences->accept();
+        });
+        for (QAbstractButton *button : dialog.findChild<QDialogButtonBox *>()->buttons()) {
+            if (button->text() == QStringLiteral("Preferences"))
+                button->click();
+        }
+        auto *list = dialog.findChild<ListProjectWidget *>();
+        for (int row = 0; row < list->count(); ++row)
+            listed << list->item(row)->data(ListWithRemovableItemWidget::ROLE_PATH).toString();
+    }
+    QCOMPARE(shownInPreferences, QDir::toNativeSeparators(former));
+    QCOMPARE(WorkingProjectFolderHelper::getCustomFolder(true), chosen);
+    QCOMPARE(openProjectName(), another ? QString() : QStringLiteral("Bakery"));
+    QCOMPARE(listed, recent);
+    WorkingProjectFolderHelper::setCustomFolder(QString());
 }
 
 void TestProjectManagerDialog::openProjectDir_data()

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The e-commerce service's public home pages.
@@ -68,11 +70,17 @@ QLabel *SheetEcwidMainWidget::addDescription()
 {
     const QString site =
         LocalisationTools::currentLanguageMatch(QStringLiteral("FR")) ? SERVICE_SITE_FR : SERVICE_SITE;
-    QString text = tr("Ecwid description");
+    QStringList lines = tr("Ecwid description").split(QLatin1Char('\n'));
+    const QString documentation = CoreAppUrlUtils::urlDocumentation(QString());
+    // Without a documentation site, the line pointing to it goes.
+    if (documentation.isEmpty())
+        lines.erase(std::remove_if(
+                        lines.begin(), lines.end(),
+                        [](const QString &line) { return line.contains(QLatin1String("ecwid_doc_link")); }),
+                    lines.end());
+    QString text = lines.join(QStringLiteral("<br>"));
     text.replace(QStringLiteral("ecwid_link"), link(site, QStringLiteral("ECWID")));
-    text.replace(QStringLiteral("ecwid_doc_link"),
-                 link(CoreAppUrlUtils::urlDocumentation(QString()), tr("documentation")));
-    text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    text.replace(QStringLiteral("ecwid_doc_link"), link(documentation, tr("documentation")));
     auto *description = new QLabel(text, this);
     description->setTextFormat(Qt::RichText);
     description->setWordWrap(true);

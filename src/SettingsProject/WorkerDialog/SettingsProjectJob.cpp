@@ -81,9 +81,11 @@ void run(QVariantMap &map, ThreadWorker *)
         return;
     }
     ProjectData &document = project->projectData();
+    // The publication settings do not change the preview: the preview server
+    // keeps serving it while the published sites are written anew.
     if (infos.publicationChanged || infos.publicationOptionsChanged) {
         LOG_RECORD(LogRecord::Trace) << "refreshAllCurrentSite";
-        ProjectCommands::forceRebuildWebsite(project);
+        ProjectCommands::forcePublicationRebuild(project);
     }
     if (infos.mailSettingsChanged)
         ProjectCommands::initFormLinks(project);

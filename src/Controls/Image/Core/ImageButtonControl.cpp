@@ -99,9 +99,12 @@ void ImageButtonControl::getImage()
     // The dialog opens where the current picture was imported from: its
     // stored copy lies in the project's own folder, which the user does not browse.
     const ResourceRef ref = currentProjectResource(mSource ? mSource->uuidRes() : mSourceId);
+    QString shown = mPendingFile;
+    if (shown.isEmpty() && !ref.isNull())
+        shown = ref.lastLocalFilePath();
     QString selected;
-    if (!ref.isNull() && !ref.lastLocalFilePath().isEmpty()) {
-        const QFileInfo imported(ref.lastLocalFilePath());
+    if (!shown.isEmpty()) {
+        const QFileInfo imported(shown);
         folder = imported.absolutePath();
         selected = imported.fileName();
         mLastFolder = folder;
@@ -135,17 +138,37 @@ void ImageButtonControl::chooseIcon()
 
 void ImageButtonControl::onFileSelected(const QString &path)
 {
+    if (!mImportOnAccept) {
+        importFile(path);
+        return;
+    }
+    mPendingFile = path;
+    mSourceId.clear();
+    mLoader->load(path, size(), false);
+    emit fileSelected(path);
+    emit modified();
+}
+
+bool ImageButtonControl::importPendingFile()
+{
+    const QString path = mPendingFile;
+    mPendingFile.clear();
+    return !path.isEmpty() && importFile(path);
+}
+
+bool ImageButtonControl::importFile(const QString &path)
+{
     Project *project = ProjectProxyGlobal::currentProject();
     if (!project)
-        return;
+        return false;
     ResourceImporterDialog importer(GuiObjectHandler::instance()->mainWindow(), 1);
     importer.setProject(project);
     importer.setSources({path});
     if (importer.exec() != QDialog::Accepted)
-        return;
+        return false;
     const QList<ResourceAddedStatus> results = importer.results();
     if (results.size() != 1)
-        return;
+        return false;
     const ResourceAddedStatus result = results.first();
     const QString folder = QFileInfo(result.sourcePath()).absolutePath();
     if (folder != mLastFolder) {
@@ -156,7 +179,7 @@ void ImageButtonControl::onFileSelected(const QString &path)
         // The picture bound before stays, and so does its id.
         LOG_RECORD(LogRecord::Failure) << result.errorMessage();
         MessageBoxKalve::warning(this, QString(), result.errorMessage(), QMessageBox::Ok);
-        return;
+        return false;
     }
     mSourceId = result.uid();
     if (mSource)
@@ -165,6 +188,7 @@ void ImageButtonControl::onFileSelected(const QString &path)
         mLoader->load(path, size(), false);
     emit fileSelected(path);
     emit modified();
+    return true;
 }
 
 void ImageButtonControl::removeImage()
@@ -176,6 +200,7 @@ void ImageButtonControl::removeImage()
         refreshSvgPreview();
     }
     mSourceId.clear();
+    mPendingFile.clear();
     emit fileSelected(QString());
     emit modified();
 }

@@ -34,6 +34,14 @@ public:
     void loadThumbnail(const WebImageSource &source);
     // The resource id of the picture shown.
     QString imageSrc() const { return mSourceId; }
+    // In a settings dialog: a picked file is shown but not imported until
+    // importPendingFile(), called on the dialog's OK; the bound source keeps
+    // its picture until then. Off by default: a pick imports at once.
+    void setImportOnAccept(bool onAccept) { mImportOnAccept = onAccept; }
+    bool hasPendingFile() const { return !mPendingFile.isEmpty(); }
+    // Imports the file picked since, and binds it as a pick would; false
+    // when there was none or its import failed (the former picture stays).
+    bool importPendingFile();
     // What the button shows; null until a picture was read.
     QPixmap picture() const { return mPicture; }
 
@@ -49,7 +57,7 @@ public slots:
     void removeImage();
     // Saves a copy of the stored picture where the user chooses.
     void downloadImage();
-    // Imports the file and binds it.
+    // Imports the file and binds it, or keeps it for importPendingFile().
     void onFileSelected(const QString &path);
     void onImageLoaded(const QImage &img);
 
@@ -61,6 +69,8 @@ protected:
 
 private:
     void chooseIcon();
+    // Imports the file and binds it; false when nothing was bound.
+    bool importFile(const QString &path);
     void refreshSvgPreview();
 
     QPixmap mPicture;
@@ -76,4 +86,7 @@ private:
     // The folder of the bound picture's file while the user chooses another.
     QString mLastFolder;
     QString mSourceId;
+    bool mImportOnAccept = false;
+    // The file picked and not imported yet.
+    QString mPendingFile;
 };

@@ -152,6 +152,16 @@ void ImagePicker::refreshImage(WebImageSource *source)
     updateStatePicker();
 }
 
+void ImagePicker::setImportOnAccept(bool onAccept)
+{
+    mPictureButton->setImportOnAccept(onAccept);
+}
+
+bool ImagePicker::importPendingFile()
+{
+    return mPictureButton->importPendingFile();
+}
+
 QString ImagePicker::imageSrc() const
 {
     return mPictureButton->imageSrc();
@@ -182,11 +192,13 @@ void ImagePicker::updateStatePicker()
 
     Project *project = ProjectProxyGlobal::currentProject();
     const bool stored = project && !project->resourcesHandler()->resourceRef(imageSrc()).isNull();
-    mStack->setCurrentIndex(stored ? 1 : 0);
+    const bool pending = mPictureButton->hasPendingFile();
+    mStack->setCurrentIndex(stored || pending ? 1 : 0);
     if (parentWidget())
         parentWidget()->updateGeometry();
     mRemoveButton->setVisible(mRemoveVisible);
-    mSaveButton->setVisible(mSaveVisible);
+    // A picture not imported yet has no stored copy to save.
+    mSaveButton->setVisible(mSaveVisible && !pending);
 }
 
 void ImagePicker::showEvent(QShowEvent *event)

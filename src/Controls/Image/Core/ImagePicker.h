@@ -42,6 +42,10 @@ public:
     void setRotation(int degrees);
     // Reloads the thumbnail of the source.
     void refreshImage(WebImageSource *source);
+    // In a settings dialog: a picked file reaches the project's resources
+    // only through importPendingFile() (ImageButtonControl::setImportOnAccept).
+    void setImportOnAccept(bool onAccept);
+    bool importPendingFile();
     QString imageSrc() const;
 
     ImageButtonControl *pictureButton() const { return mPictureButton; }
