@@ -115,6 +115,15 @@ function zqReceiveFile($field, $max_bytes)
     return array($target, basename($file['name']));
 }
 
+// The mailer's own error text goes to the server's log, never to the
+// visitor, who is answered the reason alone.
+function zqMailFailure($mail, $reason, &$error)
+{
+    error_log('form.php: ' . $reason . ': ' . $mail->ErrorInfo);
+    $error = $reason;
+    return false;
+}
+
 function zqSendMail($to, $from, $title, $message, $reply_to, &$error, $files)
 {
     if ($to === '') {
@@ -135,8 +144,7 @@ function zqSendMail($to, $from, $title, $message, $reply_to, &$error, $files)
         $from = $main_address;
     }
     if (!$mail->setFrom($from)) {
-        $error = $mail->ErrorInfo;
-        return false;
+        return zqMailFailure($mail, 'Invalid sender', $error);
     }
     foreach ($addresses as $address) {
         $address = trim($address);
@@ -157,8 +165,7 @@ function zqSendMail($to, $from, $title, $message, $reply_to, &$error, $files)
     }
     $mail->Body = $message;
     if (!$mail->send()) {
-        $error = $mail->ErrorInfo;
-        return false;
+        return zqMailFailure($mail, 'Mail not sent', $error);
     }
     return true;
 }

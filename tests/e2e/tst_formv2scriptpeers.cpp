@@ -3,6 +3,7 @@
 #include "ComponentItems/Forms/DataItemFormV2_InputLargeText.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputUpload.h"
 #include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
+#include "DatasMultiPart/PageResponsiveData.h"
 #include "LocalPublicationFixture.h"
 #include "MailCapture.h"
 #include "PageScript.h"
@@ -150,6 +151,7 @@ private slots:
     void scriptIsValidPhp();
     void posts_data();
     void posts();
+    void pageSendsTheForm_data();
     void pageSendsTheForm();
     void smtpLogsInWithTheStoredPassword_data();
     void smtpLogsInWithTheStoredPassword();
@@ -164,6 +166,13 @@ void TestFormV2ScriptPeers::initTestCase()
     mProject->projectData().mailSettings().setDefaultSubject(HOSTILE_SUBJECT);
     Page *home = mProject->homePage();
     DataItemForm *form = fromDefaultContent(DataItemForm(), formTestLang()).release();
+    // The send button lies low on a long page: the visitor scrolls down to it.
+    for (const QString &screen : {QStringLiteral("320"), QStringLiteral("960")}) {
+        home->responsiveData(ScreenResponsive(screen))->setPageHeight(2400);
+        DataResponsiveComp *record = form->responsiveComp(ScreenKey(ScreenResponsive(screen)));
+        record->geometry().setSize(QSize(165, 28));
+        record->geometry().setPos(QPointF(300, 2000));
+    }
     home->pageData()->items().append(form);
     QString error;
     QVERIFY2(home->save(&error), qPrintable(error));
@@ -282,9 +291,36 @@ void TestFormV2ScriptPeers::posts()
     QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
 }
 
+void TestFormV2ScriptPeers::pageSendsTheForm_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("mailerWorks");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("message");
+
+    // The page is in French: its texts are the site's French ones.
+    const QString notSent =
+        QStringLiteral("Le formulaire n'a pas pu être envoyé. Veuillez réessayer plus tard.");
+    QTest::newRow("a success on a small screen") << 400 << true << "sent"
+                                                 << "Merci </script> !";
+    QTest::newRow("a success on a large screen") << 1280 << true << "sent"
+                                                 << "Merci </script> !";
+    QTest::newRow("a failed mail: the page's own text, the mailer's in the server's log")
+        << 400 << false << "error" << notSent;
+}
+
+// A visitor sends the form from the page at the bottom of the long page: the
+// answer shows once, in the window, in the page's language, until closed;
+// the button refuses a second click while the send runs.
 void TestFormV2ScriptPeers::pageSendsTheForm()
 {
-    PhpServer server(mSite, {mMail.sendmailSetting(), "sys_temp_dir=" + mUploads.path()});
+    QFETCH(int, width);
+    QFETCH(bool, mailerWorks);
+    QFETCH(QString, state);
+    QFETCH(QString, message);
+    PhpServer server(mSite,
+                     {mailerWorks ? mMail.sendmailSetting() : QStringLiteral("sendmail_path=/bin/false"),
+                      "sys_temp_dir=" + mUploads.path()});
     QVERIFY(server.isStarted());
     mMail.clear();
     QTemporaryDir files;
@@ -294,20 +330,50 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
                                              mProject->langSettings().activeLanguageCodes().first());
     const QString page =
         PageFileLocation(mProject.get(), mProject->homePage()->pageData(), &language, 3).pagePath();
-    const QJsonObject values{{mFields.value("Name"), "Bob"}, {mFields.value("Mail"), "bob@example.test"}};
+    const QJsonObject options{
+        {"values", QJsonObject{{mFields.value("Name"), "Bob"}, {mFields.value("Mail"), "bob@example.test"}}},
+        {"fileField", mFields.value("CV")},
+        {"filePath", cv},
+        {"width", width}};
+    QByteArray log;
     const PageScriptRun run =
         runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("form_send_page.js"),
                       server.url(QDir(mSite).relativeFilePath(page)),
-                      {mFormId, QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)),
-                       mFields.value("CV"), cv});
+                      {mFormId, QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact))},
+                      [&server, &log] { log += server.takeLog(); });
+    log += server.takeLog();
     QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
-    QCOMPARE(run.result.value("problems").toArray(), QJsonArray());
-    QCOMPARE(run.result.value("state").toString(), QStringLiteral("sent"));
-    // The message is shown as text.
-    QCOMPARE(run.result.value("message").toString(), QStringLiteral("Merci </script> !"));
-    QVERIFY2(mMail.mail().contains("Name\n---------------\nBob\n\n"), qPrintable(mMail.mail()));
-    QVERIFY2(mMail.mail().contains("Reply-To: bob@example.test\n"), qPrintable(mMail.mail()));
-    QVERIFY2(mMail.mail().contains("filename=cv.txt"), qPrintable(mMail.mail()));
+    const QJsonObject seen = run.result;
+    QVERIFY2(seen.value("problems").toArray().isEmpty(), run.output.constData());
+    QCOMPARE(seen.value("state").toString(), state);
+    // Shown as text, once, fixed in the window over the page scrolled down.
+    QCOMPARE(seen.value("message").toString(), message);
+    QCOMPARE(seen.value("boxes").toInt(), 1);
+    QVERIFY(seen.value("scrollY").toDouble() > 0);
+    QCOMPARE(seen.value("position").toString(), QStringLiteral("fixed"));
+    QVERIFY(seen.value("inWindow").toBool());
+    QVERIFY(seen.value("onTop").toBool());
+    QVERIFY(seen.value("visible").toBool());
+    QCOMPARE(seen.value("closeLabel").toString(), QStringLiteral("Fermer"));
+    QVERIFY(seen.value("closed").toBool());
+    // One post: the button refused the click made while it ran.
+    QCOMPARE(seen.value("sendingState").toString(), QStringLiteral("sending"));
+    QVERIFY(seen.value("disabledWhileSending").toBool());
+    QCOMPARE(seen.value("posts").toInt(), 1);
+    QCOMPARE(mMail.hasMail(), mailerWorks);
+    if (mailerWorks) {
+        QCOMPARE(seen.value("role").toString(), QStringLiteral("status"));
+        QVERIFY2(mMail.mail().contains("Name\n---------------\nBob\n\n"), qPrintable(mMail.mail()));
+        QVERIFY2(mMail.mail().contains("Reply-To: bob@example.test\n"), qPrintable(mMail.mail()));
+        QVERIFY2(mMail.mail().contains("filename=cv.txt"), qPrintable(mMail.mail()));
+    } else {
+        QCOMPARE(seen.value("role").toString(), QStringLiteral("alert"));
+        // The mailer's own words reach the server's log, not the visitor.
+        const QString mailerText = QStringLiteral("Could not instantiate mail function");
+        QVERIFY2(log.contains(mailerText.toUtf8()), log.right(1500).constData());
+        QVERIFY2(!seen.value("reply").toString().contains(mailerText),
+                 qPrintable(seen.value("reply").toString()));
+    }
 }
 
 void TestFormV2ScriptPeers::smtpLogsInWithTheStoredPassword_data()

@@ -354,7 +354,14 @@ void TestFormV2Script::pageFormSettings()
     QVERIFY2(!forms.isEmpty(), qPrintable(home.htmlBetween("TrvoFormV2.init(", ");")));
     QCOMPARE(forms.keys(), QStringList{"form_a"});
     const QJsonObject settings = forms.value("form_a").toObject();
-    QStringList keys{"success_message", "url", "warning_message"};
+    QStringList keys{"close_label",
+                     "failure_message",
+                     "file_size_message",
+                     "invalid_message",
+                     "mandatory_message",
+                     "success_message",
+                     "url",
+                     "warning_message"};
     if (!preview.isEmpty())
         keys << "preview_message";
     std::sort(keys.begin(), keys.end());
@@ -363,6 +370,15 @@ void TestFormV2Script::pageFormSettings()
     QCOMPARE(settings.value("success_message").toString(), success);
     QCOMPARE(settings.value("preview_message").toString(), preview);
     QCOMPARE(settings.value("warning_message").toString(), warning);
+    // What the page says of a refused or failed send, and its close button:
+    // the site's texts (the bench installs no catalogue).
+    QCOMPARE(settings.value("mandatory_message").toString(),
+             QStringLiteral("please fill in the mandatory fields"));
+    QCOMPARE(settings.value("file_size_message").toString(), QStringLiteral("the file is too large"));
+    QCOMPARE(settings.value("invalid_message").toString(), QStringLiteral("please check the values entered"));
+    QCOMPARE(settings.value("failure_message").toString(),
+             QStringLiteral("form could not be sent, please try again later"));
+    QCOMPARE(settings.value("close_label").toString(), QStringLiteral("Close"));
 }
 
 APP_TEST_MAIN(TestFormV2Script)
