@@ -185,29 +185,46 @@ if (empty($_POST) && empty($_FILES) && $post_limit > 0 && $content_length > $pos
 $FROM = {{ FROM }};
 $TO = {{ TO }};
 $MAIL_OBJECT = {{ MAIL_OBJECT }};
+
+// The fields of the form in mail order, by the page that posts them: each
+// page that shows a template's form posts its own inputs and names itself
+// in the script's address; any other form posts under ''. A field: its
+// posted name and mail label, whether its value answers the mail, is
+// mandatory or is a file, its length limit in characters (0: none) and its
+// size limit in bytes (0: the host's only).
+$zq_field_sets = array(
+{% for set in FIELD_SETS %}    {{ set.page_php }} => array(
+{% for field in set.fields %}        {{ field }},
+{% endfor %}    ),
+{% endfor %});
+$zq_page = isset($_GET['page']) && is_string($_GET['page']) ? $_GET['page'] : '';
+if (!isset($zq_field_sets[$zq_page])) {
+    zqRefuse('unknown page');
+}
+
 $reply_to = '';
 $files = array();
 $text = '';
-{% for field in FIELD_DEFS %}{% if field.is_file %}
-$file = zqReceiveFile({{ field.name_php }}, {{ field.max_bytes }});
-if ($file !== null) {
-    $files[] = $file;
+foreach ($zq_field_sets[$zq_page] as $field) {
+    if ($field['is_file']) {
+        $file = zqReceiveFile($field['name'], $field['max_bytes']);
+        if ($file !== null) {
+            $files[] = $file;
+        }
+        continue;
+    }
+    $value = zqRetrievePostParameter($field['name']);
+    if ($field['is_mandatory'] && trim($value) === '') {
+        zqRefuse('mandatory constraint');
+    }
+    if ($field['max_chars'] > 0 && zqCharCount($value) > $field['max_chars']) {
+        zqRefuse('max chars constraint');
+    }
+    if ($field['is_mail']) {
+        $reply_to = $value;
+    }
+    $text .= $field['label'] . "\n" . "---------------\n" . $value . "\n\n";
 }
-{% else %}
-$value = zqRetrievePostParameter({{ field.name_php }});
-$text .= {{ field.label_php }} . "\n";
-$text .= "---------------\n";
-if ({% if field.is_mail %}true{% else %}false{% endif %}) {
-    $reply_to = $value;
-}
-if ({% if field.is_mandatory %}true{% else %}false{% endif %} && trim($value) === '') {
-    zqRefuse('mandatory constraint');
-}
-if ({{ field.max_chars }} > 0 && zqCharCount($value) > {{ field.max_chars }}) {
-    zqRefuse('max chars constraint');
-}
-$text .= $value . "\n" . "\n";
-{% endif %}{% endfor %}
 if ($text === '' && count($files) > 0) {
     $text = 'You have ' . count($files) . ' attachments !';
 }

@@ -5,6 +5,7 @@
 #include "Project/BasePage.h"
 #include "Project/Project.h"
 #include "WebMessages/TrVoWebMessagesMgr.h"
+#include "WebSynchronization/FormV2SyncInstance.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
@@ -40,7 +41,11 @@ void SExplorerLinksFormV2ForPageGeneration::handle(Serializable *object)
     if (success.isEmpty())
         success = mContext->webMessage(TrVoWebMessagesMgr::FORM_SENT);
     QJsonObject entry;
-    entry.insert(QStringLiteral("url"), props->syncInstance().formPhpUrl(mContext));
+    // A form of one of the page's templates takes the fields this page posts.
+    const BasePage *page = mContext->page();
+    const bool onTemplate = !page->findItem(form->getUID(), false);
+    entry.insert(QStringLiteral("url"), onTemplate ? props->syncInstance().formPhpUrl(mContext, page)
+                                                   : props->syncInstance().formPhpUrl(mContext));
     entry.insert(QStringLiteral("success_message"), success);
     if (mContext->generationType() == SynchronizationProjectContext::PREVIEW)
         entry.insert(QStringLiteral("preview_message"),

@@ -45,12 +45,20 @@ protected:
         int maxChars = 0;    // 0: no limit
         qint64 maxBytes = 0; // 0: the host's limit only
     };
+    // The fields a page posts to the script, in mail order. The pages that
+    // show a template's form name themselves by their key (FormV2SyncInstance::pageKey);
+    // any other form's page posts under the empty key.
+    struct FieldSet
+    {
+        QString pageKey;
+        QList<ScriptField> fields;
+    };
 
     // Renders the standard mail script into script; a publication also
     // writes the site's mail settings beside it. False (reported to the
     // run) when the template fails.
     bool renderStandardScript(GenerationOutputs &outputs, const QString &from, const QString &to,
-                              const QString &subject, const QList<ScriptField> &fields, QByteArray *script);
+                              const QString &subject, const QList<FieldSet> &fieldSets, QByteArray *script);
 
     FormSyncInstance *mInstance;
     SynchronizationProjectContext *mContext = nullptr;

@@ -2,7 +2,9 @@
 
 #include "ComponentItems/Forms/DataItemForm.h"
 #include "ComponentItems/Forms/DataItemFormV2Input.h"
-#include "Project/BasePage.h"
+#include "DatasMultiPart/BasePageData.h"
+#include "Project/Page.h"
+#include "Project/PageTemplate.h"
 #include "Project/Project.h"
 #include "WebSynchronization/FormV2SyncInstance.h"
 #include "WebSynchronization/GenerationOutputs.h"
@@ -55,6 +57,21 @@ QList<FormGenerationObject::ScriptField> FormV2GenerationObject::fieldsOf(DataIt
     return fields;
 }
 
+QList<FormGenerationObject::FieldSet> FormV2GenerationObject::fieldSetsOf(DataItemForm *form,
+                                                                          BasePage *page) const
+{
+    QList<FieldSet> sets{{QString(), fieldsOf(form, page)}};
+    auto *layer = qobject_cast<PageTemplate *>(page);
+    if (!layer)
+        return sets;
+    for (BasePage *shown : mContext->project()->basePagesOfKind(BasePageData::TYPE_PAGE)) {
+        auto *sitePage = qobject_cast<Page *>(shown);
+        if (sitePage && sitePage->allTemplates().contains(layer))
+            sets.append({FormV2SyncInstance::pageKey(sitePage), fieldsOf(form, sitePage)});
+    }
+    return sets;
+}
+
 void FormV2GenerationObject::warnUnavailable(const BasePage *page, const QString &reason) const
 {
     mContext->addWarning(QCoreApplication::translate("FormV2GenerationObject",
@@ -68,7 +85,7 @@ bool FormV2GenerationObject::generate(SynchronizationProjectContext *context)
     GenerationOutputs outputs(context);
     auto *instance = static_cast<FormV2SyncInstance *>(mInstance);
     SendFormV2Props *props = context->formsV2().value(instance);
-    const BasePage *page = context->formPages().value(instance);
+    BasePage *page = context->formPages().value(instance);
     const QByteArray unavailable = refusingScript(QStringLiteral("Form not available"));
     QByteArray script;
     if (!props) {
@@ -87,7 +104,7 @@ bool FormV2GenerationObject::generate(SynchronizationProjectContext *context)
     } else if (DataItemForm *form = formOnPage(page)) {
         const Project &project = *context->project();
         if (!renderStandardScript(outputs, props->mailFrom(project), props->mailTo(project),
-                                  props->mailObject(project), fieldsOf(form, page), &script))
+                                  props->mailObject(project), fieldSetsOf(form, page), &script))
             return false;
     } else {
         warnUnavailable(

@@ -9,6 +9,7 @@
 #include "PageScript.h"
 #include "PhpServer.h"
 #include "Project/Page.h"
+#include "Project/PageTemplate.h"
 #include "Project/ProjectCommands.h"
 #include "PythonPortServer.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
@@ -144,6 +145,8 @@ class TestFormV2ScriptPeers : public QObject
     QString mSite;
     QString mScript;
     QString mFormId;
+    QString mTemplateFormId;
+    QString mTemplateScript;
     QMap<QString, QString> mFields; // field name by label
 
 private slots:
@@ -197,6 +200,30 @@ void TestFormV2ScriptPeers::initTestCase()
         mFields.insert(input->mailLabel(), input->phpFieldName(form));
     QVERIFY2(home->save(&error), qPrintable(error));
 
+    // A form on the master template, which every page shows: one of its
+    // inputs lies on the template, the other on the home page.
+    PageTemplate *master = mProject->masterTemplate();
+    QVERIFY(master);
+    DataItemForm *shared = fromDefaultContent(DataItemForm(), formTestLang()).release();
+    for (const QString &screen : {QStringLiteral("320"), QStringLiteral("960")}) {
+        DataResponsiveComp *record = shared->responsiveComp(ScreenKey(ScreenResponsive(screen)));
+        record->geometry().setSize(QSize(165, 28));
+        record->geometry().setPos(QPointF(300, 2100));
+    }
+    master->pageData()->items().append(shared);
+    QVERIFY2(master->save(&error), qPrintable(error));
+    mTemplateFormId = shared->uuidSendButton();
+    mTemplateScript = shared->sendProps().syncInstance().formPhpPath();
+    shared->sendProps().fieldTo() = QStringLiteral("t@x.test");
+    auto *town = addFieldInput<DataItemFormV2_LineEdit>(mProject.get(), mTemplateFormId,
+                                                        QStringLiteral("Town"), 600, master);
+    auto *country = addFieldInput<DataItemFormV2_LineEdit>(mProject.get(), mTemplateFormId,
+                                                           QStringLiteral("Country"), 700);
+    for (const DataItemFormV2Input *input : QList<DataItemFormV2Input *>{town, country})
+        mFields.insert(input->mailLabel(), input->phpFieldName(shared));
+    QVERIFY2(master->save(&error), qPrintable(error));
+    QVERIFY2(home->save(&error), qPrintable(error));
+
     mSite = publishLocalSite(mProject.get());
     QVERIFY(!mSite.isEmpty());
     mScript = form->sendProps().syncInstance().formPhpPath();
@@ -205,11 +232,13 @@ void TestFormV2ScriptPeers::initTestCase()
 
 void TestFormV2ScriptPeers::scriptIsValidPhp()
 {
-    QProcess php;
-    php.setProcessChannelMode(QProcess::MergedChannels);
-    php.start("php", {"-l", mSite + mScript});
-    QVERIFY(php.waitForFinished(120000));
-    QVERIFY2(php.exitCode() == 0, php.readAll().constData());
+    for (const QString &script : {mScript, mTemplateScript}) {
+        QProcess php;
+        php.setProcessChannelMode(QProcess::MergedChannels);
+        php.start("php", {"-l", mSite + script});
+        QVERIFY(php.waitForFinished(120000));
+        QVERIFY2(php.exitCode() == 0, php.readAll().constData());
+    }
 }
 
 void TestFormV2ScriptPeers::posts_data()
@@ -294,30 +323,40 @@ void TestFormV2ScriptPeers::posts()
 void TestFormV2ScriptPeers::pageSendsTheForm_data()
 {
     QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("templateForm");
     QTest::addColumn<bool>("mailerWorks");
     QTest::addColumn<QString>("state");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("mailParts"); // empty: no mail
 
     // The page is in French: its texts are the site's French ones.
     const QString notSent =
         QStringLiteral("Le formulaire n'a pas pu être envoyé. Veuillez réessayer plus tard.");
-    QTest::newRow("a success on a small screen") << 400 << true << "sent"
-                                                 << "Merci </script> !";
-    QTest::newRow("a success on a large screen") << 1280 << true << "sent"
-                                                 << "Merci </script> !";
+    const QStringList pageFormMail{"Name\n---------------\nBob\n\n", "Reply-To: bob@example.test\n",
+                                   "filename=cv.txt"};
+    QTest::newRow("a success on a small screen") << 400 << false << true << "sent"
+                                                 << "Merci </script> !" << pageFormMail;
+    QTest::newRow("a success on a large screen") << 1280 << false << true << "sent"
+                                                 << "Merci </script> !" << pageFormMail;
     QTest::newRow("a failed mail: the page's own text, the mailer's in the server's log")
-        << 400 << false << "error" << notSent;
+        << 400 << false << false << "error" << notSent << QStringList();
+    QTest::newRow("a template's form mails the inputs of the page and of the template")
+        << 1280 << true << true << "sent"
+        << "Formulaire envoyé avec succès !"
+        << QStringList{"Town\n---------------\nParis\n\nCountry\n---------------\nFrance\n\n"};
 }
 
-// A visitor sends the form from the page at the bottom of the long page: the
+// A visitor sends a form from the page at the bottom of the long page: the
 // answer shows once, in the window, in the page's language, until closed;
 // the button refuses a second click while the send runs.
 void TestFormV2ScriptPeers::pageSendsTheForm()
 {
     QFETCH(int, width);
+    QFETCH(bool, templateForm);
     QFETCH(bool, mailerWorks);
     QFETCH(QString, state);
     QFETCH(QString, message);
+    QFETCH(QStringList, mailParts);
     PhpServer server(mSite,
                      {mailerWorks ? mMail.sendmailSetting() : QStringLiteral("sendmail_path=/bin/false"),
                       "sys_temp_dir=" + mUploads.path()});
@@ -330,16 +369,22 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
                                              mProject->langSettings().activeLanguageCodes().first());
     const QString page =
         PageFileLocation(mProject.get(), mProject->homePage()->pageData(), &language, 3).pagePath();
-    const QJsonObject options{
-        {"values", QJsonObject{{mFields.value("Name"), "Bob"}, {mFields.value("Mail"), "bob@example.test"}}},
-        {"fileField", mFields.value("CV")},
-        {"filePath", cv},
-        {"width", width}};
+    QJsonObject options{{"width", width}};
+    if (templateForm) {
+        options.insert("values",
+                       QJsonObject{{mFields.value("Town"), "Paris"}, {mFields.value("Country"), "France"}});
+    } else {
+        options.insert("values", QJsonObject{{mFields.value("Name"), "Bob"},
+                                             {mFields.value("Mail"), "bob@example.test"}});
+        options.insert("fileField", mFields.value("CV"));
+        options.insert("filePath", cv);
+    }
     QByteArray log;
     const PageScriptRun run =
         runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("form_send_page.js"),
                       server.url(QDir(mSite).relativeFilePath(page)),
-                      {mFormId, QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact))},
+                      {templateForm ? mTemplateFormId : mFormId,
+                       QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact))},
                       [&server, &log] { log += server.takeLog(); });
     log += server.takeLog();
     QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
@@ -360,12 +405,11 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
     QCOMPARE(seen.value("sendingState").toString(), QStringLiteral("sending"));
     QVERIFY(seen.value("disabledWhileSending").toBool());
     QCOMPARE(seen.value("posts").toInt(), 1);
-    QCOMPARE(mMail.hasMail(), mailerWorks);
+    QCOMPARE(mMail.hasMail(), !mailParts.isEmpty());
+    for (const QString &part : mailParts)
+        QVERIFY2(mMail.mail().contains(part), qPrintable(part + "\n---\n" + mMail.mail()));
     if (mailerWorks) {
         QCOMPARE(seen.value("role").toString(), QStringLiteral("status"));
-        QVERIFY2(mMail.mail().contains("Name\n---------------\nBob\n\n"), qPrintable(mMail.mail()));
-        QVERIFY2(mMail.mail().contains("Reply-To: bob@example.test\n"), qPrintable(mMail.mail()));
-        QVERIFY2(mMail.mail().contains("filename=cv.txt"), qPrintable(mMail.mail()));
     } else {
         QCOMPARE(seen.value("role").toString(), QStringLiteral("alert"));
         // The mailer's own words reach the server's log, not the visitor.
@@ -405,10 +449,15 @@ void TestFormV2ScriptPeers::smtpLogsInWithTheStoredPassword()
     QVERIFY2(mProject->save(&error), qPrintable(error));
     QVERIFY(!publishLocalSite(mProject.get()).isEmpty());
 
-    // Only the form's private settings file holds the password.
+    // Only the forms' private settings files hold the password.
     const QString folder = mScript.left(mScript.lastIndexOf('/') + 1);
-    QCOMPARE(filesHolding(mSite, password.toUtf8()),
-             stored ? QStringList{folder + "private/mail_settings.php"} : QStringList());
+    QStringList settingsFiles{folder + "private/mail_settings.php",
+                              mTemplateScript.left(mTemplateScript.lastIndexOf('/') + 1) +
+                                  "private/mail_settings.php"};
+    settingsFiles.sort();
+    QStringList holding = filesHolding(mSite, password.toUtf8());
+    holding.sort();
+    QCOMPARE(holding, stored ? settingsFiles : QStringList());
     QCOMPARE(filesHolding(mProject->folderPath(), password.toUtf8()), QStringList());
 
     PhpServer server(mSite, {"sys_temp_dir=" + mUploads.path()});
