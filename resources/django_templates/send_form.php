@@ -175,6 +175,14 @@ function zqRetrievePostParameter($key)
     return isset($_POST[$key]) && is_string($_POST[$key]) ? $_POST[$key] : '';
 }
 
+// Only a post sends: a crawler or a visitor following the script's address
+// mails nothing.
+if (!isset($_SERVER['REQUEST_METHOD']) || $_SERVER['REQUEST_METHOD'] !== 'POST') {
+    http_response_code(405);
+    header('Allow: POST');
+    zqRefuse('invalid request');
+}
+
 // A body over post_max_size reaches the script with nothing posted.
 $content_length = isset($_SERVER['CONTENT_LENGTH']) ? (int) $_SERVER['CONTENT_LENGTH'] : 0;
 $post_limit = zqIniBytes(ini_get('post_max_size'));

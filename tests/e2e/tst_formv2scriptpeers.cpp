@@ -41,8 +41,9 @@ struct Part
     qint64 size = -1;
 };
 
-// Posts the parts as a browser posts a form with a file input; the answer's body.
-QByteArray post(const QString &url, const QList<Part> &parts)
+// Posts the parts as a browser posts a form with a file input (or sends
+// them with another method); the answer's body.
+QByteArray post(const QString &url, const QList<Part> &parts, const QByteArray &method = "POST")
 {
     QNetworkAccessManager network;
     auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -61,7 +62,7 @@ QByteArray post(const QString &url, const QList<Part> &parts)
         }
         body->append(field);
     }
-    QNetworkReply *reply = network.post(QNetworkRequest{QUrl(url)}, body);
+    QNetworkReply *reply = network.sendCustomRequest(QNetworkRequest{QUrl(url)}, method, body);
     body->setParent(reply);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -154,6 +155,8 @@ private slots:
     void scriptIsValidPhp();
     void posts_data();
     void posts();
+    void onlyAPostSends_data();
+    void onlyAPostSends();
     void pageSendsTheForm_data();
     void pageSendsTheForm();
     void smtpLogsInWithTheStoredPassword_data();
@@ -217,6 +220,7 @@ void TestFormV2ScriptPeers::initTestCase()
     shared->sendProps().fieldTo() = QStringLiteral("t@x.test");
     auto *town = addFieldInput<DataItemFormV2_LineEdit>(mProject.get(), mTemplateFormId,
                                                         QStringLiteral("Town"), 600, master);
+    town->setMandatory(false);
     auto *country = addFieldInput<DataItemFormV2_LineEdit>(mProject.get(), mTemplateFormId,
                                                            QStringLiteral("Country"), 700);
     for (const DataItemFormV2Input *input : QList<DataItemFormV2Input *>{town, country})
@@ -318,6 +322,31 @@ void TestFormV2ScriptPeers::posts()
         QVERIFY2(!("\n" + headers).contains(part), qPrintable(part + "\n---\n" + sent));
     // No uploaded file stays on the server.
     QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
+}
+
+void TestFormV2ScriptPeers::onlyAPostSends_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<bool>("mailed");
+    QTest::newRow("a post is mailed") << QByteArray("POST") << true;
+    QTest::newRow("a link followed sends nothing") << QByteArray("GET") << false;
+    QTest::newRow("another method sends nothing") << QByteArray("PUT") << false;
+}
+
+// The template's own fields (its preview page's) hold no mandatory one: any
+// request would pass their checks.
+void TestFormV2ScriptPeers::onlyAPostSends()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(bool, mailed);
+    PhpServer server(mSite, {mMail.sendmailSetting()});
+    QVERIFY(server.isStarted());
+    mMail.clear();
+    const QString answer = QString::fromUtf8(post(server.url(mTemplateScript), {}, method));
+    QCOMPARE(answer, mailed ? SENT
+                            : QStringLiteral(
+                                  "{\"success\":false,\"message\":\"Invalid message ! (invalid request)\"}"));
+    QCOMPARE(mMail.hasMail(), mailed);
 }
 
 void TestFormV2ScriptPeers::pageSendsTheForm_data()
