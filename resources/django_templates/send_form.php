@@ -198,8 +198,9 @@ $MAIL_OBJECT = {{ MAIL_OBJECT }};
 // page that shows a template's form posts its own inputs and names itself
 // in the script's address; any other form posts under ''. A field: its
 // posted name and mail label, whether its value answers the mail, is
-// mandatory or is a file, its length limit in characters (0: none) and its
-// size limit in bytes (0: the host's only).
+// mandatory or is a file, its length limit in characters, its size limit
+// in bytes (0: the host's only) and, for a choice, the values it may post
+// (null: any text).
 $zq_field_sets = array(
 {% for set in FIELD_SETS %}    {{ set.page_php }} => array(
 {% for field in set.fields %}        {{ field }},
@@ -225,8 +226,12 @@ foreach ($zq_field_sets[$zq_page] as $field) {
     if ($field['is_mandatory'] && trim($value) === '') {
         zqRefuse('mandatory constraint');
     }
-    if ($field['max_chars'] > 0 && zqCharCount($value) > $field['max_chars']) {
+    if (zqCharCount($value) > $field['max_chars']) {
         zqRefuse('max chars constraint');
+    }
+    // Browsers post a line break as CR LF.
+    if (is_array($field['choices']) && !in_array(str_replace("\r\n", "\n", $value), $field['choices'], true)) {
+        zqRefuse('choice constraint');
     }
     if ($field['is_mail']) {
         $reply_to = $value;

@@ -105,13 +105,16 @@ bool FormGenerationObject::renderStandardScript(GenerationOutputs &outputs, cons
     for (const FieldSet &set : fieldSets) {
         QVariantList fields;
         for (const ScriptField &field : set.fields)
-            fields.append(PhpCodeHelpers::formatPhpMap({{QStringLiteral("name"), field.name},
-                                                        {QStringLiteral("label"), field.label},
-                                                        {QStringLiteral("is_mail"), field.isMail},
-                                                        {QStringLiteral("is_mandatory"), field.isMandatory},
-                                                        {QStringLiteral("is_file"), field.isFile},
-                                                        {QStringLiteral("max_chars"), field.maxChars},
-                                                        {QStringLiteral("max_bytes"), field.maxBytes}}));
+            fields.append(PhpCodeHelpers::formatPhpMap(
+                {{QStringLiteral("name"), field.name},
+                 {QStringLiteral("label"), field.label},
+                 {QStringLiteral("is_mail"), field.isMail},
+                 {QStringLiteral("is_mandatory"), field.isMandatory},
+                 {QStringLiteral("is_file"), field.isFile},
+                 {QStringLiteral("max_chars"), field.maxChars > 0 ? field.maxChars : DEFAULT_CHAR_LIMIT},
+                 {QStringLiteral("max_bytes"), field.maxBytes},
+                 {QStringLiteral("choices"),
+                  field.choices.isEmpty() ? QVariant() : QVariant(field.choices)}}));
         sets.append(QVariantMap{{QStringLiteral("page_php"), PhpCodeHelpers::formatPhpString(set.pageKey)},
                                 {QStringLiteral("fields"), fields}});
     }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class FormSyncInstance;
 class GenerationOutputs;
@@ -34,6 +35,10 @@ protected:
     // A script that answers every post with the error message.
     static QByteArray refusingScript(const QString &message);
 
+    // The length limit of a field that sets none: the longest text a
+    // form's text input takes.
+    static constexpr int DEFAULT_CHAR_LIMIT = 7000;
+
     // One field of the standard mail script, in mail order.
     struct ScriptField
     {
@@ -42,8 +47,9 @@ protected:
         bool isMail = false;
         bool isMandatory = false;
         bool isFile = false;
-        int maxChars = 0;    // 0: no limit
+        int maxChars = 0;    // 0 or less: DEFAULT_CHAR_LIMIT
         qint64 maxBytes = 0; // 0: the host's limit only
+        QStringList choices; // the values it may post; empty: any text
     };
     // The fields a page posts to the script, in mail order. The pages that
     // show a template's form name themselves by their key (FormV2SyncInstance::pageKey);

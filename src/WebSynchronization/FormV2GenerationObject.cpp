@@ -13,6 +13,27 @@
 #include <QCoreApplication>
 #include <QSet>
 
+namespace {
+
+// The values the input's field may post in the languages: for a radio
+// button of a group, the label of any radio button of the group.
+QStringList choicesOf(const DataItemFormV2Input *input, const QList<DataItemFormV2Input *> &inputs,
+                      const QStringList &languages)
+{
+    const int group = input->radioGroupIndex();
+    if (group < 0)
+        return input->choiceValues(languages);
+    QStringList choices;
+    for (const DataItemFormV2Input *member : inputs) {
+        if (member->radioGroupIndex() == group)
+            choices += member->choiceValues(languages);
+    }
+    choices.removeDuplicates();
+    return choices;
+}
+
+} // namespace
+
 FormV2GenerationObject::FormV2GenerationObject(FormV2SyncInstance *instance) : FormGenerationObject(instance)
 {}
 
@@ -33,6 +54,9 @@ QList<FormGenerationObject::ScriptField> FormV2GenerationObject::fieldsOf(DataIt
 {
     QList<ScriptField> fields;
     QSet<int> groups;
+    QStringList languages;
+    for (const GenerationPageLangContext &language : mContext->languages())
+        languages << language.lang();
     const QList<DataItemFormV2Input *> inputs = form->inputsOfForm(page);
     for (const DataItemFormV2Input *input : inputs) {
         // The radio buttons of a group post one value under one name.
@@ -52,6 +76,7 @@ QList<FormGenerationObject::ScriptField> FormV2GenerationObject::fieldsOf(DataIt
         field.maxChars = input->isTextField() ? input->maxChars() : 0;
         field.isFile = input->isFileField();
         field.maxBytes = field.isFile ? input->maxUploadBytes() : 0;
+        field.choices = choicesOf(input, inputs, languages);
         fields.append(field);
     }
     return fields;

@@ -26,7 +26,8 @@ private:
     // The form of the page whose identifier is the instance's; null when none.
     DataItemForm *formOnPage(const BasePage *page) const;
     // The mail script's fields posted from the page: the form's inputs in
-    // position order, one per radio group.
+    // position order, one per radio group, a choice taking the values of
+    // every language of the run.
     QList<ScriptField> fieldsOf(DataItemForm *form, const BasePage *page) const;
     // The fields posted from the form's own page; for a form lying on a
     // template, also those of each page that shows the template.

@@ -1,6 +1,10 @@
 #include "../generation/FormV2Fields.h"
 #include "AppTestMain.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputCheckBox.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputLargeText.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputRadio.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputSelect.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputSwitch.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputUpload.h"
 #include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
 #include "DatasMultiPart/PageResponsiveData.h"
@@ -199,8 +203,31 @@ void TestFormV2ScriptPeers::initTestCase()
     untitled->setMandatory(false);
     auto *file = addFieldInput<DataItemFormV2_InputUpload>(mProject.get(), id, QStringLiteral("CV"), 500);
     file->maxUpload() = 0.5;
-    for (const DataItemFormV2Input *input : QList<DataItemFormV2Input *>{name, mail, note, untitled, file})
-        mFields.insert(input->mailLabel(), input->phpFieldName(form));
+    // Choices, in French and English: a list, a group of two radio
+    // buttons, a check box and a switch.
+    auto *colour =
+        addFieldInput<DataItemFormV2_InputSelect>(mProject.get(), id, QStringLiteral("Colour"), 800);
+    colour->elements().setPlainText(QStringLiteral("fr"), QStringLiteral("Rouge|r\nVert|g"));
+    colour->elements().setPlainText(QStringLiteral("en"), QStringLiteral("Red|r\nGreen|g"));
+    form->inputStyles().radioGroups() = {FormRadioGroupProperty(), FormRadioGroupProperty()};
+    form->inputStyles().radioGroups()[1].setMailLabel(QStringLiteral("Answer"));
+    QList<DataItemFormV2Input *> choices{colour};
+    const QList<QPair<QString, QString>> answers{{"Oui", "Yes"}, {"Non", "No"}};
+    for (const auto &answer : answers) {
+        auto *radio =
+            addFieldInput<DataItemFormV2_InputRadio>(mProject.get(), id, QString(), 850 + choices.size());
+        radio->radioGroupIndex() = 1;
+        radio->inputLabel().setPlainText(QStringLiteral("fr"), answer.first);
+        radio->inputLabel().setPlainText(QStringLiteral("en"), answer.second);
+        choices << radio;
+    }
+    choices << addFieldInput<DataItemFormV2_InputCheckBox>(mProject.get(), id, QStringLiteral("News"), 900)
+            << addFieldInput<DataItemFormV2_InputSwitch>(mProject.get(), id, QStringLiteral("Alerts"), 950);
+    for (DataItemFormV2Input *choice : choices)
+        choice->setMandatory(false);
+    for (const DataItemFormV2Input *input :
+         QList<DataItemFormV2Input *>{name, mail, note, untitled, file} + choices)
+        mFields.insert(input->fieldLabel(home), input->phpFieldName(form));
     QVERIFY2(home->save(&error), qPrintable(error));
 
     // A form on the master template, which every page shows: one of its
@@ -295,6 +322,30 @@ void TestFormV2ScriptPeers::posts_data()
         << QStringList();
     QTest::newRow("a file over the host's size is refused")
         << QList<Part>{bob, upload(2500 * 1024)} << refused.arg("file size constraint") << QStringList()
+        << QStringList();
+    QTest::newRow("a value the list offers is mailed")
+        << QList<Part>{bob, text("Colour", "g")} << SENT << QStringList{"Colour\n---------------\ng\n\n"}
+        << QStringList();
+    QTest::newRow("a value the list does not offer is refused")
+        << QList<Part>{bob, text("Colour", "Blue")} << refused.arg("choice constraint") << QStringList()
+        << QStringList();
+    QTest::newRow("a list value of 2.9 MB is refused")
+        << QList<Part>{bob, text("Colour", QString(2900 * 1024, 'g'))} << refused.arg("max chars constraint")
+        << QStringList() << QStringList();
+    QTest::newRow("a radio button's label in another language of the site is mailed")
+        << QList<Part>{bob, text("Answer", "Yes")} << SENT << QStringList{"Answer\n---------------\nYes\n\n"}
+        << QStringList();
+    QTest::newRow("a value no radio button of the group posts is refused")
+        << QList<Part>{bob, text("Answer", "Peut-être")} << refused.arg("choice constraint") << QStringList()
+        << QStringList();
+    QTest::newRow("a ticked check box and switch are mailed")
+        << QList<Part>{bob, text("News", "on"), text("Alerts", "on")} << SENT
+        << QStringList{"News\n---------------\non\n\nAlerts\n---------------\non\n\n"} << QStringList();
+    QTest::newRow("a check box posting another value than its own is refused")
+        << QList<Part>{bob, text("News", "yes")} << refused.arg("choice constraint") << QStringList()
+        << QStringList();
+    QTest::newRow("a switch posting another value than its own is refused")
+        << QList<Part>{bob, text("Alerts", "1")} << refused.arg("choice constraint") << QStringList()
         << QStringList();
     QTest::newRow("a request over the host's size is refused")
         << QList<Part>{bob, upload(4 * 1024 * 1024)} << refused.arg("request too large") << QStringList()

@@ -174,7 +174,8 @@ void TestFormV2Script::standardScriptSendsTheInputsInPositionOrder()
     QVERIFY(field(alone).contains("'is_mandatory'=>false"));
     QVERIFY(field(other).contains("'is_mail'=>false"));
     QVERIFY(field(other).contains("'is_mandatory'=>true"));
-    QVERIFY(field(alone).contains("'max_chars'=>0"));
+    // A field without a limit of its own still has one.
+    QVERIFY(field(alone).contains("'max_chars'=>7000"));
     QVERIFY(field(note).contains("'max_chars'=>1000"));
     QVERIFY(field(file).contains("'is_file'=>true"));
     QVERIFY(field(file).contains("'max_bytes'=>524288"));
