@@ -170,9 +170,10 @@ function zqSendMail($to, $from, $title, $message, $reply_to, &$error, $files)
     return true;
 }
 
+// Every posted value is a text (checked below).
 function zqRetrievePostParameter($key)
 {
-    return isset($_POST[$key]) && is_string($_POST[$key]) ? $_POST[$key] : '';
+    return isset($_POST[$key]) ? $_POST[$key] : '';
 }
 
 // Only a post sends: a crawler or a visitor following the script's address
@@ -181,6 +182,14 @@ if (!isset($_SERVER['REQUEST_METHOD']) || $_SERVER['REQUEST_METHOD'] !== 'POST')
     http_response_code(405);
     header('Allow: POST');
     zqRefuse('invalid request');
+}
+
+// A posted value that is no text, or holds a NUL byte (which the mailer
+// cannot take), refuses the post.
+foreach ($_POST as $value) {
+    if (!is_string($value) || strpos($value, "\0") !== false) {
+        zqRefuse('invalid request');
+    }
 }
 
 // A body over post_max_size reaches the script with nothing posted.

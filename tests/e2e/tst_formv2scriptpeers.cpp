@@ -347,6 +347,13 @@ void TestFormV2ScriptPeers::posts_data()
     QTest::newRow("a switch posting another value than its own is refused")
         << QList<Part>{bob, text("Alerts", "1")} << refused.arg("choice constraint") << QStringList()
         << QStringList();
+    const QString nul(QChar(0));
+    QTest::newRow("a NUL byte in a text is refused")
+        << QList<Part>{text("Name", "Bo" + nul + "b")} << refused.arg("invalid request") << QStringList()
+        << QStringList();
+    QTest::newRow("a NUL byte in a field the form does not have is refused")
+        << QList<Part>{bob, Part{"other", nul}} << refused.arg("invalid request") << QStringList()
+        << QStringList();
     QTest::newRow("a request over the host's size is refused")
         << QList<Part>{bob, upload(4 * 1024 * 1024)} << refused.arg("request too large") << QStringList()
         << QStringList();
