@@ -13,7 +13,8 @@
 //    "sendingState", "disabledWhileSending": <aria-disabled while held>,
 //    "posts": <posts made, the second click included>, "reply": <the
 //    script's answer, as text>, "focused": <name of the focused element>,
-//    "focusedInWindow", "closed": <the answer is gone once closed>,
+//    "focusedInWindow", "focusedOverParent": <it lies over its parent
+//    element>, "closed": <the answer is gone once closed>,
 //    "problems": [...console and page errors, failed requests...]}
 // and exits with 0, or prints the problem and exits with another code.
 // Usage: node form_send_page.js <page url> <fresh user data folder> <form identifier> <options>
@@ -95,20 +96,29 @@ async function main() {
             const close = box.querySelector('button');
             const focused = document.activeElement;
             return {
-                state: element.getAttribute('data-trvo-form-state'),
-                message: box.querySelector('.trvo-form-message-text').textContent,
-                boxes: document.querySelectorAll('#trvo-form-message, .trvo-form-message').length,
-                role: box.getAttribute('role'),
-                closeLabel: close ? close.getAttribute('aria-label') : null,
-                scrollY: window.scrollY,
-                inWindow: inWindow(rect),
-                position: style.position,
-                onTop: box.contains(centre),
-                visible: style.display !== 'none' && style.visibility === 'visible' && style.opacity === '1',
-                posts: window.trvoTest.posts,
-                reply: window.trvoTest.reply,
-                focused: focused ? focused.name || focused.tagName : null,
-                focusedInWindow: focused ? inWindow(focused.getBoundingClientRect()) : false,
+                state : element.getAttribute('data-trvo-form-state'),
+                message : box.querySelector('.trvo-form-message-text').textContent,
+                boxes : document.querySelectorAll('#trvo-form-message, .trvo-form-message').length,
+                role : box.getAttribute('role'),
+                closeLabel : close ? close.getAttribute('aria-label') : null,
+                scrollY : window.scrollY,
+                inWindow : inWindow(rect),
+                position : style.position,
+                onTop : box.contains(centre),
+                visible : style.display !== 'none' && style.visibility === 'visible' && style.opacity === '1',
+                posts : window.trvoTest.posts,
+                reply : window.trvoTest.reply,
+                focused : focused ? focused.name || focused.tagName : null,
+                focusedInWindow : focused ? inWindow(focused.getBoundingClientRect()) : false,
+                focusedOverParent : (() => {
+                    if (!focused || !focused.parentElement)
+                        return false;
+                    const own = focused.getBoundingClientRect();
+                    const parent = focused.parentElement.getBoundingClientRect();
+                    return own.width > 0 && own.height > 0 && own.left >= parent.left - 1 &&
+                           own.top >= parent.top - 1 && own.right <= parent.right + 1 &&
+                           own.bottom <= parent.bottom + 1;
+                })(),
             };
         }, button));
         await page.click('#trvo-form-message button');

@@ -411,8 +411,9 @@ void TestFormV2ScriptPeers::pageSendsTheForm_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("templateForm");
+    QTest::addColumn<bool>("fileChosen");
     QTest::addColumn<bool>("mailerWorks");
-    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("state"); // empty: nothing posted
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("mailParts"); // empty: no mail
 
@@ -421,14 +422,17 @@ void TestFormV2ScriptPeers::pageSendsTheForm_data()
         QStringLiteral("Le formulaire n'a pas pu être envoyé. Veuillez réessayer plus tard.");
     const QStringList pageFormMail{"Name\n---------------\nBob\n\n", "Reply-To: bob@example.test\n",
                                    "filename=cv.txt"};
-    QTest::newRow("a success on a small screen") << 400 << false << true << "sent"
+    QTest::newRow("a success on a small screen") << 400 << false << true << true << "sent"
                                                  << "Merci </script> !" << pageFormMail;
-    QTest::newRow("a success on a large screen") << 1280 << false << true << "sent"
+    QTest::newRow("a success on a large screen") << 1280 << false << true << true << "sent"
                                                  << "Merci </script> !" << pageFormMail;
     QTest::newRow("a failed mail: the page's own text, the mailer's in the server's log")
-        << 400 << false << false << "error" << notSent << QStringList();
+        << 400 << false << true << false << "error" << notSent << QStringList();
+    QTest::newRow("a mandatory upload left empty: the browser points at its bar")
+        << 400 << false << false << true << ""
+        << "Veuillez remplir les champs obligatoires." << QStringList();
     QTest::newRow("a template's form mails the inputs of the page and of the template")
-        << 1280 << true << true << "sent"
+        << 1280 << true << false << true << "sent"
         << "Formulaire envoyé avec succès !"
         << QStringList{"Town\n---------------\nParis\n\nCountry\n---------------\nFrance\n\n"};
 }
@@ -440,6 +444,7 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
 {
     QFETCH(int, width);
     QFETCH(bool, templateForm);
+    QFETCH(bool, fileChosen);
     QFETCH(bool, mailerWorks);
     QFETCH(QString, state);
     QFETCH(QString, message);
@@ -463,6 +468,8 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
     } else {
         options.insert("values", QJsonObject{{mFields.value("Name"), "Bob"},
                                              {mFields.value("Mail"), "bob@example.test"}});
+    }
+    if (fileChosen) {
         options.insert("fileField", mFields.value("CV"));
         options.insert("filePath", cv);
     }
@@ -488,17 +495,25 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
     QVERIFY(seen.value("visible").toBool());
     QCOMPARE(seen.value("closeLabel").toString(), QStringLiteral("Fermer"));
     QVERIFY(seen.value("closed").toBool());
+    QCOMPARE(seen.value("role").toString(),
+             state == "sent" ? QStringLiteral("status") : QStringLiteral("alert"));
+    QCOMPARE(mMail.hasMail(), !mailParts.isEmpty());
+    for (const QString &part : mailParts)
+        QVERIFY2(mMail.mail().contains(part), qPrintable(part + "\n---\n" + mMail.mail()));
+    if (state.isEmpty()) {
+        // Nothing posted: the browser took the visitor to the file input,
+        // which lies over its upload bar.
+        QCOMPARE(seen.value("posts").toInt(), 0);
+        QCOMPARE(seen.value("focused").toString(), mFields.value("CV"));
+        QVERIFY(seen.value("focusedInWindow").toBool());
+        QVERIFY(seen.value("focusedOverParent").toBool());
+        return;
+    }
     // One post: the button refused the click made while it ran.
     QCOMPARE(seen.value("sendingState").toString(), QStringLiteral("sending"));
     QVERIFY(seen.value("disabledWhileSending").toBool());
     QCOMPARE(seen.value("posts").toInt(), 1);
-    QCOMPARE(mMail.hasMail(), !mailParts.isEmpty());
-    for (const QString &part : mailParts)
-        QVERIFY2(mMail.mail().contains(part), qPrintable(part + "\n---\n" + mMail.mail()));
-    if (mailerWorks) {
-        QCOMPARE(seen.value("role").toString(), QStringLiteral("status"));
-    } else {
-        QCOMPARE(seen.value("role").toString(), QStringLiteral("alert"));
+    if (!mailerWorks) {
         // The mailer's own words reach the server's log, not the visitor.
         const QString mailerText = QStringLiteral("Could not instantiate mail function");
         QVERIFY2(log.contains(mailerText.toUtf8()), log.right(1500).constData());

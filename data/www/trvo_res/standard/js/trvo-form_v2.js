@@ -151,7 +151,8 @@ var TrvoFormV2 = (function () {
     }
 
     // Points the visitor at the first input left invalid, as the browser
-    // does, and tells why; false when every input is valid.
+    // does (a file input lies unseen over its upload bar), and tells why;
+    // false when every input is valid.
     function reportInvalid(form, settings, inputs) {
         var invalid = inputs.filter(function (input) {
             return input.checkValidity && !input.checkValidity();
