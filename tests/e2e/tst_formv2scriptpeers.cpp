@@ -411,6 +411,7 @@ void TestFormV2ScriptPeers::pageSendsTheForm_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<bool>("templateForm");
+    QTest::addColumn<QString>("name"); // typed into the page form's name
     QTest::addColumn<bool>("fileChosen");
     QTest::addColumn<bool>("mailerWorks");
     QTest::addColumn<QString>("state"); // empty: nothing posted
@@ -422,17 +423,19 @@ void TestFormV2ScriptPeers::pageSendsTheForm_data()
         QStringLiteral("Le formulaire n'a pas pu être envoyé. Veuillez réessayer plus tard.");
     const QStringList pageFormMail{"Name\n---------------\nBob\n\n", "Reply-To: bob@example.test\n",
                                    "filename=cv.txt"};
-    QTest::newRow("a success on a small screen") << 400 << false << true << true << "sent"
+    const QString mandatory = QStringLiteral("Veuillez remplir les champs obligatoires.");
+    QTest::newRow("a success on a small screen") << 400 << false << "Bob" << true << true << "sent"
                                                  << "Merci </script> !" << pageFormMail;
-    QTest::newRow("a success on a large screen") << 1280 << false << true << true << "sent"
+    QTest::newRow("a success on a large screen") << 1280 << false << "Bob" << true << true << "sent"
                                                  << "Merci </script> !" << pageFormMail;
     QTest::newRow("a failed mail: the page's own text, the mailer's in the server's log")
-        << 400 << false << true << false << "error" << notSent << QStringList();
+        << 400 << false << "Bob" << true << false << "error" << notSent << QStringList();
+    QTest::newRow("a name of blanks refused by the script: the page's own text")
+        << 1280 << false << "   " << true << true << "error" << mandatory << QStringList();
     QTest::newRow("a mandatory upload left empty: the browser points at its bar")
-        << 400 << false << false << true << ""
-        << "Veuillez remplir les champs obligatoires." << QStringList();
+        << 400 << false << "Bob" << false << true << "" << mandatory << QStringList();
     QTest::newRow("a template's form mails the inputs of the page and of the template")
-        << 1280 << true << false << true << "sent"
+        << 1280 << true << "" << false << true << "sent"
         << "Formulaire envoyé avec succès !"
         << QStringList{"Town\n---------------\nParis\n\nCountry\n---------------\nFrance\n\n"};
 }
@@ -444,6 +447,7 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
 {
     QFETCH(int, width);
     QFETCH(bool, templateForm);
+    QFETCH(QString, name);
     QFETCH(bool, fileChosen);
     QFETCH(bool, mailerWorks);
     QFETCH(QString, state);
@@ -466,7 +470,7 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
         options.insert("values",
                        QJsonObject{{mFields.value("Town"), "Paris"}, {mFields.value("Country"), "France"}});
     } else {
-        options.insert("values", QJsonObject{{mFields.value("Name"), "Bob"},
+        options.insert("values", QJsonObject{{mFields.value("Name"), name},
                                              {mFields.value("Mail"), "bob@example.test"}});
     }
     if (fileChosen) {

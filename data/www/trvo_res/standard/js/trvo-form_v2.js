@@ -22,11 +22,13 @@ var TrvoFormV2 = (function () {
     var sending = {};
     var opening = false;
     var REFUSAL = /^Invalid message ! \((.*)\)$/;
-    // The settings' text for each reason the site's script refuses a post.
+    // The settings' text for a reason the site's script refuses a post; any
+    // other reason is a value the script does not take.
     var REFUSALS = {
-        'mandatory constraint': 'mandatory_message',
-        'file size constraint': 'file_size_message',
-        'request too large': 'file_size_message'
+        'mandatory constraint' : 'mandatory_message',
+        'file size constraint' : 'file_size_message',
+        'request too large' : 'file_size_message',
+        'upload failed' : 'failure_message'
     };
 
     function settingsOf(form) {
