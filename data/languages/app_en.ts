@@ -786,18 +786,6 @@
         <source>You should add a formulary button before add form input !</source>
         <translation>Add a form to the page before adding a form field.</translation>
     </message>
-    <message>
-        <source>No email in your formulary !</source>
-        <translation>This form has no recipient e-mail address.</translation>
-    </message>
-    <message>
-        <source>Your email is invalid !</source>
-        <translation>The recipient e-mail address of this form is not valid.</translation>
-    </message>
-    <message>
-        <source>PREVIEW MODE !,You have to publish to send forms !</source>
-        <translation>PREVIEW MODE! Publish the site to send forms.</translation>
-    </message>
 </context>
 <context>
     <name>DataItemGallery</name>

@@ -7,6 +7,34 @@
         <source>form successfully sent !</source>
         <translation>Formular erfolgreich gesendet!</translation>
     </message>
+    <message>
+        <source>No email in your formulary !</source>
+        <translation>Dieses Formular hat keine Empfänger-E-Mail-Adresse.</translation>
+    </message>
+    <message>
+        <source>Your email is invalid !</source>
+        <translation>Die Empfänger-E-Mail-Adresse dieses Formulars ist ungültig.</translation>
+    </message>
+    <message>
+        <source>PREVIEW MODE !,You have to publish to send forms !</source>
+        <translation>VORSCHAUMODUS! Veröffentlichen Sie die Website, um Formulare zu senden.</translation>
+    </message>
+    <message>
+        <source>please fill in the mandatory fields</source>
+        <translation>Bitte füllen Sie die Pflichtfelder aus.</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>please check the values entered</source>
+        <translation>Bitte überprüfen Sie Ihre Eingaben.</translation>
+    </message>
+    <message>
+        <source>form could not be sent, please try again later</source>
+        <translation>Das Formular konnte nicht gesendet werden. Bitte versuchen Sie es später erneut.</translation>
+    </message>
 </context>
 <context>
     <name>WebMessage:CookieBanner</name>

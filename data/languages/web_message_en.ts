@@ -7,6 +7,34 @@
         <source>form successfully sent !</source>
         <translation>Form successfully sent!</translation>
     </message>
+    <message>
+        <source>No email in your formulary !</source>
+        <translation>This form has no recipient e-mail address.</translation>
+    </message>
+    <message>
+        <source>Your email is invalid !</source>
+        <translation>The recipient e-mail address of this form is not valid.</translation>
+    </message>
+    <message>
+        <source>PREVIEW MODE !,You have to publish to send forms !</source>
+        <translation>PREVIEW MODE! Publish the site to send forms.</translation>
+    </message>
+    <message>
+        <source>please fill in the mandatory fields</source>
+        <translation>Please fill in the mandatory fields.</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>please check the values entered</source>
+        <translation>Please check the values you entered.</translation>
+    </message>
+    <message>
+        <source>form could not be sent, please try again later</source>
+        <translation>The form could not be sent. Please try again later.</translation>
+    </message>
 </context>
 <context>
     <name>WebMessage:CookieBanner</name>

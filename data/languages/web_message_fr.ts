@@ -7,6 +7,34 @@
         <source>form successfully sent !</source>
         <translation>Formulaire envoyé avec succès !</translation>
     </message>
+    <message>
+        <source>No email in your formulary !</source>
+        <translation>Ce formulaire n'a pas d'adresse e-mail de destination.</translation>
+    </message>
+    <message>
+        <source>Your email is invalid !</source>
+        <translation>L'adresse e-mail de destination de ce formulaire n'est pas valide.</translation>
+    </message>
+    <message>
+        <source>PREVIEW MODE !,You have to publish to send forms !</source>
+        <translation>MODE APERÇU ! Publiez le site pour envoyer les formulaires.</translation>
+    </message>
+    <message>
+        <source>please fill in the mandatory fields</source>
+        <translation>Veuillez remplir les champs obligatoires.</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>Le fichier est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>please check the values entered</source>
+        <translation>Veuillez vérifier les valeurs saisies.</translation>
+    </message>
+    <message>
+        <source>form could not be sent, please try again later</source>
+        <translation>Le formulaire n'a pas pu être envoyé. Veuillez réessayer plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>WebMessage:CookieBanner</name>

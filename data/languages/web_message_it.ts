@@ -7,6 +7,34 @@
         <source>form successfully sent !</source>
         <translation>Modulo inviato con successo!</translation>
     </message>
+    <message>
+        <source>No email in your formulary !</source>
+        <translation>Questo modulo non ha un indirizzo e-mail di destinazione.</translation>
+    </message>
+    <message>
+        <source>Your email is invalid !</source>
+        <translation>L'indirizzo e-mail di destinazione di questo modulo non è valido.</translation>
+    </message>
+    <message>
+        <source>PREVIEW MODE !,You have to publish to send forms !</source>
+        <translation>MODALITÀ ANTEPRIMA! Pubblica il sito per inviare i moduli.</translation>
+    </message>
+    <message>
+        <source>please fill in the mandatory fields</source>
+        <translation>Compila i campi obbligatori.</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>Il file è troppo grande.</translation>
+    </message>
+    <message>
+        <source>please check the values entered</source>
+        <translation>Controlla i valori inseriti.</translation>
+    </message>
+    <message>
+        <source>form could not be sent, please try again later</source>
+        <translation>Impossibile inviare il modulo. Riprova più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>WebMessage:CookieBanner</name>

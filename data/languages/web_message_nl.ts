@@ -7,6 +7,34 @@
         <source>form successfully sent !</source>
         <translation>Formulier succesvol verzonden!</translation>
     </message>
+    <message>
+        <source>No email in your formulary !</source>
+        <translation>Dit formulier heeft geen e-mailadres van de ontvanger.</translation>
+    </message>
+    <message>
+        <source>Your email is invalid !</source>
+        <translation>Het e-mailadres van de ontvanger van dit formulier is ongeldig.</translation>
+    </message>
+    <message>
+        <source>PREVIEW MODE !,You have to publish to send forms !</source>
+        <translation>VOORBEELDMODUS! Publiceer de site om formulieren te verzenden.</translation>
+    </message>
+    <message>
+        <source>please fill in the mandatory fields</source>
+        <translation>Vul de verplichte velden in.</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>Het bestand is te groot.</translation>
+    </message>
+    <message>
+        <source>please check the values entered</source>
+        <translation>Controleer de ingevoerde waarden.</translation>
+    </message>
+    <message>
+        <source>form could not be sent, please try again later</source>
+        <translation>Het formulier kon niet worden verzonden. Probeer het later opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>WebMessage:CookieBanner</name>

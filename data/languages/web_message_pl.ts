@@ -7,6 +7,34 @@
         <source>form successfully sent !</source>
         <translation>Formularz został wysłany!</translation>
     </message>
+    <message>
+        <source>No email in your formulary !</source>
+        <translation>Ten formularz nie ma adresu e-mail odbiorcy.</translation>
+    </message>
+    <message>
+        <source>Your email is invalid !</source>
+        <translation>Adres e-mail odbiorcy tego formularza jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>PREVIEW MODE !,You have to publish to send forms !</source>
+        <translation>TRYB PODGLĄDU! Opublikuj witrynę, aby wysyłać formularze.</translation>
+    </message>
+    <message>
+        <source>please fill in the mandatory fields</source>
+        <translation>Wypełnij wymagane pola.</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>Plik jest za duży.</translation>
+    </message>
+    <message>
+        <source>please check the values entered</source>
+        <translation>Sprawdź wprowadzone wartości.</translation>
+    </message>
+    <message>
+        <source>form could not be sent, please try again later</source>
+        <translation>Nie udało się wysłać formularza. Spróbuj ponownie później.</translation>
+    </message>
 </context>
 <context>
     <name>WebMessage:CookieBanner</name>

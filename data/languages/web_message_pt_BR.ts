@@ -7,6 +7,34 @@
         <source>form successfully sent !</source>
         <translation>Formulário enviado com sucesso!</translation>
     </message>
+    <message>
+        <source>No email in your formulary !</source>
+        <translation>Este formulário não tem endereço de e-mail de destino.</translation>
+    </message>
+    <message>
+        <source>Your email is invalid !</source>
+        <translation>O endereço de e-mail de destino deste formulário não é válido.</translation>
+    </message>
+    <message>
+        <source>PREVIEW MODE !,You have to publish to send forms !</source>
+        <translation>MODO DE PRÉ-VISUALIZAÇÃO! Publique o site para enviar formulários.</translation>
+    </message>
+    <message>
+        <source>please fill in the mandatory fields</source>
+        <translation>Preencha os campos obrigatórios.</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>O arquivo é muito grande.</translation>
+    </message>
+    <message>
+        <source>please check the values entered</source>
+        <translation>Verifique os valores informados.</translation>
+    </message>
+    <message>
+        <source>form could not be sent, please try again later</source>
+        <translation>Não foi possível enviar o formulário. Tente novamente mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>WebMessage:CookieBanner</name>

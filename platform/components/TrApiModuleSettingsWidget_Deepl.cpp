@@ -1,5 +1,6 @@
 #include "TrApiModuleSettingsWidget_Deepl.h"
 
+#include "InputValidator.h"
 #include "LogRecord.h"
 #include "TrApiAppSettingsEntry.h"
 #include "TrApi_Deepl.h"
@@ -8,6 +9,31 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+
+namespace {
+
+const double RATE_MAX = 999999999.9999;
+const int RATE_DECIMALS = 4;
+
+// The settings keep the price with a dot, whatever the interface's locale:
+// the estimate reads it so. The field shows and reads it in the
+// interface's locale.
+QString shownRate(const QString &stored)
+{
+    bool ok = false;
+    const double rate = QLocale::c().toDouble(stored, &ok);
+    return ok ? InputValidator::numberText(rate) : stored;
+}
+
+// The typed price as the settings keep it; empty when it is no number.
+QString storedRate(const QString &typed)
+{
+    bool ok = false;
+    const double rate = InputValidator::numberLocale().toDouble(typed.trimmed(), &ok);
+    return ok ? QString::number(rate, 'f', QLocale::FloatingPointShortest) : QString();
+}
+
+} // namespace
 
 TrApiModuleSettingsWidget_Deepl::TrApiModuleSettingsWidget_Deepl(QWidget *parent)
     : TrApiModuleSettingsWidget_Base(TrApi_Deepl::KEY_PLUGIN, parent)
@@ -21,9 +47,7 @@ TrApiModuleSettingsWidget_Deepl::TrApiModuleSettingsWidget_Deepl(QWidget *parent
     mApiKey->setEchoMode(QLineEdit::Password);
     layout->addRow(tr("DeepL API key"), mApiKey);
     mRate->setObjectName(QStringLiteral("edit_rate_per_million"));
-    // A decimal with a dot, whatever the user's locale: the estimate reads it so.
-    mRate->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,9}(\\.[0-9]{0,4})?")), mRate));
+    mRate->setValidator(InputValidator::doubleValidator(0, RATE_MAX, RATE_DECIMALS, mRate));
     layout->addRow(tr("Price per million characters"), mRate);
     mCurrency->setObjectName(QStringLiteral("edit_currency"));
     mCurrency->setValidator(
@@ -43,14 +67,14 @@ void TrApiModuleSettingsWidget_Deepl::load(TrApiAppSettingsEntry *entry)
     mApiKey->setText(mLoadedKey);
     mSavedRate = entry ? entry->ratePerMillion() : QString();
     mSavedCurrency = entry ? entry->currency() : QString();
-    mRate->setText(mSavedRate);
+    mRate->setText(shownRate(mSavedRate));
     mCurrency->setText(mSavedCurrency);
 }
 
 bool TrApiModuleSettingsWidget_Deepl::save()
 {
     mSavedKey = mApiKey->text().trimmed();
-    mSavedRate = mRate->text().trimmed();
+    mSavedRate = storedRate(mRate->text());
     mSavedCurrency = mCurrency->text().trimmed().toUpper();
     return true;
 }

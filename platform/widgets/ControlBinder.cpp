@@ -1,10 +1,11 @@
 #include "ControlBinder.h"
 
+#include "InputValidator.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QLocale>
 #include <QSpinBox>
 
 namespace {
@@ -78,10 +79,11 @@ void bind(QLineEdit *edit, QString *value)
 void bind(QLineEdit *edit, double *value)
 {
     bindControl(
-        edit, value, [edit](double v) { edit->setText(QLocale().toString(v)); }, &QLineEdit::textChanged,
+        edit, value, [edit](double v) { edit->setText(InputValidator::numberText(v)); },
+        &QLineEdit::textChanged,
         [](double &v, const QString &text) {
             bool ok = false;
-            const double number = QLocale().toDouble(text, &ok);
+            const double number = InputValidator::numberLocale().toDouble(text, &ok);
             if (ok)
                 v = number;
         });

@@ -18,7 +18,8 @@ void bind(QAbstractButton *button, bool *value);
 // A checkable group box: its checked state.
 void bind(QGroupBox *box, bool *value);
 void bind(QLineEdit *edit, QString *value);
-// A number typed in the locale's form; a text that is not a number is not written.
+// A number shown and read in the form of InputValidator::numberLocale, the
+// locale of the field's validator; a text that is not a number is not written.
 void bind(QLineEdit *edit, double *value);
 void bind(QSpinBox *box, int *value);
 // The entry whose item data is the value (the entry's index when the entries

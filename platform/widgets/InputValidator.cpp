@@ -29,13 +29,30 @@ public:
 
 namespace InputValidator {
 
+QLocale numberLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+QString numberText(double value)
+{
+    return numberLocale().toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
 QValidator *doubleValidator(double minimum, double maximum, int decimals, QObject *parent)
 {
     auto *validator = new CappedDoubleValidator(minimum, maximum, decimals, parent);
     validator->setNotation(QDoubleValidator::StandardNotation);
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    validator->setLocale(c);
+    validator->setLocale(numberLocale());
+    return validator;
+}
+
+QIntValidator *intValidator(int minimum, int maximum, QObject *parent)
+{
+    auto *validator = new QIntValidator(minimum, maximum, parent);
+    validator->setLocale(numberLocale());
     return validator;
 }
 

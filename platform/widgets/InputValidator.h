@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QLocale>
+
+class QIntValidator;
 class QLineEdit;
 class QObject;
 class QValidator;
@@ -8,12 +11,21 @@ class QValidator;
 // checks run when a dialog is accepted.
 namespace InputValidator {
 
-// Decimal numbers in the C locale (a dot, no group separators) with at most
-// `decimals` digits after the dot, acceptable between minimum and maximum
-// included. A text above the maximum, or with too many decimals, is invalid;
-// one below the minimum is only unfinished (more digits may still follow).
-// Owned by the parent.
+// The locale in which a field shows, checks and reads a number: the
+// interface's (the default locale), without group separators, so that a
+// field reads back what it shows and what its validator lets through.
+QLocale numberLocale();
+// A number as a field shows it: the shortest text that reads back the same.
+QString numberText(double value);
+
+// Decimal numbers of numberLocale (its decimal point, no group separators)
+// with at most `decimals` digits after the point, acceptable between
+// minimum and maximum included. A text above the maximum, or with too many
+// decimals, is invalid; one below the minimum is only unfinished (more
+// digits may still follow). Owned by the parent.
 QValidator *doubleValidator(double minimum, double maximum, int decimals, QObject *parent);
+// Whole numbers of numberLocale between minimum and maximum. Owned by the parent.
+QIntValidator *intValidator(int minimum, int maximum, QObject *parent);
 // Checks the edit's text as it is typed: a keystroke that makes the text
 // invalid is refused, an unfinished text stays until it is completed.
 void liveValidator(QLineEdit *edit, QValidator *validator);

@@ -115,6 +115,15 @@ function zqReceiveFile($field, $max_bytes)
     return array($target, basename($file['name']));
 }
 
+// The mailer's own error text goes to the server's log, never to the
+// visitor, who is answered the reason alone.
+function zqMailFailure($mail, $reason, &$error)
+{
+    error_log('form.php: ' . $reason . ': ' . $mail->ErrorInfo);
+    $error = $reason;
+    return false;
+}
+
 function zqSendMail($to, $from, $title, $message, $reply_to, &$error, $files)
 {
     if ($to === '') {
@@ -135,8 +144,7 @@ function zqSendMail($to, $from, $title, $message, $reply_to, &$error, $files)
         $from = $main_address;
     }
     if (!$mail->setFrom($from)) {
-        $error = $mail->ErrorInfo;
-        return false;
+        return zqMailFailure($mail, 'Invalid sender', $error);
     }
     foreach ($addresses as $address) {
         $address = trim($address);
@@ -157,15 +165,31 @@ function zqSendMail($to, $from, $title, $message, $reply_to, &$error, $files)
     }
     $mail->Body = $message;
     if (!$mail->send()) {
-        $error = $mail->ErrorInfo;
-        return false;
+        return zqMailFailure($mail, 'Mail not sent', $error);
     }
     return true;
 }
 
+// Every posted value is a text (checked below).
 function zqRetrievePostParameter($key)
 {
-    return isset($_POST[$key]) && is_string($_POST[$key]) ? $_POST[$key] : '';
+    return isset($_POST[$key]) ? $_POST[$key] : '';
+}
+
+// Only a post sends: a crawler or a visitor following the script's address
+// mails nothing.
+if (!isset($_SERVER['REQUEST_METHOD']) || $_SERVER['REQUEST_METHOD'] !== 'POST') {
+    http_response_code(405);
+    header('Allow: POST');
+    zqRefuse('invalid request');
+}
+
+// A posted value that is no text, or holds a NUL byte (which the mailer
+// cannot take), refuses the post.
+foreach ($_POST as $value) {
+    if (!is_string($value) || strpos($value, "\0") !== false) {
+        zqRefuse('invalid request');
+    }
 }
 
 // A body over post_max_size reaches the script with nothing posted.
@@ -178,29 +202,51 @@ if (empty($_POST) && empty($_FILES) && $post_limit > 0 && $content_length > $pos
 $FROM = {{ FROM }};
 $TO = {{ TO }};
 $MAIL_OBJECT = {{ MAIL_OBJECT }};
+
+// The fields of the form in mail order, by the page that posts them: each
+// page that shows a template's form posts its own inputs and names itself
+// in the script's address; any other form posts under ''. A field: its
+// posted name and mail label, whether its value answers the mail, is
+// mandatory or is a file, its length limit in characters, its size limit
+// in bytes (0: the host's only) and, for a choice, the values it may post
+// (null: any text).
+$zq_field_sets = array(
+{% for set in FIELD_SETS %}    {{ set.page_php }} => array(
+{% for field in set.fields %}        {{ field }},
+{% endfor %}    ),
+{% endfor %});
+$zq_page = isset($_GET['page']) && is_string($_GET['page']) ? $_GET['page'] : '';
+if (!isset($zq_field_sets[$zq_page])) {
+    zqRefuse('unknown page');
+}
+
 $reply_to = '';
 $files = array();
 $text = '';
-{% for field in FIELD_DEFS %}{% if field.is_file %}
-$file = zqReceiveFile({{ field.name_php }}, {{ field.max_bytes }});
-if ($file !== null) {
-    $files[] = $file;
+foreach ($zq_field_sets[$zq_page] as $field) {
+    if ($field['is_file']) {
+        $file = zqReceiveFile($field['name'], $field['max_bytes']);
+        if ($file !== null) {
+            $files[] = $file;
+        }
+        continue;
+    }
+    $value = zqRetrievePostParameter($field['name']);
+    if ($field['is_mandatory'] && trim($value) === '') {
+        zqRefuse('mandatory constraint');
+    }
+    if (zqCharCount($value) > $field['max_chars']) {
+        zqRefuse('max chars constraint');
+    }
+    // Browsers post a line break as CR LF.
+    if (is_array($field['choices']) && !in_array(str_replace("\r\n", "\n", $value), $field['choices'], true)) {
+        zqRefuse('choice constraint');
+    }
+    if ($field['is_mail']) {
+        $reply_to = $value;
+    }
+    $text .= $field['label'] . "\n" . "---------------\n" . $value . "\n\n";
 }
-{% else %}
-$value = zqRetrievePostParameter({{ field.name_php }});
-$text .= {{ field.label_php }} . "\n";
-$text .= "---------------\n";
-if ({% if field.is_mail %}true{% else %}false{% endif %}) {
-    $reply_to = $value;
-}
-if ({% if field.is_mandatory %}true{% else %}false{% endif %} && trim($value) === '') {
-    zqRefuse('mandatory constraint');
-}
-if ({{ field.max_chars }} > 0 && zqCharCount($value) > {{ field.max_chars }}) {
-    zqRefuse('max chars constraint');
-}
-$text .= $value . "\n" . "\n";
-{% endif %}{% endfor %}
 if ($text === '' && count($files) > 0) {
     $text = 'You have ' . count($files) . ' attachments !';
 }

@@ -1,5 +1,6 @@
 #include "NumberLineEdit.h"
 
+#include "InputValidator.h"
 #include "NumberLineEditInternal.h"
 
 #include <QEvent>
@@ -19,6 +20,7 @@ NumberLineEdit::NumberLineEdit(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetMaximumSize);
+    mValidator.setLocale(InputValidator::numberLocale());
     mLineEdit->setValidator(&mValidator);
     mLineEdit->setFixedWidth(NORMAL_WIDTH);
     mLineEdit->setText(QString::number(mValue));
@@ -89,7 +91,7 @@ void NumberLineEdit::onLineEditChanged(const QString &text)
     QString checked = text;
     int position = 0;
     if (mValidator.validate(checked, position) == QValidator::Acceptable)
-        onModify(checked.toInt());
+        onModify(mValidator.locale().toInt(checked));
     else
         setFieldBase(QColor(255, 0, 0, 51));
 }

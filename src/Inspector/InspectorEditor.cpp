@@ -168,6 +168,7 @@ void InspectorEditor::clearTabs()
     }
     mSheets.clear();
     mSelectionUid.clear();
+    mRelatedXml.clear();
     forceInspectorRepaint();
 }
 
@@ -246,10 +247,16 @@ void InspectorEditor::followUndoStack()
 void InspectorEditor::onUndoIndexChanged()
 {
     Scene *scene = GuiObjectHandler::instance()->editorScene();
-    GraphicsItemEditor *item =
-        scene && !mSelectionUid.isEmpty() ? scene->findItemByUid(mSelectionUid) : nullptr;
+    if (!scene)
+        return;
+    GraphicsItemEditor *item = !mSelectionUid.isEmpty() ? scene->findItemByUid(mSelectionUid) : nullptr;
     if (item && item->data())
         mSelectionXml = item->data()->toString();
+    for (auto it = mRelatedXml.begin(); it != mRelatedXml.end(); ++it) {
+        GraphicsItemEditor *related = scene->findItemByUid(it.key());
+        if (related && related->data())
+            it.value() = related->data()->toString();
+    }
 }
 
 void InspectorEditor::onButtonToggled(int id, bool checked)

@@ -3,6 +3,7 @@
 #include "EditorPixel/SelectionChangeObject.h"
 
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QWidget>
 
@@ -28,6 +29,12 @@ public:
     // XML before of the next change a sheet pushes.
     QString selectionXml() const { return mSelectionXml; }
     void setSelectionXml(const QString &xml) { mSelectionXml = xml; }
+    // The XML of another element that the selection's sheets change in
+    // place (the form of a selected input), captured by the sheet that binds
+    // it and kept as the last change left it: the XML before of the next
+    // change pushed for it. Empty when it was not captured.
+    QString relatedXml(const QString &uid) const { return mRelatedXml.value(uid); }
+    void setRelatedXml(const QString &uid, const QString &xml) { mRelatedXml.insert(uid, xml); }
     // The selected item's rotation in whole degrees.
     int currentRotation() const { return mCurrentRotation; }
     // The sheet shown; null when there is none.
@@ -73,4 +80,6 @@ private:
     QLabel *mInfoLabel = nullptr;
     // The element whose XML is captured; empty without a single selection.
     QString mSelectionUid;
+    // The related elements' XML by uid, for the selection's lifetime.
+    QMap<QString, QString> mRelatedXml;
 };

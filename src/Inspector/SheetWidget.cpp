@@ -10,6 +10,7 @@
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
+#include "EditorPixel/Undo/FormModifyCommand.h"
 #include "EditorPixel/Undo/PropertyModifyCommand.h"
 #include "EditorPixel/Undo/SceneUndoWrapper.h"
 #include "GeneralGui/EditorUiStyle.h"
@@ -111,6 +112,14 @@ DataItemForm *SheetWidget::formOfSelection() const
     return input ? input->findAssociatedForm(refreshCurrentPageItems()) : nullptr;
 }
 
+DataItemForm *SheetWidget::editedFormOfSelection() const
+{
+    DataItemForm *form = formOfSelection();
+    if (form && mInspector && form != editedDataItem())
+        mInspector->setRelatedXml(form->getUID(), form->toString());
+    return form;
+}
+
 void SheetWidget::onResponsiveDataChange()
 {
     mScreenKey.setCurrentScreen();
@@ -135,6 +144,31 @@ void SheetWidget::onModifyElementWithHTML()
 void SheetWidget::onModifyElementWithHTMLInNewStep()
 {
     pushPropertyChange(false, PropertyModifyCommand::Step::New);
+}
+
+void SheetWidget::onModifyForm()
+{
+    DataItemForm *form = formOfSelection();
+    if (!form)
+        return;
+    if (form == editedDataItem()) {
+        onModifyElement();
+        return;
+    }
+    Scene *scene = GuiObjectHandler::instance()->editorScene();
+    if (!scene || !mInspector) {
+        LOG_RECORD(LogRecord::Invariant) << "SheetWidget: a change of a form without scene or inspector";
+        return;
+    }
+    const QString after = form->toString();
+    QString before = mInspector->relatedXml(form->getUID());
+    if (before.isEmpty()) {
+        LOG_RECORD(LogRecord::Invariant) << "SheetWidget: a change of the form " << form->getUID()
+                                         << " whose former state was not captured";
+        before = after;
+    }
+    scene->undoStack()->push(new FormModifyCommand(scene, {form->getUID(), before, after}));
+    mInspector->setRelatedXml(form->getUID(), after);
 }
 
 void SheetWidget::onRefreshElementWithHTML(InternalHtmlInjection injection)

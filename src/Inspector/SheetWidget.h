@@ -69,6 +69,10 @@ public:
     // or the form of the selected second-generation input on the current
     // page; null otherwise.
     DataItemForm *formOfSelection() const;
+    // The same, for a sheet that writes into the form in place: the
+    // inspector captures the form's XML, so that onModifyForm records the
+    // sheet's changes as changes of the form.
+    DataItemForm *editedFormOfSelection() const;
 
 signals:
     void modified();
@@ -92,6 +96,12 @@ public slots:
     // The same as onModifyElementWithHTML, as an undo step of its own: it
     // does not merge with the component's change before it.
     void onModifyElementWithHTMLInNewStep();
+    // The sheet wrote into the form of the selection (editedFormOfSelection):
+    // one change of that form on the undo stack, which marks the document
+    // holding it modified (the form may lie in the page's template) and
+    // renders its inputs again. A change of the selected form itself is a
+    // property change (onModifyElement).
+    void onModifyForm();
     // Renders the component again from its current data, with the
     // injection, leaving the undo stack as it is.
     void onRefreshElementWithHTML(InternalHtmlInjection injection = InternalHtmlInjection());

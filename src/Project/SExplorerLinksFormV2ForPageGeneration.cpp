@@ -4,26 +4,19 @@
 #include "NetUtils.h"
 #include "Project/BasePage.h"
 #include "Project/Project.h"
-#include "WebSynchronization/FormGenerationObject.h"
+#include "WebMessages/TrVoWebMessagesMgr.h"
+#include "WebSynchronization/FormV2SyncInstance.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
-#include <QCoreApplication>
-
-namespace {
-
-// What the page tells before posting to a form sent the standard way whose
-// recipients cannot receive it; empty when they can.
-QString recipientWarning(const QString &to)
+QString SExplorerLinksFormV2ForPageGeneration::recipientWarning(const QString &to) const
 {
     if (to.isEmpty())
-        return QCoreApplication::translate("DataItemForm", "No email in your formulary !");
+        return mContext->webMessage(TrVoWebMessagesMgr::FORM_NO_RECIPIENT);
     if (!NetUtils::emailAddressMultiRx().match(to).hasMatch())
-        return QCoreApplication::translate("DataItemForm", "Your email is invalid !");
+        return mContext->webMessage(TrVoWebMessagesMgr::FORM_INVALID_RECIPIENT);
     return QString();
 }
-
-} // namespace
 
 DataItemForm *SExplorerLinksFormV2ForPageGeneration::currentForm() const
 {
@@ -46,14 +39,29 @@ void SExplorerLinksFormV2ForPageGeneration::handle(Serializable *object)
         return;
     QString success = form->successMessage().toPlainText(mLangKey.code());
     if (success.isEmpty())
-        success = mContext->webMessage(0);
+        success = mContext->webMessage(TrVoWebMessagesMgr::FORM_SENT);
     QJsonObject entry;
-    entry.insert(QStringLiteral("url"), props->syncInstance().formPhpUrl(mContext));
+    // A form of one of the page's templates takes the fields this page posts.
+    const BasePage *page = mContext->page();
+    const bool onTemplate = !page->findItem(form->getUID(), false);
+    entry.insert(QStringLiteral("url"), onTemplate ? props->syncInstance().formPhpUrl(mContext, page)
+                                                   : props->syncInstance().formPhpUrl(mContext));
     entry.insert(QStringLiteral("success_message"), success);
     if (mContext->generationType() == SynchronizationProjectContext::PREVIEW)
-        entry.insert(QStringLiteral("preview_message"), FormGenerationObject::previewNotice());
+        entry.insert(QStringLiteral("preview_message"),
+                     mContext->webMessage(TrVoWebMessagesMgr::FORM_PREVIEW));
     entry.insert(QStringLiteral("warning_message"),
                  props->isCustomSending() ? QString()
                                           : recipientWarning(props->mailTo(*mContext->project())));
+    // The answers the page script gives, in the page's language: never the
+    // text a server answered.
+    entry.insert(QStringLiteral("mandatory_message"),
+                 mContext->webMessage(TrVoWebMessagesMgr::FORM_MANDATORY));
+    entry.insert(QStringLiteral("file_size_message"),
+                 mContext->webMessage(TrVoWebMessagesMgr::FORM_FILE_TOO_LARGE));
+    entry.insert(QStringLiteral("invalid_message"),
+                 mContext->webMessage(TrVoWebMessagesMgr::FORM_INVALID_VALUE));
+    entry.insert(QStringLiteral("failure_message"), mContext->webMessage(TrVoWebMessagesMgr::FORM_NOT_SENT));
+    entry.insert(QStringLiteral("close_label"), mContext->webMessage(TrVoWebMessagesMgr::DIALOG_CLOSE));
     mForms.insert(form->uuidSendButton(), entry);
 }

@@ -10,9 +10,10 @@ class DataItemForm;
 
 // Collects, while a page is generated, the settings of the second-generation
 // forms it meets, keyed by form identifier: the script's address from the
-// page, the success message in the page's language, the preview notice in a
-// preview, and the warning about the form's recipients. The page generator
-// hands the object to the page script.
+// page and, in the page's language, the success message, the preview notice
+// in a preview, the warning about the form's recipients, the answers to a
+// refused or failed send and the label of the answer's close button. The
+// page generator hands the object to the page script.
 class SExplorerLinksFormV2ForPageGeneration : public SExplorerProject
 {
 public:
@@ -28,6 +29,9 @@ public:
 private:
     // The form being explored, found on the page or its templates.
     DataItemForm *currentForm() const;
+    // What the page tells before posting to a form sent the standard way
+    // whose recipients cannot receive it; empty when they can.
+    QString recipientWarning(const QString &to) const;
 
     LangKey mLangKey;
     ComponentGenerationContext *mContext;

@@ -51,6 +51,20 @@ const WebMessageEntry WEB_MESSAGES[] = {
      QT_TRANSLATE_NOOP("WebMessage:Search", "Please fill criterias")},
     {TrVoWebMessagesMgr::PAGE_UNTITLED, TrVoWebMessagesMgr::GROUP_PAGE,
      QT_TRANSLATE_NOOP("WebMessage:Page", "Untitled page")},
+    {TrVoWebMessagesMgr::FORM_NO_RECIPIENT, TrVoWebMessagesMgr::GROUP_FORMULARY,
+     QT_TRANSLATE_NOOP("WebMessage:Formulary", "No email in your formulary !")},
+    {TrVoWebMessagesMgr::FORM_INVALID_RECIPIENT, TrVoWebMessagesMgr::GROUP_FORMULARY,
+     QT_TRANSLATE_NOOP("WebMessage:Formulary", "Your email is invalid !")},
+    {TrVoWebMessagesMgr::FORM_PREVIEW, TrVoWebMessagesMgr::GROUP_FORMULARY,
+     QT_TRANSLATE_NOOP("WebMessage:Formulary", "PREVIEW MODE !,You have to publish to send forms !")},
+    {TrVoWebMessagesMgr::FORM_MANDATORY, TrVoWebMessagesMgr::GROUP_FORMULARY,
+     QT_TRANSLATE_NOOP("WebMessage:Formulary", "please fill in the mandatory fields")},
+    {TrVoWebMessagesMgr::FORM_FILE_TOO_LARGE, TrVoWebMessagesMgr::GROUP_FORMULARY,
+     QT_TRANSLATE_NOOP("WebMessage:Formulary", "the file is too large")},
+    {TrVoWebMessagesMgr::FORM_INVALID_VALUE, TrVoWebMessagesMgr::GROUP_FORMULARY,
+     QT_TRANSLATE_NOOP("WebMessage:Formulary", "please check the values entered")},
+    {TrVoWebMessagesMgr::FORM_NOT_SENT, TrVoWebMessagesMgr::GROUP_FORMULARY,
+     QT_TRANSLATE_NOOP("WebMessage:Formulary", "form could not be sent, please try again later")},
 };
 
 const WebMessageEntry *findWebMessage(int id)

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QVariantMap>
 
-// The fixed texts of the generated site (form confirmation, cookie banner,
+// The fixed texts of the generated site (form answers, cookie banner,
 // restricted area, dialogs, search, untitled page), each with an id, a
 // group and an English default text, translated into the site's languages
 // by the "web_message_<code>.qm" catalogues of the installed languages
@@ -29,7 +29,15 @@ public:
         SEARCH_PLACEHOLDER = 14,
         SEARCH_NO_RESULT = 15,
         SEARCH_FILL_CRITERIAS = 16,
-        PAGE_UNTITLED = 17
+        PAGE_UNTITLED = 17,
+        // What a second-generation form tells the visitor, besides FORM_SENT.
+        FORM_NO_RECIPIENT = 18,
+        FORM_INVALID_RECIPIENT = 19,
+        FORM_PREVIEW = 20,
+        FORM_MANDATORY = 21,
+        FORM_FILE_TOO_LARGE = 22,
+        FORM_INVALID_VALUE = 23,
+        FORM_NOT_SENT = 24
     };
 
     // Loads every "web_message_<code>.qm" catalogue of the languages folder;

@@ -109,27 +109,32 @@ QList<FormGenerationObject::ScriptField> FormGenerationObject::classicFields() c
 
 bool FormGenerationObject::renderStandardScript(GenerationOutputs &outputs, const QString &from,
                                                 const QString &to, const QString &subject,
-                                                const QList<ScriptField> &fields, QByteArray *script)
+                                                const QList<FieldSet> &fieldSets, QByteArray *script)
 {
-    QVariantList definitions;
-    for (const ScriptField &field : fields) {
-        definitions.append(
-            QVariantMap{{QStringLiteral("name"), field.name},
-                        {QStringLiteral("label"), field.label},
-                        {QStringLiteral("name_php"), PhpCodeHelpers::formatPhpString(field.name)},
-                        {QStringLiteral("label_php"), PhpCodeHelpers::formatPhpString(field.label)},
-                        {QStringLiteral("is_mail"), field.isMail},
-                        {QStringLiteral("is_mandatory"), field.isMandatory},
-                        {QStringLiteral("is_file"), field.isFile},
-                        {QStringLiteral("max_chars"), QString::number(field.maxChars)},
-                        {QStringLiteral("max_bytes"), QString::number(field.maxBytes)}});
+    // Texts reach the script as PHP literals only: each field is one PHP
+    // array, each page's key one string.
+    QVariantList sets;
+    for (const FieldSet &set : fieldSets) {
+        QVariantList fields;
+        for (const ScriptField &field : set.fields)
+            fields.append(PhpCodeHelpers::formatPhpMap(
+                {{QStringLiteral("name"), field.name},
+                 {QStringLiteral("label"), field.label},
+                 {QStringLiteral("is_mail"), field.isMail},
+                 {QStringLiteral("is_mandatory"), field.isMandatory},
+                 {QStringLiteral("is_file"), field.isFile},
+                 {QStringLiteral("max_chars"), field.maxChars > 0 ? field.maxChars : DEFAULT_CHAR_LIMIT},
+                 {QStringLiteral("max_bytes"), field.maxBytes},
+                 {QStringLiteral("choices"),
+                  field.choices.isEmpty() ? QVariant() : QVariant(field.choices)}}));
+        sets.append(QVariantMap{{QStringLiteral("page_php"), PhpCodeHelpers::formatPhpString(set.pageKey)},
+                                {QStringLiteral("fields"), fields}});
     }
-    // Texts reach the script as PHP literals only.
     QVariantHash values;
     values.insert(QStringLiteral("FROM"), PhpCodeHelpers::formatPhpString(from));
     values.insert(QStringLiteral("TO"), PhpCodeHelpers::formatPhpString(to));
     values.insert(QStringLiteral("MAIL_OBJECT"), PhpCodeHelpers::formatPhpString(subject));
-    values.insert(QStringLiteral("FIELD_DEFS"), definitions);
+    values.insert(QStringLiteral("FIELD_SETS"), sets);
     values.insert(QStringLiteral("HAS_PRIVATE_SETTINGS"), mContext->isPublication());
     QString text;
     QString error;
@@ -181,7 +186,7 @@ bool FormGenerationObject::generate(SynchronizationProjectContext *context)
         if (!renderStandardScript(outputs, valueOrDefault(props.fieldFrom(), defaults.defaultFrom()),
                                   valueOrDefault(props.fieldTo(), defaults.defaultTo()),
                                   valueOrDefault(props.fieldMailObject(), defaults.defaultSubject()),
-                                  classicFields(), &script))
+                                  {{QString(), classicFields()}}, &script))
             return false;
     }
     outputs.write(scriptPath, script);

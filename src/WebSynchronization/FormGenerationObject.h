@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class FormSyncInstance;
 class GenerationOutputs;
@@ -42,6 +43,10 @@ protected:
     // a publication, the preview notice in a preview.
     QByteArray ownScript(const QString &code) const;
 
+    // The length limit of a field that sets none: the longest text a
+    // form's text input takes.
+    static constexpr int DEFAULT_CHAR_LIMIT = 7000;
+
     // One field of the standard mail script, in mail order.
     struct ScriptField
     {
@@ -50,15 +55,24 @@ protected:
         bool isMail = false;
         bool isMandatory = false;
         bool isFile = false;
-        int maxChars = 0;    // 0: no limit
+        int maxChars = 0;    // 0 or less: DEFAULT_CHAR_LIMIT
         qint64 maxBytes = 0; // 0: the host's limit only
+        QStringList choices; // the values it may post; empty: any text
+    };
+    // The fields a page posts to the script, in mail order. The pages that
+    // show a template's form name themselves by their key (FormV2SyncInstance::pageKey);
+    // any other form's page posts under the empty key.
+    struct FieldSet
+    {
+        QString pageKey;
+        QList<ScriptField> fields;
     };
 
     // Renders the standard mail script into script; a publication also
     // writes the site's mail settings beside it. False (reported to the
     // run) when the template fails.
     bool renderStandardScript(GenerationOutputs &outputs, const QString &from, const QString &to,
-                              const QString &subject, const QList<ScriptField> &fields, QByteArray *script);
+                              const QString &subject, const QList<FieldSet> &fieldSets, QByteArray *script);
 
     FormSyncInstance *mInstance;
     SynchronizationProjectContext *mContext = nullptr;

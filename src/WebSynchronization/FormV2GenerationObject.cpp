@@ -2,7 +2,9 @@
 
 #include "ComponentItems/Forms/DataItemForm.h"
 #include "ComponentItems/Forms/DataItemFormV2Input.h"
-#include "Project/BasePage.h"
+#include "DatasMultiPart/BasePageData.h"
+#include "Project/Page.h"
+#include "Project/PageTemplate.h"
 #include "Project/Project.h"
 #include "WebSynchronization/FormV2SyncInstance.h"
 #include "WebSynchronization/GenerationOutputs.h"
@@ -10,6 +12,27 @@
 
 #include <QCoreApplication>
 #include <QSet>
+
+namespace {
+
+// The values the input's field may post in the languages: for a radio
+// button of a group, the label of any radio button of the group.
+QStringList choicesOf(const DataItemFormV2Input *input, const QList<DataItemFormV2Input *> &inputs,
+                      const QStringList &languages)
+{
+    const int group = input->radioGroupIndex();
+    if (group < 0)
+        return input->choiceValues(languages);
+    QStringList choices;
+    for (const DataItemFormV2Input *member : inputs) {
+        if (member->radioGroupIndex() == group)
+            choices += member->choiceValues(languages);
+    }
+    choices.removeDuplicates();
+    return choices;
+}
+
+} // namespace
 
 FormV2GenerationObject::FormV2GenerationObject(FormV2SyncInstance *instance) : FormGenerationObject(instance)
 {}
@@ -31,6 +54,9 @@ QList<FormGenerationObject::ScriptField> FormV2GenerationObject::fieldsOf(DataIt
 {
     QList<ScriptField> fields;
     QSet<int> groups;
+    QStringList languages;
+    for (const GenerationPageLangContext &language : mContext->languages())
+        languages << language.lang();
     const QList<DataItemFormV2Input *> inputs = form->inputsOfForm(page);
     for (const DataItemFormV2Input *input : inputs) {
         // The radio buttons of a group post one value under one name.
@@ -50,9 +76,25 @@ QList<FormGenerationObject::ScriptField> FormV2GenerationObject::fieldsOf(DataIt
         field.maxChars = input->isTextField() ? input->maxChars() : 0;
         field.isFile = input->isFileField();
         field.maxBytes = field.isFile ? input->maxUploadBytes() : 0;
+        field.choices = choicesOf(input, inputs, languages);
         fields.append(field);
     }
     return fields;
+}
+
+QList<FormGenerationObject::FieldSet> FormV2GenerationObject::fieldSetsOf(DataItemForm *form,
+                                                                          BasePage *page) const
+{
+    QList<FieldSet> sets{{QString(), fieldsOf(form, page)}};
+    auto *layer = qobject_cast<PageTemplate *>(page);
+    if (!layer)
+        return sets;
+    for (BasePage *shown : mContext->project()->basePagesOfKind(BasePageData::TYPE_PAGE)) {
+        auto *sitePage = qobject_cast<Page *>(shown);
+        if (sitePage && sitePage->allTemplates().contains(layer))
+            sets.append({FormV2SyncInstance::pageKey(sitePage), fieldsOf(form, sitePage)});
+    }
+    return sets;
 }
 
 void FormV2GenerationObject::warnUnavailable(const BasePage *page, const QString &reason) const
@@ -68,7 +110,7 @@ bool FormV2GenerationObject::generate(SynchronizationProjectContext *context)
     GenerationOutputs outputs(context);
     auto *instance = static_cast<FormV2SyncInstance *>(mInstance);
     SendFormV2Props *props = context->formsV2().value(instance);
-    const BasePage *page = context->formPages().value(instance);
+    BasePage *page = context->formPages().value(instance);
     const QByteArray unavailable = refusingScript(QStringLiteral("Form not available"));
     QByteArray script;
     if (!props) {
@@ -87,7 +129,7 @@ bool FormV2GenerationObject::generate(SynchronizationProjectContext *context)
     } else if (DataItemForm *form = formOnPage(page)) {
         const Project &project = *context->project();
         if (!renderStandardScript(outputs, props->mailFrom(project), props->mailTo(project),
-                                  props->mailObject(project), fieldsOf(form, page), &script))
+                                  props->mailObject(project), fieldSetsOf(form, page), &script))
             return false;
     } else {
         warnUnavailable(

@@ -9,6 +9,7 @@
 #include "Project/ProjectData.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "WebSynchronization/BaseGenerableObject.h"
+#include "WebSynchronization/FormV2SyncInstance.h"
 #include "WebSynchronization/GenerationImages/ImageCollectionGenerationObject.h"
 #include "WebSynchronization/GenerationImages/ImageGenerationObject.h"
 #include "WebSynchronization/GenerationImages/WebImageUsage.h"
@@ -103,7 +104,15 @@ void SExplorerProjectGeneration::handleSynchronizable(BaseSynchronizableObject *
         currentPage()->kind() == BasePageData::TYPE_TEMPLATE)
         return;
     const QString key = record->syncKey();
-    if (key.isEmpty() || !meetKey(key))
+    if (key.isEmpty())
+        return;
+    // The script of a template's form holds the fields of every page that
+    // shows the template, which any of them may have changed: it is
+    // written at every run.
+    const bool templateForm = mFormV2Scripts.cast(record) && currentPage() &&
+                              currentPage()->kind() == BasePageData::TYPE_TEMPLATE &&
+                              !mContext->logger()->isKeyMet(key);
+    if (!meetKey(key) && !templateForm)
         return;
     BaseGenerableObject *object = record->createGenerationObject();
     if (!object)

@@ -7,6 +7,7 @@
 
 class BaseSynchronizableObject;
 class EntityLinkSendForm;
+class FormV2SyncInstance;
 class Project;
 class SendFormV2Props;
 class SynchronizationProjectContext;
@@ -17,7 +18,8 @@ class WebImageUsage;
 // the page they are met in, marks the sync key of every synchronizable
 // object, picture usage and collection usage met (what is not met has vanished and its files
 // are deleted) and hands the run a generation object for every key that is
-// not up to date (SynchronizationProjectContext::isUpToDate).
+// not up to date (SynchronizationProjectContext::isUpToDate), and for the
+// script of every form lying on a template.
 class SExplorerProjectGeneration : public SExplorerProject
 {
 public:
@@ -49,6 +51,7 @@ private:
     ClassCastCache<EntityLinkSendForm> mSendFormLinks;
     ClassCastCache<SendFormV2Props> mFormsV2;
     ClassCastCache<BaseSynchronizableObject> mSynchronizables;
+    ClassCastCache<FormV2SyncInstance> mFormV2Scripts;
     ClassCastCache<WebImageUsage> mImageUsages;
     ClassCastCache<WebImageCollectionUsage> mCollectionUsages;
     // The keys met in the page being walked, and whether it holds a form.

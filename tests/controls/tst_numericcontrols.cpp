@@ -100,16 +100,25 @@ void TestNumericControls::restoreGivesTheFirstRangeBottom()
 void TestNumericControls::typedTextIsChecked_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("value");
     QTest::addColumn<bool>("red");
-    QTest::newRow("a number of the range is taken") << "75" << 75 << false;
-    QTest::newRow("above the range: red, the value kept") << "150" << 40 << true;
-    QTest::newRow("a lone minus sign: red, the value kept") << "-" << 40 << true;
+    QTest::newRow("a number of the range is taken") << "75"
+                                                    << "75" << 75 << false;
+    QTest::newRow("above the range: red, the value kept") << "150"
+                                                          << "150" << 40 << true;
+    QTest::newRow("a lone minus sign: red, the value kept") << "-"
+                                                            << "-" << 40 << true;
+    // The field reads what it takes: a group separator, which it would not
+    // read, is refused.
+    QTest::newRow("a group separator is refused") << "1,0"
+                                                  << "10" << 10 << false;
 }
 
 void TestNumericControls::typedTextIsChecked()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, shown);
     QFETCH(int, value);
     QFETCH(bool, red);
     NumberLineEdit field;
@@ -121,7 +130,7 @@ void TestNumericControls::typedTextIsChecked()
     QCOMPARE(field.value(), value);
     QCOMPARE(fieldBase(field), red ? QColor(255, 0, 0, 51) : QColor(Qt::white));
     sendFocus(field.lineEdit(), QEvent::FocusOut);
-    QCOMPARE(field.lineEdit()->text(), typed);
+    QCOMPARE(field.lineEdit()->text(), shown);
     QCOMPARE(fieldBase(field), QColor(Qt::white));
 }
 

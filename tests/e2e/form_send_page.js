@@ -1,29 +1,41 @@
-// Loads a page with a second-generation form in headless Chromium, fills the
-// form's inputs, chooses a file for its file input, clicks the form's send
-// button and waits until the button carries data-trvo-form-state "sent" or
-// "error", or until the page shows a message without posting (the preview's
-// notice); then prints one JSON object:
-//   {"state": <the button's state, null when nothing was posted>,
-//    "message": <the text the page shows>,
+// Loads a page with a second-generation form in headless Chromium, in a
+// window of the width given, fills the form's inputs, chooses a file for its
+// file input when one is named, and clicks the form's send button as a
+// visitor does (the page scrolls to it). A post the page makes is held until
+// the button was clicked a second time, then let through. When the page
+// shows its answer, reports what the visitor sees, then closes the answer
+// with its close button. Prints one JSON object:
+//   {"state": <the button's data-trvo-form-state>, "message": <the answer's text>,
+//    "boxes": <answer boxes on the page>, "role", "closeLabel",
+//    "scrollY", "inWindow": <the whole answer lies in the window>,
+//    "position": <its computed position>, "onTop": <the answer is what the
+//    window shows at its centre>, "visible": <displayed, opaque, visible>,
+//    "sendingState", "disabledWhileSending": <aria-disabled while held>,
+//    "posts": <posts made, the second click included>, "reply": <the
+//    script's answer, as text>, "focused": <name of the focused element>,
+//    "focusedInWindow", "focusedOverParent": <it lies over its parent
+//    element>, "closed": <the answer is gone once closed>,
 //    "problems": [...console and page errors, failed requests...]}
 // and exits with 0, or prints the problem and exits with another code.
-// Usage: node form_send_page.js <page url> <fresh user data folder> <form identifier>
-//            <values: JSON object, field name -> text> <file field name> <file path>
+// Usage: node form_send_page.js <page url> <fresh user data folder> <form identifier> <options>
+//   options: JSON object {"values": {field name: text}, "fileField", "filePath", "width"}
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
 const {launchBrowser, watchedPage} = require('./page_browser');
 
 async function main() {
-    const [url, userDataDir, form, valuesJson, fileField, filePath] = process.argv.slice(2);
-    if (!url || !userDataDir || !form || !valuesJson) {
-        console.log('usage: form_send_page.js <page url> <user data folder> <form> <values> [<file field> <file>]');
+    const [url, userDataDir, form, optionsJson] = process.argv.slice(2);
+    if (!url || !userDataDir || !form || !optionsJson) {
+        console.log('usage: form_send_page.js <page url> <user data folder> <form> <options>');
         return 2;
     }
+    const options = JSON.parse(optionsJson);
     const browser = await launchBrowser(userDataDir);
     const problems = [];
     try {
         const page = await watchedPage(browser, problems);
+        await page.setViewport({width: options.width || 1280, height: 700, deviceScaleFactor: 1});
         await page.goto(url, {waitUntil: 'load', timeout: 60000});
         await page.evaluate((values) => {
             for (const [name, value] of Object.entries(values)) {
@@ -31,34 +43,89 @@ async function main() {
                     if (input.name === name)
                         input.value = value;
             }
-        }, JSON.parse(valuesJson));
-        if (fileField) {
-            const input = await page.$('input[type=file][name="' + fileField + '"]');
+            // Holds the page's posts until released; keeps the answer's text.
+            const original = window.fetch;
+            window.trvoTest = {posts: 0, release: null, reply: null};
+            window.fetch = function (...args) {
+                window.trvoTest.posts++;
+                return new Promise((resolve, reject) => {
+                    window.trvoTest.release = () => original.apply(window, args).then((response) => {
+                        response.clone().text().then((text) => {
+                            window.trvoTest.reply = text;
+                        });
+                        resolve(response);
+                    }, reject);
+                });
+            };
+        }, options.values || {});
+        if (options.fileField) {
+            const input = await page.$('input[type=file][name="' + options.fileField + '"]');
             if (!input)
-                throw new Error('no file input ' + fileField);
-            await input.uploadFile(filePath);
+                throw new Error('no file input ' + options.fileField);
+            await input.uploadFile(options.filePath);
         }
         const call = "TrvoFormV2.send('" + form + "')";
-        await page.evaluate((text) => {
-            const button = [...document.querySelectorAll('[onclick]')]
-                .find((element) => element.getAttribute('onclick').includes(text));
-            if (!button)
-                throw new Error('no send button');
-            button.click();
-        }, call);
-        await page.waitForFunction((text) => {
-            const button = [...document.querySelectorAll('[onclick]')]
-                .find((element) => element.getAttribute('onclick').includes(text));
-            const state = button.getAttribute('data-trvo-form-state');
+        const button = await page.evaluateHandle((text) => [...document.querySelectorAll('[onclick]')]
+            .find((element) => element.getAttribute('onclick').includes(text)), call);
+        if (!button.asElement())
+            throw new Error('no send button');
+        await button.click();
+        const result = {};
+        if (await page.evaluate(() => window.trvoTest.posts === 1)) {
+            Object.assign(result, await page.evaluate((element) => ({
+                sendingState: element.getAttribute('data-trvo-form-state'),
+                disabledWhileSending: element.getAttribute('aria-disabled') === 'true',
+            }), button));
+            await button.click();
+            await page.evaluate(() => window.trvoTest.release());
+        }
+        await page.waitForFunction(() => {
             const box = document.getElementById('trvo-form-message');
-            return state === 'sent' || state === 'error' || (state === null && box !== null);
-        }, {timeout: 60000}, call);
-        const result = await page.evaluate((text) => {
-            const button = [...document.querySelectorAll('[onclick]')]
-                .find((element) => element.getAttribute('onclick').includes(text));
+            return box && !box.hidden;
+        }, {timeout: 60000});
+        await page.waitForFunction(() => window.trvoTest.posts === 0 || window.trvoTest.reply !== null,
+                                   {timeout: 60000});
+        Object.assign(result, await page.evaluate((element) => {
+            // The whole rectangle lies in the window.
+            const inWindow = (rect) => rect.width > 0 && rect.height > 0 && rect.left >= 0 && rect.top >= 0 &&
+                rect.right <= window.innerWidth && rect.bottom <= window.innerHeight;
             const box = document.getElementById('trvo-form-message');
-            return {state: button.getAttribute('data-trvo-form-state'), message: box ? box.textContent : null};
-        }, call);
+            const rect = box.getBoundingClientRect();
+            const style = getComputedStyle(box);
+            const centre = document.elementFromPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
+            const close = box.querySelector('button');
+            const focused = document.activeElement;
+            return {
+                state : element.getAttribute('data-trvo-form-state'),
+                message : box.querySelector('.trvo-form-message-text').textContent,
+                boxes : document.querySelectorAll('#trvo-form-message, .trvo-form-message').length,
+                role : box.getAttribute('role'),
+                closeLabel : close ? close.getAttribute('aria-label') : null,
+                scrollY : window.scrollY,
+                inWindow : inWindow(rect),
+                position : style.position,
+                onTop : box.contains(centre),
+                visible : style.display !== 'none' && style.visibility === 'visible' && style.opacity === '1',
+                posts : window.trvoTest.posts,
+                reply : window.trvoTest.reply,
+                focused : focused ? focused.name || focused.tagName : null,
+                focusedInWindow : focused ? inWindow(focused.getBoundingClientRect()) : false,
+                focusedOverParent : (() => {
+                    if (!focused || !focused.parentElement)
+                        return false;
+                    const own = focused.getBoundingClientRect();
+                    const parent = focused.parentElement.getBoundingClientRect();
+                    return own.width > 0 && own.height > 0 && own.left >= parent.left - 1 &&
+                           own.top >= parent.top - 1 && own.right <= parent.right + 1 &&
+                           own.bottom <= parent.bottom + 1;
+                })(),
+            };
+        }, button));
+        await page.click('#trvo-form-message button');
+        result.closed = await page.evaluate(() => {
+            const box = document.getElementById('trvo-form-message');
+            return box.hidden && getComputedStyle(box).display === 'none';
+        });
         result.problems = problems;
         console.log(JSON.stringify(result));
         return 0;

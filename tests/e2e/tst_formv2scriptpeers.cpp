@@ -1,13 +1,19 @@
 #include "../generation/FormV2Fields.h"
 #include "AppTestMain.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputCheckBox.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputLargeText.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputRadio.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputSelect.h"
+#include "ComponentItems/Forms/DataItemFormV2_InputSwitch.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputUpload.h"
 #include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
+#include "DatasMultiPart/PageResponsiveData.h"
 #include "LocalPublicationFixture.h"
 #include "MailCapture.h"
 #include "PageScript.h"
 #include "PhpServer.h"
 #include "Project/Page.h"
+#include "Project/PageTemplate.h"
 #include "Project/ProjectCommands.h"
 #include "PythonPortServer.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
@@ -38,8 +44,9 @@ struct Part
     qint64 size = -1;
 };
 
-// Posts the parts as a browser posts a form with a file input; the answer's body.
-QByteArray post(const QString &url, const QList<Part> &parts)
+// Posts the parts as a browser posts a form with a file input (or sends
+// them with another method); the answer's body.
+QByteArray post(const QString &url, const QList<Part> &parts, const QByteArray &method = "POST")
 {
     QNetworkAccessManager network;
     auto *body = new QHttpMultiPart(QHttpMultiPart::FormDataType);
@@ -58,7 +65,7 @@ QByteArray post(const QString &url, const QList<Part> &parts)
         }
         body->append(field);
     }
-    QNetworkReply *reply = network.post(QNetworkRequest{QUrl(url)}, body);
+    QNetworkReply *reply = network.sendCustomRequest(QNetworkRequest{QUrl(url)}, method, body);
     body->setParent(reply);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -129,6 +136,8 @@ class TestFormV2ScriptPeers : public QObject
     QString mSite;
     QString mScript;
     QString mFormId;
+    QString mTemplateFormId;
+    QString mTemplateScript;
     QMap<QString, QString> mFields; // field name by label
 
 private slots:
@@ -136,6 +145,9 @@ private slots:
     void scriptIsValidPhp();
     void posts_data();
     void posts();
+    void onlyAPostSends_data();
+    void onlyAPostSends();
+    void pageSendsTheForm_data();
     void pageSendsTheForm();
     void smtpLogsInWithTheStoredPassword_data();
     void smtpLogsInWithTheStoredPassword();
@@ -150,6 +162,13 @@ void TestFormV2ScriptPeers::initTestCase()
     mProject->projectData().mailSettings().setDefaultSubject(HOSTILE_SUBJECT);
     Page *home = mProject->homePage();
     DataItemForm *form = fromDefaultContent(DataItemForm(), formTestLang()).release();
+    // The send button lies low on a long page: the visitor scrolls down to it.
+    for (const QString &screen : {QStringLiteral("320"), QStringLiteral("960")}) {
+        home->responsiveData(ScreenResponsive(screen))->setPageHeight(2400);
+        DataResponsiveComp *record = form->responsiveComp(ScreenKey(ScreenResponsive(screen)));
+        record->geometry().setSize(QSize(165, 28));
+        record->geometry().setPos(QPointF(300, 2000));
+    }
     home->pageData()->items().append(form);
     QString error;
     QVERIFY2(home->save(&error), qPrintable(error));
@@ -170,8 +189,56 @@ void TestFormV2ScriptPeers::initTestCase()
     untitled->setMandatory(false);
     auto *file = addFieldInput<DataItemFormV2_InputUpload>(mProject.get(), id, QStringLiteral("CV"), 500);
     file->maxUpload() = 0.5;
-    for (const DataItemFormV2Input *input : QList<DataItemFormV2Input *>{name, mail, note, untitled, file})
-        mFields.insert(input->mailLabel(), input->phpFieldName(form));
+    // Choices, in French and English: a list, a group of two radio
+    // buttons, a check box and a switch.
+    auto *colour =
+        addFieldInput<DataItemFormV2_InputSelect>(mProject.get(), id, QStringLiteral("Colour"), 800);
+    colour->elements().setPlainText(QStringLiteral("fr"), QStringLiteral("Rouge|r\nVert|g"));
+    colour->elements().setPlainText(QStringLiteral("en"), QStringLiteral("Red|r\nGreen|g"));
+    form->inputStyles().radioGroups() = {FormRadioGroupProperty(), FormRadioGroupProperty()};
+    form->inputStyles().radioGroups()[1].setMailLabel(QStringLiteral("Answer"));
+    QList<DataItemFormV2Input *> choices{colour};
+    const QList<QPair<QString, QString>> answers{{"Oui", "Yes"}, {"Non", "No"}};
+    for (const auto &answer : answers) {
+        auto *radio =
+            addFieldInput<DataItemFormV2_InputRadio>(mProject.get(), id, QString(), 850 + choices.size());
+        radio->radioGroupIndex() = 1;
+        radio->inputLabel().setPlainText(QStringLiteral("fr"), answer.first);
+        radio->inputLabel().setPlainText(QStringLiteral("en"), answer.second);
+        choices << radio;
+    }
+    choices << addFieldInput<DataItemFormV2_InputCheckBox>(mProject.get(), id, QStringLiteral("News"), 900)
+            << addFieldInput<DataItemFormV2_InputSwitch>(mProject.get(), id, QStringLiteral("Alerts"), 950);
+    for (DataItemFormV2Input *choice : choices)
+        choice->setMandatory(false);
+    for (const DataItemFormV2Input *input :
+         QList<DataItemFormV2Input *>{name, mail, note, untitled, file} + choices)
+        mFields.insert(input->fieldLabel(home), input->phpFieldName(form));
+    QVERIFY2(home->save(&error), qPrintable(error));
+
+    // A form on the master template, which every page shows: one of its
+    // inputs lies on the template, the other on the home page.
+    PageTemplate *master = mProject->masterTemplate();
+    QVERIFY(master);
+    DataItemForm *shared = fromDefaultContent(DataItemForm(), formTestLang()).release();
+    for (const QString &screen : {QStringLiteral("320"), QStringLiteral("960")}) {
+        DataResponsiveComp *record = shared->responsiveComp(ScreenKey(ScreenResponsive(screen)));
+        record->geometry().setSize(QSize(165, 28));
+        record->geometry().setPos(QPointF(300, 2100));
+    }
+    master->pageData()->items().append(shared);
+    QVERIFY2(master->save(&error), qPrintable(error));
+    mTemplateFormId = shared->uuidSendButton();
+    mTemplateScript = shared->sendProps().syncInstance().formPhpPath();
+    shared->sendProps().fieldTo() = QStringLiteral("t@x.test");
+    auto *town = addFieldInput<DataItemFormV2_LineEdit>(mProject.get(), mTemplateFormId,
+                                                        QStringLiteral("Town"), 600, master);
+    town->setMandatory(false);
+    auto *country = addFieldInput<DataItemFormV2_LineEdit>(mProject.get(), mTemplateFormId,
+                                                           QStringLiteral("Country"), 700);
+    for (const DataItemFormV2Input *input : QList<DataItemFormV2Input *>{town, country})
+        mFields.insert(input->mailLabel(), input->phpFieldName(shared));
+    QVERIFY2(master->save(&error), qPrintable(error));
     QVERIFY2(home->save(&error), qPrintable(error));
 
     mSite = publishLocalSite(mProject.get());
@@ -182,11 +249,13 @@ void TestFormV2ScriptPeers::initTestCase()
 
 void TestFormV2ScriptPeers::scriptIsValidPhp()
 {
-    QProcess php;
-    php.setProcessChannelMode(QProcess::MergedChannels);
-    php.start("php", {"-l", mSite + mScript});
-    QVERIFY(php.waitForFinished(120000));
-    QVERIFY2(php.exitCode() == 0, php.readAll().constData());
+    for (const QString &script : {mScript, mTemplateScript}) {
+        QProcess php;
+        php.setProcessChannelMode(QProcess::MergedChannels);
+        php.start("php", {"-l", mSite + script});
+        QVERIFY(php.waitForFinished(120000));
+        QVERIFY2(php.exitCode() == 0, php.readAll().constData());
+    }
 }
 
 void TestFormV2ScriptPeers::posts_data()
@@ -240,6 +309,37 @@ void TestFormV2ScriptPeers::posts_data()
     QTest::newRow("a file over the host's size is refused")
         << QList<Part>{bob, upload(2500 * 1024)} << refused.arg("file size constraint") << QStringList()
         << QStringList();
+    QTest::newRow("a value the list offers is mailed")
+        << QList<Part>{bob, text("Colour", "g")} << SENT << QStringList{"Colour\n---------------\ng\n\n"}
+        << QStringList();
+    QTest::newRow("a value the list does not offer is refused")
+        << QList<Part>{bob, text("Colour", "Blue")} << refused.arg("choice constraint") << QStringList()
+        << QStringList();
+    QTest::newRow("a list value of 2.9 MB is refused")
+        << QList<Part>{bob, text("Colour", QString(2900 * 1024, 'g'))} << refused.arg("max chars constraint")
+        << QStringList() << QStringList();
+    QTest::newRow("a radio button's label in another language of the site is mailed")
+        << QList<Part>{bob, text("Answer", "Yes")} << SENT << QStringList{"Answer\n---------------\nYes\n\n"}
+        << QStringList();
+    QTest::newRow("a value no radio button of the group posts is refused")
+        << QList<Part>{bob, text("Answer", "Peut-être")} << refused.arg("choice constraint") << QStringList()
+        << QStringList();
+    QTest::newRow("a ticked check box and switch are mailed")
+        << QList<Part>{bob, text("News", "on"), text("Alerts", "on")} << SENT
+        << QStringList{"News\n---------------\non\n\nAlerts\n---------------\non\n\n"} << QStringList();
+    QTest::newRow("a check box posting another value than its own is refused")
+        << QList<Part>{bob, text("News", "yes")} << refused.arg("choice constraint") << QStringList()
+        << QStringList();
+    QTest::newRow("a switch posting another value than its own is refused")
+        << QList<Part>{bob, text("Alerts", "1")} << refused.arg("choice constraint") << QStringList()
+        << QStringList();
+    const QString nul(QChar(0));
+    QTest::newRow("a NUL byte in a text is refused")
+        << QList<Part>{text("Name", "Bo" + nul + "b")} << refused.arg("invalid request") << QStringList()
+        << QStringList();
+    QTest::newRow("a NUL byte in a field the form does not have is refused")
+        << QList<Part>{bob, Part{"other", nul}} << refused.arg("invalid request") << QStringList()
+        << QStringList();
     QTest::newRow("a request over the host's size is refused")
         << QList<Part>{bob, upload(4 * 1024 * 1024)} << refused.arg("request too large") << QStringList()
         << QStringList();
@@ -268,9 +368,80 @@ void TestFormV2ScriptPeers::posts()
     QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
 }
 
+void TestFormV2ScriptPeers::onlyAPostSends_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<bool>("mailed");
+    QTest::newRow("a post is mailed") << QByteArray("POST") << true;
+    QTest::newRow("a link followed sends nothing") << QByteArray("GET") << false;
+    QTest::newRow("another method sends nothing") << QByteArray("PUT") << false;
+}
+
+// The template's own fields (its preview page's) hold no mandatory one: any
+// request would pass their checks.
+void TestFormV2ScriptPeers::onlyAPostSends()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(bool, mailed);
+    PhpServer server(mSite, {mMail.sendmailSetting()});
+    QVERIFY(server.isStarted());
+    mMail.clear();
+    const QString answer = QString::fromUtf8(post(server.url(mTemplateScript), {}, method));
+    QCOMPARE(answer, mailed ? SENT
+                            : QStringLiteral(
+                                  "{\"success\":false,\"message\":\"Invalid message ! (invalid request)\"}"));
+    QCOMPARE(mMail.hasMail(), mailed);
+}
+
+void TestFormV2ScriptPeers::pageSendsTheForm_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("templateForm");
+    QTest::addColumn<QString>("name"); // typed into the page form's name
+    QTest::addColumn<bool>("fileChosen");
+    QTest::addColumn<bool>("mailerWorks");
+    QTest::addColumn<QString>("state"); // empty: nothing posted
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("mailParts"); // empty: no mail
+
+    // The page is in French: its texts are the site's French ones.
+    const QString notSent =
+        QStringLiteral("Le formulaire n'a pas pu être envoyé. Veuillez réessayer plus tard.");
+    const QStringList pageFormMail{"Name\n---------------\nBob\n\n", "Reply-To: bob@example.test\n",
+                                   "filename=cv.txt"};
+    const QString mandatory = QStringLiteral("Veuillez remplir les champs obligatoires.");
+    QTest::newRow("a success on a small screen") << 400 << false << "Bob" << true << true << "sent"
+                                                 << "Merci </script> !" << pageFormMail;
+    QTest::newRow("a success on a large screen") << 1280 << false << "Bob" << true << true << "sent"
+                                                 << "Merci </script> !" << pageFormMail;
+    QTest::newRow("a failed mail: the page's own text, the mailer's in the server's log")
+        << 400 << false << "Bob" << true << false << "error" << notSent << QStringList();
+    QTest::newRow("a name of blanks refused by the script: the page's own text")
+        << 1280 << false << "   " << true << true << "error" << mandatory << QStringList();
+    QTest::newRow("a mandatory upload left empty: the browser points at its bar")
+        << 400 << false << "Bob" << false << true << "" << mandatory << QStringList();
+    QTest::newRow("a template's form mails the inputs of the page and of the template")
+        << 1280 << true << "" << false << true << "sent"
+        << "Formulaire envoyé avec succès !"
+        << QStringList{"Town\n---------------\nParis\n\nCountry\n---------------\nFrance\n\n"};
+}
+
+// A visitor sends a form from the page at the bottom of the long page: the
+// answer shows once, in the window, in the page's language, until closed;
+// the button refuses a second click while the send runs.
 void TestFormV2ScriptPeers::pageSendsTheForm()
 {
-    PhpServer server(mSite, {mMail.sendmailSetting(), "sys_temp_dir=" + mUploads.path()});
+    QFETCH(int, width);
+    QFETCH(bool, templateForm);
+    QFETCH(QString, name);
+    QFETCH(bool, fileChosen);
+    QFETCH(bool, mailerWorks);
+    QFETCH(QString, state);
+    QFETCH(QString, message);
+    QFETCH(QStringList, mailParts);
+    PhpServer server(mSite,
+                     {mailerWorks ? mMail.sendmailSetting() : QStringLiteral("sendmail_path=/bin/false"),
+                      "sys_temp_dir=" + mUploads.path()});
     QVERIFY(server.isStarted());
     mMail.clear();
     QTemporaryDir files;
@@ -280,20 +451,65 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
                                              mProject->langSettings().activeLanguageCodes().first());
     const QString page =
         PageFileLocation(mProject.get(), mProject->homePage()->pageData(), &language, 3).pagePath();
-    const QJsonObject values{{mFields.value("Name"), "Bob"}, {mFields.value("Mail"), "bob@example.test"}};
+    QJsonObject options{{"width", width}};
+    if (templateForm) {
+        options.insert("values",
+                       QJsonObject{{mFields.value("Town"), "Paris"}, {mFields.value("Country"), "France"}});
+    } else {
+        options.insert("values", QJsonObject{{mFields.value("Name"), name},
+                                             {mFields.value("Mail"), "bob@example.test"}});
+    }
+    if (fileChosen) {
+        options.insert("fileField", mFields.value("CV"));
+        options.insert("filePath", cv);
+    }
+    QByteArray log;
     const PageScriptRun run =
         runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("form_send_page.js"),
                       server.url(QDir(mSite).relativeFilePath(page)),
-                      {mFormId, QString::fromUtf8(QJsonDocument(values).toJson(QJsonDocument::Compact)),
-                       mFields.value("CV"), cv});
+                      {templateForm ? mTemplateFormId : mFormId,
+                       QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact))},
+                      [&server, &log] { log += server.takeLog(); });
+    log += server.takeLog();
     QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
-    QCOMPARE(run.result.value("problems").toArray(), QJsonArray());
-    QCOMPARE(run.result.value("state").toString(), QStringLiteral("sent"));
-    // The message is shown as text.
-    QCOMPARE(run.result.value("message").toString(), QStringLiteral("Merci </script> !"));
-    QVERIFY2(mMail.mail().contains("Name\n---------------\nBob\n\n"), qPrintable(mMail.mail()));
-    QVERIFY2(mMail.mail().contains("Reply-To: bob@example.test\n"), qPrintable(mMail.mail()));
-    QVERIFY2(mMail.mail().contains("filename=cv.txt"), qPrintable(mMail.mail()));
+    const QJsonObject seen = run.result;
+    QVERIFY2(seen.value("problems").toArray().isEmpty(), run.output.constData());
+    QCOMPARE(seen.value("state").toString(), state);
+    // Shown as text, once, fixed in the window over the page scrolled down.
+    QCOMPARE(seen.value("message").toString(), message);
+    QCOMPARE(seen.value("boxes").toInt(), 1);
+    QVERIFY(seen.value("scrollY").toDouble() > 0);
+    QCOMPARE(seen.value("position").toString(), QStringLiteral("fixed"));
+    QVERIFY(seen.value("inWindow").toBool());
+    QVERIFY(seen.value("onTop").toBool());
+    QVERIFY(seen.value("visible").toBool());
+    QCOMPARE(seen.value("closeLabel").toString(), QStringLiteral("Fermer"));
+    QVERIFY(seen.value("closed").toBool());
+    QCOMPARE(seen.value("role").toString(),
+             state == "sent" ? QStringLiteral("status") : QStringLiteral("alert"));
+    QCOMPARE(mMail.hasMail(), !mailParts.isEmpty());
+    for (const QString &part : mailParts)
+        QVERIFY2(mMail.mail().contains(part), qPrintable(part + "\n---\n" + mMail.mail()));
+    if (state.isEmpty()) {
+        // Nothing posted: the browser took the visitor to the file input,
+        // which lies over its upload bar.
+        QCOMPARE(seen.value("posts").toInt(), 0);
+        QCOMPARE(seen.value("focused").toString(), mFields.value("CV"));
+        QVERIFY(seen.value("focusedInWindow").toBool());
+        QVERIFY(seen.value("focusedOverParent").toBool());
+        return;
+    }
+    // One post: the button refused the click made while it ran.
+    QCOMPARE(seen.value("sendingState").toString(), QStringLiteral("sending"));
+    QVERIFY(seen.value("disabledWhileSending").toBool());
+    QCOMPARE(seen.value("posts").toInt(), 1);
+    if (!mailerWorks) {
+        // The mailer's own words reach the server's log, not the visitor.
+        const QString mailerText = QStringLiteral("Could not instantiate mail function");
+        QVERIFY2(log.contains(mailerText.toUtf8()), log.right(1500).constData());
+        QVERIFY2(!seen.value("reply").toString().contains(mailerText),
+                 qPrintable(seen.value("reply").toString()));
+    }
 }
 
 void TestFormV2ScriptPeers::smtpLogsInWithTheStoredPassword_data()
@@ -325,10 +541,15 @@ void TestFormV2ScriptPeers::smtpLogsInWithTheStoredPassword()
     QVERIFY2(mProject->save(&error), qPrintable(error));
     QVERIFY(!publishLocalSite(mProject.get()).isEmpty());
 
-    // Only the form's private settings file holds the password.
+    // Only the forms' private settings files hold the password.
     const QString folder = mScript.left(mScript.lastIndexOf('/') + 1);
-    QCOMPARE(filesHolding(mSite, password.toUtf8()),
-             stored ? QStringList{folder + "private/mail_settings.php"} : QStringList());
+    QStringList settingsFiles{folder + "private/mail_settings.php",
+                              mTemplateScript.left(mTemplateScript.lastIndexOf('/') + 1) +
+                                  "private/mail_settings.php"};
+    settingsFiles.sort();
+    QStringList holding = filesHolding(mSite, password.toUtf8());
+    holding.sort();
+    QCOMPARE(holding, stored ? settingsFiles : QStringList());
     QCOMPARE(filesHolding(mProject->folderPath(), password.toUtf8()), QStringList());
 
     PhpServer server(mSite, {"sys_temp_dir=" + mUploads.path()});

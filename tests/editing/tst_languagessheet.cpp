@@ -177,6 +177,7 @@ void TestLanguagesSheet::cleanup()
 {
     ProjectProxyGlobal::instance()->closeProject();
     mProjectDir.reset();
+    QLocale::setDefault(QLocale::c());
 }
 
 void TestLanguagesSheet::tableColumns_data()
@@ -588,13 +589,21 @@ void TestLanguagesSheet::serviceKeyStoredOnlyOnOk()
 void TestLanguagesSheet::servicePriceKeptOnOk_data()
 {
     QTest::addColumn<bool>("ok");
-    QTest::newRow("OK: price and currency in the settings file") << true;
-    QTest::newRow("Cancel: the former price stays") << false;
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    const QLocale french(QLocale::French, QLocale::France);
+    QTest::newRow("OK: price and currency in the settings file") << true << QLocale::c() << "20.5";
+    QTest::newRow("Cancel: the former price stays") << false << QLocale::c() << "20.5";
+    QTest::newRow("OK in French: the price typed with a comma is kept with a dot")
+        << true << french << "20,5";
 }
 
 void TestLanguagesSheet::servicePriceKeptOnOk()
 {
     QFETCH(bool, ok);
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QLocale::setDefault(locale);
     AppSettings *settings = AppSettings::instance();
     QVERIFY(settings);
     TrApiAppSettingsEntry *entry = settings->autoTranslationSettings().getDatasPlugin("deepl", true);
@@ -603,7 +612,9 @@ void TestLanguagesSheet::servicePriceKeptOnOk()
     QVERIFY(settings->saveSettings());
     runSheet(
         [&](SettingsProjectDialog *, MultiLangProjectSheet *sheet) {
-            sheet->findChild<QLineEdit *>(QStringLiteral("edit_rate_per_million"))->setText("20.5");
+            QLineEdit *rate = sheet->findChild<QLineEdit *>(QStringLiteral("edit_rate_per_million"));
+            rate->setText(typed);
+            QVERIFY(rate->hasAcceptableInput());
             sheet->findChild<QLineEdit *>(QStringLiteral("edit_currency"))->setText("eur");
         },
         ok);

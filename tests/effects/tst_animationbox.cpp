@@ -335,10 +335,20 @@ void TestAnimationBox::anInputOfAFormEditsTheFormsAnimation()
     QVERIFY(!sheet->infoLabel()->isHidden());
     QCOMPARE(sheet->infoLabel()->text(), QStringLiteral("Common for formulary"));
 
+    const QString before = form->animation().effect();
+    const int steps = fixture.scene->undoStack()->count();
     choose(sheet->animationBox()->contentWidget()->keyCombo(), QStringLiteral("fadeInLeft"));
 
     QCOMPARE(form->animation().effect(), QStringLiteral("fadeInLeft"));
     QCOMPARE(input->animation().effect(), QStringLiteral("fadeIn"));
+    // A change of the form: undone as such.
+    QCOMPARE(fixture.scene->undoStack()->count(), steps + 1);
+    fixture.scene->undoStack()->undo();
+    const auto *shown = dynamic_cast<DataItemForm *>(fixture.page->findItem(form->getUID(), false));
+    QVERIFY(shown);
+    QCOMPARE(shown->animation().effect(), before);
+    fixture.scene->undoStack()->redo();
+    QCOMPARE(shown->animation().effect(), QStringLiteral("fadeInLeft"));
 }
 
 EDITOR_TEST_MAIN(TestAnimationBox)

@@ -16,10 +16,12 @@ inline QMap<QString, QPointF> boxAtHeight(int top)
     return {{QStringLiteral("320"), QPointF(300, top)}, {QStringLiteral("960"), QPointF(300, top)}};
 }
 
-// A new input of the kind on the project's home page, as its form's tab adds
-// it, with its mail label, at the height given.
+// A new input of the kind on the project's home page (or on the page or
+// template given), as its form's tab adds it, with its mail label, at the
+// height given.
 template<class Input>
-Input *addFieldInput(Project *project, const QString &formUid, const QString &label, int top)
+Input *addFieldInput(Project *project, const QString &formUid, const QString &label, int top,
+                     BasePage *holder = nullptr)
 {
     Input prototype;
     prototype.setAssociatedFormUid(formUid);
@@ -31,7 +33,7 @@ Input *addFieldInput(Project *project, const QString &formUid, const QString &la
         record->geometry().setPos(it.value());
     }
     input->setMailLabel(label);
-    project->homePage()->pageData()->items().append(input);
+    (holder ? holder : project->homePage())->pageData()->items().append(input);
     return input;
 }
 

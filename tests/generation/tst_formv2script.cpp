@@ -2,10 +2,14 @@
 #include "ComponentItems/Forms/DataItemFormV2_InputLargeText.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputUpload.h"
 #include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
+#include "FormScriptFields.h"
 #include "FormV2Fields.h"
 #include "Project/Languages/ProjectLangSettings.h"
+#include "Project/PageTemplate.h"
 #include "RenderedHome.h"
 #include "WebSynchronization/FormV2SyncInstance.h"
+#include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
+#include "WebSynchronization/GenerationPage/PageFileLocation.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -99,6 +103,7 @@ class TestFormV2Script : public QObject
 
 private slots:
     void standardScriptSendsTheInputsInPositionOrder();
+    void aTemplatesFormTakesTheInputsOfEachPageShowingIt();
     void scriptOfEachSendType_data();
     void scriptOfEachSendType();
     void scriptWithoutSendSettingsAnswersAnError();
@@ -148,8 +153,8 @@ void TestFormV2Script::standardScriptSendsTheInputsInPositionOrder()
 
     // The labels in mail order: one radio button per group.
     QStringList labels;
-    for (const char *label : {"Name", "Mail", "Other", "Grouped 0", "Alone", "Untitled field"})
-        labels << QStringLiteral("$text .= '%1' . \"\\n\";").arg(label);
+    for (const char *label : {"Name", "Mail", "Other", "Grouped 0", "Alone", "Untitled field", "CV"})
+        labels << QStringLiteral("'label'=>'%1'").arg(label);
     int at = 0;
     for (const QString &label : labels) {
         const int found = script.indexOf(label, at);
@@ -157,24 +162,91 @@ void TestFormV2Script::standardScriptSendsTheInputsInPositionOrder()
         at = found;
     }
     QVERIFY(!script.contains("Grouped 1") && !script.contains("Grouped 2"));
-    // Each text field's checks; only text fields are mandatory.
-    const auto fieldBlock = [&script](const DataItemFormV2Input *input, const DataItemForm *owner) {
-        const QString read = QStringLiteral("zqRetrievePostParameter('%1')").arg(input->phpFieldName(owner));
-        const int start = script.indexOf(read);
-        return start < 0 ? QString() : script.mid(start, script.indexOf("\n\n", start) - start);
+    // Each field's checks; only text fields are mandatory.
+    const auto field = [&script, form](const DataItemFormV2Input *input) {
+        return scriptField(script, input->phpFieldName(form));
     };
-    QVERIFY(fieldBlock(name, form).contains("if (true && trim($value) === '')"));
-    QVERIFY(fieldBlock(name, form).contains("if (256 > 0 && zqCharCount($value) > 256)"));
-    QVERIFY(fieldBlock(name, form).contains("if (false) {\n    $reply_to = $value;"));
-    QVERIFY(fieldBlock(mail, form).contains("if (true) {\n    $reply_to = $value;"));
-    QVERIFY(fieldBlock(mail, form).contains("if (false && trim($value) === '')"));
-    QVERIFY(fieldBlock(alone, form).contains("if (false && trim($value) === '')"));
-    QVERIFY(fieldBlock(other, form).contains("if (false) {\n    $reply_to = $value;"));
-    QVERIFY(fieldBlock(other, form).contains("if (true && trim($value) === '')"));
-    QVERIFY(fieldBlock(alone, form).contains("if (0 > 0 &&"));
-    QVERIFY(fieldBlock(note, form).contains("if (1000 > 0 && zqCharCount($value) > 1000)"));
-    QVERIFY(script.contains(
-        QStringLiteral("$file = zqReceiveFile('%1', 524288);").arg(file->phpFieldName(form))));
+    QVERIFY2(field(name).contains("'is_mandatory'=>true"), qPrintable(script));
+    QVERIFY(field(name).contains("'max_chars'=>256"));
+    QVERIFY(field(name).contains("'is_mail'=>false"));
+    QVERIFY(field(mail).contains("'is_mail'=>true"));
+    QVERIFY(field(mail).contains("'is_mandatory'=>false"));
+    QVERIFY(field(alone).contains("'is_mandatory'=>false"));
+    QVERIFY(field(other).contains("'is_mail'=>false"));
+    QVERIFY(field(other).contains("'is_mandatory'=>true"));
+    // A field without a limit of its own still has one.
+    QVERIFY(field(alone).contains("'max_chars'=>7000"));
+    QVERIFY(field(note).contains("'max_chars'=>1000"));
+    QVERIFY(field(file).contains("'is_file'=>true"));
+    QVERIFY(field(file).contains("'max_bytes'=>524288"));
+}
+
+// A form on a template layer shown by two of the three pages, with an input
+// of its own and one on the home page: its script holds the fields each
+// page posts, and each page names itself in the script's address.
+void TestFormV2Script::aTemplatesFormTakesTheInputsOfEachPageShowingIt()
+{
+    ImageSite site({QStringLiteral("320"), QStringLiteral("960")});
+    QVERIFY(site.project);
+    Project *project = site.project.get();
+    PageTemplate *layer = nullptr;
+    for (PageTemplate *candidate : project->templates()) {
+        if (!candidate->isMasterOrMasterBottom())
+            layer = candidate;
+    }
+    QVERIFY(layer);
+    Page *home = project->homePage();
+    QList<Page *> others = project->pages();
+    others.removeOne(home);
+    QCOMPARE(others.size(), 2);
+    Page *other = others.at(0);
+    Page *without = others.at(1);
+    for (Page *page : {home, other, without})
+        page->setLayerOfKind(layer->layerKind(), page == without ? nullptr : layer);
+    DataItemForm *form = fromDefaultContent(DataItemForm(), formTestLang()).release();
+    layer->pageData()->items().append(form);
+    QString error;
+    QVERIFY2(layer->save(&error), qPrintable(error));
+    const QString id = form->uuidSendButton();
+    addFieldInput<DataItemFormV2_LineEdit>(project, id, QStringLiteral("Town"), 300, layer);
+    addFieldInput<DataItemFormV2_LineEdit>(project, id, QStringLiteral("Name"), 100, home);
+    for (BasePage *page : project->basePages())
+        QVERIFY2(page->save(&error), qPrintable(error));
+
+    SynchronizationProjectContext run;
+    QVERIFY2(GenerationTestBench::run(project, LOCAL, run), qPrintable(run.errorMessage()));
+    QVERIFY2(run.warnings().isEmpty(), qPrintable(run.warnings().join('\n')));
+    const QString path = form->sendProps().syncInstance().formPhpPath();
+    const QString script = siteFile(site, LOCAL, path);
+    QString lint;
+    QVERIFY2(phpLints(project->generationFolderPath(LOCAL) + path, &lint), qPrintable(lint));
+    const auto labels = [&script](const QString &pageKey) {
+        QStringList found;
+        for (const QString &label : {QStringLiteral("Name"), QStringLiteral("Town")}) {
+            const QString line =
+                script.mid(script.indexOf(PhpCodeHelpers::formatPhpString(pageKey) + " => array("));
+            const QString set = line.left(line.indexOf("\n    ),"));
+            if (set.contains("'label'=>'" + label + "'"))
+                found << label;
+        }
+        return found;
+    };
+    QCOMPARE(labels(QString()), QStringList{"Town"});
+    QCOMPARE(labels(home->uid()), (QStringList{"Name", "Town"}));
+    QCOMPARE(labels(other->uid()), QStringList{"Town"});
+    QVERIFY(!script.contains(PhpCodeHelpers::formatPhpString(without->uid())));
+
+    // The home page posts to the script under its key.
+    const GenerationPageLangContext language(project->langSettings(),
+                                             project->langSettings().activeLanguageCodes().first());
+    const QString html =
+        siteFile(site, LOCAL, PageFileLocation(project, home->pageData(), &language, 3).pagePath());
+    QVERIFY2(html.contains(path + "?page=" + home->uid() + "\""), qPrintable(html));
+
+    // Any page may change the fields: the script is written at every run.
+    SynchronizationProjectContext again;
+    QVERIFY2(GenerationTestBench::run(project, LOCAL, again), qPrintable(again.errorMessage()));
+    QCOMPARE(GenerationTestBench::typeNames(again).count("FormV2GenerationObject"), 1);
 }
 
 void TestFormV2Script::scriptOfEachSendType_data()
@@ -354,7 +426,14 @@ void TestFormV2Script::pageFormSettings()
     QVERIFY2(!forms.isEmpty(), qPrintable(home.htmlBetween("TrvoFormV2.init(", ");")));
     QCOMPARE(forms.keys(), QStringList{"form_a"});
     const QJsonObject settings = forms.value("form_a").toObject();
-    QStringList keys{"success_message", "url", "warning_message"};
+    QStringList keys{"close_label",
+                     "failure_message",
+                     "file_size_message",
+                     "invalid_message",
+                     "mandatory_message",
+                     "success_message",
+                     "url",
+                     "warning_message"};
     if (!preview.isEmpty())
         keys << "preview_message";
     std::sort(keys.begin(), keys.end());
@@ -363,6 +442,15 @@ void TestFormV2Script::pageFormSettings()
     QCOMPARE(settings.value("success_message").toString(), success);
     QCOMPARE(settings.value("preview_message").toString(), preview);
     QCOMPARE(settings.value("warning_message").toString(), warning);
+    // What the page says of a refused or failed send, and its close button:
+    // the site's texts (the bench installs no catalogue).
+    QCOMPARE(settings.value("mandatory_message").toString(),
+             QStringLiteral("please fill in the mandatory fields"));
+    QCOMPARE(settings.value("file_size_message").toString(), QStringLiteral("the file is too large"));
+    QCOMPARE(settings.value("invalid_message").toString(), QStringLiteral("please check the values entered"));
+    QCOMPARE(settings.value("failure_message").toString(),
+             QStringLiteral("form could not be sent, please try again later"));
+    QCOMPARE(settings.value("close_label").toString(), QStringLiteral("Close"));
 }
 
 APP_TEST_MAIN(TestFormV2Script)

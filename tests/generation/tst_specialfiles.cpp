@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
 #include "FormComponents.h"
+#include "FormScriptFields.h"
 #include "LocalSite.h"
 #include "PhpCodeHelpers.h"
 #include "Project/Page.h"
@@ -401,14 +402,13 @@ void TestSpecialFiles::laterInputOfANameDecides()
     EntityLinkSendForm *link = addSendButton(home, "btn", {"contact", "missing"});
     QVERIFY(runType(site, LOCAL));
     const QString script = siteFile(site, LOCAL, formScript(link));
-    const QString contact = script.mid(script.indexOf("zqRetrievePostParameter('contact')"));
-    QVERIFY(contact.contains(secondIsMail ? "if (true) {\n    $reply_to = $value;"
-                                          : "if (false) {\n    $reply_to = $value;"));
-    QVERIFY(contact.contains("if (true && trim($value) === '')"));
+    const QString contact = scriptField(script, "contact");
+    QVERIFY2(contact.contains(secondIsMail ? "'is_mail'=>true" : "'is_mail'=>false"), qPrintable(script));
+    QVERIFY(contact.contains("'is_mandatory'=>true"));
     // A name without input is neither a mail nor mandatory.
-    const QString missing = script.mid(script.indexOf("zqRetrievePostParameter('missing')"));
-    QVERIFY(missing.contains("if (false) {\n    $reply_to = $value;"));
-    QVERIFY(missing.contains("if (false && trim($value) === '')"));
+    const QString missing = scriptField(script, "missing");
+    QVERIFY(missing.contains("'is_mail'=>false"));
+    QVERIFY(missing.contains("'is_mandatory'=>false"));
 }
 
 void TestSpecialFiles::formScriptOfEachSendType_data()

@@ -1,6 +1,7 @@
 #include "ComponentItems/Forms/DataItemForm.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputCheckBox.h"
 #include "ComponentItems/Forms/DataItemFormV2_InputRadio.h"
+#include "ComponentItems/Forms/SheetFormCommonCheckBoxAspectWidget.h"
 #include "ComponentItems/Forms/SheetFormV2_InputCheckBoxMainWidget.h"
 #include "ComponentItems/Forms/SheetFormV2_InputRadioMainWidget.h"
 #include "DatasMultiPart/LangKey.h"
@@ -11,19 +12,27 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QUndoStack>
 
 namespace {
 
+// Where the fixture's form lies.
+enum class FormPlace { None, Page, Master };
+
 // A check input of the open test project's home page, made as the form
 // tab's button makes it, with or without a form ("f1", holding that many
-// radio groups labelled "Group 0", "Group 1"...), shown and selected in the
-// inspector.
+// radio groups labelled "Group 0", "Group 1"...) on the page or on its
+// master template, shown and selected in the inspector.
 template<class Input, class Sheet> struct CheckSheetFixture
 {
     CheckSheetFixture(bool withForm, int groups = 0)
+        : CheckSheetFixture(withForm ? FormPlace::Page : FormPlace::None, groups)
+    {}
+    CheckSheetFixture(FormPlace formPlace, int groups)
     {
+        const bool withForm = formPlace != FormPlace::None;
         if (withForm) {
             form = new DataItemForm;
             form->setUuidSendButton(QStringLiteral("f1"));
@@ -32,7 +41,10 @@ template<class Input, class Sheet> struct CheckSheetFixture
                 group.setMailLabel(QStringLiteral("Group ") + QString::number(i));
                 form->inputStyles().radioGroups().append(group);
             }
-            place(form, QPointF(300, 500));
+            BasePage *holder = fixture.page;
+            if (formPlace == FormPlace::Master)
+                holder = fixture.master();
+            place(form, QPointF(300, 500), holder);
         }
         Input prototype;
         prototype.setAssociatedFormUid(QStringLiteral("f1"));
@@ -47,18 +59,18 @@ template<class Input, class Sheet> struct CheckSheetFixture
         fixture.show(fixture.page);
         fixture.scene->selectItemsWithIds({input->getUID()}, false);
     }
-    void place(DataItemBase *component, const QPointF &centre)
+    void place(DataItemBase *component, const QPointF &centre, BasePage *holder = nullptr)
     {
         DataResponsiveComp *record =
             component->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("1024"))));
         record->geometry().setSize(QSize(220, 30));
         record->geometry().setPos(centre);
-        fixture.page->pageData()->items().append(component);
+        (holder ? holder : fixture.page)->pageData()->items().append(component);
     }
-    Sheet *sheet() const
+    template<class Tab = Sheet> Tab *sheet() const
     {
         for (SheetWidget *shown : inspector.sheets()) {
-            if (auto *found = qobject_cast<Sheet *>(shown))
+            if (auto *found = qobject_cast<Tab *>(shown))
                 return found;
         }
         return nullptr;
@@ -104,6 +116,8 @@ private slots:
     void typedGroupMailLabel();
     void choosingAGroupShowsItsNameAndLabel();
     void aGroupMailLabelSurvivesASaveAndReload();
+    void aTemplateFormEditedFromAPageInput_data();
+    void aTemplateFormEditedFromAPageInput();
 };
 
 void TestSheetCheckInputs::checkBoxTab()
@@ -229,6 +243,89 @@ void TestSheetCheckInputs::aGroupMailLabelSurvivesASaveAndReload()
     QVERIFY(form);
     QCOMPARE(form->inputStyles().radioGroups().size(), 6);
     QCOMPARE(form->inputStyles().radioGroups().at(5).mailLabel(), QStringLiteral("Favourite drink"));
+}
+
+namespace {
+
+enum class FormEdit { GroupMailLabel, CustomColors };
+
+// The master template's document as its file holds it; null when unreadable.
+std::unique_ptr<BasePageData> savedMaster(const SceneFixture &fixture)
+{
+    return std::unique_ptr<BasePageData>(dynamic_cast<BasePageData *>(Serializable::newInstanceFromString(
+        QString::fromUtf8(fileContent(fixture.master()->pageData()->getFilepath())))));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FormEdit)
+
+void TestSheetCheckInputs::aTemplateFormEditedFromAPageInput_data()
+{
+    QTest::addColumn<FormEdit>("edit");
+    QTest::newRow("a radio group's mail label") << FormEdit::GroupMailLabel;
+    QTest::newRow("the check style's custom colours cleared") << FormEdit::CustomColors;
+}
+
+// The form lies on the master template, the radio button on the page: an
+// edit of the form from the input's tabs is saved with the page (Ctrl+S),
+// and undone with the page's undo.
+void TestSheetCheckInputs::aTemplateFormEditedFromAPageInput()
+{
+    QFETCH(FormEdit, edit);
+    RadioFixture f(FormPlace::Master, 2);
+    QVERIFY(f.input);
+    SheetFormV2_InputRadioMainWidget *sheet = f.sheet();
+    QVERIFY(sheet);
+    const QString formUid = f.form->getUID();
+    // What the edit changes, in a form.
+    const auto edited = [edit](DataItemForm *form) {
+        if (edit == FormEdit::CustomColors)
+            return !form->inputStyles().checkStyle().hasCustomColors();
+        const QList<FormRadioGroupProperty> &groups = form->inputStyles().radioGroups();
+        return groups.size() > 1 && groups.at(1).mailLabel() == QStringLiteral("Favourite drink");
+    };
+    // Saves as Ctrl+S does; true when the template was written.
+    const auto save = [&f]() {
+        ManagerCurrentPage::instance()->saveCurrentPage();
+        return !f.fixture.master()->isModified();
+    };
+
+    if (edit == FormEdit::GroupMailLabel) {
+        chooseGroup(sheet->groupCombo(), 1);
+        typeInto(sheet->groupMailLabelEdit(), QStringLiteral("Favourite drink"));
+    } else {
+        auto *style = f.sheet<SheetFormCommonCheckBoxAspectWidget>();
+        QVERIFY(style);
+        QVERIFY(style->customColorsBox()->isChecked());
+        style->customColorsBox()->setChecked(false);
+    }
+    QVERIFY(edited(f.form));
+    QVERIFY(f.fixture.master()->isModified());
+    QVERIFY(f.fixture.scene->isModified());
+    QVERIFY(save());
+    std::unique_ptr<BasePageData> saved = savedMaster(f.fixture);
+    QVERIFY(saved);
+    auto *kept = dynamic_cast<DataItemForm *>(saved->itemByUid(formUid));
+    QVERIFY(kept);
+    QVERIFY(edited(kept));
+
+    f.stack()->undo();
+    auto *form = dynamic_cast<DataItemForm *>(f.fixture.master()->findItem(formUid, false));
+    QVERIFY(form);
+    QVERIFY(!edited(form));
+    QVERIFY(f.fixture.master()->isModified());
+    QVERIFY(save());
+    saved = savedMaster(f.fixture);
+    QVERIFY(saved);
+    kept = dynamic_cast<DataItemForm *>(saved->itemByUid(formUid));
+    QVERIFY(kept);
+    QVERIFY(!edited(kept));
+    // The page's redo brings the edit back.
+    f.stack()->redo();
+    form = dynamic_cast<DataItemForm *>(f.fixture.master()->findItem(formUid, false));
+    QVERIFY(form);
+    QVERIFY(edited(form));
 }
 
 EDITOR_TEST_MAIN(TestSheetCheckInputs)

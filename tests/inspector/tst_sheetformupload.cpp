@@ -109,6 +109,8 @@ class TestSheetFormUpload : public QObject
 
 private slots:
     void init() { LanguageManager::instance()->changeLanguage(FR); }
+    // A row may run in another interface locale.
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void theTabsOfAnUpload()
     {
@@ -132,34 +134,62 @@ private slots:
 
     void theLimitFieldTakesHalfToFiveHundredMegabytes_data()
     {
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("acceptable");
-        QTest::newRow("2.5 is taken") << "2.5"
-                                      << "2.5" << true;
-        QTest::newRow("500 is taken") << "500"
-                                      << "500" << true;
-        QTest::newRow("0.4 is below the least") << "0.4"
-                                                << "0.4" << false;
-        QTest::newRow("501: the last digit is refused") << "501"
-                                                        << "50" << true;
-        QTest::newRow("more than two decimals are refused") << "1.255"
-                                                            << "1.25" << true;
+        QTest::addColumn<double>("stored");
+        const QLocale c = QLocale::c();
+        const QLocale french(QLocale::French, QLocale::France);
+        QTest::newRow("2.5 is taken") << c << "2.5"
+                                      << "2.5" << true << 2.5;
+        QTest::newRow("500 is taken") << c << "500"
+                                      << "500" << true << 500.0;
+        QTest::newRow("0.4 is below the least") << c << "0.4"
+                                                << "0.4" << false << 0.0;
+        QTest::newRow("501: the last digit is refused") << c << "501"
+                                                        << "50" << true << 50.0;
+        QTest::newRow("more than two decimals are refused") << c << "1.255"
+                                                            << "1.25" << true << 1.25;
+        QTest::newRow("in French, 2,5 is taken as 2.5") << french << "2,5"
+                                                        << "2,5" << true << 2.5;
+        QTest::newRow("in French, the dot of 2.5 is refused") << french << "2.5"
+                                                              << "25" << true << 25.0;
     }
 
     void theLimitFieldTakesHalfToFiveHundredMegabytes()
     {
+        QFETCH(QLocale, locale);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(bool, acceptable);
+        QFETCH(double, stored);
+        QLocale::setDefault(locale);
         UploadSheetFixture f;
         QVERIFY(f.mainSheet());
         LineEdit *limit = f.mainSheet()->maxUploadEdit();
+        // The stored 1 MB, shown in the locale.
+        QCOMPARE(limit->text(), QStringLiteral("1"));
         typeInto(limit, typed);
         QCOMPARE(limit->text(), shown);
         QCOMPARE(limit->hasAcceptableInput(), acceptable);
         if (acceptable)
-            QCOMPARE(f.edited()->maxUpload(), shown.toDouble());
+            QCOMPARE(f.edited()->maxUpload(), stored);
+    }
+
+    // A limit stored with decimals is shown in the interface's locale and
+    // reads back the same.
+    void aStoredLimitIsShownInTheLocale()
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        UploadSheetFixture f;
+        QVERIFY(f.mainSheet());
+        f.edited()->maxUpload() = 2.5;
+        f.fixture.scene->selectItemsWithIds({}, false);
+        f.fixture.scene->selectItemsWithIds({f.component->getUID()}, false);
+        QVERIFY(f.mainSheet());
+        QCOMPARE(f.mainSheet()->maxUploadEdit()->text(), QStringLiteral("2,5"));
+        QVERIFY(f.mainSheet()->maxUploadEdit()->hasAcceptableInput());
     }
 
     void theButtonWidthIsStoredAndShown()

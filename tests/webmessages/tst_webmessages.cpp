@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTranslator>
 
 namespace {
 
@@ -63,6 +64,7 @@ class TestWebMessages : public QObject
 private slots:
     void installedCatalogues_data();
     void installedCatalogues();
+    void everyInstalledCatalogueTranslatesEveryMessage();
     void fallbacks_data();
     void fallbacks();
     void brokenCatalogueIsLoggedAndSkipped();
@@ -98,6 +100,11 @@ void TestWebMessages::installedCatalogues_data()
                              << "No result found!";
     QTest::newRow("unknown language falls back to English") << 15 << "zz"
                                                             << "No result found!";
+    QTest::newRow("a form's answer in French")
+        << 24 << "fr"
+        << "Le formulaire n'a pas pu être envoyé. Veuillez réessayer plus tard.";
+    QTest::newRow("a form's answer in Polish") << 21 << "pl"
+                                               << "Wypełnij wymagane pola.";
     QTest::newRow("unknown message") << 99 << "fr"
                                      << "";
 }
@@ -114,6 +121,29 @@ void TestWebMessages::installedCatalogues()
     QCOMPARE(languages.entryList({QStringLiteral("app_*.qm")}), QStringList({QStringLiteral("app_en.qm")}));
     TrVoWebMessagesMgr::unload();
     QCOMPARE(TrVoWebMessagesMgr::text(id, code), expected);
+}
+
+// A site in any installed language shows every fixed text in it.
+void TestWebMessages::everyInstalledCatalogueTranslatesEveryMessage()
+{
+    const QDir languages(ApplicationUtils::pathLanguages());
+    const QStringList catalogues = languages.entryList({QStringLiteral("web_message_*.qm")});
+    QCOMPARE(catalogues.size(), 7);
+    QStringList missing;
+    for (const QString &name : catalogues) {
+        QTranslator catalogue;
+        QVERIFY2(catalogue.load(name, languages.path()), qPrintable(name));
+        for (int id = 0; id < 100; ++id) {
+            const QString key = TrVoWebMessagesMgr::messageKey(id);
+            const int colon = key.indexOf(QLatin1Char(':'), key.indexOf(QLatin1Char(':')) + 1);
+            const QString source = key.mid(colon + 1);
+            if (source.isEmpty())
+                continue;
+            if (catalogue.translate(qPrintable(key.left(colon)), qPrintable(source)).isEmpty())
+                missing << name + QLatin1Char(' ') + key;
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
 }
 
 void TestWebMessages::fallbacks_data()
@@ -172,7 +202,7 @@ void TestWebMessages::messageMaps()
     TrVoWebMessagesMgr::unload();
     QVariantMap map;
     TrVoWebMessagesMgr::fillMessages(map, QStringLiteral("fr"));
-    QCOMPARE(map.size(), 15);
+    QCOMPARE(map.size(), 22);
     QCOMPARE(map.value("webmessage:formulary:form successfully sent !").toString(),
              QStringLiteral("Formulaire envoyé avec succès !"));
     QCOMPARE(map.value("webmessage:search:no result found !").toString(),
@@ -183,7 +213,7 @@ void TestWebMessages::messageMaps()
         QCOMPARE(it.key(), it.key().toLower());
 
     TrVoWebMessagesMgr::setMessage(map, 6, QStringLiteral("Code secret"));
-    QCOMPARE(map.size(), 15);
+    QCOMPARE(map.size(), 22);
     QCOMPARE(map.value("webmessage:restrictarea:password placeholder").toString(),
              QStringLiteral("Code secret"));
 }
@@ -202,6 +232,8 @@ void TestWebMessages::keysAndGroups_data()
     QTest::newRow("dialog") << 13 << "WebMessage:Dialog:Close";
     QTest::newRow("search") << 16 << "WebMessage:Search:Please fill criterias";
     QTest::newRow("page") << 17 << "WebMessage:Page:Untitled page";
+    QTest::newRow("a form's answer after the page's")
+        << 24 << "WebMessage:Formulary:form could not be sent, please try again later";
     QTest::newRow("an id between the groups is unknown") << 10 << "WebMessage:Formulary:";
 }
 

@@ -7,6 +7,7 @@
 #include "Controls/StateButton/StateButtonBox.h"
 #include "Controls/StateButton/StateButtonWidget.h"
 #include "GeneralGui/EditorUiStyle.h"
+#include "InputValidator.h"
 #include "Inspector/Effects/CornerWidget.h"
 #include "Inspector/Effects/ShadowGroupBox.h"
 #include "LineEdit.h"
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,7 +55,7 @@ SheetButtonMainWidget::SheetButtonMainWidget(QWidget *parent)
     QGridLayout *grid = addGridLayout();
     addGridRow(grid, tr("Corner"), mCorner);
     connect(mCorner, &CornerWidget::modified, this, &SheetButtonMainWidget::onModifyElement);
-    mMargin->setValidator(new QIntValidator(0, MARGIN_MAX, mMargin));
+    mMargin->setValidator(InputValidator::intValidator(0, MARGIN_MAX, mMargin));
     mMargin->setMaxLength(MARGIN_MAX_LENGTH);
     mMargin->setSuffixe(QStringLiteral("px"));
     mMargin->setMaximumWidth(MARGIN_EDIT_WIDTH);
@@ -147,7 +147,7 @@ bool SheetButtonMainWidget::typedMargin(int *margin) const
     }
     if (!mMargin->hasAcceptableInput())
         return false;
-    *margin = mMargin->text().toInt();
+    *margin = InputValidator::numberLocale().toInt(mMargin->text());
     return true;
 }
 

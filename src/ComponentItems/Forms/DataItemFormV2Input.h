@@ -53,12 +53,16 @@ public:
     // for itself. A text field is refused when mandatory and blank or longer
     // than maxChars; a reply-to field's value answers the mail; a file field
     // posts a file of maxUploadBytes at most; radio buttons of one group
-    // index (0 or more; negative: none) post one field.
+    // index (0 or more; negative: none) post one field; a choice field posts
+    // one of its choice values in one of the site's languages (the empty
+    // value when nothing is chosen; no value for a field the visitor types
+    // or a file).
     virtual bool isTextField() const { return false; }
     virtual bool isReplyToField() const { return false; }
     virtual bool isFileField() const { return false; }
     virtual qint64 maxUploadBytes() const { return 0; }
     virtual int radioGroupIndex() const { return -1; }
+    virtual QStringList choiceValues(const QStringList &languages) const { return {}; }
 
     DatasResponsiveObject *responsiveData(const ScreenKey &key) override { return mResp.get(key); }
     void removeScreen(const ScreenResponsive &screen) override;

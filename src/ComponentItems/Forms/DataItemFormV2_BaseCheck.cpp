@@ -56,6 +56,22 @@ void DataItemFormV2_BaseCheck::generateHtml(ItemGenerationContext *context)
     setInputHtml(context, elementHtml(context, form, paintedBox));
 }
 
+QString DataItemFormV2_BaseCheck::labelText(const QString &lang) const
+{
+    return HTMLUtils::textWithoutHtmlTags(mTxtInputLabel.toPlainText(lang), false, true);
+}
+
+QStringList DataItemFormV2_BaseCheck::choiceValues(const QStringList &languages) const
+{
+    if (checkKind() != CheckKind::Radio)
+        return {QString(), QStringLiteral("on")};
+    QStringList values{QString()};
+    for (const QString &lang : languages)
+        values.append(labelText(lang));
+    values.removeDuplicates();
+    return values;
+}
+
 QString DataItemFormV2_BaseCheck::elementHtml(ItemGenerationContext *context, DataItemForm *form,
                                               bool paintedBox)
 {
@@ -64,8 +80,7 @@ QString DataItemFormV2_BaseCheck::elementHtml(ItemGenerationContext *context, Da
     // it goes, so that it can neither close an attribute nor add markup. The
     // pieces are joined, never put through a template, so that a label
     // holding "%1" stays as typed.
-    const QString label = HTMLUtils::encodeToHtmlAttribute(
-        HTMLUtils::textWithoutHtmlTags(mTxtInputLabel.toPlainText(context->langKey().code()), false, true));
+    const QString label = HTMLUtils::encodeToHtmlAttribute(labelText(context->langKey().code()));
     QString element;
     if (!paintedBox) {
         const CheckKind kind = checkKind();

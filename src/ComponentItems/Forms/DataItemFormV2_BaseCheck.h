@@ -30,6 +30,12 @@ public:
     virtual CheckKind checkKind() const { return CheckKind::CheckBox; }
     // The size of the box the editor paints: 20 x 20, a switch 38 x 20.
     QSize boxSize() const;
+    // The visible label of the language as text: the value a radio button
+    // posts when chosen.
+    QString labelText(const QString &lang) const;
+    // A check box or a switch posts "on" when ticked, nothing otherwise; a
+    // radio button its label in the page's language when chosen.
+    QStringList choiceValues(const QStringList &languages) const override;
 
     void updateImageUsages(SExplorerImagePage *explorer) override {}
     void generateHtml(ItemGenerationContext *context) override;

@@ -45,6 +45,19 @@ void DataItemFormV2_InputSelect::parseElements(const QString &lang, QStringList 
     }
 }
 
+QStringList DataItemFormV2_InputSelect::choiceValues(const QStringList &languages) const
+{
+    // Every list offers an option without value: its default message, the
+    // empty option or an entry without value.
+    QStringList values{QString()};
+    for (const QString &lang : languages) {
+        QMap<QString, QString> labels;
+        parseElements(lang, &values, &labels);
+    }
+    values.removeDuplicates();
+    return values;
+}
+
 QString DataItemFormV2_InputSelect::optionsHtml(const QString &lang) const
 {
     QStringList values;

@@ -26,6 +26,9 @@ public:
     // twice) and the label of each value (the last line naming a value
     // gives its label). Blank lines are no entries.
     void parseElements(const QString &lang, QStringList *values, QMap<QString, QString> *labels) const;
+    // The entries' values of every language, and the empty value of the
+    // first option.
+    QStringList choiceValues(const QStringList &languages) const override;
 
     void generateHtml(ItemGenerationContext *context) override;
     DatasMultilingualObject *multilingualData(const LangKey &key) override { return mMlng.get(key); }

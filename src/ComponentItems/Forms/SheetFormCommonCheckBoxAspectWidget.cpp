@@ -1,13 +1,8 @@
 #include "SheetFormCommonCheckBoxAspectWidget.h"
 
 #include "ComponentItems/Forms/DataItemForm.h"
-#include "ComponentItems/Forms/DataItemFormV2Input.h"
 #include "ControlBinder.h"
 #include "Controls/Color/ColorPicker.h"
-#include "EditorPixel/Scene.h"
-#include "EditorPixel/Undo/SceneUndoWrapper.h"
-#include "ManagerCurrentPage/GuiObjectHandler.h"
-#include "WebSynchronization/GenerationPage/ComponentRefreshContext.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -68,23 +63,7 @@ void SheetFormCommonCheckBoxAspectWidget::bindStyle(DataItemForm *form)
     }
 }
 
-void SheetFormCommonCheckBoxAspectWidget::onStyleModified()
-{
-    onModifyAllInputs();
-}
-
 void SheetFormCommonCheckBoxAspectWidget::onModifyAllInputs()
 {
-    Scene *scene = GuiObjectHandler::instance()->editorScene();
-    DataItemForm *form = formOfSelection();
-    if (form && scene) {
-        // The same data again, with the markup written anew: the items show
-        // the form's new check style.
-        ComponentRefreshContext regenerate;
-        regenerate.refresh = false;
-        for (DataItemFormV2Input *input : form->inputsOfForm(refreshCurrentPageItems()))
-            if (scene->findItemByUid(input->getUID()))
-                scene->undoWrapper()->restoreElementData(input->getUID(), input->toString(), regenerate);
-    }
-    onModifyElement();
+    onModifyForm();
 }

@@ -7,8 +7,8 @@ class QGroupBox;
 
 // The tab shown with the check boxes, switches and radio buttons: the look
 // of their labels and the colours of the controls that their form gives all
-// of them. A change renders every input of the form again, since the
-// controls' colours live in the form's CSS.
+// of them. A change of the form renders every input of the form again,
+// since the controls' colours live in the form's CSS.
 class SheetFormCommonCheckBoxAspectWidget : public SheetFormCommonLineEditAspectWidget
 {
     Q_OBJECT
@@ -21,12 +21,9 @@ public:
     ColorPicker *backgroundColorPicker() const { return mBackground; }
 
 public slots:
-    // Renders every input of the form on the page again, then records the
-    // change as one of the selected input.
+    // Records the change of the form's check style; the step renders every
+    // input of the form on the page again.
     void onModifyAllInputs();
-
-protected slots:
-    void onStyleModified() override;
 
 protected:
     CommonForm_LineEdit_StyleDatas &editedStyle(DataItemForm *form) const override;

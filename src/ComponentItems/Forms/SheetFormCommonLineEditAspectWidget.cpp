@@ -31,7 +31,7 @@ SheetFormCommonLineEditAspectWidget::SheetFormCommonLineEditAspectWidget(QWidget
 void SheetFormCommonLineEditAspectWidget::loadFromSelection(const SelectionChangeObject &selection)
 {
     Q_UNUSED(selection)
-    DataItemForm *form = formOfSelection();
+    DataItemForm *form = editedFormOfSelection();
     mInfo->setText(form ? QCoreApplication::translate("CommonFormStyleDatas", "Common for formulary")
                         : QCoreApplication::translate("CommonFormStyleDatas", "Warning,need a formulary"));
     mInfo->show();
@@ -56,5 +56,5 @@ CommonForm_LineEdit_StyleDatas &SheetFormCommonLineEditAspectWidget::editedStyle
 
 void SheetFormCommonLineEditAspectWidget::onStyleModified()
 {
-    onModifyElement();
+    onModifyForm();
 }

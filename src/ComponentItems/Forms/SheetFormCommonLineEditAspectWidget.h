@@ -9,8 +9,9 @@ class TextFontPropertyWidget;
 
 // The tab shown with the text inputs that edits the text look their form
 // gives all of them. The controls write into the form's style record in
-// place; the change is then recorded as a change of the selected input.
-// The list and check inputs' style tabs derive from it.
+// place; the change is then recorded as a change of the form, which may lie
+// in the page's template. The list and check inputs' style tabs derive
+// from it.
 class SheetFormCommonLineEditAspectWidget : public SheetWidget
 {
     Q_OBJECT

@@ -57,6 +57,8 @@ void SheetFormV2_InputRadioMainWidget::loadInputControls()
     if (!radio)
         return;
     ControlBinder::bind(mGroupCombo, &radio->radioGroupIndex());
+    // The groups' mail labels are the form's.
+    editedFormOfSelection();
     updateGroupMailLabel();
 }
 
@@ -99,17 +101,16 @@ void SheetFormV2_InputRadioMainWidget::onGroupMailLabelChange()
 {
     DataItemForm *form = associatedForm();
     auto *radio = dynamic_cast<DataItemFormV2_InputRadio *>(editedDataItem());
-    if (form && radio) {
-        const QString text = mGroupMailLabel->text().simplified();
-        const int group = chosenGroup();
-        if (group < 0) {
-            radio->setMailLabel(text);
-        } else {
-            QList<FormRadioGroupProperty> &groups = form->inputStyles().radioGroups();
-            while (groups.size() <= group)
-                groups.append(FormRadioGroupProperty());
-            groups[group].setMailLabel(text);
-        }
+    const int group = chosenGroup();
+    if (!form || !radio || group < 0) {
+        if (form && radio)
+            radio->setMailLabel(mGroupMailLabel->text().simplified());
+        onModifyElement();
+        return;
     }
-    onModifyElement();
+    QList<FormRadioGroupProperty> &groups = form->inputStyles().radioGroups();
+    while (groups.size() <= group)
+        groups.append(FormRadioGroupProperty());
+    groups[group].setMailLabel(mGroupMailLabel->text().simplified());
+    onModifyForm();
 }

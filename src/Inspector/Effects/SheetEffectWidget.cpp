@@ -48,16 +48,17 @@ void SheetEffectWidget::loadFromSelection(const SelectionChangeObject &)
     mInfoLabel->clear();
     mInfoLabel->hide();
     AnimationProperty *animation = &data->animation();
-    // All inputs of a form enter the page with the form's animation.
-    auto *input = dynamic_cast<DataItemFormV2Input *>(data);
-    if (DataItemForm *form = input ? input->findAssociatedForm(refreshCurrentPageItems()) : nullptr) {
+    // All inputs of a form enter the page with the form's animation: a
+    // change of it is one of the form.
+    DataItemForm *form = dynamic_cast<DataItemFormV2Input *>(data) ? editedFormOfSelection() : nullptr;
+    if (form) {
         mInfoLabel->setText(QCoreApplication::translate("CommonFormStyleDatas", "Common for formulary"));
         mInfoLabel->show();
         animation = &form->animation();
     }
     mAnimationBox->bindProperty(animation);
-    connect(mAnimationBox, &GroupBoxExpandableInspector::modified, this, &SheetWidget::onModifyElement,
-            Qt::UniqueConnection);
+    connect(mAnimationBox, &GroupBoxExpandableInspector::modified, this,
+            form ? &SheetWidget::onModifyForm : &SheetWidget::onModifyElement, Qt::UniqueConnection);
     connect(mAnimationBox, &AnimationBox::previewRequested, this, &SheetEffectWidget::onPreviewAnimation,
             Qt::UniqueConnection);
 }

@@ -1,22 +1,43 @@
 /*
  * Trvo standard script of the second-generation forms.
  * TrvoFormV2.init(settings) gets the settings of the page's forms, keyed by
- * form identifier: the script's url, the success message, and the preview or
- * warning message shown instead of posting.
+ * form identifier: the script's url, and the texts the page shows in its own
+ * language: the success message, the preview or warning message shown
+ * instead of posting, the answers to a refused or failed send and the label
+ * of the answer's close button.
  * TrvoFormV2.send(form) posts the inputs of the form (those marked with its
  * identifier) to its script and shows the answer; the send button then
- * carries data-trvo-form-state "sending", "sent" or "error".
+ * carries data-trvo-form-state "sending", "sent" or "error", and refuses
+ * clicks (aria-disabled) while a send runs.
  * TrvoFormV2.clickFile(name) opens the file chooser of a file input;
  * TrvoFormV2.changeInputFile(name) refuses a file over its data-max-upload.
- * Messages are shown as text, never as markup.
+ * The answer is shown in one box fixed in the window, as text, never as
+ * markup, until the visitor closes it. The texts a server answers are never
+ * shown: a refusal of the site's own script is told by its reason, anything
+ * else as a failed send.
  */
 var TrvoFormV2 = (function () {
     'use strict';
     var forms = {};
+    var sending = {};
     var opening = false;
+    var REFUSAL = /^Invalid message ! \((.*)\)$/;
+    // The settings' text for a reason the site's script refuses a post; any
+    // other reason is a value the script does not take.
+    var REFUSALS = {
+        'mandatory constraint' : 'mandatory_message',
+        'file size constraint' : 'file_size_message',
+        'request too large' : 'file_size_message',
+        'upload failed' : 'failure_message'
+    };
 
     function settingsOf(form) {
         return Object.prototype.hasOwnProperty.call(forms, form) ? forms[form] : null;
+    }
+
+    // A text of the form's settings; the failure message when it has none.
+    function textOf(settings, key) {
+        return (settings && (settings[key] || settings.failure_message)) || '';
     }
 
     function inputsOf(form) {
@@ -33,22 +54,73 @@ var TrvoFormV2 = (function () {
     }
 
     function setState(form, state) {
+        sending[form] = state === 'sending';
         buttonsOf(form).forEach(function (button) {
             button.setAttribute('data-trvo-form-state', state);
+            if (sending[form]) {
+                button.setAttribute('aria-disabled', 'true');
+            } else {
+                button.removeAttribute('aria-disabled');
+            }
         });
     }
 
-    function show(form, text) {
+    function hideBox() {
         var box = document.getElementById('trvo-form-message');
-        if (!box) {
-            box = document.createElement('div');
-            box.id = 'trvo-form-message';
-            box.className = 'trvo-form-message';
-            box.setAttribute('role', 'alert');
-            document.body.appendChild(box);
+        if (box) {
+            box.hidden = true;
         }
+    }
+
+    function onKey(event) {
+        if (event.key === 'Escape' || event.key === 'Esc') {
+            hideBox();
+        }
+    }
+
+    // The page's one answer box, made on first use.
+    function answerBox() {
+        var box = document.getElementById('trvo-form-message');
+        if (box) {
+            return box;
+        }
+        box = document.createElement('div');
+        box.id = 'trvo-form-message';
+        var text = document.createElement('span');
+        text.className = 'trvo-form-message-text';
+        var close = document.createElement('button');
+        close.type = 'button';
+        close.className = 'trvo-form-message-close';
+        close.textContent = '\u00d7';
+        close.addEventListener('click', hideBox);
+        box.appendChild(text);
+        box.appendChild(close);
+        document.body.appendChild(box);
+        document.addEventListener('keydown', onKey);
+        return box;
+    }
+
+    function show(form, text, success) {
+        var box = answerBox();
+        var close = box.querySelector('.trvo-form-message-close');
+        var label = textOf(settingsOf(form), 'close_label');
+        box.className = 'trvo-form-message ' + (success ? 'trvo-form-message-success' : 'trvo-form-message-error');
+        box.setAttribute('role', success ? 'status' : 'alert');
         box.setAttribute('data-uuid-form', form);
-        box.textContent = text;
+        box.querySelector('.trvo-form-message-text').textContent = text;
+        close.setAttribute('aria-label', label);
+        close.title = label;
+        box.hidden = false;
+    }
+
+    // What the visitor is told of a failed answer: the reason of a refusal
+    // of the site's script, else that the form was not sent.
+    function failureText(settings, reply) {
+        var refusal = reply && typeof reply.message === 'string' ? REFUSAL.exec(reply.message) : null;
+        if (!refusal) {
+            return textOf(settings, 'failure_message');
+        }
+        return textOf(settings, REFUSALS[refusal[1]] || 'invalid_message');
     }
 
     function fileInput(name) {
@@ -80,53 +152,64 @@ var TrvoFormV2 = (function () {
         return data;
     }
 
+    // Points the visitor at the first input left invalid, as the browser
+    // does (a file input lies unseen over its upload bar), and tells why;
+    // false when every input is valid.
+    function reportInvalid(form, settings, inputs) {
+        var invalid = inputs.filter(function (input) {
+            return input.checkValidity && !input.checkValidity();
+        })[0];
+        if (!invalid) {
+            return false;
+        }
+        invalid.reportValidity();
+        show(form, textOf(settings, invalid.validity.valueMissing ? 'mandatory_message' : 'invalid_message'), false);
+        return true;
+    }
+
     function send(form) {
         var settings = settingsOf(form);
-        if (!settings) {
+        if (!settings || sending[form]) {
             return false;
         }
         if (settings.preview_message) {
-            show(form, settings.preview_message);
+            show(form, settings.preview_message, false);
             return false;
         }
         if (settings.warning_message) {
-            show(form, settings.warning_message);
+            show(form, settings.warning_message, false);
             return false;
         }
         var inputs = inputsOf(form);
-        var invalid = inputs.filter(function (input) {
-            return input.checkValidity && !input.checkValidity();
-        });
-        if (invalid.length > 0) {
-            invalid[0].reportValidity();
+        if (reportInvalid(form, settings, inputs)) {
             return false;
         }
         setState(form, 'sending');
+        hideBox();
         fetch(settings.url, {method: 'POST', body: formData(inputs), credentials: 'same-origin'})
             .then(function (response) {
                 // A host's own refusal (a request too large, a server error)
-                // is no JSON: the visitor reads its status.
+                // is no JSON.
                 return response.text().then(function (text) {
                     try {
-                        return {reply: JSON.parse(text), status: response.status};
+                        return JSON.parse(text);
                     } catch (error) {
-                        return {reply: null, status: response.status};
+                        return null;
                     }
                 });
             })
-            .then(function (answer) {
-                var reply = answer.reply;
+            .then(function (reply) {
                 if (reply && reply.success === true) {
                     setState(form, 'sent');
-                    show(form, settings.success_message);
+                    show(form, settings.success_message, true);
                 } else {
                     setState(form, 'error');
-                    show(form, reply && typeof reply.message === 'string' ? reply.message : 'Error ' + answer.status);
+                    show(form, failureText(settings, reply), false);
                 }
             })
-            .catch(function (error) {
+            .catch(function () {
                 setState(form, 'error');
-                show(form, String(error));
+                show(form, textOf(settings, 'failure_message'), false);
             });
         return false;
     }
@@ -152,13 +235,15 @@ var TrvoFormV2 = (function () {
         var limit = parseInt(input.getAttribute('data-max-upload'), 10);
         var file = input.files[0];
         var label = input.parentNode ? input.parentNode.querySelector('.trvo-input-field-label') : null;
+        var placeholder = label ? label.getAttribute('data-label-placeholder') : '';
         if (limit > 0 && file.size > limit) {
             input.value = '';
             input.setAttribute('data-trvo-file-state', 'refused');
             if (label) {
-                label.textContent = label.getAttribute('data-label-placeholder');
+                label.textContent = placeholder;
             }
-            show(input.getAttribute('data-uuid-form'), label ? label.getAttribute('data-label-placeholder') : '');
+            var form = input.getAttribute('data-uuid-form');
+            show(form, textOf(settingsOf(form), 'file_size_message') + ' ' + placeholder, false);
             return false;
         }
         input.setAttribute('data-trvo-file-state', 'chosen');
