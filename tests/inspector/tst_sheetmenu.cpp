@@ -211,6 +211,7 @@ private slots:
     void init() { LanguageManager::instance()->changeLanguage(FR); }
     void controlsFollowThePresentation_data();
     void controlsFollowThePresentation();
+    void barStateHasNoUnderline();
     void aNewPresentationIsOneStepAndReLaysOut();
     void uniformRenderingTakesTheBackgroundAsGradient();
     void typedSizeIsStoredForTheCurrentScreenOnly();
@@ -267,6 +268,18 @@ void TestSheetMenu::controlsFollowThePresentation()
              sheet->typeCombo(), sheet->fontWidget(), sheet->cornerWidget(), sheet->normalStateWidget(),
              sheet->stickyBox(), sheet->overBox(), sheet->shadowBox()})
         QCOMPARE(barControl->isHidden(), collapsed);
+}
+
+// The bar's items are written without underline whatever the state holds:
+// the tab offers no control for it.
+void TestSheetMenu::barStateHasNoUnderline()
+{
+    MenuSheetFixture f;
+    SheetMenuMainWidget *sheet = f.mainSheet();
+    QVERIFY(sheet);
+    QVERIFY(!sheet->normalStateWidget()->underlineCheckBox());
+    for (const QLabel *label : sheet->findChildren<QLabel *>())
+        QVERIFY2(label->text() != QLatin1String("Underlined"), qPrintable(label->text()));
 }
 
 void TestSheetMenu::aNewPresentationIsOneStepAndReLaysOut()
