@@ -37,6 +37,26 @@ struct ButtonSite
         return runOnPublishedHome(project.get(), QStringLiteral(E2E_NODE_MODULES), script);
     }
 
+    // The home page holding one button of the palette whose link animates
+    // clicks, shown in Chromium: the link's a element inside the ripple
+    // wrapper around the button box, the box's colours, and a click that
+    // draws the wave and leads to the path.
+    void verifyRippleLeadsTo(const QString &path)
+    {
+        const PageScriptRun page = showHome(QFINDTESTDATA("ripple_page.js"));
+        QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+        const QByteArray &output = page.output;
+        const QJsonObject &result = page.result;
+        QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
+        QVERIFY2(result.value("wrapper").toBool(), output.constData());
+        QVERIFY2(result.value("anchorInside").toBool(), output.constData());
+        QCOMPARE(result.value("background").toString(), QStringLiteral("rgb(31, 95, 178)"));
+        QCOMPARE(result.value("hoverBackground").toString(), QStringLiteral("rgb(0, 146, 255)"));
+        QVERIFY2(result.value("ripple").toBool(), output.constData());
+        QCOMPARE(result.value("status").toInt(), 200);
+        QVERIFY2(result.value("landed").toString().endsWith(path), output.constData());
+    }
+
     // A new button of the palette on the home page, 165 x 28 at (200, 100).
     DataItemButtonV2 *placeButton()
     {
@@ -103,19 +123,7 @@ void TestButtonComponentBrowser::aClickShowsTheRippleAndOpensTheLinkedPage()
     button->link().setTarget(target);
     button->link().setAnimateClick(true);
 
-    const PageScriptRun page = fixture.showHome(QFINDTESTDATA("ripple_page.js"));
-    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
-    const QByteArray &output = page.output;
-    const QJsonObject &result = page.result;
-    QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
-    QVERIFY2(result.value("wrapper").toBool(), output.constData());
-    QVERIFY2(result.value("anchorInside").toBool(), output.constData());
-    QCOMPARE(result.value("background").toString(), QStringLiteral("rgb(31, 95, 178)"));
-    QCOMPARE(result.value("hoverBackground").toString(), QStringLiteral("rgb(0, 146, 255)"));
-    QVERIFY2(result.value("ripple").toBool(), output.constData());
-    QCOMPARE(result.value("status").toInt(), 200);
-    QVERIFY2(result.value("landed").toString().endsWith(QLatin1String("/fr/second.html")),
-             output.constData());
+    fixture.verifyRippleLeadsTo(QStringLiteral("/fr/second.html"));
 }
 
 void TestButtonComponentBrowser::aLanguageLinkFromTheLinkTabRipplesToTheOtherLanguage()
@@ -145,15 +153,7 @@ void TestButtonComponentBrowser::aLanguageLinkFromTheLinkTabRipplesToTheOtherLan
     QCOMPARE(button->link().type(), int(LINK_SWITCH_LANG));
     QVERIFY(button->link().isAnimateClick());
 
-    const PageScriptRun page = fixture.showHome(QFINDTESTDATA("ripple_page.js"));
-    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
-    const QByteArray &output = page.output;
-    const QJsonObject &result = page.result;
-    QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
-    QVERIFY2(result.value("anchorInside").toBool(), output.constData());
-    QVERIFY2(result.value("ripple").toBool(), output.constData());
-    QCOMPARE(result.value("status").toInt(), 200);
-    QVERIFY2(result.value("landed").toString().endsWith(QLatin1String("/en/index.html")), output.constData());
+    fixture.verifyRippleLeadsTo(QStringLiteral("/en/index.html"));
 }
 
 void TestButtonComponentBrowser::aVectorIconShowsItsGlyph()
