@@ -5,6 +5,10 @@
 
 #include "DrawUtils.h"
 
+#include <QScrollBar>
+
+#include <algorithm>
+
 DraggableItemView::DraggableItemView(QWidget *parent)
     : QScrollArea(parent), mViewport(new DraggableItemViewViewport(this))
 {
@@ -36,6 +40,22 @@ void DraggableItemView::setItems(const QList<DraggableItemNode> &nodes)
 QList<DraggableItemNode> DraggableItemView::items() const
 {
     return mViewport->items();
+}
+
+QSize DraggableItemView::sizeHint() const
+{
+    return wideEnough(QScrollArea::sizeHint());
+}
+
+QSize DraggableItemView::minimumSizeHint() const
+{
+    return wideEnough(QScrollArea::minimumSizeHint());
+}
+
+QSize DraggableItemView::wideEnough(const QSize &hint) const
+{
+    const int width = mViewport->minimumWidth() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    return QSize(std::max(hint.width(), width), hint.height());
 }
 
 void DraggableItemView::addNewItem()

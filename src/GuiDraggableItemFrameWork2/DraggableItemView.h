@@ -27,6 +27,11 @@ public:
     QList<DraggableItemNode> items() const;
     DraggableItemViewViewport *itemViewport() const { return mViewport; }
 
+    // Never narrower than the items and their buttons beside a vertical
+    // scroll bar: the view scrolls only vertically.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 public slots:
     void addNewItem();
     // Empty data means the delegate's data of a new item.
@@ -39,5 +44,7 @@ signals:
     void currentItemDatasChange(const QString &uuid, const QString &xml_datas);
 
 private:
+    QSize wideEnough(const QSize &hint) const;
+
     DraggableItemViewViewport *mViewport;
 };

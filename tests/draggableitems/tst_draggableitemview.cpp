@@ -82,7 +82,8 @@ void TestDraggableItemView::firstTopLevelItemBecomesCurrent()
     QCOMPARE(treeText(view.items()), QStringLiteral("a(b(c)) d"));
     DraggableViewWidgetItem *first = view.itemViewport()->roots().first();
     QCOMPARE(view.itemViewport()->currentItemWidget(), first);
-    QVERIFY(!first->isSelected());
+    // Highlighted: the client edits it.
+    QVERIFY(first->isSelected());
     QCOMPARE(current.count(), 1);
     QCOMPARE(current.first(), (QVariantList{first->uuid(), QStringLiteral("a")}));
 }
@@ -173,10 +174,13 @@ void TestDraggableItemView::newChildGoesBeforeTheOtherChildren()
     QCOMPARE(fixture.tree(), QStringLiteral("a(new b) c"));
     DraggableViewWidgetItem *child = a->children().first();
     QCOMPARE(fixture.viewport()->currentItemWidget(), child);
-    QVERIFY(!child->isSelected());
+    // The new child is the one highlighted, as the client edits it.
+    QVERIFY(child->isSelected());
+    QVERIFY(!a->isSelected());
     QCOMPARE(current.count(), 1);
     QCOMPARE(current.first(), (QVariantList{child->uuid(), QStringLiteral("new")}));
-    QCOMPARE(selection.count(), 0);
+    QCOMPARE(selection.count(), 1);
+    QCOMPARE(selection.first().first().value<DraggableViewWidgetItem *>(), child);
     QCOMPARE(modified.count(), 1);
     QCOMPARE(child->pos(), QPoint(25, 100));
 }

@@ -7,6 +7,7 @@
 //   "Services", where a second tap leads ("<path> <status>"); whether Escape
 //   closes a panel opened again, and aria-expanded then;
 // - "large" (1024 x 800, the 960 screen): whether the button shows, the bar's font size, the
+//   class names of the bar's own list and how it aligns its items, the
 //   list of "Services" once hovered and once reached with Tab ("shown",
 //   "width", "shadow"), where "Services", "Contact" and "English" lead, the
 //   entries of the English page, and the bar's top after a 1000 px scroll.
@@ -104,6 +105,8 @@ async function large(page, url, englishUrl) {
     const shown = await page.evaluate(() => ({
         buttonShown: getComputedStyle(document.querySelector('.trvo-menu-bt-hamburger')).display !== 'none',
         barFontSize: getComputedStyle(document.querySelector('.trvo-menu')).fontSize,
+        barClasses: Array.from(document.querySelector('.trvo-menu-frame-main').classList),
+        barJustify: getComputedStyle(document.querySelector('.trvo-menu-frame-main')).justifyContent,
     }));
     const bar = '.trvo-menu-frame-main > li > .trvo-menu-item';
     await (await byLabel(page, bar, 'Services')).hover();

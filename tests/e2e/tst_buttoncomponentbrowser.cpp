@@ -1,13 +1,19 @@
 #include "../generation/ImageSite.h"
-#include "AppTestMain.h"
+#include "CheckBox.h"
+#include "ComboBoxChoice.h"
 #include "ComponentItems/Button/DataItemButton.h"
 #include "ComponentItems/Button/DataItemButtonV2.h"
+#include "Controls/Link/LinkWidget/LinkWidget.h"
+#include "Controls/Link/TypeSwitchLang/SwitchLangWidget.h"
 #include "DatasMultiPart/LangKey.h"
+#include "EditorTestMain.h"
+#include "EditorWindowOver.h"
 #include "LinkModel/EntityRefPage.h"
 #include "LocalPublicationFixture.h"
 #include "Project/Page.h"
 #include "PublishedHomeScript.h"
 
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -29,6 +35,26 @@ struct ButtonSite
     PageScriptRun showHome(const QString &script)
     {
         return runOnPublishedHome(project.get(), QStringLiteral(E2E_NODE_MODULES), script);
+    }
+
+    // The home page holding one button of the palette whose link animates
+    // clicks, shown in Chromium: the link's a element inside the ripple
+    // wrapper around the button box, the box's colours, and a click that
+    // draws the wave and leads to the path.
+    void verifyRippleLeadsTo(const QString &path)
+    {
+        const PageScriptRun page = showHome(QFINDTESTDATA("ripple_page.js"));
+        QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+        const QByteArray &output = page.output;
+        const QJsonObject &result = page.result;
+        QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
+        QVERIFY2(result.value("wrapper").toBool(), output.constData());
+        QVERIFY2(result.value("anchorInside").toBool(), output.constData());
+        QCOMPARE(result.value("background").toString(), QStringLiteral("rgb(31, 95, 178)"));
+        QCOMPARE(result.value("hoverBackground").toString(), QStringLiteral("rgb(0, 146, 255)"));
+        QVERIFY2(result.value("ripple").toBool(), output.constData());
+        QCOMPARE(result.value("status").toInt(), 200);
+        QVERIFY2(result.value("landed").toString().endsWith(path), output.constData());
     }
 
     // A new button of the palette on the home page, 165 x 28 at (200, 100).
@@ -57,7 +83,8 @@ struct ButtonSite
 
 // Buttons published to a local folder and shown in headless Chromium: one as
 // the palette makes it, linked to the site's second page with the click
-// animation, and clicked; one showing an icon of the icon catalogue; a
+// animation, and clicked; one given a link to the other language and the
+// click animation in the editor's link tab, and clicked; one showing an icon of the icon catalogue; a
 // classic one as an older page file stores it, then hovered.
 class TestButtonComponentBrowser : public QObject
 {
@@ -65,6 +92,7 @@ class TestButtonComponentBrowser : public QObject
 
 private slots:
     void aClickShowsTheRippleAndOpensTheLinkedPage();
+    void aLanguageLinkFromTheLinkTabRipplesToTheOtherLanguage();
     void aVectorIconShowsItsGlyph();
     void aStoredClassicButtonShowsItsTextsAsTyped();
 };
@@ -95,19 +123,37 @@ void TestButtonComponentBrowser::aClickShowsTheRippleAndOpensTheLinkedPage()
     button->link().setTarget(target);
     button->link().setAnimateClick(true);
 
-    const PageScriptRun page = fixture.showHome(QFINDTESTDATA("ripple_page.js"));
-    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
-    const QByteArray &output = page.output;
-    const QJsonObject &result = page.result;
-    QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
-    QVERIFY2(result.value("wrapper").toBool(), output.constData());
-    QVERIFY2(result.value("anchorInside").toBool(), output.constData());
-    QCOMPARE(result.value("background").toString(), QStringLiteral("rgb(31, 95, 178)"));
-    QCOMPARE(result.value("hoverBackground").toString(), QStringLiteral("rgb(0, 146, 255)"));
-    QVERIFY2(result.value("ripple").toBool(), output.constData());
-    QCOMPARE(result.value("status").toInt(), 200);
-    QVERIFY2(result.value("landed").toString().endsWith(QLatin1String("/fr/second.html")),
-             output.constData());
+    fixture.verifyRippleLeadsTo(QStringLiteral("/fr/second.html"));
+}
+
+void TestButtonComponentBrowser::aLanguageLinkFromTheLinkTabRipplesToTheOtherLanguage()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    ButtonSite fixture;
+    Project *project = fixture.project.get();
+    QVERIFY(project);
+    DataItemButtonV2 *placed = fixture.placeButton();
+    QVERIFY(placed);
+    {
+        EditorWindowOver editor(project);
+        SheetLinkWidget *tab = editor.linkTabOf(project->homePage(), placed);
+        QVERIFY(tab);
+        LinkWidget *chooser = tab->linkWidget();
+        chooseComboEntry(chooser->kindCombo(), int(LINK_SWITCH_LANG));
+        auto *languages = qobject_cast<SwitchLangWidget *>(chooser->secondaryWidget()->currentEditor());
+        QVERIFY(languages);
+        chooseComboEntry(languages->languageCombo(), QStringLiteral("en"));
+        QVERIFY(chooser->animateClickBox());
+        chooser->animateClickBox()->click();
+    }
+    // As the link tab left it.
+    auto *button = dynamic_cast<DataItemButtonV2 *>(project->homePage()->pageData()->items().last());
+    QVERIFY(button);
+    QCOMPARE(button->link().type(), int(LINK_SWITCH_LANG));
+    QVERIFY(button->link().isAnimateClick());
+
+    fixture.verifyRippleLeadsTo(QStringLiteral("/en/index.html"));
 }
 
 void TestButtonComponentBrowser::aVectorIconShowsItsGlyph()
@@ -177,5 +223,5 @@ void TestButtonComponentBrowser::aStoredClassicButtonShowsItsTextsAsTyped()
     QCOMPARE(result.value("hoverColor").toString(), QStringLiteral("rgb(255, 255, 0)"));
 }
 
-APP_TEST_MAIN(TestButtonComponentBrowser)
+EDITOR_TEST_MAIN(TestButtonComponentBrowser)
 #include "tst_buttoncomponentbrowser.moc"

@@ -1,17 +1,27 @@
-#include "AppTestMain.h"
+#include "ComboBoxChoice.h"
 #include "ComponentItems/Button/DataItemButton.h"
 #include "ComponentItems/Forms/Classic/DataMultiLingualFormInput.h"
 #include "ComponentItems/Forms/DataItemFormInput.h"
+#include "Controls/Link/LinkWidget/LinkWidget.h"
+#include "Controls/Link/TypeSendForm/LinkSendFormStandardWidget.h"
+#include "Controls/Link/TypeSendForm/LinkSendFormWidget.h"
+#include "EditorTestMain.h"
+#include "EditorWindowOver.h"
 #include "FileUtils.h"
+#include "LineEdit.h"
 #include "LinkModel/EntityLinkSendForm.h"
 #include "LinkModel/EntityLinkType.h"
 #include "LocalPublicationFixture.h"
 #include "MailCapture.h"
 #include "PageScript.h"
 #include "PhpServer.h"
+#include "PlainTextEdit.h"
+#include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
 #include "ProjectTestHelpers.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -26,6 +36,7 @@ const QString CONTACT = QStringLiteral("618f8a40e84c4a8b8001de271152b17f");
 const QStringList FIELDS{"email", "size", "news", "color", "message"};
 const QString SUCCESS = QStringLiteral("Merci <b>!</b>");
 const QString PLACEHOLDER = QStringLiteral("a\"b<c");
+const QString ENGLISH = QStringLiteral("en");
 
 QString fileText(const QString &path)
 {
@@ -35,8 +46,9 @@ QString fileText(const QString &path)
 } // namespace
 
 // A classic form, its five inputs read from a stored page and a classic
-// button sending them, published locally and used in headless Chromium
-// against the form's script served by PHP with a mail-capturing sendmail.
+// button made to send them in the editor's link tab, published locally and
+// used in headless Chromium against the form's script served by PHP with a
+// mail-capturing sendmail.
 class TestClassicFormBrowser : public QObject
 {
     Q_OBJECT
@@ -87,32 +99,50 @@ void TestClassicFormBrowser::initTestCase()
         static_cast<DataMultiLingualFormInput *>(inputs.first()->multilingualData(LangKey(code)))
             ->setText(PLACEHOLDER);
 
-    // A classic button as an older version stored it, made to send the five fields.
-    auto *button = dynamic_cast<DataItemButton *>(Serializable::newInstanceFromString(
+    // A classic button as an older version stored it, made to send the five
+    // fields in the link tab of the editor's window, in English: the language
+    // the stored inputs have their texts in.
+    auto *placed = dynamic_cast<DataItemButton *>(Serializable::newInstanceFromString(
         fileText(QFINDTESTDATA("../data/buttons/classic_glossy_button.xml"))));
+    QVERIFY(placed);
+    contact->pageData()->items().append(placed);
+    {
+        EditorWindowOver editor(mProject.get());
+        LanguageManager::instance()->changeLanguage(ENGLISH);
+        SheetLinkWidget *tab = editor.linkTabOf(contact, placed);
+        QVERIFY(tab);
+        LinkWidget *chooser = tab->linkWidget();
+        chooseComboEntry(chooser->kindCombo(), int(LINK_SEND_FORM));
+        auto *form = qobject_cast<LinkSendFormWidget *>(chooser->secondaryWidget()->currentEditor());
+        QVERIFY(form);
+        QStringList offered;
+        for (QCheckBox *box : form->variableBoxes()) {
+            offered << box->text();
+            box->click();
+        }
+        QCOMPARE(offered, FIELDS);
+        chooseComboEntry(form->typeCombo(), 0);
+        QTest::keyClicks(form->standardPane()->toEdit(), QStringLiteral("shop@example.test"));
+        QTest::keyClicks(form->messageEdit(), SUCCESS);
+    }
+    // As the link tab left it.
+    auto *button = dynamic_cast<DataItemButton *>(contact->pageData()->items().last());
     QVERIFY(button);
-    auto *target = new EntityLinkSendForm;
-    target->sendProperties().setSelectedInputs(FIELDS);
-    target->sendProperties().setTypeSend(LinkSendFormProps::SendType::Standard);
-    target->sendProperties().setFieldTo(QStringLiteral("shop@example.test"));
-    for (const QString &code : mProject->langSettings().activeLanguageCodes())
-        target->multilingual().get(LangKey(code))->setSuccessMessage(SUCCESS);
-    button->link().setType(LINK_SEND_FORM);
-    button->link().setTarget(target);
-    contact->pageData()->items().append(button);
+    QCOMPARE(button->link().type(), int(LINK_SEND_FORM));
     contact->setModified();
     QString error;
     QVERIFY2(contact->save(&error), qPrintable(error));
 
     mSite = publishLocalSite(mProject.get());
     QVERIFY(!mSite.isEmpty());
-    QDirIterator pages(mSite, {"*.html"}, QDir::Files, QDirIterator::Subdirectories);
+    // The page in the language the success message was typed in.
+    QDirIterator pages(mSite + ENGLISH, {"*.html"}, QDir::Files);
     while (pages.hasNext() && mPage.isEmpty()) {
         const QString path = pages.next();
         if (fileText(path).contains(QStringLiteral("TrvoForm.send(")))
             mPage = QDir(mSite).relativeFilePath(path);
     }
-    QVERIFY2(!mPage.isEmpty(), "no published page sends the form");
+    QVERIFY2(!mPage.isEmpty(), "no published English page sends the form");
 
     QVERIFY(mMail.isReady());
 }
@@ -195,5 +225,5 @@ void TestClassicFormBrowser::emptyOrOverlongFieldsAreNotSent()
     QVERIFY(!mMail.hasMail());
 }
 
-APP_TEST_MAIN(TestClassicFormBrowser)
+EDITOR_TEST_MAIN(TestClassicFormBrowser)
 #include "tst_classicformbrowser.moc"

@@ -166,6 +166,11 @@ void TestMenuBrowser::publishedMenuInTheBrowser()
     const QJsonObject large = result.value("large").toObject();
     QVERIFY2(!large.value("buttonShown").toBool(), output.constData());
     QCOMPARE(large.value("barFontSize").toString(), QStringLiteral("12px"));
+    // The bar's list has its own style attribute, which the browser applies.
+    const QStringList barClasses = texts(large.value("barClasses"));
+    QCOMPARE(barClasses.size(), 2);
+    QVERIFY2(barClasses.contains(QStringLiteral("trvo-menu-frame-main")), output.constData());
+    QCOMPARE(large.value("barJustify").toString(), QStringLiteral("right"));
     for (const QString way : {"hover", "focus"}) {
         const QJsonObject list = large.value(way).toObject();
         QVERIFY2(list.value("shown").toBool(),

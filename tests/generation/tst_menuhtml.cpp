@@ -4,6 +4,8 @@
 #include "LinkModel/EntityRefPage.h"
 #include "WebSynchronization/GenerationPage/PageGenerationObject.h"
 
+#include <QXmlStreamReader>
+
 namespace {
 
 const QString FR = QStringLiteral("fr");
@@ -159,9 +161,25 @@ void TestMenuHtml::wrapperButtonAndBar()
     QVERIFY(!html.contains(QStringLiteral("<?xml")));
     QVERIFY(html.contains(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 24 24\"")));
     QVERIFY(html.contains(QStringLiteral(
-        "</div>\n<div class=\"trvo-menu\" role=\"navigation\" aria-label=\"Main menu\"  >\n"
-        "<ul class=\"trvo-menunid1  style='display:flex;justify-content:right;' trvo-menu-frame-main\" "
-        "role=\"menubar\">\n</ul>\n</div>\n</div>\n")));
+        "</div>\n<div class=\"trvo-menu\" role=\"navigation\" aria-label=\"Main menu\"  >\n")));
+    QVERIFY(html.contains(QStringLiteral("role=\"menubar\">\n</ul>\n</div>\n</div>\n")));
+
+    // The bar's list: its inline style is an attribute of its own, not class names.
+    const int start = html.indexOf(QStringLiteral("<ul "));
+    const int end = html.indexOf(QLatin1Char('\n'), start);
+    QVERIFY2(start >= 0 && end > start, qPrintable(html));
+    QXmlStreamReader list(html.mid(start, end - start) + QStringLiteral("</ul>"));
+    QVERIFY(list.readNextStartElement());
+    QCOMPARE(list.name().toString(), QStringLiteral("ul"));
+    const QXmlStreamAttributes attributes = list.attributes();
+    QCOMPARE(attributes.size(), 3);
+    QCOMPARE(attributes.value(QStringLiteral("class")).toString(),
+             QStringLiteral("trvo-menunid1 trvo-menu-frame-main"));
+    QCOMPARE(attributes.value(QStringLiteral("style")).toString(),
+             QStringLiteral("display:flex;justify-content:right;"));
+    QCOMPARE(attributes.value(QStringLiteral("role")).toString(), QStringLiteral("menubar"));
+    list.skipCurrentElement();
+    QVERIFY2(!list.hasError(), qPrintable(list.errorString()));
 }
 
 void TestMenuHtml::linkEntriesAndLists()

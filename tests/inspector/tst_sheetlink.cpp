@@ -2,6 +2,8 @@
 #include "CheckBox.h"
 #include "ColorUtils.h"
 #include "ComboBoxChoice.h"
+#include "ComponentItems/Button/DataItemButton.h"
+#include "ComponentItems/Button/DataItemButtonV2.h"
 #include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "Controls/Link/LinkWidget/LinkWidget.h"
@@ -12,6 +14,7 @@
 #include "Controls/Link/TypePage/PageWidget.h"
 #include "Controls/Link/TypeUrl/WWW_Widget.h"
 #include "EditorTestMain.h"
+#include "FileUtils.h"
 #include "GeneralGui/PageTreeWidget.h"
 #include "Inspector/InspectorEditor.h"
 #include "LineEdit.h"
@@ -19,6 +22,7 @@
 #include "LinkModel/EntityLinkMail.h"
 #include "LinkModel/EntityRefPage.h"
 #include "LinkModel/EntityUrl_www.h"
+#include "LinkModel/SExploreLinkDatas.h"
 #include "NextModalDialog.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "SceneFixture.h"
@@ -29,7 +33,8 @@
 
 namespace {
 
-// The open project's home page holding an image and a colour zone, and a
+// The open project's home page holding an image, a colour zone, a classic
+// button as an older page stored it and a button of the palette, and a
 // second page to link to; the selected component's tabs in the inspector.
 struct LinkTabFixture
 {
@@ -41,10 +46,22 @@ struct LinkTabFixture
         contact = fixture.project->insertPageFromXml(document.toString());
         image = place(new DataItemImage, QPointF(200, 200));
         zone = place(new DataItemColor, QPointF(500, 200));
+        classicButton = place(fromXml<DataItemButton>(QString::fromUtf8(FileUtils::readFileContent(
+                                  QFINDTESTDATA("../data/buttons/classic_glossy_button.xml")))),
+                              QPointF(200, 500));
+        button = place(fromXml<DataItemButtonV2>(QString::fromUtf8(
+                           DataItemButtonV2().defaultContent(LangKey(QStringLiteral("fr"))))),
+                       QPointF(500, 500));
         fixture.show(fixture.page);
+    }
+    template<class T> static T *fromXml(const QString &xml)
+    {
+        return dynamic_cast<T *>(Serializable::newInstanceFromString(xml));
     }
     template<class T> T *place(T *component, const QPointF &centre)
     {
+        if (!component)
+            return nullptr;
         DataResponsiveComp *record =
             component->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("1024"))));
         record->geometry().setSize(QSize(200, 150));
@@ -74,7 +91,26 @@ struct LinkTabFixture
     BasePage *contact = nullptr;
     DataItemImage *image = nullptr;
     DataItemColor *zone = nullptr;
+    DataItemButton *classicButton = nullptr;
+    DataItemButtonV2 *button = nullptr;
+    // The component of a row's name.
+    DataItemBase *component(const QString &kind) const
+    {
+        const QMap<QString, DataItemBase *> kinds{{QStringLiteral("image"), image},
+                                                  {QStringLiteral("colour zone"), zone},
+                                                  {QStringLiteral("classic button"), classicButton},
+                                                  {QStringLiteral("button"), button}};
+        return kinds.value(kind);
+    }
 };
+
+QStringList entryTexts(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int row = 0; row < combo->count(); ++row)
+        texts << combo->itemText(row);
+    return texts;
+}
 
 } // namespace
 
@@ -85,39 +121,78 @@ class TestSheetLink : public QObject
     Q_OBJECT
 
 private slots:
-    void theTabFollowsTheMainTab_data();
-    void theTabFollowsTheMainTab();
+    void eachKindGetsItsLinksAndOptions_data();
+    void eachKindGetsItsLinksAndOptions();
     void imageLightboxFollowsTheKind();
     void aUrlIsOneUndoStep();
     void aPageChosenIsOneUndoStep();
     void aMailLinkOfAnUnknownDeviceIsMarkedInvalid();
 };
 
-void TestSheetLink::theTabFollowsTheMainTab_data()
+void TestSheetLink::eachKindGetsItsLinksAndOptions_data()
 {
-    QTest::addColumn<bool>("image");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("tab");
     QTest::addColumn<int>("mask");
     QTest::addColumn<int>("options");
-    QTest::newRow("image") << true << 763 << 3;
-    QTest::newRow("colour zone") << false << 731 << 3;
+    QTest::addColumn<QStringList>("entries");
+    const QString none = QStringLiteral("Do nothing");
+    const QString page = QStringLiteral("Go to a page of the website");
+    const QString url = QStringLiteral("Go to a URL");
+    const QString mail = QStringLiteral("Go to a email");
+    const QString file = QStringLiteral("Download a file");
+    const QString language = QStringLiteral("Change current language");
+    const QString ownPicture = QStringLiteral("Open image in lightbox");
+    const QString otherPicture = QStringLiteral("Open an image in lightbox");
+    QTest::newRow("image") << "image" << 1 << 763 << 3
+                           << QStringList{none, page, url, mail, ownPicture, otherPicture, file, language};
+    QTest::newRow("colour zone") << "colour zone" << 1 << 731 << 3
+                                 << QStringList{none, page, url, mail, otherPicture, file, language};
+    QTest::newRow("classic button: sends a classic form")
+        << "classic button" << 2 << 223 << 3
+        << QStringList{none, page, url, mail, file, language, QStringLiteral("Send form datas")};
+    QTest::newRow("button of the palette")
+        << "button" << 2 << 219 << 3 << QStringList{none, page, url, mail, file, language};
 }
 
-void TestSheetLink::theTabFollowsTheMainTab()
+// The tab after the kind's own tabs, offering the kind's links in the
+// chooser's order and the click animation, which a link that does nothing
+// cannot have.
+void TestSheetLink::eachKindGetsItsLinksAndOptions()
 {
-    QFETCH(bool, image);
+    QFETCH(QString, kind);
+    QFETCH(int, tab);
     QFETCH(int, mask);
     QFETCH(int, options);
+    QFETCH(QStringList, entries);
     LinkTabFixture f;
-    f.select(image ? static_cast<DataItemBase *>(f.image) : f.zone);
+    QVERIFY(f.component(kind));
+    f.select(f.component(kind));
     QVERIFY(f.sheet());
-    QCOMPARE(f.inspector.sheets().indexOf(f.sheet()), 1);
+    QCOMPARE(f.inspector.sheets().indexOf(f.sheet()), tab);
     QCOMPARE(f.chooser()->allowedTypes(), mask);
     QCOMPARE(f.chooser()->options(), options);
-    QCOMPARE(f.chooser()->imageLightboxProperty(), image ? &f.edited<DataItemImage>()->lightbox() : nullptr);
-    QCOMPARE(f.chooser()->link(),
-             image ? &f.edited<DataItemImage>()->link() : &f.edited<DataItemColor>()->link());
-    QVERIFY(f.chooser()->kindCombo()->findData(int(LINK_SWITCH_LANG)) >= 0);
+    QCOMPARE(entryTexts(f.chooser()->kindCombo()), entries);
+    DataItemBase *edited = f.sheet()->editedDataItem();
+    auto *image = dynamic_cast<DataItemImage *>(edited);
+    QCOMPARE(f.chooser()->imageLightboxProperty(), image ? &image->lightbox() : nullptr);
+    SExploreLinkDatas explorer;
+    edited->explore(&explorer);
+    QVERIFY(explorer.foundLink());
+    QCOMPARE(f.chooser()->link(), explorer.foundLink());
     QCOMPARE(f.stack()->count(), 0);
+
+    CheckBox *animate = f.chooser()->animateClickBox();
+    QVERIFY(animate);
+    QVERIFY(!animate->isEnabled());
+    chooseComboEntry(f.chooser()->kindCombo(), int(LINK_URL));
+    QVERIFY(animate->isEnabled());
+    animate->click();
+    SExploreLinkDatas after;
+    f.sheet()->editedDataItem()->explore(&after);
+    QVERIFY(after.foundLink());
+    QCOMPARE(after.foundLink()->type(), int(LINK_URL));
+    QVERIFY(after.foundLink()->isAnimateClick());
 }
 
 void TestSheetLink::imageLightboxFollowsTheKind()

@@ -44,6 +44,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QUndoStack>
 
@@ -211,6 +212,7 @@ private slots:
     void init() { LanguageManager::instance()->changeLanguage(FR); }
     void controlsFollowThePresentation_data();
     void controlsFollowThePresentation();
+    void barStateHasNoUnderline();
     void aNewPresentationIsOneStepAndReLaysOut();
     void uniformRenderingTakesTheBackgroundAsGradient();
     void typedSizeIsStoredForTheCurrentScreenOnly();
@@ -238,6 +240,7 @@ private slots:
     void decorationRects_data();
     void decorationRects();
     void dialogSizeAndRememberedGeometry();
+    void addChildShownAtTheDefaultSizeSelectsTheChild();
 };
 
 void TestSheetMenu::controlsFollowThePresentation_data()
@@ -267,6 +270,18 @@ void TestSheetMenu::controlsFollowThePresentation()
              sheet->typeCombo(), sheet->fontWidget(), sheet->cornerWidget(), sheet->normalStateWidget(),
              sheet->stickyBox(), sheet->overBox(), sheet->shadowBox()})
         QCOMPARE(barControl->isHidden(), collapsed);
+}
+
+// The bar's items are written without underline whatever the state holds:
+// the tab offers no control for it.
+void TestSheetMenu::barStateHasNoUnderline()
+{
+    MenuSheetFixture f;
+    SheetMenuMainWidget *sheet = f.mainSheet();
+    QVERIFY(sheet);
+    QVERIFY(!sheet->normalStateWidget()->underlineCheckBox());
+    for (const QLabel *label : sheet->findChildren<QLabel *>())
+        QVERIFY2(label->text() != QLatin1String("Underlined"), qPrintable(label->text()));
 }
 
 void TestSheetMenu::aNewPresentationIsOneStepAndReLaysOut()
@@ -772,7 +787,10 @@ void TestSheetMenu::dialogSizeAndRememberedGeometry()
     MenuSheetFixture f;
     QVERIFY(f.mainSheet());
     runManager(f, [](MenuManagerDialog *dialog) {
-        QCOMPARE(dialog->minimumSize(), QSize(500, 500));
+        // 500 x 500 at least, and never narrower than its content.
+        QCOMPARE(dialog->minimumHeight(), 500);
+        QVERIFY(dialog->minimumWidth() >= 500);
+        QVERIFY(dialog->minimumWidth() >= dialog->layout()->minimumSize().width());
         QCOMPARE(dialog->propertyPane()->maximumWidth(), 350);
         dialog->resize(777, 666);
         dialog->reject();
@@ -781,6 +799,64 @@ void TestSheetMenu::dialogSizeAndRememberedGeometry()
         QCOMPARE(dialog->size(), QSize(777, 666));
         dialog->reject();
     });
+}
+
+// Opened at its own size (no geometry remembered): the tree needs no
+// horizontal scrolling and shows the "+" of a hovered entry inside its
+// viewport; the child it adds is the entry highlighted and the one the form
+// edits. Read inside the dialog, compared once it is closed.
+void TestSheetMenu::addChildShownAtTheDefaultSizeSelectsTheChild()
+{
+    QTemporaryDir settingsFolder;
+    TestSettings settings(settingsFolder.path());
+    MenuSheetFixture f;
+    QVERIFY(f.mainSheet());
+    int scrollRange = -1;
+    QRect plusShown;
+    QRect viewportArea;
+    bool firstSelectedAtOpening = false;
+    bool childCurrent = false;
+    bool childSelected = false;
+    bool firstSelectedAfter = true;
+    QString edited;
+    runManager(f, [&](MenuManagerDialog *dialog) {
+        DraggableItemView *view = dialog->treeView();
+        DraggableItemViewViewport *viewport = viewportOf(dialog);
+        DraggableViewWidgetItem *first = viewport->roots().first();
+        const QDeadlineTimer laidOut(10000);
+        while (!(QTest::qWaitForWindowExposed(dialog) && first->geometry().height() > 0) &&
+               !laidOut.hasExpired())
+            QTest::qWait(10);
+        scrollRange = view->horizontalScrollBar()->maximum();
+        viewportArea = view->viewport()->rect();
+        firstSelectedAtOpening = first->isSelected();
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(first, &enter);
+        QAbstractButton *plus = first->addChildButton();
+        if (plus->isVisible())
+            plusShown = QRect(plus->mapTo(view->viewport(), QPoint()), plus->size());
+        QTest::mouseClick(plus, Qt::LeftButton);
+        DraggableViewWidgetItem *child = first->children().value(0);
+        childCurrent = child && viewport->currentItemWidget() == child;
+        childSelected = child && child->isSelected();
+        firstSelectedAfter = first->isSelected();
+        edited = formOf(dialog)->labelEdit()->text();
+        dialog->reject();
+    });
+    QCOMPARE(scrollRange, 0);
+    QVERIFY(firstSelectedAtOpening);
+    QVERIFY2(!plusShown.isEmpty() && viewportArea.contains(plusShown),
+             qPrintable(QStringLiteral("+ at %1,%2 %3x%4 in %5x%6")
+                            .arg(plusShown.x())
+                            .arg(plusShown.y())
+                            .arg(plusShown.width())
+                            .arg(plusShown.height())
+                            .arg(viewportArea.width())
+                            .arg(viewportArea.height())));
+    QVERIFY(childCurrent);
+    QVERIFY(childSelected);
+    QVERIFY(!firstSelectedAfter);
+    QCOMPARE(edited, QStringLiteral("New menu item"));
 }
 
 EDITOR_TEST_MAIN(TestSheetMenu)

@@ -66,7 +66,7 @@ void MenuHtmlWriter::writeMenuHtml(QTextStream &out) const
     out << QStringLiteral("<div class=\"trvo-menu\" role=\"navigation\" aria-label=\"Main menu\"  %1>\n")
                .arg(barAttributes());
     out << QStringLiteral(
-               "<ul class=\"%1  style='display:flex;justify-content:right;' trvo-menu-frame-main\" "
+               "<ul class=\"%1 trvo-menu-frame-main\" style=\"display:flex;justify-content:right;\" "
                "role=\"menubar\">\n")
                .arg(mMenuId);
     writeEntries(out);

@@ -1,6 +1,5 @@
 #include "SheetLinkWidget.h"
 
-#include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "Controls/Link/LinkWidget/LinkWidget.h"
 #include "LinkModel/EntityLinkType.h"
@@ -12,9 +11,36 @@
 
 namespace {
 
-// What every clickable component offers.
+// What a clickable component offers when it is not in the table below.
 const int BASE_KINDS = LINK_NONE | LINK_PAGE | LINK_URL | LINK_MAIL | LINK_FILE;
 const int BASE_OPTIONS = 1;
+const int ANIMATED = BASE_OPTIONS | LinkWidget::OPTION_ANIMATE_CLICK;
+
+// The link kinds and chooser options of each component kind that lists the
+// link tab, by class name.
+struct LinkTabOffer
+{
+    const char *className;
+    int kinds;
+    int options;
+};
+
+const LinkTabOffer OFFERS[] = {
+    {"DataItemImage", BASE_KINDS | LINK_LIGHTBOX | LINK_SWITCH_LANG | LINK_LIGHTBOX_IMAGE, ANIMATED},
+    {"DataItemColor", BASE_KINDS | LINK_SWITCH_LANG | LINK_LIGHTBOX_IMAGE, ANIMATED},
+    {"DataItemButton", BASE_KINDS | LINK_SEND_FORM | LINK_SWITCH_LANG, ANIMATED},
+    {"DataItemButtonV2", BASE_KINDS | LINK_SWITCH_LANG, ANIMATED},
+};
+
+LinkTabOffer offerFor(const DataItemBase *component)
+{
+    const QString name = component ? component->className() : QString();
+    for (const LinkTabOffer &offer : OFFERS) {
+        if (name == QLatin1String(offer.className))
+            return offer;
+    }
+    return {"", BASE_KINDS, BASE_OPTIONS};
+}
 
 } // namespace
 
@@ -37,20 +63,11 @@ void SheetLinkWidget::loadFromSelection(const SelectionChangeObject &selection)
 {
     Q_UNUSED(selection)
     DataItemBase *data = editedDataItem();
-    int kinds = BASE_KINDS;
-    int options = BASE_OPTIONS;
     auto *image = dynamic_cast<DataItemImage *>(data);
     mLinkWidget->setImageLightboxProperty(image ? &image->lightbox() : nullptr);
-    // Each clickable kind adds what it offers beyond the common kinds.
-    if (image) {
-        kinds = BASE_KINDS | LINK_LIGHTBOX | LINK_SWITCH_LANG | LINK_LIGHTBOX_IMAGE;
-        options |= LinkWidget::OPTION_ANIMATE_CLICK;
-    } else if (dynamic_cast<DataItemColor *>(data)) {
-        kinds |= LINK_SWITCH_LANG | LINK_LIGHTBOX_IMAGE;
-        options |= LinkWidget::OPTION_ANIMATE_CLICK;
-    }
-    mLinkWidget->setAllowedTypes(kinds);
-    mLinkWidget->setOptions(options);
+    const LinkTabOffer offer = offerFor(data);
+    mLinkWidget->setAllowedTypes(offer.kinds);
+    mLinkWidget->setOptions(offer.options);
     // Without a link of its own the chooser edits its working copy.
     mLinkWidget->setLink(editedLink());
     if (!mConnected) {

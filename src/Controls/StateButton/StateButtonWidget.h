@@ -23,6 +23,7 @@ class StateButtonWidget : public QWidget
     Q_OBJECT
 public:
     enum Flag {
+        COLOURS_ONLY = 0,
         PICTO_SECTION = 1, // the picture kind, the picture and its sizes
         UNDERLINE_ROW = 2  // the "Underlined" check box
     };

@@ -99,6 +99,8 @@ void DraggableItemViewViewport::setSettings(const DraggableItemViewSettings &set
 
 void DraggableItemViewViewport::setCurrentItem(DraggableViewWidgetItem *item)
 {
+    // The highlighted item is the one the client edits, whoever made it current.
+    selectCurrentOnly(item);
     if (item == mCurrentItem)
         return;
     if (mCurrentItem)
@@ -118,10 +120,7 @@ DraggableViewWidgetItem *DraggableItemViewViewport::addItem(const QString &data)
 {
     DraggableViewWidgetItem *item = createNewItem(data.isEmpty() ? mDelegate->newItemData() : data);
     addFirstChild(item, nullptr);
-    clearSelection();
-    item->setSelected(true);
-    setCurrentItem(item);
-    emit selectionChanged(item);
+    makeCurrent(item);
     updateLayoutItems();
     setModified(true);
     update();
@@ -211,7 +210,7 @@ void DraggableItemViewViewport::buildItemTree(DraggableViewWidgetItem *parent,
 {
     buildItems(parent, nodes);
     updateLayoutItems();
-    clearSelection();
+    selectCurrentOnly(mCurrentItem);
     emit selectionChanged(nullptr);
 }
 
@@ -225,10 +224,16 @@ void DraggableItemViewViewport::buildItems(DraggableViewWidgetItem *parent,
     }
 }
 
-void DraggableItemViewViewport::clearSelection()
+void DraggableItemViewViewport::selectCurrentOnly(const DraggableViewWidgetItem *current)
 {
     for (DraggableViewWidgetItem *item : itemsInDisplayOrder(mRoots))
-        item->setSelected(false);
+        item->setSelected(item == current);
+}
+
+void DraggableItemViewViewport::makeCurrent(DraggableViewWidgetItem *item)
+{
+    setCurrentItem(item);
+    emit selectionChanged(item);
 }
 
 int DraggableItemViewViewport::indentation() const
@@ -259,6 +264,8 @@ void DraggableItemViewViewport::updateLayoutItems()
         height = std::max(height, root->subtreeRect().bottom());
     }
     setMinimumSize(width, height);
+    if (mView)
+        mView->updateGeometry();
 }
 
 // Lays the items out one under the other from the point, each child level
@@ -314,7 +321,7 @@ void DraggableItemViewViewport::onRequestAddChild()
     if (item->canAddChild()) {
         DraggableViewWidgetItem *child = createNewItem(mDelegate->newItemData());
         addFirstChild(child, item);
-        setCurrentItem(child);
+        makeCurrent(child);
     }
     updateLayoutItems();
     setModified(true);
@@ -328,12 +335,7 @@ void DraggableItemViewViewport::mousePressEvent(QMouseEvent *event)
         return;
     }
     mPressPosition = event->pos();
-    clearSelection();
-    DraggableViewWidgetItem *item = itemAt(event->pos(), mRoots);
-    if (item)
-        item->setSelected(true);
-    setCurrentItem(item);
-    emit selectionChanged(item);
+    makeCurrent(itemAt(event->pos(), mRoots));
     event->accept();
 }
 
@@ -524,10 +526,7 @@ void DraggableItemViewViewport::dropEvent(QDropEvent *event)
     }
     placeDroppedItem(item);
     event->acceptProposedAction();
-    clearSelection();
-    item->setSelected(true);
-    setCurrentItem(item);
-    emit selectionChanged(item);
+    makeCurrent(item);
     setModified(true);
     setDropIndicator(nullptr);
     clearDraggingFlags();

@@ -42,6 +42,7 @@ public:
     AutoScrollDraggableItemViewMgr &autoScroll() { return mAutoScroll; }
 
     DraggableViewWidgetItem *currentItemWidget() const { return mCurrentItem; }
+    // The item becomes current and the only one selected (null: none).
     void setCurrentItem(DraggableViewWidgetItem *item);
     // A new first top-level item, selected and current, with the data (the
     // delegate's new item data when empty).
@@ -62,7 +63,6 @@ public:
     void detachItem(DraggableViewWidgetItem *item);
     // Creates the items of the nodes under the parent (top-level items for null).
     void buildItemTree(DraggableViewWidgetItem *parent, const QList<DraggableItemNode> &nodes);
-    void clearSelection();
 
     // The first item of the list (each item before its subtree) under the
     // point; with position, where a drop there would go.
@@ -107,6 +107,9 @@ protected:
 
 private:
     void attach(DraggableViewWidgetItem *item, DraggableViewWidgetItem *parent);
+    void selectCurrentOnly(const DraggableViewWidgetItem *current);
+    // Current and selected, announced as the new selection.
+    void makeCurrent(DraggableViewWidgetItem *item);
     QList<DraggableViewWidgetItem *> &siblingsOf(DraggableViewWidgetItem *parent);
     void buildItems(DraggableViewWidgetItem *parent, const QList<DraggableItemNode> &nodes);
     void layoutItems(const QList<DraggableViewWidgetItem *> &list, const QPoint &from);

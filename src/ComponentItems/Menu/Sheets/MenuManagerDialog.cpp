@@ -76,7 +76,8 @@ MenuManagerDialog::MenuManagerDialog(QWidget *parent, DataItemMenu *menu)
     mView->setItems(loadEntries(menu->entries()));
 
     addDialogBox_OkCancel();
-    setMinimumSize(DIALOG_MIN_SIZE);
+    // Never so narrow that the tree must scroll sideways to show its buttons.
+    setMinimumSize(DIALOG_MIN_SIZE.expandedTo(layout->minimumSize()));
     enableAutoSaveGeometry();
 }
 
