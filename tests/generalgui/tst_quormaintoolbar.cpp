@@ -259,7 +259,9 @@ void TestQuorMainToolbar::aPreviewHoldsNoOwnFormScriptAndServesNoScript()
     QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
     QVERIFY2(run.result.value("problems").toArray().isEmpty(), run.output.constData());
     QCOMPARE(run.result.value("state"), QJsonValue(QJsonValue::Null));
-    QCOMPARE(run.result.value("message").toString(), PREVIEW_NOTICE);
+    // The page tells it in its own language, from the site's messages.
+    QCOMPARE(run.result.value("message").toString(),
+             QStringLiteral("MODE APERÇU ! Publiez le site pour envoyer les formulaires."));
 }
 
 void TestQuorMainToolbar::withoutATargetThePublicationSheetOpens_data()
