@@ -161,7 +161,7 @@ void ConnexionEditDialog::onTest()
     const FTPSettings ftp = fieldSettings().ftpSettings();
     const ServerTesterConfig config = mTesterConfig;
     ServerTester::Result result;
-    ThreadWorkerDialog worker(this, tr("Testing the connection to %1").arg(ftp.host.toHtmlEscaped()));
+    ThreadWorkerDialog worker(this, tr("Testing the connection to %1").arg(ftp.host));
     QVariantMap map;
     worker.exec(map, [&result, config, ftp](QVariantMap &) { result = ServerTester::run(config, ftp); });
     const QString verdict = result.success ? tr("The test passed.") : tr("The test failed.");

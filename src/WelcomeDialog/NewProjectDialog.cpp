@@ -231,7 +231,7 @@ void NewProjectDialog::showAccessError(const QString &error)
                              .arg(tr("Documentation page"), documentationSetupUrl().toHtmlEscaped());
     QString text = error.toHtmlEscaped() + QStringLiteral("<br>") + link;
     text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    MessageBoxKalve::warning(this, tr("Acces system error"), text);
+    MessageBoxKalve::warningRichText(this, tr("Acces system error"), text);
 }
 
 QPixmap NewProjectDialog::demoProjectThumbnail(const QString &folder)
