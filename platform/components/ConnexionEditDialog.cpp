@@ -122,6 +122,10 @@ ServerSettings ConnexionEditDialog::fieldSettings() const
         settings.setPlainLogin(ServerSettings::PlainLogin::Allowed);
     else if (settings.plainLogin() == ServerSettings::PlainLogin::Allowed)
         settings.setPlainLogin(ServerSettings::PlainLogin::Refused);
+    if (mPassword->text().isEmpty())
+        settings.followPassword(mSettings->passwordKey());
+    else
+        settings.setPendingPassword(mPassword->text());
     return settings;
 }
 
@@ -154,12 +158,10 @@ void ConnexionEditDialog::tellPasswordsEndWithTheProgram()
 
 void ConnexionEditDialog::onTest()
 {
-    FTPSettings ftp = fieldSettings().ftpSettings();
-    if (!mPassword->text().isEmpty())
-        ftp.password = mPassword->text();
+    const FTPSettings ftp = fieldSettings().ftpSettings();
     const ServerTesterConfig config = mTesterConfig;
     ServerTester::Result result;
-    ThreadWorkerDialog worker(this, tr("Testing the connection to %1").arg(ftp.host.toHtmlEscaped()));
+    ThreadWorkerDialog worker(this, tr("Testing the connection to %1").arg(ftp.host));
     QVariantMap map;
     worker.exec(map, [&result, config, ftp](QVariantMap &) { result = ServerTester::run(config, ftp); });
     const QString verdict = result.success ? tr("The test passed.") : tr("The test failed.");
@@ -173,15 +175,25 @@ void ConnexionEditDialog::accept()
         return;
     }
     ServerSettings edited = fieldSettings();
-    QString error;
-    const bool kept = mPassword->text().isEmpty() ? edited.movePasswordFrom(mSettings->passwordKey(), &error)
-                                                  : edited.storePassword(mPassword->text(), &error);
-    if (!kept && PasswordStore::current()->isPersistent()) {
-        MessageBoxKalve::warning(this, QString(), tr("The password could not be stored: %1").arg(error));
+    if (mDisplayMode == DisplayWalletEntry && !keepPassword(edited))
         return;
-    }
-    if (!kept)
+    // The owner of a working copy keeps the password on its own OK.
+    if (mDisplayMode == DisplayWorkingCopy && !mPassword->text().isEmpty() &&
+        !PasswordStore::current()->isPersistent())
         tellPasswordsEndWithTheProgram();
     *mSettings = edited;
     Dialog::accept();
+}
+
+bool ConnexionEditDialog::keepPassword(ServerSettings &edited)
+{
+    QString error;
+    if (edited.writePendingPassword(&error))
+        return true;
+    if (PasswordStore::current()->isPersistent()) {
+        MessageBoxKalve::warning(this, QString(), tr("The password could not be stored: %1").arg(error));
+        return false;
+    }
+    tellPasswordsEndWithTheProgram();
+    return true;
 }

@@ -15,12 +15,15 @@ class ServerSettings;
 // typed, and refused by OK), the site's public address, a file of trusted certificates and the
 // user's answer about a login without encryption, with a Test button that
 // runs the server tests of the configuration on what the fields say. OK
-// writes the fields into the connection (not owned) and a typed password
-// into the password store under the connection's key; an empty password
-// field keeps the stored one, moved to the connection's new key when the
-// host, port or user changed. When no key store keeps passwords beyond the
-// program's end, the field says so and the user is told once. Cancel
-// changes nothing.
+// writes the fields into the connection (not owned) with what becomes of its
+// password: the typed one, or, the field left empty, the stored one, which
+// follows the connection to its new key when the host, port or user changed
+// (ServerSettings::setPendingPassword, followPassword). A wallet entry is
+// kept at once, its password written into the password store then; a
+// working copy's password waits in the copy until its owner keeps it, so
+// that the store changes only when the owner's dialog is accepted. When no
+// key store keeps passwords beyond the program's end, the field says so and
+// the user is told once. Cancel changes nothing.
 class ConnexionEditDialog : public Dialog
 {
     Q_OBJECT
@@ -38,11 +41,15 @@ public:
     void accept() override;
 
 private:
-    // The connection as the fields describe it.
+    // The connection as the fields describe it, with what becomes of its
+    // password (not written yet).
     ServerSettings fieldSettings() const;
     void onChooseCertificate();
     // Shows why publication would refuse the typed remote folder; false then.
     bool checkRemoteFolder();
+    // Writes the password of the wallet entry; false, the user told why,
+    // when a key store that answers refused it.
+    bool keepPassword(ServerSettings &edited);
     // Tells the user, once while the program runs, that passwords end with it.
     void tellPasswordsEndWithTheProgram();
     // Runs the server tests on a worker thread behind a progress dialog and

@@ -4,6 +4,7 @@
 #include "LogRecord.h"
 #include "MessageBoxKalve.h"
 #include "UserApplicationSettings.h"
+#include "WidgetUtils.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -97,7 +98,7 @@ void ConnexionWalletDialog::refreshList(int current)
     mList->clear();
     for (const ServerSettings &connexion : wallet().connexions()) {
         auto *item = new QListWidgetItem(connexion.friendlyLabel(), mList);
-        item->setToolTip(connexion.publicFullAdress());
+        item->setToolTip(WidgetUtils::plainToolTip(connexion.publicFullAdress()));
     }
     if (mList->count() > 0)
         mList->setCurrentRow(qBound(0, current, mList->count() - 1));

@@ -64,13 +64,16 @@ SendEmailSettingsDialog::SendEmailSettingsDialog(QWidget *parent, SendEmailSetti
 void SendEmailSettingsDialog::accept()
 {
     SmtpEmailSettings &smtp = mSettings->smtp();
+    const QString previousKey = smtp.passwordKey();
     smtp.setEnabled(mEnabled->isChecked());
     smtp.setHost(mHost->text().trimmed());
     smtp.setProtocol(mProtocol->currentData().toString());
     smtp.setPort(mPort->value());
     smtp.setAuthenticated(mAuthenticated->isChecked());
     smtp.setUser(mUser->text());
-    if (!mPassword->text().isEmpty())
+    if (mPassword->text().isEmpty())
+        smtp.followPassword(previousKey);
+    else
         smtp.setPendingPassword(mPassword->text());
     Dialog::accept();
 }

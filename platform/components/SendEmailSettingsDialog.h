@@ -12,8 +12,9 @@ class SendEmailSettings;
 // protocol, port, authentication, user and password. OK writes the fields
 // into the settings (not owned); a typed password waits in the settings
 // (SmtpEmailSettings::setPendingPassword) until their owner keeps them, and
-// an empty password field keeps the password already stored. Cancel
-// changes nothing.
+// an empty password field keeps the password already stored, which follows
+// the account to its new key when the host, port or user changed
+// (followPassword). Cancel changes nothing.
 class SendEmailSettingsDialog : public Dialog
 {
     Q_OBJECT

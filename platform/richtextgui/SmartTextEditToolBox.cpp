@@ -43,6 +43,7 @@ SmartTextEditToolBox::SmartTextEditToolBox(QWidget *parent, SmtContext *context)
 
     mInfo = new QLabel(this);
     mInfo->setObjectName(QStringLiteral("label_lang_screen"));
+    mInfo->setTextFormat(Qt::PlainText);
     layout->addWidget(mInfo);
 
     auto *formats = new QHBoxLayout;

@@ -168,7 +168,9 @@ bool SmtFontEditorDialog::editFontFamily(QWidget *parent, const QString &familyK
     Dialog dialog(parent);
     dialog.setWindowTitle(tr("Font variants"));
     auto *layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(font->name(), &dialog));
+    auto *name = new QLabel(font->name(), &dialog);
+    name->setTextFormat(Qt::PlainText);
+    layout->addWidget(name);
     auto *list = new QListWidget(&dialog);
     const QStringList before = font->variantFonts();
     for (const QString &variant : allVariants()) {

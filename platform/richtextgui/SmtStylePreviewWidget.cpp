@@ -1,5 +1,7 @@
 #include "SmtStylePreviewWidget.h"
 
+#include "WidgetUtils.h"
+
 #include <QPainter>
 
 SmtStylePreviewWidget::SmtStylePreviewWidget(QWidget *parent, SmtContext *context)
@@ -40,7 +42,7 @@ void SmtStylePreviewWidget::setOptions(const SmtStylePreviewOptions &options)
 {
     mOptions = options;
     const QString label = options.computedStyle.style.label();
-    setToolTip(label);
+    setToolTip(WidgetUtils::plainToolTip(label));
     if (mTitle.isEmpty() && options.computedStyle.isSharedStyle())
         mTitle = label;
     update();

@@ -78,7 +78,7 @@ QString ServerSettings::passwordKey() const
 
 bool ServerSettings::readPassword(QString *password, QString *error) const
 {
-    return PasswordStore::current()->readPassword(passwordKey(), password, error);
+    return mPendingPassword.read(passwordKey(), password, error);
 }
 
 bool ServerSettings::storePassword(const QString &password, QString *error)
@@ -87,9 +87,11 @@ bool ServerSettings::storePassword(const QString &password, QString *error)
     return PasswordStore::current()->writePassword(passwordKey(), password, error);
 }
 
-bool ServerSettings::movePasswordFrom(const QString &previousKey, QString *error)
+bool ServerSettings::writePendingPassword(QString *error)
 {
-    return PasswordStore::movePassword(previousKey, passwordKey(), error);
+    if (mPendingPassword.isTyped())
+        mLegacyPassword.forget();
+    return mPendingPassword.write(passwordKey(), error);
 }
 
 void ServerSettings::sync()

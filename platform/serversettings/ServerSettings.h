@@ -2,6 +2,7 @@
 
 #include "FTPSettings.h"
 #include "LegacyPassword.h"
+#include "PendingPassword.h"
 #include "Serializable.h"
 
 // The connection to the server a site is published to, as a project keeps
@@ -10,7 +11,10 @@
 // it lives in the password store (PasswordStore::current()) under the key
 // of the connection. A password found in an older document ("pwd") moves
 // to the store when the document is read, and leaves the document once a
-// persistent store holds it (LegacyPassword).
+// persistent store holds it (LegacyPassword). What the user does to the
+// password while editing a working copy of the connection waits in the
+// record (never in the document) until its owner keeps the connection
+// (writePendingPassword).
 class ServerSettings : public Serializable
 {
     S_OBJECT(ServerSettings)
@@ -53,15 +57,23 @@ public:
 
     // The key of the connection's password in the store.
     QString passwordKey() const;
-    // False with the reason when the store could not be read.
+    // The password of the connection, the one waiting included
+    // (PendingPassword::read); false with the reason when the store could
+    // not be read.
     bool readPassword(QString *password, QString *error = nullptr) const;
     // The user's new password for the connection; false with the reason
     // when it will not outlive the program (PasswordStore::writePassword).
     bool storePassword(const QString &password, QString *error = nullptr);
-    // Moves the password stored under another key (the connection's key
-    // before its host, port or user changed) to the connection's key
-    // (PasswordStore::movePassword).
-    bool movePasswordFrom(const QString &previousKey, QString *error = nullptr);
+    // The password the user typed for the connection, kept in this record
+    // only, until writePendingPassword.
+    void setPendingPassword(const QString &password) { mPendingPassword.setTyped(password); }
+    // The connection's key was previousKey before the user changed its
+    // host, port or user: its stored password follows at writePendingPassword.
+    void followPassword(const QString &previousKey) { mPendingPassword.follow(previousKey); }
+    // Once the connection is kept: stores the typed password under its key,
+    // or moves the one that follows (PendingPassword::write). False with the
+    // reason when the password will not outlive the program.
+    bool writePendingPassword(QString *error = nullptr);
     // True when the last read found an older document's password and moved
     // it to a persistent store: the document should be written again
     // without it.
@@ -78,4 +90,5 @@ private:
     QString mTrustedCertificateFile;
     PlainLogin mPlainLogin = PlainLogin::NotAsked;
     LegacyPassword mLegacyPassword;
+    PendingPassword mPendingPassword;
 };

@@ -11,7 +11,7 @@ QString SmtpEmailSettings::passwordKey() const
 
 bool SmtpEmailSettings::readPassword(QString *password, QString *error) const
 {
-    return PasswordStore::current()->readPassword(passwordKey(), password, error);
+    return mPendingPassword.read(passwordKey(), password, error);
 }
 
 bool SmtpEmailSettings::storePassword(const QString &password, QString *error)
@@ -20,20 +20,11 @@ bool SmtpEmailSettings::storePassword(const QString &password, QString *error)
     return PasswordStore::current()->writePassword(passwordKey(), password, error);
 }
 
-void SmtpEmailSettings::setPendingPassword(const QString &password)
+bool SmtpEmailSettings::writePendingPassword(QString *error)
 {
-    mPendingPassword = password;
-    mPasswordPending = true;
-}
-
-bool SmtpEmailSettings::writePendingPassword(const QString &previousKey, QString *error)
-{
-    if (!mPasswordPending)
-        return PasswordStore::movePassword(previousKey, passwordKey(), error);
-    const QString password = mPendingPassword;
-    mPendingPassword.clear();
-    mPasswordPending = false;
-    return storePassword(password, error);
+    if (mPendingPassword.isTyped())
+        mLegacyPassword.forget();
+    return mPendingPassword.write(passwordKey(), error);
 }
 
 QVariantMap SmtpEmailSettings::toVariant() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LegacyPassword.h"
+#include "PendingPassword.h"
 #include "Serializable.h"
 
 #include <QVariantMap>
@@ -10,9 +11,9 @@
 // (PasswordStore::current()) under the key of the account. A password found
 // in an older document ("pwd") moves to the store when the document is
 // read, and leaves the document once a persistent store holds it
-// (LegacyPassword). A password the user types while editing a working copy
-// of the settings waits in the record (never in the document) until its
-// owner keeps the settings (writePendingPassword).
+// (LegacyPassword). What the user does to the password while editing a
+// working copy of the settings waits in the record (never in the document)
+// until its owner keeps the settings (writePendingPassword).
 class SmtpEmailSettings : public Serializable
 {
     S_OBJECT(SmtpEmailSettings)
@@ -33,21 +34,25 @@ public:
 
     // The key of the account's password in the store.
     QString passwordKey() const;
-    // False with the reason when the store could not be read.
+    // The password of the account, the one waiting included
+    // (PendingPassword::read); false with the reason when the store could
+    // not be read.
     bool readPassword(QString *password, QString *error = nullptr) const;
     // The user's new password for the account; false with the reason when
     // it will not outlive the program (PasswordStore::writePassword).
     bool storePassword(const QString &password, QString *error = nullptr);
     // The password the user typed for the account, kept in this record
     // only, until writePendingPassword.
-    void setPendingPassword(const QString &password);
-    bool hasPendingPassword() const { return mPasswordPending; }
+    void setPendingPassword(const QString &password) { mPendingPassword.setTyped(password); }
+    // The account's key was previousKey before the user changed its host,
+    // port or user: its stored password follows at writePendingPassword.
+    void followPassword(const QString &previousKey) { mPendingPassword.follow(previousKey); }
+    // Whether a typed password waits (the form scripts carry it).
+    bool hasPendingPassword() const { return mPendingPassword.isTyped(); }
     // Once the settings are kept: stores the typed password under the
-    // account's key, or, none typed, moves the one stored under the previous
-    // key (the account's key before its host, port or user changed)
-    // (PasswordStore::movePassword). False with the reason when the
-    // password will not outlive the program.
-    bool writePendingPassword(const QString &previousKey, QString *error = nullptr);
+    // account's key, or moves the one that follows (PendingPassword::write).
+    // False with the reason when the password will not outlive the program.
+    bool writePendingPassword(QString *error = nullptr);
     // True when the last read found an older document's password and moved
     // it to a persistent store: the document should be written again
     // without it.
@@ -67,6 +72,5 @@ private:
     bool mAuthenticated = false;
     QString mUser;
     LegacyPassword mLegacyPassword;
-    QString mPendingPassword;
-    bool mPasswordPending = false;
+    PendingPassword mPendingPassword;
 };

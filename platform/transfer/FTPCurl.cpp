@@ -87,7 +87,7 @@ bool FTPCurl::checkRemotePath(const QString &remotePath, QString *error)
     else if (remotePath.contains(QLatin1Char('\\')))
         reason = ftpTr("The remote path %1 holds a backslash.").arg(remotePath);
     else if (hasControlCharacter(remotePath))
-        reason = ftpTr("The remote path %1 holds a control character.").arg(remotePath.toHtmlEscaped());
+        reason = ftpTr("The remote path %1 holds a control character.").arg(remotePath);
     else if (remotePath.split(QLatin1Char('/')).contains(QStringLiteral("..")))
         reason = ftpTr("The remote path %1 leaves its folder.").arg(remotePath);
     if (reason.isEmpty())

@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 #include <QRegion>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace WidgetUtils {
@@ -13,6 +14,13 @@ void createWidgetRoundedMask(QWidget *widget, int radius)
     QPainterPath path;
     path.addRoundedRect(widget->rect(), radius, radius);
     widget->setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+QString plainToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 } // namespace WidgetUtils

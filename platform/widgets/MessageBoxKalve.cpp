@@ -29,6 +29,11 @@ void MessageBoxKalve::information(QWidget *parent, const QString &title, const Q
     run(parent, {Information, title, text, QMessageBox::Ok, QMessageBox::Ok});
 }
 
+void MessageBoxKalve::warningRichText(QWidget *parent, const QString &title, const QString &html)
+{
+    run(parent, {Warning, title, html, QMessageBox::Ok, QMessageBox::NoButton, Qt::RichText});
+}
+
 void MessageBoxKalve::showNotAvailableYet(QWidget *parent, const QString &feature)
 {
     warning(parent, QString(),
@@ -59,6 +64,7 @@ QMessageBox::StandardButton MessageBoxKalve::run(QWidget *parent, const Request 
                                    : request.kind == Information ? QMessageBox::Information
                                                                  : QMessageBox::Warning;
     QMessageBox box(icon, request.title, request.text, request.buttons, parent);
+    box.setTextFormat(request.textFormat);
     box.setDefaultButton(request.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

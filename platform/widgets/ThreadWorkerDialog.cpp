@@ -51,9 +51,19 @@ void ThreadWorkerDialog::setWorkerOptions(int workerOptions)
 
 void ThreadWorkerDialog::setTitle(const QString &title)
 {
+    showTitle(title, Qt::PlainText, title);
+}
+
+void ThreadWorkerDialog::setRichTitle(const QString &html)
+{
+    showTitle(html, Qt::RichText, QTextDocumentFragment::fromHtml(html).toPlainText());
+}
+
+void ThreadWorkerDialog::showTitle(const QString &title, Qt::TextFormat format, const QString &plain)
+{
+    mTitleLabel->setTextFormat(format);
     mTitleLabel->setText(title);
     mTitleLabel->setVisible(!title.isEmpty());
-    const QString plain = QTextDocumentFragment::fromHtml(title).toPlainText();
     setWindowTitle(plain.isEmpty() ? QCoreApplication::applicationName() : plain);
 }
 

@@ -39,8 +39,12 @@ public:
 
     void setWorkerOptions(int workerOptions);
     int workerOptions() const { return mWorkerOptions; }
-    // The text shown above the bar (rich text allowed).
+    // The text shown above the bar, as plain text: it may quote a file name
+    // or an address.
     void setTitle(const QString &title);
+    // The same in rich text: whatever it quotes is escaped by the caller
+    // (QString::toHtmlEscaped).
+    void setRichTitle(const QString &html);
     QString title() const;
 
     using QDialog::exec;
@@ -60,6 +64,7 @@ private:
     void onWorkerFinished();
     void requestCancel();
     void applyOptions();
+    void showTitle(const QString &title, Qt::TextFormat format, const QString &plain);
 
     int mWorkerOptions;
     bool mCancelRequested = false;

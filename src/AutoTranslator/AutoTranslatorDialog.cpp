@@ -147,6 +147,8 @@ QLabel *AutoTranslatorDialog::addValueRow(QFormLayout *panel, const QString &lab
 {
     auto *value = new QLabel(this);
     value->setObjectName(objectName);
+    // Language names come from the project's codes.
+    value->setTextFormat(Qt::PlainText);
     value->setWordWrap(true);
     panel->addRow(label + QLatin1Char(':'), value);
     return value;

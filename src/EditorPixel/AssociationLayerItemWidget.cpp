@@ -8,6 +8,7 @@
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
+#include "WidgetUtils.h"
 
 #include <QBoxLayout>
 #include <QCursor>
@@ -30,6 +31,7 @@ AssociationLayerItemWidget::AssociationLayerItemWidget(QWidget *parent, int laye
     layout->addLayout(row);
     row->addWidget(mLabelColor);
 
+    mLabelName->setTextFormat(Qt::PlainText);
     mLabelName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mLabelName->setMargin(5);
     DrawUtils::setWidgetTextPixelSize(mLabelName, 12);
@@ -78,7 +80,7 @@ void AssociationLayerItemWidget::refresh()
     DrawUtils::setWidgetColorText(mLabelName, EditorUiStyle::color(9));
     const QString text = layer ? layer->displayName() : prompt;
     mLabelName->setText(text);
-    mLabelName->setToolTip(text);
+    mLabelName->setToolTip(WidgetUtils::plainToolTip(text));
     DrawUtils::setWidgetTextBold(mLabelName, layer != nullptr);
     if (!layer)
         return;

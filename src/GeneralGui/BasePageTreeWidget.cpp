@@ -20,6 +20,7 @@
 #include "ProjectGui/PageActionHandler.h"
 #include "ProjectGui/PageTreeItemRoles.h"
 #include "StringUtils.h"
+#include "WidgetUtils.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -335,7 +336,7 @@ void BasePageTreeWidget::commitData(QWidget *editor)
                 reportSaveFailure(error);
         }
         item->setText(0, name);
-        item->setToolTip(0, name);
+        item->setToolTip(0, WidgetUtils::plainToolTip(name));
     }
     emit GuiEditorSignalConnector::instance()->pageEditorNameChanged();
 }

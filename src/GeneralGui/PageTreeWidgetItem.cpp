@@ -6,6 +6,7 @@
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/VirtualFolderItem.h"
 #include "ProjectGui/PageTreeItemRoles.h"
+#include "WidgetUtils.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -49,7 +50,7 @@ QIcon folderIcon()
 void setTextAndTip(QTreeWidgetItem *item, const QString &text)
 {
     item->setText(0, text);
-    item->setToolTip(0, text);
+    item->setToolTip(0, WidgetUtils::plainToolTip(text));
 }
 
 bool flagOf(const QTreeWidgetItem &item, int role)

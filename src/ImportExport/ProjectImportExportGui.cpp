@@ -44,7 +44,8 @@ void runArchiveJob(QWidget *parent, const QString &text, const QString &archiveF
                    const ThreadWorkerDialog::SimpleJob &job)
 {
     const QString name = QStringLiteral("<b>") + archiveFileName.toHtmlEscaped() + QStringLiteral("</b>");
-    ThreadWorkerDialog dialog(parent, text.arg(name) + QStringLiteral("..."));
+    ThreadWorkerDialog dialog(parent);
+    dialog.setRichTitle(text.toHtmlEscaped().arg(name) + QStringLiteral("..."));
     dialog.exec(map, job);
 }
 

@@ -40,6 +40,7 @@ TitleCurrentPageWidget::TitleCurrentPageWidget(QWidget *parent)
     separator->setSizePolicy(QSizePolicy::Maximum, separator->sizePolicy().verticalPolicy());
     layout->addWidget(separator);
 
+    mPageName->setTextFormat(Qt::PlainText);
     mPageName->setSizePolicy(QSizePolicy::Maximum, mPageName->sizePolicy().verticalPolicy());
     mPageName->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     DrawUtils::setWidgetColorText(mPageName, EditorUiStyle::color(33));

@@ -24,6 +24,9 @@ LangItemDialog::LangItemDialog(QWidget *parent, ProjectData *workingCopy, Projec
     , mAutoTranslation(new QCheckBox(tr("Auto translation enabled"), this))
 {
     resize(585, 182);
+    // The folder comes from the project file.
+    mLanguage->setTextFormat(Qt::PlainText);
+    mFolder->setTextFormat(Qt::PlainText);
     auto *layout = new QGridLayout(this);
     layout->addWidget(new QLabel(QCoreApplication::translate("WidgetUniqueLang", "Site language"), this), 0,
                       0);

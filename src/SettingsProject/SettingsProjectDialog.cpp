@@ -219,16 +219,19 @@ InfoProcessingProjectSettings SettingsProjectDialog::compare(ProjectData &before
     return changes;
 }
 
-void SettingsProjectDialog::keepSmtpPassword(ProjectData &before, ProjectData &after)
+void SettingsProjectDialog::keepPasswords(ProjectData &document)
 {
+    // A key store that fails now is told here; without one from the start the
+    // password lasts the session, as is told where passwords are typed.
+    const bool persistent = PasswordStore::current()->isPersistent();
+    QStringList refusals;
     QString reason;
-    SmtpEmailSettings &smtp = after.mailSettings().emailSettings().smtp();
-    // Without a key store the password lasts the session, as the key store's
-    // absence is told where passwords are typed.
-    if (!smtp.writePendingPassword(before.mailSettings().emailSettings().smtp().passwordKey(), &reason) &&
-        PasswordStore::current()->isPersistent())
-        MessageBoxKalve::warning(this, QString(), tr("The SMTP password could not be stored: %1").arg(reason),
-                                 QMessageBox::Ok);
+    if (!document.mailSettings().emailSettings().smtp().writePendingPassword(&reason))
+        refusals << tr("The SMTP password could not be stored: %1").arg(reason);
+    if (!document.publicationSettings().serverSettings().writePendingPassword(&reason))
+        refusals << tr("The FTP password could not be stored: %1").arg(reason);
+    if (persistent && !refusals.isEmpty())
+        MessageBoxKalve::warning(this, QString(), refusals.join(QLatin1Char('\n')), QMessageBox::Ok);
 }
 
 void SettingsProjectDialog::accept()
@@ -245,7 +248,7 @@ void SettingsProjectDialog::accept()
     mWorkingCopy.customPalette() = document.customPalette();
     document = mWorkingCopy;
     InfoProcessingProjectSettings changes = compare(before, document);
-    keepSmtpPassword(before, document);
+    keepPasswords(document);
     QString errors;
     changes.screensChanged =
         applyScreenChanges(before.respScreenSettings(), document.respScreenSettings(), &errors);

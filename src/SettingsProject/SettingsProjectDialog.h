@@ -10,9 +10,11 @@ class ProjectResponsiveSettings;
 
 // "Global website settings": the project-wide settings on twelve sheets.
 // The sheets edit a working copy of the project document; nothing reaches
-// the project while the dialog is open, and Cancel drops the copy. OK asks
-// every sheet in order to store its input (the first that refuses becomes
-// current, its reason shown), writes the copy into the project's document,
+// the project or the key store while the dialog is open (the passwords and
+// the translation service key typed wait in the copy and the sheets), and
+// Cancel drops the copy. OK asks every sheet in order to store its input
+// (the first that refuses becomes current, its reason shown), writes the
+// copy into the project's document and the passwords into the key store,
 // works out what changed (InfoProcessingProjectSettings), brings the pages
 // to new work screens, and runs the settings job (SettingsProjectJob),
 // which marks what must be generated again and saves the project. A file
@@ -55,9 +57,10 @@ private:
     // the screens apart.
     static InfoProcessingProjectSettings compare(ProjectData &before, ProjectData &after);
     static bool otherSettingsChanged(ProjectData &before, ProjectData &after);
-    // Writes the SMTP password typed in the dialog into the key store, or
-    // moves the stored one to the account's new key.
-    void keepSmtpPassword(ProjectData &before, ProjectData &after);
+    // Once the dialog is accepted: writes the SMTP and FTP passwords typed
+    // in it into the key store, or moves the stored ones to their accounts'
+    // new keys.
+    void keepPasswords(ProjectData &document);
 
     Project *mProject;
     ProjectData mWorkingCopy;

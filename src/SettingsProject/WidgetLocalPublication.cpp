@@ -23,6 +23,7 @@ WidgetLocalPublication::WidgetLocalPublication(LocalPubSettings *settings, QWidg
     auto *row = new QHBoxLayout();
     mFolder = new QLabel(this);
     mFolder->setObjectName(QStringLiteral("label_local_folder"));
+    mFolder->setTextFormat(Qt::PlainText);
     DrawUtils::setWidgetTextBold(mFolder);
     mFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
     row->addWidget(mFolder);

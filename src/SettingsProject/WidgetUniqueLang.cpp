@@ -14,6 +14,7 @@ WidgetUniqueLang::WidgetUniqueLang(QWidget *parent, ProjectData *workingCopy)
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(new QLabel(tr("Site language"), this));
     layout->addWidget(new QLabel(QStringLiteral(" : "), this));
+    mLanguage->setTextFormat(Qt::PlainText);
     QFont bold = mLanguage->font();
     bold.setBold(true);
     mLanguage->setFont(bold);

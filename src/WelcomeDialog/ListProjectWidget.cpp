@@ -5,6 +5,7 @@
 #include "Project/ProjectData.h"
 #include "UserApplicationSettings.h"
 #include "WelcomeDialog/ListProjectDelegate.h"
+#include "WidgetUtils.h"
 
 #include <QFileInfo>
 
@@ -38,7 +39,7 @@ void ListProjectWidget::fillFromRecentProjects()
         if (readable)
             item->setData(ROLE_TYPE_LAYOUT, data.projectTypeLayout());
         item->setData(ROLE_EXISTS, QFileInfo(document).isFile());
-        item->setToolTip(path);
+        item->setToolTip(WidgetUtils::plainToolTip(path));
         addItemWithWidget(item);
     }
 }

@@ -9,6 +9,7 @@
 #include "WelcomeDialog/EditProjectNameDialog.h"
 #include "WelcomeDialog/ListWithRemovableItemWidget.h"
 #include "WelcomeDialog/ProjectManagerDialog.h"
+#include "WidgetUtils.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -117,7 +118,7 @@ bool ListWidgetRemovableItem::renameItem(const QString &newName, QString *error)
     QStringList problems;
     if (renamed) {
         mItem->setData(ListWithRemovableItemWidget::ROLE_PATH, newPath);
-        mItem->setToolTip(newPath);
+        mItem->setToolTip(WidgetUtils::plainToolTip(newPath));
         if (UserApplicationSettings *settings = UserApplicationSettings::settings()) {
             settings->renameProject(oldPath, newPath);
             // The folder changed on disk: its entry must not point at the old place.

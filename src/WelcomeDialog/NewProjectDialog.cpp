@@ -7,6 +7,7 @@
 #include "MessageBoxKalve.h"
 #include "Project/AppSettings.h"
 #include "StringUtils.h"
+#include "WidgetUtils.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -90,6 +91,7 @@ void NewProjectDialog::buildForm()
     locationRow->addWidget(mOpenLocation);
     mEditLocation = new QLabel(QStringLiteral("#PATH"), this);
     mEditLocation->setObjectName(QStringLiteral("edit_location"));
+    mEditLocation->setTextFormat(Qt::PlainText);
     mEditLocation->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     locationRow->addWidget(mEditLocation, 1);
     locationRow->addStretch();
@@ -149,7 +151,7 @@ void NewProjectDialog::updateEditLocation()
     const QString shown = QDir::toNativeSeparators(mLocation);
     mEditLocation->setText(
         mEditLocation->fontMetrics().elidedText(shown, Qt::ElideLeft, mEditLocation->width()));
-    mEditLocation->setToolTip(shown);
+    mEditLocation->setToolTip(WidgetUtils::plainToolTip(shown));
 }
 
 void NewProjectDialog::onProjectNameChange(const QString &text)
@@ -234,7 +236,7 @@ void NewProjectDialog::showAccessError(const QString &error)
         text += QStringLiteral("<br><a href='%2'>%1</a>")
                     .arg(tr("Documentation page"), documentation.toHtmlEscaped());
     text.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    MessageBoxKalve::warning(this, tr("Acces system error"), text);
+    MessageBoxKalve::warningRichText(this, tr("Acces system error"), text);
 }
 
 QPixmap NewProjectDialog::demoProjectThumbnail(const QString &folder)

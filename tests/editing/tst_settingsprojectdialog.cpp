@@ -244,6 +244,8 @@ private slots:
     void aRemoteFolderLeavingItsFolderIsRefusedAsTyped();
     void aChangedConnectionTakesItsPasswordAlong_data();
     void aChangedConnectionTakesItsPasswordAlong();
+    void theFtpPasswordReachesTheKeyStoreOnlyOnOk_data();
+    void theFtpPasswordReachesTheKeyStoreOnlyOnOk();
     void theEmptyPasswordFieldTellsWhatItKeeps_data();
     void theEmptyPasswordFieldTellsWhatItKeeps();
     void withoutAKeyStoreThePasswordLastsTheSessionAndTheUserIsToldOnce();
@@ -970,6 +972,77 @@ void TestSettingsProjectDialog::aChangedConnectionTakesItsPasswordAlong()
     QCOMPARE(storedPassword(before), QStringLiteral("its own"));
     QCOMPARE(storedPassword(after), QStringLiteral("follows the connection"));
     QVERIFY(!projectFileText().contains(QLatin1String("follows the connection")));
+}
+
+void TestSettingsProjectDialog::theFtpPasswordReachesTheKeyStoreOnlyOnOk_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("formerKeyHolds");
+    QTest::addColumn<QString>("newKeyHolds");
+    QTest::newRow("a mistyped password, then Cancel: the stored one stays")
+        << QString() << "mistyped" << false << "former secret"
+        << "former secret";
+    QTest::newRow("a new password, then OK: it replaces the stored one")
+        << QString() << "new secret" << true << "new secret"
+        << "new secret";
+    QTest::newRow("another user, the field empty, then Cancel: the password stays where it was")
+        << "someone-else" << QString() << false << "former secret" << QString();
+    QTest::newRow("another user, the field empty, then OK: the password follows the user")
+        << "someone-else" << QString() << true << QString() << "former secret";
+    QTest::newRow("another user with a password, then Cancel: nothing is stored")
+        << "someone-else"
+        << "theirs" << false << "former secret" << QString();
+    QTest::newRow("another user with a password, then OK: each user has their own")
+        << "someone-else"
+        << "theirs" << true << "former secret"
+        << "theirs";
+}
+
+void TestSettingsProjectDialog::theFtpPasswordReachesTheKeyStoreOnlyOnOk()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(bool, accepted);
+    QFETCH(QString, formerKeyHolds);
+    QFETCH(QString, newKeyHolds);
+    projectServer().setHost(QStringLiteral("ftp.example.org"));
+    projectServer().setUser(QStringLiteral("site"));
+    const QString formerKey = projectServer().passwordKey();
+    QVERIFY(PasswordStore::current()->writePassword(formerKey, QStringLiteral("former secret")));
+    ServerSettings changed = projectServer();
+    if (!user.isEmpty())
+        changed.setUser(user);
+    const QString newKey = changed.passwordKey();
+    if (newKey != formerKey)
+        QVERIFY(PasswordStore::current()->removePassword(newKey));
+    QStringList whileOpen;
+    const int result =
+        runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
+            chooseType(dialog, 1);
+            onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
+                if (!user.isEmpty())
+                    type(editor, "edit_user", user);
+                type(editor, "edit_password", password);
+                editor->accept();
+            });
+            click(dialog, "button_edit_server");
+            whileOpen << storedPassword(formerKey) << storedPassword(newKey);
+            if (accepted)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+    QCOMPARE(result, int(accepted ? QDialog::Accepted : QDialog::Rejected));
+    // Nothing reached the key store while the settings were open.
+    QCOMPARE(whileOpen, QStringList({QStringLiteral("former secret"),
+                                     newKey == formerKey ? QStringLiteral("former secret") : QString()}));
+    QCOMPARE(projectServer().passwordKey(), accepted ? newKey : formerKey);
+    QCOMPARE(storedPassword(formerKey), formerKeyHolds);
+    QCOMPARE(storedPassword(newKey), newKeyHolds);
+    QVERIFY(!projectFileText().contains(QLatin1String("former secret")));
+    QVERIFY(password.isEmpty() || !projectFileText().contains(password));
 }
 
 void TestSettingsProjectDialog::theEmptyPasswordFieldTellsWhatItKeeps_data()

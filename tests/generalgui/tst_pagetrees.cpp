@@ -13,6 +13,7 @@
 #include "PageTreesFixture.h"
 #include "Project/ProjectData.h"
 #include "ScriptedMessageBoxes.h"
+#include "ShownToolTip.h"
 #include "SignalRecorder.h"
 #include "TestComponent.h"
 
@@ -230,7 +231,7 @@ private slots:
             id = page ? page->uid() : vanishedUid();
             QCOMPARE(PageTreeWidgetItem::fillPage(&item, id, selectorMode), filled);
             QCOMPARE(item.text(0), page ? page->displayName() : QStringLiteral("??? ") + id);
-            QCOMPARE(item.toolTip(0), item.text(0));
+            QCOMPARE(shownToolTip(item.toolTip(0)), item.text(0));
         }
         QCOMPARE(item.data(0, ID).toString(), id);
         QTEST(item.data(0, HOME_PAGE).toBool(), "homePage");
@@ -357,6 +358,9 @@ private slots:
         QTest::newRow("folder stored as typed") << "Company"
                                                 << "A/B & C"
                                                 << "A/B & C";
+        QTest::newRow("a name that looks like markup is shown as it stands") << "About"
+                                                                             << "<h1>Big</h1> & <i>"
+                                                                             << "<h1>Big</h1> & <i>";
     }
     void renaming()
     {
@@ -375,7 +379,7 @@ private slots:
         typeName(tree, typed);
         QTRY_COMPARE(named.count(), 1);
         QCOMPARE(item->text(0), stored);
-        QCOMPARE(item->toolTip(0), stored);
+        QCOMPARE(shownToolTip(item->toolTip(0)), stored);
         if (page) {
             // Written at once.
             QVERIFY(!page->isModified());

@@ -45,6 +45,9 @@ void TestMessageBoxes::hookAnswersAndRecords()
         QCOMPARE(warning.title, QStringLiteral("T"));
         QCOMPARE(warning.text, QStringLiteral("Error with local publication"));
         QCOMPARE(warning.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        // Texts quote names from files: never rendered as markup.
+        QCOMPARE(question.textFormat, Qt::PlainText);
+        QCOMPARE(warning.textFormat, Qt::PlainText);
     }
     // The safety net is back: an unscripted question gets No.
     QCOMPARE(MessageBoxKalve::question(nullptr, QString(), QStringLiteral("unscripted")), QMessageBox::No);

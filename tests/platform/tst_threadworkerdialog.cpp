@@ -2,6 +2,7 @@
 #include "ThreadWorkerDialog.h"
 #include "WidgetTestMain.h"
 
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
@@ -15,6 +16,8 @@ private slots:
     void resultsComeBackInTheMap();
     void jobRunsOffTheGuiThread();
     void progressAndTitleReachTheDialog();
+    void theTitleIsPlainUnlessAskedRich_data();
+    void theTitleIsPlainUnlessAskedRich();
     void cancelStopsBetweenSteps();
     void cancelIsIgnoredWithoutCancelOption();
     void closingWhileRunningDoesNotCloseTheDialog_data();
@@ -97,6 +100,38 @@ void TestThreadWorkerDialog::progressAndTitleReachTheDialog()
     QCOMPARE(bar->maximum(), 3);
     QCOMPARE(dialog.title(), QStringLiteral("Publication in progress..."));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Publication in progress..."));
+}
+
+void TestThreadWorkerDialog::theTitleIsPlainUnlessAskedRich_data()
+{
+    QTest::addColumn<bool>("rich");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("windowTitle");
+    QTest::newRow("a title quoting an address shows its markup as it stands")
+        << false << "Downloading http://x.org/<img src=x onerror=alert(1)>" << int(Qt::PlainText)
+        << "Downloading http://x.org/<img src=x onerror=alert(1)>";
+    QTest::newRow("a rich title, its quoted name escaped by the caller")
+        << true << "Import <b>a&amp;&lt;b&gt;.trvo</b> in progress..." << int(Qt::RichText)
+        << "Import a&<b>.trvo in progress...";
+}
+
+void TestThreadWorkerDialog::theTitleIsPlainUnlessAskedRich()
+{
+    QFETCH(bool, rich);
+    QFETCH(QString, title);
+    QFETCH(int, format);
+    QFETCH(QString, windowTitle);
+    ThreadWorkerDialog dialog(nullptr, QStringLiteral("<b>before</b>"));
+    if (rich)
+        dialog.setRichTitle(title);
+    else
+        dialog.setTitle(title);
+    auto *label = dialog.findChild<QLabel *>();
+    QVERIFY(label);
+    QCOMPARE(int(label->textFormat()), format);
+    QCOMPARE(label->text(), title);
+    QCOMPARE(dialog.windowTitle(), windowTitle);
 }
 
 // The job waits after each step until the GUI thread has shown it; the test

@@ -1,3 +1,4 @@
+#include "ShownToolTip.h"
 #include "TestMain.h"
 #include "WidgetUtils.h"
 
@@ -21,6 +22,25 @@ private slots:
     }
 
     void nullWidgetIsIgnored() { WidgetUtils::createWidgetRoundedMask(nullptr, 6); }
+
+    void plainToolTipShowsTheTextAsItStands_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("unchanged");
+        QTest::newRow("a plain name is given unchanged") << "Home & News <3" << true;
+        QTest::newRow("a name that looks like markup") << "<h1>Big</h1> & <i>" << false;
+        QTest::newRow("an entity stays as typed") << "<b>a&amp;b</b>" << false;
+        QTest::newRow("lines and spaces are kept") << "<b>one</b>\n  two" << false;
+    }
+
+    void plainToolTipShowsTheTextAsItStands()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, unchanged);
+        const QString tip = WidgetUtils::plainToolTip(text);
+        QCOMPARE(tip == text, unchanged);
+        QCOMPARE(shownToolTip(tip), text);
+    }
 };
 
 PLATFORM_TEST_MAIN(TestWidgetUtils)

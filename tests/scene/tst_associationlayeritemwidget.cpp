@@ -8,14 +8,15 @@
 #include "Project/PageTemplate.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
+#include "ShownToolTip.h"
 
 #include <QTimer>
 
 namespace {
 
 // A loaded project whose homepage may use the layers "Top" (#f1c40f),
-// "Top 2" (#3498db), both top layers, and "Bottom", a bottom layer
-// without colour.
+// "Top 2" (#3498db), both top layers, "Bottom", a bottom layer
+// without colour, and a top layer named with markup (#2ecc71).
 struct LayerFixture
 {
     LayerFixture()
@@ -26,6 +27,7 @@ struct LayerFixture
         addLayer(QStringLiteral("Top"), 0, QColor("#f1c40f"));
         addLayer(QStringLiteral("Top 2"), 0, QColor("#3498db"));
         addLayer(QStringLiteral("Bottom"), 1, QColor());
+        addLayer(QStringLiteral("<h1>Top</h1> & <i>"), 0, QColor("#2ecc71"));
     }
     ~LayerFixture()
     {
@@ -105,6 +107,8 @@ void TestAssociationLayerItemWidget::refresh_data()
         << 0 << "page" << QStringList{"Top", "Bottom", "Top 2"} << "Top 2" << true << "#3498db";
     QTest::newRow("a layer without colour shows no swatch")
         << 1 << "page" << QStringList{"Top", "Bottom"} << "Bottom" << true << "";
+    QTest::newRow("a layer named with markup shows its name as it stands")
+        << 0 << "page" << QStringList{"<h1>Top</h1> & <i>"} << "<h1>Top</h1> & <i>" << true << "#2ecc71";
 }
 
 void TestAssociationLayerItemWidget::refresh()
@@ -131,6 +135,7 @@ void TestAssociationLayerItemWidget::refresh()
     auto *color = row.findChild<Label *>(QStringLiteral("swatch"));
     QVERIFY(name && color);
     QCOMPARE(name->text(), text);
+    QCOMPARE(name->textFormat(), Qt::PlainText);
     QCOMPARE(row.findChild<Button *>()->isHidden(), shown != QLatin1String("page"));
     QCOMPARE(color->pixmap(Qt::ReturnByValue).isNull(), swatch.isEmpty());
     if (!swatch.isEmpty()) {
@@ -139,7 +144,7 @@ void TestAssociationLayerItemWidget::refresh()
         QCOMPARE(image.pixelColor(8, 8).name(), swatch);
     }
     if (shown == QLatin1String("page")) {
-        QCOMPARE(name->toolTip(), text);
+        QCOMPARE(shownToolTip(name->toolTip()), text);
         QCOMPARE(name->font().bold(), bold);
         QCOMPARE(name->palette().color(QPalette::WindowText), EditorUiStyle::color(bold ? 34 : 9));
     }

@@ -241,6 +241,7 @@ void TestNewProjectDialog::unwritableLocation()
     QCOMPARE(boxes.requests.size(), 1);
     const MessageBoxKalve::Request box = boxes.requests.first();
     QCOMPARE(box.title, QStringLiteral("Acces system error"));
+    QCOMPARE(box.textFormat, Qt::RichText);
     QCOMPARE(box.text, QDir::toNativeSeparators(mDir->path() + "/file.txt") +
                            " is not a folder.<br><a href='https://docs.example.org/doc_rst/setup/index.html'>"
                            "Documentation page</a>");

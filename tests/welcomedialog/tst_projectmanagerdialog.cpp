@@ -31,7 +31,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -78,6 +80,8 @@ private slots:
     void openCompressedArchive_data();
     void openCompressedArchive();
     void archiveIsExtractedOnce();
+    void aRefusedArchiveIsNamedAsPlainText_data();
+    void aRefusedArchiveIsNamedAsPlainText();
     void exportProjectZipArchive_data();
     void exportProjectZipArchive();
 };
@@ -733,6 +737,58 @@ void TestProjectManagerDialog::archiveIsExtractedOnce()
     QStringList beside = QDir(mDir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     beside.sort();
     QCOMPARE(beside, (QStringList{"Site", "Site.trvo", "elsewhere"}));
+}
+
+void TestProjectManagerDialog::aRefusedArchiveIsNamedAsPlainText_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("an archive whose name is markup") << "<h1>Shop<i>.trvo"
+                                                     << "garbage"
+                                                     << "<h1>Shop<i>.trvo";
+    QTest::newRow("an unsafe entry whose name is markup") << "Site.trvo"
+                                                          << "markup_traversal"
+                                                          << "Unsafe entry ../<h1>evil</h1>.txt";
+}
+
+// The refusal is shown in a real message box, as the user sees it.
+void TestProjectManagerDialog::aRefusedArchiveIsNamedAsPlainText()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, kind);
+    QFETCH(QString, quoted);
+    ScopedHome home;
+    const QString archive = mDir->path() + "/" + fileName;
+    if (kind == "garbage")
+        QVERIFY(touchFile(archive, "not a zip file"));
+    else
+        QVERIFY(makeTestArchive(kind, archive));
+    const MessageBoxKalve::AnswerHook safetyNet = MessageBoxKalve::answerHook();
+    MessageBoxKalve::setAnswerHook({});
+    const auto restore = qScopeGuard([&safetyNet] { MessageBoxKalve::setAnswerHook(safetyNet); });
+    bool shown = false;
+    Qt::TextFormat boxFormat = Qt::AutoText;
+    Qt::TextFormat labelFormat = Qt::AutoText;
+    QString text;
+    onNextModalDialog<QMessageBox>(
+        [&](QMessageBox *box) {
+            shown = true;
+            boxFormat = box->textFormat();
+            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            labelFormat = label ? label->textFormat() : Qt::AutoText;
+            text = label ? label->text() : QString();
+            box->button(QMessageBox::Ok)->click();
+        },
+        OtherModalDialogs::WaitPast);
+    ProjectManagerDialog dialog(nullptr);
+    dialog.openCompressedArchive(archive);
+
+    QVERIFY(shown);
+    QCOMPARE(boxFormat, Qt::PlainText);
+    QCOMPARE(labelFormat, Qt::PlainText);
+    QVERIFY2(text.contains(quoted), qPrintable(text));
+    QVERIFY(openProjectName().isEmpty());
 }
 
 void TestProjectManagerDialog::exportProjectZipArchive_data()

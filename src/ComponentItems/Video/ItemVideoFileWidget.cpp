@@ -21,6 +21,7 @@ const int VIDEO_FILE_REMOVE_ICON_ROLE = 22;
 ItemVideoFileWidget::ItemVideoFileWidget(QWidget *parent, const WebFileSource &file, const QString &fileName)
     : QWidget(parent), mFile(file), mLabel(new QLabel(fileName, this)), mRemoveButton(new Button(this))
 {
+    mLabel->setTextFormat(Qt::PlainText);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

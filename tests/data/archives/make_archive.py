@@ -19,6 +19,7 @@ def entries_of(kind):
     """The (name, content) entries of a plain kind; None when not plain."""
     plain = {
         "traversal": [("../evil.txt", b"evil")],
+        "markup_traversal": [("../<h1>evil</h1>.txt", b"evil")],
         "absolute": [("/abs.txt", b"evil")],
         "drive": [("C:/x.txt", b"evil")],
         "backslash_traversal": [("a\\..\\..\\b", b"evil")],

@@ -39,6 +39,7 @@ FileSelectorWidget::FileSelectorWidget(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    mLabel->setTextFormat(Qt::PlainText);
     mLabel->setAlignment(Qt::AlignCenter);
     mLabel->setMargin(FILE_SELECTOR_LABEL_MARGIN);
     if (EditorUiStyle::isInsideInspector(this)) {

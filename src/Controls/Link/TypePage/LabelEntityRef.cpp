@@ -7,6 +7,7 @@
 
 LabelEntityRef::LabelEntityRef(QWidget *parent, const EntityLinkBase *record) : Label(parent), mRecord(record)
 {
+    setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setMargin(5);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
