@@ -237,8 +237,8 @@ private slots:
     void aLogChangedOnDiskBetweenRunsOfOneProjectIsReadAgain();
     void templatesRenderFromEveryRunsThread();
     void theKeysARunGivesAreSavedWithTheProject();
-    void leftoversOfCutWritesGoAtTheStartOfARun_data();
-    void leftoversOfCutWritesGoAtTheStartOfARun();
+    void aRunRemovesOnlyTheLeftoversOfItsOwnWrites_data();
+    void aRunRemovesOnlyTheLeftoversOfItsOwnWrites();
 };
 
 void TestPublicationJob::initTestCase()
@@ -417,25 +417,36 @@ void TestPublicationJob::theKeysARunGivesAreSavedWithTheProject()
                  data.fullTextSyncInstances().value(lang).uuidUpdate());
 }
 
-void TestPublicationJob::leftoversOfCutWritesGoAtTheStartOfARun_data()
+// A write cut short leaves its file under the name it writes into before the
+// rename, ".trvo-part-" and 16 hexadecimal digits; the folders may also hold
+// the user's own files, of any name.
+void TestPublicationJob::aRunRemovesOnlyTheLeftoversOfItsOwnWrites_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("inLogFolder");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("removed");
-    QTest::newRow("a generated file cut short") << 1 << false << "index.html.0a1b2c3d" << true;
+    QTest::newRow("a generated file cut short") << 1 << false << ".trvo-part-0a1b2c3d4e5f6a7b" << true;
     QTest::newRow("a generated file cut short in a language folder")
-        << 1 << false << "fr/index.html.9f8e7d6c" << true;
+        << 1 << false << "fr/.trvo-part-9f8e7d6c5b4a3f2e" << true;
     QTest::newRow("a file of the site cut short in the local folder")
-        << 3 << false << "a.css.0a1b2c3d" << true;
-    QTest::newRow("the change log cut short") << 1 << true << "logger.xml.Ab12Cd" << true;
-    QTest::newRow("a transfer log cut short beside a local site")
-        << 3 << true << "logger_transfert_sync.txt.x1Y2z3" << true;
-    QTest::newRow("a file of another name stays") << 1 << false << "notes.txt" << false;
-    QTest::newRow("a name of seven hexadecimal digits stays") << 3 << false << "a.css.0a1b2c3" << false;
+        << 3 << false << "trvo_res/.trvo-part-00000000ffffffff" << true;
+    QTest::newRow("a change log cut short") << 1 << true << ".trvo-part-0123456789abcdef" << true;
+    QTest::newRow("a change log cut short beside a local site")
+        << 3 << true << ".trvo-part-fedcba9876543210" << true;
+    QTest::newRow("the user's server settings stay") << 3 << false << "web.config" << false;
+    QTest::newRow("the user's copy stays") << 3 << false << "notes.backup" << false;
+    QTest::newRow("the user's photo stays") << 3 << false << "fr/photo.12345678" << false;
+    QTest::newRow("a name like that of a former write stays") << 3 << false << "index.html.0a1b2c3d" << false;
+    QTest::newRow("the user's copy of a log stays") << 3 << true << "logger.xml.backup" << false;
+    QTest::newRow("the user's file in the preview stays") << 1 << false << "web.config" << false;
+    QTest::newRow("a partial name of fifteen digits stays")
+        << 3 << false << ".trvo-part-0123456789abcde" << false;
+    QTest::newRow("a partial name of capital digits stays")
+        << 3 << false << ".trvo-part-0123456789ABCDEF" << false;
 }
 
-void TestPublicationJob::leftoversOfCutWritesGoAtTheStartOfARun()
+void TestPublicationJob::aRunRemovesOnlyTheLeftoversOfItsOwnWrites()
 {
     QFETCH(int, type);
     QFETCH(bool, inLogFolder);
@@ -451,8 +462,10 @@ void TestPublicationJob::leftoversOfCutWritesGoAtTheStartOfARun()
     const QString path = (inLogFolder ? log->logFolder() : log->siteRoot()) + name;
     QVERIFY(FileUtils::writeFileContent(path, "cut short"));
 
-    SynchronizationProjectContext next;
-    QVERIFY(GenerationTestBench::run(project.get(), type, next));
+    // The next run, as the tool bar starts it.
+    QVariantMap map = WebSynchroJob::jobMap({false, type}, project.get(), AppSettings::instance());
+    webSynchroWorker(map, nullptr);
+    QVERIFY2(map.value("success").toBool(), qPrintable(map.value("error_message").toString()));
     QCOMPARE(QFileInfo::exists(path), !removed);
 }
 
