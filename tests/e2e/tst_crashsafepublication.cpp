@@ -32,22 +32,16 @@ QStringList logFileNames()
             LoggerSynchronization::serverTransfertFileName()};
 }
 
-// Two values differ from a full publication by design, and are left out of
-// the comparison: a page names the key of the site search index it was
-// written with, and an incremental run rewrites only the pages that changed,
-// so the pages it kept name an earlier key; the common PHP file holds an id
-// drawn afresh at each generation.
+// One value differs from a full publication by design, and is left out of
+// the comparison: the common PHP file holds an id drawn afresh at each
+// generation.
 QByteArray comparable(const QString &path)
 {
     QByteArray content = fileContent(path);
-    if (!path.endsWith(QLatin1String(".html")) && !path.endsWith(QLatin1String(".php")))
+    if (!path.endsWith(QLatin1String(".php")))
         return content;
-    static const QRegularExpression indexKey(QStringLiteral("\"hash_database\":\"[^\"]*\""));
     static const QRegularExpression drawnId(QStringLiteral("'unid'=>'[^']*'"));
-    return QString::fromUtf8(content)
-        .replace(indexKey, QStringLiteral("\"hash_database\":\"\""))
-        .replace(drawnId, QStringLiteral("'unid'=>''"))
-        .toUtf8();
+    return QString::fromUtf8(content).replace(drawnId, QStringLiteral("'unid'=>''")).toUtf8();
 }
 
 // The first difference between two folders (file list, then bytes); empty

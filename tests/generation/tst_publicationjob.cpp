@@ -112,6 +112,20 @@ BasePage *layerTemplate(Project *project)
     return nullptr;
 }
 
+// The MD5 of every file of the site's folder but the change logs, by path.
+QMap<QString, QString> siteContent(LoggerSynchronization *log)
+{
+    const QStringList logs{LoggerSynchronization::loggerFileName(),
+                           LoggerSynchronization::syncTransfertFileName(),
+                           LoggerSynchronization::serverTransfertFileName()};
+    QMap<QString, QString> content;
+    for (const QString &file : FileUtils::listFilesInFileSystem(log->siteRoot(), true)) {
+        if (!logs.contains(file))
+            content.insert(file, FileUtils::md5(log->siteRoot() + file));
+    }
+    return content;
+}
+
 const QStringList PACK_FILES = {"trvo_res/libs/css/lib.css", "trvo_res/libs/lib.js",
                                 "trvo_res/standard/css/std.css", "trvo_res/standard/js/std.js"};
 // The search index files of the fixture's two languages.
@@ -239,6 +253,8 @@ private slots:
     void theKeysARunGivesAreSavedWithTheProject();
     void aRunRemovesOnlyTheLeftoversOfItsOwnWrites_data();
     void aRunRemovesOnlyTheLeftoversOfItsOwnWrites();
+    void pagesWrittenAgainWithNothingNewKeepTheirBytes_data();
+    void pagesWrittenAgainWithNothingNewKeepTheirBytes();
 };
 
 void TestPublicationJob::initTestCase()
@@ -1134,6 +1150,49 @@ void TestPublicationJob::templatesRenderFromEveryRunsThread()
     const QString missing = QStringLiteral(":/django_templates/probe/missing.html");
     QVERIFY(!next.renderTemplate(missing, {}, &text, &error));
     QVERIFY2(error.contains(missing), qPrintable(error));
+}
+
+void TestPublicationJob::pagesWrittenAgainWithNothingNewKeepTheirBytes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("preview") << 1;
+    QTest::newRow("local publication") << 3;
+}
+
+// A word typed into a page's title in one language, then every page written
+// again, as a change of the project's settings has them: only that page in
+// that language, and that language's search index, read differently.
+void TestPublicationJob::pagesWrittenAgainWithNothingNewKeepTheirBytes()
+{
+    QFETCH(int, type);
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    GenerationTestBench::publishLocally(project.get(), bench.localFolder());
+    auto *page = static_cast<Page *>(otherPage(project.get()));
+    PagePropertiesDatas &properties = page->pageData()->properties();
+    properties.setCustomPageName("story");
+    page->setModified();
+    SynchronizationProjectContext first;
+    QVERIFY(GenerationTestBench::run(project.get(), type, first));
+    LoggerSynchronization *log = project->syncLogger(type);
+    const QMap<QString, QString> before = siteContent(log);
+
+    properties.metaTitle().setPlainText("en", "Company history");
+    page->markFullTextLanguage("en");
+    QVERIFY(page->save());
+    project->markAllPagesModified();
+    SynchronizationProjectContext next;
+    QVERIFY(GenerationTestBench::run(project.get(), type, next));
+    QVERIFY(GenerationTestBench::typeNames(next).count("PageGenerationObject") >= project->pages().size());
+    const QMap<QString, QString> after = siteContent(log);
+    QCOMPARE(after.keys(), before.keys());
+    QStringList changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (it.value() != before.value(it.key()))
+            changed << it.key();
+    }
+    QCOMPARE(changed, (QStringList{"en/story.html", "trvo_res/generated/trvoSearchFullText_en.js"}));
 }
 
 APP_TEST_MAIN(TestPublicationJob)

@@ -34,16 +34,23 @@ openForLocalPublication(const QString &fixture, const QTemporaryDir &projectDir,
     return project;
 }
 
-// One local publication in every active language, as the publication job runs
-// it; the site's folder, or empty (with a warning) when the run fails.
-inline QString publishLocalSite(Project *project)
+// One generation run of the type (Project::GENERATION_...) in every active
+// language, as the publication job runs it; the site's folder, or empty (with
+// a warning) when the run fails.
+inline QString generateSite(Project *project, int type)
 {
     SynchronizationProjectContext run;
-    run.setGenerationType(Project::GENERATION_LOCAL);
+    run.setGenerationType(type);
     run.setLanguages(project->langSettings(), project->langSettings().activeLanguageCodes());
     if (!run.exec(project, AppSettings::instance(), nullptr)) {
         qWarning("%s", qUtf8Printable(run.errorMessage()));
         return QString();
     }
-    return project->generationFolderPath(Project::GENERATION_LOCAL);
+    return project->generationFolderPath(type);
+}
+
+// One local publication, as above.
+inline QString publishLocalSite(Project *project)
+{
+    return generateSite(project, Project::GENERATION_LOCAL);
 }
