@@ -435,36 +435,48 @@ void TestPublicationJob::theKeysARunGivesAreSavedWithTheProject()
 
 // A write cut short leaves its file under the name it writes into before the
 // rename, ".trvo-part-" and 16 hexadecimal digits; the folders may also hold
-// the user's own files, of any name.
+// the user's own files, of any name, put there after a first run or already
+// in the folder the user chose for a first publication.
 void TestPublicationJob::aRunRemovesOnlyTheLeftoversOfItsOwnWrites_data()
 {
     QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("beforeAnyRun");
     QTest::addColumn<bool>("inLogFolder");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("removed");
-    QTest::newRow("a generated file cut short") << 1 << false << ".trvo-part-0a1b2c3d4e5f6a7b" << true;
+    QTest::newRow("a generated file cut short") << 1 << false << false << ".trvo-part-0a1b2c3d4e5f6a7b" << true;
     QTest::newRow("a generated file cut short in a language folder")
-        << 1 << false << "fr/.trvo-part-9f8e7d6c5b4a3f2e" << true;
+        << 1 << false << false << "fr/.trvo-part-9f8e7d6c5b4a3f2e" << true;
     QTest::newRow("a file of the site cut short in the local folder")
-        << 3 << false << "trvo_res/.trvo-part-00000000ffffffff" << true;
-    QTest::newRow("a change log cut short") << 1 << true << ".trvo-part-0123456789abcdef" << true;
+        << 3 << false << false << "trvo_res/.trvo-part-00000000ffffffff" << true;
+    QTest::newRow("a change log cut short") << 1 << false << true << ".trvo-part-0123456789abcdef" << true;
     QTest::newRow("a change log cut short beside a local site")
-        << 3 << true << ".trvo-part-fedcba9876543210" << true;
-    QTest::newRow("the user's server settings stay") << 3 << false << "web.config" << false;
-    QTest::newRow("the user's copy stays") << 3 << false << "notes.backup" << false;
-    QTest::newRow("the user's photo stays") << 3 << false << "fr/photo.12345678" << false;
-    QTest::newRow("a name like that of a former write stays") << 3 << false << "index.html.0a1b2c3d" << false;
-    QTest::newRow("the user's copy of a log stays") << 3 << true << "logger.xml.backup" << false;
-    QTest::newRow("the user's file in the preview stays") << 1 << false << "web.config" << false;
+        << 3 << false << true << ".trvo-part-fedcba9876543210" << true;
+    QTest::newRow("the user's server settings stay") << 3 << false << false << "web.config" << false;
+    QTest::newRow("the user's copy stays") << 3 << false << false << "notes.backup" << false;
+    QTest::newRow("the user's photo stays") << 3 << false << false << "fr/photo.12345678" << false;
+    QTest::newRow("a name like that of a former write stays")
+        << 3 << false << false << "index.html.0a1b2c3d" << false;
+    QTest::newRow("the user's copy of a log stays") << 3 << false << true << "logger.xml.backup" << false;
+    QTest::newRow("the user's file in the preview stays") << 1 << false << false << "web.config" << false;
     QTest::newRow("a partial name of fifteen digits stays")
-        << 3 << false << ".trvo-part-0123456789abcde" << false;
+        << 3 << false << false << ".trvo-part-0123456789abcde" << false;
     QTest::newRow("a partial name of capital digits stays")
-        << 3 << false << ".trvo-part-0123456789ABCDEF" << false;
+        << 3 << false << false << ".trvo-part-0123456789ABCDEF" << false;
+    QTest::newRow("the user's server settings in the chosen folder stay at the first publication")
+        << 3 << true << false << "web.config" << false;
+    QTest::newRow("the user's copy in the chosen folder stays at the first publication")
+        << 3 << true << false << "notes.backup" << false;
+    QTest::newRow("the user's photo in the chosen folder stays at the first publication")
+        << 3 << true << false << "fr/photo.12345678" << false;
+    QTest::newRow("a file cut short in the chosen folder goes at the first publication")
+        << 3 << true << false << "fr/.trvo-part-0123456789abcdef" << true;
 }
 
 void TestPublicationJob::aRunRemovesOnlyTheLeftoversOfItsOwnWrites()
 {
     QFETCH(int, type);
+    QFETCH(bool, beforeAnyRun);
     QFETCH(bool, inLogFolder);
     QFETCH(QString, name);
     QFETCH(bool, removed);
@@ -472,17 +484,26 @@ void TestPublicationJob::aRunRemovesOnlyTheLeftoversOfItsOwnWrites()
     auto project = bench.open();
     QVERIFY(project);
     GenerationTestBench::publishLocally(project.get(), bench.localFolder());
-    SynchronizationProjectContext first;
-    QVERIFY(GenerationTestBench::run(project.get(), type, first));
     LoggerSynchronization *log = project->syncLogger(type);
     const QString path = (inLogFolder ? log->logFolder() : log->siteRoot()) + name;
-    QVERIFY(FileUtils::writeFileContent(path, "cut short"));
+    const QByteArray content = "the file's own bytes";
+    if (beforeAnyRun) {
+        QVERIFY(FileUtils::writeFileContent(path, content));
+    } else {
+        SynchronizationProjectContext first;
+        QVERIFY(GenerationTestBench::run(project.get(), type, first));
+        QVERIFY(FileUtils::writeFileContent(path, content));
+    }
 
-    // The next run, as the tool bar starts it.
+    // A run, as the tool bar starts it.
     QVariantMap map = WebSynchroJob::jobMap({false, type}, project.get(), AppSettings::instance());
     webSynchroWorker(map, nullptr);
     QVERIFY2(map.value("success").toBool(), qPrintable(map.value("error_message").toString()));
     QCOMPARE(QFileInfo::exists(path), !removed);
+    if (!removed)
+        QCOMPARE(fileContent(path), content);
+    // The run wrote the site beside the files.
+    QVERIFY(QFileInfo::exists(log->siteRoot() + "index.html"));
 }
 
 void TestPublicationJob::anInterruptedRunLeavesTheLogAsItWas()
