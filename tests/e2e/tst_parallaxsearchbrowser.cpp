@@ -53,6 +53,25 @@ template<class Component> Component *placeNew(BasePage *page, const QRect &box)
     return component;
 }
 
+// A copy of the fixture project, opened to publish into a local folder, in
+// French alone and on the screen "960"; its folders last as long as it.
+struct OneLanguageSite
+{
+    OneLanguageSite()
+    {
+        if (!project)
+            return;
+        setWorkScreens(project.get(), {"960"});
+        project->langSettings().setMultilangEnabled(false);
+    }
+
+    ScopedHome home;
+    QTemporaryDir projectDir;
+    QTemporaryDir local;
+    std::unique_ptr<Project> project =
+        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
+};
+
 // The titles of the pages a search listed.
 QStringList titlesOf(const QJsonObject &search)
 {
@@ -89,15 +108,10 @@ void TestParallaxSearchBrowser::zonesScrollAndTheSearchFindsThePages()
 {
     QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
              "puppeteer-core is missing: run ./scripts/setup");
-    ScopedHome home;
-    QTemporaryDir projectDir;
-    QTemporaryDir local;
-    QTemporaryDir sources;
-    std::unique_ptr<Project> project =
-        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
+    OneLanguageSite fixture;
+    const std::unique_ptr<Project> &project = fixture.project;
     QVERIFY(project);
-    setWorkScreens(project.get(), {"960"});
-    project->langSettings().setMultilangEnabled(false);
+    QTemporaryDir sources;
     // The words of the pages' index: "about" on About, "home" on both.
     PagePropertiesDatas &about = propertiesOf(project.get(), "About");
     about.metaTitle().setPlainText("fr", "About");
@@ -184,15 +198,10 @@ void TestParallaxSearchBrowser::aWordGivenAfterTheSiteWasPublishedAgainIsFound()
 {
     QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
              "puppeteer-core is missing: run ./scripts/setup");
-    ScopedHome home;
-    QTemporaryDir projectDir;
-    QTemporaryDir local;
-    QTemporaryDir profile;
-    std::unique_ptr<Project> project =
-        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
+    OneLanguageSite fixture;
+    const std::unique_ptr<Project> &project = fixture.project;
     QVERIFY(project);
-    setWorkScreens(project.get(), {"960"});
-    project->langSettings().setMultilangEnabled(false);
+    QTemporaryDir profile;
     BasePage *about = pageLabelled(project.get(), "About");
     propertiesOf(project.get(), "About").metaTitle().setPlainText("fr", "About");
     BasePage *homePage = pageLabelled(project.get(), "Home");
