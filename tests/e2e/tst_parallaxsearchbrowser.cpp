@@ -100,14 +100,19 @@ class TestParallaxSearchBrowser : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void zonesScrollAndTheSearchFindsThePages();
     void aWordGivenAfterTheSiteWasPublishedAgainIsFound();
 };
 
-void TestParallaxSearchBrowser::zonesScrollAndTheSearchFindsThePages()
+void TestParallaxSearchBrowser::initTestCase()
 {
     QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
              "puppeteer-core is missing: run ./scripts/setup");
+}
+
+void TestParallaxSearchBrowser::zonesScrollAndTheSearchFindsThePages()
+{
     OneLanguageSite fixture;
     const std::unique_ptr<Project> &project = fixture.project;
     QVERIFY(project);
@@ -196,8 +201,6 @@ void TestParallaxSearchBrowser::zonesScrollAndTheSearchFindsThePages()
 // the server holds now.
 void TestParallaxSearchBrowser::aWordGivenAfterTheSiteWasPublishedAgainIsFound()
 {
-    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
-             "puppeteer-core is missing: run ./scripts/setup");
     OneLanguageSite fixture;
     const std::unique_ptr<Project> &project = fixture.project;
     QVERIFY(project);

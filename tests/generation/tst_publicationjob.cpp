@@ -126,6 +126,15 @@ QMap<QString, QString> siteContent(LoggerSynchronization *log)
     return content;
 }
 
+// One row for each kind of run that writes a site folder: "type" is the
+// preview (1) or the local publication (3).
+void addRunTypeRows()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("preview") << 1;
+    QTest::newRow("local publication") << 3;
+}
+
 const QStringList PACK_FILES = {"trvo_res/libs/css/lib.css", "trvo_res/libs/lib.js",
                                 "trvo_res/standard/css/std.css", "trvo_res/standard/js/std.js"};
 // The search index files of the fixture's two languages.
@@ -274,9 +283,7 @@ void TestPublicationJob::cleanup()
 
 void TestPublicationJob::aSecondRunGeneratesNothing_data()
 {
-    QTest::addColumn<int>("type");
-    QTest::newRow("preview") << 1;
-    QTest::newRow("local publication") << 3;
+    addRunTypeRows();
 }
 
 void TestPublicationJob::aSecondRunGeneratesNothing()
@@ -1175,9 +1182,7 @@ void TestPublicationJob::templatesRenderFromEveryRunsThread()
 
 void TestPublicationJob::pagesWrittenAgainWithNothingNewKeepTheirBytes_data()
 {
-    QTest::addColumn<int>("type");
-    QTest::newRow("preview") << 1;
-    QTest::newRow("local publication") << 3;
+    addRunTypeRows();
 }
 
 // A word typed into a page's title in one language, then every page written
