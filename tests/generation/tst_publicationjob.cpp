@@ -451,7 +451,8 @@ void TestPublicationJob::aRunRemovesOnlyTheLeftoversOfItsOwnWrites_data()
     QTest::addColumn<bool>("inLogFolder");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("removed");
-    QTest::newRow("a generated file cut short") << 1 << false << false << ".trvo-part-0a1b2c3d4e5f6a7b" << true;
+    QTest::newRow("a generated file cut short")
+        << 1 << false << false << ".trvo-part-0a1b2c3d4e5f6a7b" << true;
     QTest::newRow("a generated file cut short in a language folder")
         << 1 << false << false << "fr/.trvo-part-9f8e7d6c5b4a3f2e" << true;
     QTest::newRow("a file of the site cut short in the local folder")
