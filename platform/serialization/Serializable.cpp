@@ -223,7 +223,7 @@ bool Serializable::readForcingCreation(const QString &path, QString *error)
     return read(path, error);
 }
 
-bool Serializable::write(const QString &path, const QString &rootName, QString *error)
+QByteArray Serializable::toDocument(const QString &rootName)
 {
     QByteArray bytes;
     {
@@ -231,8 +231,14 @@ bool Serializable::write(const QString &path, const QString &rootName, QString *
         SContext writer(&sink);
         sink.writeDeclaration();
         writeRoot(writer, rootName);
-        bytes += '\n';
     }
+    bytes += '\n';
+    return bytes;
+}
+
+bool Serializable::write(const QString &path, const QString &rootName, QString *error)
+{
+    const QByteArray bytes = toDocument(rootName);
     QSaveFile file(path);
     QString message;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

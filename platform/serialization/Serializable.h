@@ -92,6 +92,8 @@ public:
     bool readForcingCreation(const QString &path, QString *error = nullptr);
     // Writes atomically: on failure the previous file is left untouched.
     bool write(const QString &path, const QString &rootName = QString(), QString *error = nullptr);
+    // The content write() puts into the file.
+    QByteArray toDocument(const QString &rootName = QString());
     QString toString(const QString &rootName = QString());
     bool fromString(const QString &text, QString *error = nullptr);
     // Reads the text form from its UTF-8 bytes, all of them: a NUL byte, which

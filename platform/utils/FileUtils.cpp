@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <algorithm>
@@ -28,6 +27,10 @@
 namespace {
 
 const QDir::Filters ALL_ENTRIES = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+// The name of a file being written: the prefix, then random hexadecimal digits.
+const QLatin1String PARTIAL_WRITE_PREFIX(".trvo-part-");
+const int PARTIAL_WRITE_DIGITS = 16;
 
 QString fileTr(const char *text)
 {
@@ -241,30 +244,19 @@ bool removeEmptyTree(const QString &path, bool removeSelf)
 }
 
 // Writes the content fill puts into the device in place of the file at
-// path: the former file stays until the new content is complete.
+// path: a file of a partial-write name beside it, renamed over it once
+// complete (the file system replaces it in one step), so that the former
+// file stays until then. It keeps the permissions of the file it replaces.
+// Waiting for the disk, the content is on it before the rename.
 using Fill = std::function<bool(QIODevice *out, QString *error)>;
 
-bool writeFileWaiting(const QString &path, const Fill &fill, QString *error)
+bool writeFile(const QString &path, FileUtils::DiskSync sync, const Fill &fill, QString *error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(error, fileTr("Cannot write %1: %2").arg(native(path), file.errorString()));
-    if (!fill(&file, error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return fail(error, fileTr("Cannot write %1: %2").arg(native(path), file.errorString()));
-    return true;
-}
-
-// The same without waiting for the disk: a file of a new name beside the
-// path, renamed over it once complete (the file system replaces it in one
-// step). It keeps the permissions of the file it replaces.
-bool writeFileDeferred(const QString &path, const Fill &fill, QString *error)
-{
-    const QString partial =
-        path + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+    if (!FileUtils::fileMkPath(path))
+        return fail(error, fileTr("Cannot create the folder of %1.").arg(native(path)));
+    const QString partial = QFileInfo(path).path() + QLatin1Char('/') + PARTIAL_WRITE_PREFIX +
+                            QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(),
+                                                     PARTIAL_WRITE_DIGITS, 16, QLatin1Char('0'));
     QFile file(partial);
     // Never opens, nor then removes, a file that was there before.
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -280,20 +272,16 @@ bool writeFileDeferred(const QString &path, const Fill &fill, QString *error)
         file.remove();
         return false;
     }
+    if (!file.flush())
+        return refuse(file.errorString());
+    if (sync == FileUtils::DiskSync::Wait && ::fdatasync(file.handle()) != 0)
+        return refuse(qt_error_string(errno));
     file.close();
     if (file.error() != QFileDevice::NoError)
         return refuse(file.errorString());
     if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0)
         return refuse(qt_error_string(errno));
     return true;
-}
-
-bool writeFile(const QString &path, FileUtils::DiskSync sync, const Fill &fill, QString *error)
-{
-    if (!FileUtils::fileMkPath(path))
-        return fail(error, fileTr("Cannot create the folder of %1.").arg(native(path)));
-    return sync == FileUtils::DiskSync::Wait ? writeFileWaiting(path, fill, error)
-                                             : writeFileDeferred(path, fill, error);
 }
 
 QString joinTail(const QStringList &parts, int count)
@@ -339,6 +327,17 @@ bool openRegularFile(QFile &file, const QString &path, QString *error)
         return fail(error, fileTr("Cannot read %1: %2").arg(native(path), file.errorString()));
     }
     return true;
+}
+
+bool isPartialWriteName(const QString &fileName)
+{
+    if (fileName.size() != PARTIAL_WRITE_PREFIX.size() + PARTIAL_WRITE_DIGITS ||
+        !fileName.startsWith(PARTIAL_WRITE_PREFIX))
+        return false;
+    return std::all_of(fileName.cbegin() + PARTIAL_WRITE_PREFIX.size(), fileName.cend(), [](QChar digit) {
+        return (digit >= QLatin1Char('0') && digit <= QLatin1Char('9')) ||
+               (digit >= QLatin1Char('a') && digit <= QLatin1Char('f'));
+    });
 }
 
 bool writeFileContent(const QString &path, const QByteArray &content, QString *error, DiskSync sync)

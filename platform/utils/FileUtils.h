@@ -20,6 +20,13 @@ namespace FileUtils {
 // them as written calls flushFiles first, once for all of them.
 enum class DiskSync { Wait, Deferred };
 
+// A write puts the new content into a file of a name of its own beside the
+// file, ".trvo-part-" followed by 16 hexadecimal digits (lower case), and
+// renames it over the file once complete: a write cut short (the program
+// killed, the system stopped) leaves a file of such a name, and nothing
+// else makes one. Whether the name (without folder) is one.
+bool isPartialWriteName(const QString &fileName);
+
 // The whole content; empty on failure (resource paths ":/..." work too).
 QByteArray readFileContent(const QString &path, QString *error = nullptr);
 // Opens file read-only on path when path is a regular file (a link to one

@@ -192,8 +192,9 @@ bool Project::readPageFile(int kind, const QString &path)
 
 void Project::removeInterruptedWrites()
 {
-    // A file is written under its name followed by "." and six random
-    // letters or digits, then renamed: a write cut short leaves that file.
+    // A document is written under its name followed by "." and six random
+    // letters or digits, then renamed; other files under a partial-write
+    // name: a write cut short leaves such a file.
     const QString suffix = QStringLiteral("\\.[A-Za-z0-9]{6}$");
     const QRegularExpression document(QStringLiteral("^.+\\.xml") + suffix);
     const QList<QPair<QString, QRegularExpression>> folders{
@@ -205,9 +206,10 @@ void Project::removeInterruptedWrites()
          QRegularExpression(QStringLiteral("^(resources\\.xml|[0-9a-f]{32})") + suffix)},
     };
     for (const auto &folder : folders) {
-        const QFileInfoList files = QDir(folder.first).entryInfoList(QDir::Files);
+        const QFileInfoList files = QDir(folder.first).entryInfoList(QDir::Files | QDir::Hidden);
         for (const QFileInfo &file : files) {
-            if (folder.second.match(file.fileName()).hasMatch() &&
+            const QString name = file.fileName();
+            if ((folder.second.match(name).hasMatch() || FileUtils::isPartialWriteName(name)) &&
                 FileUtils::checkInsideFolder(file.filePath(), mFolderPath) && QFile::remove(file.filePath()))
                 LOG_RECORD(LogRecord::Trace) << "Removed the interrupted write " << file.filePath();
         }

@@ -16,8 +16,7 @@
 //   node parallax_search_page.js <home url> <user data folder> <second page url>
 'use strict';
 const {launchBrowser, watchedPage, isLoopback} = require('./page_browser');
-
-const WAIT = {timeout: 30000};
+const {search, WAIT} = require('./site_search');
 
 // Runs in the page: each zone background's vertical place in its wrapper.
 function backgroundPlaces() {
@@ -31,36 +30,6 @@ function backgroundPlaces() {
 
 async function nextFrames(page) {
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-}
-
-// Types the words (replacing the field's text), starts the search, and
-// reads the dialog before closing it.
-async function search(page, words, how) {
-    await page.$eval('input.zq-search-action', (field) => { field.value = ''; });
-    if (words.length)
-        await page.type('input.zq-search-action', words);
-    if (how === 'enter') {
-        await page.focus('input.zq-search-action');
-        await page.keyboard.press('Enter');
-    } else {
-        await page.click('div.zq-search-action');
-    }
-    await page.waitForSelector('.tingle-modal--visible', {visible: true, ...WAIT});
-    const shown = await page.evaluate(() => {
-        const dialog = document.querySelector('.tingle-modal--visible');
-        const message = dialog.querySelector('.zq-search-message');
-        return {
-            links: Array.from(dialog.querySelectorAll('.zq-search-list a')).map((link) => ({
-                title: link.textContent,
-                href: link.getAttribute('href'),
-            })),
-            message: message ? message.textContent : null,
-            close: dialog.querySelector('.zq-search-close').textContent,
-        };
-    });
-    await page.click('.tingle-modal--visible .zq-search-close');
-    await page.waitForFunction(() => !document.querySelector('.tingle-modal--visible'), WAIT);
-    return Object.assign({words, how}, shown);
 }
 
 async function main() {

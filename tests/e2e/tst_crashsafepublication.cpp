@@ -32,22 +32,16 @@ QStringList logFileNames()
             LoggerSynchronization::serverTransfertFileName()};
 }
 
-// Two values differ from a full publication by design, and are left out of
-// the comparison: a page names the key of the site search index it was
-// written with, and an incremental run rewrites only the pages that changed,
-// so the pages it kept name an earlier key; the common PHP file holds an id
-// drawn afresh at each generation.
+// One value differs from a full publication by design, and is left out of
+// the comparison: the common PHP file holds an id drawn afresh at each
+// generation.
 QByteArray comparable(const QString &path)
 {
     QByteArray content = fileContent(path);
-    if (!path.endsWith(QLatin1String(".html")) && !path.endsWith(QLatin1String(".php")))
+    if (!path.endsWith(QLatin1String(".php")))
         return content;
-    static const QRegularExpression indexKey(QStringLiteral("\"hash_database\":\"[^\"]*\""));
     static const QRegularExpression drawnId(QStringLiteral("'unid'=>'[^']*'"));
-    return QString::fromUtf8(content)
-        .replace(indexKey, QStringLiteral("\"hash_database\":\"\""))
-        .replace(drawnId, QStringLiteral("'unid'=>''"))
-        .toUtf8();
+    return QString::fromUtf8(content).replace(drawnId, QStringLiteral("'unid'=>''")).toUtf8();
 }
 
 // The first difference between two folders (file list, then bytes); empty
@@ -71,6 +65,14 @@ QString firstDifference(const QString &folder, const QString &expectedFolder, co
             return QStringLiteral("different content: ") + file;
     }
     return QString();
+}
+
+// The files under the folder named as a write names its file until the
+// file is complete: ".trvo-part-" and 16 hexadecimal digits.
+QStringList partialWrites(const QString &folder)
+{
+    static const QRegularExpression partial(QStringLiteral("(^|/)\\.trvo-part-[0-9a-f]{16}$"));
+    return FileUtils::listFilesInFileSystem(folder, true).filter(partial);
 }
 
 // What one child run ended with.
@@ -297,13 +299,20 @@ void TestCrashSafePublication::aKillAtANamedPointLeavesTheSiteOfAFreshPublicatio
     QTest::addColumn<bool>("publishedBefore");
     QTest::addColumn<int>("edit");
     QTest::addColumn<QString>("crashPoint");
-    QTest::newRow("killed after the first run, before the project is closed") << false << -1 << "after-run";
-    QTest::newRow("killed between the commits of the two change logs") << true << 0 << "log-commit";
-    QTest::newRow("killed between the commits after a page took a new file name")
-        << true << 3 << "log-commit";
-    QTest::newRow("killed while a renewed search index is put in place") << true << 1 << "index-write";
+    // Where the write the kill cut short left its file: "site", "logs" or
+    // nowhere (the project's own writes are the project's concern).
+    QTest::addColumn<QString>("leftover");
+    QTest::newRow("killed after the first run, before the project is closed") << false << -1 << "after-run"
+                                                                              << "";
+    QTest::newRow("killed between the commits of the two change logs") << true << 0 << "log-commit"
+                                                                       << "logs";
+    QTest::newRow("killed between the commits after a page took a new file name") << true << 3 << "log-commit"
+                                                                                  << "logs";
+    QTest::newRow("killed while a renewed search index is put in place") << true << 1 << "index-write"
+                                                                         << "site";
     QTest::newRow("killed while a run saves the project with a renewed index key")
-        << true << 1 << "project-save";
+        << true << 1 << "project-save"
+        << "";
 }
 
 void TestCrashSafePublication::aKillAtANamedPointLeavesTheSiteOfAFreshPublicationAfterTheNextRun()
@@ -311,16 +320,32 @@ void TestCrashSafePublication::aKillAtANamedPointLeavesTheSiteOfAFreshPublicatio
     QFETCH(bool, publishedBefore);
     QFETCH(int, edit);
     QFETCH(QString, crashPoint);
+    QFETCH(QString, leftover);
     Workspace workspace;
     QVERIFY(prepare(workspace));
+    // The user keeps files of their own in the site's folder: names of any
+    // form, some ending as a write's temporary name once did.
+    const QMap<QString, QByteArray> userFiles{
+        {"web.config", "<configuration/>"}, {"notes.backup", "notes"}, {"fr/photo.12345678", "photo"}};
+    for (auto it = userFiles.cbegin(); it != userFiles.cend(); ++it)
+        QVERIFY(FileUtils::writeFileContent(workspace.site() + it.key(), it.value()));
     if (publishedBefore)
         QVERIFY(publishToTheEnd(workspace.project(), -1, localTarget(workspace)));
 
     QVERIFY(killedAt(workspace.project(), edit, crashPoint, localTarget(workspace)));
     // Up to the next run the site keeps every search index its log lists.
     QCOMPARE(missingSearchIndexes(workspace), QStringList());
+    const QString siteLeftovers = partialWrites(workspace.site()).join(' ');
+    const QString logLeftovers = partialWrites(logFolder(workspace.project())).join(' ');
+    QVERIFY2((leftover == "site") == !siteLeftovers.isEmpty(), qPrintable(siteLeftovers));
+    QVERIFY2((leftover == "logs") == !logLeftovers.isEmpty(), qPrintable(logLeftovers));
 
     QVERIFY(publishToTheEnd(workspace.project(), -1, localTarget(workspace)));
+    // The run removed what the cut write left, and nothing of the user's.
+    for (auto it = userFiles.cbegin(); it != userFiles.cend(); ++it) {
+        QCOMPARE(fileContent(workspace.site() + it.key()), it.value());
+        QVERIFY(QFile::remove(workspace.site() + it.key()));
+    }
     const QString difference = differenceFromAFreshPublication(workspace);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }

@@ -1,10 +1,18 @@
+#include "ComponentItems/Image/DataItemImage.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
+#include "DatasMultiPart/PageData.h"
+#include "EditorPixel/Scene.h"
+#include "EditorPixel/View.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
 #include "FtpTestServer.h"
+#include "LinkModel/EntityRefPage.h"
 #include "LogCapture.h"
+#include "ManagerCurrentPage/GuiObjectHandler.h"
+#include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Project/BasePage.h"
+#include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
@@ -215,6 +223,7 @@ private slots:
     void theFirstRunUploadsEveryFileOverOneEncryptedConnection();
     void anUnchangedSiteSendsNothing();
     void oneEditedPageSendsItsFilesInEachLanguage();
+    void oneWordChangedOnOnePageSendsThatPageAndTheSearchFile();
     void aDeletedPageIsRemovedFromTheServer();
     void aFileAlreadyGoneFromTheServerCountsAsRemoved();
     void anInterruptedUploadIsSentAgainInFull();
@@ -318,6 +327,52 @@ void TestFtpPublication::oneEditedPageSendsItsFilesInEachLanguage()
     QCOMPARE(sorted(mServer.stored()),
              QStringList({REMOTE_FOLDER + "/en/index.css", REMOTE_FOLDER + "/en/index.html",
                           REMOTE_FOLDER + "/fr/index.css", REMOTE_FOLDER + "/fr/index.html"}));
+    QCOMPARE(mServer.removalsAsked(), QStringList());
+}
+
+// The user types a word into a page's title in the editor's language and
+// saves the page with the editor's save, which writes again the pages that
+// link to it: their files and those of the page in the other language are
+// generated again, but show nothing new, and stay as they are on the server.
+void TestFtpPublication::oneWordChangedOnOnePageSendsThatPageAndTheSearchFile()
+{
+    BasePage *home = project()->findBasePage(HOME_PAGE);
+    BasePage *about = project()->findBasePage(ABOUT_PAGE);
+    QVERIFY(home && about && !home->pageData()->items().isEmpty());
+    // Home's picture links to About, which takes a file name of its own.
+    auto *picture = dynamic_cast<DataItemImage *>(home->pageData()->items().at(0));
+    QVERIFY(picture);
+    auto *target = new EntityRefPage();
+    target->setPageUid(ABOUT_PAGE);
+    picture->link().setType(LINK_PAGE);
+    picture->link().setTarget(target);
+    PagePropertiesDatas &properties = static_cast<Page *>(about)->pageData()->properties();
+    properties.setCustomPageName(QStringLiteral("about"));
+    home->setModified();
+    about->setModified();
+    QVERIFY(project()->save());
+    const Outcome first = publish();
+    QVERIFY2(first.success, qPrintable(first.error));
+
+    View view(nullptr);
+    GuiObjectHandler::instance()->setView(&view);
+    ManagerCurrentPage *manager = ManagerCurrentPage::instance();
+    manager->setCurrentPage(about);
+    QCOMPARE(manager->linkingPages(), QList<BasePage *>{home});
+    // The user edits the English page.
+    const QString lang = QStringLiteral("en");
+    LanguageManager::instance()->changeLanguage(lang);
+    properties.metaTitle().setPlainText(lang, QStringLiteral("Company history"));
+    view.editorScene()->setFlagModified(true);
+    manager->saveCurrentPage();
+    GuiObjectHandler::instance()->setView(nullptr);
+
+    mServer.markLog();
+    const Outcome outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QCOMPARE(sorted(mServer.stored()),
+             QStringList({REMOTE_FOLDER + "/" + lang + "/about.html",
+                          REMOTE_FOLDER + "/trvo_res/generated/trvoSearchFullText_" + lang + ".js"}));
     QCOMPARE(mServer.removalsAsked(), QStringList());
 }
 

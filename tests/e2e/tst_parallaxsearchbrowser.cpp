@@ -5,14 +5,18 @@
 #include "ComponentItems/Search/DataItemSearchButton.h"
 #include "ComponentItems/Search/DataItemSearchEdit.h"
 #include "DatasMultiPart/LangKey.h"
+#include "HttpServer/MiniHttpServer.h"
 #include "LocalPublicationFixture.h"
 #include "PageScript.h"
 #include "PhpServer.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "WebMessages/TrVoWebMessagesMgr.h"
 
+#include <QDeadlineTimer>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 namespace {
 
@@ -49,6 +53,34 @@ template<class Component> Component *placeNew(BasePage *page, const QRect &box)
     return component;
 }
 
+// A copy of the fixture project, opened to publish into a local folder, in
+// French alone and on the screen "960"; its folders last as long as it.
+struct OneLanguageSite
+{
+    OneLanguageSite()
+    {
+        if (!project)
+            return;
+        setWorkScreens(project.get(), {"960"});
+        project->langSettings().setMultilangEnabled(false);
+    }
+
+    ScopedHome home;
+    QTemporaryDir projectDir;
+    QTemporaryDir local;
+    std::unique_ptr<Project> project =
+        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
+};
+
+// The titles of the pages a search listed.
+QStringList titlesOf(const QJsonObject &search)
+{
+    QStringList found;
+    for (const QJsonValue &link : search.value("links").toArray())
+        found << link.toObject().value("title").toString();
+    return found;
+}
+
 DataItemParallax *placeZone(BasePage *page, const QString &picture, int version, int speed, const QRect &box)
 {
     auto *zone = placeNew<DataItemParallax>(page, box);
@@ -61,28 +93,30 @@ DataItemParallax *placeZone(BasePage *page, const QString &picture, int version,
 } // namespace
 
 // A published site in headless Chromium: its parallax zones move with the
-// scroll, and its search field and button find the site's own pages.
+// scroll, and its search field and button find the site's own pages, also
+// after the site was published again.
 class TestParallaxSearchBrowser : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void zonesScrollAndTheSearchFindsThePages();
+    void aWordGivenAfterTheSiteWasPublishedAgainIsFound();
 };
 
-void TestParallaxSearchBrowser::zonesScrollAndTheSearchFindsThePages()
+void TestParallaxSearchBrowser::initTestCase()
 {
     QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
              "puppeteer-core is missing: run ./scripts/setup");
-    ScopedHome home;
-    QTemporaryDir projectDir;
-    QTemporaryDir local;
-    QTemporaryDir sources;
-    std::unique_ptr<Project> project =
-        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
+}
+
+void TestParallaxSearchBrowser::zonesScrollAndTheSearchFindsThePages()
+{
+    OneLanguageSite fixture;
+    const std::unique_ptr<Project> &project = fixture.project;
     QVERIFY(project);
-    setWorkScreens(project.get(), {"960"});
-    project->langSettings().setMultilangEnabled(false);
+    QTemporaryDir sources;
     // The words of the pages' index: "about" on About, "home" on both.
     PagePropertiesDatas &about = propertiesOf(project.get(), "About");
     about.metaTitle().setPlainText("fr", "About");
@@ -145,17 +179,11 @@ void TestParallaxSearchBrowser::zonesScrollAndTheSearchFindsThePages()
     const QString close = TrVoWebMessagesMgr::text(TrVoWebMessagesMgr::DIALOG_CLOSE, "fr");
     const QJsonArray searches = result.value("searches").toArray();
     QCOMPARE(searches.size(), 4);
-    auto titles = [](const QJsonObject &search) {
-        QStringList found;
-        for (const QJsonValue &link : search.value("links").toArray())
-            found << link.toObject().value("title").toString();
-        return found;
-    };
-    QCOMPARE(titles(searches.at(0).toObject()), (QStringList{"About", "Home"}));
+    QCOMPARE(titlesOf(searches.at(0).toObject()), (QStringList{"About", "Home"}));
     QCOMPARE(searches.at(0).toObject().value("links").toArray().at(1).toObject().value("href").toString(),
              QStringLiteral("index.html"));
-    QCOMPARE(titles(searches.at(1).toObject()), QStringList{"About"});
-    QCOMPARE(titles(searches.at(2).toObject()), QStringList());
+    QCOMPARE(titlesOf(searches.at(1).toObject()), QStringList{"About"});
+    QCOMPARE(titlesOf(searches.at(2).toObject()), QStringList());
     QCOMPARE(searches.at(2).toObject().value("message").toString(), noResult);
     QCOMPARE(searches.at(3).toObject().value("message").toString(), fill);
     QCOMPARE(searches.at(0).toObject().value("close").toString(), close);
@@ -165,6 +193,57 @@ void TestParallaxSearchBrowser::zonesScrollAndTheSearchFindsThePages()
     QVERIFY2(buttonOnly.value("gui").toBool() && buttonOnly.value("dialogLibrary").toBool(),
              output.constData());
     QCOMPARE(buttonOnly.value("message").toString(), fill);
+}
+
+// The pages do not name the version of the search index, which changes with
+// the words of any page: a browser that keeps the home page in its cache
+// (the preview server lets it keep a file an hour) still searches the index
+// the server holds now.
+void TestParallaxSearchBrowser::aWordGivenAfterTheSiteWasPublishedAgainIsFound()
+{
+    OneLanguageSite fixture;
+    const std::unique_ptr<Project> &project = fixture.project;
+    QVERIFY(project);
+    QTemporaryDir profile;
+    BasePage *about = pageLabelled(project.get(), "About");
+    propertiesOf(project.get(), "About").metaTitle().setPlainText("fr", "About");
+    BasePage *homePage = pageLabelled(project.get(), "Home");
+    placeNew<DataItemSearchEdit>(homePage, QRect(50, 20, 180, 25));
+    QVERIFY(homePage->save());
+    const QString site = publishSite(project.get(), Project::GENERATION_PREVIEW);
+    QVERIFY(!site.isEmpty());
+    MiniHttpServer server;
+    QString error;
+    QVERIFY2(server.startServer(site, &error), qPrintable(error));
+
+    QProcess node;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("NODE_PATH"), QStringLiteral(E2E_NODE_MODULES));
+    node.setProcessEnvironment(environment);
+    node.start(QStringLiteral("node"), {QFINDTESTDATA("republished_search_page.js"),
+                                        server.serverUrl() + QStringLiteral("index.html"), profile.path(),
+                                        QStringLiteral("history")});
+    const QDeadlineTimer deadline(180000);
+    QByteArray output;
+    while (!output.contains("READY\n") && node.waitForReadyRead(int(deadline.remainingTime())))
+        output += node.readAllStandardOutput();
+    QVERIFY2(output.contains("READY\n"), (output + node.readAllStandardError()).constData());
+
+    // The word goes into About's search keywords; the preview is made again.
+    propertiesOf(project.get(), "About").setKeywordsNoLang("history");
+    about->markFullTextLanguage("fr");
+    QVERIFY(about->save());
+    QVERIFY(!publishSite(project.get(), Project::GENERATION_PREVIEW).isEmpty());
+    node.write("go\n");
+    QVERIFY(node.waitForFinished(int(deadline.remainingTime())));
+    output += node.readAllStandardOutput();
+    QVERIFY2(node.exitCode() == 0, (output + node.readAllStandardError()).constData());
+    const QJsonObject result = QJsonDocument::fromJson(output.mid(output.indexOf("READY\n") + 6)).object();
+    QVERIFY2(result.value("problems").toArray().isEmpty(), output.constData());
+    QVERIFY2(result.value("outside").toArray().isEmpty(), output.constData());
+    QCOMPARE(titlesOf(result.value("before").toObject()), QStringList());
+    QVERIFY2(result.value("homeFromCache").toBool(), output.constData());
+    QCOMPARE(titlesOf(result.value("after").toObject()), QStringList{"About"});
 }
 
 APP_TEST_MAIN(TestParallaxSearchBrowser)

@@ -14,6 +14,7 @@
 #include "WebSynchronization/GenerationPage/PageTemplateVariables.h"
 #include "WebSynchronization/Logger/LogSyncDatas.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -170,9 +171,10 @@ void TestPageWriter::theHeadOfAPage()
     QVERIFY(html.contains(title + "\r\n"));
     QVERIFY(html.contains("<meta name=\"robots\" content=\"index\">"));
     QVERIFY(!html.contains("<base "));
-    const QString key = homePage(project.get())->pageData()->syncInstance().syncKey();
+    // The style sheet's cache id is the digest of the sheet as written.
+    const QByteArray sheet = siteText(project.get(), type, "fr/index.css").toUtf8();
     QVERIFY(html.contains("<link rel=\"stylesheet\" href=\"index.css?" +
-                          HTMLUtils::formatCompliantcssId(key) + "\">"));
+                          QCryptographicHash::hash(sheet, QCryptographicHash::Md5).toHex() + "\">"));
     // The addresses of both packs carry their cache ids, from the site root.
     QVERIFY(html.contains("href=\"../trvo_res/standard/css/normalize.css" +
                           cacheId(project.get(), GlobalConstants::TRVO_LIBS) + "\""));
@@ -510,7 +512,7 @@ void TestPageWriter::searchSettingsOfALanguageFolder()
     Page *home = homePage(project.get());
     ComponentGenerationContext context(&run, home, run.languages().first());
     const PageFileLocation location(project.get(), home->pageData(), &run.languages().first(), LOCAL);
-    const PageTemplateVariables variables(&context, location, "key", {});
+    const PageTemplateVariables variables(&context, location, {});
     const QJsonObject settings =
         QJsonDocument::fromJson(variables.values().value("TRVO_JSON_SETTINGS_SEARCH").toString().toUtf8())
             .object();
@@ -520,6 +522,9 @@ void TestPageWriter::searchSettingsOfALanguageFolder()
              QStringLiteral("../trvo_res/standard/search/kalvenor_ft_search_worker.js"));
     QCOMPARE(settings["label_no_results"].toString(), QStringLiteral("No result found !"));
     QCOMPARE(settings["hash_js"].toString(), cacheId(project.get(), GlobalConstants::TRVO_LIBS).mid(1));
+    // The index's version changes with every page's words: the search
+    // worker asks for the index itself, the page does not name it.
+    QVERIFY(!settings.contains("hash_database"));
 }
 
 APP_TEST_MAIN(TestPageWriter)

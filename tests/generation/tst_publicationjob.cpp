@@ -112,6 +112,29 @@ BasePage *layerTemplate(Project *project)
     return nullptr;
 }
 
+// The MD5 of every file of the site's folder but the change logs, by path.
+QMap<QString, QString> siteContent(LoggerSynchronization *log)
+{
+    const QStringList logs{LoggerSynchronization::loggerFileName(),
+                           LoggerSynchronization::syncTransfertFileName(),
+                           LoggerSynchronization::serverTransfertFileName()};
+    QMap<QString, QString> content;
+    for (const QString &file : FileUtils::listFilesInFileSystem(log->siteRoot(), true)) {
+        if (!logs.contains(file))
+            content.insert(file, FileUtils::md5(log->siteRoot() + file));
+    }
+    return content;
+}
+
+// One row for each kind of run that writes a site folder: "type" is the
+// preview (1) or the local publication (3).
+void addRunTypeRows()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("preview") << 1;
+    QTest::newRow("local publication") << 3;
+}
+
 const QStringList PACK_FILES = {"trvo_res/libs/css/lib.css", "trvo_res/libs/lib.js",
                                 "trvo_res/standard/css/std.css", "trvo_res/standard/js/std.js"};
 // The search index files of the fixture's two languages.
@@ -237,8 +260,10 @@ private slots:
     void aLogChangedOnDiskBetweenRunsOfOneProjectIsReadAgain();
     void templatesRenderFromEveryRunsThread();
     void theKeysARunGivesAreSavedWithTheProject();
-    void leftoversOfCutWritesGoAtTheStartOfARun_data();
-    void leftoversOfCutWritesGoAtTheStartOfARun();
+    void aRunRemovesOnlyTheLeftoversOfItsOwnWrites_data();
+    void aRunRemovesOnlyTheLeftoversOfItsOwnWrites();
+    void pagesWrittenAgainWithNothingNewKeepTheirBytes_data();
+    void pagesWrittenAgainWithNothingNewKeepTheirBytes();
 };
 
 void TestPublicationJob::initTestCase()
@@ -258,9 +283,7 @@ void TestPublicationJob::cleanup()
 
 void TestPublicationJob::aSecondRunGeneratesNothing_data()
 {
-    QTest::addColumn<int>("type");
-    QTest::newRow("preview") << 1;
-    QTest::newRow("local publication") << 3;
+    addRunTypeRows();
 }
 
 void TestPublicationJob::aSecondRunGeneratesNothing()
@@ -417,27 +440,51 @@ void TestPublicationJob::theKeysARunGivesAreSavedWithTheProject()
                  data.fullTextSyncInstances().value(lang).uuidUpdate());
 }
 
-void TestPublicationJob::leftoversOfCutWritesGoAtTheStartOfARun_data()
+// A write cut short leaves its file under the name it writes into before the
+// rename, ".trvo-part-" and 16 hexadecimal digits; the folders may also hold
+// the user's own files, of any name, put there after a first run or already
+// in the folder the user chose for a first publication.
+void TestPublicationJob::aRunRemovesOnlyTheLeftoversOfItsOwnWrites_data()
 {
     QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("beforeAnyRun");
     QTest::addColumn<bool>("inLogFolder");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("removed");
-    QTest::newRow("a generated file cut short") << 1 << false << "index.html.0a1b2c3d" << true;
+    QTest::newRow("a generated file cut short")
+        << 1 << false << false << ".trvo-part-0a1b2c3d4e5f6a7b" << true;
     QTest::newRow("a generated file cut short in a language folder")
-        << 1 << false << "fr/index.html.9f8e7d6c" << true;
+        << 1 << false << false << "fr/.trvo-part-9f8e7d6c5b4a3f2e" << true;
     QTest::newRow("a file of the site cut short in the local folder")
-        << 3 << false << "a.css.0a1b2c3d" << true;
-    QTest::newRow("the change log cut short") << 1 << true << "logger.xml.Ab12Cd" << true;
-    QTest::newRow("a transfer log cut short beside a local site")
-        << 3 << true << "logger_transfert_sync.txt.x1Y2z3" << true;
-    QTest::newRow("a file of another name stays") << 1 << false << "notes.txt" << false;
-    QTest::newRow("a name of seven hexadecimal digits stays") << 3 << false << "a.css.0a1b2c3" << false;
+        << 3 << false << false << "trvo_res/.trvo-part-00000000ffffffff" << true;
+    QTest::newRow("a change log cut short") << 1 << false << true << ".trvo-part-0123456789abcdef" << true;
+    QTest::newRow("a change log cut short beside a local site")
+        << 3 << false << true << ".trvo-part-fedcba9876543210" << true;
+    QTest::newRow("the user's server settings stay") << 3 << false << false << "web.config" << false;
+    QTest::newRow("the user's copy stays") << 3 << false << false << "notes.backup" << false;
+    QTest::newRow("the user's photo stays") << 3 << false << false << "fr/photo.12345678" << false;
+    QTest::newRow("a name like that of a former write stays")
+        << 3 << false << false << "index.html.0a1b2c3d" << false;
+    QTest::newRow("the user's copy of a log stays") << 3 << false << true << "logger.xml.backup" << false;
+    QTest::newRow("the user's file in the preview stays") << 1 << false << false << "web.config" << false;
+    QTest::newRow("a partial name of fifteen digits stays")
+        << 3 << false << false << ".trvo-part-0123456789abcde" << false;
+    QTest::newRow("a partial name of capital digits stays")
+        << 3 << false << false << ".trvo-part-0123456789ABCDEF" << false;
+    QTest::newRow("the user's server settings in the chosen folder stay at the first publication")
+        << 3 << true << false << "web.config" << false;
+    QTest::newRow("the user's copy in the chosen folder stays at the first publication")
+        << 3 << true << false << "notes.backup" << false;
+    QTest::newRow("the user's photo in the chosen folder stays at the first publication")
+        << 3 << true << false << "fr/photo.12345678" << false;
+    QTest::newRow("a file cut short in the chosen folder goes at the first publication")
+        << 3 << true << false << "fr/.trvo-part-0123456789abcdef" << true;
 }
 
-void TestPublicationJob::leftoversOfCutWritesGoAtTheStartOfARun()
+void TestPublicationJob::aRunRemovesOnlyTheLeftoversOfItsOwnWrites()
 {
     QFETCH(int, type);
+    QFETCH(bool, beforeAnyRun);
     QFETCH(bool, inLogFolder);
     QFETCH(QString, name);
     QFETCH(bool, removed);
@@ -445,15 +492,26 @@ void TestPublicationJob::leftoversOfCutWritesGoAtTheStartOfARun()
     auto project = bench.open();
     QVERIFY(project);
     GenerationTestBench::publishLocally(project.get(), bench.localFolder());
-    SynchronizationProjectContext first;
-    QVERIFY(GenerationTestBench::run(project.get(), type, first));
     LoggerSynchronization *log = project->syncLogger(type);
     const QString path = (inLogFolder ? log->logFolder() : log->siteRoot()) + name;
-    QVERIFY(FileUtils::writeFileContent(path, "cut short"));
+    const QByteArray content = "the file's own bytes";
+    if (beforeAnyRun) {
+        QVERIFY(FileUtils::writeFileContent(path, content));
+    } else {
+        SynchronizationProjectContext first;
+        QVERIFY(GenerationTestBench::run(project.get(), type, first));
+        QVERIFY(FileUtils::writeFileContent(path, content));
+    }
 
-    SynchronizationProjectContext next;
-    QVERIFY(GenerationTestBench::run(project.get(), type, next));
+    // A run, as the tool bar starts it.
+    QVariantMap map = WebSynchroJob::jobMap({false, type}, project.get(), AppSettings::instance());
+    webSynchroWorker(map, nullptr);
+    QVERIFY2(map.value("success").toBool(), qPrintable(map.value("error_message").toString()));
     QCOMPARE(QFileInfo::exists(path), !removed);
+    if (!removed)
+        QCOMPARE(fileContent(path), content);
+    // The run wrote the site beside the files.
+    QVERIFY(QFileInfo::exists(log->siteRoot() + "index.html"));
 }
 
 void TestPublicationJob::anInterruptedRunLeavesTheLogAsItWas()
@@ -1121,6 +1179,47 @@ void TestPublicationJob::templatesRenderFromEveryRunsThread()
     const QString missing = QStringLiteral(":/django_templates/probe/missing.html");
     QVERIFY(!next.renderTemplate(missing, {}, &text, &error));
     QVERIFY2(error.contains(missing), qPrintable(error));
+}
+
+void TestPublicationJob::pagesWrittenAgainWithNothingNewKeepTheirBytes_data()
+{
+    addRunTypeRows();
+}
+
+// A word typed into a page's title in one language, then every page written
+// again, as a change of the project's settings has them: only that page in
+// that language, and that language's search index, read differently.
+void TestPublicationJob::pagesWrittenAgainWithNothingNewKeepTheirBytes()
+{
+    QFETCH(int, type);
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    GenerationTestBench::publishLocally(project.get(), bench.localFolder());
+    auto *page = static_cast<Page *>(otherPage(project.get()));
+    PagePropertiesDatas &properties = page->pageData()->properties();
+    properties.setCustomPageName("story");
+    page->setModified();
+    SynchronizationProjectContext first;
+    QVERIFY(GenerationTestBench::run(project.get(), type, first));
+    LoggerSynchronization *log = project->syncLogger(type);
+    const QMap<QString, QString> before = siteContent(log);
+
+    properties.metaTitle().setPlainText("en", "Company history");
+    page->markFullTextLanguage("en");
+    QVERIFY(page->save());
+    project->markAllPagesModified();
+    SynchronizationProjectContext next;
+    QVERIFY(GenerationTestBench::run(project.get(), type, next));
+    QVERIFY(GenerationTestBench::typeNames(next).count("PageGenerationObject") >= project->pages().size());
+    const QMap<QString, QString> after = siteContent(log);
+    QCOMPARE(after.keys(), before.keys());
+    QStringList changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (it.value() != before.value(it.key()))
+            changed << it.key();
+    }
+    QCOMPARE(changed, (QStringList{"en/story.html", "trvo_res/generated/trvoSearchFullText_en.js"}));
 }
 
 APP_TEST_MAIN(TestPublicationJob)

@@ -631,13 +631,18 @@ void TestProjectLifecycle::interruptedWritesAreRemovedAtOpen()
     QVERIFY(QDir().mkpath(folder + "templates"));
     QVERIFY(QDir().mkpath(folder + "resources"));
     const QStringList interrupted{
-        "pages/" + uid + ".xml.Ab12Cd",     "pages/" + uid + ".xml.zz99ZZ",
-        "templates/" + uid + ".xml.QRaGtI", "trvoproject.xml.hcKZcU",
-        "resources/resources.xml.EQrxkO",   "resources/0123456789abcdef0123456789abcdef.DFmpfU"};
+        "pages/" + uid + ".xml.Ab12Cd",         "pages/" + uid + ".xml.zz99ZZ",
+        "templates/" + uid + ".xml.QRaGtI",     "trvoproject.xml.hcKZcU",
+        "resources/resources.xml.EQrxkO",       "resources/0123456789abcdef0123456789abcdef.DFmpfU",
+        "resources/.trvo-part-0123456789abcdef"};
     for (const QString &name : interrupted)
         QVERIFY(writeFile(folder + name, "<Page"));
-    const QStringList kept{"pages/notes.txt", "pages/" + uid + ".xml.bak", "pages/" + uid + ".xml.Ab12Cd.old",
-                           "photos/gallery/a.xml.Ab12Cd", "resources/readme.Ab12Cd"};
+    const QStringList kept{"pages/notes.txt",
+                           "pages/" + uid + ".xml.bak",
+                           "pages/" + uid + ".xml.Ab12Cd.old",
+                           "photos/gallery/a.xml.Ab12Cd",
+                           "resources/readme.Ab12Cd",
+                           "resources/.trvo-part-0123456789abcdef.jpg"};
     for (const QString &name : kept) {
         QVERIFY(QDir().mkpath(QFileInfo(folder + name).path()));
         QVERIFY(writeFile(folder + name, "keep"));

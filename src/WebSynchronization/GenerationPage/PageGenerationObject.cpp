@@ -318,14 +318,15 @@ bool PageGenerationObject::renderLangPage(SynchronizationProjectContext *context
     const PageFileLocation location(context, page->pageData(), &language);
     writePageComponents(&components, page);
 
-    const PageTemplateVariables variables(&components, location, key(),
-                                          components.withStyleSheetLinks(textStyles.cssUrls()));
-    const QString pagePath = language.isShopContent() ? location.shopContentPath() : location.pagePath();
-    if (!renderTemplate(context, PAGE_TEMPLATE, variables.values(), pagePath, &texts->html))
-        return false;
+    PageTemplateVariables variables(&components, location,
+                                    components.withStyleSheetLinks(textStyles.cssUrls()));
+    // The components and the variables have added their rules: the style
+    // sheet is complete, and the page links it by its content.
     texts->css = textStyles.css() + components.css().cssText(context) +
                  narrowestFluidCss(components.screenPairs(), mFluidMargin) + components.extraCss();
-    return true;
+    variables.setStyleSheet(location, texts->css.toUtf8());
+    const QString pagePath = language.isShopContent() ? location.shopContentPath() : location.pagePath();
+    return renderTemplate(context, PAGE_TEMPLATE, variables.values(), pagePath, &texts->html);
 }
 
 bool PageGenerationObject::writeLangPage(SynchronizationProjectContext *context,

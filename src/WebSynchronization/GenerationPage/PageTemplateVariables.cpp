@@ -17,6 +17,7 @@
 #include "WebMessages/TrVoWebMessagesMgr.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -122,17 +123,23 @@ QString fontLinksHtml(const QStringList &links)
 } // namespace
 
 PageTemplateVariables::PageTemplateVariables(ComponentGenerationContext *context,
-                                             const PageFileLocation &location, const QString &pageKey,
-                                             const QStringList &fontLinks)
+                                             const PageFileLocation &location, const QStringList &fontLinks)
     : mContext(context)
 {
-    insertHead(location, pageKey);
+    insertHead(location);
     insertCustomCodes();
     insertScriptContext(fontLinks);
     insertModules();
 }
 
-void PageTemplateVariables::insertHead(const PageFileLocation &location, const QString &pageKey)
+void PageTemplateVariables::setStyleSheet(const PageFileLocation &location, const QByteArray &css)
+{
+    const QByteArray digest = QCryptographicHash::hash(css, QCryptographicHash::Md5).toHex();
+    mValues.insert(QStringLiteral("trvo_css_page"),
+                   html(location.cssFileName() + QLatin1Char('?') + QString::fromLatin1(digest)));
+}
+
+void PageTemplateVariables::insertHead(const PageFileLocation &location)
 {
     Project *project = mContext->project();
     PageData *page = pageDocument(mContext);
@@ -146,8 +153,6 @@ void PageTemplateVariables::insertHead(const PageFileLocation &location, const Q
     mValues.insert(QStringLiteral("trvo_meta_description"),
                    page ? html(page->properties().metaDescription().toPlainText(language.lang()))
                         : QString());
-    mValues.insert(QStringLiteral("trvo_css_page"), html(location.cssFileName() + QLatin1Char('?') +
-                                                         HTMLUtils::formatCompliantcssId(pageKey)));
     mValues.insert(QStringLiteral("META_GENERATOR"), html(metaGenerator()));
     mValues.insert(QStringLiteral("META_ROBOTS"), metaRobots(page));
     mValues.insert(QStringLiteral("trvo_favicon"), html(faviconUrl(mContext)));
@@ -259,13 +264,13 @@ QString PageTemplateVariables::searchSettingsJson() const
 {
     Project *project = mContext->project();
     const GenerationPageLangContext &language = mContext->langContext();
-    FullTextIndexSyncInstance instance =
-        project->projectData().fullTextSyncInstances().value(language.lang());
-    // A language not indexed yet still names its own index file.
+    // The page names the index file of its language, not the index's
+    // version: that changes with the words of every page, and the search
+    // worker asks the server for the current index itself.
+    FullTextIndexSyncInstance instance;
     instance.setLang(language.lang());
     const QString iso = language.isoCode();
     const QJsonObject settings{
-        {QStringLiteral("hash_database"), instance.syncKey()},
         {QStringLiteral("hash_js"), packCacheId(project, GlobalConstants::TRVO_LIBS)},
         {QStringLiteral("json_index"), QStringLiteral("../../") + instance.indexFilePathFromLanguageFolder()},
         {QStringLiteral("js_worker"),

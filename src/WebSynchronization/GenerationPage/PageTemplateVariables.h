@@ -19,11 +19,16 @@ class PageFileLocation;
 class PageTemplateVariables
 {
 public:
-    // The context (not owned) holds the run, the page and its language.
-    // The page key is the page's sync key, the cache id of its style sheet;
+    // The context (not owned) holds the run, the page and its language;
     // the font links are the web-font style sheets of the text styles.
     PageTemplateVariables(ComponentGenerationContext *context, const PageFileLocation &location,
-                          const QString &pageKey, const QStringList &fontLinks);
+                          const QStringList &fontLinks);
+
+    // The link to the page's style sheet, once its text is complete. Its
+    // cache id is a digest of that text: a browser takes the sheet again
+    // when it changed, and a page written again with the same look keeps
+    // the same bytes, whatever else changed in the site.
+    void setStyleSheet(const PageFileLocation &location, const QByteArray &css);
 
     QVariantHash values() const { return mValues; }
 
@@ -33,7 +38,7 @@ public:
     static QString screensJson(ComponentGenerationContext *context);
 
 private:
-    void insertHead(const PageFileLocation &location, const QString &pageKey);
+    void insertHead(const PageFileLocation &location);
     void insertCustomCodes();
     void insertScriptContext(const QStringList &fontLinks);
     void insertModules();

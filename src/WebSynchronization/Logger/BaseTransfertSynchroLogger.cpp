@@ -1,12 +1,12 @@
 #include "BaseTransfertSynchroLogger.h"
 
+#include "FileUtils.h"
 #include "GeneratedPath.h"
 #include "LogRecord.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -74,14 +74,7 @@ bool BaseTransfertSynchroLogger::write(QString *error) const
     text.reserve(mEntries.size() * 80);
     for (const TransfertEntry &entry : mEntries)
         appendLine(&text, entry);
-    const QByteArray content = text.toUtf8();
-    QSaveFile file(mFilePath);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit())
-        return true;
-    if (error)
-        *error = transfertLogTr("Cannot write the transfer log %1: %2")
-                     .arg(QDir::toNativeSeparators(mFilePath), file.errorString());
-    return false;
+    return FileUtils::writeFileContent(mFilePath, text.toUtf8(), error);
 }
 
 TransfertEntry BaseTransfertSynchroLogger::parseLine(const QString &line)

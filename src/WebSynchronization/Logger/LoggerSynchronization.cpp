@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <sys/stat.h>
 
@@ -31,19 +30,6 @@ QByteArray fileStamp(const QString &path)
     for (const qulonglong field : fields)
         stamp += QByteArray::number(field) + ':';
     return stamp;
-}
-
-// A log is written under its name followed by "." and six letters or
-// digits, a generated file under its name followed by "." and eight
-// hexadecimal digits (or six letters or digits), then renamed: a write cut
-// short leaves a file of such a name.
-bool isInterruptedWriteName(const QString &name)
-{
-    static const QRegularExpression partialFile(QStringLiteral("^.+\\.([0-9a-f]{8}|[A-Za-z0-9]{6})$"));
-    // The length of the suffix first: most names of a site are passed over
-    // without the expression.
-    const int suffix = name.size() - name.lastIndexOf(QLatin1Char('.')) - 1;
-    return (suffix == 6 || suffix == 8) && partialFile.match(name).hasMatch();
 }
 
 QStringList logFileNames()
@@ -143,16 +129,8 @@ void LoggerSynchronization::noteChanged(const QStringList &names)
 
 bool LoggerSynchronization::writeEmptyLogs(QString *error)
 {
-    const QString folder = logFolder();
-    QDir().mkpath(folder);
-    const QString loggerPath = folder + loggerFileName();
-    QString reason;
-    if (!LogSyncDatas().write(loggerPath, QString(), &reason)) {
-        if (error)
-            *error =
-                tr("Cannot write the change log %1: %2").arg(QDir::toNativeSeparators(loggerPath), reason);
+    if (!FileUtils::writeFileContent(logFolder() + loggerFileName(), LogSyncDatas().toDocument(), error))
         return false;
-    }
     for (const QString &path : {mSyncLog.filePath(), mServerLog.filePath()}) {
         BaseTransfertSynchroLogger empty;
         empty.setFilePath(path);
@@ -244,22 +222,14 @@ bool LoggerSynchronization::save(QString *error)
     // they are.
     if (matchesFiles({loggerFileName(), syncTransfertFileName()}))
         return true;
-    const QString loggerPath = logFolder() + loggerFileName();
-    QDir().mkpath(logFolder());
     // The transfer log first. A stop between the two writes then leaves the
     // former "logger.xml": the next run misses the keys of this one and
     // generates their objects again, which queues their files again. In the
     // other order the new keys would be recorded while their files were
     // never queued for the server.
-    if (!mSyncLog.write(error))
+    if (!mSyncLog.write(error) ||
+        !FileUtils::writeFileContent(logFolder() + loggerFileName(), mData.toDocument(), error))
         return false;
-    QString reason;
-    if (!mData.write(loggerPath, QString(), &reason)) {
-        if (error)
-            *error =
-                tr("Cannot write the change log %1: %2").arg(QDir::toNativeSeparators(loggerPath), reason);
-        return false;
-    }
     noteFilesMatch({loggerFileName(), syncTransfertFileName()});
     return true;
 }
@@ -271,15 +241,16 @@ void LoggerSynchronization::removeInterruptedWrites(const QStringList &siteFiles
     QStringList removed;
     // The site's folder holds the logs, except for a local publication.
     if (folder != root) {
-        const QStringList names = logFileNames();
         for (const QString &name : FileUtils::listFilesInFileSystem(folder, false)) {
-            if (isInterruptedWriteName(name) && names.contains(name.left(name.lastIndexOf(QLatin1Char('.')))))
+            if (FileUtils::isPartialWriteName(name))
                 removed << folder + name;
         }
     }
-    // A recorded file of such a name is kept.
+    // Only the names the writes give their files: the folder may hold the
+    // user's own files, whatever their names. A recorded file is kept.
     for (const QString &file : siteFiles) {
-        if (isInterruptedWriteName(file) && !mFileCounts.contains(file) && GeneratedPath::check(root, file))
+        if (FileUtils::isPartialWriteName(file.mid(file.lastIndexOf(QLatin1Char('/')) + 1)) &&
+            !mFileCounts.contains(file) && GeneratedPath::check(root, file))
             removed << root + file;
     }
     for (const QString &path : qAsConst(removed)) {
@@ -336,7 +307,6 @@ bool LoggerSynchronization::saveTransferLogs(QString *error)
 {
     if (matchesFiles({syncTransfertFileName(), serverTransfertFileName()}))
         return true;
-    QDir().mkpath(logFolder());
     if (!mSyncLog.write(error) || !mServerLog.write(error))
         return false;
     noteFilesMatch({syncTransfertFileName(), serverTransfertFileName()});

@@ -85,8 +85,9 @@ public:
     // in error.
     bool save(QString *error = nullptr);
     // Removes what writes cut short left in the log folder and in the
-    // site's folder: files of the temporary names of the writes that no key
-    // records. siteFiles lists the site's folder (siteRoot()), as
+    // site's folder: the files of a partial-write name
+    // (FileUtils::isPartialWriteName) that no key records, and no other.
+    // siteFiles lists the site's folder (siteRoot()), as
     // FileUtils::listFilesInFileSystem does. For the start of a run, once
     // the logs are loaded.
     void removeInterruptedWrites(const QStringList &siteFiles);

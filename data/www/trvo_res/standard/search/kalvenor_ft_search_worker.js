@@ -1,36 +1,43 @@
 /*
- * Trvo site search worker: reads the site's search index once per index
- * version ("hash_database") and answers each query with the matching pages.
- * Message in: {id, index_url, hash, query}; message out: {id, results} or
+ * Trvo site search worker: reads the site's search index at the first query
+ * and answers each query with the matching pages. The pages do not name the
+ * index's version, which changes with the words of every page: the worker
+ * asks the server for the index each time it starts (once per page opened),
+ * and the browser uses its own copy only when the server says it is still
+ * the current one. A load that failed is tried again at the next query.
+ * Message in: {id, index_url, query}; message out: {id, results} or
  * {id, error}.
  */
 /* global importScripts, KalvenorFtSearch */
 importScripts('kalvenor_ft_search.js');
 
-var loadedHash = null;
-var loadedIndex = null;
+var loadedUrl = null;
+var loading = null;
 
-function loadIndex(url, hash) {
-    if (loadedIndex !== null && loadedHash === hash) {
-        return loadedIndex;
+function loadIndex(url) {
+    if (loading === null || loadedUrl !== url) {
+        var attempt = fetch(url, {cache: 'no-cache', credentials: 'same-origin'}).then(function (response) {
+            if (!response.ok) {
+                throw new Error('index not found');
+            }
+            return response.json();
+        });
+        attempt.catch(function () {
+            if (loading === attempt) {
+                loading = null;
+            }
+        });
+        loadedUrl = url;
+        loading = attempt;
     }
-    var request = new XMLHttpRequest();
-    request.open('GET', url + (url.indexOf('?') < 0 ? '?' : '&') + 'v=' + encodeURIComponent(hash), false);
-    request.send(null);
-    if (request.status !== 200 && request.status !== 0) {
-        throw new Error('index not found');
-    }
-    loadedIndex = JSON.parse(request.responseText);
-    loadedHash = hash;
-    return loadedIndex;
+    return loading;
 }
 
 self.onmessage = function (event) {
     var data = event.data || {};
-    try {
-        var index = loadIndex(String(data.index_url), String(data.hash));
+    loadIndex(String(data.index_url)).then(function (index) {
         self.postMessage({id: data.id, results: KalvenorFtSearch.search(index, data.query)});
-    } catch (error) {
+    }).catch(function (error) {
         self.postMessage({id: data.id, error: String(error && error.message)});
-    }
+    });
 };

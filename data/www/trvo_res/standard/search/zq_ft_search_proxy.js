@@ -47,7 +47,6 @@ var ZqFtSearchProxy = (function () {
                 start(settings).postMessage({
                     id: id,
                     index_url: settings.json_index,
-                    hash: settings.hash_database,
                     query: query
                 });
             } catch (error) {
