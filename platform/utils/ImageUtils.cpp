@@ -14,6 +14,31 @@ QImage premultiplied(const QImage &image)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// Qt's PNG writer turns a quality q into the zlib level (100 - q) * 9 / 91:
+// quality 0 is level 9.
+const int PNG_STRONGEST_COMPRESSION_QUALITY = 0;
+
+bool writeEncoded(const QImage &image, QIODevice *device, const QByteArray &format, int quality,
+                  bool progressive, QString *error = nullptr)
+{
+    const QByteArray name = format.toLower();
+    QImageWriter writer(device, name);
+    if (name == "png") {
+        writer.setQuality(PNG_STRONGEST_COMPRESSION_QUALITY);
+    } else {
+        writer.setQuality(quality);
+        if (name == "jpeg" || name == "jpg") {
+            writer.setOptimizedWrite(true);
+            writer.setProgressiveScanWrite(progressive);
+        }
+    }
+    if (writer.write(image))
+        return true;
+    if (error)
+        *error = writer.errorString();
+    return false;
+}
+
 } // namespace
 
 namespace ImageUtils {
@@ -104,12 +129,14 @@ QPixmap toGray(const QPixmap &pixmap)
     return QPixmap::fromImage(toGray(pixmap.toImage()));
 }
 
+bool writeImage(const QImage &image, QIODevice *device, const QByteArray &format, int quality, QString *error)
+{
+    return writeEncoded(image, device, format, quality, false, error);
+}
+
 bool writeProgressiveImage(const QImage &image, QIODevice *device, const QByteArray &format, int quality)
 {
-    QImageWriter writer(device, format);
-    writer.setQuality(quality);
-    writer.setProgressiveScanWrite(true);
-    return writer.write(image);
+    return writeEncoded(image, device, format, quality, true);
 }
 
 } // namespace ImageUtils
