@@ -2,8 +2,10 @@
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ImageSite.h"
 #include "LogCapture.h"
+#include "WebSynchronization/Logger/LoggerSynchronization.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -195,6 +197,7 @@ private slots:
     void aGalleryBesideAnotherWritesWhatItWritesAlone_data();
     void aGalleryBesideAnotherWritesWhatItWritesAlone();
     void pngRenditionsAreWrittenAtFullCompression();
+    void galleriesOfOneCollectionShareItsFilesUntilTheLastGoes();
 };
 
 void TestGalleryGeneration::renditions()
@@ -393,6 +396,66 @@ void TestGalleryGeneration::pngRenditionsAreWrittenAtFullCompression()
     const int reference = qCompress(raw, 9).size() - 4;
     QVERIFY2(png.zlib.size() <= reference + reference / 50,
              qPrintable(QStringLiteral("%1 bytes, zlib level 9: %2").arg(png.zlib.size()).arg(reference)));
+}
+
+// Two galleries showing the pictures of one collection at the same sizes
+// publish one file per rendition, even under two keys (the second's
+// thumbnails renewed); the files stay while a gallery shows them and go
+// with the last one.
+void TestGalleryGeneration::galleriesOfOneCollectionShareItsFilesUntilTheLastGoes()
+{
+    GallerySite s;
+    QVERIFY(s.project);
+    DataItemGallery *first = s.placeGallery();
+    QVERIFY(
+        s.addPicture(first, QStringLiteral("frame"), picturePath(QStringLiteral("frame-1000x500.jpg"))));
+    auto *second = new DataItemGallery;
+    QVERIFY(second->fromString(first->toString(QString())));
+    second->renewUID();
+    second->renewCollectionUpdateId();
+    s.project->homePage()->pageData()->items().append(second);
+    SynchronizationProjectContext both;
+    QVERIFY2(s.run(both), qPrintable(both.errorMessage()));
+
+    const ScreenKey screen(ScreenResponsive(QStringLiteral("320")), true);
+    const QString firstThumbnails = first->responsiveGallery(screen)->thumbnailsUsage().syncKey();
+    const QString secondThumbnails = second->responsiveGallery(screen)->thumbnailsUsage().syncKey();
+    QVERIFY(firstThumbnails != secondThumbnails);
+    QVERIFY(s.log()->hasKey(firstThumbnails) && s.log()->hasKey(secondThumbnails));
+    const QString folder = s.collectionFolderName(first);
+    const QStringList renditions{folder + QStringLiteral("-1_-1_frame.jpg"),
+                                 folder + QStringLiteral("180_90_4509090_frame.jpg")};
+    QCOMPARE(QDir(s.site + folder).entryList(QDir::Files),
+             QStringList({"-1_-1_frame.jpg", "180_90_4509090_frame.jpg"}));
+    // The page's links and thumbnail rules name them for each gallery.
+    QString page;
+    QDirIterator pageFiles(s.site, {QStringLiteral("*.html"), QStringLiteral("*.css")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+    while (pageFiles.hasNext())
+        page += QString::fromUtf8(fileContent(pageFiles.next()));
+    for (const QString &rendition : renditions) {
+        QVERIFY2(page.count(rendition) >= 2, qPrintable(rendition));
+        QCOMPARE(s.log()->syncTransfertLog().entries().value(rendition).kind, TransfertKind::Put);
+    }
+
+    QVERIFY(s.project->homePage()->pageData()->items().removeOne(first));
+    s.project->homePage()->setModified();
+    SynchronizationProjectContext one;
+    QVERIFY2(s.run(one), qPrintable(one.errorMessage()));
+    QVERIFY(!s.log()->hasKey(firstThumbnails));
+    for (const QString &rendition : renditions) {
+        QVERIFY2(QFileInfo::exists(s.site + rendition), qPrintable(rendition));
+        QCOMPARE(s.log()->syncTransfertLog().entries().value(rendition).kind, TransfertKind::Put);
+    }
+
+    QVERIFY(s.project->homePage()->pageData()->items().removeOne(second));
+    s.project->homePage()->setModified();
+    SynchronizationProjectContext none;
+    QVERIFY2(s.run(none), qPrintable(none.errorMessage()));
+    for (const QString &rendition : renditions) {
+        QVERIFY2(!QFileInfo::exists(s.site + rendition), qPrintable(rendition));
+        QCOMPARE(s.log()->syncTransfertLog().entries().value(rendition).kind, TransfertKind::Remove);
+    }
 }
 
 APP_TEST_MAIN(TestGalleryGeneration)
