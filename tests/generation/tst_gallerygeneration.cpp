@@ -37,6 +37,18 @@ public:
         return gallery;
     }
 
+    // A copy of the gallery on the same page, showing the same collection
+    // with the same ids; null when it cannot be read.
+    DataItemGallery *placeCopy(DataItemGallery *gallery)
+    {
+        auto *copy = new DataItemGallery;
+        project->homePage()->pageData()->items().append(copy);
+        if (!copy->fromString(gallery->toString(QString())))
+            return nullptr;
+        copy->renewUID();
+        return copy;
+    }
+
     QString folderOf(const DataItemGallery *gallery) const
     {
         return project->subFolderPath(Project::FOLDER_PHOTOS) + gallery->collectionUuid() + QLatin1Char('/');
@@ -233,11 +245,7 @@ void TestGalleryGeneration::oneSetPerKeyAndNoneWhenLogged()
     DataItemGallery *gallery = s.placeGallery();
     QVERIFY(
         s.addPicture(gallery, QStringLiteral("frame"), picturePath(QStringLiteral("frame-1000x500.jpg"))));
-    // A copy on the same page shows the same collection with the same ids.
-    auto *twin = new DataItemGallery;
-    QVERIFY(twin->fromString(gallery->toString(QString())));
-    twin->renewUID();
-    s.project->homePage()->pageData()->items().append(twin);
+    QVERIFY(s.placeCopy(gallery));
 
     SynchronizationProjectContext first;
     QVERIFY2(s.run(first), qPrintable(first.errorMessage()));
@@ -409,11 +417,9 @@ void TestGalleryGeneration::galleriesOfOneCollectionShareItsFilesUntilTheLastGoe
     DataItemGallery *first = s.placeGallery();
     QVERIFY(
         s.addPicture(first, QStringLiteral("frame"), picturePath(QStringLiteral("frame-1000x500.jpg"))));
-    auto *second = new DataItemGallery;
-    QVERIFY(second->fromString(first->toString(QString())));
-    second->renewUID();
+    DataItemGallery *second = s.placeCopy(first);
+    QVERIFY(second);
     second->renewCollectionUpdateId();
-    s.project->homePage()->pageData()->items().append(second);
     SynchronizationProjectContext both;
     QVERIFY2(s.run(both), qPrintable(both.errorMessage()));
 
