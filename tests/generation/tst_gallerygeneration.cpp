@@ -414,9 +414,8 @@ void TestGalleryGeneration::galleriesOfOneCollectionShareItsFilesUntilTheLastGoe
 {
     GallerySite s;
     QVERIFY(s.project);
-    DataItemGallery *first = s.placeGallery();
-    QVERIFY(
-        s.addPicture(first, QStringLiteral("frame"), picturePath(QStringLiteral("frame-1000x500.jpg"))));
+    DataItemGallery *first = galleryShowing(s, picturePath(QStringLiteral("frame-1000x500.jpg")), 90);
+    QVERIFY(first);
     DataItemGallery *second = s.placeCopy(first);
     QVERIFY(second);
     second->renewCollectionUpdateId();
@@ -429,10 +428,10 @@ void TestGalleryGeneration::galleriesOfOneCollectionShareItsFilesUntilTheLastGoe
     QVERIFY(firstThumbnails != secondThumbnails);
     QVERIFY(s.log()->hasKey(firstThumbnails) && s.log()->hasKey(secondThumbnails));
     const QString folder = s.collectionFolderName(first);
-    const QStringList renditions{folder + QStringLiteral("-1_-1_frame.jpg"),
-                                 folder + QStringLiteral("180_90_4509090_frame.jpg")};
+    const QStringList renditions{folder + QStringLiteral("-1_-1_shown.jpg"),
+                                 folder + QStringLiteral("180_90_4509090_shown.jpg")};
     QCOMPARE(QDir(s.site + folder).entryList(QDir::Files),
-             QStringList({"-1_-1_frame.jpg", "180_90_4509090_frame.jpg"}));
+             QStringList({"-1_-1_shown.jpg", "180_90_4509090_shown.jpg"}));
     // The page's links and thumbnail rules name them for each gallery.
     QString page;
     QDirIterator pageFiles(s.site, {QStringLiteral("*.html"), QStringLiteral("*.css")}, QDir::Files,
