@@ -69,6 +69,8 @@
 // A benchmark whose setup failed (the project, the Hugo site, the server)
 // reports the error and the others run.
 #include "../../tests/support/FtpTestServer.h"
+#include "../../tests/support/PersistentMemoryPasswordStore.h"
+#include "../../tests/support/ScopedPasswordStore.h"
 #include "../support/SyntheticProject.h"
 #include "ComponentItems/Menu/DataItemMenu.h"
 #include "FileUtils.h"
@@ -1241,7 +1243,8 @@ void BM_LocalOneComponentMoved(benchmark::State &state)
 }
 
 // The local FTP server of the FTP benchmarks, started by them and stopped
-// when they end, whatever happened; the project publishes to it meanwhile.
+// when they end, whatever happened; the project publishes to it meanwhile,
+// its password kept in memory, never in the machine's key store.
 class FtpPublication
 {
 public:
@@ -1289,6 +1292,8 @@ public:
     }
 
 private:
+    PersistentMemoryPasswordStore mPasswords;
+    ScopedPasswordStore mPasswordsInUse{&mPasswords};
     FtpTestServer mServer;
     QString mError;
 };
