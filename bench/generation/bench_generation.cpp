@@ -564,7 +564,8 @@ QStringList oneChangePageFiles()
 QStringList oneChangeLogFiles()
 {
     const QString logs = openProject().project->syncLogger(LOCAL)->logFolder();
-    return {logs + LoggerSynchronization::loggerFileName(), logs + LoggerSynchronization::syncTransfertFileName()};
+    return {logs + LoggerSynchronization::loggerFileName(),
+            logs + LoggerSynchronization::syncTransfertFileName()};
 }
 
 // What such a run changed in the two logs, in bytes, as logs kept as
@@ -614,7 +615,8 @@ LogChange logChange(const LogState &before, const LogState &after)
 {
     LogSyncDatas changed;
     for (auto it = after.records.cbegin(); it != after.records.cend(); ++it) {
-        if (!before.records.contains(it.key()) || before.records.value(it.key()).files() != it.value().files())
+        if (!before.records.contains(it.key()) ||
+            before.records.value(it.key()).files() != it.value().files())
             changed.items().insert(it.key(), it.value());
     }
     for (auto it = before.records.cbegin(); it != before.records.cend(); ++it) {
@@ -636,8 +638,8 @@ bool makeProbes(const QStringList &models, bool copies, QList<QPair<QString, QBy
             qWarning("the run wrote no %s", qUtf8Printable(path));
             return false;
         }
-        probes->append({path + QStringLiteral(".floor"),
-                        copies ? model.readAll() : QByteArray(int(model.size()), 'x')});
+        probes->append(
+            {path + QStringLiteral(".floor"), copies ? model.readAll() : QByteArray(int(model.size()), 'x')});
     }
     return true;
 }
@@ -890,7 +892,8 @@ SiteSize siteSize(const QString &folder)
         size.pictureBytes += file.size();
         QFile picture(file.filePath());
         QCryptographicHash hash(QCryptographicHash::Md5);
-        if (picture.open(QIODevice::ReadOnly) && hash.addData(&picture) && !contents.contains(hash.result())) {
+        if (picture.open(QIODevice::ReadOnly) && hash.addData(&picture) &&
+            !contents.contains(hash.result())) {
             contents.insert(hash.result());
             ++size.distinctPictures;
             size.distinctPictureBytes += file.size();
@@ -944,7 +947,8 @@ QTemporaryDir &pristineCopy()
 bool copyPristineProject()
 {
     QString error;
-    if (synthetic().error.isEmpty() && FileUtils::copyDir(synthetic().folder, pristineCopy().path(), true, &error))
+    if (synthetic().error.isEmpty() &&
+        FileUtils::copyDir(synthetic().folder, pristineCopy().path(), true, &error))
         return true;
     qWarning("the synthetic project cannot be copied: %s", qUtf8Printable(error));
     return false;
@@ -1233,9 +1237,8 @@ void BM_LocalOneComponentMoved(benchmark::State &state)
     // work would take.
     state.counters["render_ms"] = render * 1e3;
     state.counters["x_floor_render"] = run / (floor + render);
-    state.counters["log_KB"] = (QFileInfo(oneChangeLogFiles().first()).size() +
-                                QFileInfo(oneChangeLogFiles().last()).size()) /
-                               1e3;
+    state.counters["log_KB"] =
+        (QFileInfo(oneChangeLogFiles().first()).size() + QFileInfo(oneChangeLogFiles().last()).size()) / 1e3;
     state.counters["appended_KB"] = (change.records + change.transfers) / 1e3;
     state.counters["floor_append_ms"] = appendFloor * 1e3;
     state.counters["x_floor_append"] = run / appendFloor;

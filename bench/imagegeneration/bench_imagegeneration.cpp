@@ -71,7 +71,8 @@ struct PictureProject
             const ResourceAddedStatus status =
                 project->resourcesHandler()->add(RefResourceFileEntry::TYPE_IMAGE, source, {});
             if (status.isError()) {
-                error = QStringLiteral("cannot import ") + source + QStringLiteral(": ") + status.errorMessage();
+                error =
+                    QStringLiteral("cannot import ") + source + QStringLiteral(": ") + status.errorMessage();
                 return;
             }
             auto usage = std::make_unique<WebImageUsage>();

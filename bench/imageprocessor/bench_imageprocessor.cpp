@@ -358,8 +358,8 @@ bool printSummary()
 {
     bool met = true;
     std::printf("\n%-28s %8s %8s %8s %7s %7s %6s %6s %6s %8s %8s %8s %6s  %s\n", "rendition", "ours ms",
-                "convert", "reduced", "x_conv", "x_red", "ssim", "s_conv", "s_red", "ours KB", "conv KB", "red KB",
-                "x_size", "identify");
+                "convert", "reduced", "x_conv", "x_red", "ssim", "s_conv", "s_red", "ours KB", "conv KB",
+                "red KB", "x_size", "identify");
     const auto &list = renditions();
     for (size_t i = 0; i < list.size(); ++i) {
         const Rendition &rendition = list[i];
@@ -388,7 +388,8 @@ bool printSummary()
             reduced ? qPrintable(QString::number(reducedMs, 'f', 1)) : "-", ours / convert,
             reduced ? qPrintable(QString::number(ours / reducedMs, 'f', 2)) : "-", ssimOurs, ssimConvert,
             reduced ? qPrintable(QString::number(ssimReduced, 'f', 3)) : "-", oursKb, convertKb,
-            reduced ? qPrintable(QString::number(reducedKb, 'f', 1)) : "-", convertKb > 0 ? oursKb / convertKb : 0,
+            reduced ? qPrintable(QString::number(reducedKb, 'f', 1)) : "-",
+            convertKb > 0 ? oursKb / convertKb : 0,
             qPrintable(oursIdentity == convertIdentity
                            ? oursIdentity
                            : QStringLiteral("%1 differs from %2").arg(oursIdentity, convertIdentity)));

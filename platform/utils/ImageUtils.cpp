@@ -14,6 +14,15 @@ QImage premultiplied(const QImage &image)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+bool writeChecked(QImageWriter &writer, const QImage &image, QString *error)
+{
+    if (writer.write(image))
+        return true;
+    if (error)
+        *error = writer.errorString();
+    return false;
+}
+
 // Qt's PNG writer turns a quality q into the zlib level (100 - q) * 9 / 91:
 // quality 0 is level 9.
 const int PNG_STRONGEST_COMPRESSION_QUALITY = 0;
@@ -30,13 +39,13 @@ bool writeEncoded(const QImage &image, QIODevice *device, const QByteArray &form
         if (name == "jpeg" || name == "jpg") {
             writer.setOptimizedWrite(true);
             writer.setProgressiveScanWrite(progressive);
+            // A grey picture is written as one channel: the same pixels
+            // without two channels of flat colour.
+            if (image.allGray())
+                return writeChecked(writer, image.convertToFormat(QImage::Format_Grayscale8), error);
         }
     }
-    if (writer.write(image))
-        return true;
-    if (error)
-        *error = writer.errorString();
-    return false;
+    return writeChecked(writer, image, error);
 }
 
 } // namespace

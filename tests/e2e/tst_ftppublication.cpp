@@ -1,3 +1,4 @@
+#include "../pictures/PictureTools.h"
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
@@ -5,7 +6,6 @@
 #include "FileUtils.h"
 #include "FtpTestServer.h"
 #include "LogCapture.h"
-#include "../pictures/PictureTools.h"
 #include "Project/BasePage.h"
 #include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
@@ -361,7 +361,8 @@ void TestFtpPublication::galleriesOfOneCollectionSendEachRenditionOnceAndRemoveI
     DataItemGallery *first = addGallery(home);
     const QString collection = project()->subFolderPath(Project::FOLDER_PHOTOS) + first->collectionUuid();
     QVERIFY(QDir().mkpath(collection));
-    QVERIFY(QFile::copy(picturePath(QStringLiteral("frame-1000x500.jpg")), collection + QStringLiteral("/frame")));
+    QVERIFY(QFile::copy(picturePath(QStringLiteral("frame-1000x500.jpg")),
+                        collection + QStringLiteral("/frame")));
     DataItemSlideshowEntry entry;
     entry.setUuid(QStringLiteral("frame"));
     first->source().entries().append(entry);

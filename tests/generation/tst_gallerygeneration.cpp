@@ -127,7 +127,6 @@ DataItemGallery *galleryShowing(GallerySite &s, const QString &picture, int side
     return s.addPicture(gallery, QStringLiteral("shown"), picture) ? gallery : nullptr;
 }
 
-
 // A 600 x 400 drawing of stripes, rings and gradients, as a logo or a chart
 // holds: much to gain from a strong compression.
 QImage drawChart()
@@ -185,11 +184,16 @@ PngPixelData pngPixelData(const QByteArray &file)
 int pngPixelBytes(int colourType)
 {
     switch (colourType) {
-    case 0: return 1; // grey
-    case 2: return 3; // RGB
-    case 4: return 2; // grey and alpha
-    case 6: return 4; // RGBA
-    default: return 0;
+    case 0:
+        return 1; // grey
+    case 2:
+        return 3; // RGB
+    case 4:
+        return 2; // grey and alpha
+    case 6:
+        return 4; // RGBA
+    default:
+        return 0;
     }
 }
 
@@ -383,8 +387,10 @@ void TestGalleryGeneration::pngRenditionsAreWrittenAtFullCompression()
 
     // The thumbnail, a square cut of the picture, is encoded anew.
     const QString folder = s.site + s.collectionFolderName(gallery);
-    const QStringList thumbnails = QDir(folder).entryList({QStringLiteral("*_chart.png")}, QDir::Files).filter(
-        QRegularExpression(QStringLiteral("^\\d+_\\d+_\\d+_chart\\.png$")));
+    const QStringList thumbnails =
+        QDir(folder)
+            .entryList({QStringLiteral("*_chart.png")}, QDir::Files)
+            .filter(QRegularExpression(QStringLiteral("^\\d+_\\d+_\\d+_chart\\.png$")));
     QCOMPARE(thumbnails.size(), 1);
     const PngPixelData png = pngPixelData(fileContent(folder + thumbnails.first()));
     QCOMPARE(QSize(png.width, png.height), QSize(180, 180));

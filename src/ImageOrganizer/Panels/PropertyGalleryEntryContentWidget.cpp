@@ -109,7 +109,8 @@ bool PropertyGalleryEntryContentWidget::rotateCurrentImage(int angle)
         QSaveFile file(target);
         if (!file.open(QIODevice::WriteOnly))
             error = file.errorString();
-        else if (ImageUtils::writeImage(rotated, &file, imageTypeFormatName(type), 100, &error) && !file.commit())
+        else if (ImageUtils::writeImage(rotated, &file, imageTypeFormatName(type), 100, &error) &&
+                 !file.commit())
             error = file.errorString();
     }
     if (!error.isEmpty()) {
