@@ -5,10 +5,22 @@
 // run with nothing changed and a run after one component moved. The Hugo
 // site holds the same pages in the same languages: the texts as Markdown
 // with the same emphasis, the pictures resized by Hugo's image processing
-// to the sizes of the run's renditions; a full build starts without the
-// pictures Hugo resized before. Full runs and builds are reported per page
-// and language; the full runs' counter "x_hugo" is their time over Hugo's
-// full build in the same run (target: 1 or less).
+// to the sizes of the run's renditions. Full runs and builds are reported
+// per page and language.
+//
+// Full runs (preview and local publication) are timed warm: from an empty
+// folder and change log, after a first run of the same project did what
+// only a first run does. Beside them, once: "cold_s", the first full run of
+// a copy of the project as it was made, opened anew; Hugo's full build cold
+// ("hugo_cold_s": empty site and empty cache of resized pictures) and warm
+// ("hugo_warm_s": the cache kept from a build before). Ratios: "x_hugo" our
+// warm run over Hugo's cold build, "x_hugo_warm" over Hugo's warm build,
+// "cold_x_hugo" our cold run over Hugo's cold build (target: 1 or less).
+// The full runs and Hugo's builds report the site they wrote: "files" and
+// "MB", its pictures ("pic_files", "pic_MB") and the pictures of distinct
+// content ("pic_distinct", "pic_distinct_MB"; the renditions of a gallery
+// are its collection's own, named after it, so copies of one picture in the
+// collections of several galleries are published once per gallery).
 //
 // The site search: a refresh pass indexing every page in both languages,
 // beside a pass after one page was saved in one language (its counter
@@ -26,28 +38,42 @@
 // per page and language, beside Hugo building the same pages in the same
 // languages from the component HTML (as raw content) and the style sheets
 // the publication wrote; then a local publication after one component of
-// one page moved. Its counter "x_floor" is its time over the disk floor
-// measured in the same folders (target: 2 or less): the same number of
-// files of the same sizes as it must write (the page's document, the
-// page's HTML file and style sheet in each language, "logger.xml" and the
-// sync transfer log), each through a save file, synced and renamed;
-// "of_full" is its time over the full publication's. That run must write
-// and queue that page's HTML file and style sheet in each language, and
-// nothing else: the benchmark stops with an error otherwise.
+// one page moved, against two disk floors measured in the same folders.
+// The first ("floor_ms", "x_floor", target: 2 or less) writes the same
+// number of files of the same sizes as the run must write (the page's
+// document, the page's HTML file and style sheet in each language,
+// "logger.xml" and the sync transfer log), each through a save file,
+// synced and renamed. The second ("floor_append_ms", "x_floor_append")
+// writes the page's files so, but appends to the two logs only what the
+// run changed in them ("appended_KB", beside their whole size "log_KB"), as
+// logs kept as journals would, and syncs them. "render_ms" is the moved
+// page's rendering alone, added to each floor in "x_floor_render" and
+// "x_floor_append_render"; "of_full" is the run's time over the full
+// publication's. That run must write and queue that page's HTML file and
+// style sheet in each language, and nothing else: the benchmark stops with
+// an error otherwise.
 //
 // A site-wide menu: a full run with a menu of 30 page links on the master
 // layer, whose counter "x_without" is its time over the same run without
 // the menu (to stay under 1.5).
 //
 // The FTP publication: a full publication of the site to a local FTP server
-// (pyftpdlib on 127.0.0.1, TLS only, tests/support/ftp_test_server.py), then
-// a publication after one component of one page moved, whose counter
-// "of_full" is its time over the full publication's (to stay under 0.01).
-// Its uploads must be exactly that page's HTML file and style sheet in each
-// language: the benchmark stops with an error otherwise.
+// (pyftpdlib on 127.0.0.1, TLS only, tests/support/ftp_test_server.py),
+// with the files and megabytes it uploaded, then a publication after one
+// component of one page moved, whose counter "of_full" is its time over the
+// full publication's (to stay under 0.01). Its uploads must be exactly that
+// page's HTML file and style sheet in each language: the benchmark stops
+// with an error otherwise. Each benchmark starts its own server and stops
+// it when it ends, whatever happened.
+//
+// A benchmark whose setup failed (the project, the Hugo site, the server)
+// reports the error and the others run.
 #include "../../tests/support/FtpTestServer.h"
+#include "../../tests/support/PersistentMemoryPasswordStore.h"
+#include "../../tests/support/ScopedPasswordStore.h"
 #include "../support/SyntheticProject.h"
 #include "ComponentItems/Menu/DataItemMenu.h"
+#include "FileUtils.h"
 #include "HTMLUtils.h"
 #include "LinkModel/EntityRefPage.h"
 #include "Project/AppSettings.h"
@@ -68,6 +94,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -76,8 +103,10 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,16 +115,23 @@ const int FTP = 2;
 const int LOCAL = 3;
 const QString REMOTE_FOLDER = QStringLiteral("www");
 
-// The synthetic project opened as the loading job opens it, with the sync
-// root in a temporary home.
+// The project of the folder opened as the loading job opens it; error says
+// why it could not be, and project is then null. The sync root lies in the
+// temporary home that main sets.
 struct OpenProject
 {
-    OpenProject() : project(std::make_unique<Project>(nullptr, synthetic().folder))
+    explicit OpenProject(const QString &folder)
     {
-        qputenv("HOME", home.path().toUtf8());
-        QString error;
-        if (!project->lockFolder(&error) || !project->load(&error))
-            qFatal("cannot open the synthetic project: %s", qUtf8Printable(error));
+        if (folder.isEmpty()) {
+            error = QStringLiteral("no project folder");
+            return;
+        }
+        auto opened = std::make_unique<Project>(nullptr, folder);
+        if (!opened->lockFolder(&error) || !opened->load(&error)) {
+            error = QStringLiteral("cannot open the project: ") + error;
+            return;
+        }
+        project = std::move(opened);
         // As the opening of a project announces it: the resources index is read.
         emit project->loaded();
         project->staticResourcesHandler()->computeSignaturePacks();
@@ -131,14 +167,27 @@ struct OpenProject
         page->setModified();
     }
 
+    // Where a local publication writes the site.
     QTemporaryDir home;
     std::unique_ptr<Project> project;
+    QString error;
 };
 
 OpenProject &openProject()
 {
-    static OpenProject open;
+    static OpenProject open(synthetic().error.isEmpty() ? synthetic().folder : QString());
+    if (!synthetic().error.isEmpty())
+        open.error = synthetic().error;
     return open;
+}
+
+// Whether the synthetic project is open; the benchmark skips otherwise.
+bool projectReady(benchmark::State &state)
+{
+    if (openProject().project)
+        return true;
+    state.SkipWithError(qPrintable(openProject().error));
+    return false;
 }
 
 // The same content as a Hugo site: one page per page and language, each
@@ -198,12 +247,19 @@ struct HugoSite
     explicit HugoSite(NoPages) {}
     HugoSite()
     {
+        if (!openProject().project) {
+            error = openProject().error;
+            return;
+        }
         folder = dir.path() + QLatin1Char('/');
         writeText("config.toml", "baseURL = \"http://127.0.0.1/\"\n"
                                  "disableKinds = [\"taxonomy\", \"term\", \"RSS\", \"sitemap\", "
                                  "\"robotsTXT\", \"404\"]\n"
                                  "defaultContentLanguage = \"en\"\n"
                                  "defaultContentLanguageInSubdir = true\n"
+                                 // Resizing every picture takes longer than the
+                                 // default limit of 30 s on a busy machine.
+                                 "timeout = \"600s\"\n"
                                  "[imaging]\nquality = 85\n"
                                  "[languages.en]\ncontentDir = \"content/en\"\nweight = 1\n"
                                  "[languages.fr]\ncontentDir = \"content/fr\"\nweight = 2\n");
@@ -246,7 +302,7 @@ struct HugoSite
         for (const QString &path : synthetic().picturePaths) {
             QDir().mkpath(folder + "assets/pictures");
             if (!QFile::copy(path, folder + "assets/pictures/" + QFileInfo(path).fileName()))
-                qFatal("cannot copy a picture into the Hugo site");
+                error = QStringLiteral("cannot copy a picture into the Hugo site");
         }
         for (BasePage *page : openProject().project->pages())
             writePage(page);
@@ -303,11 +359,13 @@ struct HugoSite
         QDir().mkpath(QFileInfo(folder + relative).path());
         QFile file(folder + relative);
         if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0)
-            qFatal("cannot write the Hugo site");
+            error = QStringLiteral("cannot write the Hugo site: ") + relative;
     }
 
     bool build()
     {
+        if (!error.isEmpty())
+            return false;
         QProcess hugo;
         hugo.setProcessChannelMode(QProcess::MergedChannels);
         hugo.start("hugo", {"--quiet", "--source", folder, "--destination", folder + "public"});
@@ -317,15 +375,21 @@ struct HugoSite
         return false;
     }
 
-    // Removes the site and the pictures Hugo resized.
-    void clean()
+    // Removes the site and, unless keepResized, the pictures Hugo resized
+    // (its cache of processed images).
+    void clean(bool keepResized = false)
     {
         QDir(folder + "public").removeRecursively();
-        QDir(folder + "resources").removeRecursively();
+        if (!keepResized)
+            QDir(folder + "resources").removeRecursively();
     }
+
+    QString site() const { return folder + "public"; }
 
     QTemporaryDir dir;
     QString folder;
+    // Why the site could not be written; empty when it was.
+    QString error;
 };
 
 HugoSite &hugoSite()
@@ -341,12 +405,17 @@ struct HugoRawSite
 {
     explicit HugoRawSite(const QString &site)
     {
+        if (site.isEmpty()) {
+            hugo.error = QStringLiteral("the local publication failed");
+            return;
+        }
         hugo.folder = hugo.dir.path() + QLatin1Char('/');
         hugo.writeText("config.toml", "baseURL = \"http://127.0.0.1/\"\n"
                                       "disableKinds = [\"taxonomy\", \"term\", \"RSS\", \"sitemap\", "
                                       "\"robotsTXT\", \"404\"]\n"
                                       "defaultContentLanguage = \"en\"\n"
                                       "defaultContentLanguageInSubdir = true\n"
+                                      "timeout = \"600s\"\n"
                                       "[markup.goldmark.renderer]\nunsafe = true\n"
                                       "[languages.en]\ncontentDir = \"content/en\"\nweight = 1\n"
                                       "[languages.fr]\ncontentDir = \"content/fr\"\nweight = 2\n");
@@ -389,14 +458,21 @@ void perPage(benchmark::State &state, int count = PAGES)
                                                                benchmark::Counter::kInvert);
 }
 
+// The pages a run writes in every language: the synthetic pages and the
+// home page.
+int publishedPages()
+{
+    return openProject().project->pages().size() * LANGUAGES.size();
+}
+
 // Every page in every language.
 void perPageAndLanguage(benchmark::State &state)
 {
-    perPage(state, PAGES * LANGUAGES.size());
+    perPage(state, publishedPages());
 }
 
 // Seconds of one full local publication into an empty folder with an
-// empty change log.
+// empty change log; negative when it fails.
 double fullLocalRunOnce()
 {
     OpenProject &open = openProject();
@@ -404,7 +480,7 @@ double fullLocalRunOnce()
     QElapsedTimer timer;
     timer.start();
     if (!open.run(LOCAL))
-        qFatal("the local publication failed");
+        return -1;
     return timer.nsecsElapsed() / 1e9;
 }
 
@@ -413,17 +489,30 @@ QString siteFolder()
     return openProject().project->generationFolderPath(LOCAL);
 }
 
-// The site of a full local publication.
+// The site of a full local publication; empty when it failed.
 QString publishedSite()
 {
-    fullLocalRunOnce();
-    return siteFolder();
+    return fullLocalRunOnce() < 0 ? QString() : siteFolder();
 }
 
 HugoRawSite &hugoRawSite()
 {
     static HugoRawSite site(publishedSite());
     return site;
+}
+
+// The median of the passes, each made by the function; negative when one
+// of them fails.
+double medianOf(int passes, const std::function<double()> &pass)
+{
+    std::vector<double> seconds;
+    for (int i = 0; i < passes; ++i) {
+        seconds.push_back(pass());
+        if (seconds.back() < 0)
+            return -1;
+    }
+    std::sort(seconds.begin(), seconds.end());
+    return seconds.at(seconds.size() / 2);
 }
 
 // The moved page's HTML file and style sheet in each language, sorted.
@@ -460,54 +549,173 @@ QString oneComponentMovedProblem(const SynchronizationProjectContext &context)
     return QString();
 }
 
-// The files a local run after one moved component must write: the page's
-// document, its HTML file and style sheet in each language, "logger.xml"
-// and the sync transfer log.
-QStringList oneChangeWrittenFiles()
+// The files a local run after one moved component must write whole: the
+// page's document, its HTML file and style sheet in each language.
+QStringList oneChangePageFiles()
 {
-    OpenProject &open = openProject();
-    QStringList paths{open.movedPage()->pageData()->getFilepath()};
+    QStringList paths{openProject().movedPage()->pageData()->getFilepath()};
     for (const QString &file : movedPageFiles())
         paths << siteFolder() + file;
-    const QString logs = open.project->syncLogger(LOCAL)->logFolder();
-    paths << logs + LoggerSynchronization::loggerFileName()
-          << logs + LoggerSynchronization::syncTransfertFileName();
     return paths;
 }
 
-// Seconds of the disk work such a run cannot avoid: files of the same sizes
-// and count, each written beside its model through a save file (written,
-// synced, renamed over the former one), as the run writes its own.
+// The publication's logs that such a run writes too: "logger.xml" and the
+// sync transfer log.
+QStringList oneChangeLogFiles()
+{
+    const QString logs = openProject().project->syncLogger(LOCAL)->logFolder();
+    return {logs + LoggerSynchronization::loggerFileName(),
+            logs + LoggerSynchronization::syncTransfertFileName()};
+}
+
+// What such a run changed in the two logs, in bytes, as logs kept as
+// journals would append it: the records of the keys whose files changed or
+// went (in the form of "logger.xml") and the new lines of the transfer log.
+struct LogChange
+{
+    qint64 records = 0;
+    qint64 transfers = 0;
+};
+
+// The bytes of the lines of after that before does not hold (a line held
+// once before and twice after counts once).
+qint64 newLineBytes(const QByteArray &before, const QByteArray &after)
+{
+    QHash<QByteArray, int> held;
+    for (const QByteArray &line : before.split('\n'))
+        ++held[line];
+    qint64 bytes = 0;
+    for (const QByteArray &line : after.split('\n')) {
+        int &count = held[line];
+        if (count > 0)
+            --count;
+        else
+            bytes += line.size() + 1;
+    }
+    return bytes;
+}
+
+// The state of the publication's logs, before or after a run.
+struct LogState
+{
+    LogState()
+    {
+        LoggerSynchronization *log = openProject().project->syncLogger(LOCAL);
+        records = log->records();
+        QFile transfers(oneChangeLogFiles().last());
+        if (transfers.open(QIODevice::ReadOnly))
+            transferLines = transfers.readAll();
+    }
+
+    QMap<QString, LogSyncItem> records;
+    QByteArray transferLines;
+};
+
+LogChange logChange(const LogState &before, const LogState &after)
+{
+    LogSyncDatas changed;
+    for (auto it = after.records.cbegin(); it != after.records.cend(); ++it) {
+        if (!before.records.contains(it.key()) ||
+            before.records.value(it.key()).files() != it.value().files())
+            changed.items().insert(it.key(), it.value());
+    }
+    for (auto it = before.records.cbegin(); it != before.records.cend(); ++it) {
+        if (!after.records.contains(it.key()))
+            changed.items().insert(it.key(), LogSyncItem());
+    }
+    const qint64 document = LogSyncDatas().toString(QString()).toUtf8().size();
+    return {changed.toString(QString()).toUtf8().size() - document,
+            newLineBytes(before.transferLines, after.transferLines)};
+}
+
+// Probe files beside the models: of the same sizes, or copies of them;
+// false when a model is missing.
+bool makeProbes(const QStringList &models, bool copies, QList<QPair<QString, QByteArray>> *probes)
+{
+    for (const QString &path : models) {
+        QFile model(path);
+        if (!model.open(QIODevice::ReadOnly)) {
+            qWarning("the run wrote no %s", qUtf8Printable(path));
+            return false;
+        }
+        probes->append(
+            {path + QStringLiteral(".floor"), copies ? model.readAll() : QByteArray(int(model.size()), 'x')});
+    }
+    return true;
+}
+
+// Writes every probe through a save file (written, synced, renamed over the
+// former one), as the run writes its own files.
+bool writeWhole(const QList<QPair<QString, QByteArray>> &probes)
+{
+    for (const auto &probe : probes) {
+        QSaveFile file(probe.first);
+        if (!file.open(QIODevice::WriteOnly) || file.write(probe.second) != probe.second.size() ||
+            !file.commit()) {
+            qWarning("cannot write %s", qUtf8Printable(probe.first));
+            return false;
+        }
+    }
+    return true;
+}
+
+// Appends the bytes to the file and puts them onto the disk.
+bool appendSynced(const QString &path, qint64 bytes)
+{
+    QFile file(path);
+    const QByteArray text(int(bytes), 'x');
+    return file.open(QIODevice::Append) && file.write(text) == text.size() && file.flush() &&
+           ::fsync(file.handle()) == 0;
+}
+
+void removeProbes(const QList<QPair<QString, QByteArray>> &probes)
+{
+    for (const auto &probe : probes)
+        QFile::remove(probe.first);
+}
+
+// Seconds of the disk work such a run cannot avoid, its logs written whole
+// as the run writes them: files of the same sizes and count, each written
+// beside its model through a save file; negative when they cannot be.
 double oneChangeDiskFloorOnce()
 {
     QList<QPair<QString, QByteArray>> probes;
-    for (const QString &path : oneChangeWrittenFiles()) {
-        const QFileInfo model(path);
-        if (!model.exists())
-            qFatal("the run wrote no %s", qUtf8Printable(path));
-        probes.append({path + QStringLiteral(".floor"), QByteArray(int(model.size()), 'x')});
+    // The first pass writes the former files the timed pass replaces.
+    if (!makeProbes(oneChangePageFiles() + oneChangeLogFiles(), false, &probes) || !writeWhole(probes)) {
+        removeProbes(probes);
+        return -1;
     }
-    const auto writeAll = [&probes] {
-        for (const auto &probe : qAsConst(probes)) {
-            QSaveFile file(probe.first);
-            if (!file.open(QIODevice::WriteOnly) || file.write(probe.second) != probe.second.size() ||
-                !file.commit())
-                qFatal("cannot write %s", qUtf8Printable(probe.first));
-        }
-    };
-    writeAll(); // the former files the timed pass replaces
     QElapsedTimer timer;
     timer.start();
-    writeAll();
+    const bool written = writeWhole(probes);
     const double seconds = timer.nsecsElapsed() / 1e9;
-    for (const auto &probe : qAsConst(probes))
-        QFile::remove(probe.first);
-    return seconds;
+    removeProbes(probes);
+    return written ? seconds : -1;
+}
+
+// The same with logs kept as journals: the page's files written whole, the
+// change appended to copies of the two logs and synced.
+double oneChangeAppendFloorOnce(const LogChange &change)
+{
+    QList<QPair<QString, QByteArray>> pages;
+    QList<QPair<QString, QByteArray>> logs;
+    if (!makeProbes(oneChangePageFiles(), false, &pages) || !makeProbes(oneChangeLogFiles(), true, &logs) ||
+        !writeWhole(pages) || !writeWhole(logs)) {
+        removeProbes(pages + logs);
+        return -1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    const bool written = writeWhole(pages) && appendSynced(logs.first().first, change.records) &&
+                         appendSynced(logs.last().first, change.transfers);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    removeProbes(pages + logs);
+    return written ? seconds : -1;
 }
 
 // Seconds of the work on the processor such a run cannot avoid either: the
 // moved page rendered in each language, as the run renders it, nothing
-// written.
+// written; negative when it cannot be rendered.
 double movedPageRenderOnce()
 {
     OpenProject &open = openProject();
@@ -525,7 +733,7 @@ double movedPageRenderOnce()
     for (const GenerationPageLangContext &language : context.languages()) {
         PageGenerationObject::PageTexts texts;
         if (!page->renderLangPage(&context, language, &texts))
-            qFatal("the moved page could not be rendered");
+            return -1;
         benchmark::DoNotOptimize(texts.html.size() + texts.css.size());
     }
     return timer.nsecsElapsed() / 1e9;
@@ -533,7 +741,8 @@ double movedPageRenderOnce()
 
 // Seconds of what a run with nothing changed cannot avoid: the stamps of
 // the change logs read from the disk, and every component of every page
-// visited in memory with every key of the change log met once.
+// visited in memory with every key of the change log met once; negative
+// when a log is missing.
 double nothingChangedFloorOnce()
 {
     Project *project = openProject().project.get();
@@ -548,7 +757,7 @@ double nothingChangedFloorOnce()
     for (const QString &path : logPaths) {
         struct stat info;
         if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-            qFatal("no change log %s", qUtf8Printable(path));
+            return -1;
         stamps += info.st_mtim.tv_nsec + info.st_size;
     }
     uint components = 0;
@@ -568,15 +777,14 @@ double nothingChangedFloorOnce()
     return seconds;
 }
 
+// The median floor of the nothing-changed run; negative when it cannot be
+// measured.
 double floorSeconds()
 {
     static const double seconds = [] {
-        openProject().run();
-        std::vector<double> passes;
-        for (int i = 0; i < 5; ++i)
-            passes.push_back(nothingChangedFloorOnce());
-        std::sort(passes.begin(), passes.end());
-        return passes.at(passes.size() / 2);
+        if (!openProject().run())
+            return -1.0;
+        return medianOf(5, nothingChangedFloorOnce);
     }();
     return seconds;
 }
@@ -634,43 +842,162 @@ QStringList changedPaths(const QMap<QString, QByteArray> &before, const QMap<QSt
 
 void BM_NothingChangedFloor(benchmark::State &state)
 {
-    openProject().run();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(nothingChangedFloorOnce());
+    if (!projectReady(state))
+        return;
+    if (!openProject().run()) {
+        state.SkipWithError("run failed");
+        return;
+    }
+    for (auto _ : state) {
+        if (nothingChangedFloorOnce() < 0) {
+            state.SkipWithError("no change log");
+            break;
+        }
+    }
     perPage(state);
 }
 
-// The median of three full builds of the Hugo site, measured once.
-double hugoFullBuildSeconds()
+// What a published site holds: its files and bytes, and those of its
+// pictures, also counted once per distinct content.
+struct SiteSize
 {
-    static const double seconds = [] {
-        HugoSite &site = hugoSite();
-        std::vector<double> builds;
-        for (int i = 0; i < 3; ++i) {
-            site.clean();
-            QElapsedTimer timer;
-            timer.start();
-            if (!site.build())
-                qFatal("hugo failed");
-            builds.push_back(timer.nsecsElapsed() / 1e9);
+    int files = 0;
+    qint64 bytes = 0;
+    int pictures = 0;
+    qint64 pictureBytes = 0;
+    int distinctPictures = 0;
+    qint64 distinctPictureBytes = 0;
+};
+
+// The site in the folder, without the change logs that lie beside the
+// preview's files.
+SiteSize siteSize(const QString &folder)
+{
+    static const QStringList logs{LoggerSynchronization::loggerFileName(),
+                                  LoggerSynchronization::syncTransfertFileName(),
+                                  LoggerSynchronization::serverTransfertFileName()};
+    static const QStringList pictureSuffixes{"jpg", "jpeg", "png", "gif", "svg", "webp"};
+    SiteSize size;
+    QSet<QByteArray> contents;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo file(it.next());
+        if (file.path() == QDir(folder).path() && logs.contains(file.fileName()))
+            continue;
+        ++size.files;
+        size.bytes += file.size();
+        if (!pictureSuffixes.contains(file.suffix().toLower()))
+            continue;
+        ++size.pictures;
+        size.pictureBytes += file.size();
+        QFile picture(file.filePath());
+        QCryptographicHash hash(QCryptographicHash::Md5);
+        if (picture.open(QIODevice::ReadOnly) && hash.addData(&picture) &&
+            !contents.contains(hash.result())) {
+            contents.insert(hash.result());
+            ++size.distinctPictures;
+            size.distinctPictureBytes += file.size();
         }
-        std::sort(builds.begin(), builds.end());
-        return builds.at(1);
-    }();
-    return seconds;
+    }
+    return size;
 }
 
-// Full runs of the type from an empty folder and change log, with their
-// time over Hugo's full build.
+void reportSiteSize(benchmark::State &state, const QString &folder)
+{
+    const SiteSize size = siteSize(folder);
+    state.counters["files"] = size.files;
+    state.counters["MB"] = size.bytes / 1e6;
+    state.counters["pic_files"] = size.pictures;
+    state.counters["pic_MB"] = size.pictureBytes / 1e6;
+    state.counters["pic_distinct"] = size.distinctPictures;
+    state.counters["pic_distinct_MB"] = size.distinctPictureBytes / 1e6;
+}
+
+// The median of three full builds of the Hugo site, measured once: cold,
+// from an empty site and an empty cache of resized pictures, or warm, its
+// cache filled by a build before; negative when Hugo fails.
+double hugoFullBuildSeconds(bool warm)
+{
+    const auto measure = [warm] {
+        HugoSite &site = hugoSite();
+        site.clean();
+        if (warm && !site.build())
+            return -1.0;
+        return medianOf(3, [&site, warm] {
+            site.clean(warm);
+            QElapsedTimer timer;
+            timer.start();
+            return site.build() ? timer.nsecsElapsed() / 1e9 : -1.0;
+        });
+    };
+    static const double cold = measure();
+    if (!warm)
+        return cold;
+    static const double warmed = measure();
+    return warmed;
+}
+
+// The synthetic project as it was made, copied at start before any run.
+QTemporaryDir &pristineCopy()
+{
+    static QTemporaryDir copy;
+    return copy;
+}
+
+bool copyPristineProject()
+{
+    QString error;
+    if (synthetic().error.isEmpty() &&
+        FileUtils::copyDir(synthetic().folder, pristineCopy().path(), true, &error))
+        return true;
+    qWarning("the synthetic project cannot be copied: %s", qUtf8Printable(error));
+    return false;
+}
+
+// Seconds of the first full run of the type of a copy of the synthetic
+// project as it was made, opened anew: what every later run finds done is
+// done in it (the site-search index of every page, the update uids of the
+// pages saved with it). Negative when it fails.
+double coldRunSeconds(int type)
+{
+    QTemporaryDir folder;
+    QString error;
+    if (!FileUtils::copyDir(pristineCopy().path(), folder.path(), true, &error))
+        return -1;
+    OpenProject cold(folder.path() + QLatin1Char('/'));
+    if (!cold.project)
+        return -1;
+    if (type == LOCAL)
+        cold.publishLocally();
+    QElapsedTimer timer;
+    timer.start();
+    const bool done = cold.run(type);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    QDir(cold.project->syncFolderPath()).removeRecursively();
+    return done ? seconds : -1;
+}
+
+// Full runs of the type from an empty folder and change log (warm: after a
+// first run), beside the first run of the project opened anew (cold) and
+// Hugo's full builds, cold and warm; with the size of the site written.
 void fullRuns(benchmark::State &state, int type)
 {
+    if (!projectReady(state))
+        return;
     OpenProject &open = openProject();
-    const double hugo = hugoFullBuildSeconds();
-    // A first run does once what every later run finds done, as Hugo's
-    // builds above warmed its own: the site-search index of every page and
-    // the update uids of the pages saved with them.
+    const double hugoCold = hugoFullBuildSeconds(false);
+    const double hugoWarm = hugoFullBuildSeconds(true);
+    const double cold = coldRunSeconds(type);
+    if (hugoCold < 0 || hugoWarm < 0 || cold < 0) {
+        state.SkipWithError(cold < 0 ? "the first run failed" : "hugo failed");
+        return;
+    }
+    // A first run does once what every later run finds done.
     open.project->clearGeneratedFiles();
-    open.run(type);
+    if (!open.run(type)) {
+        state.SkipWithError("run failed");
+        return;
+    }
     QElapsedTimer timer;
     qint64 total = 0;
     for (auto _ : state) {
@@ -678,12 +1005,23 @@ void fullRuns(benchmark::State &state, int type)
         open.project->clearGeneratedFiles();
         state.ResumeTiming();
         timer.start();
-        if (!open.run(type))
+        if (!open.run(type)) {
             state.SkipWithError("run failed");
+            break;
+        }
         total += timer.nsecsElapsed();
     }
+    if (state.error_occurred())
+        return;
     perPageAndLanguage(state);
-    state.counters["x_hugo"] = total / 1e9 / state.iterations() / hugo;
+    const double warm = total / 1e9 / state.iterations();
+    state.counters["cold_s"] = cold;
+    state.counters["hugo_cold_s"] = hugoCold;
+    state.counters["hugo_warm_s"] = hugoWarm;
+    state.counters["x_hugo"] = warm / hugoCold;
+    state.counters["x_hugo_warm"] = warm / hugoWarm;
+    state.counters["cold_x_hugo"] = cold / hugoCold;
+    reportSiteSize(state, open.project->generationFolderPath(type));
 }
 
 void BM_FullRun(benchmark::State &state)
@@ -740,6 +1078,8 @@ qint64 fullRunNanoseconds(OpenProject &open, PageTemplate *master, bool withMenu
 
 void BM_FullRunWithMenu(benchmark::State &state)
 {
+    if (!projectReady(state))
+        return;
     OpenProject &open = openProject();
     PageTemplate *master = open.project->homePage()->masterTemplate();
     if (!master) {
@@ -768,17 +1108,24 @@ void BM_FullRunWithMenu(benchmark::State &state)
 
 void BM_NothingChanged(benchmark::State &state)
 {
+    if (!projectReady(state))
+        return;
     OpenProject &open = openProject();
     const double floor = floorSeconds();
-    open.run();
+    if (floor < 0 || !open.run()) {
+        state.SkipWithError("run failed");
+        return;
+    }
     const QMap<QString, QByteArray> before = writtenStamps();
     QElapsedTimer timer;
     qint64 total = 0;
     for (auto _ : state) {
         SynchronizationProjectContext context;
         timer.start();
-        if (!open.run(PREVIEW, &context))
+        if (!open.run(PREVIEW, &context)) {
             state.SkipWithError("run failed");
+            break;
+        }
         total += timer.nsecsElapsed();
         state.PauseTiming();
         const QStringList written = changedPaths(before, writtenStamps());
@@ -790,6 +1137,8 @@ void BM_NothingChanged(benchmark::State &state)
             break;
         }
     }
+    if (state.error_occurred())
+        return;
     perPage(state);
     state.counters["floor_ms"] = floor * 1e3;
     state.counters["x_floor"] = total / 1e9 / state.iterations() / floor;
@@ -797,50 +1146,73 @@ void BM_NothingChanged(benchmark::State &state)
 
 void BM_OneComponentMoved(benchmark::State &state)
 {
+    if (!projectReady(state))
+        return;
     OpenProject &open = openProject();
-    open.run();
+    if (!open.run()) {
+        state.SkipWithError("run failed");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         open.moveOneComponent();
         state.ResumeTiming();
-        if (!open.run())
+        if (!open.run()) {
             state.SkipWithError("run failed");
+            break;
+        }
     }
     perPage(state);
 }
 
 void BM_LocalFullRun(benchmark::State &state)
 {
+    if (!projectReady(state))
+        return;
     openProject().publishLocally();
     fullRuns(state, LOCAL);
 }
 
+// The one-change local run against two floors: the disk work it cannot
+// avoid with its logs written whole, as they are, and with logs kept as
+// journals, the change appended.
 void BM_LocalOneComponentMoved(benchmark::State &state)
 {
+    if (!projectReady(state))
+        return;
     OpenProject &open = openProject();
     open.publishLocally();
-    std::vector<double> passes;
-    for (int i = 0; i < 3; ++i)
-        passes.push_back(fullLocalRunOnce());
-    std::sort(passes.begin(), passes.end());
-    const double full = passes.at(1);
+    const double full = medianOf(3, fullLocalRunOnce);
+    if (full < 0) {
+        state.SkipWithError("the local publication failed");
+        return;
+    }
     LoggerSynchronization *log = open.project->syncLogger(LOCAL);
     QElapsedTimer timer;
     qint64 total = 0;
+    LogChange change;
     for (auto _ : state) {
         state.PauseTiming();
         // Everything queued so far was sent.
         for (const TransfertEntry &entry : log->pendingTransfers())
             log->markTransferDone(entry.path);
-        if (!log->saveTransferLogs())
+        if (!log->saveTransferLogs()) {
             state.SkipWithError("the transfer logs cannot be written");
+            break;
+        }
         open.moveOneComponent();
         SynchronizationProjectContext context;
+        const LogState before;
         state.ResumeTiming();
         timer.start();
-        if (!open.run(LOCAL, &context))
+        if (!open.run(LOCAL, &context)) {
             state.SkipWithError("run failed");
+            break;
+        }
         total += timer.nsecsElapsed();
+        state.PauseTiming();
+        change = logChange(before, LogState());
+        state.ResumeTiming();
         const QString problem = oneComponentMovedProblem(context);
         if (!problem.isEmpty()) {
             qWarning("%s", qUtf8Printable(problem));
@@ -848,91 +1220,141 @@ void BM_LocalOneComponentMoved(benchmark::State &state)
             break;
         }
     }
-    std::vector<double> floors;
-    for (int i = 0; i < 5; ++i)
-        floors.push_back(oneChangeDiskFloorOnce());
-    std::sort(floors.begin(), floors.end());
-    std::vector<double> renders;
-    for (int i = 0; i < 5; ++i)
-        renders.push_back(movedPageRenderOnce());
-    std::sort(renders.begin(), renders.end());
+    if (state.error_occurred())
+        return;
+    const double floor = medianOf(5, oneChangeDiskFloorOnce);
+    const double appendFloor = medianOf(5, [&change] { return oneChangeAppendFloorOnce(change); });
+    const double render = medianOf(5, movedPageRenderOnce);
+    if (floor < 0 || appendFloor < 0 || render < 0) {
+        state.SkipWithError("the floors cannot be measured");
+        return;
+    }
     const double run = total / 1e9 / state.iterations();
     state.counters["of_full"] = run / full;
-    state.counters["floor_ms"] = floors.at(2) * 1e3;
-    state.counters["x_floor"] = run / floors.at(2);
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["x_floor"] = run / floor;
     // The page's rendering added to the disk floor: what a run of no other
     // work would take.
-    state.counters["render_ms"] = renders.at(2) * 1e3;
-    state.counters["x_floor_render"] = run / (floors.at(2) + renders.at(2));
+    state.counters["render_ms"] = render * 1e3;
+    state.counters["x_floor_render"] = run / (floor + render);
+    state.counters["log_KB"] =
+        (QFileInfo(oneChangeLogFiles().first()).size() + QFileInfo(oneChangeLogFiles().last()).size()) / 1e3;
+    state.counters["appended_KB"] = (change.records + change.transfers) / 1e3;
+    state.counters["floor_append_ms"] = appendFloor * 1e3;
+    state.counters["x_floor_append"] = run / appendFloor;
+    state.counters["x_floor_append_render"] = run / (appendFloor + render);
 }
 
-FtpTestServer &ftpServer()
+// The local FTP server of the FTP benchmarks, started by them and stopped
+// when they end, whatever happened; the project publishes to it meanwhile,
+// its password kept in memory, never in the machine's key store.
+class FtpPublication
 {
-    static FtpTestServer server;
-    static const bool started = [] {
-        QString error;
-        if (!server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &error))
-            qFatal("the FTP server did not start: %s", qUtf8Printable(error));
-        return true;
-    }();
-    Q_UNUSED(started);
-    return server;
-}
+public:
+    FtpPublication()
+    {
+        if (!mServer.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &mError)) {
+            mError = QStringLiteral("the FTP server did not start: ") + mError;
+            return;
+        }
+        ProjectPublicationSettings &publication = openProject().project->projectData().publicationSettings();
+        publication.setTypePublication(1);
+        ServerSettings &settings = publication.serverSettings();
+        settings.setHost(QStringLiteral("127.0.0.1"));
+        settings.setPort(mServer.port());
+        settings.setUser(FtpTestServer::user());
+        settings.setRemoteFolder(REMOTE_FOLDER);
+        settings.setTrustedCertificateFile(mServer.certificateFile());
+        if (!settings.storePassword(FtpTestServer::password()))
+            mError = QStringLiteral("the FTP password cannot be stored");
+    }
 
-// The project publishes to the local FTP server.
-void publishByFtp()
-{
-    FtpTestServer &server = ftpServer();
-    ProjectPublicationSettings &publication = openProject().project->projectData().publicationSettings();
-    publication.setTypePublication(1);
-    ServerSettings &settings = publication.serverSettings();
-    settings.setHost(QStringLiteral("127.0.0.1"));
-    settings.setPort(server.port());
-    settings.setUser(FtpTestServer::user());
-    settings.setRemoteFolder(REMOTE_FOLDER);
-    settings.setTrustedCertificateFile(server.certificateFile());
-    if (!settings.storePassword(FtpTestServer::password()))
-        qFatal("the FTP password cannot be stored");
-}
+    bool ready(benchmark::State &state) const
+    {
+        if (mError.isEmpty())
+            return true;
+        state.SkipWithError(qPrintable(mError));
+        return false;
+    }
+    FtpTestServer &server() { return mServer; }
 
-// Seconds of one full FTP publication: empty www folder and change logs, so
-// that every file is generated and sent.
-double fullFtpRunOnce()
+    // Seconds of one full publication: empty www folder and change logs,
+    // so that every file is generated and sent; negative with the reason in
+    // error when it fails.
+    double fullRunOnce(QString *error)
+    {
+        OpenProject &open = openProject();
+        open.project->clearGeneratedFiles();
+        SynchronizationProjectContext context;
+        QElapsedTimer timer;
+        timer.start();
+        if (open.run(FTP, &context))
+            return timer.nsecsElapsed() / 1e9;
+        *error = QStringLiteral("the FTP publication failed: ") + context.errorMessage();
+        return -1;
+    }
+
+private:
+    PersistentMemoryPasswordStore mPasswords;
+    ScopedPasswordStore mPasswordsInUse{&mPasswords};
+    FtpTestServer mServer;
+    QString mError;
+};
+
+// The bytes of the files under the folder, in megabytes.
+double folderMegabytes(const QString &folder)
 {
-    OpenProject &open = openProject();
-    open.project->clearGeneratedFiles();
-    SynchronizationProjectContext context;
-    QElapsedTimer timer;
-    timer.start();
-    if (!open.run(FTP, &context))
-        qFatal("the FTP publication failed: %s", qUtf8Printable(context.errorMessage()));
-    return timer.nsecsElapsed() / 1e9;
+    qint64 bytes = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        bytes += it.fileInfo().size();
+    }
+    return bytes / 1e6;
 }
 
 void BM_FtpFullPublication(benchmark::State &state)
 {
-    publishByFtp();
+    if (!projectReady(state))
+        return;
+    FtpPublication ftp;
+    if (!ftp.ready(state))
+        return;
     OpenProject &open = openProject();
     int files = 0;
     for (auto _ : state) {
         state.PauseTiming();
         open.project->clearGeneratedFiles();
-        ftpServer().markLog();
+        ftp.server().markLog();
         SynchronizationProjectContext context;
         state.ResumeTiming();
-        if (!open.run(FTP, &context))
-            state.SkipWithError(qUtf8Printable(context.errorMessage()));
-        files = ftpServer().stored().size();
+        if (!open.run(FTP, &context)) {
+            state.SkipWithError(qPrintable(context.errorMessage()));
+            break;
+        }
+        files = ftp.server().stored().size();
     }
+    if (state.error_occurred())
+        return;
     state.counters["files"] = files;
+    state.counters["MB"] = folderMegabytes(ftp.server().root() + QLatin1Char('/') + REMOTE_FOLDER);
     perPageAndLanguage(state);
 }
 
 void BM_FtpOneComponentMoved(benchmark::State &state)
 {
-    publishByFtp();
+    if (!projectReady(state))
+        return;
+    FtpPublication ftp;
+    if (!ftp.ready(state))
+        return;
     OpenProject &open = openProject();
-    const double full = fullFtpRunOnce();
+    QString error;
+    const double full = ftp.fullRunOnce(&error);
+    if (full < 0) {
+        state.SkipWithError(qPrintable(error));
+        return;
+    }
     QStringList expected;
     for (const QString &file : movedPageFiles())
         expected << REMOTE_FOLDER + QLatin1Char('/') + file;
@@ -941,14 +1363,16 @@ void BM_FtpOneComponentMoved(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         open.moveOneComponent();
-        ftpServer().markLog();
+        ftp.server().markLog();
         SynchronizationProjectContext context;
         state.ResumeTiming();
         timer.start();
-        if (!open.run(FTP, &context))
-            state.SkipWithError(qUtf8Printable(context.errorMessage()));
+        if (!open.run(FTP, &context)) {
+            state.SkipWithError(qPrintable(context.errorMessage()));
+            break;
+        }
         total += timer.nsecsElapsed();
-        QStringList stored = ftpServer().stored();
+        QStringList stored = ftp.server().stored();
         stored.sort();
         if (stored != expected) {
             qWarning("uploaded: %s", qUtf8Printable(stored.join(QStringLiteral(", "))));
@@ -956,22 +1380,36 @@ void BM_FtpOneComponentMoved(benchmark::State &state)
             break;
         }
     }
+    if (state.error_occurred())
+        return;
     state.counters["full_s"] = full;
     state.counters["of_full"] = total / 1e9 / state.iterations() / full;
 }
 
 void BM_HugoRawFullBuild(benchmark::State &state)
 {
+    if (!projectReady(state))
+        return;
     openProject().publishLocally();
     HugoRawSite &site = hugoRawSite();
-    if (site.pages != PAGES * LANGUAGES.size())
+    if (!site.hugo.error.isEmpty()) {
+        state.SkipWithError(qPrintable(site.hugo.error));
+        return;
+    }
+    // The publication writes every page in every language, the home page too.
+    if (site.pages != publishedPages()) {
+        qWarning("pages published: %d of %d", site.pages, publishedPages());
         state.SkipWithError("the publication did not write every page");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         site.hugo.clean();
         state.ResumeTiming();
-        if (!site.hugo.build())
+        if (!site.hugo.build()) {
             state.SkipWithError("hugo failed");
+            break;
+        }
     }
     perPageAndLanguage(state);
 }
@@ -1015,6 +1453,8 @@ double fullSearchPassOnce()
 
 void BM_SearchFullRefresh(benchmark::State &state)
 {
+    if (!projectReady(state))
+        return;
     Project *project = searchProject();
     for (auto _ : state) {
         state.PauseTiming();
@@ -1027,12 +1467,10 @@ void BM_SearchFullRefresh(benchmark::State &state)
 
 void BM_SearchOnePageEdited(benchmark::State &state)
 {
+    if (!projectReady(state))
+        return;
     Project *project = searchProject();
-    std::vector<double> passes;
-    for (int i = 0; i < 3; ++i)
-        passes.push_back(fullSearchPassOnce());
-    std::sort(passes.begin(), passes.end());
-    const double full = passes.at(1);
+    const double full = medianOf(3, fullSearchPassOnce);
     Page *page = project->pages().at(PAGES / 2);
     QElapsedTimer timer;
     qint64 total = 0;
@@ -1049,59 +1487,114 @@ void BM_SearchOnePageEdited(benchmark::State &state)
 
 void BM_SearchIndexFile(benchmark::State &state)
 {
+    if (!projectReady(state))
+        return;
     Project *project = searchProject();
     fullSearchPassOnce();
     SynchronizationProjectContext context;
     context.setGenerationType(PREVIEW);
     context.setProject(project);
     context.setLanguages(project->langSettings(), {LANGUAGES.last()});
-    if (!project->syncLogger(PREVIEW)->initLogs())
+    if (!project->syncLogger(PREVIEW)->initLogs()) {
         state.SkipWithError("no change log");
+        return;
+    }
     const std::unique_ptr<BaseGenerableObject> object(
         project->projectData().fullTextSyncInstances()[LANGUAGES.last()].createGenerationObject());
     for (auto _ : state) {
-        if (!object->generate(&context))
+        if (!object->generate(&context)) {
             state.SkipWithError("not written");
+            break;
+        }
     }
     perPage(state);
 }
 
-void BM_HugoFullBuild(benchmark::State &state)
+// Whether the Hugo site was written; the benchmark skips otherwise.
+bool hugoReady(benchmark::State &state)
 {
+    if (!projectReady(state))
+        return false;
+    if (hugoSite().error.isEmpty())
+        return true;
+    state.SkipWithError(qPrintable(hugoSite().error));
+    return false;
+}
+
+// Full builds of the Hugo site: cold, from an empty site and an empty cache
+// of resized pictures, or warm, the cache kept; with the size of the site.
+void hugoFullBuilds(benchmark::State &state, bool warm)
+{
+    if (!hugoReady(state))
+        return;
     HugoSite &site = hugoSite();
+    site.clean();
+    if (warm && !site.build()) {
+        state.SkipWithError("hugo failed");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
-        site.clean();
+        site.clean(warm);
         state.ResumeTiming();
-        if (!site.build())
+        if (!site.build()) {
             state.SkipWithError("hugo failed");
+            break;
+        }
     }
+    if (state.error_occurred())
+        return;
     perPageAndLanguage(state);
+    reportSiteSize(state, site.site());
+}
+
+void BM_HugoFullBuild(benchmark::State &state)
+{
+    hugoFullBuilds(state, false);
+}
+
+void BM_HugoWarmFullBuild(benchmark::State &state)
+{
+    hugoFullBuilds(state, true);
 }
 
 void BM_HugoNothingChanged(benchmark::State &state)
 {
+    if (!hugoReady(state))
+        return;
     HugoSite &site = hugoSite();
-    site.build();
+    if (!site.build()) {
+        state.SkipWithError("hugo failed");
+        return;
+    }
     for (auto _ : state) {
-        if (!site.build())
+        if (!site.build()) {
             state.SkipWithError("hugo failed");
+            break;
+        }
     }
     perPage(state);
 }
 
 void BM_HugoOneComponentMoved(benchmark::State &state)
 {
+    if (!hugoReady(state))
+        return;
     HugoSite &site = hugoSite();
     OpenProject &open = openProject();
-    site.build();
+    if (!site.build()) {
+        state.SkipWithError("hugo failed");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         open.moveOneComponent();
         site.writePage(open.project->pages().at(PAGES / 2));
         state.ResumeTiming();
-        if (!site.build())
+        if (!site.build()) {
             state.SkipWithError("hugo failed");
+            break;
+        }
     }
     perPage(state);
 }
@@ -1117,6 +1610,7 @@ BENCHMARK(BM_SearchFullRefresh)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SearchOnePageEdited)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SearchIndexFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HugoFullBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HugoWarmFullBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HugoNothingChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HugoOneComponentMoved)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LocalFullRun)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -1133,9 +1627,15 @@ int main(int argc, char **argv)
     registerPersistentClasses();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    // The sync roots of the projects opened lie in a temporary home, removed
+    // after them.
+    static QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
     synthetic();
+    copyPristineProject();
     openProject();
     hugoSite();
     benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

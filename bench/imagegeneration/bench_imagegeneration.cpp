@@ -4,8 +4,8 @@
 // preview folder. Timed beside ImageMagick's convert (/usr/bin/convert, its
 // process start included) making the same 40 renditions from the same stored
 // pictures in the same run. At the end a summary gives both medians, their
-// ratio against the target of 1.5, and whether identify finds every pair of
-// results of the same size, format and quality.
+// ratio against the target of 1.5, whether identify finds every pair of
+// results of the same size, format and quality, and the bytes of both sets.
 #include "../support/Photograph.h"
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
@@ -42,7 +42,8 @@ const int GENERATION_QUALITY = 85;
 const QString CONVERT = QStringLiteral("/usr/bin/convert");
 
 // A project in a temporary folder whose resources hold the 20 pictures, as
-// the resource import stores them, and the usages of a page showing them.
+// the resource import stores them, and the usages of a page showing them;
+// error says why it could not be made.
 struct PictureProject
 {
     PictureProject()
@@ -50,9 +51,10 @@ struct PictureProject
         folder = dir.path() + QLatin1Char('/');
         ProjectData().write(folder + Project::projectFileName());
         project = std::make_unique<Project>(nullptr, folder);
-        QString error;
-        if (!project->lockFolder(&error) || !project->load(&error))
-            qFatal("cannot open the project: %s", qUtf8Printable(error));
+        if (!project->lockFolder(&error) || !project->load(&error)) {
+            error = QStringLiteral("cannot open the project: ") + error;
+            return;
+        }
         emit project->loaded();
 
         const QImage photograph = drawPhotograph(SOURCE_SIZE, 7);
@@ -62,12 +64,17 @@ struct PictureProject
             QImage picture = photograph;
             QPainter(&picture).fillRect(i * 150, 100, 120, 120, Qt::white);
             const QString source = sources.filePath(QStringLiteral("photo%1.jpg").arg(i));
-            if (!picture.save(source, "JPEG", 95))
-                qFatal("cannot write %s", qUtf8Printable(source));
+            if (!picture.save(source, "JPEG", 95)) {
+                error = QStringLiteral("cannot write ") + source;
+                return;
+            }
             const ResourceAddedStatus status =
                 project->resourcesHandler()->add(RefResourceFileEntry::TYPE_IMAGE, source, {});
-            if (status.isError())
-                qFatal("cannot import %s: %s", qUtf8Printable(source), qUtf8Printable(status.errorMessage()));
+            if (status.isError()) {
+                error =
+                    QStringLiteral("cannot import ") + source + QStringLiteral(": ") + status.errorMessage();
+                return;
+            }
             auto usage = std::make_unique<WebImageUsage>();
             usage->setSrc(status.uid());
             usage->setSize(SHOWN_SIZE);
@@ -96,6 +103,7 @@ struct PictureProject
     std::unique_ptr<Project> project;
     std::vector<std::unique_ptr<WebImageUsage>> usages;
     SynchronizationProjectContext context;
+    QString error;
 };
 
 PictureProject &pictureProject()
@@ -122,8 +130,19 @@ std::vector<double> &convertMs()
     return times;
 }
 
+// Whether the project was made; the benchmark skips otherwise.
+bool projectReady(benchmark::State &state)
+{
+    if (pictureProject().error.isEmpty())
+        return true;
+    state.SkipWithError(qPrintable(pictureProject().error));
+    return false;
+}
+
 void BM_ImageGenerationObjects(benchmark::State &state)
 {
+    if (!projectReady(state))
+        return;
     PictureProject &p = pictureProject();
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -141,6 +160,8 @@ void BM_ImageGenerationObjects(benchmark::State &state)
 
 void BM_Convert(benchmark::State &state)
 {
+    if (!projectReady(state))
+        return;
     PictureProject &p = pictureProject();
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -195,11 +216,17 @@ bool printSummary()
                 convert, ours / convert, ours <= TARGET_RATIO * convert ? "yes" : "NO");
     int same = 0;
     int renditions = 0;
+    qint64 oursBytes = 0;
+    qint64 convertBytes = 0;
     for (const auto &usage : p.usages) {
         for (int density : usage->densities()) {
             const QString name = p.published(*usage, density);
-            const QString oursIdentity = identify(p.context.generationFolder() + name);
-            const QString convertIdentity = identify(convertFolder().filePath(QFileInfo(name).fileName()));
+            const QString oursPath = p.context.generationFolder() + name;
+            const QString convertPath = convertFolder().filePath(QFileInfo(name).fileName());
+            const QString oursIdentity = identify(oursPath);
+            const QString convertIdentity = identify(convertPath);
+            oursBytes += QFileInfo(oursPath).size();
+            convertBytes += QFileInfo(convertPath).size();
             ++renditions;
             if (oursIdentity == convertIdentity)
                 ++same;
@@ -210,6 +237,8 @@ bool printSummary()
     }
     std::printf("identify: %d of %d renditions alike (%s)\n", same, renditions,
                 qPrintable(identify(p.context.generationFolder() + p.published(*p.usages.front(), 2))));
+    std::printf("bytes: ours %lld, convert %lld, ratio %.3f\n", oursBytes, convertBytes,
+                convertBytes > 0 ? double(oursBytes) / convertBytes : 0.0);
     return same == renditions;
 }
 
@@ -239,5 +268,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     pictureProject();
     benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return printSummary() ? 0 : 1;
 }

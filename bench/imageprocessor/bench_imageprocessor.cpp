@@ -10,7 +10,11 @@
 // identify finds the results of the same size and quality, and the SSIM of
 // each result against the same reduction written without loss (convert
 // from the whole source, as PNG); ours must be at least the reduced-scale
-// reference's.
+// reference's. The sizes of the files follow: ours, convert's and the
+// reduced-scale reference's, and ours over convert's ("x_size").
+//
+// ImageMagick is called by its installed path (/usr/bin/convert): a convert
+// found first on the PATH may be another program.
 #include "../support/Photograph.h"
 #include "ImageProcessor/ImageProcessor.h"
 #include "ImageProcessor/ImageResampler.h"
@@ -34,6 +38,8 @@
 namespace {
 
 const int GENERATION_QUALITY = 85;
+const QString CONVERT = QStringLiteral("/usr/bin/convert");
+const QString IDENTIFY = QStringLiteral("/usr/bin/identify");
 
 // One rendition: its source, our parameters (paths aside), and the convert
 // arguments between source and destination that do the same.
@@ -217,7 +223,7 @@ double runConvert(const QStringList &arguments)
     QElapsedTimer timer;
     timer.start();
     QProcess convert;
-    convert.start(QStringLiteral("convert"), arguments);
+    convert.start(CONVERT, arguments);
     if (!convert.waitForFinished(-1) || convert.exitStatus() != QProcess::NormalExit ||
         convert.exitCode() != 0)
         return -1;
@@ -339,7 +345,7 @@ double median(std::vector<double> values)
 QString identify(const QString &path, const QString &format)
 {
     QProcess identify;
-    identify.start(QStringLiteral("identify"), {QStringLiteral("-format"), format, path});
+    identify.start(IDENTIFY, {QStringLiteral("-format"), format, path});
     identify.waitForFinished(-1);
     return QString::fromUtf8(identify.readAllStandardOutput()).trimmed();
 }
@@ -351,8 +357,9 @@ QString identify(const QString &path, const QString &format)
 bool printSummary()
 {
     bool met = true;
-    std::printf("\n%-28s %8s %8s %8s %7s %7s %6s %6s %6s  %s\n", "rendition", "ours ms", "convert", "reduced",
-                "x_conv", "x_red", "ssim", "s_conv", "s_red", "identify");
+    std::printf("\n%-28s %8s %8s %8s %7s %7s %6s %6s %6s %8s %8s %8s %6s  %s\n", "rendition", "ours ms",
+                "convert", "reduced", "x_conv", "x_red", "ssim", "s_conv", "s_red", "ours KB", "conv KB",
+                "red KB", "x_size", "identify");
     const auto &list = renditions();
     for (size_t i = 0; i < list.size(); ++i) {
         const Rendition &rendition = list[i];
@@ -372,11 +379,17 @@ bool printSummary()
             referenced && reduced ? ssim(reducedPath(rendition, i), referencePath(i)) : -1;
         met = met && oursIdentity == convertIdentity && ours < std::min(convert, reducedMs) &&
               ssimOurs >= (reduced ? ssimReduced : ssimConvert) - 0.001;
+        const double oursKb = QFileInfo(oursPath(rendition, i)).size() / 1e3;
+        const double convertKb = QFileInfo(convertPath(rendition, i)).size() / 1e3;
+        const double reducedKb = reduced ? QFileInfo(reducedPath(rendition, i)).size() / 1e3 : 0;
         std::printf(
-            "%-28s %8.1f %8.1f %8s %7.2f %7s %6.3f %6.3f %6s  %s\n", qPrintable(rendition.name), ours,
-            convert, reduced ? qPrintable(QString::number(reducedMs, 'f', 1)) : "-", ours / convert,
+            "%-28s %8.1f %8.1f %8s %7.2f %7s %6.3f %6.3f %6s %8.1f %8.1f %8s %6.2f  %s\n",
+            qPrintable(rendition.name), ours, convert,
+            reduced ? qPrintable(QString::number(reducedMs, 'f', 1)) : "-", ours / convert,
             reduced ? qPrintable(QString::number(ours / reducedMs, 'f', 2)) : "-", ssimOurs, ssimConvert,
-            reduced ? qPrintable(QString::number(ssimReduced, 'f', 3)) : "-",
+            reduced ? qPrintable(QString::number(ssimReduced, 'f', 3)) : "-", oursKb, convertKb,
+            reduced ? qPrintable(QString::number(reducedKb, 'f', 1)) : "-",
+            convertKb > 0 ? oursKb / convertKb : 0,
             qPrintable(oursIdentity == convertIdentity
                            ? oursIdentity
                            : QStringLiteral("%1 differs from %2").arg(oursIdentity, convertIdentity)));
@@ -426,5 +439,6 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return printSummary() ? 0 : 1;
 }

@@ -137,7 +137,9 @@ int main(int argc, char **argv)
     registerPersistentClasses();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    synthetic();
+    // Without the project every benchmark would time nothing.
+    if (!synthetic().error.isEmpty())
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     return 0;
 }

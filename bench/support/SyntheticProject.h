@@ -91,19 +91,19 @@ int pictureOf(int page, int component)
 }
 
 // A new component of the kind as the palette makes it: its default content
-// when the kind has one.
+// when the kind has one; null when the kind or its content is unknown.
 DataItemBase *paletteComponent(const QString &className)
 {
     std::unique_ptr<Serializable> object(Serializable::newInstance(className));
     auto *component = dynamic_cast<DataItemBase *>(object.get());
     if (!component)
-        qFatal("no component class %s", qUtf8Printable(className));
+        return nullptr;
     const QByteArray content = component->defaultContent(LangKey(LANGUAGES.first()));
     if (!content.isEmpty()) {
         object.reset(Serializable::newInstanceFromString(QString::fromUtf8(content)));
         component = dynamic_cast<DataItemBase *>(object.get());
         if (!component)
-            qFatal("no default content for %s", qUtf8Printable(className));
+            return nullptr;
     }
     object.release();
     return component;
@@ -122,9 +122,23 @@ void dropOnEveryScreen(DataItemBase *component, Project *project, BasePageData *
     }
 }
 
+// Made once; when a step fails, error tells which and the benchmarks that
+// need the project skip with it.
 struct SyntheticProject
 {
     SyntheticProject()
+    {
+        if (!build())
+            qWarning("the synthetic project was not made: %s", qUtf8Printable(error));
+    }
+
+    bool fail(const QString &why)
+    {
+        error = why;
+        return false;
+    }
+
+    bool build()
     {
         folder = dir.path() + QLatin1Char('/');
         ProjectData document;
@@ -138,14 +152,16 @@ struct SyntheticProject
             // The first load adds the homepage and the templates, and saves
             // them; the pages written beside are read by the next load.
             Project project(nullptr, folder);
-            QString error;
-            if (!project.load(&error))
-                qFatal("cannot load the synthetic project: %s", qUtf8Printable(error));
-            importPictures(&project);
+            QString why;
+            if (!project.load(&why))
+                return fail(QStringLiteral("cannot load the synthetic project: ") + why);
+            if (!importPictures(&project))
+                return false;
             for (int p = 0; p < PAGES; ++p) {
                 PageData page;
                 page.setLabel(QStringLiteral("Page %1").arg(p));
-                fillPage(&project, &page, p);
+                if (!fillPage(&project, &page, p))
+                    return false;
                 pageUids.append(page.getUID());
                 // The steps of the application's page save: the components'
                 // picture usages follow their pictures and sizes, and the
@@ -154,13 +170,14 @@ struct SyntheticProject
                 page.beforeSaveExplore();
                 setNewUpdateUuid(&page.syncInstance());
                 if (!page.write(folder + QStringLiteral("pages/") + page.getUID() + QStringLiteral(".xml")))
-                    qFatal("cannot write a page of the synthetic project");
+                    return fail(QStringLiteral("cannot write a page of the synthetic project"));
             }
             // Closed without the purge of a closing project, which would
             // find the pictures used by no page it holds.
-            if (!project.save(&error))
-                qFatal("cannot save the synthetic project: %s", qUtf8Printable(error));
+            const bool saved = project.save(&why);
             project.closeWithoutSaving();
+            if (!saved)
+                return fail(QStringLiteral("cannot save the synthetic project: ") + why);
         }
         for (const QString &sub : {QStringLiteral("pages/"), QStringLiteral("templates/")}) {
             for (const QFileInfo &file :
@@ -170,42 +187,48 @@ struct SyntheticProject
                 files.append({file.filePath(), in.readAll()});
             }
         }
+        return true;
     }
 
     // Draws the pictures and imports them as the resource import does.
-    void importPictures(Project *project)
+    bool importPictures(Project *project)
     {
         for (int i = 0; i < PICTURES; ++i) {
             const QString path = sources.filePath(QStringLiteral("photograph-%1.jpg").arg(i));
             if (!drawPhotograph(PICTURE_SIZE, quint32(i + 1)).save(path, "JPEG", 90))
-                qFatal("cannot write a picture");
+                return fail(QStringLiteral("cannot write a picture"));
             picturePaths.append(path);
             const ResourceAddedStatus added =
                 project->resourcesHandler()->add(1, path, ImageParametersAppSettings());
             if (!added.isSuccess())
-                qFatal("cannot import a picture into the synthetic project");
+                return fail(QStringLiteral("cannot import a picture into the synthetic project"));
             pictureUids.append(added.uid());
         }
         if (!project->resourcesHandler()->save())
-            qFatal("cannot write the resources of the synthetic project");
+            return fail(QStringLiteral("cannot write the resources of the synthetic project"));
+        return true;
     }
 
-    void fillPage(Project *project, PageData *page, int pageIndex)
+    bool fillPage(Project *project, PageData *page, int pageIndex)
     {
         for (int c = 0; c < COMPONENTS; ++c) {
             const bool gallery = pageIndex % 10 == 0 && c == COMPONENTS - 1;
             const QString kind = gallery ? QStringLiteral("DataItemGallery") : GROUP.at(c % GROUP.size());
             DataItemBase *component = paletteComponent(kind);
-            fillComponent(project, component, pageIndex, c);
+            if (!component)
+                return fail(QStringLiteral("no component of the kind ") + kind);
             page->items().append(component);
+            if (!fillComponent(project, component, pageIndex, c))
+                return false;
             const int group = c / GROUP.size();
             const int slot = c % GROUP.size();
             dropOnEveryScreen(component, project, page,
                               QPointF(200 + (slot % 2) * 400, 150 + group * 700 + slot * 120));
         }
+        return true;
     }
 
-    void fillComponent(Project *project, DataItemBase *component, int page, int index)
+    bool fillComponent(Project *project, DataItemBase *component, int page, int index)
     {
         if (auto *image = dynamic_cast<DataItemImage *>(component)) {
             image->image().setUuidRes(pictureUids.at(pictureOf(page, index)));
@@ -233,10 +256,11 @@ struct SyntheticProject
                 entry.ensureUuid();
                 if (!QFile::copy(picturePaths.at((pictureOf(page, index) + i) % PICTURES),
                                  entry.sourcePicturePath(project, gallery->collectionUuid())))
-                    qFatal("cannot copy a gallery picture");
+                    return fail(QStringLiteral("cannot copy a gallery picture"));
                 gallery->source().entries().append(entry);
             }
         }
+        return true;
     }
 
     QTemporaryDir dir;
@@ -247,6 +271,8 @@ struct SyntheticProject
     // The uids of the pages, in page order.
     QStringList pageUids;
     QList<QPair<QString, QByteArray>> files;
+    // Why the project could not be made; empty when it was.
+    QString error;
 };
 
 SyntheticProject &synthetic()

@@ -25,15 +25,28 @@
 
 namespace {
 
-// The synthetic project loaded, translated automatically from English into
-// French, with a smart text on every page.
-Project &openProject()
+// Why the synthetic project could not be opened; empty when it was.
+QString &openingError()
 {
-    static std::unique_ptr<Project> project = [] {
+    static QString error;
+    return error;
+}
+
+// The synthetic project loaded, translated automatically from English into
+// French, with a smart text on every page; null when it cannot be opened.
+Project *openProject()
+{
+    static std::unique_ptr<Project> project = []() -> std::unique_ptr<Project> {
+        QString &error = openingError();
+        if (!synthetic().error.isEmpty()) {
+            error = synthetic().error;
+            return nullptr;
+        }
         auto loaded = std::make_unique<Project>(nullptr, synthetic().folder);
-        QString error;
-        if (!loaded->lockFolder(&error) || !loaded->load(&error))
-            qFatal("cannot open the synthetic project: %s", qUtf8Printable(error));
+        if (!loaded->lockFolder(&error) || !loaded->load(&error)) {
+            error = QStringLiteral("cannot open the synthetic project: ") + error;
+            return nullptr;
+        }
         for (ProjectLangSettingsEntry &entry : loaded->langSettings().entries())
             entry.setAutoTrEnabled(entry.code() == QLatin1String("fr"));
         ZqAutoTrProjectSettings &settings = loaded->projectData().autoTranslation();
@@ -48,7 +61,7 @@ Project &openProject()
         }
         return loaded;
     }();
-    return *project;
+    return project.get();
 }
 
 // The median time of five walks of the project by an explorer that does nothing.
@@ -61,7 +74,7 @@ double walkSeconds()
             explorer.setWithTemplates(false);
             QElapsedTimer timer;
             timer.start();
-            openProject().exploreItems(&explorer);
+            openProject()->exploreItems(&explorer);
             walks.push_back(timer.nsecsElapsed() / 1e9);
         }
         std::sort(walks.begin(), walks.end());
@@ -72,7 +85,11 @@ double walkSeconds()
 
 void BM_CheckPass(benchmark::State &state)
 {
-    Project &project = openProject();
+    if (!openProject()) {
+        state.SkipWithError(qPrintable(openingError()));
+        return;
+    }
+    Project &project = *openProject();
     const double walk = walkSeconds();
     QElapsedTimer timer;
     qint64 total = 0;
@@ -81,8 +98,10 @@ void BM_CheckPass(benchmark::State &state)
         timer.start();
         AutoTranslatorProjectProcessor::checkTranslations(&project, &record);
         total += timer.nsecsElapsed();
-        if (record.nbTextsToTranslate < project.pages().size())
+        if (record.nbTextsToTranslate < project.pages().size()) {
             state.SkipWithError("the pages' texts were not offered");
+            break;
+        }
     }
     state.counters["x_walk"] = total / 1e9 / state.iterations() / walk;
 }

@@ -14,6 +14,40 @@ QImage premultiplied(const QImage &image)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+bool writeChecked(QImageWriter &writer, const QImage &image, QString *error)
+{
+    if (writer.write(image))
+        return true;
+    if (error)
+        *error = writer.errorString();
+    return false;
+}
+
+// Qt's PNG writer turns a quality q into the zlib level (100 - q) * 9 / 91:
+// quality 0 is level 9.
+const int PNG_STRONGEST_COMPRESSION_QUALITY = 0;
+
+bool writeEncoded(const QImage &image, QIODevice *device, const QByteArray &format, int quality,
+                  bool progressive, QString *error = nullptr)
+{
+    const QByteArray name = format.toLower();
+    QImageWriter writer(device, name);
+    if (name == "png") {
+        writer.setQuality(PNG_STRONGEST_COMPRESSION_QUALITY);
+    } else {
+        writer.setQuality(quality);
+        if (name == "jpeg" || name == "jpg") {
+            writer.setOptimizedWrite(true);
+            writer.setProgressiveScanWrite(progressive);
+            // A grey picture is written as one channel: the same pixels
+            // without two channels of flat colour.
+            if (image.allGray())
+                return writeChecked(writer, image.convertToFormat(QImage::Format_Grayscale8), error);
+        }
+    }
+    return writeChecked(writer, image, error);
+}
+
 } // namespace
 
 namespace ImageUtils {
@@ -104,12 +138,14 @@ QPixmap toGray(const QPixmap &pixmap)
     return QPixmap::fromImage(toGray(pixmap.toImage()));
 }
 
+bool writeImage(const QImage &image, QIODevice *device, const QByteArray &format, int quality, QString *error)
+{
+    return writeEncoded(image, device, format, quality, false, error);
+}
+
 bool writeProgressiveImage(const QImage &image, QIODevice *device, const QByteArray &format, int quality)
 {
-    QImageWriter writer(device, format);
-    writer.setQuality(quality);
-    writer.setProgressiveScanWrite(true);
-    return writer.write(image);
+    return writeEncoded(image, device, format, quality, true);
 }
 
 } // namespace ImageUtils

@@ -35,8 +35,17 @@ QPixmap applyOpacity(const QPixmap &pixmap, qreal opacity);
 QImage toGray(const QImage &image);
 QPixmap toGray(const QPixmap &pixmap);
 
-// Writes the picture into the open device as a progressive JPEG (other
-// formats as usual) with the given quality (0 to 100, -1 the default).
+// Writes the picture into the open device in the format (a QImageWriter
+// format name, any case) with the settings that suit the format: JPEG at the
+// quality (0 to 100, -1 the default) with Huffman tables made for the
+// picture (smaller, same pixels), a grey picture in one channel; PNG at
+// zlib's strongest compression whatever the quality, since the format loses
+// nothing and Qt's PNG writer would read a JPEG quality as a compression
+// level (85 gives level 1); other formats at the quality. False with the
+// writer's reason in error.
+bool writeImage(const QImage &image, QIODevice *device, const QByteArray &format, int quality,
+                QString *error = nullptr);
+// The same, a JPEG written progressive.
 bool writeProgressiveImage(const QImage &image, QIODevice *device, const QByteArray &format, int quality);
 
 } // namespace ImageUtils

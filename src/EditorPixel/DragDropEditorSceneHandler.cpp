@@ -7,6 +7,7 @@
 #include "GeneralGui/MainWindow.h"
 #include "HTTPCurl.h"
 #include "ImageProcessor/ImageFileType.h"
+#include "ImageUtils.h"
 #include "LogRecord.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "Project/Languages/LanguageManager.h"
@@ -28,12 +29,12 @@ const char SEARCH_DOMAIN_MARKER[] = "google.";
 const char SEARCH_RESULT_MARKER[] = "/imgres?imgurl=";
 const char SEARCH_RESULT_PARAMETER[] = "imgurl";
 
-QByteArray encodedImage(const QImage &image, const char *format)
+QByteArray encodedImage(const QImage &image, const QByteArray &format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
+    ImageUtils::writeImage(image, &buffer, format, -1);
     return bytes;
 }
 

@@ -266,7 +266,7 @@ bool ImageProcessorRun::writePicture()
     buffer.open(QIODevice::WriteOnly);
     const bool written = mParams.hasFlag(ImageProcessorParams::ProgressiveJpeg)
                              ? ImageUtils::writeProgressiveImage(mPicture, &buffer, mFormat, quality)
-                             : mPicture.save(&buffer, mFormat.constData(), quality);
+                             : ImageUtils::writeImage(mPicture, &buffer, mFormat, quality);
     QString error;
     if (written && FileUtils::writeFileContent(destination, encoded, &error, mParams.diskSync))
         return true;

@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
+#include <QSaveFile>
 #include <QtMath>
 
 ProjectCache::ProjectCache(Project *project) : QObject(project) {}
@@ -34,8 +36,9 @@ QString ProjectCache::reducedImagePath(const QString &source)
     // Numbered, so that two pictures of the same name get copies of their own.
     const QString target =
         mFolder.filePath(QStringLiteral("%1_%2").arg(mReduced.size()).arg(QFileInfo(source).fileName()));
-    const QByteArray format = imageTypeFormatName(type);
-    if (!mFolder.isValid() || !reduced.save(target, format.isEmpty() ? nullptr : format.constData(), 100))
+    QSaveFile file(target);
+    if (!mFolder.isValid() || !file.open(QIODevice::WriteOnly) ||
+        !ImageUtils::writeImage(reduced, &file, QImageReader::imageFormat(source), 100) || !file.commit())
         return source;
     mReduced.insert(source, target);
     return target;

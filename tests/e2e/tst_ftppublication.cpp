@@ -1,3 +1,5 @@
+#include "../pictures/PictureTools.h"
+#include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ComponentItems/Image/DataItemImage.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
@@ -24,6 +26,7 @@
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QRegularExpression>
 
 namespace {
 
@@ -209,6 +212,30 @@ class TestFtpPublication : public QObject
         return home->save();
     }
 
+    // A gallery as the palette makes one, 300 x 100 on every work screen,
+    // on the page.
+    static DataItemGallery *addGallery(BasePage *page)
+    {
+        auto *gallery = new DataItemGallery;
+        gallery->fromString(QString::fromUtf8(gallery->defaultContent(LangKey())));
+        for (const ScreenResponsive &screen : project()->projectData().respScreenSettings().workScreens()) {
+            DataResponsiveComp *record = gallery->responsiveComp(ScreenKey(screen, true));
+            record->geometry().setSize(QSize(300, 100));
+            record->geometry().setPos(QPointF(150, 900));
+        }
+        page->pageData()->items().append(gallery);
+        return gallery;
+    }
+
+    // Deletes the component of the page and saves the page.
+    static bool removeAndSave(BasePage *page, DataItemBase *component)
+    {
+        if (!page->pageData()->items().removeOne(component))
+            return false;
+        page->setModified();
+        return page->save();
+    }
+
     // The site's paths the sync transfer log lists, sorted.
     static QStringList syncLogPaths()
     {
@@ -224,6 +251,7 @@ private slots:
     void anUnchangedSiteSendsNothing();
     void oneEditedPageSendsItsFilesInEachLanguage();
     void oneWordChangedOnOnePageSendsThatPageAndTheSearchFile();
+    void galleriesOfOneCollectionSendEachRenditionOnceAndRemoveItWithTheLast();
     void aDeletedPageIsRemovedFromTheServer();
     void aFileAlreadyGoneFromTheServerCountsAsRemoved();
     void anInterruptedUploadIsSentAgainInFull();
@@ -374,6 +402,72 @@ void TestFtpPublication::oneWordChangedOnOnePageSendsThatPageAndTheSearchFile()
              QStringList({REMOTE_FOLDER + "/" + lang + "/about.html",
                           REMOTE_FOLDER + "/trvo_res/generated/trvoSearchFullText_" + lang + ".js"}));
     QCOMPARE(mServer.removalsAsked(), QStringList());
+}
+
+// Two galleries on two pages showing the pictures of one collection at the
+// same sizes: one file per rendition is sent, even under two keys (the
+// second's thumbnails renewed); it stays on the server while a gallery
+// shows it and is removed with the last one.
+void TestFtpPublication::galleriesOfOneCollectionSendEachRenditionOnceAndRemoveItWithTheLast()
+{
+    BasePage *home = project()->findBasePage(HOME_PAGE);
+    BasePage *about = project()->findBasePage(ABOUT_PAGE);
+    QVERIFY(home && about);
+    DataItemGallery *first = addGallery(home);
+    const QString collection = project()->subFolderPath(Project::FOLDER_PHOTOS) + first->collectionUuid();
+    QVERIFY(QDir().mkpath(collection));
+    QVERIFY(QFile::copy(picturePath(QStringLiteral("frame-1000x500.jpg")),
+                        collection + QStringLiteral("/frame")));
+    DataItemSlideshowEntry entry;
+    entry.setUuid(QStringLiteral("frame"));
+    first->source().entries().append(entry);
+    auto *second = new DataItemGallery;
+    QVERIFY(second->fromString(first->toString(QString())));
+    second->renewUID();
+    second->renewCollectionUpdateId();
+    about->pageData()->items().append(second);
+    home->setModified();
+    about->setModified();
+    QVERIFY(home->save() && about->save());
+
+    mServer.markLog();
+    Outcome outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    const QString folder =
+        QStringLiteral("trvo_res/imgcoll/") + QString(first->collectionUuid()).remove(QLatin1Char('_')) + "/";
+    QStringList renditions = filesUnder(www() + folder);
+    QVERIFY2(renditions.size() >= 2, qPrintable(renditions.join(", ")));
+    QVERIFY(renditions.contains(QStringLiteral("-1_-1_frame.jpg")));
+    const QStringList stored = mServer.stored();
+    for (QString &rendition : renditions) {
+        rendition.prepend(folder);
+        QCOMPARE(stored.count(REMOTE_FOLDER + QLatin1Char('/') + rendition), 1);
+    }
+    // Both pages link the large picture, in each language.
+    QStringList linking;
+    for (const QString &file : filesUnder(www()).filter(QRegularExpression(QStringLiteral("\\.html$")))) {
+        if (fileContent(www() + file).contains((folder + QStringLiteral("-1_-1_frame.jpg")).toUtf8()))
+            linking << file;
+    }
+    QCOMPARE(linking.size(), 4);
+
+    QVERIFY(removeAndSave(about, second));
+    mServer.markLog();
+    outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QCOMPARE(mServer.removalsAsked().filter(QStringLiteral("imgcoll")), QStringList());
+    for (const QString &rendition : renditions)
+        QVERIFY2(QFileInfo::exists(remoteRoot() + rendition), qPrintable(rendition));
+
+    QVERIFY(removeAndSave(home, first));
+    mServer.markLog();
+    outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    const QStringList removed = mServer.removalsAsked();
+    for (const QString &rendition : renditions) {
+        QVERIFY2(removed.contains("/" + REMOTE_FOLDER + "/" + rendition), qPrintable(removed.join(", ")));
+        QVERIFY(!QFileInfo::exists(remoteRoot() + rendition));
+    }
 }
 
 void TestFtpPublication::aDeletedPageIsRemovedFromTheServer()

@@ -2,9 +2,14 @@
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ImageSite.h"
 #include "LogCapture.h"
+#include "WebSynchronization/Logger/LoggerSynchronization.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QtEndian>
 
 namespace {
 
@@ -30,6 +35,18 @@ public:
         project->homePage()->pageData()->items().append(gallery);
         project->homePage()->setModified();
         return gallery;
+    }
+
+    // A copy of the gallery on the same page, showing the same collection
+    // with the same ids; null when it cannot be read.
+    DataItemGallery *placeCopy(DataItemGallery *gallery)
+    {
+        auto *copy = new DataItemGallery;
+        project->homePage()->pageData()->items().append(copy);
+        if (!copy->fromString(gallery->toString(QString())))
+            return nullptr;
+        copy->renewUID();
+        return copy;
     }
 
     QString folderOf(const DataItemGallery *gallery) const
@@ -110,6 +127,76 @@ DataItemGallery *galleryShowing(GallerySite &s, const QString &picture, int side
     return s.addPicture(gallery, QStringLiteral("shown"), picture) ? gallery : nullptr;
 }
 
+// A 600 x 400 drawing of stripes, rings and gradients, as a logo or a chart
+// holds: much to gain from a strong compression.
+QImage drawChart()
+{
+    QImage picture(600, 400, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient ground(0, 0, 600, 400);
+    ground.setColorAt(0, QColor(20, 60, 140));
+    ground.setColorAt(1, QColor(240, 200, 120));
+    painter.fillRect(picture.rect(), ground);
+    for (int i = 0; i < 40; ++i) {
+        painter.setPen(QPen(QColor::fromHsv(i * 9, 200, 220), 1 + i % 3));
+        painter.drawEllipse(QPoint(300, 200), 10 + i * 7, 6 + i * 5);
+        painter.drawLine(0, i * 10, 600, 400 - i * 10);
+    }
+    return picture;
+}
+
+// A PNG file's chunks of pixel data as a PNG reader sees them: the header's
+// fields and the zlib stream of the IDAT chunks joined.
+struct PngPixelData
+{
+    int width = 0;
+    int height = 0;
+    int bitDepth = 0;
+    int colourType = -1;
+    int interlace = -1;
+    QByteArray zlib;
+};
+
+PngPixelData pngPixelData(const QByteArray &file)
+{
+    PngPixelData png;
+    if (!file.startsWith("\x89PNG\r\n\x1a\n"))
+        return png;
+    for (int at = 8; at + 12 <= file.size();) {
+        const int length = int(qFromBigEndian<quint32>(file.constData() + at));
+        const QByteArray type = file.mid(at + 4, 4);
+        const QByteArray data = file.mid(at + 8, length);
+        if (type == "IHDR" && data.size() == 13) {
+            png.width = int(qFromBigEndian<quint32>(data.constData()));
+            png.height = int(qFromBigEndian<quint32>(data.constData() + 4));
+            png.bitDepth = quint8(data.at(8));
+            png.colourType = quint8(data.at(9));
+            png.interlace = quint8(data.at(12));
+        } else if (type == "IDAT") {
+            png.zlib += data;
+        }
+        at += 12 + length;
+    }
+    return png;
+}
+
+// The bytes of one pixel of a non-interlaced 8-bit PNG of the colour type.
+int pngPixelBytes(int colourType)
+{
+    switch (colourType) {
+    case 0:
+        return 1; // grey
+    case 2:
+        return 3; // RGB
+    case 4:
+        return 2; // grey and alpha
+    case 6:
+        return 4; // RGBA
+    default:
+        return 0;
+    }
+}
+
 } // namespace
 
 // The renditions of galleries: the large pictures limited by the gallery
@@ -125,6 +212,8 @@ private slots:
     void hostileUidsReachNoFile();
     void aGalleryBesideAnotherWritesWhatItWritesAlone_data();
     void aGalleryBesideAnotherWritesWhatItWritesAlone();
+    void pngRenditionsAreWrittenAtFullCompression();
+    void galleriesOfOneCollectionShareItsFilesUntilTheLastGoes();
 };
 
 void TestGalleryGeneration::renditions()
@@ -160,11 +249,7 @@ void TestGalleryGeneration::oneSetPerKeyAndNoneWhenLogged()
     DataItemGallery *gallery = s.placeGallery();
     QVERIFY(
         s.addPicture(gallery, QStringLiteral("frame"), picturePath(QStringLiteral("frame-1000x500.jpg"))));
-    // A copy on the same page shows the same collection with the same ids.
-    auto *twin = new DataItemGallery;
-    QVERIFY(twin->fromString(gallery->toString(QString())));
-    twin->renewUID();
-    s.project->homePage()->pageData()->items().append(twin);
+    QVERIFY(s.placeCopy(gallery));
 
     SynchronizationProjectContext first;
     QVERIFY2(s.run(first), qPrintable(first.errorMessage()));
@@ -284,6 +369,104 @@ void TestGalleryGeneration::aGalleryBesideAnotherWritesWhatItWritesAlone()
     QVERIFY(written.files == expected.files);
     QCOMPARE(written.warnings, expected.warnings);
     QCOMPARE(galleryOutput(s, first, run).files == written.files, sameFiles);
+}
+
+// A PNG loses nothing whatever its compression: its renditions are written at
+// zlib's strongest level, whatever JPEG quality the generation uses.
+void TestGalleryGeneration::pngRenditionsAreWrittenAtFullCompression()
+{
+    GallerySite s;
+    QVERIFY(s.project);
+    DataItemGallery *gallery = s.placeGallery();
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("chart.png"));
+    QVERIFY(drawChart().save(source, "PNG"));
+    QVERIFY(s.addPicture(gallery, QStringLiteral("chart"), source));
+    SynchronizationProjectContext context;
+    QVERIFY2(s.run(context), qPrintable(context.errorMessage()));
+
+    // The thumbnail, a square cut of the picture, is encoded anew.
+    const QString folder = s.site + s.collectionFolderName(gallery);
+    const QStringList thumbnails =
+        QDir(folder)
+            .entryList({QStringLiteral("*_chart.png")}, QDir::Files)
+            .filter(QRegularExpression(QStringLiteral("^\\d+_\\d+_\\d+_chart\\.png$")));
+    QCOMPARE(thumbnails.size(), 1);
+    const PngPixelData png = pngPixelData(fileContent(folder + thumbnails.first()));
+    QCOMPARE(QSize(png.width, png.height), QSize(180, 180));
+    QCOMPARE(png.bitDepth, 8);
+    QCOMPARE(png.interlace, 0);
+    const int pixelBytes = pngPixelBytes(png.colourType);
+    QVERIFY(pixelBytes > 0);
+    QVERIFY(png.zlib.size() > 2);
+    // The zlib header's FLEVEL (RFC 1950): 3 for the levels of maximum compression.
+    QCOMPARE(quint8(png.zlib.at(1)) >> 6, 3);
+    // The same filtered rows compressed by zlib at level 9 are no smaller.
+    const int rawSize = png.height * (1 + png.width * pixelBytes);
+    QByteArray sized(4, 0);
+    qToBigEndian<quint32>(quint32(rawSize), sized.data());
+    const QByteArray raw = qUncompress(sized + png.zlib);
+    QCOMPARE(raw.size(), rawSize);
+    const int reference = qCompress(raw, 9).size() - 4;
+    QVERIFY2(png.zlib.size() <= reference + reference / 50,
+             qPrintable(QStringLiteral("%1 bytes, zlib level 9: %2").arg(png.zlib.size()).arg(reference)));
+}
+
+// Two galleries showing the pictures of one collection at the same sizes
+// publish one file per rendition, even under two keys (the second's
+// thumbnails renewed); the files stay while a gallery shows them and go
+// with the last one.
+void TestGalleryGeneration::galleriesOfOneCollectionShareItsFilesUntilTheLastGoes()
+{
+    GallerySite s;
+    QVERIFY(s.project);
+    DataItemGallery *first = galleryShowing(s, picturePath(QStringLiteral("frame-1000x500.jpg")), 90);
+    QVERIFY(first);
+    DataItemGallery *second = s.placeCopy(first);
+    QVERIFY(second);
+    second->renewCollectionUpdateId();
+    SynchronizationProjectContext both;
+    QVERIFY2(s.run(both), qPrintable(both.errorMessage()));
+
+    const ScreenKey screen(ScreenResponsive(QStringLiteral("320")), true);
+    const QString firstThumbnails = first->responsiveGallery(screen)->thumbnailsUsage().syncKey();
+    const QString secondThumbnails = second->responsiveGallery(screen)->thumbnailsUsage().syncKey();
+    QVERIFY(firstThumbnails != secondThumbnails);
+    QVERIFY(s.log()->hasKey(firstThumbnails) && s.log()->hasKey(secondThumbnails));
+    const QString folder = s.collectionFolderName(first);
+    const QStringList renditions{folder + QStringLiteral("-1_-1_shown.jpg"),
+                                 folder + QStringLiteral("180_90_4509090_shown.jpg")};
+    QCOMPARE(QDir(s.site + folder).entryList(QDir::Files),
+             QStringList({"-1_-1_shown.jpg", "180_90_4509090_shown.jpg"}));
+    // The page's links and thumbnail rules name them for each gallery.
+    QString page;
+    QDirIterator pageFiles(s.site, {QStringLiteral("*.html"), QStringLiteral("*.css")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+    while (pageFiles.hasNext())
+        page += QString::fromUtf8(fileContent(pageFiles.next()));
+    for (const QString &rendition : renditions) {
+        QVERIFY2(page.count(rendition) >= 2, qPrintable(rendition));
+        QCOMPARE(s.log()->syncTransfertLog().entries().value(rendition).kind, TransfertKind::Put);
+    }
+
+    QVERIFY(s.project->homePage()->pageData()->items().removeOne(first));
+    s.project->homePage()->setModified();
+    SynchronizationProjectContext one;
+    QVERIFY2(s.run(one), qPrintable(one.errorMessage()));
+    QVERIFY(!s.log()->hasKey(firstThumbnails));
+    for (const QString &rendition : renditions) {
+        QVERIFY2(QFileInfo::exists(s.site + rendition), qPrintable(rendition));
+        QCOMPARE(s.log()->syncTransfertLog().entries().value(rendition).kind, TransfertKind::Put);
+    }
+
+    QVERIFY(s.project->homePage()->pageData()->items().removeOne(second));
+    s.project->homePage()->setModified();
+    SynchronizationProjectContext none;
+    QVERIFY2(s.run(none), qPrintable(none.errorMessage()));
+    for (const QString &rendition : renditions) {
+        QVERIFY2(!QFileInfo::exists(s.site + rendition), qPrintable(rendition));
+        QCOMPARE(s.log()->syncTransfertLog().entries().value(rendition).kind, TransfertKind::Remove);
+    }
 }
 
 APP_TEST_MAIN(TestGalleryGeneration)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PythonPortServer.h"
+#include "ServerProcess.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -90,6 +91,6 @@ private:
     QString logPath() const { return mDir.filePath(QStringLiteral("requests.log")); }
 
     QTemporaryDir mDir;
-    QProcess mProcess;
+    ServerProcess mProcess;
     int mPort = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PythonPortServer.h"
+#include "ServerProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,7 +163,7 @@ private:
     }
 
     QTemporaryDir mDir;
-    QProcess mProcess;
+    ServerProcess mProcess;
     int mPort = 0;
     qint64 mLogOffset = 0;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ServerProcess.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -69,7 +71,7 @@ public:
     }
 
 private:
-    QProcess mProcess;
+    ServerProcess mProcess;
     quint16 mPort = 0;
     bool mStarted = false;
 };

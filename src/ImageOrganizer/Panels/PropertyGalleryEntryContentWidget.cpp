@@ -2,13 +2,13 @@
 
 #include "ImageOrganizer/View/ImageOrganizeItem.h"
 #include "ImageProcessor/ImageFileType.h"
+#include "ImageUtils.h"
 #include "PreviewGalleryImageWidget.h"
 #include "Registry/EditorHooks.h"
 
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QSaveFile>
 #include <QToolButton>
 #include <QTransform>
@@ -107,10 +107,11 @@ bool PropertyGalleryEntryContentWidget::rotateCurrentImage(int angle)
         error = tr("No working folder.");
     } else {
         QSaveFile file(target);
-        QImageWriter writer(&file, imageTypeFormatName(type).toUpper());
-        writer.setQuality(100);
-        if (!file.open(QIODevice::WriteOnly) || !writer.write(rotated) || !file.commit())
-            error = writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString();
+        if (!file.open(QIODevice::WriteOnly))
+            error = file.errorString();
+        else if (ImageUtils::writeImage(rotated, &file, imageTypeFormatName(type), 100, &error) &&
+                 !file.commit())
+            error = file.errorString();
     }
     if (!error.isEmpty()) {
         EditorHooks::warn(this, tr("The rotated picture cannot be saved: %1").arg(error));
