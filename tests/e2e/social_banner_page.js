@@ -2,18 +2,38 @@
 // Chromium, every host but the loopback address unresolvable, and reports:
 // the bar's links (right edge offset and top) before and while the pointer
 // is over the first one; the banner's classes, message, "learn more" link,
-// whether it pushes the page down; the consent cookie after the dismiss
-// button is pressed and whether a banner shows after a reload; every request
-// that left the loopback address and every problem of the page
+// whether it pushes the page down; with "follow-link", where the link opens
+// when clicked (the page itself or a new window); the consent cookie after
+// the dismiss button is pressed and whether a banner shows after a reload;
+// every request that left the loopback address and every problem of the page
 // (page_browser.js). Every wait has a deadline. Prints one JSON object:
 //   {"problems", "outside", "links": [{"right", "top"}], "hovered": [...], "banner": {...},
-//    "cookie", "shownAfterReload"}
+//    "learnMore": {"href", "pageUrl", "otherPages"}, "cookie", "shownAfterReload"}
 // Usage:
-//   node social_banner_page.js <page url> <fresh user data folder> <width>
+//   node social_banner_page.js <page url> <fresh user data folder> <width> [follow-link]
 'use strict';
 const {launchBrowser, watchedPage, isLoopback} = require('./page_browser');
 
 const DEADLINE = 20000;
+
+// Clicks the banner's "learn more" link and reports where it opened: the
+// address of the page afterwards and of every other page of the browser.
+async function followLearnMore(browser, page) {
+    const href = await page.$eval('.cc-window .cc-link', (link) => link.href);
+    const landed = Promise.race([
+        page.waitForNavigation({timeout: DEADLINE}),
+        browser.waitForTarget((target) => target.type() === 'page' && target !== page.target() &&
+                              target.url() === href, {timeout: DEADLINE}),
+    ]).catch(() => {});
+    await page.click('.cc-window .cc-link');
+    await landed;
+    const otherPages = browser.targets().filter((target) => target.type() === 'page' && target !== page.target() &&
+                                                 target.url() !== 'about:blank');
+    const report = {href, pageUrl: page.url(), otherPages: otherPages.map((target) => target.url())};
+    for (const target of otherPages)
+        await (await target.page()).close();
+    return report;
+}
 
 function linkPlaces() {
     return Array.from(document.querySelectorAll('.zqBlockSocialBar .fl-fl')).map((link) => {
@@ -23,9 +43,9 @@ function linkPlaces() {
 }
 
 async function main() {
-    const [url, userDataDir, width] = process.argv.slice(2);
+    const [url, userDataDir, width, follow] = process.argv.slice(2);
     if (!url || !userDataDir || !width) {
-        console.log('usage: social_banner_page.js <page url> <user data folder> <width>');
+        console.log('usage: social_banner_page.js <page url> <user data folder> <width> [follow-link]');
         return 2;
     }
     const browser = await launchBrowser(userDataDir, ['--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1']);
@@ -62,6 +82,13 @@ async function main() {
                 bannerHeight: banner.getBoundingClientRect().height,
             };
         });
+        if (follow === 'follow-link' && result.banner.link !== null) {
+            result.learnMore = await followLearnMore(browser, page);
+            if (page.url() !== url) {
+                await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
+                await page.waitForSelector('.cc-window', {timeout: DEADLINE});
+            }
+        }
         await page.click('.cc-dismiss');
         await page.waitForFunction(() => document.cookie.indexOf('cookieconsent_status=') >= 0,
                                    {timeout: DEADLINE}).catch(() => {});

@@ -1,18 +1,83 @@
 #include "AppTestMain.h"
 #include "ComponentItems/CookieBanner/CookieBannerSettings.h"
+#include "LinkModel/EntityRefPage.h"
 #include "LinkModel/EntityUrl_www.h"
 #include "LocalPublicationFixture.h"
 #include "PageScript.h"
 #include "PhpServer.h"
+#include "Project/Page.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
-// The social bar at the right edge and the cookie banner on the home page of
-// the fixture site, published to a local folder and loaded in headless
-// Chromium with every outside host unresolvable: the tabs sit and slide as
-// placed, the banner shows where and how it is set, with its texts as
-// written, is gone once dismissed, and the page asks nothing of another host.
+#include <functional>
+
+namespace {
+
+// The fixture site after the change, published to a local folder and served
+// over loopback, its French home page run through social_banner_page.js with
+// the arguments (the width, then the options).
+PageScriptRun runOnPublishedHome(const std::function<bool(Project *)> &change, const QStringList &arguments)
+{
+    ScopedHome home;
+    QTemporaryDir projectDir;
+    QTemporaryDir local;
+    PageScriptRun run;
+    std::unique_ptr<Project> project =
+        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
+    if (!project || !change(project.get())) {
+        run.failure = QStringLiteral("the fixture site could not be prepared");
+        return run;
+    }
+    const QString site = publishLocalSite(project.get());
+    if (site.isEmpty()) {
+        run.failure = QStringLiteral("the site was not published");
+        return run;
+    }
+    PhpServer server(site);
+    if (!server.isStarted()) {
+        run.failure = QStringLiteral("the site was not served");
+        return run;
+    }
+    return runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("social_banner_page.js"),
+                         server.url(QStringLiteral("fr/index.html")), arguments);
+}
+
+void addBarItems(SocialToolbarSettings &bar)
+{
+    for (int type : {1, 2, 9}) {
+        auto *item = new SocialToolbarItemData();
+        item->setType(type);
+        bar.items().append(item);
+    }
+}
+
+// The page of the fixture that is not the home page, published as
+// "second.html"; null when the fixture has none or it cannot be saved.
+Page *secondPage(Project *project)
+{
+    for (Page *page : project->pages()) {
+        if (page == project->homePage())
+            continue;
+        page->pageData()->properties().setCustomPageName(QStringLiteral("second"));
+        QString error;
+        if (!page->save(&error)) {
+            qWarning("%s", qPrintable(error));
+            return nullptr;
+        }
+        return page;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The social bar and the cookie banner on the home page of the fixture site,
+// published to a local folder and loaded in headless Chromium with every
+// outside host unresolvable: the tabs sit and slide as placed; the banner
+// shows where and how it is set, with its texts as written, its "learn more"
+// link opens where it is set to, the banner is gone once dismissed, and the
+// page asks nothing of another host.
 class TestSocialBannerBrowser : public QObject
 {
     Q_OBJECT
@@ -20,6 +85,8 @@ class TestSocialBannerBrowser : public QObject
 private slots:
     void barAndBannerWorkFromTheSitesOwnFiles_data();
     void barAndBannerWorkFromTheSitesOwnFiles();
+    void learnMoreOpensWhereItIsSetTo_data();
+    void learnMoreOpensWhereItIsSetTo();
 };
 
 void TestSocialBannerBrowser::barAndBannerWorkFromTheSitesOwnFiles_data()
@@ -47,43 +114,30 @@ void TestSocialBannerBrowser::barAndBannerWorkFromTheSitesOwnFiles()
     QFETCH(bool, pushesDown);
     QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
              "puppeteer-core is missing: run ./scripts/setup");
-    ScopedHome home;
-    QTemporaryDir projectDir;
-    QTemporaryDir local;
-    std::unique_ptr<Project> project =
-        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
-    QVERIFY(project);
-    ProjectData &data = project->projectData();
-    SocialToolbarSettings &bar = data.socialToolbarSettings();
-    for (const QString screen : {"320", "960"}) {
-        bar.enabledByScreen().setComputedValue(1, screen);
-        bar.dispositionByScreen().setComputedValue(SocialToolbarSettings::DISPOSITION_RIGHT, screen);
-    }
-    for (int type : {1, 2, 9}) {
-        auto *item = new SocialToolbarItemData();
-        item->setType(type);
-        bar.items().append(item);
-    }
-    CookieBannerSettings &banner = data.cookieBanner();
-    banner.setEnabled(true);
-    banner.setPosition(position);
-    banner.setLayout(layout);
-    if (!link.isEmpty()) {
-        auto *url = new EntityUrl_www();
-        url->setUrl(link);
-        banner.link().setType(LINK_URL);
-        banner.link().setTarget(url);
-    }
-    data.localizedMessages().labelMainWarning().setPlainText("fr", "\"</script><b>x");
-    data.localizedMessages().labelReadMore().setPlainText("fr", "En savoir plus");
-
-    const QString site = publishLocalSite(project.get());
-    QVERIFY(!site.isEmpty());
-    PhpServer server(site);
-    QVERIFY(server.isStarted());
-    const PageScriptRun page =
-        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("social_banner_page.js"),
-                      server.url(QStringLiteral("fr/index.html")), {QStringLiteral("1200")});
+    const PageScriptRun page = runOnPublishedHome(
+        [&](Project *project) {
+            ProjectData &data = project->projectData();
+            SocialToolbarSettings &bar = data.socialToolbarSettings();
+            for (const QString screen : {"320", "960"}) {
+                bar.enabledByScreen().setComputedValue(1, screen);
+                bar.dispositionByScreen().setComputedValue(SocialToolbarSettings::DISPOSITION_RIGHT, screen);
+            }
+            addBarItems(bar);
+            CookieBannerSettings &banner = data.cookieBanner();
+            banner.setEnabled(true);
+            banner.setPosition(position);
+            banner.setLayout(layout);
+            if (!link.isEmpty()) {
+                auto *url = new EntityUrl_www();
+                url->setUrl(link);
+                banner.link().setType(LINK_URL);
+                banner.link().setTarget(url);
+            }
+            data.localizedMessages().labelMainWarning().setPlainText("fr", "\"</script><b>x");
+            data.localizedMessages().labelReadMore().setPlainText("fr", "En savoir plus");
+            return true;
+        },
+        {QStringLiteral("1200")});
     QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
     const QByteArray &output = page.output;
     const QJsonObject &result = page.result;
@@ -121,6 +175,54 @@ void TestSocialBannerBrowser::barAndBannerWorkFromTheSitesOwnFiles()
 
     QVERIFY2(result.value("cookie").toString().contains("cookieconsent_status=dismiss"), output.constData());
     QVERIFY2(!result.value("shownAfterReload").toBool(), output.constData());
+}
+
+void TestSocialBannerBrowser::learnMoreOpensWhereItIsSetTo_data()
+{
+    QTest::addColumn<bool>("newWindow");
+    QTest::newRow("in the same window") << false;
+    QTest::newRow("in a new window") << true;
+}
+
+void TestSocialBannerBrowser::learnMoreOpensWhereItIsSetTo()
+{
+    QFETCH(bool, newWindow);
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    const PageScriptRun page = runOnPublishedHome(
+        [newWindow](Project *project) {
+            Page *second = secondPage(project);
+            if (!second)
+                return false;
+            auto *target = new EntityRefPage;
+            target->setPageUid(second->uid());
+            target->setOpenNewWindow(newWindow);
+            CookieBannerSettings &banner = project->projectData().cookieBanner();
+            banner.setEnabled(true);
+            banner.link().setType(LINK_PAGE);
+            banner.link().setTarget(target);
+            return true;
+        },
+        {QStringLiteral("1200"), QStringLiteral("follow-link")});
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    QVERIFY2(page.result.value("problems").toArray().isEmpty(), output.constData());
+    const QJsonObject learnMore = page.result.value("learnMore").toObject();
+    const QString href = learnMore.value("href").toString();
+    QVERIFY2(href.endsWith(QLatin1String("/fr/second.html")), output.constData());
+    const QJsonArray otherPages = learnMore.value("otherPages").toArray();
+    if (newWindow) {
+        QVERIFY2(learnMore.value("pageUrl").toString().endsWith(QLatin1String("/fr/index.html")),
+                 output.constData());
+        QCOMPARE(otherPages.size(), 1);
+        QCOMPARE(otherPages.at(0).toString(), href);
+    } else {
+        QCOMPARE(learnMore.value("pageUrl").toString(), href);
+        QVERIFY2(otherPages.isEmpty(), output.constData());
+    }
+    // The banner is dismissed as well once back on the home page.
+    QVERIFY2(page.result.value("cookie").toString().contains("cookieconsent_status=dismiss"),
+             output.constData());
 }
 
 APP_TEST_MAIN(TestSocialBannerBrowser)
