@@ -16,7 +16,7 @@ namespace {
 
 // The fixture site after the change, published to a local folder and served
 // over loopback, its French home page run through social_banner_page.js with
-// the arguments (the width, then the options).
+// the arguments (the widths, then the options).
 PageScriptRun runOnPublishedHome(const std::function<bool(Project *)> &change, const QStringList &arguments)
 {
     ScopedHome home;
@@ -70,14 +70,21 @@ Page *secondPage(Project *project)
     return nullptr;
 }
 
+QRectF rectOf(const QJsonValue &value)
+{
+    const QJsonArray rect = value.toArray();
+    return QRectF(rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble());
+}
+
 } // namespace
 
 // The social bar and the cookie banner on the home page of the fixture site,
 // published to a local folder and loaded in headless Chromium with every
-// outside host unresolvable: the tabs sit and slide as placed; the banner
-// shows where and how it is set, with its texts as written, its "learn more"
-// link opens where it is set to, the banner is gone once dismissed, and the
-// page asks nothing of another host.
+// outside host unresolvable: the tabs sit and slide as placed, on every
+// screen as that screen places them; the banner shows where and how it is
+// set, with its texts as written, its "learn more" link opens where it is
+// set to, the banner is gone once dismissed, and the page asks nothing of
+// another host.
 class TestSocialBannerBrowser : public QObject
 {
     Q_OBJECT
@@ -85,6 +92,7 @@ class TestSocialBannerBrowser : public QObject
 private slots:
     void barAndBannerWorkFromTheSitesOwnFiles_data();
     void barAndBannerWorkFromTheSitesOwnFiles();
+    void barStandsOnEachScreenAsThatScreenPlacesIt();
     void learnMoreOpensWhereItIsSetTo_data();
     void learnMoreOpensWhereItIsSetTo();
 };
@@ -175,6 +183,73 @@ void TestSocialBannerBrowser::barAndBannerWorkFromTheSitesOwnFiles()
 
     QVERIFY2(result.value("cookie").toString().contains("cookieconsent_status=dismiss"), output.constData());
     QVERIFY2(!result.value("shownAfterReload").toBool(), output.constData());
+}
+
+// A phone showing the bar at the bottom, a tablet too, a desktop (and the
+// wider screen built from it) at the left edge: on each screen the bar
+// stands as that screen places it. Nothing of the narrower screens' bottom
+// row reaches the desktop, whose tabs stay 160 px beyond the edge, one below
+// the other, as high as their content.
+void TestSocialBannerBrowser::barStandsOnEachScreenAsThatScreenPlacesIt()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    const PageScriptRun page = runOnPublishedHome(
+        [](Project *project) {
+            ProjectData &data = project->projectData();
+            data.respScreenSettings().mix().setFormats(
+                {QStringLiteral("md"), QStringLiteral("sm"), QStringLiteral("xs")});
+            // Saving the home page makes its picture's usage on the new screen.
+            project->homePage()->setModified();
+            if (!project->saveModifiedPages())
+                return false;
+            SocialToolbarSettings &bar = data.socialToolbarSettings();
+            // Stored per screen, as the bar's sheet stores it.
+            bar.dispositionByScreen().setResponsive(true);
+            for (const QString screen : {"320", "768", "960"}) {
+                bar.enabledByScreen().setComputedValue(1, screen);
+                bar.dispositionByScreen().setComputedValue(screen == QLatin1String("960")
+                                                               ? SocialToolbarSettings::DISPOSITION_LEFT
+                                                               : SocialToolbarSettings::DISPOSITION_BOTTOM,
+                                                           screen);
+            }
+            addBarItems(bar);
+            data.cookieBanner().setEnabled(true);
+            return true;
+        },
+        {QStringLiteral("375,800,1280,1440,1600")});
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    QVERIFY2(page.result.value("problems").toArray().isEmpty(), output.constData());
+    const QJsonObject screens = page.result.value("screens").toObject();
+    const int windowHeight = 900;
+    for (const int width : {375, 800}) {
+        const QJsonObject screen = screens.value(QString::number(width)).toObject();
+        const QJsonArray links = screen.value("links").toArray();
+        QCOMPARE(links.size(), 3);
+        QVERIFY2(rectOf(screen.value("bar")).bottom() == windowHeight, output.constData());
+        const QRectF first = rectOf(links.at(0).toObject().value("rect"));
+        for (int i = 0; i < links.size(); ++i) {
+            const QRectF link = rectOf(links.at(i).toObject().value("rect"));
+            QVERIFY2(link.top() == first.top() && link.bottom() <= windowHeight, output.constData());
+            QVERIFY2(i == 0 || link.left() > first.left(), output.constData());
+            QVERIFY2(!links.at(i).toObject().value("label").toBool(), output.constData());
+        }
+    }
+    for (const int width : {1280, 1440, 1600}) {
+        const QJsonArray links = screens.value(QString::number(width)).toObject().value("links").toArray();
+        QCOMPARE(links.size(), 3);
+        for (int i = 0; i < links.size(); ++i) {
+            const QRectF link = rectOf(links.at(i).toObject().value("rect"));
+            QVERIFY2(link.left() == -160 && link.top() == 160 + 55 * i, output.constData());
+            QVERIFY2(link.height() < 55, qPrintable(QStringLiteral("at %1 px: link %2 is %3 px high\n%4")
+                                                        .arg(width)
+                                                        .arg(i)
+                                                        .arg(link.height())
+                                                        .arg(QString::fromUtf8(output))));
+            QVERIFY2(links.at(i).toObject().value("label").toBool(), output.constData());
+        }
+    }
 }
 
 void TestSocialBannerBrowser::learnMoreOpensWhereItIsSetTo_data()
