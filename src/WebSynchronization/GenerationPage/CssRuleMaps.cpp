@@ -1,5 +1,6 @@
 #include "CssRuleMaps.h"
 
+#include "Project/Screens/CssNumberFormat.h"
 #include "TextStreamUTF8.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
@@ -20,14 +21,16 @@ int lowerBoundOfPair(const QList<GenerationScreenPair> &pairs, int i)
 // The media query opening the rules of the pair at index i of the run's
 // pairs. Each block also ends where the next one starts: a property that a
 // component sets on one screen only holds on that screen's range and never
-// reaches a wider screen that leaves it unset.
+// reaches a wider screen that leaves it unset. A zoomed page has fractional
+// viewport widths, so a block ends a fiftieth of a pixel short of the next
+// one's start rather than a whole pixel.
 QString mediaHeaderOfPair(const QList<GenerationScreenPair> &pairs, int i)
 {
     QStringList conditions;
     if (i > 0)
         conditions << QStringLiteral("(min-width:%1px)").arg(lowerBoundOfPair(pairs, i));
     if (i < pairs.size() - 1)
-        conditions << QStringLiteral("(max-width:%1px)").arg(lowerBoundOfPair(pairs, i + 1) - 1);
+        conditions << QStringLiteral("(max-width:%1)").arg(formatCssPixels(lowerBoundOfPair(pairs, i + 1) - 0.02));
     return QStringLiteral("@media") + conditions.join(QStringLiteral(" and ")) + QStringLiteral("{\n");
 }
 
