@@ -2,10 +2,9 @@
 #include "ComponentItems/CookieBanner/CookieBannerSettings.h"
 #include "LinkModel/EntityRefPage.h"
 #include "LinkModel/EntityUrl_www.h"
-#include "LocalPublicationFixture.h"
-#include "PageScript.h"
-#include "PhpServer.h"
 #include "Project/Page.h"
+#include "PublishedHomeScript.h"
+#include "SettingsProject/WorkerDialog/SettingsProjectJob.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -17,30 +16,20 @@ namespace {
 // The fixture site after the change, published to a local folder and served
 // over loopback, its French home page run through social_banner_page.js with
 // the arguments (the widths, then the options).
-PageScriptRun runOnPublishedHome(const std::function<bool(Project *)> &change, const QStringList &arguments)
+PageScriptRun runOnFixtureHome(const std::function<bool(Project *)> &change, const QStringList &arguments)
 {
     ScopedHome home;
     QTemporaryDir projectDir;
     QTemporaryDir local;
-    PageScriptRun run;
     std::unique_ptr<Project> project =
         openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
     if (!project || !change(project.get())) {
+        PageScriptRun run;
         run.failure = QStringLiteral("the fixture site could not be prepared");
         return run;
     }
-    const QString site = publishLocalSite(project.get());
-    if (site.isEmpty()) {
-        run.failure = QStringLiteral("the site was not published");
-        return run;
-    }
-    PhpServer server(site);
-    if (!server.isStarted()) {
-        run.failure = QStringLiteral("the site was not served");
-        return run;
-    }
-    return runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("social_banner_page.js"),
-                         server.url(QStringLiteral("fr/index.html")), arguments);
+    return runOnPublishedHome(project.get(), QStringLiteral(E2E_NODE_MODULES),
+                              QFINDTESTDATA("social_banner_page.js"), arguments);
 }
 
 void addBarItems(SocialToolbarSettings &bar)
@@ -122,7 +111,7 @@ void TestSocialBannerBrowser::barAndBannerWorkFromTheSitesOwnFiles()
     QFETCH(bool, pushesDown);
     QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
              "puppeteer-core is missing: run ./scripts/setup");
-    const PageScriptRun page = runOnPublishedHome(
+    const PageScriptRun page = runOnFixtureHome(
         [&](Project *project) {
             ProjectData &data = project->projectData();
             SocialToolbarSettings &bar = data.socialToolbarSettings();
@@ -194,14 +183,19 @@ void TestSocialBannerBrowser::barStandsOnEachScreenAsThatScreenPlacesIt()
 {
     QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
              "puppeteer-core is missing: run ./scripts/setup");
-    const PageScriptRun page = runOnPublishedHome(
+    const PageScriptRun page = runOnFixtureHome(
         [](Project *project) {
             ProjectData &data = project->projectData();
             data.respScreenSettings().mix().setFormats(
                 {QStringLiteral("md"), QStringLiteral("sm"), QStringLiteral("xs")});
-            // Saving the home page makes its picture's usage on the new screen.
-            project->homePage()->setModified();
-            if (!project->saveModifiedPages())
+            // Accepted as the settings dialog accepts new screens, with the
+            // local folder the fixture set.
+            InfoProcessingProjectSettings changes;
+            changes.screensChanged = true;
+            changes.publicationChanged = true;
+            QVariantMap job = SettingsProjectJob::jobMap(project, changes);
+            SettingsProjectJob::run(job, nullptr);
+            if (!job.value(QStringLiteral("success")).toBool())
                 return false;
             SocialToolbarSettings &bar = data.socialToolbarSettings();
             // Stored per screen, as the bar's sheet stores it.
@@ -264,7 +258,7 @@ void TestSocialBannerBrowser::learnMoreOpensWhereItIsSetTo()
     QFETCH(bool, newWindow);
     QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
              "puppeteer-core is missing: run ./scripts/setup");
-    const PageScriptRun page = runOnPublishedHome(
+    const PageScriptRun page = runOnFixtureHome(
         [newWindow](Project *project) {
             Page *second = secondPage(project);
             if (!second)
