@@ -1,19 +1,64 @@
 // Loads a page holding the social bar and the cookie banner in headless
 // Chromium, every host but the loopback address unresolvable, and reports:
 // the bar's links (right edge offset and top) before and while the pointer
-// is over the first one; the banner's classes, message, "learn more" link,
-// whether it pushes the page down; the consent cookie after the dismiss
-// button is pressed and whether a banner shows after a reload; every request
-// that left the loopback address and every problem of the page
-// (page_browser.js). Every wait has a deadline. Prints one JSON object:
-//   {"problems", "outside", "links": [{"right", "top"}], "hovered": [...], "banner": {...},
-//    "cookie", "shownAfterReload"}
+// is over the first one; at each viewport width, where the bar and its links
+// stand, once their transitions have ended; the banner's classes, message,
+// "learn more" link, whether it pushes the page down; with "follow-link",
+// where the link opens when clicked (the page itself or a new window); the
+// consent cookie after the dismiss button is pressed and whether a banner
+// shows after a reload; every request that left the loopback address and
+// every problem of the page (page_browser.js). The hover and the banner are
+// looked at at the first width. Every wait has a deadline. Prints one JSON
+// object:
+//   {"problems", "outside", "links": [{"right", "top"}], "hovered": [...],
+//    "screens": {"<width>": {"bar": [x, y, width, height], "links": [{"rect", "label"}]}},
+//    "banner": {...}, "learnMore": {"href", "pageUrl", "otherPages"}, "cookie", "shownAfterReload"}
 // Usage:
-//   node social_banner_page.js <page url> <fresh user data folder> <width>
+//   node social_banner_page.js <page url> <fresh user data folder> <width>[,<width>...] [follow-link]
 'use strict';
 const {launchBrowser, watchedPage, isLoopback} = require('./page_browser');
 
 const DEADLINE = 20000;
+
+// Where the bar and its links stand once the styles of the viewport apply
+// and every transition has ended.
+async function barGeometry(page) {
+    await page.waitForFunction(() => document.getAnimations().every((animation) => animation.playState !== 'running'),
+                               {timeout: DEADLINE, polling: 'raf'});
+    return page.evaluate(() => {
+        const rectOf = (element) => {
+            const rect = element.getBoundingClientRect();
+            return [rect.x, rect.y, rect.width, rect.height];
+        };
+        const bar = document.querySelector('.zqBlockSocialBar');
+        return {
+            bar: bar ? rectOf(bar) : null,
+            links: Array.from(document.querySelectorAll('.zqBlockSocialBar .fl-fl')).map((link) => {
+                const label = link.querySelector('.zqText');
+                return {rect: rectOf(link), label: label !== null && getComputedStyle(label).display !== 'none'};
+            }),
+        };
+    });
+}
+
+// Clicks the banner's "learn more" link and reports where it opened: the
+// address of the page afterwards and of every other page of the browser.
+async function followLearnMore(browser, page) {
+    const href = await page.$eval('.cc-window .cc-link', (link) => link.href);
+    const landed = Promise.race([
+        page.waitForNavigation({timeout: DEADLINE}),
+        browser.waitForTarget((target) => target.type() === 'page' && target !== page.target() &&
+                              target.url() === href, {timeout: DEADLINE}),
+    ]).catch(() => {});
+    await page.click('.cc-window .cc-link');
+    await landed;
+    const otherPages = browser.targets().filter((target) => target.type() === 'page' && target !== page.target() &&
+                                                 target.url() !== 'about:blank');
+    const report = {href, pageUrl: page.url(), otherPages: otherPages.map((target) => target.url())};
+    for (const target of otherPages)
+        await (await target.page()).close();
+    return report;
+}
 
 function linkPlaces() {
     return Array.from(document.querySelectorAll('.zqBlockSocialBar .fl-fl')).map((link) => {
@@ -23,11 +68,12 @@ function linkPlaces() {
 }
 
 async function main() {
-    const [url, userDataDir, width] = process.argv.slice(2);
-    if (!url || !userDataDir || !width) {
-        console.log('usage: social_banner_page.js <page url> <user data folder> <width>');
+    const [url, userDataDir, widthList, follow] = process.argv.slice(2);
+    if (!url || !userDataDir || !widthList) {
+        console.log('usage: social_banner_page.js <page url> <user data folder> <width>[,<width>...] [follow-link]');
         return 2;
     }
+    const widths = widthList.split(',').map(Number);
     const browser = await launchBrowser(userDataDir, ['--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1']);
     const result = {problems: [], outside: []};
     try {
@@ -36,9 +82,16 @@ async function main() {
             if (!isLoopback(request.url()))
                 result.outside.push(request.url());
         });
-        await page.setViewport({width: Number(width), height: 900, deviceScaleFactor: 1});
+        await page.setViewport({width: widths[0], height: 900, deviceScaleFactor: 1});
         await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
         await page.waitForSelector('.cc-window', {timeout: DEADLINE});
+        result.screens = {};
+        for (const width of widths) {
+            await page.setViewport({width, height: 900, deviceScaleFactor: 1});
+            result.screens[width] = await barGeometry(page);
+        }
+        await page.setViewport({width: widths[0], height: 900, deviceScaleFactor: 1});
+        await barGeometry(page);
         result.links = await page.evaluate(linkPlaces);
         if (result.links.length > 0) {
             await page.hover('.zqBlockSocialBar .float-fb_0');
@@ -62,6 +115,13 @@ async function main() {
                 bannerHeight: banner.getBoundingClientRect().height,
             };
         });
+        if (follow === 'follow-link' && result.banner.link !== null) {
+            result.learnMore = await followLearnMore(browser, page);
+            if (page.url() !== url) {
+                await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
+                await page.waitForSelector('.cc-window', {timeout: DEADLINE});
+            }
+        }
         await page.click('.cc-dismiss');
         await page.waitForFunction(() => document.cookie.indexOf('cookieconsent_status=') >= 0,
                                    {timeout: DEADLINE}).catch(() => {});

@@ -2,6 +2,7 @@
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "FileUtils.h"
 #include "OpenTestProject.h"
+#include "Project/Screens/GenerationScreenList.h"
 #include "Registry/GlobalConstants.h"
 #include "ScreenLists.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
@@ -14,6 +15,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <functional>
+
 namespace {
 
 // The page of the fixture: the generated style sheet and one element of the
@@ -24,9 +27,11 @@ const QByteArray PAGE = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
 
 // The style sheet a publication writes for one component of a project with
 // these work screens: the component is 20 x 20 px, at "left" 10 px on the
-// first screen, 20 px on the second, and so on; or, with a rotation, on
-// every screen at the given place and size.
-QString publishedCss(const QStringList &screens, const QRectF &rotated = QRectF(), int rotation = 0)
+// first screen, 20 px on the second, and so on, unless prepare (when given)
+// places it otherwise before it is written; rules (when given) adds what a
+// writer puts into its per-screen rules.
+QString publishedCss(const QStringList &screens, const std::function<void(DataItemSmartText &)> &prepare = {},
+                     const std::function<void(ItemGenerationContext &)> &rules = {})
 {
     OpenTestProject open;
     WorkScreensSettings &work = open.data().respScreenSettings().mix();
@@ -45,13 +50,16 @@ QString publishedCss(const QStringList &screens, const QRectF &rotated = QRectF(
     std::sort(ascending.begin(), ascending.end());
     for (int i = 0; i < ascending.size(); ++i) {
         DataItemGeometry &geometry = text.responsiveComp(ScreenKey(ascending.at(i)))->geometry();
-        const QRectF rect = rotation ? rotated : QRectF(10 * (i + 1), 100, 20, 20);
+        const QRectF rect(10 * (i + 1), 100, 20, 20);
         geometry.setSize(rect.size().toSize());
         geometry.setPos(rect.center());
-        geometry.setRotation(rotation);
     }
+    if (prepare)
+        prepare(text);
     ItemGenerationContext item(&context);
     text.generateHtml(&item);
+    if (rules)
+        rules(item);
     return context.css().cssText(&sync);
 }
 
@@ -95,7 +103,8 @@ QJsonObject probe(const QJsonObject &measures, int width)
 } // namespace
 
 // The generated style sheet in a real browser: which screen's rules apply
-// at each viewport width, and where a rotated component stands.
+// at each viewport width, that a rule of one screen holds nowhere else, and
+// where a rotated component stands.
 class TestResponsiveCss : public QObject
 {
     Q_OBJECT
@@ -104,6 +113,9 @@ private slots:
     void breakpoints_data();
     void breakpoints();
     void rotatedBoxStandsWhereTheEditorShowsIt();
+    void aRuleOfOneScreenHoldsOnItsRangeOnly_data();
+    void aRuleOfOneScreenHoldsOnItsRangeOnly();
+    void floatingPlaceOfOneScreenStaysOnIt();
 };
 
 void TestResponsiveCss::breakpoints_data()
@@ -142,7 +154,13 @@ void TestResponsiveCss::breakpoints()
 // x 25 to 75 and y -25 to 75.
 void TestResponsiveCss::rotatedBoxStandsWhereTheEditorShowsIt()
 {
-    const QString css = publishedCss({QStringLiteral("960")}, QRectF(0, 0, 100, 50), 90);
+    const QString css = publishedCss({QStringLiteral("960")}, [](DataItemSmartText &text) {
+        DataItemGeometry &geometry =
+            text.responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("960"))))->geometry();
+        geometry.setSize(QSize(100, 50));
+        geometry.setPos(QPointF(50, 25));
+        geometry.setRotation(90);
+    });
     QVERIFY2(!css.contains(QLatin1String("@media")), qPrintable(css));
     const QJsonObject measures = measured(css, {960});
     QVERIFY2(!measures.isEmpty(), "the page was not measured");
@@ -152,6 +170,67 @@ void TestResponsiveCss::rotatedBoxStandsWhereTheEditorShowsIt()
     QCOMPARE(rect.at(1).toDouble(), -25.0);
     QCOMPARE(rect.at(0).toDouble() + rect.at(2).toDouble(), 75.0);
     QCOMPARE(rect.at(1).toDouble() + rect.at(3).toDouble(), 75.0);
+}
+
+void TestResponsiveCss::aRuleOfOneScreenHoldsOnItsRangeOnly_data()
+{
+    QTest::addColumn<QStringList>("screens");
+    // The screen (index in ascending order) whose rules alone add 7 px of
+    // top padding to the 20 px high component.
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::addColumn<QList<bool>>("padded");
+    QTest::newRow("the narrowest of three: up to the second screen's start")
+        << QStringList{"320", "768", "1920"} << 0 << QList<int>{375, 767, 768, 1920, 1921}
+        << QList<bool>{true, true, false, false, false};
+    QTest::newRow("the middle of three: not beyond the widest screen's width")
+        << QStringList{"320", "768", "1920"} << 1 << QList<int>{767, 768, 1920, 1921, 2400}
+        << QList<bool>{false, true, true, false, false};
+    QTest::newRow("the second of four: not on the wider middle screen")
+        << QStringList{"320", "768", "1024", "1440"} << 1
+        << QList<int>{767, 768, 1023, 1024, 1280, 1440, 1441}
+        << QList<bool>{false, true, true, false, false, false, false};
+}
+
+void TestResponsiveCss::aRuleOfOneScreenHoldsOnItsRangeOnly()
+{
+    QFETCH(QStringList, screens);
+    QFETCH(int, screen);
+    QFETCH(QList<int>, widths);
+    QFETCH(QList<bool>, padded);
+    const QString css = publishedCss(screens, {}, [screen](ItemGenerationContext &item) {
+        blockForScreen(item.screenCss(), item.screenList().at(screen), 0)
+            ->setProperty(QStringLiteral("padding-top"), QStringLiteral("7px"));
+    });
+    const QJsonObject measures = measured(css, widths);
+    QVERIFY2(!measures.isEmpty(), "the page was not measured");
+    for (int i = 0; i < widths.size(); ++i) {
+        const double height =
+            probe(measures, widths.at(i)).value(QStringLiteral("rect")).toArray().at(3).toDouble();
+        QVERIFY2(
+            height == (padded.at(i) ? 27.0 : 20.0),
+            qPrintable(QStringLiteral("at %1 px: %2 px high\n%3").arg(widths.at(i)).arg(height).arg(css)));
+    }
+}
+
+// Floating at the top left on the middle screen and at the top right on the
+// widest: on the widest screen the component keeps its distance to the
+// window's right edge (1920 - 50 = 1870 px), whatever the middle screen says.
+void TestResponsiveCss::floatingPlaceOfOneScreenStaysOnIt()
+{
+    const QString css = publishedCss({"320", "768", "1920"}, [](DataItemSmartText &text) {
+        text.extraHtml().setFloat(true);
+        for (const QString screen : {"320", "768", "1920"})
+            text.responsiveComp(ScreenKey(ScreenResponsive(screen)))
+                ->floatProperties()
+                .setLockPoint(screen == QLatin1String("1920") ? 2 : 0);
+    });
+    const QJsonObject measures = measured(css, {1000, 2000});
+    QVERIFY2(!measures.isEmpty(), "the page was not measured");
+    // On the middle screen: 20 px from the left edge.
+    QCOMPARE(probe(measures, 1000).value(QStringLiteral("rect")).toArray().at(0).toDouble(), 20.0);
+    const QJsonArray wide = probe(measures, 2000).value(QStringLiteral("rect")).toArray();
+    QVERIFY2(wide.at(0).toDouble() + wide.at(2).toDouble() == 2000.0 - 1870.0, qPrintable(css));
 }
 
 APP_TEST_MAIN(TestResponsiveCss)

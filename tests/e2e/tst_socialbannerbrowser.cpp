@@ -1,18 +1,79 @@
 #include "AppTestMain.h"
 #include "ComponentItems/CookieBanner/CookieBannerSettings.h"
+#include "LinkModel/EntityRefPage.h"
 #include "LinkModel/EntityUrl_www.h"
-#include "LocalPublicationFixture.h"
-#include "PageScript.h"
-#include "PhpServer.h"
+#include "Project/Page.h"
+#include "PublishedHomeScript.h"
+#include "SettingsProject/WorkerDialog/SettingsProjectJob.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 
-// The social bar at the right edge and the cookie banner on the home page of
-// the fixture site, published to a local folder and loaded in headless
-// Chromium with every outside host unresolvable: the tabs sit and slide as
-// placed, the banner shows where and how it is set, with its texts as
-// written, is gone once dismissed, and the page asks nothing of another host.
+#include <functional>
+
+namespace {
+
+// The fixture site after the change, published to a local folder and served
+// over loopback, its French home page run through social_banner_page.js with
+// the arguments (the widths, then the options).
+PageScriptRun runOnFixtureHome(const std::function<bool(Project *)> &change, const QStringList &arguments)
+{
+    ScopedHome home;
+    QTemporaryDir projectDir;
+    QTemporaryDir local;
+    std::unique_ptr<Project> project =
+        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
+    if (!project || !change(project.get())) {
+        PageScriptRun run;
+        run.failure = QStringLiteral("the fixture site could not be prepared");
+        return run;
+    }
+    return runOnPublishedHome(project.get(), QStringLiteral(E2E_NODE_MODULES),
+                              QFINDTESTDATA("social_banner_page.js"), arguments);
+}
+
+void addBarItems(SocialToolbarSettings &bar)
+{
+    for (int type : {1, 2, 9}) {
+        auto *item = new SocialToolbarItemData();
+        item->setType(type);
+        bar.items().append(item);
+    }
+}
+
+// The page of the fixture that is not the home page, published as
+// "second.html"; null when the fixture has none or it cannot be saved.
+Page *secondPage(Project *project)
+{
+    for (Page *page : project->pages()) {
+        if (page == project->homePage())
+            continue;
+        page->pageData()->properties().setCustomPageName(QStringLiteral("second"));
+        QString error;
+        if (!page->save(&error)) {
+            qWarning("%s", qPrintable(error));
+            return nullptr;
+        }
+        return page;
+    }
+    return nullptr;
+}
+
+QRectF rectOf(const QJsonValue &value)
+{
+    const QJsonArray rect = value.toArray();
+    return QRectF(rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble());
+}
+
+} // namespace
+
+// The social bar and the cookie banner on the home page of the fixture site,
+// published to a local folder and loaded in headless Chromium with every
+// outside host unresolvable: the tabs sit and slide as placed, on every
+// screen as that screen places them; the banner shows where and how it is
+// set, with its texts as written, its "learn more" link opens where it is
+// set to, the banner is gone once dismissed, and the page asks nothing of
+// another host.
 class TestSocialBannerBrowser : public QObject
 {
     Q_OBJECT
@@ -20,6 +81,9 @@ class TestSocialBannerBrowser : public QObject
 private slots:
     void barAndBannerWorkFromTheSitesOwnFiles_data();
     void barAndBannerWorkFromTheSitesOwnFiles();
+    void barStandsOnEachScreenAsThatScreenPlacesIt();
+    void learnMoreOpensWhereItIsSetTo_data();
+    void learnMoreOpensWhereItIsSetTo();
 };
 
 void TestSocialBannerBrowser::barAndBannerWorkFromTheSitesOwnFiles_data()
@@ -47,43 +111,30 @@ void TestSocialBannerBrowser::barAndBannerWorkFromTheSitesOwnFiles()
     QFETCH(bool, pushesDown);
     QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
              "puppeteer-core is missing: run ./scripts/setup");
-    ScopedHome home;
-    QTemporaryDir projectDir;
-    QTemporaryDir local;
-    std::unique_ptr<Project> project =
-        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
-    QVERIFY(project);
-    ProjectData &data = project->projectData();
-    SocialToolbarSettings &bar = data.socialToolbarSettings();
-    for (const QString screen : {"320", "960"}) {
-        bar.enabledByScreen().setComputedValue(1, screen);
-        bar.dispositionByScreen().setComputedValue(SocialToolbarSettings::DISPOSITION_RIGHT, screen);
-    }
-    for (int type : {1, 2, 9}) {
-        auto *item = new SocialToolbarItemData();
-        item->setType(type);
-        bar.items().append(item);
-    }
-    CookieBannerSettings &banner = data.cookieBanner();
-    banner.setEnabled(true);
-    banner.setPosition(position);
-    banner.setLayout(layout);
-    if (!link.isEmpty()) {
-        auto *url = new EntityUrl_www();
-        url->setUrl(link);
-        banner.link().setType(LINK_URL);
-        banner.link().setTarget(url);
-    }
-    data.localizedMessages().labelMainWarning().setPlainText("fr", "\"</script><b>x");
-    data.localizedMessages().labelReadMore().setPlainText("fr", "En savoir plus");
-
-    const QString site = publishLocalSite(project.get());
-    QVERIFY(!site.isEmpty());
-    PhpServer server(site);
-    QVERIFY(server.isStarted());
-    const PageScriptRun page =
-        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("social_banner_page.js"),
-                      server.url(QStringLiteral("fr/index.html")), {QStringLiteral("1200")});
+    const PageScriptRun page = runOnFixtureHome(
+        [&](Project *project) {
+            ProjectData &data = project->projectData();
+            SocialToolbarSettings &bar = data.socialToolbarSettings();
+            for (const QString screen : {"320", "960"}) {
+                bar.enabledByScreen().setComputedValue(1, screen);
+                bar.dispositionByScreen().setComputedValue(SocialToolbarSettings::DISPOSITION_RIGHT, screen);
+            }
+            addBarItems(bar);
+            CookieBannerSettings &banner = data.cookieBanner();
+            banner.setEnabled(true);
+            banner.setPosition(position);
+            banner.setLayout(layout);
+            if (!link.isEmpty()) {
+                auto *url = new EntityUrl_www();
+                url->setUrl(link);
+                banner.link().setType(LINK_URL);
+                banner.link().setTarget(url);
+            }
+            data.localizedMessages().labelMainWarning().setPlainText("fr", "\"</script><b>x");
+            data.localizedMessages().labelReadMore().setPlainText("fr", "En savoir plus");
+            return true;
+        },
+        {QStringLiteral("1200")});
     QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
     const QByteArray &output = page.output;
     const QJsonObject &result = page.result;
@@ -121,6 +172,126 @@ void TestSocialBannerBrowser::barAndBannerWorkFromTheSitesOwnFiles()
 
     QVERIFY2(result.value("cookie").toString().contains("cookieconsent_status=dismiss"), output.constData());
     QVERIFY2(!result.value("shownAfterReload").toBool(), output.constData());
+}
+
+// A phone showing the bar at the bottom, a tablet too, a desktop (and the
+// wider screen built from it) at the left edge: on each screen the bar
+// stands as that screen places it. Nothing of the narrower screens' bottom
+// row reaches the desktop, whose tabs stay 160 px beyond the edge, one below
+// the other, as high as their content.
+void TestSocialBannerBrowser::barStandsOnEachScreenAsThatScreenPlacesIt()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    const PageScriptRun page = runOnFixtureHome(
+        [](Project *project) {
+            ProjectData &data = project->projectData();
+            data.respScreenSettings().mix().setFormats(
+                {QStringLiteral("md"), QStringLiteral("sm"), QStringLiteral("xs")});
+            // Accepted as the settings dialog accepts new screens, with the
+            // local folder the fixture set.
+            InfoProcessingProjectSettings changes;
+            changes.screensChanged = true;
+            changes.publicationChanged = true;
+            QVariantMap job = SettingsProjectJob::jobMap(project, changes);
+            SettingsProjectJob::run(job, nullptr);
+            if (!job.value(QStringLiteral("success")).toBool())
+                return false;
+            SocialToolbarSettings &bar = data.socialToolbarSettings();
+            // Stored per screen, as the bar's sheet stores it.
+            bar.dispositionByScreen().setResponsive(true);
+            for (const QString screen : {"320", "768", "960"}) {
+                bar.enabledByScreen().setComputedValue(1, screen);
+                bar.dispositionByScreen().setComputedValue(screen == QLatin1String("960")
+                                                               ? SocialToolbarSettings::DISPOSITION_LEFT
+                                                               : SocialToolbarSettings::DISPOSITION_BOTTOM,
+                                                           screen);
+            }
+            addBarItems(bar);
+            data.cookieBanner().setEnabled(true);
+            return true;
+        },
+        {QStringLiteral("375,800,1280,1440,1600")});
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    QVERIFY2(page.result.value("problems").toArray().isEmpty(), output.constData());
+    const QJsonObject screens = page.result.value("screens").toObject();
+    const int windowHeight = 900;
+    for (const int width : {375, 800}) {
+        const QJsonObject screen = screens.value(QString::number(width)).toObject();
+        const QJsonArray links = screen.value("links").toArray();
+        QCOMPARE(links.size(), 3);
+        QVERIFY2(rectOf(screen.value("bar")).bottom() == windowHeight, output.constData());
+        const QRectF first = rectOf(links.at(0).toObject().value("rect"));
+        for (int i = 0; i < links.size(); ++i) {
+            const QRectF link = rectOf(links.at(i).toObject().value("rect"));
+            QVERIFY2(link.top() == first.top() && link.bottom() <= windowHeight, output.constData());
+            QVERIFY2(i == 0 || link.left() > first.left(), output.constData());
+            QVERIFY2(!links.at(i).toObject().value("label").toBool(), output.constData());
+        }
+    }
+    for (const int width : {1280, 1440, 1600}) {
+        const QJsonArray links = screens.value(QString::number(width)).toObject().value("links").toArray();
+        QCOMPARE(links.size(), 3);
+        for (int i = 0; i < links.size(); ++i) {
+            const QRectF link = rectOf(links.at(i).toObject().value("rect"));
+            QVERIFY2(link.left() == -160 && link.top() == 160 + 55 * i, output.constData());
+            QVERIFY2(link.height() < 55, qPrintable(QStringLiteral("at %1 px: link %2 is %3 px high\n%4")
+                                                        .arg(width)
+                                                        .arg(i)
+                                                        .arg(link.height())
+                                                        .arg(QString::fromUtf8(output))));
+            QVERIFY2(links.at(i).toObject().value("label").toBool(), output.constData());
+        }
+    }
+}
+
+void TestSocialBannerBrowser::learnMoreOpensWhereItIsSetTo_data()
+{
+    QTest::addColumn<bool>("newWindow");
+    QTest::newRow("in the same window") << false;
+    QTest::newRow("in a new window") << true;
+}
+
+void TestSocialBannerBrowser::learnMoreOpensWhereItIsSetTo()
+{
+    QFETCH(bool, newWindow);
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    const PageScriptRun page = runOnFixtureHome(
+        [newWindow](Project *project) {
+            Page *second = secondPage(project);
+            if (!second)
+                return false;
+            auto *target = new EntityRefPage;
+            target->setPageUid(second->uid());
+            target->setOpenNewWindow(newWindow);
+            CookieBannerSettings &banner = project->projectData().cookieBanner();
+            banner.setEnabled(true);
+            banner.link().setType(LINK_PAGE);
+            banner.link().setTarget(target);
+            return true;
+        },
+        {QStringLiteral("1200"), QStringLiteral("follow-link")});
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    QVERIFY2(page.result.value("problems").toArray().isEmpty(), output.constData());
+    const QJsonObject learnMore = page.result.value("learnMore").toObject();
+    const QString href = learnMore.value("href").toString();
+    QVERIFY2(href.endsWith(QLatin1String("/fr/second.html")), output.constData());
+    const QJsonArray otherPages = learnMore.value("otherPages").toArray();
+    if (newWindow) {
+        QVERIFY2(learnMore.value("pageUrl").toString().endsWith(QLatin1String("/fr/index.html")),
+                 output.constData());
+        QCOMPARE(otherPages.size(), 1);
+        QCOMPARE(otherPages.at(0).toString(), href);
+    } else {
+        QCOMPARE(learnMore.value("pageUrl").toString(), href);
+        QVERIFY2(otherPages.isEmpty(), output.constData());
+    }
+    // The banner is dismissed as well once back on the home page.
+    QVERIFY2(page.result.value("cookie").toString().contains("cookieconsent_status=dismiss"),
+             output.constData());
 }
 
 APP_TEST_MAIN(TestSocialBannerBrowser)

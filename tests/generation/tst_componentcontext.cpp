@@ -74,7 +74,7 @@ void TestComponentContext::styleSheet_data()
         << QStringList{".comp_1|320|left:0px", ".comp_1|960|left:10px", ".compVis_1|960|display:none",
                        ".comp_2|320|top:2px", "body||margin:0px"}
         << QStringLiteral("body{margin:0px;}\n"
-                          "@media(max-width:960px){\n"
+                          "@media(max-width:960.98px){\n"
                           ".comp_1{left:0px;}\n"
                           ".comp_2{top:2px;}\n"
                           "}\n"
@@ -82,13 +82,13 @@ void TestComponentContext::styleSheet_data()
                           ".compVis_1{display:none;}\n"
                           ".comp_1{left:10px;}\n"
                           "}\n");
-    QTest::newRow("three screens: the middle one from its own width")
+    QTest::newRow("three screens: the middle one from its own width, each ending where the next starts")
         << QStringList{"320", "768", "1920"}
         << QStringList{".comp_1|320|left:0px", ".comp_1|768|left:5px", ".comp_1|1920|left:10px"}
-        << QStringLiteral("@media(max-width:768px){\n"
+        << QStringLiteral("@media(max-width:767.98px){\n"
                           ".comp_1{left:0px;}\n"
                           "}\n"
-                          "@media(min-width:768px){\n"
+                          "@media(min-width:768px) and (max-width:1920.98px){\n"
                           ".comp_1{left:5px;}\n"
                           "}\n"
                           "@media(min-width:1921px){\n"
@@ -96,13 +96,26 @@ void TestComponentContext::styleSheet_data()
                           "}\n");
     QTest::newRow("a screen without rules still opens and closes its block")
         << QStringList{"320", "768", "1920"} << QStringList{".comp_1|320|left:0px", ".comp_1|1920|left:10px"}
-        << QStringLiteral("@media(max-width:768px){\n"
+        << QStringLiteral("@media(max-width:767.98px){\n"
                           ".comp_1{left:0px;}\n"
                           "}\n"
-                          "@media(min-width:768px){\n"
+                          "@media(min-width:768px) and (max-width:1920.98px){\n"
                           "}\n"
                           "@media(min-width:1921px){\n"
                           ".comp_1{left:10px;}\n"
+                          "}\n");
+    QTest::newRow("four screens: a property of one middle screen stays in its block")
+        << QStringList{"320", "768", "1024", "1920"}
+        << QStringList{".comp_1|768|bottom:0px", ".comp_1|1024|top:160px"}
+        << QStringLiteral("@media(max-width:767.98px){\n"
+                          "}\n"
+                          "@media(min-width:768px) and (max-width:1023.98px){\n"
+                          ".comp_1{bottom:0px;}\n"
+                          "}\n"
+                          "@media(min-width:1024px) and (max-width:1920.98px){\n"
+                          ".comp_1{top:160px;}\n"
+                          "}\n"
+                          "@media(min-width:1921px){\n"
                           "}\n");
 }
 
@@ -141,7 +154,7 @@ void TestComponentContext::componentNames()
         ->setProperty(QStringLiteral("left"), QStringLiteral("1px"));
     first.globalBlocks().block(0)->setProperty(QStringLiteral("z-index"), QStringLiteral("3"));
     QCOMPARE(context.css().cssText(&publication.sync), QStringLiteral(".comp_0{z-index:3;}\n"
-                                                                      "@media(max-width:960px){\n"
+                                                                      "@media(max-width:960.98px){\n"
                                                                       ".comp_1{left:1px;}\n"
                                                                       "}\n"
                                                                       "@media(min-width:961px){\n"

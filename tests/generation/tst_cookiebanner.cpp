@@ -52,6 +52,16 @@ const QStringList PALETTE{"\"palette\": {",
                           "    \"text\": \"rgba(0,0,0,1)\"",
                           "  }"};
 const QStringList TAIL{"})})", "</script>", "<!-- End Cookie banner -->", ""};
+// The banner's markup of its "learn more" link, which opens the link where
+// "target" says rather than always in a new window.
+const QString LINK_MARKUP =
+    "\\u003ca aria-label=\\\"learn more about cookies\\\" role=button tabindex=\\\"0\\\" "
+    "class=\\\"cc-link\\\" href=\\\"{{href}}\\\" target=\\\"{{target}}\\\" "
+    "rel=\\\"noopener\\\"\\u003e{{link}}\\u003c/a\\u003e";
+const QString ELEMENTS =
+    "   \"elements\": { \"messagelink\": "
+    "\"\\u003cspan id=\\\"cookieconsent:desc\\\" class=\\\"cc-message\\\"\\u003e{{message}} " +
+    LINK_MARKUP + "\\u003c/span\\u003e\", \"link\": \"" + LINK_MARKUP + "\" },";
 
 } // namespace
 
@@ -77,28 +87,29 @@ void TestCookieBanner::snippetLineByLine_data()
     QTest::addColumn<QString>("link");
     QTest::addColumn<QStringList>("settings");
     QTest::addColumn<QString>("content");
+    QTest::addColumn<QStringList>("elements");
     QTest::addColumn<QString>("paletteEnd");
     QTest::newRow("on top pushing the page down, classic, a link in the same window")
         << 3 << 2 << "https://example.org/privacy"
         << QStringList{"   \"position\": \"top\",", "   \"static\": true,", "   \"theme\": \"classic\","}
         << "   \"message\": \"Nous utilisons des cookies\",   \"dismiss\": \"OK\",   \"link\": \"Lire\","
            "   \"href\": \"https://example.org/privacy\",   \"target\": \"_self\",   }, "
-        << "  },";
+        << QStringList{ELEMENTS} << "  },";
     QTest::newRow("at the bottom, block, no link")
         << 1 << 1 << "" << QStringList{}
-        << "   \"message\": \"Nous utilisons des cookies\",   \"dismiss\": \"OK\",   }, "
+        << "   \"message\": \"Nous utilisons des cookies\",   \"dismiss\": \"OK\",   }, " << QStringList{}
         << "  },   \"showLink\": false,";
     QTest::newRow("floating left, edgeless")
         << 4 << 3 << "" << QStringList{"   \"position\": \"bottom-left\",", "   \"theme\": \"edgeless\","}
-        << "   \"message\": \"Nous utilisons des cookies\",   \"dismiss\": \"OK\",   }, "
+        << "   \"message\": \"Nous utilisons des cookies\",   \"dismiss\": \"OK\",   }, " << QStringList{}
         << "  },   \"showLink\": false,";
     QTest::newRow("floating right, a stored position out of range has none")
         << 5 << 9 << "" << QStringList{"   \"position\": \"bottom-right\","}
-        << "   \"message\": \"Nous utilisons des cookies\",   \"dismiss\": \"OK\",   }, "
+        << "   \"message\": \"Nous utilisons des cookies\",   \"dismiss\": \"OK\",   }, " << QStringList{}
         << "  },   \"showLink\": false,";
     QTest::newRow("a script address is no link")
         << 2 << 1 << "javascript:alert(1)" << QStringList{"   \"position\": \"top\","}
-        << "   \"message\": \"Nous utilisons des cookies\",   \"dismiss\": \"OK\",   }, "
+        << "   \"message\": \"Nous utilisons des cookies\",   \"dismiss\": \"OK\",   }, " << QStringList{}
         << "  },   \"showLink\": false,";
 }
 
@@ -109,6 +120,7 @@ void TestCookieBanner::snippetLineByLine()
     QFETCH(QString, link);
     QFETCH(QStringList, settings);
     QFETCH(QString, content);
+    QFETCH(QStringList, elements);
     QFETCH(QString, paletteEnd);
     const QString text = snippet([&](CookieBannerSettings &banner, ProjectLocalizedMessages &) {
         banner.setPosition(position);
@@ -116,8 +128,8 @@ void TestCookieBanner::snippetLineByLine()
         if (!link.isEmpty())
             setUrlLink(banner, link, false);
     });
-    const QStringList expected = HEAD + settings + QStringList{"   \"content\":  { ", content} + PALETTE +
-                                 QStringList{paletteEnd} + TAIL;
+    const QStringList expected = HEAD + settings + QStringList{"   \"content\":  { ", content} + elements +
+                                 PALETTE + QStringList{paletteEnd} + TAIL;
     QCOMPARE(text.split('\n'), expected);
 }
 

@@ -286,8 +286,8 @@ void TestPageWriter::pageSkeletonCss()
     QVERIFY(project);
     const QString css = siteText(project.get(), PREVIEW, "fr/index.css");
     // The fixture's screens: 320 and 960, and 1440 built from 960.
-    const QString narrow = mediaBlock(css, "@media(max-width:960px){\n");
-    const QString wide = mediaBlock(css, "@media(min-width:960px){\n");
+    const QString narrow = mediaBlock(css, "@media(max-width:959.98px){\n");
+    const QString wide = mediaBlock(css, "@media(min-width:960px) and (max-width:1440.98px){\n");
     const QString virtualScreen = mediaBlock(css, "@media(min-width:1441px){\n");
     QVERIFY(narrow.contains(".blockPage{transform:scale(1) ;transform-origin:top left;width:320px;}\n"));
     QVERIFY(narrow.contains(".blockPagecontainer{width:320px;}\n"));

@@ -6,8 +6,8 @@
 
 namespace {
 
-const QString WIDE = QStringLiteral("@media(min-width:960px){\n");
-const QString NARROW = QStringLiteral("@media(max-width:960px){\n");
+const QString WIDE = QStringLiteral("@media(min-width:960px) and (max-width:1440.98px){\n");
+const QString NARROW = QStringLiteral("@media(max-width:959.98px){\n");
 
 SocialToolbarItemData *newItem(int type)
 {

@@ -135,7 +135,7 @@ void TestTextZoneCss::siteCharacterRulesPerScreen()
     StyledProject project;
     const QString css = project.write(1, false).css();
     const QString c = project.style.cssClassName();
-    const QString narrow = mediaBlock(css, QStringLiteral("@media(max-width:960px){\n"));
+    const QString narrow = mediaBlock(css, QStringLiteral("@media(max-width:960.98px){\n"));
     const QString wide = mediaBlock(css, QStringLiteral("@media(min-width:961px){\n"));
     const QString defaultSelector = QStringLiteral(".trvoText p,.trvoText h1,.trvoText h2,.trvoText h3,"
                                                    ".trvoText h4,.trvoText h5,.trvoText h6{");

@@ -47,6 +47,17 @@ QString js(const QString &text)
     return HTMLUtils::encodeToJavascriptText(HTMLUtils::encodeToHtmlAttribute(text));
 }
 
+// The "learn more" link in the banner's markup: the library's own markup
+// always opens it in a new window, this one where the settings say. The
+// script fills each placeholder with the entry of the same name in
+// "content".
+const QString LEARN_MORE_LINK =
+    QStringLiteral("<a aria-label=\"learn more about cookies\" role=button tabindex=\"0\" class=\"cc-link\" "
+                   "href=\"{{href}}\" target=\"{{target}}\" rel=\"noopener\">{{link}}</a>");
+const QString MESSAGE_WITH_LINK =
+    QStringLiteral("<span id=\"cookieconsent:desc\" class=\"cc-message\">{{message}} ") + LEARN_MORE_LINK +
+    QStringLiteral("</span>");
+
 // The project's text in the page's language, else the site's own message.
 QString bannerText(ComponentGenerationContext *context, const SmtMultiLangTextItem &text, int message)
 {
@@ -106,6 +117,11 @@ void CookieBannerSettings::writeHtml(ComponentGenerationContext *context, QTextS
                << "   \"target\": \"" << js(target) << "\",";
     }
     stream << "   }, \n";
+    if (!href.isEmpty()) {
+        stream << "   \"elements\": { \"messagelink\": \""
+               << HTMLUtils::encodeToJavascriptText(MESSAGE_WITH_LINK) << "\", \"link\": \""
+               << HTMLUtils::encodeToJavascriptText(LEARN_MORE_LINK) << "\" },\n";
+    }
 
     stream << "\"palette\": {\n"
            << "  \"popup\": {\n"

@@ -1,21 +1,37 @@
 #include "CssRuleMaps.h"
 
+#include "Project/Screens/CssNumberFormat.h"
 #include "TextStreamUTF8.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
 namespace {
 
-// The media query opening the rules of the pair at index i of the run's
-// pairs. Later rules win, so the narrowest screen's rules hold up to the
-// second screen's width included, each middle screen's from its own width,
-// and the widest screen's only beyond its own width. Published sites and the
-// site script's screen detection rely on these bounds.
-QString mediaHeaderOfPair(const QList<GenerationScreenPair> &pairs, int i)
+// The narrowest viewport width at which the rules of the pair at index i
+// apply: the narrowest screen's from any width, each middle screen's from its
+// own width, the widest screen's only beyond its own width. The site script's
+// screen detection follows the same bounds.
+int lowerBoundOfPair(const QList<GenerationScreenPair> &pairs, int i)
 {
     if (i == 0)
-        return QStringLiteral("@media(max-width:%1px){\n").arg(pairs.at(1).target().width());
+        return 0;
     const int width = pairs.at(i).target().width();
-    return QStringLiteral("@media(min-width:%1px){\n").arg(i == pairs.size() - 1 ? width + 1 : width);
+    return i == pairs.size() - 1 ? width + 1 : width;
+}
+
+// The media query opening the rules of the pair at index i of the run's
+// pairs. Each block also ends where the next one starts: a property that a
+// component sets on one screen only holds on that screen's range and never
+// reaches a wider screen that leaves it unset. A zoomed page has fractional
+// viewport widths, so a block ends a fiftieth of a pixel short of the next
+// one's start rather than a whole pixel.
+QString mediaHeaderOfPair(const QList<GenerationScreenPair> &pairs, int i)
+{
+    QStringList conditions;
+    if (i > 0)
+        conditions << QStringLiteral("(min-width:%1px)").arg(lowerBoundOfPair(pairs, i));
+    if (i < pairs.size() - 1)
+        conditions << QStringLiteral("(max-width:%1)").arg(formatCssPixels(lowerBoundOfPair(pairs, i + 1) - 0.02));
+    return QStringLiteral("@media") + conditions.join(QStringLiteral(" and ")) + QStringLiteral("{\n");
 }
 
 } // namespace

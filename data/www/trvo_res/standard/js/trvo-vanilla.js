@@ -4,10 +4,11 @@
  * TrVoWindow follows the screen the page shows: the page declares its screens
  * in document.trvoScreenInfos (one entry per screen, narrowest first, with the
  * width the page is laid out for in "width_virtual"), and its style sheet
- * switches from one screen to the next at these bounds: the narrowest screen
- * up to the second screen's width included, each middle screen from its own
- * width, the widest screen beyond its own width. When the viewport crosses a
- * bound, TrVoWindow.screenChange() runs (the page's start-up script sets it).
+ * holds each screen's rules from where that screen starts to where the next
+ * one starts: the narrowest screen from any width, each middle screen from
+ * its own width, the widest screen beyond its own width. When the viewport
+ * crosses a bound, TrVoWindow.screenChange() runs (the page's start-up script
+ * sets it).
  *
  * TrvoFluidHelper.init() and TrvoRollOver.init() are the start points of the
  * full-width components and of the roll-over effects.
