@@ -786,6 +786,10 @@
         <source>You should add a formulary button before add form input !</source>
         <translation>Add a form to the page before adding a form field.</translation>
     </message>
+    <message>
+        <source>PREVIEW MODE !,You have to publish to send forms !</source>
+        <translation>PREVIEW MODE! Publish the site to send forms.</translation>
+    </message>
 </context>
 <context>
     <name>DataItemGallery</name>
@@ -1003,6 +1007,10 @@
     <message>
         <source>This link is refused: an address of the scheme "%1:" would run code in the visitor's browser. Type a web or mail address.</source>
         <translation>This link is refused: an address of the scheme "%1:" would run code in the visitor's browser. Type a web or mail address.</translation>
+    </message>
+    <message>
+        <source>This link is refused: an address of the scheme &quot;%1:&quot; could run a script or show content that is not the site&apos;s. Type a web or mail address.</source>
+        <translation>This link is refused: an address of the scheme &quot;%1:&quot; could run a script or show content that is not the site&apos;s. Type a web or mail address.</translation>
     </message>
 </context>
 <context>
@@ -1682,6 +1690,17 @@
     </message>
 </context>
 <context>
+    <name>LinkHtmlBuilder</name>
+    <message>
+        <source>A link of the page &quot;%1&quot; to an address of the scheme &quot;%2:&quot; was left out: such an address could run a script or show content that is not the site&apos;s.</source>
+        <translation>A link of the page &quot;%1&quot; to an address of the scheme &quot;%2:&quot; was left out: such an address could run a script or show content that is not the site&apos;s.</translation>
+    </message>
+    <message>
+        <source>A mail link of the page &quot;%1&quot; was left out: its device (%2) is not e-mail, phone or text message.</source>
+        <translation>A mail link of the page &quot;%1&quot; was left out: its device (%2) is not e-mail, phone or text message.</translation>
+    </message>
+</context>
+<context>
     <name>LinkWidget</name>
     <message>
         <source>Do nothing</source>
@@ -1914,6 +1933,17 @@
     </message>
 </context>
 <context>
+    <name>ProjectResponsiveSettings</name>
+    <message>
+        <source>Virtual screen &quot;%1&quot; taken from &quot;%2&quot;</source>
+        <translation>Virtual screen &quot;%1&quot; taken from &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Virtual screen &quot;%1&quot;</source>
+        <translation>Virtual screen &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>PropertyMenuEntryWidgetContentWidget</name>
     <message>
         <source>Menu label</source>
@@ -1922,6 +1952,13 @@
     <message>
         <source>By clicking on menu</source>
         <translation>On click</translation>
+    </message>
+</context>
+<context>
+    <name>SContext</name>
+    <message>
+        <source>A name of %1 characters was cut to its first %2: &quot;%3...&quot;</source>
+        <translation>A name of %1 characters was cut to its first %2: &quot;%3...&quot;</translation>
     </message>
 </context>
 <context>
@@ -1974,6 +2011,13 @@
     <message>
         <source>Large sticky menu</source>
         <translation>Span the window's width</translation>
+    </message>
+</context>
+<context>
+    <name>WorkScreensSettings</name>
+    <message>
+        <source>Work screen &quot;%1&quot;</source>
+        <translation>Work screen &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -2180,6 +2224,14 @@
     <message>
         <source>%1 is not imported: %2</source>
         <translation>%1 is not imported: %2</translation>
+    </message>
+    <message>
+        <source>%1: components beyond the page were brought onto it.</source>
+        <translation>%1: components beyond the page were brought onto it.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 is not a regular file.</translation>
     </message>
 </context>
 <context>
@@ -2688,6 +2740,14 @@
     <message>
         <source>These page files could not be read; they stay on disk but are not part of the open project:</source>
         <translation>These page files could not be read; they stay on disk but are not part of the open project:</translation>
+    </message>
+    <message>
+        <source>These screens of %1 were set aside, their keys not being screen widths of the program: the project goes on without them, and they are removed from the file at the next save:</source>
+        <translation>These screens of %1 were set aside, their keys not being screen widths of the program: the project goes on without them, and they are removed from the file at the next save:</translation>
+    </message>
+    <message>
+        <source>The project&apos;s files were read with these changes, which their next save writes:</source>
+        <translation>The project&apos;s files were read with these changes, which their next save writes:</translation>
     </message>
 </context>
 <context>
@@ -3497,6 +3557,10 @@ Close it without saving? Its files stay as they were last saved; the changes mad
         <source>The SMTP password could not be stored: %1</source>
         <translation>The SMTP password could not be stored: %1</translation>
     </message>
+    <message>
+        <source>The FTP password could not be stored: %1</source>
+        <translation>The FTP password could not be stored: %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsProjectWorkerDialog</name>
@@ -4003,6 +4067,10 @@ See the ecwid_doc_link.</translation>
     <message>
         <source>left position</source>
         <translation>Left</translation>
+    </message>
+    <message>
+        <source>The link &quot;%1&quot; of the social bar to an address of the scheme &quot;%2:&quot; was left out: such an address could run a script or show content that is not the site&apos;s.</source>
+        <translation>The link &quot;%1&quot; of the social bar to an address of the scheme &quot;%2:&quot; was left out: such an address could run a script or show content that is not the site&apos;s.</translation>
     </message>
 </context>
 <context>
@@ -4520,6 +4588,10 @@ You can run JavaScript when this link is clicked.
     <message>
         <source>Mail is not valid !</source>
         <translation>This e-mail address is not valid</translation>
+    </message>
+    <message>
+        <source>Unknown device: no link on the page. Choose a device.</source>
+        <translation>Unknown device: no link on the page. Choose a device.</translation>
     </message>
 </context>
 <context>
