@@ -58,6 +58,10 @@ bool LinkAddressPolicy::isAllowed(const QString &address)
         QStringLiteral("file"), QStringLiteral("filesystem"), QStringLiteral("jar"), QStringLiteral("ms-its"),
         QStringLiteral("mk"), QStringLiteral("res"), QStringLiteral("about"), QStringLiteral("view-source"),
         QStringLiteral("chrome"), QStringLiteral("chrome-extension"), QStringLiteral("moz-extension"),
-        QStringLiteral("resource"), QStringLiteral("wyciwyg")};
+        QStringLiteral("resource"), QStringLiteral("wyciwyg"),
+        // Handlers of the visitor's system that fetch and open what the address names.
+        QStringLiteral("ms-msdt"), QStringLiteral("search-ms"), QStringLiteral("search"),
+        QStringLiteral("ms-officecmd"), QStringLiteral("ms-word"), QStringLiteral("ms-excel"),
+        QStringLiteral("ms-powerpoint"), QStringLiteral("ms-appinstaller")};
     return !refused.contains(schemeOf(address));
 }

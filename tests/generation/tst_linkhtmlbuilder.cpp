@@ -127,6 +127,9 @@ void TestLinkHtmlBuilder::attributes_data()
         << local << int(LINK_URL) << "file:///etc/passwd" << QString() << false << QString();
     QTest::newRow("browser page gives no link")
         << local << int(LINK_URL) << "view-source:https://example.org/" << QString() << false << QString();
+    QTest::newRow("system handler that opens a fetched document gives no link")
+        << local << int(LINK_URL) << "ms-msdt:/id PCWDiagnostic /param IT_BrowseForFile=x" << QString() << false
+        << QString();
     QTest::newRow("file transfer address")
         << local << int(LINK_URL) << "ftp://files.example.org/plan.pdf" << QString() << false
         << "href=\"ftp://files.example.org/plan.pdf\" target=\"_blank\" ";
