@@ -1265,7 +1265,8 @@ public:
         settings.setUser(FtpTestServer::user());
         settings.setRemoteFolder(REMOTE_FOLDER);
         settings.setTrustedCertificateFile(mServer.certificateFile());
-        if (!settings.storePassword(FtpTestServer::password()))
+        settings.setPendingPassword(FtpTestServer::password());
+        if (!settings.writePendingPassword())
             mError = QStringLiteral("the FTP password cannot be stored");
     }
 

@@ -1,7 +1,6 @@
 #include "ServerSettings.h"
 
 #include "LogRecord.h"
-#include "PasswordStore.h"
 #include "SContext.h"
 
 #include <QCryptographicHash>
@@ -79,12 +78,6 @@ QString ServerSettings::passwordKey() const
 bool ServerSettings::readPassword(QString *password, QString *error) const
 {
     return mPendingPassword.read(passwordKey(), password, error);
-}
-
-bool ServerSettings::storePassword(const QString &password, QString *error)
-{
-    mLegacyPassword.forget();
-    return PasswordStore::current()->writePassword(passwordKey(), password, error);
 }
 
 bool ServerSettings::writePendingPassword(QString *error)

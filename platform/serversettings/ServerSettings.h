@@ -61,9 +61,6 @@ public:
     // (PendingPassword::read); false with the reason when the store could
     // not be read.
     bool readPassword(QString *password, QString *error = nullptr) const;
-    // The user's new password for the connection; false with the reason
-    // when it will not outlive the program (PasswordStore::writePassword).
-    bool storePassword(const QString &password, QString *error = nullptr);
     // The password the user typed for the connection, kept in this record
     // only, until writePendingPassword.
     void setPendingPassword(const QString &password) { mPendingPassword.setTyped(password); }

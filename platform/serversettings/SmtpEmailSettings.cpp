@@ -1,7 +1,6 @@
 #include "SmtpEmailSettings.h"
 
 #include "LogRecord.h"
-#include "PasswordStore.h"
 #include "SContext.h"
 
 QString SmtpEmailSettings::passwordKey() const
@@ -12,12 +11,6 @@ QString SmtpEmailSettings::passwordKey() const
 bool SmtpEmailSettings::readPassword(QString *password, QString *error) const
 {
     return mPendingPassword.read(passwordKey(), password, error);
-}
-
-bool SmtpEmailSettings::storePassword(const QString &password, QString *error)
-{
-    mLegacyPassword.forget();
-    return PasswordStore::current()->writePassword(passwordKey(), password, error);
 }
 
 bool SmtpEmailSettings::writePendingPassword(QString *error)

@@ -13,7 +13,13 @@
 
 namespace {
 const QString IS_INTERRUPTED = QStringLiteral("is_interrupted");
+
+ThreadWorkerDialog::StartObserver &startObserver()
+{
+    static ThreadWorkerDialog::StartObserver observer;
+    return observer;
 }
+} // namespace
 
 ThreadWorkerDialog::ThreadWorkerDialog(QWidget *parent, const QString &title, int workerOptions)
     : QDialog(parent)
@@ -42,6 +48,11 @@ ThreadWorkerDialog::ThreadWorkerDialog(QWidget *parent, const QString &title, in
 }
 
 ThreadWorkerDialog::~ThreadWorkerDialog() = default;
+
+void ThreadWorkerDialog::setStartObserver(const StartObserver &observer)
+{
+    startObserver() = observer;
+}
 
 void ThreadWorkerDialog::setWorkerOptions(int workerOptions)
 {
@@ -98,6 +109,8 @@ int ThreadWorkerDialog::exec(QVariantMap &map, const Job &job)
     // Queued: the end of the job reaches the dialog through its own event
     // loop, so a job that ends before the dialog is shown still closes it.
     connect(&worker, &QThread::finished, this, &ThreadWorkerDialog::onWorkerFinished, Qt::QueuedConnection);
+    if (startObserver())
+        startObserver()(this, &worker);
     worker.start();
     // Not the virtual exec(): subclasses override it and call this function.
     const int result = QDialog::exec();

@@ -32,6 +32,12 @@ public:
 
     using SimpleJob = std::function<void(QVariantMap &)>;
     using Job = std::function<void(QVariantMap &, ThreadWorker *)>;
+    using StartObserver = std::function<void(ThreadWorkerDialog *, ThreadWorker *)>;
+
+    // Called on the GUI thread with the dialog and its worker just before
+    // each job starts (an empty function: none). Tests use it to follow a
+    // job that application code runs behind its own dialog.
+    static void setStartObserver(const StartObserver &observer);
 
     explicit ThreadWorkerDialog(QWidget *parent = nullptr, const QString &title = QString(),
                                 int workerOptions = 0);

@@ -144,7 +144,8 @@ int main(int argc, char *argv[])
         server.setRemoteFolder(args.value(7));
         // The loopback test server speaks without TLS.
         server.setPlainLogin(ServerSettings::PlainLogin::Allowed);
-        if (!server.storePassword(FtpTestServer::password(), &error))
+        server.setPendingPassword(FtpTestServer::password());
+        if (!server.writePendingPassword(&error))
             return fail(error);
     } else {
         publication.setTypePublication(2);

@@ -534,7 +534,8 @@ void TestFormV2ScriptPeers::smtpLogsInWithTheStoredPassword()
     settings.setAuthenticated(true);
     settings.setUser(user);
     if (stored)
-        QVERIFY(settings.storePassword(password));
+        settings.setPendingPassword(password);
+    QVERIFY(settings.writePendingPassword());
     // As after the project settings are applied: every form's script is due.
     ProjectCommands::initFormLinks(mProject.get());
     QString error;

@@ -106,7 +106,8 @@ class TestFtpPublication : public QObject
         settings.setUser(FtpTestServer::user());
         settings.setRemoteFolder(REMOTE_FOLDER);
         settings.setTrustedCertificateFile(server.certificateFile());
-        QVERIFY(settings.storePassword(FtpTestServer::password()));
+        settings.setPendingPassword(FtpTestServer::password());
+        QVERIFY(settings.writePendingPassword());
     }
 
     // Runs the publication as the tool bar does; the dialog's outcome.
@@ -804,8 +805,11 @@ void TestFtpPublication::eachFailureIsToldInPlainWords()
     QString error;
     QVERIFY2(other.start(script(), FtpTestServer::TlsOnly, &error, faults), qPrintable(error));
     useServer(other);
-    if (situation == QLatin1String("wrong password"))
-        project()->projectData().publicationSettings().serverSettings().storePassword("not the password");
+    if (situation == QLatin1String("wrong password")) {
+        ServerSettings &settings = project()->projectData().publicationSettings().serverSettings();
+        settings.setPendingPassword("not the password");
+        QVERIFY(settings.writePendingPassword());
+    }
     if (situation == QLatin1String("stopped"))
         other.stop();
     project()->clearGeneratedFiles();

@@ -2,7 +2,6 @@
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "FileUtils.h"
 #include "OpenTestProject.h"
-#include "Project/Screens/GenerationScreenList.h"
 #include "Registry/GlobalConstants.h"
 #include "ScreenLists.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"

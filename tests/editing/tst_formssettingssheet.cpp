@@ -273,7 +273,8 @@ void TestFormsSettingsSheet::theSmtpSettingsAndTheirPassword()
     QFETCH(QString, stored);
     // The password the account had under its former server.
     SmtpEmailSettings former = projectSmtp();
-    QVERIFY(former.storePassword(QStringLiteral("kept secret")));
+    former.setPendingPassword(QStringLiteral("kept secret"));
+    QVERIFY(former.writePendingPassword());
     const QString formerText = projectMail().toString();
     SmtpEmailSettings edited = projectSmtp();
     edited.setHost(QStringLiteral("smtp.example.org"));

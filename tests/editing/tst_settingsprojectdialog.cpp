@@ -770,7 +770,8 @@ void TestSettingsProjectDialog::theTestButtonRunsTheServerTests()
     connexion.setPort(server.port());
     connexion.setUser(FtpTestServer::user());
     connexion.setTrustedCertificateFile(server.certificateFile());
-    QVERIFY(connexion.storePassword(FtpTestServer::password()));
+    connexion.setPendingPassword(FtpTestServer::password());
+    QVERIFY(connexion.writePendingPassword());
     const ServerTesterConfig config = ServerTesterConfig::testInOrderUpTo(2, 8);
     QString passed;
     QString failed;

@@ -379,7 +379,8 @@ void TestQuorMainToolbar::anFtpPublicationTellsWhatItSentAndWhere()
     settings.setUser(FtpTestServer::user());
     settings.setRemoteFolder(QStringLiteral("site"));
     settings.setTrustedCertificateFile(server.certificateFile());
-    QVERIFY(settings.storePassword(FtpTestServer::password()));
+    settings.setPendingPassword(FtpTestServer::password());
+    QVERIFY(settings.writePendingPassword());
     settings.setPublicAddress(QStringLiteral("www.example.test/site"));
     server.markLog();
     LogCapture capture;

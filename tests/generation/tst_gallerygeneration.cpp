@@ -2,7 +2,6 @@
 #include "ComponentItems/Gallery/DataItemGallery.h"
 #include "ImageSite.h"
 #include "LogCapture.h"
-#include "WebSynchronization/Logger/LoggerSynchronization.h"
 
 #include <QDir>
 #include <QDirIterator>

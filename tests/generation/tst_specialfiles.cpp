@@ -485,7 +485,8 @@ void TestSpecialFiles::mailSettingsOnlyInAPublication()
     smtp.setEnabled(true);
     smtp.setHost("smtp.example.test");
     smtp.setUser("site");
-    QVERIFY(smtp.storePassword("smtp-pass"));
+    smtp.setPendingPassword("smtp-pass");
+    QVERIFY(smtp.writePendingPassword());
     QVERIFY(runType(site, LOCAL));
     const QString script = formScript(link);
     const QString folder = script.left(script.lastIndexOf('/') + 1);

@@ -28,7 +28,6 @@
 #include "SceneFixture.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QUndoStack>
 
 namespace {

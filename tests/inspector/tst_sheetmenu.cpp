@@ -814,6 +814,7 @@ void TestSheetMenu::addChildShownAtTheDefaultSizeSelectsTheChild()
     int scrollRange = -1;
     QRect plusShown;
     QRect viewportArea;
+    bool laidOut = false;
     bool firstSelectedAtOpening = false;
     bool childCurrent = false;
     bool childSelected = false;
@@ -823,9 +824,11 @@ void TestSheetMenu::addChildShownAtTheDefaultSizeSelectsTheChild()
         DraggableItemView *view = dialog->treeView();
         DraggableItemViewViewport *viewport = viewportOf(dialog);
         DraggableViewWidgetItem *first = viewport->roots().first();
-        const QDeadlineTimer laidOut(10000);
-        while (!(QTest::qWaitForWindowExposed(dialog) && first->geometry().height() > 0) &&
-               !laidOut.hasExpired())
+        const auto isLaidOut = [&] {
+            return QTest::qWaitForWindowExposed(dialog) && first->geometry().height() > 0;
+        };
+        const QDeadlineTimer deadline(10000);
+        while (!(laidOut = isLaidOut()) && !deadline.hasExpired())
             QTest::qWait(10);
         scrollRange = view->horizontalScrollBar()->maximum();
         viewportArea = view->viewport()->rect();
@@ -843,6 +846,7 @@ void TestSheetMenu::addChildShownAtTheDefaultSizeSelectsTheChild()
         edited = formOf(dialog)->labelEdit()->text();
         dialog->reject();
     });
+    QVERIFY2(laidOut, "the dialog was not shown with its first item laid out within 10 seconds");
     QCOMPARE(scrollRange, 0);
     QVERIFY(firstSelectedAtOpening);
     QVERIFY2(!plusShown.isEmpty() && viewportArea.contains(plusShown),

@@ -1,6 +1,5 @@
 #include "AppTestMain.h"
 #include "ComponentItems/Color/DataItemColor.h"
-#include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "DatasMultiPart/PageResponsiveData.h"
 #include "LocalPublicationFixture.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationXmlDocument.h"

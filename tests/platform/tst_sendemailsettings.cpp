@@ -25,7 +25,8 @@ void TestSendEmailSettings::scriptArrayHoldsEverySetting()
     settings.smtp().setPort(587);
     settings.smtp().setAuthenticated(true);
     settings.smtp().setUser("site");
-    QVERIFY(settings.smtp().storePassword("s3cret"));
+    settings.smtp().setPendingPassword("s3cret");
+    QVERIFY(settings.smtp().writePendingPassword());
     settings.setUseSendmailOptions(true);
     const QVariantMap expected{{"smtp", QVariantMap{{"enabled", 1},
                                                     {"host", "smtp.example.test"},
@@ -46,7 +47,8 @@ void TestSendEmailSettings::passwordStaysOutOfTheDocument()
     SendEmailSettings settings;
     settings.smtp().setHost("smtp.example.test");
     settings.smtp().setUser("owner");
-    QVERIFY(settings.smtp().storePassword("hidden-password"));
+    settings.smtp().setPendingPassword("hidden-password");
+    QVERIFY(settings.smtp().writePendingPassword());
     const QString document = settings.toString();
     QVERIFY(document.contains("smtp.example.test"));
     QVERIFY(!document.contains("hidden-password"));

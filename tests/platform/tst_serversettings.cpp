@@ -116,8 +116,10 @@ void TestServerSettings::theHashNamesTheConnectionNotItsPassword_data()
     QTest::newRow("the same connection") << Change([](ServerSettings &) {}) << true;
     QTest::newRow("the host's case and blanks")
         << Change([](ServerSettings &s) { s.setHost(" FTP.example.org"); }) << true;
-    QTest::newRow("another password")
-        << Change([](ServerSettings &s) { QVERIFY(s.storePassword("other")); }) << true;
+    QTest::newRow("another password") << Change([](ServerSettings &s) {
+        s.setPendingPassword("other");
+        QVERIFY(s.writePendingPassword());
+    }) << true;
     QTest::newRow("another public address")
         << Change([](ServerSettings &s) { s.setPublicAddress("other.org"); }) << true;
     QTest::newRow("another host") << Change([](ServerSettings &s) { s.setHost("ftp.other.org"); }) << false;
@@ -136,7 +138,8 @@ void TestServerSettings::theHashNamesTheConnectionNotItsPassword()
     QFETCH(Change, change);
     QFETCH(bool, same);
     ServerSettings settings = connection();
-    QVERIFY(settings.storePassword(QStringLiteral("first")));
+    settings.setPendingPassword(QStringLiteral("first"));
+    QVERIFY(settings.writePendingPassword());
     const QString before = settings.hashSettings();
     change(settings);
     QCOMPARE(settings.hashSettings() == before, same);
@@ -146,7 +149,8 @@ void TestServerSettings::theHashNamesTheConnectionNotItsPassword()
 void TestServerSettings::thePasswordLivesInTheStoreNotInTheDocument()
 {
     ServerSettings settings = connection();
-    QVERIFY(settings.storePassword(QStringLiteral("pa55 word")));
+    settings.setPendingPassword(QStringLiteral("pa55 word"));
+    QVERIFY(settings.writePendingPassword());
     const QString text = settings.toString(QStringLiteral("server_settings"));
     QVERIFY2(!text.contains(QLatin1String("pa55")), qPrintable(text));
     QVERIFY(!text.contains(QLatin1String("<pwd")));
@@ -199,7 +203,8 @@ void TestServerSettings::anOlderDocumentsPasswordMovesToTheStore()
     QVERIFY(!emptied.toString(QStringLiteral("server_settings")).contains(QLatin1String("<pwd")));
 
     // A new password for the connection: the older one is not written back.
-    settings.storePassword(QStringLiteral("newer"));
+    settings.setPendingPassword(QStringLiteral("newer"));
+    settings.writePendingPassword();
     written = settings.toString(QStringLiteral("server_settings"));
     QVERIFY2(!written.contains(QLatin1String("<pwd")), qPrintable(written));
     QVERIFY(settings.readPassword(&stored));
@@ -250,7 +255,8 @@ void TestServerSettings::ftpSettingsCarryTheConnectionAndTheStoredPassword()
 {
     ServerSettings settings = connection();
     settings.setTrustedCertificateFile(QStringLiteral("/etc/ssl/mine.pem"));
-    QVERIFY(settings.storePassword(QStringLiteral("secret")));
+    settings.setPendingPassword(QStringLiteral("secret"));
+    QVERIFY(settings.writePendingPassword());
     const FTPSettings ftp = settings.ftpSettings();
     QCOMPARE(ftp.host, QStringLiteral("ftp.example.org"));
     QCOMPARE(ftp.port, 2121);

@@ -5,12 +5,15 @@
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ThreadWorker.h"
+#include "ThreadWorkerDialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,16 +63,46 @@ inline void isolateNativeSettings(const QTemporaryDir &dir)
 
 // Presses the Cancel of the next worker dialog of class T as a user would,
 // once its bar shows that the job is past its first step; the modal dialogs
-// shown before it are waited past.
-template<class T> void cancelOnceProgressShows()
+// shown before it are waited past. The job waits after its first step until
+// Cancel is pressed (a minute at most), so that it is still running then
+// however slowly the GUI thread goes. Arm it before the dialog runs and keep
+// it until the dialog has ended.
+template<class T> class CancelAfterFirstStep
 {
-    onNextModalDialog<T>(
-        [](T *dialog) {
-            auto *bar = dialog->template findChild<QProgressBar *>();
-            auto *cancel = dialog->template findChild<QPushButton *>();
-            QVERIFY(bar && cancel && cancel->isVisible());
-            QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 60000);
-            QTest::mouseClick(cancel, Qt::LeftButton);
-        },
-        OtherModalDialogs::WaitPast);
-}
+public:
+    CancelAfterFirstStep()
+    {
+        ThreadWorkerDialog::setStartObserver([this](ThreadWorkerDialog *dialog, ThreadWorker *worker) {
+            if (!qobject_cast<T *>(dialog))
+                return;
+            QObject::connect(
+                worker, &ThreadWorker::workingProgressChanged, worker,
+                [this](int done, int) {
+                    if (done == 1)
+                        mCancelPressed.tryAcquire(1, 60000);
+                },
+                Qt::DirectConnection);
+        });
+        onNextModalDialog<T>(
+            [this](T *dialog) {
+                // Released however the action ends, so that a failure here never holds the job.
+                struct Release
+                {
+                    QSemaphore &semaphore;
+                    ~Release() { semaphore.release(); }
+                } release{mCancelPressed};
+                auto *bar = dialog->template findChild<QProgressBar *>();
+                auto *cancel = dialog->template findChild<QPushButton *>();
+                QVERIFY(bar && cancel && cancel->isVisible());
+                QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 60000);
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            },
+            OtherModalDialogs::WaitPast);
+    }
+    ~CancelAfterFirstStep() { ThreadWorkerDialog::setStartObserver({}); }
+    CancelAfterFirstStep(const CancelAfterFirstStep &) = delete;
+    CancelAfterFirstStep &operator=(const CancelAfterFirstStep &) = delete;
+
+private:
+    QSemaphore mCancelPressed;
+};

@@ -39,6 +39,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <optional>
 
 // The start-up choice of a project, the opening of folders of every kind and
 // the project manager dialog's own behaviour.
@@ -381,23 +382,21 @@ void TestProjectManagerDialog::mosslatProjectReadOnDeveloperMachinesOnly()
     QFETCH(bool, cancel);
     const QString folder = folderOf("Site");
     QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/mosslat/Project"), folder));
-    // 200 more pages of 100 rows: many seconds of reading once begun.
-    const int pages = 200;
-    const QByteArray row =
-        R"(<OBJECT class="DataRow"><blocs><OBJECT class="DataBlocText"><weight val="6 6 12 12"/>)"
-        R"(</OBJECT><OBJECT class="DataBlocText"/></blocs></OBJECT>)";
+    // Pages enough that Cancel, pressed after the first, leaves some unread.
+    const int pages = 5;
     for (int page = 0; cancel && page < pages; ++page)
         QVERIFY(touchFile(folder + QStringLiteral("elements/pages/p%1.xml").arg(page),
-                          R"(<PAGE><layout><containers><OBJECT class="DataContainer"><rows>)" +
-                              row.repeated(100) + "</rows></OBJECT></containers></layout></PAGE>"));
+                          R"(<PAGE><layout><containers><OBJECT class="DataContainer"><rows>)"
+                          R"(<OBJECT class="DataRow"/></rows></OBJECT></containers></layout></PAGE>)"));
     QSettings().setValue(QStringLiteral("developer_mode"), developer);
     const QMap<QString, QString> before = folderFingerprint(folder);
     const QStringList projects = QDir(AppSettings::defaultProjectsFolder()).entryList(QDir::AllEntries);
     LogCapture log;
     ProjectManagerDialog dialog(nullptr);
     ScriptedMessageBoxes boxes;
+    std::optional<CancelAfterFirstStep<MigrationMosslagWorkerDialog>> pressCancel;
     if (cancel)
-        cancelOnceProgressShows<MigrationMosslagWorkerDialog>();
+        pressCancel.emplace();
     dialog.openProjectDir(folder, InfoProcessingProjectInit());
     QSettings().setValue(QStringLiteral("developer_mode"), false);
 
@@ -405,7 +404,7 @@ void TestProjectManagerDialog::mosslatProjectReadOnDeveloperMachinesOnly()
     QCOMPARE(log.count(LogRecord::Trace, "processFolder " + folder), developer ? 1 : 0);
     QCOMPARE(log.count(LogRecord::Trace, "Mosslat reading stopped by the user"), cancel ? 1 : 0);
     if (cancel) {
-        QVERIFY(log.count(LogRecord::Trace, "read page ") < pages);
+        QCOMPARE(log.count(LogRecord::Trace, "read page "), 1);
     } else {
         QCOMPARE(log.count(LogRecord::Trace, "read page home.xml"), developer ? 1 : 0);
         QCOMPARE(log.count(LogRecord::Trace, "read page part.xml"), developer ? 1 : 0);

@@ -206,19 +206,17 @@ void TestZq4Import::leftOutFilesAreListed()
 
 void TestZq4Import::cancelStopsTheMigration()
 {
-    // 200 pages of 50 components: many seconds of work once begun.
-    QByteArray zones;
-    for (int i = 0; i < 50; ++i)
-        zones += R"(<OBJECT type="VrelkDataColorZone"><geometry><pos x="10" y=")" +
-                 QByteArray::number(i * 20) + R"("/><size width="100" height="15"/></geometry></OBJECT>)";
-    for (int page = 0; page < 200; ++page)
+    // Pages enough that Cancel, pressed after the first, leaves some unread.
+    const QByteArray zone = R"(<OBJECT type="VrelkDataColorZone"><geometry><pos x="10" y="0"/>)"
+                            R"(<size width="100" height="15"/></geometry></OBJECT>)";
+    for (int page = 0; page < 5; ++page)
         QVERIFY(writeFile(site() + QStringLiteral("web_pages/p%1.wpml").arg(page),
-                          "<web_page><components>" + zones + "</components></web_page>"));
+                          "<web_page><components>" + zone + "</components></web_page>"));
     const QMap<QString, QString> before = folderFingerprint(site());
     ProjectManagerDialog dialog(nullptr);
     ScriptedMessageBoxes boxes;
     answerSettings(true);
-    cancelOnceProgressShows<MigrationZq4WorkerDialog>();
+    const CancelAfterFirstStep<MigrationZq4WorkerDialog> cancel;
     dialog.openProjectDir(site(), InfoProcessingProjectInit());
     // Stopped at the user's request: no word, nothing opened, nothing left.
     QVERIFY(boxes.requests.isEmpty());
