@@ -57,11 +57,12 @@ void poll(std::function<void(T *)> action, QDeadlineTimer deadline, QByteArray a
 // from that dialog's own event loop. Any other modal dialog found instead is
 // rejected, so that a test never waits on it, unless others says to wait past
 // it (a dialog armed from within another one's action). The wait ends after
-// 20 seconds or with the test function that armed it.
+// two minutes (a loaded machine may take long to reach exec()) or with the
+// test function that armed it.
 template<class T>
 void onNextModalDialog(std::function<void(T *)> action, OtherModalDialogs others = OtherModalDialogs::Reject)
 {
     const char *current = QTest::currentTestFunction();
-    NextModalDialogDetail::poll<T>(action, QDeadlineTimer(20000), QByteArray(current ? current : ""), others,
+    NextModalDialogDetail::poll<T>(action, QDeadlineTimer(120000), QByteArray(current ? current : ""), others,
                                    0);
 }
