@@ -1,6 +1,7 @@
 #include "MiniHttpServer.h"
 
 #include "LogRecord.h"
+#include "WebSynchronization/FormGenerationObject.h"
 
 #include <civetweb.h>
 
@@ -39,6 +40,13 @@ int refuseRequest(mg_connection *connection, int status, const char *reason)
 {
     mg_send_http_error(connection, status, "%s", reason);
     return status;
+}
+
+// The preview runs no script and never shows one's source: the refusal
+// says so, as the preview's own form scripts do.
+int refuseScript(mg_connection *connection)
+{
+    return refuseRequest(connection, 403, FormGenerationObject::previewNotice().toUtf8().constData());
 }
 
 // Opens and at once closes a connection to the port on the loopback
@@ -219,9 +227,6 @@ int MiniHttpServer::onBeginRequest(mg_connection *connection)
     const auto *root = request ? static_cast<const QString *>(request->user_data) : nullptr;
     if (!root)
         return refuseRequest(connection, 500, "No folder is served");
-    const QByteArray method(request->request_method ? request->request_method : "");
-    if (method != "GET" && method != "HEAD")
-        return refuseRequest(connection, 405, "Method not allowed");
     // The path and the query as received, percent-encoded.
     const QByteArray raw(request->local_uri_raw ? request->local_uri_raw : "");
     const QByteArray decoded = QByteArray::fromPercentEncoding(raw);
@@ -238,14 +243,21 @@ int MiniHttpServer::onBeginRequest(mg_connection *connection)
     QFileInfo target(QDir(*root).filePath(uri.mid(1)));
     if (target.isDir())
         target.setFile(QDir(target.filePath()).filePath(QStringLiteral("index.html")));
+    // Whatever the method (a classic form posts to its script), a script is
+    // refused with the reason.
     if (isPhpSource(target.filePath()))
-        return refuseRequest(connection, 403, "Forbidden");
+        return refuseScript(connection);
     const QString canonical = target.canonicalFilePath();
     if (canonical.isEmpty() || !target.isFile())
         return refuseRequest(connection, 404, "Not found");
     // A link inside the folder may point out of it, or to a script.
-    if (!canonical.startsWith(*root + QLatin1Char('/')) || isPhpSource(canonical))
+    if (!canonical.startsWith(*root + QLatin1Char('/')))
         return refuseRequest(connection, 403, "Forbidden");
+    if (isPhpSource(canonical))
+        return refuseScript(connection);
+    const QByteArray method(request->request_method ? request->request_method : "");
+    if (method != "GET" && method != "HEAD")
+        return refuseRequest(connection, 405, "Method not allowed");
     mg_send_mime_file(connection, canonical.toUtf8().constData(), nullptr);
     return 200;
 }

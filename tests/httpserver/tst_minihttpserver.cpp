@@ -245,10 +245,14 @@ void TestMiniHttpServer::scriptSourceIsNeverServed()
     QFETCH(QByteArray, path);
     MiniHttpServer server;
     QVERIFY(server.startServer(mSite));
-    for (const QByteArray &method : {QByteArray("GET"), QByteArray("HEAD")}) {
+    // A form sent to its script in the preview (a classic form posts) is
+    // told why nothing was sent.
+    for (const QByteArray &method : {QByteArray("GET"), QByteArray("HEAD"), QByteArray("POST")}) {
         const QByteArray answer = rawRequest(server.port(), method + " " + path + " HTTP/1.1");
         QVERIFY2(answer.startsWith("HTTP/1.1 403"), answer.constData());
         QVERIFY(!answer.contains("<?php"));
+        if (method != "HEAD")
+            QVERIFY2(answer.contains("PREVIEW MODE"), answer.constData());
     }
 }
 
