@@ -467,7 +467,9 @@ void ProjectManagerDialog::onPreferences()
     WorkingProjectFolderHelper::updatePathProjectAccordingRegistry();
     if (WorkingProjectFolderHelper::getCustomFolder(true) == formerFolder)
         return;
-    ProjectProxyGlobal::instance()->closeProject();
+    // An open project that cannot be written is not left silently: the
+    // user is told and may close it unsaved.
+    ProjectProxyGlobal::instance()->closeProjectOrOfferDiscard(this);
     mRecentList->clear();
     mRecentList->fillFromRecentProjects();
     refreshPanelListingProjects();
