@@ -112,7 +112,7 @@ DataItemForm *SheetWidget::formOfSelection() const
     return input ? input->findAssociatedForm(refreshCurrentPageItems()) : nullptr;
 }
 
-DataItemForm *SheetWidget::editedFormOfSelection() const
+DataItemForm *SheetWidget::captureFormOfSelection()
 {
     DataItemForm *form = formOfSelection();
     if (form && mInspector && form != editedDataItem())

@@ -72,7 +72,7 @@ public:
     // The same, for a sheet that writes into the form in place: the
     // inspector captures the form's XML, so that onModifyForm records the
     // sheet's changes as changes of the form.
-    DataItemForm *editedFormOfSelection() const;
+    DataItemForm *captureFormOfSelection();
 
 signals:
     void modified();
@@ -96,7 +96,7 @@ public slots:
     // The same as onModifyElementWithHTML, as an undo step of its own: it
     // does not merge with the component's change before it.
     void onModifyElementWithHTMLInNewStep();
-    // The sheet wrote into the form of the selection (editedFormOfSelection):
+    // The sheet wrote into the form of the selection (captureFormOfSelection):
     // one change of that form on the undo stack, which marks the document
     // holding it modified (the form may lie in the page's template) and
     // renders its inputs again. A change of the selected form itself is a

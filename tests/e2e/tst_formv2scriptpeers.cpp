@@ -16,6 +16,7 @@
 #include "Project/PageTemplate.h"
 #include "Project/ProjectCommands.h"
 #include "PythonPortServer.h"
+#include "ServerProcess.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
 #include "WebSynchronization/GenerationPage/PageFileLocation.h"
 
@@ -109,7 +110,7 @@ public:
 
 private:
     QTemporaryDir mFolder;
-    QProcess mProcess;
+    ServerProcess mProcess;
     QString mError;
     int mPort = 0;
 };

@@ -31,7 +31,7 @@ SheetFormCommonLineEditAspectWidget::SheetFormCommonLineEditAspectWidget(QWidget
 void SheetFormCommonLineEditAspectWidget::loadFromSelection(const SelectionChangeObject &selection)
 {
     Q_UNUSED(selection)
-    DataItemForm *form = editedFormOfSelection();
+    DataItemForm *form = captureFormOfSelection();
     mInfo->setText(form ? QCoreApplication::translate("CommonFormStyleDatas", "Common for formulary")
                         : QCoreApplication::translate("CommonFormStyleDatas", "Warning,need a formulary"));
     mInfo->show();

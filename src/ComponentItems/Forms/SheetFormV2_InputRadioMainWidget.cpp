@@ -58,7 +58,7 @@ void SheetFormV2_InputRadioMainWidget::loadInputControls()
         return;
     ControlBinder::bind(mGroupCombo, &radio->radioGroupIndex());
     // The groups' mail labels are the form's.
-    editedFormOfSelection();
+    captureFormOfSelection();
     updateGroupMailLabel();
 }
 

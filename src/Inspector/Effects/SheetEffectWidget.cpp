@@ -50,7 +50,7 @@ void SheetEffectWidget::loadFromSelection(const SelectionChangeObject &)
     AnimationProperty *animation = &data->animation();
     // All inputs of a form enter the page with the form's animation: a
     // change of it is one of the form.
-    DataItemForm *form = dynamic_cast<DataItemFormV2Input *>(data) ? editedFormOfSelection() : nullptr;
+    DataItemForm *form = dynamic_cast<DataItemFormV2Input *>(data) ? captureFormOfSelection() : nullptr;
     if (form) {
         mInfoLabel->setText(QCoreApplication::translate("CommonFormStyleDatas", "Common for formulary"));
         mInfoLabel->show();

@@ -99,15 +99,16 @@ void ImageButtonControl::getImage()
     // The dialog opens where the current picture was imported from: its
     // stored copy lies in the project's own folder, which the user does not browse.
     const ResourceRef ref = currentProjectResource(mSource ? mSource->uuidRes() : mSourceId);
-    QString shown = mPendingFile;
-    if (shown.isEmpty() && !ref.isNull())
-        shown = ref.lastLocalFilePath();
+    // A file picked but not imported yet only says where the dialog opens:
+    // the folder last imported from stays the imported picture's.
+    if (!ref.isNull() && !ref.lastLocalFilePath().isEmpty())
+        mLastFolder = QFileInfo(ref.lastLocalFilePath()).absolutePath();
+    const QString shown = mPendingFile.isEmpty() && !ref.isNull() ? ref.lastLocalFilePath() : mPendingFile;
     QString selected;
     if (!shown.isEmpty()) {
         const QFileInfo imported(shown);
         folder = imported.absolutePath();
         selected = imported.fileName();
-        mLastFolder = folder;
     }
     QFileDialog dialog(
         this, QString(), folder,
