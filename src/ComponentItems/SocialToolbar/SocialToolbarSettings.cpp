@@ -252,12 +252,7 @@ void SocialToolbarSettings::writeHtml(ComponentGenerationContext *context, QText
 
 int SocialToolbarSettings::disposition(const ScreenResponsive &screen) const
 {
-    return mDisposition.computedValue(screen.key(), defaultDisposition(screen));
-}
-
-int SocialToolbarSettings::defaultDisposition(const ScreenResponsive &screen)
-{
-    return screen.isPhone() ? DISPOSITION_BOTTOM : DISPOSITION_LEFT;
+    return mDisposition.computedValue(screen.key(), screen.isPhone() ? DISPOSITION_BOTTOM : DISPOSITION_LEFT);
 }
 
 QString SocialToolbarSettings::dispositionName(int disposition)

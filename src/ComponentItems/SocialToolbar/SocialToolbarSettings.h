@@ -35,12 +35,10 @@ public:
     // Per screen: a Disposition (read with the screen's default).
     SmtResponsiveValue_Int &dispositionByScreen() { return mDisposition; }
     const SmtResponsiveValue_Int &dispositionByScreen() const { return mDisposition; }
-    // The disposition that applies to the screen.
+    // The disposition that applies to the screen. A screen that stores none
+    // has the bar at the bottom on a phone, whose page fills the window and
+    // would lie under tabs at its edge, at the left elsewhere.
     int disposition(const ScreenResponsive &screen) const;
-    // Where the bar stands on a screen that stores no disposition: at the
-    // bottom of a phone, whose page fills the window and would lie under
-    // tabs at its edge; at the left elsewhere.
-    static int defaultDisposition(const ScreenResponsive &screen);
 
     // Hands the picture of every item to the collector.
     void collectResources(ResourceUsageCollector *collector);
