@@ -315,7 +315,7 @@ var TrvoFormV2 = (function () {
         if (limit > 0 && file.size > limit) {
             clearFile(input, 'refused');
             var form = input.getAttribute('data-uuid-form');
-            show(form, textOf(settingsOf(form), 'file_size_message') + ' ' + placeholderOf(input), false);
+            show(form, textOf(settingsOf(form), 'file_size_message') + ' ' + placeholderOf(input), false, input);
             return false;
         }
         var label = fileLabelOf(input);
