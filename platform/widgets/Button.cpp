@@ -62,8 +62,12 @@ QString Button::styleSheetOf(const ButtonStyle &style)
     addColor(hover, "background-color", style.backgroundHoverColor);
     QStringList pressed;
     addColor(pressed, "background-color", style.backgroundPressedColor);
+    QStringList checked;
+    addColor(checked, "background-color", style.backgroundCheckedColor);
+    // Last: a checked button keeps its look under the pointer.
     return rule("QAbstractButton", plain) + rule("QAbstractButton:hover", hover) +
-           rule("QAbstractButton:pressed", pressed) + style.styleSheet;
+           rule("QAbstractButton:pressed", pressed) + rule("QAbstractButton:checked", checked) +
+           style.styleSheet;
 }
 
 void Button::applyStyle(const ButtonStyle &style)

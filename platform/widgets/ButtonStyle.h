@@ -32,6 +32,8 @@ public:
     QColor backgroundColor;
     QColor backgroundHoverColor;
     QColor backgroundPressedColor;
+    // The background of a checkable button while it is checked.
+    QColor backgroundCheckedColor;
     QColor textColor;
     QColor textHoverColor;
     QColor borderColor;

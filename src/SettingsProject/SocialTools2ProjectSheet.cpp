@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -50,23 +51,30 @@ QLabel *addLabel(QLayout *layout, const QString &text, const char *name)
     return label;
 }
 
-QString screenKey()
+ScreenResponsive currentScreen()
 {
-    return ScreenRespManager::instance()->current().key();
+    return ScreenRespManager::instance()->current();
 }
 
-// A setting stored as one value for every screen becomes per screen, that
-// value (or the readers' default when there is none) being each work
-// screen's own: a value stored later for one screen leaves the others as
-// they were, where the nearest screen's value would otherwise stand in.
-void makePerScreen(SmtResponsiveValue_Int &setting, int defaultValue)
+int enabledOn(const SocialToolbarSettings &bar, const ScreenResponsive &screen)
+{
+    return bar.enabledByScreen().computedValue(screen.key(), 0);
+}
+
+// A setting stored as one value for every screen becomes per screen, the
+// value that applied to each work screen (that value, or the readers'
+// default when there is none) becoming its own: a value stored later for
+// one screen leaves the others as they were, where the nearest screen's
+// value would otherwise stand in.
+void makePerScreen(SmtResponsiveValue_Int &setting,
+                   const std::function<int(const ScreenResponsive &)> &valueOn)
 {
     if (setting.isResponsive())
         return;
     const QList<ScreenResponsive> screens = ScreenRespManager::instance()->workScreens();
     QList<int> values;
     for (const ScreenResponsive &screen : screens)
-        values << setting.computedValue(screen.key(), defaultValue);
+        values << valueOn(screen);
     setting.setResponsive(true);
     for (int i = 0; i < screens.size(); ++i)
         setting.setComputedValue(values.at(i), screens.at(i).key());
@@ -267,10 +275,9 @@ void SocialTools2ProjectSheet::onChangeScreen(ScreenResponsive)
 
 void SocialTools2ProjectSheet::loadScreenValues()
 {
-    const QString key = screenKey();
-    mEnabled->setChecked(settings().enabledByScreen().computedValue(key, 0) != 0);
-    const int index = mDisposition->findData(
-        settings().dispositionByScreen().computedValue(key, SocialToolbarSettings::DISPOSITION_LEFT));
+    const ScreenResponsive screen = currentScreen();
+    mEnabled->setChecked(enabledOn(settings(), screen) != 0);
+    const int index = mDisposition->findData(settings().disposition(screen));
     if (index >= 0) {
         const QSignalBlocker blocker(mDisposition);
         mDisposition->setCurrentIndex(index);
@@ -280,9 +287,11 @@ void SocialTools2ProjectSheet::loadScreenValues()
 void SocialTools2ProjectSheet::storeScreenValues()
 {
     SocialToolbarSettings &bar = settings();
-    makePerScreen(bar.enabledByScreen(), 0);
-    makePerScreen(bar.dispositionByScreen(), SocialToolbarSettings::DISPOSITION_LEFT);
-    const QString key = screenKey();
+    makePerScreen(bar.enabledByScreen(),
+                  [&bar](const ScreenResponsive &screen) { return enabledOn(bar, screen); });
+    makePerScreen(bar.dispositionByScreen(),
+                  [&bar](const ScreenResponsive &screen) { return bar.disposition(screen); });
+    const QString key = currentScreen().key();
     bar.enabledByScreen().setComputedValue(mEnabled->isChecked() ? 1 : 0, key);
     bar.dispositionByScreen().setComputedValue(mDisposition->currentData().toInt(), key);
 }
@@ -293,14 +302,11 @@ QString SocialTools2ProjectSheet::shownState() const
     for (int row = 0; row < mList->count(); ++row)
         parts << mList->entry(row)->dataString();
     const SocialToolbarSettings &bar = settings();
-    for (const ScreenResponsive &screen : ScreenRespManager::instance()->workScreens()) {
-        const QString key = screen.key();
+    for (const ScreenResponsive &screen : ScreenRespManager::instance()->workScreens())
         parts << QStringLiteral("%1 %2 %3")
-                     .arg(key)
-                     .arg(bar.enabledByScreen().computedValue(key, 0))
-                     .arg(bar.dispositionByScreen().computedValue(key,
-                                                                  SocialToolbarSettings::DISPOSITION_LEFT));
-    }
+                     .arg(screen.key())
+                     .arg(enabledOn(bar, screen))
+                     .arg(bar.disposition(screen));
     return parts.join(QLatin1Char('\n'));
 }
 

@@ -2,19 +2,35 @@
 // reports the placeholder of its "email" field. Mode "send" fills the
 // fields (e-mail, the radio button "size", the check box "news", the
 // option "b" of the list "color", the text area "message"), clicks the
-// send button's link and waits for the page's message. Mode "empty" leaves
+// send button's link twice in a row and waits for the page's message, then
+// clicks it once more, as a visitor sending again. Mode "empty" leaves
 // the mandatory e-mail empty and reports whether the page posted it and
 // whether the field reports its missing value; then posts the form's fields
 // by hand, once with the e-mail empty and once with an e-mail longer than
 // the field's limit, and reports the script's answers. Last, every
 // console error, page error and failed request. Prints one JSON object:
 // {"problems", "placeholder", "message", "messageClass", "posted",
-// "valueMissing", "emptyAnswer", "longAnswer"}.
+// "valueMissing", "emptyAnswer", "longAnswer", "valuesAtLoad",
+// "valuesAfter": {field: what its elements hold} at load and after the
+// message, "posts": <posts made by the clicks>}.
 // Usage:
 //   node classic_form_page.js <page url> <fresh user data folder> <send|empty>
 // The browser is set up by page_browser.js.
 'use strict';
 const {launchBrowser, watchedPage} = require('./page_browser');
+
+const FIELDS = ['email', 'size', 'news', 'color', 'message'];
+
+// What the elements of each field hold: texts, ticked choices' values.
+function fieldValues(fields) {
+    const values = {};
+    for (const name of fields) {
+        values[name] = Array.from(document.getElementsByName(name)).map((element) =>
+            (element.type === 'radio' || element.type === 'checkbox') ? (element.checked ? element.value : '')
+                                                                        : element.value).join('|');
+    }
+    return values;
+}
 
 async function main() {
     const [url, userDataDir, mode] = process.argv.slice(2);
@@ -32,12 +48,24 @@ async function main() {
         const button = await page.$eval('a[href^="javascript:TrvoForm.send("]', (element) =>
             element.getAttribute('href').replace(/^javascript:TrvoForm\.send\('([^']*)'\)$/, '$1'));
         if (mode === 'send') {
+            result.valuesAtLoad = await page.evaluate(fieldValues, FIELDS);
+            await page.evaluate(() => {
+                window.trvoPosts = 0;
+                const send = XMLHttpRequest.prototype.send;
+                XMLHttpRequest.prototype.send = function (...args) {
+                    window.trvoPosts++;
+                    return send.apply(this, args);
+                };
+            });
             await page.type('[name=email]', 'bob@x.test');
             await page.$eval('[name=size]', (element) => element.click());
             await page.$eval('[name=news]', (element) => element.click());
             await page.select('[name=color]', 'b');
             await page.type('[name=message]', 'Hello');
-            await page.$eval('a[href^="javascript:TrvoForm.send("]', (element) => element.click());
+            await page.$eval('a[href^="javascript:TrvoForm.send("]', (element) => {
+                element.click();
+                element.click();
+            });
             await page.waitForFunction(() => {
                 const box = document.getElementById('trvo-form-message');
                 return box && box.textContent !== '';
@@ -46,6 +74,12 @@ async function main() {
                 message: box.textContent,
                 messageClass: box.className,
             })));
+            result.valuesAfter = await page.evaluate(fieldValues, FIELDS);
+            await page.$eval('a[href^="javascript:TrvoForm.send("]', (element) => element.click());
+            // The emptied e-mail is missing: the browser points at it.
+            await page.waitForFunction(() => document.activeElement && document.activeElement.name === 'email',
+                                       {timeout: 60000});
+            result.posts = await page.evaluate(() => window.trvoPosts);
         } else {
             Object.assign(result, await page.evaluate((id) => ({
                 posted: TrvoForm.send(id),

@@ -4,7 +4,9 @@
 // visitor does (the page scrolls to it). A post the page makes is held until
 // the button was clicked a second time, then let through. When the page
 // shows its answer, reports what the visitor sees, then closes the answer
-// with its close button. Prints one JSON object:
+// with its close button; after a success, reports what the inputs hold and
+// clicks the button once more, as a visitor sending again, letting any post
+// through. Prints one JSON object:
 //   {"state": <the button's data-trvo-form-state>, "message": <the answer's text>,
 //    "boxes": <answer boxes on the page>, "role", "closeLabel",
 //    "scrollY", "inWindow": <the whole answer lies in the window>,
@@ -14,7 +16,12 @@
 //    "posts": <posts made, the second click included>, "reply": <the
 //    script's answer, as text>, "focused": <name of the focused element>,
 //    "focusedInWindow", "focusedOverParent": <it lies over its parent
-//    element>, "closed": <the answer is gone once closed>,
+//    element>, "answerRect", "focusedRect": [x, y, width, height] of the
+//    answer and of the focused element, "closed": <the answer is gone once
+//    closed>, "valuesAtLoad", "valuesAfter": {name: value, "" for an
+//    unticked choice or no file} at load and after a success,
+//    "againPosts": <posts made by then, the click once more included>,
+//    "againMessage": <the answer to it>,
 //    "problems": [...console and page errors, failed requests...]}
 // and exits with 0, or prints the problem and exits with another code.
 // Usage: node form_send_page.js <page url> <fresh user data folder> <form identifier> <options>
@@ -23,6 +30,21 @@
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
 const {launchBrowser, watchedPage} = require('./page_browser');
+
+// What the inputs of the page hold, by name: a text, the values of the
+// ticked choices, the chosen file's name; "" for nothing.
+function inputValues() {
+    const values = {};
+    for (const input of document.querySelectorAll('.trvo-form-input')) {
+        if (input.type === 'file')
+            values[input.name] = input.files.length > 0 ? input.files[0].name : '';
+        else if (input.type === 'checkbox' || input.type === 'radio')
+            values[input.name] = (values[input.name] || '') + (input.checked ? input.value : '');
+        else
+            values[input.name] = input.value;
+    }
+    return values;
+}
 
 async function main() {
     const [url, userDataDir, form, optionsJson] = process.argv.slice(2);
@@ -37,6 +59,7 @@ async function main() {
         const page = await watchedPage(browser, problems);
         await page.setViewport({width: options.width || 1280, height: 700, deviceScaleFactor: 1});
         await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        const valuesAtLoad = await page.evaluate(inputValues);
         await page.evaluate((values) => {
             for (const [name, value] of Object.entries(values)) {
                 for (const input of document.querySelectorAll('.trvo-form-input'))
@@ -64,6 +87,10 @@ async function main() {
                 throw new Error('no file input ' + options.fileField);
             await input.uploadFile(options.filePath);
         }
+        const answerShown = () => page.waitForFunction(() => {
+            const box = document.getElementById('trvo-form-message');
+            return box && !box.hidden;
+        }, {timeout: 60000});
         const call = "TrvoFormV2.send('" + form + "')";
         const button = await page.evaluateHandle((text) => [...document.querySelectorAll('[onclick]')]
             .find((element) => element.getAttribute('onclick').includes(text)), call);
@@ -79,10 +106,7 @@ async function main() {
             await button.click();
             await page.evaluate(() => window.trvoTest.release());
         }
-        await page.waitForFunction(() => {
-            const box = document.getElementById('trvo-form-message');
-            return box && !box.hidden;
-        }, {timeout: 60000});
+        await answerShown();
         await page.waitForFunction(() => window.trvoTest.posts === 0 || window.trvoTest.reply !== null,
                                    {timeout: 60000});
         Object.assign(result, await page.evaluate((element) => {
@@ -95,6 +119,10 @@ async function main() {
             const centre = document.elementFromPoint(rect.left + rect.width / 2, rect.top + rect.height / 2);
             const close = box.querySelector('button');
             const focused = document.activeElement;
+            const rectOf = (element) => {
+                const own = element.getBoundingClientRect();
+                return [own.x, own.y, own.width, own.height];
+            };
             return {
                 state : element.getAttribute('data-trvo-form-state'),
                 message : box.querySelector('.trvo-form-message-text').textContent,
@@ -110,6 +138,8 @@ async function main() {
                 reply : window.trvoTest.reply,
                 focused : focused ? focused.name || focused.tagName : null,
                 focusedInWindow : focused ? inWindow(focused.getBoundingClientRect()) : false,
+                answerRect : rectOf(box),
+                focusedRect : focused ? rectOf(focused) : null,
                 focusedOverParent : (() => {
                     if (!focused || !focused.parentElement)
                         return false;
@@ -126,6 +156,24 @@ async function main() {
             const box = document.getElementById('trvo-form-message');
             return box.hidden && getComputedStyle(box).display === 'none';
         });
+        if (result.state === 'sent') {
+            result.valuesAtLoad = valuesAtLoad;
+            result.valuesAfter = await page.evaluate(inputValues);
+            const before = await page.evaluate(() => window.trvoTest.posts);
+            await button.click();
+            if (await page.evaluate((count) => window.trvoTest.posts > count, before)) {
+                await page.evaluate(() => {
+                    window.trvoTest.reply = null;
+                    window.trvoTest.release();
+                });
+                await page.waitForFunction(() => window.trvoTest.reply !== null, {timeout: 60000});
+            }
+            await answerShown();
+            Object.assign(result, await page.evaluate(() => ({
+                againPosts : window.trvoTest.posts,
+                againMessage : document.querySelector('#trvo-form-message .trvo-form-message-text').textContent,
+            })));
+        }
         result.problems = problems;
         console.log(JSON.stringify(result));
         return 0;

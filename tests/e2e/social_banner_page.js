@@ -11,8 +11,10 @@
 // looked at at the first width. Every wait has a deadline. Prints one JSON
 // object:
 //   {"problems", "outside", "links": [{"right", "top"}], "hovered": [...],
-//    "screens": {"<width>": {"bar": [x, y, width, height], "links": [{"rect", "label"}]}},
-//    "banner": {...}, "learnMore": {"href", "pageUrl", "otherPages"}, "cookie", "shownAfterReload"}
+//    "screens": {"<width>": {"bar": [x, y, width, height], "links": [{"rect", "label"}],
+//                "covered": [classes of the page's components a link lies over]}},
+//    "banner": {...}, "learnMore": {"href", "rel", "pageUrl", "otherPages", "storage"}, "cookie",
+//    "shownAfterReload"}
 // Usage:
 //   node social_banner_page.js <page url> <fresh user data folder> <width>[,<width>...] [follow-link]
 'use strict';
@@ -31,8 +33,19 @@ async function barGeometry(page) {
             return [rect.x, rect.y, rect.width, rect.height];
         };
         const bar = document.querySelector('.zqBlockSocialBar');
+        const links = Array.from(document.querySelectorAll('.zqBlockSocialBar .fl-fl'));
+        // The page's components shown in the window that a link of the bar
+        // lies over.
+        const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        const covered = Array.from(document.querySelectorAll('.blockPage [class*="comp_"]')).filter((element) => {
+            const rect = element.getBoundingClientRect();
+            const style = getComputedStyle(element);
+            return rect.width > 0 && rect.height > 0 && style.visibility === 'visible' &&
+                   links.some((link) => meets(rect, link.getBoundingClientRect()));
+        });
         return {
             bar: bar ? rectOf(bar) : null,
+            covered: covered.map((element) => element.className),
             links: Array.from(document.querySelectorAll('.zqBlockSocialBar .fl-fl')).map((link) => {
                 const label = link.querySelector('.zqText');
                 return {rect: rectOf(link), label: label !== null && getComputedStyle(label).display !== 'none'};
@@ -41,10 +54,11 @@ async function barGeometry(page) {
     });
 }
 
-// Clicks the banner's "learn more" link and reports where it opened: the
-// address of the page afterwards and of every other page of the browser.
+// Clicks the banner's "learn more" link and reports its rel attribute, where
+// it opened (the address of the page afterwards and of every other page of
+// the browser) and what the site's local storage holds then.
 async function followLearnMore(browser, page) {
-    const href = await page.$eval('.cc-window .cc-link', (link) => link.href);
+    const {href, rel} = await page.$eval('.cc-window .cc-link', (link) => ({href: link.href, rel: link.rel}));
     const landed = Promise.race([
         page.waitForNavigation({timeout: DEADLINE}),
         browser.waitForTarget((target) => target.type() === 'page' && target !== page.target() &&
@@ -54,7 +68,8 @@ async function followLearnMore(browser, page) {
     await landed;
     const otherPages = browser.targets().filter((target) => target.type() === 'page' && target !== page.target() &&
                                                  target.url() !== 'about:blank');
-    const report = {href, pageUrl: page.url(), otherPages: otherPages.map((target) => target.url())};
+    const report = {href, rel, pageUrl: page.url(), otherPages: otherPages.map((target) => target.url()),
+                    storage: await page.evaluate(() => Object.assign({}, localStorage))};
     for (const target of otherPages)
         await (await target.page()).close();
     return report;

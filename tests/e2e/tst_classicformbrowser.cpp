@@ -198,6 +198,11 @@ void TestClassicFormBrowser::browserSendsTheFilledForm()
     QCOMPARE(result.value("placeholder").toString(), PLACEHOLDER);
     QCOMPARE(result.value("message").toString(), SUCCESS);
     QCOMPARE(result.value("messageClass").toString(), QStringLiteral("trvo-form-message-success"));
+    // Sent once, whatever the clicks: emptied after the success, the form
+    // is not sent again.
+    QCOMPARE(result.value("valuesAfter").toObject(), result.value("valuesAtLoad").toObject());
+    QCOMPARE(result.value("posts").toInt(), 1);
+    QCOMPARE(mMail.mailCount(), 1);
     const QString mail = mMail.mail();
     for (const char *part :
          {"email\n---------------\nbob@x.test\n\n", "size\n---------------\nSmall\n\n",

@@ -36,6 +36,8 @@ const QString SENT = QStringLiteral("{\"success\":true,\"message\":\"\"}");
 // A label and a subject that would leave a PHP string or a mail header.
 const QString HOSTILE_LABEL = QStringLiteral("Note '\" \\ $x {${phpinfo()}} ?>");
 const QString HOSTILE_SUBJECT = QStringLiteral("Hi\r\nBcc: e@f.test");
+// The page's answer to a send with a mandatory input empty, in French.
+const QString MANDATORY = QStringLiteral("Veuillez remplir les champs obligatoires.");
 
 // One posted part: a text, or a file of that many bytes when size >= 0.
 struct Part
@@ -114,6 +116,13 @@ private:
     QString mError;
     int mPort = 0;
 };
+
+// A rectangle a page script reported as [x, y, width, height].
+QRectF rectOf(const QJsonValue &value)
+{
+    const QJsonArray rect = value.toArray();
+    return QRectF(rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble());
+}
 
 } // namespace
 
@@ -404,32 +413,39 @@ void TestFormV2ScriptPeers::pageSendsTheForm_data()
     QTest::addColumn<QString>("state"); // empty: nothing posted
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("mailParts"); // empty: no mail
+    QTest::addColumn<QString>("pointedAt");     // the label of the input the browser points at
 
     // The page is in French: its texts are the site's French ones.
     const QString notSent =
         QStringLiteral("Le formulaire n'a pas pu être envoyé. Veuillez réessayer plus tard.");
     const QStringList pageFormMail{"Name\n---------------\nBob\n\n", "Reply-To: bob@example.test\n",
                                    "filename=cv.txt"};
-    const QString mandatory = QStringLiteral("Veuillez remplir les champs obligatoires.");
     QTest::newRow("a success on a small screen") << 400 << false << "Bob" << true << true << "sent"
-                                                 << "Merci </script> !" << pageFormMail;
+                                                 << "Merci </script> !" << pageFormMail << "";
     QTest::newRow("a success on a large screen") << 1280 << false << "Bob" << true << true << "sent"
-                                                 << "Merci </script> !" << pageFormMail;
+                                                 << "Merci </script> !" << pageFormMail << "";
     QTest::newRow("a failed mail: the page's own text, the mailer's in the server's log")
-        << 400 << false << "Bob" << true << false << "error" << notSent << QStringList();
+        << 400 << false << "Bob" << true << false << "error" << notSent << QStringList() << "";
     QTest::newRow("a name of blanks refused by the script: the page's own text")
-        << 1280 << false << "   " << true << true << "error" << mandatory << QStringList();
+        << 1280 << false << "   " << true << true << "error" << MANDATORY << QStringList() << "";
     QTest::newRow("a mandatory upload left empty: the browser points at its bar")
-        << 400 << false << "Bob" << false << true << "" << mandatory << QStringList();
+        << 400 << false << "Bob" << false << true << "" << MANDATORY << QStringList() << "CV";
+    QTest::newRow("a mandatory name left empty on a small screen: the name in sight beside the answer")
+        << 400 << false << "" << true << true << "" << MANDATORY << QStringList() << "Name";
+    QTest::newRow("a mandatory name left empty on a large screen: the name in sight beside the answer")
+        << 1280 << false << "" << true << true << "" << MANDATORY << QStringList() << "Name";
     QTest::newRow("a template's form mails the inputs of the page and of the template")
         << 1280 << true << "" << false << true << "sent"
         << "Formulaire envoyé avec succès !"
-        << QStringList{"Town\n---------------\nParis\n\nCountry\n---------------\nFrance\n\n"};
+        << QStringList{"Town\n---------------\nParis\n\nCountry\n---------------\nFrance\n\n"} << "";
 }
 
 // A visitor sends a form from the page at the bottom of the long page: the
 // answer shows once, in the window, in the page's language, until closed;
-// the button refuses a second click while the send runs.
+// the button refuses a second click while the send runs. An input left
+// invalid is brought into the window, where neither the answer nor the
+// browser's hint below the input hides the other. A success empties the
+// form: sending it again mails nothing.
 void TestFormV2ScriptPeers::pageSendsTheForm()
 {
     QFETCH(int, width);
@@ -440,6 +456,7 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
     QFETCH(QString, state);
     QFETCH(QString, message);
     QFETCH(QStringList, mailParts);
+    QFETCH(QString, pointedAt);
     PhpServer server(mSite,
                      {mailerWorks ? mMail.sendmailSetting() : QStringLiteral("sendmail_path=/bin/false"),
                       "sys_temp_dir=" + mUploads.path()});
@@ -479,7 +496,9 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
     // Shown as text, once, fixed in the window over the page scrolled down.
     QCOMPARE(seen.value("message").toString(), message);
     QCOMPARE(seen.value("boxes").toInt(), 1);
-    QVERIFY(seen.value("scrollY").toDouble() > 0);
+    // The page stays scrolled down to the button, unless the browser took
+    // the visitor up to the name at its top.
+    QVERIFY(pointedAt == "Name" || seen.value("scrollY").toDouble() > 0);
     QCOMPARE(seen.value("position").toString(), QStringLiteral("fixed"));
     QVERIFY(seen.value("inWindow").toBool());
     QVERIFY(seen.value("onTop").toBool());
@@ -492,18 +511,29 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
     for (const QString &part : mailParts)
         QVERIFY2(mMail.mail().contains(part), qPrintable(part + "\n---\n" + mMail.mail()));
     if (state.isEmpty()) {
-        // Nothing posted: the browser took the visitor to the file input,
-        // which lies over its upload bar.
+        // Nothing posted: the browser took the visitor to the input (a file
+        // input lies over its upload bar), in the window beside the answer.
         QCOMPARE(seen.value("posts").toInt(), 0);
-        QCOMPARE(seen.value("focused").toString(), mFields.value("CV"));
+        QCOMPARE(seen.value("focused").toString(), mFields.value(pointedAt));
         QVERIFY(seen.value("focusedInWindow").toBool());
         QVERIFY(seen.value("focusedOverParent").toBool());
+        // The browser's hint shows in the 40 pixels below the input.
+        const QRectF pointed = rectOf(seen.value("focusedRect")).adjusted(0, 0, 0, 40);
+        QVERIFY2(!rectOf(seen.value("answerRect")).intersects(pointed), run.output.constData());
         return;
     }
     // One post: the button refused the click made while it ran.
     QCOMPARE(seen.value("sendingState").toString(), QStringLiteral("sending"));
     QVERIFY(seen.value("disabledWhileSending").toBool());
     QCOMPARE(seen.value("posts").toInt(), 1);
+    if (state == "sent") {
+        // Emptied as the page first showed it: a click once more posts
+        // nothing and tells what is missing.
+        QCOMPARE(seen.value("valuesAfter").toObject(), seen.value("valuesAtLoad").toObject());
+        QCOMPARE(seen.value("againPosts").toInt(), 1);
+        QCOMPARE(seen.value("againMessage").toString(), MANDATORY);
+        QCOMPARE(mMail.mailCount(), 1);
+    }
     if (!mailerWorks) {
         // The mailer's own words reach the server's log, not the visitor.
         const QString mailerText = QStringLiteral("Could not instantiate mail function");

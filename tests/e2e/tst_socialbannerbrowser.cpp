@@ -1,5 +1,7 @@
 #include "AppTestMain.h"
 #include "ComponentItems/CookieBanner/CookieBannerSettings.h"
+#include "DatasMultiPart/DataItemBase.h"
+#include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
 #include "LinkModel/EntityRefPage.h"
 #include "LinkModel/EntityUrl_www.h"
 #include "Project/Page.h"
@@ -82,6 +84,7 @@ private slots:
     void barAndBannerWorkFromTheSitesOwnFiles_data();
     void barAndBannerWorkFromTheSitesOwnFiles();
     void barStandsOnEachScreenAsThatScreenPlacesIt();
+    void aBarNeverPlacedCoversNoContent();
     void learnMoreOpensWhereItIsSetTo_data();
     void learnMoreOpensWhereItIsSetTo();
 };
@@ -246,20 +249,75 @@ void TestSocialBannerBrowser::barStandsOnEachScreenAsThatScreenPlacesIt()
     }
 }
 
-void TestSocialBannerBrowser::learnMoreOpensWhereItIsSetTo_data()
+// A bar shown on every screen and never placed: a row at the bottom of a
+// phone, tabs beyond the page's left edge on a desktop; on none does a link
+// lie over the page's components, though the phone's page is filled from
+// its left edge where tabs would stand.
+void TestSocialBannerBrowser::aBarNeverPlacedCoversNoContent()
 {
-    QTest::addColumn<bool>("newWindow");
-    QTest::newRow("in the same window") << false;
-    QTest::newRow("in a new window") << true;
-}
-
-void TestSocialBannerBrowser::learnMoreOpensWhereItIsSetTo()
-{
-    QFETCH(bool, newWindow);
     QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
              "puppeteer-core is missing: run ./scripts/setup");
     const PageScriptRun page = runOnFixtureHome(
-        [newWindow](Project *project) {
+        [](Project *project) {
+            Page *home = project->homePage();
+            auto *first = dynamic_cast<DataItemBase *>(home->pageData()->items().first());
+            if (!first)
+                return false;
+            DataResponsiveComp *phone = first->responsiveComp(ScreenKey(ScreenResponsive("320")));
+            phone->geometry().setPos(QPointF(0, 160));
+            phone->geometry().setSize(QSize(320, 400));
+            QString error;
+            if (!home->save(&error))
+                return false;
+            ProjectData &data = project->projectData();
+            SocialToolbarSettings &bar = data.socialToolbarSettings();
+            bar.enabledByScreen().setNoRespValue(1);
+            addBarItems(bar);
+            data.cookieBanner().setEnabled(true);
+            data.cookieBanner().setPosition(CookieBannerSettings::POSITION_TOP);
+            return true;
+        },
+        {QStringLiteral("375,400,1280")});
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    QVERIFY2(page.result.value("problems").toArray().isEmpty(), output.constData());
+    const QJsonObject screens = page.result.value("screens").toObject();
+    for (const int width : {375, 400, 1280}) {
+        const QJsonObject screen = screens.value(QString::number(width)).toObject();
+        QVERIFY2(screen.value("covered").toArray().isEmpty(), output.constData());
+        const QJsonArray links = screen.value("links").toArray();
+        QCOMPARE(links.size(), 3);
+        const QRectF first = rectOf(links.at(0).toObject().value("rect"));
+        if (width == 1280)
+            QVERIFY2(first.left() == -160, output.constData());
+        else
+            QVERIFY2(first.bottom() == 900, output.constData());
+    }
+}
+
+void TestSocialBannerBrowser::learnMoreOpensWhereItIsSetTo_data()
+{
+    QTest::addColumn<bool>("newWindow");
+    QTest::addColumn<bool>("noFollow");
+    QTest::addColumn<QString>("script");
+    const QString script = QStringLiteral("localStorage.setItem('learnMore', 'clicked')");
+    QTest::newRow("in the same window") << false << false << "";
+    QTest::newRow("in a new window") << true << false << "";
+    QTest::newRow("not followed, running a script, in the same window") << false << true << script;
+    QTest::newRow("not followed, running a script, in a new window") << true << true << script;
+}
+
+// The link opens where it is set to, carries the no-follow mark and runs
+// the script set in its advanced settings.
+void TestSocialBannerBrowser::learnMoreOpensWhereItIsSetTo()
+{
+    QFETCH(bool, newWindow);
+    QFETCH(bool, noFollow);
+    QFETCH(QString, script);
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    const PageScriptRun page = runOnFixtureHome(
+        [&](Project *project) {
             Page *second = secondPage(project);
             if (!second)
                 return false;
@@ -270,6 +328,8 @@ void TestSocialBannerBrowser::learnMoreOpensWhereItIsSetTo()
             banner.setEnabled(true);
             banner.link().setType(LINK_PAGE);
             banner.link().setTarget(target);
+            banner.link().setNoFollow(noFollow);
+            banner.link().actionJs().setScript(script);
             return true;
         },
         {QStringLiteral("1200"), QStringLiteral("follow-link")});
@@ -279,6 +339,9 @@ void TestSocialBannerBrowser::learnMoreOpensWhereItIsSetTo()
     const QJsonObject learnMore = page.result.value("learnMore").toObject();
     const QString href = learnMore.value("href").toString();
     QVERIFY2(href.endsWith(QLatin1String("/fr/second.html")), output.constData());
+    QCOMPARE(learnMore.value("rel").toString(), noFollow ? QStringLiteral("nofollow") : QString());
+    QCOMPARE(learnMore.value("storage").toObject().value("learnMore").toString(),
+             script.isEmpty() ? QString() : QStringLiteral("clicked"));
     const QJsonArray otherPages = learnMore.value("otherPages").toArray();
     if (newWindow) {
         QVERIFY2(learnMore.value("pageUrl").toString().endsWith(QLatin1String("/fr/index.html")),

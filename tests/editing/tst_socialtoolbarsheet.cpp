@@ -150,6 +150,9 @@ private slots:
     void draggingAnEntryReordersTheBar();
     void aScreenSwitchStoresTheScreenLeftAndShowsTheOneChosen();
     void aSingleStoredValueStaysOnTheOtherScreens();
+    void theSelectorShowsTheScreenItEdits();
+    void aScreenWithoutPlacementTakesItsOwnDefault_data();
+    void aScreenWithoutPlacementTakesItsOwnDefault();
     void oneWorkScreenHidesTheSelectorAndItsTitle();
     void theNameIsStoredSimplified_data();
     void theNameIsStoredSimplified();
@@ -303,6 +306,51 @@ void TestSocialToolbarSheet::aSingleStoredValueStaysOnTheOtherScreens()
     QCOMPARE(bar().enabledByScreen().computedValue(NARROW, 0), 0);
     QCOMPARE(bar().dispositionByScreen().computedValue(WIDE, 3), 1);
     QCOMPARE(bar().dispositionByScreen().computedValue(NARROW, 3), 1);
+}
+
+// The designer sees which screen the values shown are those of.
+void TestSocialToolbarSheet::theSelectorShowsTheScreenItEdits()
+{
+    runSheet(false, [](SocialTools2ProjectSheet *sheet) {
+        auto *selector = child<ScreenSelectorForSocialWidget>(sheet, "widget_screen_selector");
+        const QImage wide = selector->grab().toImage();
+        chooseScreen(sheet, NARROW);
+        const QImage narrow = selector->grab().toImage();
+        QCOMPARE(narrow.size(), wide.size());
+        QVERIFY(narrow != wide);
+        chooseScreen(sheet, WIDE);
+        QCOMPARE(selector->grab().toImage(), wide);
+    });
+}
+
+void TestSocialToolbarSheet::aScreenWithoutPlacementTakesItsOwnDefault_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("disposition");
+    QTest::addColumn<QString>("shown");
+    // A phone's page fills the window: tabs at its edge would lie over it.
+    QTest::newRow("a phone: at the bottom")
+        << NARROW << int(SocialToolbarSettings::DISPOSITION_BOTTOM) << "Bottom position";
+    QTest::newRow("a wider screen: at the left")
+        << WIDE << int(SocialToolbarSettings::DISPOSITION_LEFT) << "left position";
+}
+
+// A bar never placed shows, and keeps once the sheet stores it, the
+// screen's own default placement.
+void TestSocialToolbarSheet::aScreenWithoutPlacementTakesItsOwnDefault()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, disposition);
+    QFETCH(QString, shown);
+    storeFirstNetworks();
+    runSheet(true, [&](SocialTools2ProjectSheet *sheet) {
+        chooseScreen(sheet, screen);
+        child<QGroupBox>(sheet, "gb_enable_social_bar")->setChecked(true);
+        QCOMPARE(child<QComboBox>(sheet, "cb_disposition")->currentText(), shown);
+        chooseScreen(sheet, screen == WIDE ? NARROW : WIDE);
+    });
+    QCOMPARE(bar().enabledByScreen().computedValue(screen, 0), 1);
+    QCOMPARE(bar().dispositionByScreen().computedValue(screen, 0), disposition);
 }
 
 void TestSocialToolbarSheet::oneWorkScreenHidesTheSelectorAndItsTitle()

@@ -52,12 +52,12 @@ const QStringList PALETTE{"\"palette\": {",
                           "    \"text\": \"rgba(0,0,0,1)\"",
                           "  }"};
 const QStringList TAIL{"})})", "</script>", "<!-- End Cookie banner -->", ""};
-// The banner's markup of its "learn more" link, which opens the link where
-// "target" says rather than always in a new window.
+// The banner's markup of its "learn more" link to https://example.org/privacy
+// in the same window: the attributes every link of a page gets, rather than
+// the library's own markup, which always opens a new window.
 const QString LINK_MARKUP =
     "\\u003ca aria-label=\\\"learn more about cookies\\\" role=button tabindex=\\\"0\\\" "
-    "class=\\\"cc-link\\\" href=\\\"{{href}}\\\" target=\\\"{{target}}\\\" "
-    "rel=\\\"noopener\\\"\\u003e{{link}}\\u003c/a\\u003e";
+    "class=\\\"cc-link\\\" href=\\\"https://example.org/privacy\\\" \\u003e{{link}}\\u003c/a\\u003e";
 const QString ELEMENTS =
     "   \"elements\": { \"messagelink\": "
     "\"\\u003cspan id=\\\"cookieconsent:desc\\\" class=\\\"cc-message\\\"\\u003e{{message}} " +
@@ -78,6 +78,8 @@ private slots:
     void aDisabledBannerWritesNothing();
     void emptyTextsAreTheSiteMessagesOfThePageLanguage();
     void textsAndLinkStayInsideTheirStrings();
+    void theLinksOptionsReachItsMarkup_data();
+    void theLinksOptionsReachItsMarkup();
 };
 
 void TestCookieBanner::snippetLineByLine_data()
@@ -166,6 +168,52 @@ void TestCookieBanner::textsAndLinkStayInsideTheirStrings()
         qPrintable(text));
     QVERIFY2(text.contains("   \"href\": \"https://example.org/?a=\\u0026quot;b\\u0026#39;\","),
              qPrintable(text));
+    QVERIFY2(
+        text.contains("class=\\\"cc-link\\\" href=\\\"https://example.org/?a=\\u0026quot;b\\u0026#39;\\\" "
+                      "\\u003e{{link}}"),
+        qPrintable(text));
+}
+
+void TestCookieBanner::theLinksOptionsReachItsMarkup_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("newWindow");
+    QTest::addColumn<bool>("noFollow");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("attributes"); // as the banner's settings hold them
+    QTest::newRow("a new window") << "https://example.org/" << true << false << ""
+                                  << "href=\\\"https://example.org/\\\" target=\\\"_blank\\\" \\u003e";
+    QTest::newRow("not followed") << "https://example.org/" << false << true << ""
+                                  << "href=\\\"https://example.org/\\\" rel=\\\"nofollow\\\" \\u003e";
+    QTest::newRow("a script run on a click, quotes made single")
+        << "https://example.org/" << false << false << "track(\"a\")"
+        << "href=\\\"https://example.org/\\\" onclick=\\\"track(\\u0026#39;a\\u0026#39;)\\\" \\u003e";
+    QTest::newRow("every option") << "https://example.org/" << true << true << "go()"
+                                  << "href=\\\"https://example.org/\\\" target=\\\"_blank\\\" "
+                                     "onclick=\\\"go()\\\" rel=\\\"nofollow\\\" \\u003e";
+    QTest::newRow("braces make no placeholder of the script's")
+        << "https://example.org/{{message}}" << false << false << "f({{dismiss}})"
+        << "href=\\\"https://example.org/\\u0026#123;\\u0026#123;message}}\\\" "
+           "onclick=\\\"f(\\u0026#123;\\u0026#123;dismiss}})\\\" \\u003e";
+}
+
+// What the link dialog offers for the banner's link is written on its
+// markup, as on every other link of a page.
+void TestCookieBanner::theLinksOptionsReachItsMarkup()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, newWindow);
+    QFETCH(bool, noFollow);
+    QFETCH(QString, script);
+    QFETCH(QString, attributes);
+    const QString text = snippet([&](CookieBannerSettings &banner, ProjectLocalizedMessages &) {
+        setUrlLink(banner, address, newWindow);
+        banner.link().setNoFollow(noFollow);
+        banner.link().actionJs().setScript(script);
+    });
+    const QString link = "class=\\\"cc-link\\\" " + attributes + "{{link}}\\u003c/a\\u003e";
+    // In the markup of the message and in the link's own.
+    QCOMPARE(text.count(link), 2);
 }
 
 APP_TEST_MAIN(TestCookieBanner)

@@ -46,6 +46,8 @@ private slots:
     void imageUsage();
     void sideTabsAreStackedAndSlideIn();
     void bottomRowIsFixedAndIconsOnly();
+    void aBarNeverPlacedStandsOffThePage_data();
+    void aBarNeverPlacedStandsOffThePage();
     void visibilityFollowsTheScreens();
     void oneFacebookItemLineByLine();
     void itemMarkup_data();
@@ -226,6 +228,35 @@ void TestSocialToolbar::bottomRowIsFixedAndIconsOnly()
     QVERIFY(home.rule("@media(min-width:1441px){\n", ".zqBlockSocialBar").contains("width:1440px;"));
 }
 
+void TestSocialToolbar::aBarNeverPlacedStandsOffThePage_data()
+{
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<QString>("barHolds");
+    QTest::addColumn<QString>("linksHold");
+    // A phone's page fills its window: tabs at the edge would lie over it.
+    QTest::newRow("a phone: a row at the bottom") << NARROW << "bottom:0px;"
+                                                  << "flex-direction:column;";
+    QTest::newRow("a wider screen: tabs beyond the left edge") << WIDE << "display:block;"
+                                                               << "left:-160px;";
+}
+
+void TestSocialToolbar::aBarNeverPlacedStandsOffThePage()
+{
+    QFETCH(QString, media);
+    QFETCH(QString, barHolds);
+    QFETCH(QString, linksHold);
+    RenderedHome home([](Project *project) {
+        SocialToolbarSettings &bar = project->projectData().socialToolbarSettings();
+        bar.enabledByScreen().setNoRespValue(1);
+        bar.items().append(newItem(1));
+    });
+    QVERIFY(home.rendered);
+    const QString row = home.rule(media, ".zqBlockSocialBar");
+    QVERIFY2(row.contains(barHolds), qPrintable(row));
+    const QString links = home.rule(media, ".zqBlockSocialBar .fl-fl");
+    QVERIFY2(links.contains(linksHold), qPrintable(links));
+}
+
 void TestSocialToolbar::visibilityFollowsTheScreens()
 {
     RenderedHome home([](Project *project) {
@@ -239,7 +270,8 @@ void TestSocialToolbar::visibilityFollowsTheScreens()
     QVERIFY(home.rendered);
     QCOMPARE(home.texts.html.count("zqBlockSocialBar"), 1);
     QCOMPARE(home.rule(WIDE, ".zqBlockSocialBar"), QStringLiteral("display:none;"));
-    QVERIFY(home.rule(NARROW, ".zqBlockSocialBar").contains("display:block;"));
+    // Shown on the phone, as the phone's row at the bottom.
+    QVERIFY(home.rule(NARROW, ".zqBlockSocialBar").contains("display:flex;"));
 }
 
 void TestSocialToolbar::oneFacebookItemLineByLine()

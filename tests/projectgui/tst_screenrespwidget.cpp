@@ -80,6 +80,23 @@ private slots:
         QVERIFY(!buttonsOf(&selector).at(0)->isChecked());
     }
 
+    void theCheckedButtonStandsOut_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("the tool bar's selector") << 1;
+        QTest::newRow("the social bar sheet's selector") << 2;
+    }
+    // The user sees which screen a selector's row has chosen.
+    void theCheckedButtonStandsOut()
+    {
+        QFETCH(int, kind);
+        ScreenRespButton button(nullptr, ScreenResponsive("1024"), "lg", kind);
+        button.setCheckable(true);
+        const QImage unchecked = button.grab().toImage();
+        button.setChecked(true);
+        QVERIFY(button.grab().toImage() != unchecked);
+    }
+
     void widthPaintedWhenNoFormatIcon()
     {
         const QPixmap plain(QStringLiteral(":/screen/bs_icons/lg.png"));

@@ -47,16 +47,26 @@ QString js(const QString &text)
     return HTMLUtils::encodeToJavascriptText(HTMLUtils::encodeToHtmlAttribute(text));
 }
 
-// The "learn more" link in the banner's markup: the library's own markup
-// always opens it in a new window, this one where the settings say. The
-// script fills each placeholder with the entry of the same name in
-// "content".
-const QString LEARN_MORE_LINK =
-    QStringLiteral("<a aria-label=\"learn more about cookies\" role=button tabindex=\"0\" class=\"cc-link\" "
-                   "href=\"{{href}}\" target=\"{{target}}\" rel=\"noopener\">{{link}}</a>");
-const QString MESSAGE_WITH_LINK =
-    QStringLiteral("<span id=\"cookieconsent:desc\" class=\"cc-message\">{{message}} ") + LEARN_MORE_LINK +
-    QStringLiteral("</span>");
+// The "learn more" link in the banner's markup, with the attributes the
+// link writer gives every link of a page (address, window, script,
+// no-follow), where the library's own markup would open the address in a
+// new window and drop the rest. The script fills each placeholder with the
+// entry of the same name in "content": a brace of the attributes is written
+// as its character reference, so that they hold no placeholder.
+QString learnMoreLink(const QString &attributes)
+{
+    QString own = attributes;
+    own.replace(QLatin1Char('{'), QStringLiteral("&#123;"));
+    return QStringLiteral("<a aria-label=\"learn more about cookies\" role=button tabindex=\"0\" "
+                          "class=\"cc-link\" ") +
+           own + QStringLiteral(">{{link}}</a>");
+}
+
+QString messageWithLink(const QString &link)
+{
+    return QStringLiteral("<span id=\"cookieconsent:desc\" class=\"cc-message\">{{message}} ") + link +
+           QStringLiteral("</span>");
+}
 
 // The project's text in the page's language, else the site's own message.
 QString bannerText(ComponentGenerationContext *context, const SmtMultiLangTextItem &text, int message)
@@ -105,7 +115,7 @@ void CookieBannerSettings::writeHtml(ComponentGenerationContext *context, QTextS
            << "   \"dismiss\": \""
            << js(bannerText(context, texts.labelButton(), TrVoWebMessagesMgr::COOKIE_UNDERSTAND)) << "\",";
     LinkHtmlBuilder builder(context);
-    builder.attributes(mLink);
+    const QString link = learnMoreLink(builder.attributes(mLink));
     // The builder gives no address that a page may not carry in an href.
     const QString href = builder.href();
     if (!href.isEmpty()) {
@@ -119,8 +129,8 @@ void CookieBannerSettings::writeHtml(ComponentGenerationContext *context, QTextS
     stream << "   }, \n";
     if (!href.isEmpty()) {
         stream << "   \"elements\": { \"messagelink\": \""
-               << HTMLUtils::encodeToJavascriptText(MESSAGE_WITH_LINK) << "\", \"link\": \""
-               << HTMLUtils::encodeToJavascriptText(LEARN_MORE_LINK) << "\" },\n";
+               << HTMLUtils::encodeToJavascriptText(messageWithLink(link)) << "\", \"link\": \""
+               << HTMLUtils::encodeToJavascriptText(link) << "\" },\n";
     }
 
     stream << "\"palette\": {\n"

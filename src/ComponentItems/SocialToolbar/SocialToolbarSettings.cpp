@@ -5,6 +5,7 @@
 #include "LinkModel/LinkAddressPolicy.h"
 #include "LogRecord.h"
 #include "Project/Screens/GenerationScreenPair.h"
+#include "Project/Screens/ScreenResponsive.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
 #include "TextStreamUTF8.h"
@@ -201,7 +202,7 @@ void SocialToolbarSettings::updateImageUsages(Project *project)
 
 void SocialToolbarSettings::writeCss(const GenerationScreenPair &pair, CssBlock *plain, CssBlock *hover) const
 {
-    const int disposition = mDisposition.computedValue(pair.source().key(), DISPOSITION_LEFT);
+    const int disposition = this->disposition(pair.source());
     plain->setProperty(QStringLiteral("display"), QStringLiteral("block"));
     plain->setProperty(QStringLiteral("pointer-events"), QStringLiteral("none"));
     if (disposition == DISPOSITION_BOTTOM)
@@ -247,6 +248,11 @@ void SocialToolbarSettings::writeHtml(ComponentGenerationContext *context, QText
     }
     stream << "</div>"
            << "\n";
+}
+
+int SocialToolbarSettings::disposition(const ScreenResponsive &screen) const
+{
+    return mDisposition.computedValue(screen.key(), screen.isPhone() ? DISPOSITION_BOTTOM : DISPOSITION_LEFT);
 }
 
 QString SocialToolbarSettings::dispositionName(int disposition)

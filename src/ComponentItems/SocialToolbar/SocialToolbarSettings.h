@@ -11,6 +11,7 @@ class GenerationScreenPair;
 class Project;
 class QTextStream;
 class ResourceUsageCollector;
+class ScreenResponsive;
 
 // The project's floating social bar: its items, and per screen whether it
 // shows and where. Owns its items; copies are deep.
@@ -31,9 +32,13 @@ public:
     const SmtResponsiveValue_Int &enabledByScreen() const { return mEnabled; }
     // Whether the bar shows on a target screen of the context's run.
     bool isShownOnAnyScreen(ComponentGenerationContext *context) const;
-    // Per screen: a Disposition (read with the default 3).
+    // Per screen: a Disposition (read with the screen's default).
     SmtResponsiveValue_Int &dispositionByScreen() { return mDisposition; }
     const SmtResponsiveValue_Int &dispositionByScreen() const { return mDisposition; }
+    // The disposition that applies to the screen. A screen that stores none
+    // has the bar at the bottom on a phone, whose page fills the window and
+    // would lie under tabs at its edge, at the left elsewhere.
+    int disposition(const ScreenResponsive &screen) const;
 
     // Hands the picture of every item to the collector.
     void collectResources(ResourceUsageCollector *collector);

@@ -25,6 +25,9 @@ const DefaultScreen DEFAULT_SCREENS[] = {
     {GlobalConstants::SCREEN_2560, 2560},
 };
 
+// The narrowest screen that is no phone's.
+const int TABLET_WIDTH = 768;
+
 QString laptopName()
 {
     return QCoreApplication::translate("ScreenResponsive", "Laptop");
@@ -111,6 +114,11 @@ bool ScreenResponsive::isDefaultScreen() const
             return true;
     }
     return false;
+}
+
+bool ScreenResponsive::isPhone() const
+{
+    return isDefaultScreen() && width() < TABLET_WIDTH;
 }
 
 QString ScreenResponsive::className(const QString &prefix) const

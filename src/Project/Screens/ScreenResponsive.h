@@ -31,6 +31,9 @@ public:
     // Whether the key is exactly that of one of the default screens: the
     // only keys the screens sheets write.
     bool isDefaultScreen() const;
+    // Whether the screen is one of the default screens of phones, narrower
+    // than the tablet's.
+    bool isPhone() const;
     // The prefix followed by the key, as a plain CSS class name whatever
     // the key holds: the class of the screen's elements on a page.
     QString className(const QString &prefix) const;

@@ -1,5 +1,7 @@
 #include "ScreenRespButton.h"
 
+#include "GeneralGui/EditorUiStyle.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -28,4 +30,7 @@ ScreenRespButton::ScreenRespButton(QWidget *parent, const ScreenResponsive &scre
     : ButtonTvo(parent, sizeType), mScreen(screen)
 {
     setPixmapStyle(screenIcon(screen, iconName));
+    ButtonStyle style = buttonStyle();
+    style.backgroundCheckedColor = EditorUiStyle::color(19);
+    applyStyle(style);
 }

@@ -8,13 +8,17 @@
  * TrvoFormV2.send(form) posts the inputs of the form (those marked with its
  * identifier) to its script and shows the answer; the send button then
  * carries data-trvo-form-state "sending", "sent" or "error", and refuses
- * clicks (aria-disabled) while a send runs.
+ * clicks (aria-disabled) while a send runs. After a success the inputs are
+ * emptied: a second click sends nothing again.
  * TrvoFormV2.clickFile(name) opens the file chooser of a file input;
  * TrvoFormV2.changeInputFile(name) refuses a file over its data-max-upload.
  * The answer is shown in one box fixed in the window, as text, never as
- * markup, until the visitor closes it. The texts a server answers are never
- * shown: a refusal of the site's own script is told by its reason, anything
- * else as a failed send.
+ * markup, until the visitor closes it: at the top of the window, or at its
+ * bottom while the top would hide the input the browser points at. The
+ * texts a server answers are never shown: a refusal of the site's own
+ * script is told by its reason, anything else as a failed send.
+ * TrvoFormV2.pointAt(input) and TrvoFormV2.emptyInputs(inputs) serve the
+ * classic forms' script as well.
  */
 var TrvoFormV2 = (function () {
     'use strict';
@@ -22,6 +26,8 @@ var TrvoFormV2 = (function () {
     var sending = {};
     var opening = false;
     var REFUSAL = /^Invalid message ! \((.*)\)$/;
+    // The room between the answer box and the input it keeps in sight.
+    var CLEARANCE = 8;
     // The settings' text for a reason the site's script refuses a post; any
     // other reason is a value the script does not take.
     var REFUSALS = {
@@ -100,7 +106,22 @@ var TrvoFormV2 = (function () {
         return box;
     }
 
-    function show(form, text, success) {
+    // Keeps the page's answer box, when it shows, off the input (and off the
+    // browser's hint, which shows below it): at the top of the window when
+    // it ends above the input, else at the bottom.
+    function keepClear(input) {
+        var box = document.getElementById('trvo-form-message');
+        if (!box || box.hidden) {
+            return;
+        }
+        box.classList.remove('trvo-form-message-bottom');
+        if (input && box.getBoundingClientRect().bottom + CLEARANCE > input.getBoundingClientRect().top) {
+            box.classList.add('trvo-form-message-bottom');
+        }
+    }
+
+    // Shows the answer; with an input, kept off it.
+    function show(form, text, success, input) {
         var box = answerBox();
         var close = box.querySelector('.trvo-form-message-close');
         var label = textOf(settingsOf(form), 'close_label');
@@ -111,6 +132,7 @@ var TrvoFormV2 = (function () {
         close.setAttribute('aria-label', label);
         close.title = label;
         box.hidden = false;
+        keepClear(input);
     }
 
     // What the visitor is told of a failed answer: the reason of a refusal
@@ -152,8 +174,19 @@ var TrvoFormV2 = (function () {
         return data;
     }
 
-    // Points the visitor at the first input left invalid, as the browser
-    // does (a file input lies unseen over its upload bar), and tells why;
+    // Points the visitor at an input left invalid as the browser does (a
+    // file input lies unseen over its upload bar), once the input is in the
+    // middle of the window: the browser would take it to the window's edge,
+    // where the answer box shows.
+    function pointAt(input) {
+        if (input.scrollIntoView) {
+            input.scrollIntoView({block: 'center', inline: 'nearest'});
+        }
+        input.reportValidity();
+        keepClear(input);
+    }
+
+    // Points the visitor at the first input left invalid and tells why;
     // false when every input is valid.
     function reportInvalid(form, settings, inputs) {
         var invalid = inputs.filter(function (input) {
@@ -162,8 +195,9 @@ var TrvoFormV2 = (function () {
         if (!invalid) {
             return false;
         }
-        invalid.reportValidity();
-        show(form, textOf(settings, invalid.validity.valueMissing ? 'mandatory_message' : 'invalid_message'), false);
+        pointAt(invalid);
+        show(form, textOf(settings, invalid.validity.valueMissing ? 'mandatory_message' : 'invalid_message'), false,
+             invalid);
         return true;
     }
 
@@ -201,6 +235,7 @@ var TrvoFormV2 = (function () {
             .then(function (reply) {
                 if (reply && reply.success === true) {
                     setState(form, 'sent');
+                    emptyInputs(inputs);
                     show(form, settings.success_message, true);
                 } else {
                     setState(form, 'error');
@@ -227,6 +262,49 @@ var TrvoFormV2 = (function () {
         }
     }
 
+    // The upload bar's text of a file input: the chosen file's name, else
+    // the size limit it shows as placeholder.
+    function fileLabelOf(input) {
+        return input.parentNode ? input.parentNode.querySelector('.trvo-input-field-label') : null;
+    }
+
+    function placeholderOf(input) {
+        var label = fileLabelOf(input);
+        return label ? label.getAttribute('data-label-placeholder') : '';
+    }
+
+    // Clears a file input's choice; its bar shows the placeholder again.
+    function clearFile(input, state) {
+        var label = fileLabelOf(input);
+        input.value = '';
+        if (state) {
+            input.setAttribute('data-trvo-file-state', state);
+        } else {
+            input.removeAttribute('data-trvo-file-state');
+        }
+        if (label) {
+            label.textContent = placeholderOf(input);
+        }
+    }
+
+    // Puts the inputs back as the page first showed them: texts empty,
+    // choices as first offered, no file chosen.
+    function emptyInputs(inputs) {
+        inputs.forEach(function (input) {
+            if (input.type === 'checkbox' || input.type === 'radio') {
+                input.checked = input.defaultChecked;
+            } else if (input.type === 'file') {
+                clearFile(input, null);
+            } else if (input.options) {
+                Array.prototype.forEach.call(input.options, function (option) {
+                    option.selected = option.defaultSelected;
+                });
+            } else {
+                input.value = input.defaultValue;
+            }
+        });
+    }
+
     function changeInputFile(name) {
         var input = fileInput(name);
         if (!input || !input.files || input.files.length === 0) {
@@ -234,18 +312,13 @@ var TrvoFormV2 = (function () {
         }
         var limit = parseInt(input.getAttribute('data-max-upload'), 10);
         var file = input.files[0];
-        var label = input.parentNode ? input.parentNode.querySelector('.trvo-input-field-label') : null;
-        var placeholder = label ? label.getAttribute('data-label-placeholder') : '';
         if (limit > 0 && file.size > limit) {
-            input.value = '';
-            input.setAttribute('data-trvo-file-state', 'refused');
-            if (label) {
-                label.textContent = placeholder;
-            }
+            clearFile(input, 'refused');
             var form = input.getAttribute('data-uuid-form');
-            show(form, textOf(settingsOf(form), 'file_size_message') + ' ' + placeholder, false);
+            show(form, textOf(settingsOf(form), 'file_size_message') + ' ' + placeholderOf(input), false, input);
             return false;
         }
+        var label = fileLabelOf(input);
         input.setAttribute('data-trvo-file-state', 'chosen');
         if (label) {
             label.textContent = file.name;
@@ -261,6 +334,8 @@ var TrvoFormV2 = (function () {
         settings: settingsOf,
         send: send,
         clickFile: clickFile,
-        changeInputFile: changeInputFile
+        changeInputFile: changeInputFile,
+        pointAt: pointAt,
+        emptyInputs: emptyInputs
     };
 }());
