@@ -47,11 +47,6 @@ private:
     void onChooseCertificate();
     // Shows why publication would refuse the typed remote folder; false then.
     bool checkRemoteFolder();
-    // Writes the password of the wallet entry; false, the user told why,
-    // when a key store that answers refused it.
-    bool keepPassword(ServerSettings &edited);
-    // Tells the user, once while the program runs, that passwords end with it.
-    void tellPasswordsEndWithTheProgram();
     // Runs the server tests on a worker thread behind a progress dialog and
     // shows their report.
     void onTest();

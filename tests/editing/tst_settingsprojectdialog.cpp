@@ -6,6 +6,7 @@
 #include "EditorTestMain.h"
 #include "FileUtils.h"
 #include "FtpTestServer.h"
+#include "GeneralGui/ApplicationStartup.h"
 #include "LineEdit.h"
 #include "MemoryPasswordStore.h"
 #include "NextModalDialog.h"
@@ -17,6 +18,7 @@
 #include "Project/Screens/ScreenRespManager.h"
 #include "ProjectGui/Screens/ListWidgetVirtualScreens.h"
 #include "ProjectTestHelpers.h"
+#include "ScopedInterfaceCatalogue.h"
 #include "ScopedPasswordStore.h"
 #include "ScriptedMessageBoxes.h"
 #include "ServerTester.h"
@@ -36,6 +38,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 
@@ -236,6 +239,8 @@ private slots:
     void cancelInTheWalletOrTheEditorKeepsAll();
     void aWalletConnectionIsPickedAndNoPasswordReachesAFile();
     void theTestButtonRunsTheServerTests();
+    void theTestButtonNamesTheFtpServersAnswer_data();
+    void theTestButtonNamesTheFtpServersAnswer();
     void aLocalPublicationAfterTheSettingsChanged();
 
     void anOlderProjectPasswordLeavesTheProjectFolderOnLoad_data();
@@ -795,6 +800,63 @@ void TestSettingsProjectDialog::theTestButtonRunsTheServerTests()
     QString password;
     QVERIFY(connexion.readPassword(&password));
     QCOMPARE(password, FtpTestServer::password());
+}
+
+void TestSettingsProjectDialog::theTestButtonNamesTheFtpServersAnswer_data()
+{
+    QTest::addColumn<bool>("serverOffersTls");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("a server refusing TLS")
+        << false << FtpTestServer::password()
+        << QStringList{"does not accept encrypted connections", "The FTP server answered: 5"};
+    QTest::newRow("a wrong password")
+        << true << "not the password"
+        << QStringList{"refused the user name or the password", "The FTP server answered: 530"};
+}
+
+// The Test button of the connection editor, opened from the publication
+// sheet with the application's server tests, in the words the user reads:
+// a refusal is told as the FTP server's answer, never as a web status.
+void TestSettingsProjectDialog::theTestButtonNamesTheFtpServersAnswer()
+{
+    QFETCH(bool, serverOffersTls);
+    QFETCH(QString, password);
+    QFETCH(QStringList, told);
+    // As the application starts: the catalogue first, then the server tests.
+    ScopedInterfaceCatalogue catalogue;
+    QVERIFY(catalogue.isLoaded());
+    const ServerTesterConfig before = ConnexionWalletDialog::defaultServerTesterConfig();
+    const auto restore =
+        qScopeGuard([before] { ConnexionWalletDialog::setDefaultServerTesterConfig(before); });
+    ConnexionWalletDialog::setDefaultServerTesterConfig(ApplicationStartup::serverTesterConfig());
+    FtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT),
+                          serverOffersTls ? FtpTestServer::TlsOnly : FtpTestServer::Plain, &error),
+             qPrintable(error));
+    QString report;
+    runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
+        chooseType(dialog, 1);
+        onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
+            type(editor, "edit_host", QStringLiteral("127.0.0.1"));
+            editor->findChild<QSpinBox *>(QStringLiteral("spin_port"))->setValue(server.port());
+            type(editor, "edit_user", FtpTestServer::user());
+            type(editor, "edit_password", password);
+            type(editor, "edit_trusted_certificate", server.certificateFile());
+            editor->findChild<CheckBox *>(QStringLiteral("check_plain_login"))->setChecked(false);
+            click(editor, "button_test");
+            report = labelText(editor, "label_test_result");
+            editor->reject();
+        });
+        click(dialog, "button_edit_server");
+        dialog->reject();
+    });
+    QVERIFY2(report.startsWith(QLatin1String("The test failed.")), qPrintable(report));
+    for (const QString &text : told)
+        QVERIFY2(report.contains(text), qPrintable(report));
+    QVERIFY2(!report.contains(QLatin1String("401")), qPrintable(report));
+    QVERIFY2(!report.contains(QLatin1String("#TestServer")), qPrintable(report));
 }
 
 void TestSettingsProjectDialog::aLocalPublicationAfterTheSettingsChanged()
