@@ -599,10 +599,6 @@
         <translation>FTP host</translation>
     </message>
     <message>
-        <source>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</source>
-        <translation>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again: type it here before you publish.</translation>
-    </message>
-    <message>
         <source>Password</source>
         <translation>Password</translation>
     </message>
@@ -627,10 +623,6 @@
         <translation>Testing the connection to %1</translation>
     </message>
     <message>
-        <source>The password could not be stored: %1</source>
-        <translation>The password could not be stored: %1</translation>
-    </message>
-    <message>
         <source>The test failed.</source>
         <translation>The test failed.</translation>
     </message>
@@ -649,6 +641,17 @@
     <message>
         <source>Website Internet adress</source>
         <translation>Website's Internet address</translation>
+    </message>
+</context>
+<context>
+    <name>ConnexionPasswordKeeper</name>
+    <message>
+        <source>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again when you publish.</source>
+        <translation>No key store of the system answers, so the password is kept only until the program quits. After that it will be asked again when you publish.</translation>
+    </message>
+    <message>
+        <source>The password could not be stored: %1</source>
+        <translation>The password could not be stored: %1</translation>
     </message>
 </context>
 <context>
@@ -1108,6 +1111,145 @@
     <message>
         <source>paste</source>
         <translation>Paste</translation>
+    </message>
+</context>
+<context>
+    <name>FTPCurl</name>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2.</source>
+        <translation>%1 failed: %2.</translation>
+    </message>
+    <message>
+        <source>No FTP server is set.</source>
+        <translation>No FTP server is set.</translation>
+    </message>
+    <message>
+        <source>No connection to an FTP server.</source>
+        <translation>No connection to an FTP server.</translation>
+    </message>
+    <message>
+        <source>The FTP client could not start.</source>
+        <translation>The FTP client could not start.</translation>
+    </message>
+    <message>
+        <source>The FTP port %1 is not valid.</source>
+        <translation>The FTP port %1 is not valid.</translation>
+    </message>
+    <message>
+        <source>The FTP server answered with the code %1.</source>
+        <translation>The FTP server answered with the code %1.</translation>
+    </message>
+    <message>
+        <source>The FTP server answered: %1</source>
+        <translation>The FTP server answered: %1</translation>
+    </message>
+    <message>
+        <source>The connection to %1</source>
+        <translation>The connection to %1</translation>
+    </message>
+    <message>
+        <source>The listing of %1</source>
+        <translation>The listing of %1</translation>
+    </message>
+    <message>
+        <source>The remote folder is not valid: %1</source>
+        <translation>The remote folder is not valid: %1</translation>
+    </message>
+    <message>
+        <source>The remote path %1 holds a backslash.</source>
+        <translation>The remote path %1 holds a backslash.</translation>
+    </message>
+    <message>
+        <source>The remote path %1 holds a control character.</source>
+        <translation>The remote path %1 holds a control character.</translation>
+    </message>
+    <message>
+        <source>The remote path %1 leaves its folder.</source>
+        <translation>The remote path %1 leaves its folder.</translation>
+    </message>
+    <message>
+        <source>The remote path %1 starts with "/".</source>
+        <translation>The remote path %1 starts with "/".</translation>
+    </message>
+    <message>
+        <source>The remote path is empty.</source>
+        <translation>The remote path is empty.</translation>
+    </message>
+    <message>
+        <source>The removal of %1</source>
+        <translation>The removal of %1</translation>
+    </message>
+    <message>
+        <source>The renaming of %1</source>
+        <translation>The renaming of %1</translation>
+    </message>
+    <message>
+        <source>The server %1 does not accept encrypted connections (TLS): the password was not sent.</source>
+        <translation>The server %1 does not accept encrypted connections (TLS): the password was not sent.</translation>
+    </message>
+    <message>
+        <source>The server did not tell its folder: %1 cannot be named in a command.</source>
+        <translation>The server did not tell its folder: %1 cannot be named in a command.</translation>
+    </message>
+    <message>
+        <source>The server's folder holds a control character: %1 cannot be named in a command.</source>
+        <translation>The server's folder holds a control character: %1 cannot be named in a command.</translation>
+    </message>
+    <message>
+        <source>The upload of %1</source>
+        <translation>The upload of %1</translation>
+    </message>
+    <message>
+        <source>The upload of %1 could not be checked: %2.</source>
+        <translation>The upload of %1 could not be checked: %2.</translation>
+    </message>
+    <message>
+        <source>The upload of %1 is incomplete: the server holds %2 bytes of %3.</source>
+        <translation>The upload of %1 is incomplete: the server holds %2 bytes of %3.</translation>
+    </message>
+    <message>
+        <source>no server is known by the name %1; check the host name</source>
+        <translation>no server is known by the name %1; check the host name</translation>
+    </message>
+    <message>
+        <source>the connection to the server was lost</source>
+        <translation>the connection to the server was lost</translation>
+    </message>
+    <message>
+        <source>the server cannot be reached on port %1; check the host, the port and the network connection</source>
+        <translation>the server cannot be reached on port %1; check the host, the port and the network connection</translation>
+    </message>
+    <message>
+        <source>the server did not answer in time</source>
+        <translation>the server did not answer in time</translation>
+    </message>
+    <message>
+        <source>the server has no room left: its disk or the account's space is full</source>
+        <translation>the server has no room left: its disk or the account's space is full</translation>
+    </message>
+    <message>
+        <source>the server refused the command</source>
+        <translation>the server refused the command</translation>
+    </message>
+    <message>
+        <source>the server refused the remote folder; check the remote folder and the user's rights on the server</source>
+        <translation>the server refused the remote folder; check the remote folder and the user's rights on the server</translation>
+    </message>
+    <message>
+        <source>the server refused the user name or the password</source>
+        <translation>the server refused the user name or the password</translation>
+    </message>
+    <message>
+        <source>the server's certificate was refused: no trusted authority signed it, or it names another server</source>
+        <translation>the server's certificate was refused: no trusted authority signed it, or it names another server</translation>
+    </message>
+    <message>
+        <source>the trusted certificate file %1 cannot be read</source>
+        <translation>the trusted certificate file %1 cannot be read</translation>
     </message>
 </context>
 <context>
@@ -1962,6 +2104,17 @@
     </message>
 </context>
 <context>
+    <name>ServerPasswordDialog</name>
+    <message>
+        <source>FTP password</source>
+        <translation>FTP password</translation>
+    </message>
+    <message>
+        <source>No password of the user %1 on the FTP server %2 is stored on this computer. Type it to publish the site:</source>
+        <translation>No password of the user %1 on the FTP server %2 is stored on this computer. Type it to publish the site:</translation>
+    </message>
+</context>
+<context>
     <name>SheetMenuMainWidget</name>
     <message>
         <source>edit menu items</source>
@@ -2011,6 +2164,13 @@
     <message>
         <source>Large sticky menu</source>
         <translation>Span the window's width</translation>
+    </message>
+</context>
+<context>
+    <name>SynchronizationProjectContext</name>
+    <message>
+        <source>The user name and the password are those of the publication settings, which can change them.</source>
+        <translation>The user name and the password are those of the publication settings, which can change them.</translation>
     </message>
 </context>
 <context>
@@ -2949,7 +3109,7 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     <name>PublicationSettings</name>
     <message>
         <source>#TestServer : error 401 unauthorized</source>
-        <translation>Server test: access refused (401)</translation>
+        <translation>Server test: the login to the FTP server failed.</translation>
     </message>
     <message>
         <source>#TestServer : error php upload</source>
@@ -4319,7 +4479,7 @@ You find it on %1</translation>
     <message>
         <source>Error occured , please visit info console
 %1</source>
-        <translation>An error occurred; see the information console.
+        <translation>An error occurred:
 %1</translation>
     </message>
     <message>

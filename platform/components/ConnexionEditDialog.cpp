@@ -4,6 +4,7 @@
 
 #include "CheckBox.h"
 #include "ColorUtils.h"
+#include "ConnexionPasswordKeeper.h"
 #include "FTPCurl.h"
 #include "LineEdit.h"
 #include "MessageBoxKalve.h"
@@ -20,8 +21,6 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-#include <atomic>
 
 namespace {
 
@@ -145,17 +144,6 @@ void ConnexionEditDialog::onChooseCertificate()
         mTrustedCertificate->setText(file);
 }
 
-void ConnexionEditDialog::tellPasswordsEndWithTheProgram()
-{
-    static std::atomic<bool> told{false};
-    if (told.exchange(true))
-        return;
-    MessageBoxKalve::warning(this, QString(),
-                             tr("No key store of the system answers, so the password is kept only until "
-                                "the program quits. After that it will be asked again: type it here "
-                                "before you publish."));
-}
-
 void ConnexionEditDialog::onTest()
 {
     const FTPSettings ftp = fieldSettings().ftpSettings();
@@ -175,25 +163,12 @@ void ConnexionEditDialog::accept()
         return;
     }
     ServerSettings edited = fieldSettings();
-    if (mDisplayMode == DisplayWalletEntry && !keepPassword(edited))
+    if (mDisplayMode == DisplayWalletEntry && !ConnexionPasswordKeeper::keep(this, edited))
         return;
     // The owner of a working copy keeps the password on its own OK.
     if (mDisplayMode == DisplayWorkingCopy && !mPassword->text().isEmpty() &&
         !PasswordStore::current()->isPersistent())
-        tellPasswordsEndWithTheProgram();
+        ConnexionPasswordKeeper::tellPasswordsEndWithTheProgram(this);
     *mSettings = edited;
     Dialog::accept();
-}
-
-bool ConnexionEditDialog::keepPassword(ServerSettings &edited)
-{
-    QString error;
-    if (edited.writePendingPassword(&error))
-        return true;
-    if (PasswordStore::current()->isPersistent()) {
-        MessageBoxKalve::warning(this, QString(), tr("The password could not be stored: %1").arg(error));
-        return false;
-    }
-    tellPasswordsEndWithTheProgram();
-    return true;
 }

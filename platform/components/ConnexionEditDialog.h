@@ -16,9 +16,11 @@ class ServerSettings;
 // user's answer about a login without encryption, with a Test button that
 // runs the server tests of the configuration on what the fields say. OK
 // writes the fields into the connection (not owned) with what becomes of its
-// password: the typed one, or, the field left empty, the stored one, which
-// follows the connection to its new key when the host, port or user changed
-// (ServerSettings::setPendingPassword, followPassword). A wallet entry is
+// password: the typed one, for the host, port and user shown, or, the field
+// left empty, the one those already have (typed earlier or stored), else the
+// stored one of the former host, port or user, which follows the connection
+// to its new key (ServerSettings::setPendingPassword, followPassword,
+// PendingPassword). A wallet entry is
 // kept at once, its password written into the password store then; a
 // working copy's password waits in the copy until its owner keeps it, so
 // that the store changes only when the owner's dialog is accepted. When no
@@ -47,11 +49,6 @@ private:
     void onChooseCertificate();
     // Shows why publication would refuse the typed remote folder; false then.
     bool checkRemoteFolder();
-    // Writes the password of the wallet entry; false, the user told why,
-    // when a key store that answers refused it.
-    bool keepPassword(ServerSettings &edited);
-    // Tells the user, once while the program runs, that passwords end with it.
-    void tellPasswordsEndWithTheProgram();
     // Runs the server tests on a worker thread behind a progress dialog and
     // shows their report.
     void onTest();

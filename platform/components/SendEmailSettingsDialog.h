@@ -10,11 +10,12 @@ class SendEmailSettings;
 
 // Edits the SMTP sending of a site's forms in place: the switch, host,
 // protocol, port, authentication, user and password. OK writes the fields
-// into the settings (not owned); a typed password waits in the settings
-// (SmtpEmailSettings::setPendingPassword) until their owner keeps them, and
-// an empty password field keeps the password already stored, which follows
-// the account to its new key when the host, port or user changed
-// (followPassword). Cancel changes nothing.
+// into the settings (not owned); a typed password waits in the settings, for
+// the host, port and user shown (SmtpEmailSettings::setPendingPassword),
+// until their owner keeps them, and an empty password field keeps the
+// password those already have (typed earlier or stored), else the stored one
+// of the former host, port or user, which follows the account to its new key
+// (followPassword, PendingPassword). Cancel changes nothing.
 class SendEmailSettingsDialog : public Dialog
 {
     Q_OBJECT

@@ -2,40 +2,63 @@
 
 #include "PasswordStore.h"
 
-void PendingPassword::setTyped(const QString &password)
+void PendingPassword::setTyped(const QString &key, const QString &password)
 {
-    mPassword = password;
-    mTyped = true;
+    mTyped.insert(key, password);
 }
 
 void PendingPassword::follow(const QString &previousKey)
 {
-    if (!mTyped && mPreviousKey.isEmpty())
-        mPreviousKey = previousKey;
+    mPreviousKeys.removeAll(previousKey);
+    mPreviousKeys.append(previousKey);
+}
+
+bool PendingPassword::followedKey(const QString &key, QString *found, QString *error) const
+{
+    found->clear();
+    PasswordStore *store = PasswordStore::current();
+    for (auto it = mPreviousKeys.crbegin(); it != mPreviousKeys.crend(); ++it) {
+        if (*it == key)
+            continue;
+        QString password;
+        if (!store->readPassword(*it, &password, error))
+            return false;
+        if (!password.isEmpty()) {
+            *found = *it;
+            return true;
+        }
+    }
+    return true;
 }
 
 bool PendingPassword::read(const QString &key, QString *password, QString *error) const
 {
-    if (mTyped) {
-        *password = mPassword;
+    const auto typed = mTyped.constFind(key);
+    if (typed != mTyped.constEnd()) {
+        *password = typed.value();
         return true;
     }
     PasswordStore *store = PasswordStore::current();
     if (!store->readPassword(key, password, error))
         return false;
     // A key that has a password of its own keeps it (PasswordStore::movePassword).
-    if (!password->isEmpty() || mPreviousKey.isEmpty() || mPreviousKey == key)
+    if (!password->isEmpty())
         return true;
-    return store->readPassword(mPreviousKey, password, error);
+    QString previousKey;
+    if (!followedKey(key, &previousKey, error))
+        return false;
+    return previousKey.isEmpty() || store->readPassword(previousKey, password, error);
 }
 
 bool PendingPassword::write(const QString &key, QString *error)
 {
     const PendingPassword pending = *this;
     *this = PendingPassword();
-    if (pending.mTyped)
-        return PasswordStore::current()->writePassword(key, pending.mPassword, error);
-    if (pending.mPreviousKey.isEmpty())
-        return true;
-    return PasswordStore::movePassword(pending.mPreviousKey, key, error);
+    const auto typed = pending.mTyped.constFind(key);
+    if (typed != pending.mTyped.constEnd())
+        return PasswordStore::current()->writePassword(key, typed.value(), error);
+    QString previousKey;
+    if (!pending.followedKey(key, &previousKey, error))
+        return false;
+    return previousKey.isEmpty() || PasswordStore::movePassword(previousKey, key, error);
 }

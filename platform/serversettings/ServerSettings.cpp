@@ -82,7 +82,7 @@ bool ServerSettings::readPassword(QString *password, QString *error) const
 
 bool ServerSettings::writePendingPassword(QString *error)
 {
-    if (mPendingPassword.isTyped())
+    if (mPendingPassword.isTyped(passwordKey()))
         mLegacyPassword.forget();
     return mPendingPassword.write(passwordKey(), error);
 }

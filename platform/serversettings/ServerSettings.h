@@ -61,13 +61,15 @@ public:
     // (PendingPassword::read); false with the reason when the store could
     // not be read.
     bool readPassword(QString *password, QString *error = nullptr) const;
-    // The password the user typed for the connection, kept in this record
-    // only, until writePendingPassword.
-    void setPendingPassword(const QString &password) { mPendingPassword.setTyped(password); }
+    // The password the user typed for the connection as it is now (its
+    // host, port and user), kept in this record only, until
+    // writePendingPassword.
+    void setPendingPassword(const QString &password) { mPendingPassword.setTyped(passwordKey(), password); }
     // The connection's key was previousKey before the user changed its
-    // host, port or user: its stored password follows at writePendingPassword.
+    // host, port or user, the password field left empty: a password stored
+    // there follows at writePendingPassword when the new key has none.
     void followPassword(const QString &previousKey) { mPendingPassword.follow(previousKey); }
-    // Once the connection is kept: stores the typed password under its key,
+    // Once the connection is kept: stores the password typed for its key,
     // or moves the one that follows (PendingPassword::write). False with the
     // reason when the password will not outlive the program.
     bool writePendingPassword(QString *error = nullptr);

@@ -15,7 +15,7 @@ bool SmtpEmailSettings::readPassword(QString *password, QString *error) const
 
 bool SmtpEmailSettings::writePendingPassword(QString *error)
 {
-    if (mPendingPassword.isTyped())
+    if (mPendingPassword.isTyped(passwordKey()))
         mLegacyPassword.forget();
     return mPendingPassword.write(passwordKey(), error);
 }

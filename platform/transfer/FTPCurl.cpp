@@ -8,12 +8,9 @@
 
 #include <curl/curl.h>
 
-namespace {
+#include <cctype>
 
-QString ftpTr(const char *text)
-{
-    return QCoreApplication::translate("FTPCurl", text);
-}
+namespace {
 
 bool hasControlCharacter(const QString &text)
 {
@@ -44,6 +41,22 @@ size_t readFromFile(char *buffer, size_t size, size_t count, void *client)
 // Answers discarded: a folder listing never reaches the caller.
 size_t ignoreData(char *, size_t size, size_t count, void *)
 {
+    return size * count;
+}
+
+// The longest server reply line a message quotes.
+const int MAX_REPLY_LENGTH = 200;
+
+// libcurl hands every reply line of the FTP server to the header function;
+// the last one is kept. The lines it makes up itself for a file's size
+// ("Content-Length: ...") start with no reply code.
+size_t keepReply(char *buffer, size_t size, size_t count, void *client)
+{
+    const QByteArray line = QByteArray(buffer, int(size * count)).trimmed();
+    const bool reply = line.size() >= 3 && std::isdigit(uchar(line.at(0))) &&
+                       std::isdigit(uchar(line.at(1))) && std::isdigit(uchar(line.at(2)));
+    if (reply)
+        *static_cast<QByteArray *>(client) = line.left(MAX_REPLY_LENGTH);
     return size * count;
 }
 
@@ -81,15 +94,15 @@ bool FTPCurl::checkRemotePath(const QString &remotePath, QString *error)
 {
     QString reason;
     if (remotePath.isEmpty())
-        reason = ftpTr("The remote path is empty.");
+        reason = tr("The remote path is empty.");
     else if (remotePath.startsWith(QLatin1Char('/')))
-        reason = ftpTr("The remote path %1 starts with \"/\".").arg(remotePath);
+        reason = tr("The remote path %1 starts with \"/\".").arg(remotePath);
     else if (remotePath.contains(QLatin1Char('\\')))
-        reason = ftpTr("The remote path %1 holds a backslash.").arg(remotePath);
+        reason = tr("The remote path %1 holds a backslash.").arg(remotePath);
     else if (hasControlCharacter(remotePath))
-        reason = ftpTr("The remote path %1 holds a control character.").arg(remotePath);
+        reason = tr("The remote path %1 holds a control character.").arg(remotePath);
     else if (remotePath.split(QLatin1Char('/')).contains(QStringLiteral("..")))
-        reason = ftpTr("The remote path %1 leaves its folder.").arg(remotePath);
+        reason = tr("The remote path %1 leaves its folder.").arg(remotePath);
     if (reason.isEmpty())
         return true;
     if (error)
@@ -104,7 +117,7 @@ bool FTPCurl::checkRemoteFolder(const QString &folder, QString *error)
     if (trimmed.isEmpty() || checkRemotePath(trimmed, &reason))
         return true;
     if (error)
-        *error = ftpTr("The remote folder is not valid: %1").arg(reason);
+        *error = tr("The remote folder is not valid: %1").arg(reason);
     return false;
 }
 
@@ -134,7 +147,7 @@ bool FTPCurl::setupHandle(bool withTls)
 {
     mCurl.reset(curl_easy_init());
     if (!mCurl) {
-        setError(ftpTr("The FTP client could not start."));
+        setError(tr("The FTP client could not start."));
         return false;
     }
     CURL *handle = mCurl.get();
@@ -167,12 +180,15 @@ bool FTPCurl::setupHandle(bool withTls)
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, STALL_TIMEOUT_S);
     curl_easy_setopt(handle, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &ignoreData);
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &keepReply);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &mLastReply);
     return true;
 }
 
 bool FTPCurl::perform(const QString &what)
 {
     mErrorBuffer[0] = '\0';
+    mLastReply.clear();
     const CURLcode code = curl_easy_perform(mCurl.get());
     curl_easy_getinfo(mCurl.get(), CURLINFO_RESPONSE_CODE, &mResponseCode);
     if (code == CURLE_OK)
@@ -185,36 +201,43 @@ QString FTPCurl::failureText(int code, const QString &what) const
 {
     QString reason;
     if (code == CURLE_LOGIN_DENIED || mResponseCode == 530)
-        reason = ftpTr("the server refused the user name or the password (530)");
+        reason = tr("the server refused the user name or the password");
     else if (code == CURLE_COULDNT_RESOLVE_HOST)
-        reason = ftpTr("no server is known by the name %1; check the host name").arg(mSettings.host);
+        reason = tr("no server is known by the name %1; check the host name").arg(mSettings.host);
     else if (code == CURLE_COULDNT_CONNECT)
-        reason = ftpTr("the server cannot be reached on port %1; check the host, the port and the "
-                       "network connection")
+        reason = tr("the server cannot be reached on port %1; check the host, the port and the "
+                    "network connection")
                      .arg(mSettings.port);
     else if (code == CURLE_OPERATION_TIMEDOUT || code == CURLE_FTP_ACCEPT_TIMEOUT)
-        reason = ftpTr("the server did not answer in time");
+        reason = tr("the server did not answer in time");
     else if (code == CURLE_PEER_FAILED_VERIFICATION)
-        reason = ftpTr("the server's certificate was refused: no trusted authority signed it, or it "
-                       "names another server");
+        reason = tr("the server's certificate was refused: no trusted authority signed it, or it "
+                    "names another server");
     else if (code == CURLE_SSL_CACERT_BADFILE)
-        reason =
-            ftpTr("the trusted certificate file %1 cannot be read").arg(mSettings.trustedCertificateFile);
+        reason = tr("the trusted certificate file %1 cannot be read").arg(mSettings.trustedCertificateFile);
     else if (code == CURLE_QUOTE_ERROR)
-        reason = ftpTr("the server refused the command (%1)").arg(mResponseCode);
+        reason = tr("the server refused the command");
     else if (mResponseCode == 452 || mResponseCode == 552 || code == CURLE_REMOTE_DISK_FULL)
-        reason = ftpTr("the server has no room left: its disk or the account's space is full (%1)")
-                     .arg(mResponseCode > 0 ? mResponseCode : 452);
+        reason = tr("the server has no room left: its disk or the account's space is full");
     else if (code == CURLE_REMOTE_ACCESS_DENIED || mResponseCode == 550 || mResponseCode == 553)
-        reason = ftpTr("the server refused the remote folder (%1); check the remote folder and the "
-                       "user's rights on the server")
-                     .arg(mResponseCode > 0 ? mResponseCode : 550);
+        reason = tr("the server refused the remote folder; check the remote folder and the user's "
+                    "rights on the server");
     else if (code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR || code == CURLE_GOT_NOTHING ||
              mResponseCode == 426)
-        reason = ftpTr("the connection to the server was lost");
+        reason = tr("the connection to the server was lost");
     else
         reason = QString::fromUtf8(mErrorBuffer[0] ? mErrorBuffer : curl_easy_strerror(CURLcode(code)));
-    return ftpTr("%1 failed: %2.").arg(what, reason);
+    return withServerAnswer(tr("%1 failed: %2.").arg(what, reason));
+}
+
+QString FTPCurl::withServerAnswer(const QString &text) const
+{
+    // Only a refusal or an error (4xx, 5xx) tells why something failed.
+    if (mLastReply.startsWith('4') || mLastReply.startsWith('5'))
+        return text + QLatin1Char(' ') + tr("The FTP server answered: %1").arg(QString::fromUtf8(mLastReply));
+    if (mResponseCode >= 400)
+        return text + QLatin1Char(' ') + tr("The FTP server answered with the code %1.").arg(mResponseCode);
+    return text;
 }
 
 void FTPCurl::resetTransferOptions()
@@ -237,11 +260,11 @@ bool FTPCurl::initHost(const FTPSettings &settings)
     mEntryPath.clear();
     mCurl.reset();
     if (settings.host.trimmed().isEmpty() || hasControlCharacter(settings.host)) {
-        setError(ftpTr("No FTP server is set."));
+        setError(tr("No FTP server is set."));
         return false;
     }
     if (settings.port < 1 || settings.port > 65535) {
-        setError(ftpTr("The FTP port %1 is not valid.").arg(settings.port));
+        setError(tr("The FTP port %1 is not valid.").arg(settings.port));
         return false;
     }
     QString error;
@@ -254,7 +277,7 @@ bool FTPCurl::initHost(const FTPSettings &settings)
 
     // The login, in the folder the server opens: the remote folder may not
     // exist yet, the first upload creates it.
-    const QString what = ftpTr("The connection to %1").arg(mSettings.host);
+    const QString what = tr("The connection to %1").arg(mSettings.host);
     for (const bool withTls : {true, false}) {
         if (!setupHandle(withTls))
             return false;
@@ -262,6 +285,7 @@ bool FTPCurl::initHost(const FTPSettings &settings)
         curl_easy_setopt(mCurl.get(), CURLOPT_URL, url.constData());
         curl_easy_setopt(mCurl.get(), CURLOPT_NOBODY, 1L);
         mErrorBuffer[0] = '\0';
+        mLastReply.clear();
         const CURLcode code = curl_easy_perform(mCurl.get());
         curl_easy_getinfo(mCurl.get(), CURLINFO_RESPONSE_CODE, &mResponseCode);
         // The server answered AUTH TLS with an error: nothing of the login
@@ -270,9 +294,9 @@ bool FTPCurl::initHost(const FTPSettings &settings)
             if (settings.allowPlainLogin)
                 continue;
             mTlsRefused = true;
-            setError(ftpTr("The server %1 does not accept encrypted connections (TLS): the password was "
-                           "not sent.")
-                         .arg(mSettings.host));
+            setError(withServerAnswer(tr("The server %1 does not accept encrypted connections (TLS): the "
+                                         "password was not sent.")
+                                          .arg(mSettings.host)));
             mCurl.reset();
             return false;
         }
@@ -296,7 +320,7 @@ bool FTPCurl::canTransfer(const QString &remotePath)
     clearError();
     QString error;
     if (!mCurl) {
-        setError(ftpTr("No connection to an FTP server."));
+        setError(tr("No connection to an FTP server."));
         return false;
     }
     if (!checkRemotePath(remotePath, &error)) {
@@ -312,7 +336,7 @@ bool FTPCurl::putFile(const QString &localPath, const QString &remotePath, bool)
         return false;
     QFile file(localPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        setError(ftpTr("%1 cannot be read: %2").arg(localPath, file.errorString()));
+        setError(tr("%1 cannot be read: %2").arg(localPath, file.errorString()));
         return false;
     }
     if (!mRenameRefused) {
@@ -331,7 +355,7 @@ bool FTPCurl::putFile(const QString &localPath, const QString &remotePath, bool)
         discard(temporary);
         clearError();
         if (!file.seek(0)) {
-            setError(ftpTr("%1 cannot be read: %2").arg(localPath, file.errorString()));
+            setError(tr("%1 cannot be read: %2").arg(localPath, file.errorString()));
             return false;
         }
     }
@@ -347,7 +371,7 @@ bool FTPCurl::upload(QFile &file, const QString &remotePath, const QString &show
     curl_easy_setopt(handle, CURLOPT_READFUNCTION, &readFromFile);
     curl_easy_setopt(handle, CURLOPT_READDATA, &file);
     curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
-    const bool sent = perform(ftpTr("The upload of %1").arg(shownPath));
+    const bool sent = perform(tr("The upload of %1").arg(shownPath));
     resetTransferOptions();
     return sent && checkUploadedSize(shownPath, file.size());
 }
@@ -358,7 +382,7 @@ bool FTPCurl::rename(const QString &fromPath, const QString &toPath)
     QByteArray to;
     if (!commandPath(fromPath, &from) || !commandPath(toPath, &to))
         return false;
-    return runCommands({"RNFR " + from, "RNTO " + to}, ftpTr("The renaming of %1").arg(toPath));
+    return runCommands({"RNFR " + from, "RNTO " + to}, tr("The renaming of %1").arg(toPath));
 }
 
 void FTPCurl::discard(const QString &remotePath)
@@ -375,6 +399,7 @@ bool FTPCurl::checkUploadedSize(const QString &shownPath, qint64 size)
     CURL *handle = mCurl.get();
     curl_easy_setopt(handle, CURLOPT_NOBODY, 1L);
     mErrorBuffer[0] = '\0';
+    mLastReply.clear();
     const CURLcode code = curl_easy_perform(handle);
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &mResponseCode);
     curl_off_t remoteSize = -1;
@@ -386,12 +411,12 @@ bool FTPCurl::checkUploadedSize(const QString &shownPath, qint64 size)
         if (unknownCommand || (code == CURLE_OK && remoteSize < 0))
             return true;
         const QString reason = QString::fromUtf8(mErrorBuffer[0] ? mErrorBuffer : curl_easy_strerror(code));
-        setError(ftpTr("The upload of %1 could not be checked: %2").arg(shownPath, reason));
+        setError(withServerAnswer(tr("The upload of %1 could not be checked: %2.").arg(shownPath, reason)));
         return false;
     }
     if (remoteSize == size)
         return true;
-    setError(ftpTr("The upload of %1 is incomplete: the server holds %2 bytes of %3.")
+    setError(tr("The upload of %1 is incomplete: the server holds %2 bytes of %3.")
                  .arg(shownPath)
                  .arg(qint64(remoteSize))
                  .arg(size));
@@ -405,14 +430,13 @@ bool FTPCurl::removeResource(const QString &remotePath)
     QByteArray path;
     if (!commandPath(remotePath, &path))
         return false;
-    return runCommands({"DELE " + path}, ftpTr("The removal of %1").arg(remotePath));
+    return runCommands({"DELE " + path}, tr("The removal of %1").arg(remotePath));
 }
 
 bool FTPCurl::commandPath(const QString &remotePath, QByteArray *path)
 {
     if (mEntryPath.isEmpty()) {
-        setError(
-            ftpTr("The server did not tell its folder: %1 cannot be named in a command.").arg(remotePath));
+        setError(tr("The server did not tell its folder: %1 cannot be named in a command.").arg(remotePath));
         return false;
     }
     // Commands run before the client changes folder: the path is absolute,
@@ -424,7 +448,7 @@ bool FTPCurl::commandPath(const QString &remotePath, QByteArray *path)
         absolute += mRemoteFolder + QLatin1Char('/');
     absolute += remotePath;
     if (hasControlCharacter(absolute)) {
-        setError(ftpTr("The server's folder holds a control character: %1 cannot be named in a command.")
+        setError(tr("The server's folder holds a control character: %1 cannot be named in a command.")
                      .arg(remotePath));
         return false;
     }
@@ -464,8 +488,7 @@ bool FTPCurl::listFolder(const QString &remotePath, QStringList *names)
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &appendData);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &listing);
     const QString shown = remotePath.isEmpty() ? mRemoteFolder : remotePath;
-    const bool listed =
-        perform(ftpTr("The listing of %1").arg(shown.isEmpty() ? QStringLiteral("/") : shown));
+    const bool listed = perform(tr("The listing of %1").arg(shown.isEmpty() ? QStringLiteral("/") : shown));
     curl_easy_setopt(handle, CURLOPT_DIRLISTONLY, 0L);
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &ignoreData);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, nullptr);

@@ -4,6 +4,7 @@
 #include "FTPSettings.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,7 @@ typedef void CURL;
 // tells why initHost failed); usedPlainConnection() says when one was made.
 // A certificate that does not verify is a failure, never a reason to drop
 // TLS. Failures are told in plain words: what was refused, unreachable or
-// silent.
+// silent, followed by the FTP server's answer when it refused or failed.
 //
 // An upload goes to a temporary name in the file's remote folder and is
 // renamed over the file once the server holds all of it: a cut upload never
@@ -37,6 +38,8 @@ typedef void CURL;
 // the Errorable's.
 class FTPCurl : public Errorable
 {
+    Q_DECLARE_TR_FUNCTIONS(FTPCurl)
+
 public:
     static constexpr long CONNECT_TIMEOUT_S = 30;
     // A transfer slower than 1 byte/s for this long is abandoned.
@@ -92,6 +95,9 @@ private:
     // The failure of the request just run (its curl code), in plain words;
     // `what` names the request.
     QString failureText(int code, const QString &what) const;
+    // The text followed by the FTP server's answer to the request just run,
+    // when the server refused it or failed (a 4xx or 5xx reply).
+    QString withServerAnswer(const QString &text) const;
     // Sends the file under the remote path and checks its size there; the
     // messages name the file by `shownPath`.
     bool upload(QFile &file, const QString &remotePath, const QString &shownPath);
@@ -124,5 +130,7 @@ private:
     // The server refused a rename: the uploads go straight to their names.
     bool mRenameRefused = false;
     long mResponseCode = 0;
+    // The last reply line of the server in the request just run.
+    QByteArray mLastReply;
     char mErrorBuffer[256] = {};
 };

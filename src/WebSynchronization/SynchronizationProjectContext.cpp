@@ -514,6 +514,11 @@ bool SynchronizationProjectContext::connectToServer(FTPCurl &ftp, Project *proje
     if (ftp.tlsRefused()) {
         error += QLatin1Char('\n') + contextTr("A login without encryption is not allowed for this server: "
                                                "the publication settings can allow it.");
+    } else if (ftp.lastResponseCode() == 530) {
+        error += QLatin1Char('\n') + contextTr(QT_TRANSLATE_NOOP("SynchronizationProjectContext",
+                                                                 "The user name and the password are those "
+                                                                 "of the publication settings, which can "
+                                                                 "change them."));
     }
     setErrorMessage(error);
     return false;

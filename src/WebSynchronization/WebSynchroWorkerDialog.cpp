@@ -2,7 +2,10 @@
 
 #include "MessageBoxKalve.h"
 #include "Project/AppSettings.h"
+#include "Project/Project.h"
+#include "Project/ProjectData.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ServerPasswordDialog.h"
 #include "WebSynchronization/WebSynchroWorker.h"
 
 WebSynchroWorkerDialog::WebSynchroWorkerDialog(QWidget *parent)
@@ -10,10 +13,25 @@ WebSynchroWorkerDialog::WebSynchroWorkerDialog(QWidget *parent)
                          ThreadWorkerDialog::CancelButton | ThreadWorkerDialog::ProgressBar)
 {}
 
+bool WebSynchroWorkerDialog::askUnknownPassword(Project *project)
+{
+    if (!project || mInfos.generationType != 2)
+        return true;
+    ServerSettings &server = project->projectData().publicationSettings().serverSettings();
+    return ServerPasswordDialog::askIfUnknown(parentWidget(), &server);
+}
+
 int WebSynchroWorkerDialog::exec()
 {
-    QVariantMap map =
-        WebSynchroJob::jobMap(mInfos, ProjectProxyGlobal::currentProject(), AppSettings::instance());
+    Project *project = ProjectProxyGlobal::currentProject();
+    // A cancelled question ends the run as the user's stop does: nothing to tell.
+    if (!askUnknownPassword(project)) {
+        mSuccess = false;
+        mErrorMessage.clear();
+        mInterrupted = true;
+        return 0;
+    }
+    QVariantMap map = WebSynchroJob::jobMap(mInfos, project, AppSettings::instance());
     const int result = ThreadWorkerDialog::exec(map, &webSynchroWorker);
     mSuccess = map.value(QStringLiteral("success")).toBool();
     mErrorMessage = map.value(QStringLiteral("error_message")).toString();

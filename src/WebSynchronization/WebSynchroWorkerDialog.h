@@ -3,9 +3,13 @@
 #include "ThreadWorkerDialog.h"
 #include "WebSynchronization/InfoProcessingWebSynchro.h"
 
+class Project;
+
 // The modal progress dialog of a publication run: runs the publication job
 // (webSynchroWorker) over the open project on a worker thread, with a
 // progress bar and a Cancel button, and shows the error of a failed run.
+// Before an FTP publication whose password is not in the password store, it
+// asks the user for it (ServerPasswordDialog).
 //
 //   WebSynchroWorkerDialog dialog(parent);
 //   dialog.setInfos(infos);   // the generation type of the run
@@ -18,9 +22,9 @@ public:
 
     // The record of the next run.
     void setInfos(const InfoProcessingWebSynchro &infos) { mInfos = infos; }
-    // Runs the job over the open project. An interrupted run returns 0
-    // without a message; the warning of a run that went on is shown; a
-    // failed run shows its error, then returns 0.
+    // Runs the job over the open project. An interrupted run, and one whose
+    // password question was cancelled, returns 0 without a message; the warning of a run that went on is
+    // shown; a failed run shows its error, then returns 0.
     int exec() override;
 
     bool isSuccess() const { return mSuccess; }
@@ -32,6 +36,10 @@ public:
     int removedFiles() const { return mRemovedFiles; }
 
 private:
+    // Asks the FTP password when the run needs one the store lacks; false
+    // when the user cancelled.
+    bool askUnknownPassword(Project *project);
+
     InfoProcessingWebSynchro mInfos;
     bool mSuccess = false;
     QString mErrorMessage;

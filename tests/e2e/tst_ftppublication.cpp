@@ -696,6 +696,9 @@ void TestFtpPublication::aServerRefusingTlsGetsNoLoginWithoutConsent()
         }
         QCOMPARE(outcome.boxes.last().text, "Error occured , please visit info console\n" + outcome.error);
         QVERIFY2(outcome.error.contains("the password was not sent"), qPrintable(outcome.error));
+        // The FTP server's own refusal of TLS.
+        QVERIFY2(outcome.error.contains("The FTP server answered: 500 Command \"AUTH\" not understood."),
+                 qPrintable(outcome.error));
         QCOMPARE(project()->projectData().publicationSettings().serverSettings().plainLogin(),
                  ServerSettings::PlainLogin::Refused);
         QVERIFY(project()->isModified());
@@ -779,17 +782,20 @@ void TestFtpPublication::eachFailureIsToldInPlainWords_data()
     QTest::addColumn<QString>("told");
     QTest::newRow("a wrong password") << "wrong password"
                                       << "The connection to 127.0.0.1 failed: the server refused the user "
-                                         "name or the password (530).";
+                                         "name or the password. The FTP server answered: 530 Authentication "
+                                         "failed.\nThe user name and the password are those of the "
+                                         "publication settings, which can change them.";
     QTest::newRow("a stopped server")
         << "stopped"
         << "The connection to 127.0.0.1 failed: the server cannot be reached on "
            "port %1; check the host, the port and the network connection.";
     QTest::newRow("a refused folder") << "refused folder"
-                                      << "failed: the server refused the remote folder (550); check the "
-                                         "remote folder and the user's rights on the server.";
+                                      << "failed: the server refused the remote folder; check the remote "
+                                         "folder and the user's rights on the server. The FTP server "
+                                         "answered: 550 Uploads are refused here.";
     QTest::newRow("a full disk") << "full disk"
                                  << "failed: the server has no room left: its disk or the account's space "
-                                    "is full (452).";
+                                    "is full. The FTP server answered: 452 Insufficient storage space.";
 }
 
 void TestFtpPublication::eachFailureIsToldInPlainWords()

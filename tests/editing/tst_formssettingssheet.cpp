@@ -56,12 +56,13 @@ LineEdit *edit(QWidget *sheet, const char *name)
 }
 
 // Opens the SMTP dialog from the sheet's button, fills it and presses OK.
-void editSmtp(FormsSettingsSheet *sheet, const QString &host, const QString &password)
+void editSmtp(FormsSettingsSheet *sheet, const QString &host, const QString &password,
+              const QString &user = QStringLiteral("mailer"))
 {
-    onNextModalDialog<SendEmailSettingsDialog>([host, password](SendEmailSettingsDialog *smtp) {
+    onNextModalDialog<SendEmailSettingsDialog>([host, password, user](SendEmailSettingsDialog *smtp) {
         smtp->findChild<CheckBox *>(QStringLiteral("check_smtp_enabled"))->setChecked(true);
         smtp->findChild<LineEdit *>(QStringLiteral("edit_smtp_host"))->setText(host);
-        smtp->findChild<LineEdit *>(QStringLiteral("edit_smtp_user"))->setText(QStringLiteral("mailer"));
+        smtp->findChild<LineEdit *>(QStringLiteral("edit_smtp_user"))->setText(user);
         smtp->findChild<LineEdit *>(QStringLiteral("edit_smtp_password"))->setText(password);
         smtp->accept();
     });
@@ -147,6 +148,8 @@ private slots:
     void theDefaultSubjectReachesTheFormScript();
     void theSmtpSettingsAndTheirPassword_data();
     void theSmtpSettingsAndTheirPassword();
+    void aTypedSmtpPasswordBelongsToTheUserItWasTypedFor_data();
+    void aTypedSmtpPasswordBelongsToTheUserItWasTypedFor();
 };
 
 void TestFormsSettingsSheet::theFieldsWriteTheWorkingCopyAtOnce()
@@ -297,6 +300,59 @@ void TestFormsSettingsSheet::theSmtpSettingsAndTheirPassword()
         QCOMPARE(projectMail().toString(), formerText);
     const QString document = fileText(project()->projectFilePath());
     QVERIFY(!document.contains("secret"));
+}
+
+void TestFormsSettingsSheet::aTypedSmtpPasswordBelongsToTheUserItWasTypedFor_data()
+{
+    // The account of the user "mailer" holds formerStored. The SMTP dialog is
+    // opened once per entry of users, in the same settings dialog, the user
+    // and the password field set to that entry's; then OK. held: what the
+    // account of each entry of users holds at the end.
+    QTest::addColumn<QString>("formerStored");
+    QTest::addColumn<QStringList>("users");
+    QTest::addColumn<QStringList>("passwords");
+    QTest::addColumn<QStringList>("held");
+    QTest::newRow("another user's password, then the first user back, the field empty: each keeps their own")
+        << "mailer secret" << QStringList{"other", "mailer"} << QStringList{"their secret", ""}
+        << QStringList{"", "mailer secret"};
+    QTest::newRow("no password stored for the first user, another user's typed, then the first user "
+                  "back: the first user does not get it")
+        << "" << QStringList{"other", "mailer"} << QStringList{"their secret", ""} << QStringList{"", ""};
+    QTest::newRow("another user's password, then a third user, then the other back: the password is the "
+                  "other's")
+        << "mailer secret" << QStringList{"other", "third", "other"} << QStringList{"their secret", "", ""}
+        << QStringList{"their secret", "", "their secret"};
+}
+
+void TestFormsSettingsSheet::aTypedSmtpPasswordBelongsToTheUserItWasTypedFor()
+{
+    QFETCH(QString, formerStored);
+    QFETCH(QStringList, users);
+    QFETCH(QStringList, passwords);
+    QFETCH(QStringList, held);
+    const QString host = QStringLiteral("smtp.example.org");
+    projectSmtp().setHost(host);
+    projectSmtp().setUser(QStringLiteral("mailer"));
+    QVERIFY(PasswordStore::current()->writePassword(projectSmtp().passwordKey(), formerStored));
+    QList<SmtpEmailSettings> accounts;
+    for (const QString &user : users) {
+        SmtpEmailSettings account = projectSmtp();
+        account.setUser(user);
+        if (user != QLatin1String("mailer"))
+            QVERIFY(PasswordStore::current()->removePassword(account.passwordKey()));
+        accounts << account;
+    }
+    QCOMPARE(runOnFormsSheet([&](SettingsProjectDialog *dialog, FormsSettingsSheet *sheet) {
+                 for (int i = 0; i < users.size(); ++i)
+                     editSmtp(sheet, host, passwords.at(i), users.at(i));
+                 dialog->accept();
+             }),
+             int(QDialog::Accepted));
+    QCOMPARE(projectSmtp().user(), users.last());
+    QStringList stored;
+    for (const SmtpEmailSettings &account : accounts)
+        stored << storedPassword(account);
+    QCOMPARE(stored, held);
 }
 
 EDITOR_TEST_MAIN(TestFormsSettingsSheet)

@@ -6,6 +6,7 @@
 #include "EditorTestMain.h"
 #include "FileUtils.h"
 #include "FtpTestServer.h"
+#include "GeneralGui/ApplicationStartup.h"
 #include "LineEdit.h"
 #include "MemoryPasswordStore.h"
 #include "NextModalDialog.h"
@@ -17,6 +18,7 @@
 #include "Project/Screens/ScreenRespManager.h"
 #include "ProjectGui/Screens/ListWidgetVirtualScreens.h"
 #include "ProjectTestHelpers.h"
+#include "ScopedInterfaceCatalogue.h"
 #include "ScopedPasswordStore.h"
 #include "ScriptedMessageBoxes.h"
 #include "ServerTester.h"
@@ -36,6 +38,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 
@@ -236,6 +239,8 @@ private slots:
     void cancelInTheWalletOrTheEditorKeepsAll();
     void aWalletConnectionIsPickedAndNoPasswordReachesAFile();
     void theTestButtonRunsTheServerTests();
+    void theTestButtonNamesTheFtpServersAnswer_data();
+    void theTestButtonNamesTheFtpServersAnswer();
     void aLocalPublicationAfterTheSettingsChanged();
 
     void anOlderProjectPasswordLeavesTheProjectFolderOnLoad_data();
@@ -797,6 +802,63 @@ void TestSettingsProjectDialog::theTestButtonRunsTheServerTests()
     QCOMPARE(password, FtpTestServer::password());
 }
 
+void TestSettingsProjectDialog::theTestButtonNamesTheFtpServersAnswer_data()
+{
+    QTest::addColumn<bool>("serverOffersTls");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("a server refusing TLS")
+        << false << FtpTestServer::password()
+        << QStringList{"does not accept encrypted connections", "The FTP server answered: 5"};
+    QTest::newRow("a wrong password")
+        << true << "not the password"
+        << QStringList{"refused the user name or the password", "The FTP server answered: 530"};
+}
+
+// The Test button of the connection editor, opened from the publication
+// sheet with the application's server tests, in the words the user reads:
+// a refusal is told as the FTP server's answer, never as a web status.
+void TestSettingsProjectDialog::theTestButtonNamesTheFtpServersAnswer()
+{
+    QFETCH(bool, serverOffersTls);
+    QFETCH(QString, password);
+    QFETCH(QStringList, told);
+    // As the application starts: the catalogue first, then the server tests.
+    ScopedInterfaceCatalogue catalogue;
+    QVERIFY(catalogue.isLoaded());
+    const ServerTesterConfig before = ConnexionWalletDialog::defaultServerTesterConfig();
+    const auto restore =
+        qScopeGuard([before] { ConnexionWalletDialog::setDefaultServerTesterConfig(before); });
+    ConnexionWalletDialog::setDefaultServerTesterConfig(ApplicationStartup::serverTesterConfig());
+    FtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT),
+                          serverOffersTls ? FtpTestServer::TlsOnly : FtpTestServer::Plain, &error),
+             qPrintable(error));
+    QString report;
+    runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
+        chooseType(dialog, 1);
+        onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
+            type(editor, "edit_host", QStringLiteral("127.0.0.1"));
+            editor->findChild<QSpinBox *>(QStringLiteral("spin_port"))->setValue(server.port());
+            type(editor, "edit_user", FtpTestServer::user());
+            type(editor, "edit_password", password);
+            type(editor, "edit_trusted_certificate", server.certificateFile());
+            editor->findChild<CheckBox *>(QStringLiteral("check_plain_login"))->setChecked(false);
+            click(editor, "button_test");
+            report = labelText(editor, "label_test_result");
+            editor->reject();
+        });
+        click(dialog, "button_edit_server");
+        dialog->reject();
+    });
+    QVERIFY2(report.startsWith(QLatin1String("The test failed.")), qPrintable(report));
+    for (const QString &text : told)
+        QVERIFY2(report.contains(text), qPrintable(report));
+    QVERIFY2(!report.contains(QLatin1String("401")), qPrintable(report));
+    QVERIFY2(!report.contains(QLatin1String("#TestServer")), qPrintable(report));
+}
+
 void TestSettingsProjectDialog::aLocalPublicationAfterTheSettingsChanged()
 {
     const QString first = mScratch.filePath(QStringLiteral("first"));
@@ -977,59 +1039,92 @@ void TestSettingsProjectDialog::aChangedConnectionTakesItsPasswordAlong()
 
 void TestSettingsProjectDialog::theFtpPasswordReachesTheKeyStoreOnlyOnOk_data()
 {
-    QTest::addColumn<QString>("user");
-    QTest::addColumn<QString>("password");
+    // The first user, "site", holds formerStored. The connection editor is
+    // opened once per entry of users, in the same settings dialog, the user
+    // and the password field set to that entry's (an empty field: nothing
+    // typed). held: what the key of each entry of users holds at the end.
+    QTest::addColumn<QString>("formerStored");
+    QTest::addColumn<QStringList>("users");
+    QTest::addColumn<QStringList>("passwords");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("formerKeyHolds");
-    QTest::addColumn<QString>("newKeyHolds");
+    QTest::addColumn<QStringList>("held");
+    const QString former = QStringLiteral("former secret");
     QTest::newRow("a mistyped password, then Cancel: the stored one stays")
-        << QString() << "mistyped" << false << "former secret"
-        << "former secret";
+        << former << QStringList{"site"} << QStringList{"mistyped"} << false << former << QStringList{former};
     QTest::newRow("a new password, then OK: it replaces the stored one")
-        << QString() << "new secret" << true << "new secret"
-        << "new secret";
+        << former << QStringList{"site"} << QStringList{"new secret"} << true << "new secret"
+        << QStringList{"new secret"};
     QTest::newRow("another user, the field empty, then Cancel: the password stays where it was")
-        << "someone-else" << QString() << false << "former secret" << QString();
+        << former << QStringList{"someone-else"} << QStringList{""} << false << former << QStringList{""};
     QTest::newRow("another user, the field empty, then OK: the password follows the user")
-        << "someone-else" << QString() << true << QString() << "former secret";
+        << former << QStringList{"someone-else"} << QStringList{""} << true << "" << QStringList{former};
     QTest::newRow("another user with a password, then Cancel: nothing is stored")
-        << "someone-else"
-        << "theirs" << false << "former secret" << QString();
+        << former << QStringList{"someone-else"} << QStringList{"theirs"} << false << former
+        << QStringList{""};
     QTest::newRow("another user with a password, then OK: each user has their own")
-        << "someone-else"
-        << "theirs" << true << "former secret"
-        << "theirs";
+        << former << QStringList{"someone-else"} << QStringList{"theirs"} << true << former
+        << QStringList{"theirs"};
+    QTest::newRow("another user with a password, then the first user back, the field empty: each keeps "
+                  "their own")
+        << former << QStringList{"someone-else", "site"} << QStringList{"theirs", ""} << true << former
+        << QStringList{"", former};
+    QTest::newRow("no password stored for the first user, another user's typed, then the first user "
+                  "back: the first user does not get it")
+        << QString() << QStringList{"someone-else", "site"} << QStringList{"theirs", ""} << true << QString()
+        << QStringList{"", ""};
+    QTest::newRow("a new password, then another user, then the first user back, the fields empty: the "
+                  "new password stays the first user's")
+        << former << QStringList{"site", "someone-else", "site"} << QStringList{"new secret", "", ""} << true
+        << "new secret" << QStringList{"new secret", "", "new secret"};
+    QTest::newRow("another user with a password, then a third one, then the other back, the fields "
+                  "empty: the typed password is the other's")
+        << former << QStringList{"someone-else", "a-third", "someone-else"} << QStringList{"theirs", "", ""}
+        << true << former << QStringList{"theirs", "", "theirs"};
 }
 
 void TestSettingsProjectDialog::theFtpPasswordReachesTheKeyStoreOnlyOnOk()
 {
-    QFETCH(QString, user);
-    QFETCH(QString, password);
+    QFETCH(QString, formerStored);
+    QFETCH(QStringList, users);
+    QFETCH(QStringList, passwords);
     QFETCH(bool, accepted);
     QFETCH(QString, formerKeyHolds);
-    QFETCH(QString, newKeyHolds);
+    QFETCH(QStringList, held);
     projectServer().setHost(QStringLiteral("ftp.example.org"));
     projectServer().setUser(QStringLiteral("site"));
     const QString formerKey = projectServer().passwordKey();
-    QVERIFY(PasswordStore::current()->writePassword(formerKey, QStringLiteral("former secret")));
-    ServerSettings changed = projectServer();
-    if (!user.isEmpty())
+    QVERIFY(PasswordStore::current()->writePassword(formerKey, formerStored));
+    // The key of each user, none holding a password but the first user's.
+    QStringList keys;
+    for (const QString &user : users) {
+        ServerSettings changed = projectServer();
         changed.setUser(user);
-    const QString newKey = changed.passwordKey();
-    if (newKey != formerKey)
-        QVERIFY(PasswordStore::current()->removePassword(newKey));
+        keys << changed.passwordKey();
+        if (keys.last() != formerKey)
+            QVERIFY(PasswordStore::current()->removePassword(keys.last()));
+    }
+    const auto storedUnderKeys = [&] {
+        QStringList stored;
+        for (const QString &key : keys)
+            stored << storedPassword(key);
+        return stored;
+    };
+    const QStringList before = storedUnderKeys();
     QStringList whileOpen;
     const int result =
         runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
             chooseType(dialog, 1);
-            onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
-                if (!user.isEmpty())
-                    type(editor, "edit_user", user);
-                type(editor, "edit_password", password);
-                editor->accept();
-            });
-            click(dialog, "button_edit_server");
-            whileOpen << storedPassword(formerKey) << storedPassword(newKey);
+            for (int i = 0; i < users.size(); ++i) {
+                onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
+                    type(editor, "edit_user", users.at(i));
+                    type(editor, "edit_password", passwords.at(i));
+                    editor->accept();
+                });
+                click(dialog, "button_edit_server");
+            }
+            whileOpen = storedUnderKeys();
+            whileOpen << storedPassword(formerKey);
             if (accepted)
                 dialog->accept();
             else
@@ -1037,13 +1132,12 @@ void TestSettingsProjectDialog::theFtpPasswordReachesTheKeyStoreOnlyOnOk()
         });
     QCOMPARE(result, int(accepted ? QDialog::Accepted : QDialog::Rejected));
     // Nothing reached the key store while the settings were open.
-    QCOMPARE(whileOpen, QStringList({QStringLiteral("former secret"),
-                                     newKey == formerKey ? QStringLiteral("former secret") : QString()}));
-    QCOMPARE(projectServer().passwordKey(), accepted ? newKey : formerKey);
+    QCOMPARE(whileOpen, QStringList(before) << formerStored);
+    QCOMPARE(projectServer().passwordKey(), accepted ? keys.last() : formerKey);
     QCOMPARE(storedPassword(formerKey), formerKeyHolds);
-    QCOMPARE(storedPassword(newKey), newKeyHolds);
-    QVERIFY(!projectFileText().contains(QLatin1String("former secret")));
-    QVERIFY(password.isEmpty() || !projectFileText().contains(password));
+    QCOMPARE(storedUnderKeys(), held);
+    for (const QString &password : passwords + QStringList{formerStored})
+        QVERIFY(password.isEmpty() || !projectFileText().contains(password));
 }
 
 void TestSettingsProjectDialog::theEmptyPasswordFieldTellsWhatItKeeps_data()

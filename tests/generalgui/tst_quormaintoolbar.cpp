@@ -24,6 +24,7 @@
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "NextModalDialog.h"
 #include "PageScript.h"
+#include "PasswordStore.h"
 #include "Project/BasePage.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
@@ -34,7 +35,9 @@
 #include "ProjectGui/Screens/ScreenRespButton.h"
 #include "ProjectGui/Screens/ScreenRespWidget.h"
 #include "ProjectTestHelpers.h"
+#include "ScopedInterfaceCatalogue.h"
 #include "ScriptedMessageBoxes.h"
+#include "ServerPasswordDialog.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
 #include "SettingsProject/SettingsProjectDialog.h"
 #include "SiteWindow.h"
@@ -43,6 +46,7 @@
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 
 namespace {
@@ -70,6 +74,21 @@ class TestQuorMainToolbar : public QObject
     QStringList mOpened;
 
     Project *project() const { return ProjectProxyGlobal::currentProject(); }
+    // Makes the server the project's FTP publication target, at
+    // www.example.test/site; its connection, the password left as it is.
+    ServerSettings &publishTo(const FtpTestServer &server) const
+    {
+        ProjectPublicationSettings &publication = project()->projectData().publicationSettings();
+        publication.setTypePublication(1);
+        ServerSettings &settings = publication.serverSettings();
+        settings.setHost(QStringLiteral("127.0.0.1"));
+        settings.setPort(server.port());
+        settings.setUser(FtpTestServer::user());
+        settings.setRemoteFolder(QStringLiteral("site"));
+        settings.setTrustedCertificateFile(server.certificateFile());
+        settings.setPublicAddress(QStringLiteral("www.example.test/site"));
+        return settings;
+    }
 
 private slots:
     void initTestCase()
@@ -94,6 +113,8 @@ private slots:
     void visitWebsiteOpensThePageOnThePublicSite();
     void aLocalPublicationShowsItsNoticeAndOpensNoBrowser();
     void anFtpPublicationTellsWhatItSentAndWhere();
+    void anFtpPasswordTheKeyStoreLacksIsAskedBeforeThePublication_data();
+    void anFtpPasswordTheKeyStoreLacksIsAskedBeforeThePublication();
     void thePreviewAnswersAfterAPublicationSettingsChange();
     void anUnwritableLocalFolderStopsBeforeTheJob();
     void theFirstMobileTestPreviewsWithoutBrowserTheSecondHides();
@@ -371,17 +392,9 @@ void TestQuorMainToolbar::anFtpPublicationTellsWhatItSentAndWhere()
     QString error;
     QVERIFY2(server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &error),
              qPrintable(error));
-    ProjectPublicationSettings &publication = project()->projectData().publicationSettings();
-    publication.setTypePublication(1);
-    ServerSettings &settings = publication.serverSettings();
-    settings.setHost(QStringLiteral("127.0.0.1"));
-    settings.setPort(server.port());
-    settings.setUser(FtpTestServer::user());
-    settings.setRemoteFolder(QStringLiteral("site"));
-    settings.setTrustedCertificateFile(server.certificateFile());
+    ServerSettings &settings = publishTo(server);
     settings.setPendingPassword(FtpTestServer::password());
     QVERIFY(settings.writePendingPassword());
-    settings.setPublicAddress(QStringLiteral("www.example.test/site"));
     server.markLog();
     LogCapture capture;
     ScriptedMessageBoxes boxes;
@@ -404,6 +417,76 @@ void TestQuorMainToolbar::anFtpPublicationTellsWhatItSentAndWhere()
     QCOMPARE(box.kind, MessageBoxKalve::Information);
     QCOMPARE(box.title, CoreApplicationUtils::applicationName());
     QCOMPARE(box.text, told);
+}
+
+void TestQuorMainToolbar::anFtpPasswordTheKeyStoreLacksIsAskedBeforeThePublication_data()
+{
+    // typed: what the user types in the password question; empty: Cancel.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("published");
+    // What the warning says; empty: no warning.
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("the password typed: kept in the key store, the site is sent")
+        << FtpTestServer::password() << true << QStringList();
+    QTest::newRow("Cancel: nothing is sent, nothing is told") << QString() << false << QStringList();
+    QTest::newRow("a wrong password: the FTP server's answer is told, and where to change it")
+        << "not the password" << false << QStringList{"The FTP server answered: 530", "publication settings"};
+}
+
+// A project whose FTP password is not in the key store (brought from
+// another computer, an archive): the publication asks it before it connects,
+// keeps it as the project settings do, and tells what went wrong in words
+// that name nothing the user cannot find.
+void TestQuorMainToolbar::anFtpPasswordTheKeyStoreLacksIsAskedBeforeThePublication()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, published);
+    QFETCH(QStringList, told);
+    ScopedInterfaceCatalogue catalogue;
+    QVERIFY(catalogue.isLoaded());
+    FtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &error),
+             qPrintable(error));
+    ServerSettings &settings = publishTo(server);
+    QVERIFY(PasswordStore::current()->removePassword(settings.passwordKey()));
+    server.markLog();
+    ScriptedMessageBoxes boxes;
+    QString asked;
+    onNextModalDialog<ServerPasswordDialog>([&](ServerPasswordDialog *dialog) {
+        asked = dialog->findChild<QLabel *>(QStringLiteral("label_password_wanted"))->text();
+        if (typed.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QLineEdit *>(QStringLiteral("edit_password"))->setText(typed);
+        dialog->accept();
+    });
+    mToolbar->publishButton()->click();
+    QVERIFY2(asked.contains(FtpTestServer::user()) && asked.contains(QLatin1String("127.0.0.1")),
+             qPrintable(asked));
+    QString stored;
+    QVERIFY(PasswordStore::current()->readPassword(settings.passwordKey(), &stored));
+    QCOMPARE(stored, typed);
+    QVERIFY(
+        !QString::fromUtf8(fileContent(project()->projectFilePath())).contains(FtpTestServer::password()));
+    QCOMPARE(server.stored().isEmpty(), !published);
+    QCOMPARE(mOpened.size(), published ? 1 : 0);
+    if (typed.isEmpty()) {
+        QCOMPARE(server.sessionsOpened(), 0);
+        QCOMPARE(boxes.requests.size(), 0);
+        return;
+    }
+    QStringList warnings;
+    for (const MessageBoxKalve::Request &box : boxes.requests) {
+        if (box.kind == MessageBoxKalve::Warning)
+            warnings << box.text;
+    }
+    QCOMPARE(warnings.size(), told.isEmpty() ? 0 : 1);
+    for (const QString &text : told)
+        QVERIFY2(warnings.first().contains(text), qPrintable(warnings.first()));
+    for (const QString &warning : warnings)
+        QVERIFY2(!warning.contains(QLatin1String("console"), Qt::CaseInsensitive), qPrintable(warning));
 }
 
 // A change of the publication settings writes the published sites anew and

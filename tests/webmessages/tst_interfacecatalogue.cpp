@@ -73,6 +73,8 @@ private slots:
     void everyTextHasItsEnglishText();
     void aTextNamingAnEntryNamesItAsShown_data();
     void aTextNamingAnEntryNamesItAsShown();
+    void noTextSays_data();
+    void noTextSays();
 
 private:
     QTemporaryDir mDir;
@@ -156,6 +158,36 @@ void TestInterfaceCatalogue::aTextNamingAnEntryNamesItAsShown()
             mInterface.translate(entries.at(i).toUtf8().constData(), entries.at(i + 1).toUtf8().constData());
         QVERIFY2(!entry.isEmpty() && text.contains(entry), qPrintable(text + " / " + entry));
     }
+}
+
+void TestInterfaceCatalogue::noTextSays_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("a console: the program has no window of that name") << "console";
+    QTest::newRow("a reply code alone in brackets, read as a web status") << "\\(\\d{3}\\)";
+}
+
+// What no English text of the interface says, whatever its context.
+void TestInterfaceCatalogue::noTextSays()
+{
+    QFETCH(QString, pattern);
+    const QRegularExpression said(pattern, QRegularExpression::CaseInsensitiveOption);
+    QStringList faults;
+    for (auto it = mTexts.cbegin(); it != mTexts.cend(); ++it) {
+        if (it.key().startsWith(SITE_CONTEXT_PREFIX))
+            continue;
+        const QByteArray context = it.key().toUtf8();
+        for (const SourceText &text : it.value()) {
+            const QByteArray source = text.source.toUtf8();
+            const QByteArray comment = text.comment.toUtf8();
+            const QString english = mInterface.translate(context.constData(), source.constData(),
+                                                         comment.isEmpty() ? nullptr : comment.constData(),
+                                                         text.numerus ? 2 : -1);
+            if (said.match(english).hasMatch())
+                faults << QStringLiteral("%1: \"%2\"").arg(it.key(), english);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 PLATFORM_TEST_MAIN(TestInterfaceCatalogue)
