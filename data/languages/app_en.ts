@@ -2734,6 +2734,10 @@
         <translation>The repaired project could not be saved:</translation>
     </message>
     <message>
+        <source>These files, left by writes that were cut short (the program or the system stopped), were removed:</source>
+        <translation>These files, left by writes that were cut short (the program or the system stopped), were removed:</translation>
+    </message>
+    <message>
         <source>These languages of %1 were set aside: the project goes on without them, and they are removed from the file at the next save:</source>
         <translation>These languages of %1 were set aside: the project goes on without them, and they are removed from the file at the next save:</translation>
     </message>

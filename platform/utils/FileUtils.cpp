@@ -1,5 +1,6 @@
 #include "FileUtils.h"
 
+#include "AtomicFile.h"
 #include "LogRecord.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -244,44 +244,21 @@ bool removeEmptyTree(const QString &path, bool removeSelf)
 }
 
 // Writes the content fill puts into the device in place of the file at
-// path: a file of a partial-write name beside it, renamed over it once
-// complete (the file system replaces it in one step), so that the former
-// file stays until then. It keeps the permissions of the file it replaces.
-// Waiting for the disk, the content is on it before the rename.
+// path, creating the folders on the way (AtomicFile).
 using Fill = std::function<bool(QIODevice *out, QString *error)>;
 
 bool writeFile(const QString &path, FileUtils::DiskSync sync, const Fill &fill, QString *error)
 {
     if (!FileUtils::fileMkPath(path))
         return fail(error, fileTr("Cannot create the folder of %1.").arg(native(path)));
-    const QString partial = QFileInfo(path).path() + QLatin1Char('/') + PARTIAL_WRITE_PREFIX +
-                            QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(),
-                                                     PARTIAL_WRITE_DIGITS, 16, QLatin1Char('0'));
-    QFile file(partial);
-    // Never opens, nor then removes, a file that was there before.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return fail(error, fileTr("Cannot write %1: %2").arg(native(path), file.errorString()));
-    const auto refuse = [&](const QString &reason) {
-        file.remove();
-        return fail(error, fileTr("Cannot write %1: %2").arg(native(path), reason));
-    };
-    const QFileInfo former(path);
-    if (former.exists() && !file.setPermissions(former.permissions()))
-        return refuse(file.errorString());
-    if (!fill(&file, error)) {
-        file.remove();
+    AtomicFile file(path, sync);
+    if (!file.open(error))
+        return false;
+    if (!fill(file.device(), error)) {
+        file.discard();
         return false;
     }
-    if (!file.flush())
-        return refuse(file.errorString());
-    if (sync == FileUtils::DiskSync::Wait && ::fdatasync(file.handle()) != 0)
-        return refuse(qt_error_string(errno));
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return refuse(file.errorString());
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0)
-        return refuse(qt_error_string(errno));
-    return true;
+    return file.commit(error);
 }
 
 QString joinTail(const QStringList &parts, int count)
@@ -338,6 +315,12 @@ bool isPartialWriteName(const QString &fileName)
         return (digit >= QLatin1Char('0') && digit <= QLatin1Char('9')) ||
                (digit >= QLatin1Char('a') && digit <= QLatin1Char('f'));
     });
+}
+
+QString newPartialWriteName()
+{
+    return PARTIAL_WRITE_PREFIX + QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(),
+                                                           PARTIAL_WRITE_DIGITS, 16, QLatin1Char('0'));
 }
 
 bool writeFileContent(const QString &path, const QByteArray &content, QString *error, DiskSync sync)
