@@ -1140,6 +1140,17 @@
     </message>
 </context>
 <context>
+    <name>FileUtils</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>the file is not open</translation>
+    </message>
+</context>
+<context>
     <name>FillProperty</name>
     <message>
         <source>GRADIENT</source>
