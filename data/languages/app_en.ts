@@ -1626,6 +1626,17 @@
     </message>
 </context>
 <context>
+    <name>ImportExtractionFolder</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>The folder %1 cannot be written.</translation>
+    </message>
+</context>
+<context>
     <name>InspectorEditor</name>
     <message>
         <source>Inspector infos : %1 elements are selected !</source>

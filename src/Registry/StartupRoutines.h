@@ -2,6 +2,8 @@
 
 // Registers the routines that run while the application object is built:
 // the application identity handed to Qt (which names the settings folder),
-// then the creation of the application settings object. Call once before
+// then the creation of the application settings object, then the removal
+// of what imports killed before their end left
+// (ImportExtractionFolder::removeLeftovers). Call once before
 // the QApplication is constructed.
 void registerStartupRoutines();
