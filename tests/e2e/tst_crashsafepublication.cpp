@@ -164,6 +164,28 @@ class TestCrashSafePublication : public QObject
         return finish(child);
     }
 
+    // A workspace published to the end to an FTP server of its own, in clear.
+    struct FtpCase
+    {
+        FtpTestServer server;
+        Workspace workspace;
+        QStringList target;
+        // The site as generated, and as it is on the server.
+        QString www;
+        QString remote;
+
+        bool startPublished(QString *error)
+        {
+            if (!server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::Plain, error))
+                return false;
+            target = QStringList{QStringLiteral("ftp"), QString::number(server.port()), REMOTE_FOLDER};
+            www = logFolder(workspace.project());
+            remote = server.root() + QLatin1Char('/') + REMOTE_FOLDER + QLatin1Char('/');
+            *error = QStringLiteral("the first publication failed");
+            return prepare(workspace) && publishToTheEnd(workspace.project(), -1, target);
+        }
+    };
+
     static QStringList localTarget(const Workspace &workspace)
     {
         return {QStringLiteral("local"), workspace.localFolder()};
@@ -387,21 +409,13 @@ void TestCrashSafePublication::killsAtRandomInstantsLeaveTheSiteOfAFreshPublicat
 
 void TestCrashSafePublication::aKillBetweenTheLogCommitsLeavesTheServerEqualToTheSiteAfterTheNextRun()
 {
-    FtpTestServer server;
+    FtpCase ftp;
     QString error;
-    QVERIFY2(server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::Plain, &error),
-             qPrintable(error));
-    Workspace workspace;
-    QVERIFY(prepare(workspace));
-    const QStringList target{QStringLiteral("ftp"), QString::number(server.port()), REMOTE_FOLDER};
-    const QString www = logFolder(workspace.project());
-    const QString remote = server.root() + QLatin1Char('/') + REMOTE_FOLDER + QLatin1Char('/');
-
-    QVERIFY(publishToTheEnd(workspace.project(), -1, target));
+    QVERIFY2(ftp.startPublished(&error), qPrintable(error));
     for (const int edit : {0, 3}) {
-        QVERIFY(killedAt(workspace.project(), edit, QStringLiteral("log-commit"), target));
-        QVERIFY(publishToTheEnd(workspace.project(), -1, target));
-        const QString difference = firstDifference(remote, www, logFileNames());
+        QVERIFY(killedAt(ftp.workspace.project(), edit, QStringLiteral("log-commit"), ftp.target));
+        QVERIFY(publishToTheEnd(ftp.workspace.project(), -1, ftp.target));
+        const QString difference = firstDifference(ftp.remote, ftp.www, logFileNames());
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("after edit %1: ").arg(edit) + difference));
     }
 }
@@ -413,16 +427,13 @@ void TestCrashSafePublication::aKillBetweenTheLogCommitsLeavesTheServerEqualToTh
 // as the program's, stay.
 void TestCrashSafePublication::anUploadKilledMidFileLeavesAFileTheNextRunRemoves()
 {
-    FtpTestServer server;
+    FtpCase ftp;
     QString error;
+    QVERIFY2(ftp.startPublished(&error), qPrintable(error));
+    FtpTestServer &server = ftp.server;
     const QString script = QStringLiteral(FTP_TEST_SERVER_SCRIPT);
-    QVERIFY2(server.start(script, FtpTestServer::Plain, &error), qPrintable(error));
-    Workspace workspace;
-    QVERIFY(prepare(workspace));
-    const QStringList target{QStringLiteral("ftp"), QString::number(server.port()), REMOTE_FOLDER};
-    const QString www = logFolder(workspace.project());
-    const QString remote = server.root() + QLatin1Char('/') + REMOTE_FOLDER + QLatin1Char('/');
-    QVERIFY(publishToTheEnd(workspace.project(), -1, target));
+    const QString &www = ftp.www;
+    const QString &remote = ftp.remote;
     const QMap<QString, QByteArray> serverFiles{{"fr/.trvo-part-index.html", "named as uploads once were"},
                                                 {"fr/.trvo-part-0123456789abcdef", "named as the program's"}};
     for (auto it = serverFiles.cbegin(); it != serverFiles.cend(); ++it)
@@ -436,7 +447,7 @@ void TestCrashSafePublication::anUploadKilledMidFileLeavesAFileTheNextRunRemoves
     QVERIFY2(server.start(script, FtpTestServer::Plain, &error, faults, port), qPrintable(error));
     server.markLog();
     QProcess child;
-    startChild(child, workspace.project(), 0, QStringLiteral("none"), target);
+    startChild(child, ftp.workspace.project(), 0, QStringLiteral("none"), ftp.target);
     QTRY_VERIFY_WITH_TIMEOUT(!server.heldPath().isEmpty() || child.state() == QProcess::NotRunning,
                              RUN_DEADLINE_MS);
     const QString held = server.heldPath();
@@ -455,7 +466,7 @@ void TestCrashSafePublication::anUploadKilledMidFileLeavesAFileTheNextRunRemoves
     QVERIFY2(server.start(script, FtpTestServer::Plain, &error, FtpTestServer::Faults(), port),
              qPrintable(error));
     server.markLog();
-    QVERIFY(publishToTheEnd(workspace.project(), -1, target));
+    QVERIFY(publishToTheEnd(ftp.workspace.project(), -1, ftp.target));
     QCOMPARE(server.removed(), QStringList{held});
     QVERIFY(!fileContent(www + LoggerSynchronization::serverTransfertFileName()).contains(heldName.toUtf8()));
     for (auto it = serverFiles.cbegin(); it != serverFiles.cend(); ++it)
