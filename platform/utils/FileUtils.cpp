@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -542,11 +541,14 @@ bool checkWritingRightInFolder(const QString &folder, const QString &name, QStri
     if (!QFileInfo(existing).isDir())
         return fail(error, fileTr("%1 is not a folder.").arg(native(existing)));
     // Permission bits do not tell about read-only mounts or access lists:
-    // writing a file does.
-    QTemporaryFile probe(QDir(existing).filePath(QStringLiteral(".write_probe_XXXXXX")));
-    if (!probe.open())
+    // writing a file does, under a name of the program's writes, which a
+    // stop before its removal leaves for the folder's next cleaning.
+    QFile probe(QDir(existing).filePath(newPartialWriteName()));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return fail(error,
                     fileTr("The folder %1 is not writable: %2").arg(native(existing), probe.errorString()));
+    probe.close();
+    probe.remove();
     return true;
 }
 
