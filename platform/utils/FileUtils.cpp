@@ -322,6 +322,21 @@ QString newPartialWriteName()
                                                            PARTIAL_WRITE_DIGITS, 16, QLatin1Char('0'));
 }
 
+QStringList removePartialWrites(const QString &folder, bool recursive)
+{
+    QStringList removed;
+    const QString root = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    for (const QString &file : listFilesInFileSystem(root, recursive)) {
+        const QString path = root + file;
+        if (isPartialWriteName(QFileInfo(path).fileName()) && !QFileInfo(path).isSymLink() &&
+            QFile::remove(path)) {
+            LOG_RECORD(LogRecord::Trace) << "Removed the interrupted write " << path;
+            removed << path;
+        }
+    }
+    return removed;
+}
+
 bool writeFileContent(const QString &path, const QByteArray &content, QString *error, DiskSync sync)
 {
     return writeFile(

@@ -28,6 +28,10 @@ enum class DiskSync { Wait, Deferred };
 bool isPartialWriteName(const QString &fileName);
 // A new such name, its digits drawn at random.
 QString newPartialWriteName();
+// Removes the files of such names in folder (and its sub-folders with
+// recursive), links left alone: what writes cut short left there. The paths
+// removed.
+QStringList removePartialWrites(const QString &folder, bool recursive);
 
 // The whole content; empty on failure (resource paths ":/..." work too).
 QByteArray readFileContent(const QString &path, QString *error = nullptr);

@@ -69,8 +69,10 @@ public:
     // The names of the sub-folders of folder; empty when it does not exist.
     static QStringList listSubfolderNames(const QString &folder);
 
-    // The export job. In: "project_path", "project_name", "archive_fileName"
-    // (the full path), "b_save_pub_settings". Out: "success", "s_error".
+    // The export job, which first removes what a killed export left beside
+    // the archive (FileUtils::removePartialWrites). In: "project_path",
+    // "project_name", "archive_fileName" (the full path),
+    // "b_save_pub_settings". Out: "success", "s_error".
     static void exportArchiveWorker(QVariantMap &map);
     // The import job: unzipArchive read as UTF-8, then, when that fails, as
     // the archives of other programs are. In: "folder_import",

@@ -195,6 +195,7 @@ void Project::removeInterruptedWrites()
     // complete (AtomicFile): the folders may hold the user's own files,
     // whatever their names. Where the program writes: the project document
     // at the root, the documents, the resources and the picture collections.
+    // A sub-folder that leads out of the project folder is left alone.
     mRemovedPartialWrites.clear();
     const QList<QPair<QString, bool>> folders{{mFolderPath, false},
                                               {subFolderPath(FOLDER_PAGES), false},
@@ -202,14 +203,11 @@ void Project::removeInterruptedWrites()
                                               {subFolderPath(FOLDER_RESOURCES), true},
                                               {subFolderPath(FOLDER_PHOTOS), true}};
     for (const auto &folder : folders) {
-        for (const QString &file : FileUtils::listFilesInFileSystem(folder.first, folder.second)) {
-            const QString path = folder.first + file;
-            if (FileUtils::isPartialWriteName(QFileInfo(path).fileName()) &&
-                FileUtils::checkInsideFolder(path, mFolderPath) && QFile::remove(path)) {
-                LOG_RECORD(LogRecord::Trace) << "Removed the interrupted write " << path;
-                mRemovedPartialWrites << QDir::toNativeSeparators(path);
-            }
-        }
+        if (folder.first != mFolderPath &&
+            !FileUtils::checkInsideFolder(folder.first.chopped(1), mFolderPath))
+            continue;
+        for (const QString &path : FileUtils::removePartialWrites(folder.first, folder.second))
+            mRemovedPartialWrites << QDir::toNativeSeparators(path);
     }
 }
 

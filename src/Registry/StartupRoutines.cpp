@@ -1,8 +1,10 @@
 #include "StartupRoutines.h"
 
 #include "CoreApplicationUtils.h"
+#include "FileUtils.h"
 #include "ImportExport/ImportExtractionFolder.h"
 #include "Project/AppSettings.h"
+#include "UserApplicationSettings.h"
 
 #include <QCoreApplication>
 
@@ -13,10 +15,12 @@ void createApplicationSettings()
     AppSettings::instance();
 }
 
-// What imports killed before their end left (their settings folder known).
-void removeImportLeftovers()
+// What runs killed before their end left (the settings folder known): the
+// folders of imports, the writes cut short in the settings folder.
+void removeLeftoversOfKilledRuns()
 {
     ImportExtractionFolder::removeLeftovers();
+    FileUtils::removePartialWrites(UserApplicationSettings::settingsFolder(), true);
 }
 
 } // namespace
@@ -25,7 +29,7 @@ void registerStartupRoutines()
 {
     // Qt runs the pre-routines last registered first: the identity must be
     // known before the settings object looks for its file.
-    qAddPreRoutine(removeImportLeftovers);
+    qAddPreRoutine(removeLeftoversOfKilledRuns);
     qAddPreRoutine(createApplicationSettings);
     qAddPreRoutine(CoreApplicationUtils::initStartupVars);
 }

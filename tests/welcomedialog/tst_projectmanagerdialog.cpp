@@ -833,10 +833,15 @@ void TestProjectManagerDialog::anImportKilledMidwayIsRemovedAtTheNextImportOrSta
         QCOMPARE(openProjectName(), QStringLiteral("Site"));
         QVERIFY(boxes.requests.isEmpty());
     } else {
+        // A write of the settings cut short, which the start removes too.
+        const QString killedWrite =
+            UserApplicationSettings::settingsFolder() + "/.trvo-part-0123456789abcdef";
+        QVERIFY(touchFile(killedWrite, "<settings"));
         QProcess start;
         start.start(IMPORT_KILL_CHILD, {UserApplicationSettings::settingsFolder(), "start"});
         QVERIFY(start.waitForFinished(120000));
         QCOMPARE(start.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(killedWrite));
     }
     QVERIFY(!QFileInfo::exists(leftover));
     QCOMPARE(extractionFolders(mDir->path()), userFolders);
@@ -924,6 +929,10 @@ void TestProjectManagerDialog::exportProjectZipArchive()
     settings->setExportKeepsPublicationSettings(true);
     const QString target = mDir->path() + "/chosen/Site.trvo";
     QVERIFY(QDir().mkpath(mDir->path() + "/chosen"));
+    // What an export killed there before left; and the user's own files.
+    const QString killedExport = mDir->path() + "/chosen/.trvo-part-0123456789abcdef";
+    QVERIFY(touchFile(killedExport, "a part of an archive"));
+    QVERIFY(touchFile(mDir->path() + "/chosen/Site.trvo.backup", "mine"));
 
     ProjectManagerDialog dialog(nullptr);
     QCOMPARE(dialog.selectedProjectPath(), project);
@@ -963,6 +972,9 @@ void TestProjectManagerDialog::exportProjectZipArchive()
     QCOMPARE(boxes.requests.first().text, QStringLiteral("Archive Site was saved successfully !"));
     QCOMPARE(settings->exportLastFolder(), mDir->path() + "/chosen");
     QCOMPARE(runTool("unzip", {"-tq", target}).exitCode, 0);
+    QStringList beside = QDir(mDir->path() + "/chosen").entryList(QDir::Files | QDir::Hidden);
+    beside.sort();
+    QCOMPARE(beside, (QStringList{"Site.trvo", "Site.trvo.backup"}));
 }
 
 EDITOR_TEST_MAIN(TestProjectManagerDialog)
