@@ -1282,6 +1282,17 @@
     </message>
 </context>
 <context>
+    <name>FileUtils</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>the file is not open</translation>
+    </message>
+</context>
+<context>
     <name>FillProperty</name>
     <message>
         <source>GRADIENT</source>
@@ -1754,6 +1765,17 @@
     <message>
         <source>Add new image</source>
         <translation>Add a picture</translation>
+    </message>
+</context>
+<context>
+    <name>ImportExtractionFolder</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>The folder %1 cannot be created.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>The folder %1 cannot be written.</translation>
     </message>
 </context>
 <context>
@@ -2892,6 +2914,10 @@
     <message>
         <source>The repaired project could not be saved:</source>
         <translation>The repaired project could not be saved:</translation>
+    </message>
+    <message>
+        <source>These files, left by writes that were cut short (the program or the system stopped), were removed:</source>
+        <translation>These files, left by writes that were cut short (the program or the system stopped), were removed:</translation>
     </message>
     <message>
         <source>These languages of %1 were set aside: the project goes on without them, and they are removed from the file at the next save:</source>

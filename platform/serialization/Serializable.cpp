@@ -1,5 +1,6 @@
 #include "Serializable.h"
 
+#include "AtomicFile.h"
 #include "LogRecord.h"
 #include "SContext.h"
 #include "SExplorer.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QUuid>
 
 #include <typeinfo>
@@ -239,10 +239,14 @@ QByteArray Serializable::toDocument(const QString &rootName)
 bool Serializable::write(const QString &path, const QString &rootName, QString *error)
 {
     const QByteArray bytes = toDocument(rootName);
-    QSaveFile file(path);
+    AtomicFile file(path);
     QString message;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        message = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    if (file.open(&message)) {
+        if (file.device()->write(bytes) != bytes.size())
+            message = QStringLiteral("Cannot write %1: %2").arg(path, file.device()->errorString());
+        else
+            file.commit(&message);
+    }
     if (!message.isEmpty()) {
         if (error)
             *error = message;

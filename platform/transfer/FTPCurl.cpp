@@ -1,5 +1,6 @@
 #include "FTPCurl.h"
 
+#include "FileUtils.h"
 #include "LogRecord.h"
 
 #include <QCoreApplication>
@@ -71,14 +72,6 @@ struct SlistDeleter
     void operator()(curl_slist *list) const { curl_slist_free_all(list); }
 };
 
-// Where an upload goes before it takes the file's name: beside the file,
-// its name kept at the end so that the server treats it as the file.
-QString temporaryPathOf(const QString &remotePath)
-{
-    const int nameStart = remotePath.lastIndexOf(QLatin1Char('/')) + 1;
-    return remotePath.left(nameStart) + QStringLiteral(".trvo-part-") + remotePath.mid(nameStart);
-}
-
 } // namespace
 
 void FTPCurl::CurlDeleter::operator()(CURL *handle) const
@@ -86,9 +79,14 @@ void FTPCurl::CurlDeleter::operator()(CURL *handle) const
     curl_easy_cleanup(handle);
 }
 
-FTPCurl::FTPCurl() = default;
+FTPCurl::FTPCurl() : mPartialName(FileUtils::newPartialWriteName()) {}
 
 FTPCurl::~FTPCurl() = default;
+
+QString FTPCurl::temporaryPathOf(const QString &remotePath) const
+{
+    return remotePath.left(remotePath.lastIndexOf(QLatin1Char('/')) + 1) + mPartialName;
+}
 
 bool FTPCurl::checkRemotePath(const QString &remotePath, QString *error)
 {

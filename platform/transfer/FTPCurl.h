@@ -26,9 +26,15 @@ typedef void CURL;
 //
 // An upload goes to a temporary name in the file's remote folder and is
 // renamed over the file once the server holds all of it: a cut upload never
-// leaves a truncated file in place of the good one. A server that refuses
-// the rename gets the next uploads of the run straight under their names,
-// and the log says so.
+// leaves a truncated file in place of the good one. The temporary name is
+// the client's own, one for all its uploads (which go one at a time), of
+// the form of the program's partial writes (FileUtils::isPartialWriteName)
+// with digits drawn when the client is made: never the name of a file of
+// the server, and one a caller records before the uploads, so that the
+// leftover of an upload cut short (the program killed) can be removed
+// later by that name alone (temporaryPathOf). A server that refuses the
+// rename gets the next uploads of the run straight under their names, and
+// the log says so.
 //
 // Remote paths are relative to the settings' remote folder, with "/" between
 // folders: an empty path, a leading "/", a backslash, a ".." component or a
@@ -73,6 +79,10 @@ public:
     bool tlsRefused() const { return mTlsRefused; }
     // The server's answer code of the last command that failed or ended.
     long lastResponseCode() const { return mResponseCode; }
+
+    // Where an upload of the remote path goes before it takes its name: the
+    // client's temporary name in the path's folder.
+    QString temporaryPathOf(const QString &remotePath) const;
 
     // Whether the remote path may be sent to the server; the reason otherwise.
     static bool checkRemotePath(const QString &remotePath, QString *error = nullptr);
@@ -121,6 +131,8 @@ private:
     bool checkUploadedSize(const QString &shownPath, qint64 size);
 
     std::unique_ptr<CURL, CurlDeleter> mCurl;
+    // The name of every upload of this client until it is complete.
+    const QString mPartialName;
     FTPSettings mSettings;
     QString mRemoteFolder;
     // Folder the server opened after the login, as it answered PWD.

@@ -1,5 +1,6 @@
 #include "FileUtils.h"
 
+#include "AtomicFile.h"
 #include "LogRecord.h"
 
 #include <QCoreApplication>
@@ -12,11 +13,9 @@
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -244,44 +243,21 @@ bool removeEmptyTree(const QString &path, bool removeSelf)
 }
 
 // Writes the content fill puts into the device in place of the file at
-// path: a file of a partial-write name beside it, renamed over it once
-// complete (the file system replaces it in one step), so that the former
-// file stays until then. It keeps the permissions of the file it replaces.
-// Waiting for the disk, the content is on it before the rename.
+// path, creating the folders on the way (AtomicFile).
 using Fill = std::function<bool(QIODevice *out, QString *error)>;
 
 bool writeFile(const QString &path, FileUtils::DiskSync sync, const Fill &fill, QString *error)
 {
     if (!FileUtils::fileMkPath(path))
         return fail(error, fileTr("Cannot create the folder of %1.").arg(native(path)));
-    const QString partial = QFileInfo(path).path() + QLatin1Char('/') + PARTIAL_WRITE_PREFIX +
-                            QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(),
-                                                     PARTIAL_WRITE_DIGITS, 16, QLatin1Char('0'));
-    QFile file(partial);
-    // Never opens, nor then removes, a file that was there before.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return fail(error, fileTr("Cannot write %1: %2").arg(native(path), file.errorString()));
-    const auto refuse = [&](const QString &reason) {
-        file.remove();
-        return fail(error, fileTr("Cannot write %1: %2").arg(native(path), reason));
-    };
-    const QFileInfo former(path);
-    if (former.exists() && !file.setPermissions(former.permissions()))
-        return refuse(file.errorString());
-    if (!fill(&file, error)) {
-        file.remove();
+    AtomicFile file(path, sync);
+    if (!file.open(error))
+        return false;
+    if (!fill(file.device(), error)) {
+        file.discard();
         return false;
     }
-    if (!file.flush())
-        return refuse(file.errorString());
-    if (sync == FileUtils::DiskSync::Wait && ::fdatasync(file.handle()) != 0)
-        return refuse(qt_error_string(errno));
-    file.close();
-    if (file.error() != QFileDevice::NoError)
-        return refuse(file.errorString());
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(path).constData()) != 0)
-        return refuse(qt_error_string(errno));
-    return true;
+    return file.commit(error);
 }
 
 QString joinTail(const QStringList &parts, int count)
@@ -338,6 +314,27 @@ bool isPartialWriteName(const QString &fileName)
         return (digit >= QLatin1Char('0') && digit <= QLatin1Char('9')) ||
                (digit >= QLatin1Char('a') && digit <= QLatin1Char('f'));
     });
+}
+
+QString newPartialWriteName()
+{
+    return PARTIAL_WRITE_PREFIX + QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(),
+                                                           PARTIAL_WRITE_DIGITS, 16, QLatin1Char('0'));
+}
+
+QStringList removePartialWrites(const QString &folder, bool recursive)
+{
+    QStringList removed;
+    const QString root = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    for (const QString &file : listFilesInFileSystem(root, recursive)) {
+        const QString path = root + file;
+        if (isPartialWriteName(QFileInfo(path).fileName()) && !QFileInfo(path).isSymLink() &&
+            QFile::remove(path)) {
+            LOG_RECORD(LogRecord::Trace) << "Removed the interrupted write " << path;
+            removed << path;
+        }
+    }
+    return removed;
 }
 
 bool writeFileContent(const QString &path, const QByteArray &content, QString *error, DiskSync sync)
@@ -559,11 +556,14 @@ bool checkWritingRightInFolder(const QString &folder, const QString &name, QStri
     if (!QFileInfo(existing).isDir())
         return fail(error, fileTr("%1 is not a folder.").arg(native(existing)));
     // Permission bits do not tell about read-only mounts or access lists:
-    // writing a file does.
-    QTemporaryFile probe(QDir(existing).filePath(QStringLiteral(".write_probe_XXXXXX")));
-    if (!probe.open())
+    // writing a file does, under a name of the program's writes, which a
+    // stop before its removal leaves for the folder's next cleaning.
+    QFile probe(QDir(existing).filePath(newPartialWriteName()));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return fail(error,
                     fileTr("The folder %1 is not writable: %2").arg(native(existing), probe.errorString()));
+    probe.close();
+    probe.remove();
     return true;
 }
 

@@ -22,10 +22,16 @@ enum class DiskSync { Wait, Deferred };
 
 // A write puts the new content into a file of a name of its own beside the
 // file, ".trvo-part-" followed by 16 hexadecimal digits (lower case), and
-// renames it over the file once complete: a write cut short (the program
-// killed, the system stopped) leaves a file of such a name, and nothing
-// else makes one. Whether the name (without folder) is one.
+// renames it over the file once complete (AtomicFile): a write cut short
+// (the program killed, the system stopped) leaves a file of such a name,
+// and nothing else makes one. Whether the name (without folder) is one.
 bool isPartialWriteName(const QString &fileName);
+// A new such name, its digits drawn at random.
+QString newPartialWriteName();
+// Removes the files of such names in folder (and its sub-folders with
+// recursive), links left alone: what writes cut short left there. The paths
+// removed.
+QStringList removePartialWrites(const QString &folder, bool recursive);
 
 // The whole content; empty on failure (resource paths ":/..." work too).
 QByteArray readFileContent(const QString &path, QString *error = nullptr);

@@ -1,11 +1,13 @@
 #include "ProjectImportExport.h"
 
+#include "AtomicFile.h"
 #include "FileUtils.h"
 #include "ImportExport/ArchivedProjectDocument.h"
 #include "LogRecord.h"
 #include "Project/Project.h"
 #include "ProjectFileLocker.h"
 #include "StringUtils.h"
+#include "ThreadWorker.h"
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -17,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <QVector>
 
@@ -265,19 +266,25 @@ bool extractImportedEntry(QuaZip &zip, const ImportedEntry &entry, const QString
     return true;
 }
 
+// Reports each entry done to the worker (when given), and stops, failing
+// with an empty error, once the user asked it to.
 bool extractImportedEntries(QuaZip &zip, const QVector<ImportedEntry> &entries, const QString &folder,
-                            const QString &archivePath, const ExtractionBudget &budget, QString *error)
+                            const QString &archivePath, const ExtractionBudget &budget, ThreadWorker *worker,
+                            QString *error)
 {
     qint64 written = 0;
     int index = 0;
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile(), ++index) {
+        if (worker && worker->isInterruptionRequested())
+            return archiveFailure(error, QString());
         if (index >= entries.size())
             return archiveFailure(error, QStringLiteral("can't get zip info ") + zip.getCurrentFileName());
         const ImportedEntry &entry = entries.at(index);
-        if (entry.name.endsWith(QLatin1Char('/')) || isArchiveLockFile(entry.name))
-            continue;
-        if (!extractImportedEntry(zip, entry, folder, archivePath, budget, &written, error))
+        if (!entry.name.endsWith(QLatin1Char('/')) && !isArchiveLockFile(entry.name) &&
+            !extractImportedEntry(zip, entry, folder, archivePath, budget, &written, error))
             return false;
+        if (worker)
+            worker->emitWorkingProgress(index + 1, entries.size());
     }
     return true;
 }
@@ -327,10 +334,10 @@ bool ProjectImportExport::zipArchive(const QString &projectFolder, const QString
                                      const QString &archivePath, QString *error, bool keepPublicationSettings)
 {
     const QStringList files = archivedFiles(projectFolder, archivePath);
-    QSaveFile file(archivePath);
-    if (!file.open(QIODevice::WriteOnly))
+    AtomicFile file(archivePath);
+    if (!file.open())
         return archiveFailure(error, QStringLiteral("can't open archive ") + archivePath);
-    QuaZip zip(&file);
+    QuaZip zip(file.device());
     zip.setAutoClose(false);
     zip.setUtf8Enabled(true);
     zip.setFileNameCodec(ARCHIVE_CODEC_NAME);
@@ -342,15 +349,15 @@ bool ProjectImportExport::zipArchive(const QString &projectFolder, const QString
     zip.close();
     if (!written)
         return false;
-    if (zip.getZipError() != ZIP_OK || !file.commit())
+    if (zip.getZipError() != ZIP_OK)
         return archiveFailure(error, QStringLiteral("can't write archive ") + archivePath +
-                                         QStringLiteral(": ") + file.errorString());
-    return true;
+                                         QStringLiteral(": ") + file.device()->errorString());
+    return file.commit(error);
 }
 
 bool ProjectImportExport::unzipArchive(const QString &destination, const QString &archivePath,
                                        QString *createdName, QString *error, const QString &proposition,
-                                       bool utf8, const Limits &limits)
+                                       bool utf8, const Limits &limits, ThreadWorker *worker)
 {
     const QStringList existing = listSubfolderNames(destination);
     QuaZip zip(archivePath);
@@ -387,7 +394,7 @@ bool ProjectImportExport::unzipArchive(const QString &destination, const QString
     // A new folder, never one that is there already.
     if (!QDir(destination).mkdir(name))
         return archiveFailure(error, QStringLiteral("can't create folder ") + folder);
-    bool extracted = extractImportedEntries(zip, entries, folder, archivePath, budget, error);
+    bool extracted = extractImportedEntries(zip, entries, folder, archivePath, budget, worker, error);
     zip.close();
     if (extracted && zip.getZipError() != UNZ_OK)
         extracted = archiveFailure(error, QStringLiteral("Errors occured during unzip ") + archivePath);
@@ -397,6 +404,11 @@ bool ProjectImportExport::unzipArchive(const QString &destination, const QString
     return extracted;
 }
 
+ProjectImportExport::Limits ProjectImportExport::defaultLimits()
+{
+    return Limits{100000, qint64(20) << 30, qint64(100) << 20};
+}
+
 QStringList ProjectImportExport::listSubfolderNames(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -404,6 +416,9 @@ QStringList ProjectImportExport::listSubfolderNames(const QString &folder)
 
 void ProjectImportExport::exportArchiveWorker(QVariantMap &map)
 {
+    // What an export killed there before left beside the archive.
+    FileUtils::removePartialWrites(QFileInfo(map.value(ARCHIVE_KEY_ARCHIVE).toString()).absolutePath(),
+                                   false);
     QString error = map.value(ARCHIVE_KEY_ERROR).toString();
     const bool success = zipArchive(
         map.value(ARCHIVE_KEY_PROJECT_PATH).toString(), map.value(ARCHIVE_KEY_PROJECT_NAME).toString(),
@@ -412,19 +427,28 @@ void ProjectImportExport::exportArchiveWorker(QVariantMap &map)
     map.insert(ARCHIVE_KEY_SUCCESS, success);
 }
 
-void ProjectImportExport::importArchiveWorker(QVariantMap &map)
+void ProjectImportExport::importArchiveWorker(QVariantMap &map, ThreadWorker *worker)
 {
     const QString destination = map.value(ARCHIVE_KEY_DESTINATION).toString();
     const QString archive = map.value(ARCHIVE_KEY_ARCHIVE).toString();
     const QString proposition = map.value(ARCHIVE_KEY_PROPOSITION).toString();
+    const Limits limits = defaultLimits();
     QString name;
     QString error;
-    bool success = unzipArchive(destination, archive, &name, &error, proposition, true);
-    if (!success && !namesOurCodec(archive)) {
+    bool success = unzipArchive(destination, archive, &name, &error, proposition, true, limits, worker);
+    const auto stopped = [&] {
+        return !success && worker && worker->isInterruptionRequested();
+    };
+    if (!success && !stopped() && !namesOurCodec(archive)) {
         // Archives of other programs name no codec: their names are read as
         // the zip library reads them by default. Ours are not read twice.
         LOG_RECORD(LogRecord::Trace) << "archive read again without UTF-8 after: " << error;
-        success = unzipArchive(destination, archive, &name, &error, proposition, false);
+        success = unzipArchive(destination, archive, &name, &error, proposition, false, limits, worker);
+    }
+    // The user stopped it: nothing to tell.
+    if (stopped()) {
+        error.clear();
+        map.insert(QStringLiteral("is_interrupted"), true);
     }
     if (success) {
         map.insert(ARCHIVE_KEY_NEW_PROJECT, name);

@@ -6,6 +6,7 @@
 #include <QVariantMap>
 
 class QWidget;
+class ThreadWorker;
 
 // Project archives: one zip file holding a whole project folder, so that a
 // site moves to another computer or is kept as a copy. The comment carries
@@ -36,6 +37,8 @@ public:
         // Space the import leaves free on the destination's disk.
         qint64 keepFreeBytes;
     };
+    // What the import job accepts.
+    static Limits defaultLimits();
 
     // "trvo", the file name extension of archives.
     static QString archiveExtension();
@@ -56,30 +59,37 @@ public:
     // marker. An unsafe entry name, a link, more entries or bytes than the
     // limits, more bytes than the disk takes or an entry longer than it says
     // refuses the archive; nothing is written before every entry was
-    // checked, and a failure past that point removes the new folder.
+    // checked, and a failure past that point removes the new folder. With a
+    // worker, each entry extracted is reported to it as progress, and the
+    // extraction stops when the user asks it to (a failure with an empty
+    // error, the new folder removed).
     static bool unzipArchive(const QString &destination, const QString &archivePath, QString *createdName,
                              QString *error, const QString &proposition, bool utf8,
-                             const Limits &limits = Limits{100000, qint64(20) << 30, qint64(100) << 20});
+                             const Limits &limits = defaultLimits(), ThreadWorker *worker = nullptr);
     // The names of the sub-folders of folder; empty when it does not exist.
     static QStringList listSubfolderNames(const QString &folder);
 
-    // The export job. In: "project_path", "project_name", "archive_fileName"
-    // (the full path), "b_save_pub_settings". Out: "success", "s_error".
+    // The export job, which first removes what a killed export left beside
+    // the archive (FileUtils::removePartialWrites). In: "project_path",
+    // "project_name", "archive_fileName" (the full path),
+    // "b_save_pub_settings". Out: "success", "s_error".
     static void exportArchiveWorker(QVariantMap &map);
     // The import job: unzipArchive read as UTF-8, then, when that fails, as
     // the archives of other programs are. In: "folder_import",
     // "archive_fileName", "project_name_proposition". Out: "success",
-    // "new_project" (the created folder's name), "s_error".
-    static void importArchiveWorker(QVariantMap &map);
+    // "new_project" (the created folder's name), "s_error"; stopped by the
+    // user, "is_interrupted" true, nothing extracted left and no error.
+    static void importArchiveWorker(QVariantMap &map, ThreadWorker *worker);
 
     // Asks whether to keep the publication settings and where to write the
     // archive, then runs the export job. archiveFileName receives the
     // archive's file name. False with an empty error when the user cancelled.
     static bool exportProjectArchive(QWidget *parent, const QString &projectFolder,
                                      const QString &projectName, QString *archiveFileName, QString *error);
-    // Runs the import job into destination (ending with "/"); createdName
-    // receives the new folder's name, error (when given) the reason of a
-    // failure.
+    // Runs the import job into destination (ending with "/") behind a worker
+    // dialog whose bar follows the entries and whose Cancel stops the job;
+    // createdName receives the new folder's name, error (when given) the
+    // reason of a failure, empty when the user cancelled.
     static bool importProjectArchive(QWidget *parent, const QString &archivePath, const QString &destination,
                                      QString *createdName, QString *error, const QString &proposition);
 

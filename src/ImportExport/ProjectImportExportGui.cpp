@@ -40,11 +40,12 @@ QString chooseArchiveToWrite(QWidget *parent, const QString &startFolder, const 
 }
 
 // Runs the job in a worker dialog whose text (holding "%1") names the archive.
+template<class Job>
 void runArchiveJob(QWidget *parent, const QString &text, const QString &archiveFileName, QVariantMap &map,
-                   const ThreadWorkerDialog::SimpleJob &job)
+                   const Job &job, int workerOptions = 0)
 {
     const QString name = QStringLiteral("<b>") + archiveFileName.toHtmlEscaped() + QStringLiteral("</b>");
-    ThreadWorkerDialog dialog(parent);
+    ThreadWorkerDialog dialog(parent, QString(), workerOptions);
     dialog.setRichTitle(text.toHtmlEscaped().arg(name) + QStringLiteral("..."));
     dialog.exec(map, job);
 }
@@ -81,7 +82,8 @@ bool ProjectImportExport::exportProjectArchive(QWidget *parent, const QString &p
                     {ARCHIVE_KEY_ARCHIVE, archivePath},
                     {ARCHIVE_KEY_ERROR, error ? *error : QString()},
                     {ARCHIVE_KEY_KEEP_PUBLICATION, keep}};
-    runArchiveJob(parent, tr("Export %1 in progress"), archive.fileName(), map, &exportArchiveWorker);
+    runArchiveJob(parent, tr("Export %1 in progress"), archive.fileName(), map,
+                  ThreadWorkerDialog::SimpleJob(&exportArchiveWorker));
     if (error)
         *error = map.value(ARCHIVE_KEY_ERROR).toString();
     return map.value(ARCHIVE_KEY_SUCCESS).toBool();
@@ -100,7 +102,8 @@ bool ProjectImportExport::importProjectArchive(QWidget *parent, const QString &a
     if (error)
         map.insert(ARCHIVE_KEY_ERROR, *error);
     runArchiveJob(parent, tr("Import %1 in progress"), QFileInfo(archivePath).fileName(), map,
-                  &importArchiveWorker);
+                  ThreadWorkerDialog::Job(&importArchiveWorker),
+                  ThreadWorkerDialog::CancelButton | ThreadWorkerDialog::ProgressBar);
     if (createdName)
         *createdName = map.value(ARCHIVE_KEY_NEW_PROJECT).toString();
     if (error)

@@ -29,7 +29,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -192,27 +191,23 @@ bool Project::readPageFile(int kind, const QString &path)
 
 void Project::removeInterruptedWrites()
 {
-    // A document is written under its name followed by "." and six random
-    // letters or digits, then renamed; other files under a partial-write
-    // name: a write cut short leaves such a file.
-    const QString suffix = QStringLiteral("\\.[A-Za-z0-9]{6}$");
-    const QRegularExpression document(QStringLiteral("^.+\\.xml") + suffix);
-    const QList<QPair<QString, QRegularExpression>> folders{
-        {mFolderPath,
-         QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(projectFileName()) + suffix)},
-        {subFolderPath(FOLDER_PAGES), document},
-        {subFolderPath(FOLDER_TEMPLATES), document},
-        {subFolderPath(FOLDER_RESOURCES),
-         QRegularExpression(QStringLiteral("^(resources\\.xml|[0-9a-f]{32})") + suffix)},
-    };
+    // Only the names the program's writes give their files until they are
+    // complete (AtomicFile): the folders may hold the user's own files,
+    // whatever their names. Where the program writes: the project document
+    // at the root, the documents, the resources and the picture collections.
+    // A sub-folder that leads out of the project folder is left alone.
+    mRemovedPartialWrites.clear();
+    const QList<QPair<QString, bool>> folders{{mFolderPath, false},
+                                              {subFolderPath(FOLDER_PAGES), false},
+                                              {subFolderPath(FOLDER_TEMPLATES), false},
+                                              {subFolderPath(FOLDER_RESOURCES), true},
+                                              {subFolderPath(FOLDER_PHOTOS), true}};
     for (const auto &folder : folders) {
-        const QFileInfoList files = QDir(folder.first).entryInfoList(QDir::Files | QDir::Hidden);
-        for (const QFileInfo &file : files) {
-            const QString name = file.fileName();
-            if ((folder.second.match(name).hasMatch() || FileUtils::isPartialWriteName(name)) &&
-                FileUtils::checkInsideFolder(file.filePath(), mFolderPath) && QFile::remove(file.filePath()))
-                LOG_RECORD(LogRecord::Trace) << "Removed the interrupted write " << file.filePath();
-        }
+        if (folder.first != mFolderPath &&
+            !FileUtils::checkInsideFolder(folder.first.chopped(1), mFolderPath))
+            continue;
+        for (const QString &path : FileUtils::removePartialWrites(folder.first, folder.second))
+            mRemovedPartialWrites << QDir::toNativeSeparators(path);
     }
 }
 
@@ -308,6 +303,9 @@ QString Project::loadWarnings() const
                 .arg(projectFilePath()),
             mData->respScreenSettings().setAsideScreens());
     addList(tr("The project's files were read with these changes, which their next save writes:"), mReadWarnings);
+    addList(tr("These files, left by writes that were cut short (the program or the system stopped), were "
+               "removed:"),
+            mRemovedPartialWrites);
     addList(tr("The repaired project could not be saved:"),
             mRepairSaveError.isEmpty() ? QStringList() : QStringList{mRepairSaveError});
     return lines.join(QLatin1Char('\n'));

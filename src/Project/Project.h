@@ -61,7 +61,8 @@ public:
     // sheets do not write: while there are such entries the repairs are not
     // saved, so that the user hears of them (loadWarnings) before the file
     // loses them. Names longer than a name can be are cut
-    // (SContext::syncName), and loadWarnings names them too.
+    // (SContext::syncName), and loadWarnings names them too, as it names the
+    // files that writes cut short left, which the load removes.
     bool load(QString *error = nullptr, ThreadWorker *worker = nullptr);
     // Whether the project document can be read, without reading it into the
     // project (true when there is none yet).
@@ -190,7 +191,9 @@ private:
     // Reads one page or template file into the documents; false (and the
     // file remembered as unread) when it cannot be read.
     bool readPageFile(int kind, const QString &path);
-    // Removes what atomic writes cut short left beside the documents.
+    // Removes what writes cut short left in the project folder
+    // (FileUtils::isPartialWriteName), and no other file; loadWarnings names
+    // them.
     void removeInterruptedWrites();
     // Gives every document without live object its page object.
     void createMissingPageObjects();
@@ -219,6 +222,8 @@ private:
     QMap<QString, QString> mUnreadFiles;
     // What reading changed in the files at load (SReadWarnings).
     QStringList mReadWarnings;
+    // The files removeInterruptedWrites removed at load.
+    QStringList mRemovedPartialWrites;
     QString mRepairSaveError;
     QString mLoadedVersion;
 };

@@ -1,5 +1,6 @@
 #include "ProjectCache.h"
 
+#include "AtomicFile.h"
 #include "ImageProcessor/ImageFileType.h"
 #include "ImageUtils.h"
 #include "Project/Project.h"
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QtMath>
 
 ProjectCache::ProjectCache(Project *project) : QObject(project) {}
@@ -36,9 +36,11 @@ QString ProjectCache::reducedImagePath(const QString &source)
     // Numbered, so that two pictures of the same name get copies of their own.
     const QString target =
         mFolder.filePath(QStringLiteral("%1_%2").arg(mReduced.size()).arg(QFileInfo(source).fileName()));
-    QSaveFile file(target);
-    if (!mFolder.isValid() || !file.open(QIODevice::WriteOnly) ||
-        !ImageUtils::writeImage(reduced, &file, QImageReader::imageFormat(source), 100) || !file.commit())
+    // A copy made again at will: nothing waits for the disk.
+    AtomicFile file(target, FileUtils::DiskSync::Deferred);
+    if (!mFolder.isValid() || !file.open() ||
+        !ImageUtils::writeImage(reduced, file.device(), QImageReader::imageFormat(source), 100) ||
+        !file.commit())
         return source;
     mReduced.insert(source, target);
     return target;

@@ -1,7 +1,10 @@
 #include "StartupRoutines.h"
 
 #include "CoreApplicationUtils.h"
+#include "FileUtils.h"
+#include "ImportExport/ImportExtractionFolder.h"
 #include "Project/AppSettings.h"
+#include "UserApplicationSettings.h"
 
 #include <QCoreApplication>
 
@@ -12,12 +15,21 @@ void createApplicationSettings()
     AppSettings::instance();
 }
 
+// What runs killed before their end left (the settings folder known): the
+// folders of imports, the writes cut short in the settings folder.
+void removeLeftoversOfKilledRuns()
+{
+    ImportExtractionFolder::removeLeftovers();
+    FileUtils::removePartialWrites(UserApplicationSettings::settingsFolder(), true);
+}
+
 } // namespace
 
 void registerStartupRoutines()
 {
     // Qt runs the pre-routines last registered first: the identity must be
     // known before the settings object looks for its file.
+    qAddPreRoutine(removeLeftoversOfKilledRuns);
     qAddPreRoutine(createApplicationSettings);
     qAddPreRoutine(CoreApplicationUtils::initStartupVars);
 }

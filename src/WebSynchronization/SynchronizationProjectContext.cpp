@@ -524,6 +524,21 @@ bool SynchronizationProjectContext::connectToServer(FTPCurl &ftp, Project *proje
     return false;
 }
 
+QStringList SynchronizationProjectContext::uploadTemporaries(const FTPCurl &ftp,
+                                                             const QList<TransfertEntry> &pending)
+{
+    QStringList temporaries;
+    QSet<QString> seen;
+    for (const TransfertEntry &entry : pending) {
+        const QString temporary = ftp.temporaryPathOf(entry.path);
+        if (entry.kind == TransfertKind::Put && !seen.contains(temporary)) {
+            seen.insert(temporary);
+            temporaries << temporary;
+        }
+    }
+    return temporaries;
+}
+
 bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWorker *worker)
 {
     if (worker)
@@ -541,6 +556,11 @@ bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWo
     QStringList missing;
     QStringList notRemoved;
     QString error;
+    const QStringList temporaries = uploadTemporaries(ftp, pending);
+    if (!log->recordUploadTemporaries(temporaries, &error)) {
+        setErrorMessage(error);
+        return false;
+    }
     for (int i = 0; i < count; ++i) {
         const TransfertEntry &entry = pending.at(i);
         const QString localPath = root + entry.path;
@@ -566,7 +586,9 @@ bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWo
             // A file the server does not have (550) is as good as removed.
             if (ftp.removeResource(entry.path) || ftp.lastResponseCode() == 550) {
                 log->markTransferDone(entry.path);
-                ++mRemovedFiles;
+                // The leftover of an upload cut short was no file of the site.
+                if (!FileUtils::isPartialWriteName(entry.path.section(QLatin1Char('/'), -1)))
+                    ++mRemovedFiles;
             } else {
                 notRemoved.append(entry.path + QStringLiteral(": ") + ftp.errorMessage());
                 if (!log->saveTransferLogs(&error))
@@ -581,6 +603,8 @@ bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWo
         if (worker)
             worker->emitWorkingProgress(i, count);
     }
+    // Every upload of the run is over: none left a file under its temporary name.
+    log->forgetUploadTemporaries(temporaries);
     if (!log->saveTransferLogs(&error)) {
         setErrorMessage(error);
         return false;

@@ -30,6 +30,7 @@ class Project;
 class ProjectLangSettings;
 class SendFormV2Props;
 class ThreadWorker;
+struct TransfertEntry;
 class UserApplicationSettings;
 
 // One generation run over the open project, or the rendering of components
@@ -152,6 +153,9 @@ private:
     // the login and kept in the server's settings. False with the error text
     // set or the interrupted flag set.
     bool connectToServer(FTPCurl &ftp, Project *project, ThreadWorker *worker);
+    // Where the uploads of the pending transfers go until each is complete:
+    // the client's temporary name in each folder that receives a file.
+    static QStringList uploadTemporaries(const FTPCurl &ftp, const QList<TransfertEntry> &pending);
     // Takes the project and the user's picture parameters and loads the
     // change log; false (error set) when the run cannot start.
     bool startRun(Project *project, UserApplicationSettings *settings);

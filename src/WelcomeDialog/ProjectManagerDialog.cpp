@@ -9,6 +9,7 @@
 #include "GeneralGui/EditorUiStyle.h"
 #include "GeneralGui/GlobalMessageWarningDialog.h"
 #include "ImageProcessor/ImageFileType.h"
+#include "ImportExport/ImportExtractionFolder.h"
 #include "ImportExport/ProjectImportExport.h"
 #include "LocalisationTools.h"
 #include "LogRecord.h"
@@ -42,31 +43,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace {
 
 const QString WELCOME_LOGO_PATH = QStringLiteral(":/welcome_dialog/tvo_logo.png");
 // Width of the recent list and of the top button grid.
 const int WELCOME_LIST_WIDTH = 510;
-
-// Where an archive is extracted: a hidden temporary folder beside it, on the
-// disk where a project of this program then stays, so that it is moved there
-// and not copied; the system's temporary folder when nothing can be written
-// beside the archive (the extraction of any other kind of project is only
-// read).
-std::unique_ptr<QTemporaryDir> extractionFolderFor(const QFileInfo &archive)
-{
-    auto beside =
-        std::make_unique<QTemporaryDir>(archive.absolutePath() + QStringLiteral("/.trvo-import-XXXXXX"));
-    if (beside->isValid())
-        return beside;
-    return std::make_unique<QTemporaryDir>();
-}
 
 void setWelcomeBackground(QWidget *widget, const QColor &color)
 {
@@ -348,16 +332,22 @@ void ProjectManagerDialog::openCompressedArchive(const QString &archivePath)
     if (archivePath.isEmpty())
         return;
     const QFileInfo archive(archivePath);
-    const std::unique_ptr<QTemporaryDir> extraction = extractionFolderFor(archive);
-    if (!extraction->isValid()) {
-        refuseArchive(archivePath, extraction->errorString());
+    ImportExtractionFolder::removeLeftovers(archive.absolutePath());
+    // The extraction of any other kind of project than this program's is
+    // only read, from there.
+    const ImportExtractionFolder extraction(archive.absolutePath());
+    if (!extraction.isValid()) {
+        refuseArchive(archivePath, extraction.errorString());
         return;
     }
-    const QString extractionFolder = extraction->path() + QLatin1Char('/');
+    const QString extractionFolder = extraction.path() + QLatin1Char('/');
     QString created;
     QString error;
     if (!ProjectImportExport::importProjectArchive(this, archivePath, extractionFolder, &created, &error,
                                                    archive.completeBaseName())) {
+        // The user stopped it: what it wrote goes with the extraction folder.
+        if (error.isEmpty())
+            return;
         LOG_RECORD(LogRecord::Failure) << "cant unzip archive " << archivePath << " " << error;
         refuseArchive(archivePath, error);
         return;

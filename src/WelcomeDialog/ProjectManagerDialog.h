@@ -72,10 +72,12 @@ public slots:
     void openMenuActionOnProject();
     void getProjectFolderToOpen();
     void getProjectArchiveToOpen();
-    // Extracts the archive into a temporary folder; a project of this
+    // Extracts the archive into an extraction folder (ImportExtractionFolder,
+    // after the removal of what killed imports left); a project of this
     // program is moved into a new folder beside the archive (named after
     // it) and opened from there, any other folder goes to openProjectDir.
-    // A failure is shown and opens nothing.
+    // A failure is shown and opens nothing; an import the user cancelled
+    // leaves nothing and says nothing.
     void openCompressedArchive(const QString &archivePath);
     // Asks for a ZQ4 project (a folder or a zip archive) and opens it.
     void importFromOlderVersion();

@@ -164,6 +164,28 @@ class TestCrashSafePublication : public QObject
         return finish(child);
     }
 
+    // A workspace published to the end to an FTP server of its own, in clear.
+    struct FtpCase
+    {
+        FtpTestServer server;
+        Workspace workspace;
+        QStringList target;
+        // The site as generated, and as it is on the server.
+        QString www;
+        QString remote;
+
+        bool startPublished(QString *error)
+        {
+            if (!server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::Plain, error))
+                return false;
+            target = QStringList{QStringLiteral("ftp"), QString::number(server.port()), REMOTE_FOLDER};
+            www = logFolder(workspace.project());
+            remote = server.root() + QLatin1Char('/') + REMOTE_FOLDER + QLatin1Char('/');
+            *error = QStringLiteral("the first publication failed");
+            return prepare(workspace) && publishToTheEnd(workspace.project(), -1, target);
+        }
+    };
+
     static QStringList localTarget(const Workspace &workspace)
     {
         return {QStringLiteral("local"), workspace.localFolder()};
@@ -283,6 +305,7 @@ private slots:
     void aKillAtANamedPointLeavesTheSiteOfAFreshPublicationAfterTheNextRun();
     void killsAtRandomInstantsLeaveTheSiteOfAFreshPublicationAfterTheNextRun();
     void aKillBetweenTheLogCommitsLeavesTheServerEqualToTheSiteAfterTheNextRun();
+    void anUploadKilledMidFileLeavesAFileTheNextRunRemoves();
 };
 
 void TestCrashSafePublication::initTestCase()
@@ -386,23 +409,70 @@ void TestCrashSafePublication::killsAtRandomInstantsLeaveTheSiteOfAFreshPublicat
 
 void TestCrashSafePublication::aKillBetweenTheLogCommitsLeavesTheServerEqualToTheSiteAfterTheNextRun()
 {
-    FtpTestServer server;
+    FtpCase ftp;
     QString error;
-    QVERIFY2(server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::Plain, &error),
-             qPrintable(error));
-    Workspace workspace;
-    QVERIFY(prepare(workspace));
-    const QStringList target{QStringLiteral("ftp"), QString::number(server.port()), REMOTE_FOLDER};
-    const QString www = logFolder(workspace.project());
-    const QString remote = server.root() + QLatin1Char('/') + REMOTE_FOLDER + QLatin1Char('/');
-
-    QVERIFY(publishToTheEnd(workspace.project(), -1, target));
+    QVERIFY2(ftp.startPublished(&error), qPrintable(error));
     for (const int edit : {0, 3}) {
-        QVERIFY(killedAt(workspace.project(), edit, QStringLiteral("log-commit"), target));
-        QVERIFY(publishToTheEnd(workspace.project(), -1, target));
-        const QString difference = firstDifference(remote, www, logFileNames());
+        QVERIFY(killedAt(ftp.workspace.project(), edit, QStringLiteral("log-commit"), ftp.target));
+        QVERIFY(publishToTheEnd(ftp.workspace.project(), -1, ftp.target));
+        const QString difference = firstDifference(ftp.remote, ftp.www, logFileNames());
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("after edit %1: ").arg(edit) + difference));
     }
+}
+
+// The program killed while the server receives an upload: the upload's file
+// stays on the server under the run's temporary name, recorded in the
+// server's transfer log before the upload; the next run removes it, and
+// nothing else: the server's own files, named as temporaries once were or
+// as the program's, stay.
+void TestCrashSafePublication::anUploadKilledMidFileLeavesAFileTheNextRunRemoves()
+{
+    FtpCase ftp;
+    QString error;
+    QVERIFY2(ftp.startPublished(&error), qPrintable(error));
+    FtpTestServer &server = ftp.server;
+    const QString script = QStringLiteral(FTP_TEST_SERVER_SCRIPT);
+    const QString &www = ftp.www;
+    const QString &remote = ftp.remote;
+    const QMap<QString, QByteArray> serverFiles{{"fr/.trvo-part-index.html", "named as uploads once were"},
+                                                {"fr/.trvo-part-0123456789abcdef", "named as the program's"}};
+    for (auto it = serverFiles.cbegin(); it != serverFiles.cend(); ++it)
+        QVERIFY(FileUtils::writeFileContent(remote + it.key(), it.value()));
+
+    // The same server now holds the first upload into the French folder.
+    const int port = server.port();
+    server.stop();
+    FtpTestServer::Faults faults;
+    faults.heldFolder = REMOTE_FOLDER + QStringLiteral("/fr");
+    QVERIFY2(server.start(script, FtpTestServer::Plain, &error, faults, port), qPrintable(error));
+    server.markLog();
+    QProcess child;
+    startChild(child, ftp.workspace.project(), 0, QStringLiteral("none"), ftp.target);
+    QTRY_VERIFY_WITH_TIMEOUT(!server.heldPath().isEmpty() || child.state() == QProcess::NotRunning,
+                             RUN_DEADLINE_MS);
+    const QString held = server.heldPath();
+    QVERIFY2(!held.isEmpty(), child.readAll().constData());
+    child.kill();
+    QVERIFY(child.waitForFinished(RUN_DEADLINE_MS));
+    const QString heldName = held.section(QLatin1Char('/'), -1);
+    QVERIFY2(FileUtils::isPartialWriteName(heldName), qPrintable(held));
+    QVERIFY(QFileInfo::exists(server.root() + QLatin1Char('/') + held));
+    const QString record = QStringLiteral("- fr/") + heldName;
+    QVERIFY(fileContent(www + LoggerSynchronization::serverTransfertFileName())
+                .split('\n')
+                .contains(record.toUtf8()));
+
+    server.stop();
+    QVERIFY2(server.start(script, FtpTestServer::Plain, &error, FtpTestServer::Faults(), port),
+             qPrintable(error));
+    server.markLog();
+    QVERIFY(publishToTheEnd(ftp.workspace.project(), -1, ftp.target));
+    QCOMPARE(server.removed(), QStringList{held});
+    QVERIFY(!fileContent(www + LoggerSynchronization::serverTransfertFileName()).contains(heldName.toUtf8()));
+    for (auto it = serverFiles.cbegin(); it != serverFiles.cend(); ++it)
+        QCOMPARE(fileContent(remote + it.key()), it.value());
+    const QString difference = firstDifference(remote, www, logFileNames() + serverFiles.keys());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 APP_TEST_MAIN(TestCrashSafePublication)

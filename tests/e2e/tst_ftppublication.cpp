@@ -251,6 +251,7 @@ private slots:
     void theFirstRunUploadsEveryFileOverOneEncryptedConnection();
     void anUnchangedSiteSendsNothing();
     void oneEditedPageSendsItsFilesInEachLanguage();
+    void eachRunUploadsUnderANameOfItsOwnAndLeavesTheUsersFiles();
     void oneWordChangedOnOnePageSendsThatPageAndTheSearchFile();
     void galleriesOfOneCollectionSendEachRenditionOnceAndRemoveItWithTheLast();
     void aDeletedPageIsRemovedFromTheServer();
@@ -357,6 +358,42 @@ void TestFtpPublication::oneEditedPageSendsItsFilesInEachLanguage()
              QStringList({REMOTE_FOLDER + "/en/index.css", REMOTE_FOLDER + "/en/index.html",
                           REMOTE_FOLDER + "/fr/index.css", REMOTE_FOLDER + "/fr/index.html"}));
     QCOMPARE(mServer.removalsAsked(), QStringList());
+}
+
+// The uploads of a run go under a temporary name of the run's own, recorded
+// in the server's transfer log before them and dropped once they are over;
+// the server's files named as temporary files once were, or as the
+// program's, are never written nor removed.
+void TestFtpPublication::eachRunUploadsUnderANameOfItsOwnAndLeavesTheUsersFiles()
+{
+    const QMap<QString, QByteArray> userFiles{{"fr/.trvo-part-index.html", "named as uploads once were"},
+                                              {"en/.trvo-part-0123456789abcdef", "named as the program's"}};
+    for (auto it = userFiles.cbegin(); it != userFiles.cend(); ++it)
+        QVERIFY(FileUtils::writeFileContent(remoteRoot() + it.key(), it.value()));
+    QStringList runNames;
+    for (const qreal pixels : {2.0, 3.0}) {
+        QVERIFY(moveTheHomePicture(pixels));
+        mServer.markLog();
+        const Outcome outcome = publish();
+        QVERIFY2(outcome.success, qPrintable(outcome.error));
+        const QStringList uploads = mServer.commandArguments("STOR");
+        QCOMPARE(uploads.size(), 4);
+        QSet<QString> names;
+        for (const QString &upload : uploads) {
+            QVERIFY2(FileUtils::isPartialWriteName(upload.section('/', -1)), qPrintable(upload));
+            names.insert(upload.section('/', -1));
+        }
+        QCOMPARE(names.size(), 1);
+        runNames << *names.cbegin();
+        QCOMPARE(mServer.removalsAsked(), QStringList());
+        for (const QString &line : logFileLines(www() + LoggerSynchronization::serverTransfertFileName()))
+            QVERIFY2(line.startsWith("+ "), qPrintable(line));
+    }
+    QVERIFY(runNames.first() != runNames.last());
+    for (auto it = userFiles.cbegin(); it != userFiles.cend(); ++it) {
+        QCOMPARE(fileContent(remoteRoot() + it.key()), it.value());
+        QVERIFY(QFile::remove(remoteRoot() + it.key()));
+    }
 }
 
 // The user types a word into a page's title in the editor's language and
@@ -518,8 +555,13 @@ void TestFtpPublication::anInterruptedUploadIsSentAgainInFull()
     QVERIFY(firstStored.size() >= 3);
     const int all = syncLogPaths().size();
     QVERIFY(firstStored.size() < all);
-    // Nothing of the interrupted run was recorded as sent.
-    QVERIFY(logFileLines(www() + LoggerSynchronization::serverTransfertFileName()).isEmpty());
+    // Nothing of the interrupted run was recorded as sent: the log holds
+    // only the run's temporary names, recorded before the uploads.
+    const QStringList lines = logFileLines(www() + LoggerSynchronization::serverTransfertFileName());
+    QVERIFY(!lines.isEmpty());
+    for (const QString &line : lines)
+        QVERIFY2(line.startsWith("- ") && FileUtils::isPartialWriteName(line.mid(2).section('/', -1)),
+                 qPrintable(line));
 
     mServer.markLog();
     const Outcome outcome = publish();
@@ -586,7 +628,8 @@ void TestFtpPublication::anUploadRefusedByTheServerStopsTheRunWithTheLogsWritten
     QVERIFY2(outcome.error.startsWith(QLatin1String("The upload of trvo_res/")), qPrintable(outcome.error));
     QCOMPARE(outcome.boxes.size(), 1);
     // What went before the refused file is recorded as sent.
-    const QStringList recorded = logFileLines(www() + LoggerSynchronization::serverTransfertFileName());
+    const QStringList recorded = logFileLines(www() + LoggerSynchronization::serverTransfertFileName())
+                                     .filter(QRegularExpression("^\\+ "));
     QCOMPARE(recorded.size(), refusing.stored().size());
     QVERIFY(!recorded.isEmpty());
 }
@@ -595,11 +638,15 @@ void TestFtpPublication::anUploadTheServerKeptInPartFailsTheRun()
 {
     FtpTestServer truncating;
     FtpTestServer::Faults faults;
-    faults.truncatedFile = QStringLiteral("normalize.css");
+    const QString folder = QStringLiteral("trvo_res/standard/css/");
+    faults.truncatedFolder = folder.chopped(1);
     const Outcome outcome = publishToAnotherServer(truncating, FtpTestServer::TlsOnly, faults);
     QVERIFY(truncating.port() > 0);
     QVERIFY(!outcome.success);
-    const QString file = QStringLiteral("trvo_res/standard/css/normalize.css");
+    // The first file under the folder, as the uploads go in path order.
+    const QStringList under = syncLogPaths().filter(QRegularExpression("^" + folder));
+    QVERIFY(!under.isEmpty());
+    const QString file = under.first();
     const qint64 size = QFileInfo(www() + file).size();
     QCOMPARE(outcome.error, QStringLiteral("The upload of %1 is incomplete: the server holds %2 bytes of %3.")
                                 .arg(file)
@@ -633,7 +680,8 @@ void TestFtpPublication::anUploadCutMidFileLeavesTheLiveFileWhole()
     const int port = server.port();
     server.stop();
     FtpTestServer::Faults faults;
-    faults.cutFile = QStringLiteral("index.css");
+    // The first to go is the English one.
+    faults.cutFolder = QStringLiteral("en");
     faults.cutCount = 1;
     QVERIFY2(server.start(script(), FtpTestServer::TlsOnly, &error, faults, port), qPrintable(error));
     server.markLog();

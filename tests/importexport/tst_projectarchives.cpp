@@ -66,7 +66,7 @@ QString importArchive(const QString &archive, const QString &destination, const 
                     {ARCHIVE_KEY_NEW_PROJECT, QString()},
                     {ARCHIVE_KEY_ERROR, QString()},
                     {ARCHIVE_KEY_PROPOSITION, proposition}};
-    ProjectImportExport::importArchiveWorker(map);
+    ProjectImportExport::importArchiveWorker(map, nullptr);
     if (error)
         *error = map.value(ARCHIVE_KEY_ERROR).toString();
     return map.value(ARCHIVE_KEY_SUCCESS).toBool() ? map.value(ARCHIVE_KEY_NEW_PROJECT).toString()

@@ -1,3 +1,5 @@
+#include "AtomicFile.h"
+#include "FileSizeLimit.h"
 #include "FileUtils.h"
 #include "LogCapture.h"
 #include "LogRecord.h"
@@ -87,6 +89,51 @@ private slots:
             !FileUtils::writeFileContent(dir.filePath(QStringLiteral("keep.txt/under")), "x", &error, sync));
         QCOMPARE(readFile(path), QByteArray("former"));
         QCOMPARE(tree(dir.path()), QStringList({"blocked/", "blocked/inside/", "keep.txt"}));
+    }
+
+    // Past the limit every write of the process fails, as on a full disk.
+    void aWriteThatFillsTheDiskLeavesNoPartialFile_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<int>("size");
+        QTest::newRow("content that waits in the file's buffer until the flush") << "content" << 10000;
+        QTest::newRow("content larger than the buffer, refused as it is written") << "content" << 1000000;
+        QTest::newRow("a copy") << "copy" << 1000000;
+        QTest::newRow("a stream written by its caller, then committed") << "stream" << 10000;
+    }
+    void aWriteThatFillsTheDiskLeavesNoPartialFile()
+    {
+        QFETCH(QString, writer);
+        QFETCH(int, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.xml"));
+        const QString source = dir.filePath(QStringLiteral("source.bin"));
+        writeFile(path, "former");
+        const QByteArray content(size, 'x');
+        if (writer == QLatin1String("copy"))
+            writeFile(source, content);
+        QString error;
+        bool written = false;
+        {
+            const FileSizeLimit full(4096);
+            QVERIFY(full.isActive());
+            if (writer == QLatin1String("content")) {
+                written = FileUtils::writeFileContent(path, content, &error);
+            } else if (writer == QLatin1String("copy")) {
+                written = FileUtils::forceCopy(source, path, &error);
+            } else {
+                AtomicFile file(path);
+                written = file.open(&error) && file.device()->write(content) == content.size() &&
+                          file.commit(&error);
+            }
+        }
+        QVERIFY(!written);
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+        QCOMPARE(readFile(path), QByteArray("former"));
+        QStringList expected{QStringLiteral("page.xml")};
+        if (writer == QLatin1String("copy"))
+            expected << QStringLiteral("source.bin");
+        QCOMPARE(tree(dir.path()), expected);
     }
 
     void deferredWriteKeepsThePermissions()

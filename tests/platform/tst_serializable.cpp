@@ -1,4 +1,5 @@
 #include "ClassCastCache.h"
+#include "FileSizeLimit.h"
 #include "LogCapture.h"
 #include "TestMain.h"
 #include "TestRecords.h"
@@ -646,6 +647,21 @@ void TestSerializable::failedWriteKeepsPreviousFile()
     // A path below a file cannot be written either; the good file is untouched.
     QVERIFY(!other.write(path + QStringLiteral("/child.xml"), QString(), &error));
     QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    f.close();
+
+    // A full disk: the document cannot be flushed; nothing of it stays.
+    error.clear();
+    {
+        const FileSizeLimit full(64);
+        QVERIFY(full.isActive());
+        ScalarRecord large;
+        large.s = QString(10000, QLatin1Char('x'));
+        QVERIFY(!large.write(path, QString(), &error));
+    }
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("good.xml")});
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
 

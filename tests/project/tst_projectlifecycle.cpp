@@ -621,41 +621,51 @@ void TestProjectLifecycle::deeplyNestedProjectDocumentIsRefused()
     QCOMPARE(depth, 120);
 }
 
+// Only the names the program's writes give their files until complete are
+// removed at the opening, wherever the program writes, and the warnings name
+// them; a user's file whose name merely looks like a temporary one stays.
 void TestProjectLifecycle::interruptedWritesAreRemovedAtOpen()
 {
     QTemporaryDir dir;
     const QString folder = projectFolder(dir);
     const QString uid = writePageFile(folder, "Home");
     QTemporaryDir outside;
-    QVERIFY(writeFile(outside.filePath("page.xml.Ab12Cd"), "outside"));
-    QVERIFY(QDir().mkpath(folder + "templates"));
-    QVERIFY(QDir().mkpath(folder + "resources"));
-    const QStringList interrupted{
-        "pages/" + uid + ".xml.Ab12Cd",         "pages/" + uid + ".xml.zz99ZZ",
-        "templates/" + uid + ".xml.QRaGtI",     "trvoproject.xml.hcKZcU",
-        "resources/resources.xml.EQrxkO",       "resources/0123456789abcdef0123456789abcdef.DFmpfU",
-        "resources/.trvo-part-0123456789abcdef"};
-    for (const QString &name : interrupted)
-        QVERIFY(writeFile(folder + name, "<Page"));
-    const QStringList kept{"pages/notes.txt",
-                           "pages/" + uid + ".xml.bak",
-                           "pages/" + uid + ".xml.Ab12Cd.old",
-                           "photos/gallery/a.xml.Ab12Cd",
-                           "resources/readme.Ab12Cd",
-                           "resources/.trvo-part-0123456789abcdef.jpg"};
-    for (const QString &name : kept) {
+    QVERIFY(writeFile(outside.filePath(".trvo-part-0123456789abcdef"), "outside"));
+    const QStringList interrupted{".trvo-part-0123456789abcdef", "pages/.trvo-part-fedcba9876543210",
+                                  "templates/.trvo-part-00000000ffffffff",
+                                  "resources/.trvo-part-0a1b2c3d4e5f6a7b",
+                                  "photos/gallery/.trvo-part-9f8e7d6c5b4a3f2e"};
+    const QStringList kept{"trvoproject.xml.backup",
+                           "pages/" + uid + ".xml.backup",
+                           "pages/" + uid + ".xml.Ab12Cd",
+                           "pages/notes.txt",
+                           "templates/" + uid + ".xml.QRaGtI",
+                           "resources/resources.xml.before",
+                           "resources/0123456789abcdef0123456789abcdef.DFmpfU",
+                           "resources/.trvo-part-0123456789abcdef.jpg",
+                           "resources/.trvo-part-0123456789ABCDEF",
+                           "resources/.trvo-part-0123456789abcde",
+                           "photos/gallery/a.xml.Ab12Cd"};
+    for (const QString &name : interrupted + kept) {
         QVERIFY(QDir().mkpath(QFileInfo(folder + name).path()));
-        QVERIFY(writeFile(folder + name, "keep"));
+        QVERIFY(writeFile(folder + name, interrupted.contains(name) ? "<Page" : "keep"));
     }
-    QVERIFY(QFile::link(outside.filePath("page.xml.Ab12Cd"), folder + "pages/linked.xml.Ab12Cd"));
+    QVERIFY(QFile::link(outside.filePath(".trvo-part-0123456789abcdef"),
+                        folder + "pages/.trvo-part-1111111111111111"));
 
     auto project = loadProject(folder);
     QVERIFY(project);
-    for (const QString &name : interrupted)
+    const QString warnings = project->loadWarnings();
+    for (const QString &name : interrupted) {
         QVERIFY2(!QFile::exists(folder + name), qPrintable(name));
-    for (const QString &name : kept)
+        QVERIFY2(warnings.contains(QDir::toNativeSeparators(folder + name)), qPrintable(warnings));
+    }
+    for (const QString &name : kept) {
         QCOMPARE(fileContent(folder + name), QByteArray("keep"));
-    QCOMPARE(fileContent(outside.filePath("page.xml.Ab12Cd")), QByteArray("outside"));
+        QVERIFY2(!warnings.contains(name), qPrintable(warnings));
+    }
+    QCOMPARE(fileContent(outside.filePath(".trvo-part-0123456789abcdef")), QByteArray("outside"));
+    QVERIFY(QFileInfo(folder + "pages/.trvo-part-1111111111111111").isSymLink());
     QCOMPARE(labelsOf(project->pages()), QStringList{"Home"});
 }
 

@@ -44,12 +44,17 @@ public:
         QString refusedFolder;
         // Uploads under a folder of that name are answered 452 (no room left).
         QString fullDiskFolder;
-        // Uploads of a file whose name ends so are reported complete, half kept.
-        QString truncatedFile;
-        // The cutCount-th upload of a file whose name ends with cutFile loses
-        // its data connection mid-file (426).
-        QString cutFile;
+        // Uploads are told apart by their folder (a path ending so): an
+        // upload goes under a temporary name until it is complete.
+        // The first upload under that folder is reported complete, half kept.
+        QString truncatedFolder;
+        // The cutCount-th upload under cutFolder loses its data connection
+        // mid-file (426).
+        QString cutFolder;
         int cutCount = 0;
+        // The first upload under that folder is held: its first chunk kept,
+        // "HELD <path>" logged (heldPath), nothing more read.
+        QString heldFolder;
         // Renames are answered 550.
         bool refuseRename = false;
     };
@@ -81,10 +86,12 @@ public:
             arguments << QStringLiteral("--refuse-stor-under") << faults.refusedFolder;
         if (!faults.fullDiskFolder.isEmpty())
             arguments << QStringLiteral("--full-disk-under") << faults.fullDiskFolder;
-        if (!faults.truncatedFile.isEmpty())
-            arguments << QStringLiteral("--truncate-stor") << faults.truncatedFile;
-        if (!faults.cutFile.isEmpty())
-            arguments << QStringLiteral("--cut-stor") << faults.cutFile << QString::number(faults.cutCount);
+        if (!faults.truncatedFolder.isEmpty())
+            arguments << QStringLiteral("--truncate-stor-under") << faults.truncatedFolder;
+        if (!faults.cutFolder.isEmpty())
+            arguments << QStringLiteral("--cut-stor-under") << faults.cutFolder << QString::number(faults.cutCount);
+        if (!faults.heldFolder.isEmpty())
+            arguments << QStringLiteral("--hold-stor-under") << faults.heldFolder;
         if (faults.refuseRename)
             arguments << QStringLiteral("--refuse-rename");
         if (port > 0)
@@ -132,6 +139,30 @@ public:
             }
         }
         return placed;
+    }
+    // The upload the server holds, as a path under the root; empty until it
+    // holds one.
+    QString heldPath() const
+    {
+        const QRegularExpression held(QStringLiteral("\\] HELD (.+)$"));
+        for (const QString &line : logLines()) {
+            const QRegularExpressionMatch match = held.match(line);
+            if (match.hasMatch())
+                return underRoot(match.captured(1));
+        }
+        return QString();
+    }
+    // The paths removed since the mark, under the root.
+    QStringList removed() const
+    {
+        const QRegularExpression removal(QStringLiteral("\\] DELETED (.+)$"));
+        QStringList paths;
+        for (const QString &line : logLines()) {
+            const QRegularExpressionMatch match = removal.match(line);
+            if (match.hasMatch())
+                paths << underRoot(match.captured(1));
+        }
+        return paths;
     }
     // The arguments of the removals asked since the mark.
     QStringList removalsAsked() const { return commandArguments(QStringLiteral("DELE")); }

@@ -11,19 +11,26 @@ and "DELETED <path>" for each removal it carried out, paths on its disk.
 
     ftp_test_server.py ROOT USER PASSWORD LOG [--tls CERT KEY] [--port N]
                        [--refuse-stor-under NAME] [--full-disk-under NAME]
-                       [--truncate-stor NAME] [--cut-stor NAME COUNT]
-                       [--refuse-rename]
+                       [--truncate-stor-under NAME] [--cut-stor-under NAME COUNT]
+                       [--hold-stor-under NAME] [--refuse-rename]
+
+A folder NAME may hold "/" (a folder path ending so). Uploads are told
+apart by their folder: a client names an upload after the file only once it
+renames it.
 
 --port N: listens on that port instead of one the system picks.
 --refuse-stor-under NAME: uploads under any folder named NAME are refused
 with 550, for the upload-failure cases.
 --full-disk-under NAME: uploads under any folder named NAME are refused
 with 452 (no room left).
---truncate-stor NAME: an upload of a file whose name ends with NAME is
+--truncate-stor-under NAME: the first upload under a folder named NAME is
 reported complete, but the server keeps only the first half of it.
---cut-stor NAME COUNT: the COUNT-th upload of a file whose name ends with
-NAME loses its data connection mid-file: the server keeps what came, closes
-the connection and answers 426.
+--cut-stor-under NAME COUNT: the COUNT-th upload under a folder named NAME
+loses its data connection mid-file: the server keeps what came, closes the
+connection and answers 426.
+--hold-stor-under NAME: the first upload under a folder named NAME is held:
+the server keeps its first chunk, logs "HELD <path>" and reads no more of
+it, so that the client waits until it is stopped.
 --refuse-rename: renames are refused with 550.
 """
 import argparse
@@ -33,6 +40,7 @@ import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHandler
+from pyftpdlib.ioloop import RetryError
 from pyftpdlib.servers import FTPServer
 
 
@@ -46,8 +54,9 @@ def main():
     parser.add_argument('--port', type=int, default=0)
     parser.add_argument('--refuse-stor-under')
     parser.add_argument('--full-disk-under')
-    parser.add_argument('--truncate-stor')
-    parser.add_argument('--cut-stor', nargs=2, metavar=('NAME', 'COUNT'))
+    parser.add_argument('--truncate-stor-under')
+    parser.add_argument('--cut-stor-under', nargs=2, metavar=('NAME', 'COUNT'))
+    parser.add_argument('--hold-stor-under')
     parser.add_argument('--refuse-rename', action='store_true')
     args = parser.parse_args()
 
@@ -59,14 +68,25 @@ def main():
 
     base = TLS_FTPHandler if args.tls else FTPHandler
 
-    cut_uploads = {'seen': 0}
+    seen = {'cut': 0, 'truncated': 0, 'held': 0}
 
     def under(folder, file):
         return folder and ('/' + folder + '/') in file
 
+    def counted(key, folder, file):
+        """How many uploads under the folder were seen so far, this one
+        included; 0 when it is not under the folder."""
+        if not under(folder, file):
+            return 0
+        seen[key] += 1
+        return seen[key]
+
     class Handler(base):
-        # Whether the current upload loses its data connection.
+        # Whether the current upload loses its data connection, is kept in
+        # half, is held.
         cut_this_upload = False
+        truncate_this_upload = False
+        hold_this_upload = False
 
         def ftp_STOR(self, file, mode='w'):
             if under(args.refuse_stor_under, file):
@@ -75,10 +95,10 @@ def main():
             if under(args.full_disk_under, file):
                 self.respond('452 Insufficient storage space.')
                 return
-            self.cut_this_upload = False
-            if args.cut_stor and file.endswith(args.cut_stor[0]):
-                cut_uploads['seen'] += 1
-                self.cut_this_upload = cut_uploads['seen'] == int(args.cut_stor[1])
+            cut = args.cut_stor_under
+            self.cut_this_upload = bool(cut) and counted('cut', cut[0], file) == int(cut[1])
+            self.truncate_this_upload = counted('truncated', args.truncate_stor_under, file) == 1
+            self.hold_this_upload = counted('held', args.hold_stor_under, file) == 1
             return super().ftp_STOR(file, mode)
 
         def ftp_RNFR(self, path):
@@ -100,15 +120,24 @@ def main():
             return removed
 
         def on_file_received(self, file):
-            if args.truncate_stor and file.endswith(args.truncate_stor):
+            if self.truncate_this_upload:
+                self.truncate_this_upload = False
                 with open(file, 'r+b') as received:
                     received.truncate(os.path.getsize(file) // 2)
 
     class CuttingData:
         # Keeps half of the first chunk of an upload to cut, then drops the
-        # connection as a failing network would.
+        # connection as a failing network would; keeps the first chunk of an
+        # upload to hold, then stops reading it.
         def recv(self, size):
             chunk = super().recv(size)
+            if self.cmd_channel.hold_this_upload and chunk:
+                self.cmd_channel.hold_this_upload = False
+                self.file_obj.write(chunk)
+                self.file_obj.flush()
+                self.del_channel()
+                self.cmd_channel.log('HELD %s' % self.file_obj.name)
+                raise RetryError
             if not self.cmd_channel.cut_this_upload or not chunk:
                 return chunk
             self.cmd_channel.cut_this_upload = False

@@ -19,6 +19,7 @@
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
 #include "SettingsProject/TrVoAppPreferencesDialog.h"
+#include "UserApplicationSettings.h"
 #include "WelcomeDialog/ListProjectWidget.h"
 #include "WelcomeDialog/NewProjectDialog.h"
 #include "WelcomeDialog/ProjectManagerDialog.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -81,6 +83,9 @@ private slots:
     void openCompressedArchive_data();
     void openCompressedArchive();
     void archiveIsExtractedOnce();
+    void cancellingAnImportStopsItAndLeavesNothing();
+    void anImportKilledMidwayIsRemovedAtTheNextImportOrStart_data();
+    void anImportKilledMidwayIsRemovedAtTheNextImportOrStart();
     void aRefusedArchiveIsNamedAsPlainText_data();
     void aRefusedArchiveIsNamedAsPlainText();
     void exportProjectZipArchive_data();
@@ -738,6 +743,113 @@ void TestProjectManagerDialog::archiveIsExtractedOnce()
     QCOMPARE(beside, (QStringList{"Site", "Site.trvo", "elsewhere"}));
 }
 
+namespace {
+
+// An archive of the fixture project with some more files: an import has
+// entries left to extract after its first one.
+QString makeProjectArchive(const QString &folder)
+{
+    const QString source = copyFixtureProject(folder + "/elsewhere");
+    for (int i = 0; i < 5; ++i) {
+        if (!touchFile(source + QStringLiteral("resources/file%1.bin").arg(i), QByteArray(100000, 'f')))
+            return QString();
+    }
+    const QString archive = folder + "/Site.trvo";
+    return ProjectImportExport::zipArchive(source, "Site", archive, nullptr, false) ? archive : QString();
+}
+
+// The folders of an extraction's name beside the archive.
+QStringList extractionFolders(const QString &folder)
+{
+    return QDir(folder).entryList({".trvo-import-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+// The imports recorded as running.
+QStringList importRecords()
+{
+    return QDir(UserApplicationSettings::settingsFolder() + "/imports").entryList(QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+// The import's worker dialog has a Cancel, pressed while the job runs: the
+// import stops, what it wrote is removed, nothing is opened nor said.
+void TestProjectManagerDialog::cancellingAnImportStopsItAndLeavesNothing()
+{
+    ScopedHome home;
+    const QString archive = makeProjectArchive(mDir->path());
+    QVERIFY(!archive.isEmpty());
+    const QStringList before = treeOf(mDir->path());
+
+    ProjectManagerDialog dialog(nullptr);
+    ScriptedMessageBoxes boxes;
+    {
+        CancelAfterFirstStep<ThreadWorkerDialog> cancel;
+        dialog.openCompressedArchive(archive);
+    }
+
+    QCOMPARE(openProjectName(), QString());
+    QVERIFY(boxes.requests.isEmpty());
+    QCOMPARE(treeOf(mDir->path()), before);
+    QCOMPARE(importRecords(), QStringList());
+}
+
+void TestProjectManagerDialog::anImportKilledMidwayIsRemovedAtTheNextImportOrStart_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("removed by the next import beside it") << "import";
+    QTest::newRow("removed when the program starts") << "start";
+}
+
+// An import killed midway leaves its extraction folder; the next import
+// beside it, or the next start of the program, removes it. A user's folder
+// whose name looks like one stays.
+void TestProjectManagerDialog::anImportKilledMidwayIsRemovedAtTheNextImportOrStart()
+{
+    QFETCH(QString, then);
+    ScopedHome home;
+    const QString archive = makeProjectArchive(mDir->path());
+    QVERIFY(!archive.isEmpty());
+    const QStringList userFolders{".trvo-import-0123456789abcdef", ".trvo-import-mine"};
+    for (const QString &name : userFolders)
+        QVERIFY(touchFile(mDir->filePath(name + "/notes.txt"), "mine"));
+
+    QProcess killed;
+    killed.start(IMPORT_KILL_CHILD, {UserApplicationSettings::settingsFolder(), "import", archive});
+    QVERIFY(killed.waitForFinished(120000));
+    QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+    QStringList leftovers = extractionFolders(mDir->path());
+    for (const QString &name : userFolders)
+        QVERIFY(leftovers.removeOne(name));
+    QCOMPARE(leftovers.size(), 1);
+    const QString leftover = mDir->filePath(leftovers.first());
+    QVERIFY(!FileUtils::listFilesInFileSystem(leftover + "/Site", true).isEmpty());
+    QCOMPARE(importRecords().size(), 1);
+
+    if (then == "import") {
+        ProjectManagerDialog dialog(nullptr);
+        ScriptedMessageBoxes boxes;
+        dialog.openCompressedArchive(archive);
+        QCOMPARE(openProjectName(), QStringLiteral("Site"));
+        QVERIFY(boxes.requests.isEmpty());
+    } else {
+        // A write of the settings cut short, which the start removes too.
+        const QString killedWrite =
+            UserApplicationSettings::settingsFolder() + "/.trvo-part-0123456789abcdef";
+        QVERIFY(touchFile(killedWrite, "<settings"));
+        QProcess start;
+        start.start(IMPORT_KILL_CHILD, {UserApplicationSettings::settingsFolder(), "start"});
+        QVERIFY(start.waitForFinished(120000));
+        QCOMPARE(start.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(killedWrite));
+    }
+    QVERIFY(!QFileInfo::exists(leftover));
+    QCOMPARE(extractionFolders(mDir->path()), userFolders);
+    for (const QString &name : userFolders)
+        QCOMPARE(fileContent(mDir->filePath(name + "/notes.txt")), QByteArray("mine"));
+    QCOMPARE(importRecords(), QStringList());
+}
+
 void TestProjectManagerDialog::aRefusedArchiveIsNamedAsPlainText_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -817,6 +929,10 @@ void TestProjectManagerDialog::exportProjectZipArchive()
     settings->setExportKeepsPublicationSettings(true);
     const QString target = mDir->path() + "/chosen/Site.trvo";
     QVERIFY(QDir().mkpath(mDir->path() + "/chosen"));
+    // What an export killed there before left; and the user's own files.
+    const QString killedExport = mDir->path() + "/chosen/.trvo-part-0123456789abcdef";
+    QVERIFY(touchFile(killedExport, "a part of an archive"));
+    QVERIFY(touchFile(mDir->path() + "/chosen/Site.trvo.backup", "mine"));
 
     ProjectManagerDialog dialog(nullptr);
     QCOMPARE(dialog.selectedProjectPath(), project);
@@ -856,6 +972,9 @@ void TestProjectManagerDialog::exportProjectZipArchive()
     QCOMPARE(boxes.requests.first().text, QStringLiteral("Archive Site was saved successfully !"));
     QCOMPARE(settings->exportLastFolder(), mDir->path() + "/chosen");
     QCOMPARE(runTool("unzip", {"-tq", target}).exitCode, 0);
+    QStringList beside = QDir(mDir->path() + "/chosen").entryList(QDir::Files | QDir::Hidden);
+    beside.sort();
+    QCOMPARE(beside, (QStringList{"Site.trvo", "Site.trvo.backup"}));
 }
 
 EDITOR_TEST_MAIN(TestProjectManagerDialog)

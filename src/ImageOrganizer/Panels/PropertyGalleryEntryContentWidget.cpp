@@ -1,5 +1,6 @@
 #include "PropertyGalleryEntryContentWidget.h"
 
+#include "AtomicFile.h"
 #include "ImageOrganizer/View/ImageOrganizeItem.h"
 #include "ImageProcessor/ImageFileType.h"
 #include "ImageUtils.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImageReader>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QTransform>
 #include <QVBoxLayout>
@@ -106,12 +106,10 @@ bool PropertyGalleryEntryContentWidget::rotateCurrentImage(int angle)
     if (target.isEmpty()) {
         error = tr("No working folder.");
     } else {
-        QSaveFile file(target);
-        if (!file.open(QIODevice::WriteOnly))
-            error = file.errorString();
-        else if (ImageUtils::writeImage(rotated, &file, imageTypeFormatName(type), 100, &error) &&
-                 !file.commit())
-            error = file.errorString();
+        AtomicFile file(target);
+        if (file.open(&error) &&
+            ImageUtils::writeImage(rotated, file.device(), imageTypeFormatName(type), 100, &error))
+            file.commit(&error);
     }
     if (!error.isEmpty()) {
         EditorHooks::warn(this, tr("The rotated picture cannot be saved: %1").arg(error));

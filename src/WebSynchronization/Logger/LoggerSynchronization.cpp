@@ -303,6 +303,23 @@ bool LoggerSynchronization::markTransferDone(const QString &path)
     return true;
 }
 
+bool LoggerSynchronization::recordUploadTemporaries(const QStringList &paths, QString *error)
+{
+    if (paths.isEmpty())
+        return true;
+    noteChanged({serverTransfertFileName()});
+    for (const QString &path : paths)
+        mServerLog.addOrReplace({path, TransfertKind::Remove, QString()});
+    return mServerLog.write(error);
+}
+
+void LoggerSynchronization::forgetUploadTemporaries(const QStringList &paths)
+{
+    noteChanged({serverTransfertFileName()});
+    for (const QString &path : paths)
+        mServerLog.remove(path);
+}
+
 bool LoggerSynchronization::saveTransferLogs(QString *error)
 {
     if (matchesFiles({syncTransfertFileName(), serverTransfertFileName()}))

@@ -100,6 +100,16 @@ public:
     // Records one transfer carried out (in memory): the server log takes
     // the put, or drops the removed path.
     bool markTransferDone(const QString &path);
+    // Where the uploads of a run go until each is complete (the FTP
+    // client's temporary names, paths in the site): records their removal
+    // in the server transfer log and writes that log at once, before
+    // anything is uploaded. An upload cut short (the program killed) leaves
+    // its file under such a name; the next run finds the removal pending
+    // and carries it out, and only what was recorded so is removed. False
+    // with the reason in error: nothing is to be uploaded then.
+    bool recordUploadTemporaries(const QStringList &paths, QString *error = nullptr);
+    // Drops those records (in memory) once the uploads they served are over.
+    void forgetUploadTemporaries(const QStringList &paths);
     // Writes the sync transfer log, then the server transfer log, unless
     // both files still hold the records in memory; false with the reason of
     // the first failure in error.
