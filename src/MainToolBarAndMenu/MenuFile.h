@@ -21,6 +21,8 @@ public slots:
     // Saves the current page first, as the tool bar's logo does: the page's
     // unsaved changes would be lost when another project opens.
     void openProjects();
+    // The two rebuilds tell the user what the next generations will do; the
+    // index's, over how many pages, or which page could not be saved.
     void forceRegenerationWebsite();
     void forceIndexationAllText();
     void exportProjectZipArchive();

@@ -27,6 +27,7 @@
 #include "MainWindowFixture.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "NextModalDialog.h"
+#include "PageTreesFixture.h"
 #include "Project/AppSettings.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
@@ -134,6 +135,7 @@ private slots:
     void openProjectSavesTheCurrentPageFirst();
     void forcedRebuildEmptiesTheGeneratedSite();
     void forcedReindexationResetsTheTextIndex();
+    void forcedReindexationNamesThePageItCouldNotSave();
     void documentationAndContactOpenTheirPages();
     void helpEntriesLeadSomewhere_data();
     void helpEntriesLeadSomewhere();
@@ -766,8 +768,15 @@ void TestMenus::forcedRebuildEmptiesTheGeneratedSite()
     QAction *rebuild =
         actionWithText(fixture.bar->menuFile(), QStringLiteral("Force rebuild entire website"));
     QVERIFY(rebuild);
+    ScriptedMessageBoxes boxes;
     rebuild->trigger();
 
+    // The site is written at the next generations: the user is told so.
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Information);
+    QCOMPARE(boxes.requests.first().text,
+             QStringLiteral("The whole site will be written again at its next preview and at its next "
+                            "publication."));
     QVERIFY(QDir(site).isEmpty());
     for (int type : {1, 2}) {
         QVERIFY(!project->syncLogger(type)->hasKey(QStringLiteral("key")));
@@ -782,17 +791,58 @@ void TestMenus::forcedReindexationResetsTheTextIndex()
     BasePage *page = project->homePage();
     page->pageData()->fullTextDatas().textModifications().insert(QStringLiteral("en"), false);
     project->projectData().fullTextDatas().textModifications().insert(QStringLiteral("en"), false);
+    // Beside the home page, a page of the search and one kept from search
+    // engines, which the site search leaves out too.
+    QVERIFY(ProjectBuilder::addPage(*project, QStringLiteral("Contact")));
+    Page *hidden = ProjectBuilder::addPage(*project, QStringLiteral("Hidden"));
+    QVERIFY(hidden);
+    hidden->pageData()->properties().setSeoIgnored(true);
     QVERIFY(project->save());
 
     QAction *reindex = actionWithText(fixture.bar->menuFile(),
                                       QStringLiteral("Force rebuild Text indexation entire website"));
     QVERIFY(reindex);
+    ScriptedMessageBoxes boxes;
     reindex->trigger();
 
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Information);
+    QCOMPARE(boxes.requests.first().text,
+             QStringLiteral("The search index will be rebuilt from the texts of 2 page(s) at the next "
+                            "preview and at the next publication."));
     QVERIFY(project->projectData().fullTextDatas().textModifications().isEmpty());
     PageData written;
     QVERIFY(written.read(page->pageData()->getFilepath()));
     QVERIFY(written.fullTextDatas().textModifications().isEmpty());
+}
+
+// The index is still rebuilt by the next generation, from the documents in
+// memory; the user learns which page is not saved.
+void TestMenus::forcedReindexationNamesThePageItCouldNotSave()
+{
+    MainWindowFixture fixture;
+    Project *project = fixture.project.get();
+    Page *contact = ProjectBuilder::addPage(*project, QStringLiteral("Contact"));
+    QVERIFY(contact);
+    contact->pageData()->fullTextDatas().textModifications().insert(QStringLiteral("en"), false);
+    QVERIFY(project->save());
+    // A directory in place of the page's file cannot be written, even by root.
+    const QString pagePath = contact->pageData()->getFilepath();
+    QVERIFY(QFile::remove(pagePath) && QDir().mkpath(pagePath));
+
+    ScriptedMessageBoxes boxes;
+    actionWithText(fixture.bar->menuFile(), QStringLiteral("Force rebuild Text indexation entire website"))
+        ->trigger();
+
+    QCOMPARE(boxes.requests.size(), 1);
+    const MessageBoxKalve::Request &box = boxes.requests.first();
+    QCOMPARE(box.kind, MessageBoxKalve::Warning);
+    QVERIFY2(box.text.startsWith("The search index will be rebuilt at the next preview and at the next "
+                                 "publication, but a page could not be saved:\n"),
+             qPrintable(box.text));
+    QVERIFY2(box.text.contains(QFileInfo(pagePath).fileName()), qPrintable(box.text));
+    QVERIFY(contact->pageData()->fullTextDatas().textModifications().isEmpty());
+    QVERIFY(contact->isModified());
 }
 
 void TestMenus::documentationAndContactOpenTheirPages()
