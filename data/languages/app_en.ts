@@ -2090,7 +2090,7 @@
     <name>MenuFile</name>
     <message>
         <source>Export project archive (zip)</source>
-        <translation>Export the project as an archive (zip)</translation>
+        <translation>Export the project as an archive (.trvo)</translation>
     </message>
     <message>
         <source>Force rebuild Text indexation entire website</source>

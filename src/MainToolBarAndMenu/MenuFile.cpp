@@ -91,7 +91,8 @@ void MenuFile::exportProjectZipArchive()
     QString archiveFileName;
     if (ProjectImportExport::exportProjectArchive(mWindow, project->folderPath(), project->folderName(),
                                                   &archiveFileName, &error))
-        MessageBoxKalve::warning(mWindow, QString(), ProjectImportExport::archiveSavedText(archiveFileName));
+        MessageBoxKalve::information(mWindow, QString(),
+                                     ProjectImportExport::archiveSavedText(archiveFileName));
     else if (!error.isEmpty())
         MessageBoxKalve::warning(mWindow, QString(), error);
 }

@@ -25,6 +25,7 @@ public slots:
     // index's, over how many pages, or which page could not be saved.
     void forceRegenerationWebsite();
     void forceIndexationAllText();
+    // Says that the archive was saved (an information), or why not.
     void exportProjectZipArchive();
 
 private:

@@ -18,6 +18,7 @@
 #include "GeneralGui/ButtonTvo.h"
 #include "GeneralGui/MainWindow.h"
 #include "ImportExport/ConfirmSavePublicationSettingsDialog.h"
+#include "ImportExport/ProjectImportExport.h"
 #include "LinkModel/EntityLink.h"
 #include "LinkModel/EntityRefPage.h"
 #include "MainToolBarAndMenu/MenuEdition.h"
@@ -32,6 +33,7 @@
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
 #include "SceneFixture.h"
+#include "ScopedInterfaceCatalogue.h"
 #include "ScopedNoTranslationPlugin.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
@@ -140,6 +142,7 @@ private slots:
     void helpEntriesLeadSomewhere_data();
     void helpEntriesLeadSomewhere();
     void archiveExportSavesTheOpenProjectFirst();
+    void archiveEntryNamesTheFileOffered();
     void preferencesOpenOnTheirSheet_data();
     void preferencesOpenOnTheirSheet();
     void websiteSettingsOpenOverTheEditor_data();
@@ -919,12 +922,44 @@ void TestMenus::archiveExportSavesTheOpenProjectFirst()
     actionWithText(fixture.bar->menuFile(), QStringLiteral("Export project archive (zip)"))->trigger();
 
     QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Information);
     QCOMPARE(boxes.requests.first().text, QStringLiteral("Archive Site.trvo was saved successfully !"));
     const QByteArray archived =
         archivedEntry(target, QDir(fixture.project->folderPath()).relativeFilePath(pagePath));
     QVERIFY(archived.contains(fixture.firstUid.toUtf8()));
     QVERIFY(archived.contains(fixture.secondUid.toUtf8()));
     QVERIFY(archivedEntry(target, Project::projectFileName()).contains("Order from the site"));
+}
+
+// As the user reads it: the entry names the kind of file that the save
+// dialog then offers.
+void TestMenus::archiveEntryNamesTheFileOffered()
+{
+    ScopedInterfaceCatalogue catalogue;
+    QVERIFY(catalogue.isLoaded());
+    MainWindowFixture fixture;
+    ScopedHome home;
+    const QString extension = "." + ProjectImportExport::archiveExtension();
+    QAction *entry = actionWithText(fixture.bar->menuFile(),
+                                    QCoreApplication::translate("MenuFile", "Export project archive (zip)"));
+    QVERIFY(entry);
+    QVERIFY2(entry->text().contains(extension) && !entry->text().contains("zip"), qPrintable(entry->text()));
+
+    QStringList offered;
+    ScriptedMessageBoxes boxes;
+    onNextModalDialog<ConfirmSavePublicationSettingsDialog>(
+        [&](ConfirmSavePublicationSettingsDialog *question) {
+            onNextModalDialog<QFileDialog>([&](QFileDialog *files) {
+                offered = files->nameFilters();
+                static_cast<QDialog *>(files)->reject();
+            });
+            question->accept();
+        });
+    entry->trigger();
+
+    QCOMPARE(offered.size(), 1);
+    QVERIFY2(offered.first().endsWith("(*" + extension + ")"), qPrintable(offered.first()));
+    QVERIFY(boxes.requests.isEmpty());
 }
 
 void TestMenus::preferencesOpenOnTheirSheet_data()
