@@ -2272,7 +2272,7 @@
     <name>MenuFile</name>
     <message>
         <source>Export project archive (zip)</source>
-        <translation>Export the project as an archive (zip)</translation>
+        <translation>Export the project as an archive (.trvo)</translation>
     </message>
     <message>
         <source>Force rebuild Text indexation entire website</source>
@@ -2285,6 +2285,23 @@
     <message>
         <source>Open project</source>
         <translation>Open project</translation>
+    </message>
+    <message>
+        <source>The search index will be rebuilt at the next preview and at the next publication, but a page could not be saved:
+%1</source>
+        <translation>The search index will be rebuilt at the next preview and at the next publication, but a page could not be saved:
+%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The search index will be rebuilt from the texts of %n page(s) at the next preview and at the next publication.</source>
+        <translation>
+            <numerusform>The search index will be rebuilt from the texts of %n page at the next preview and at the next publication.</numerusform>
+            <numerusform>The search index will be rebuilt from the texts of %n pages at the next preview and at the next publication.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The whole site will be written again at its next preview and at its next publication.</source>
+        <translation>The whole site will be written again at its next preview and at its next publication.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "MiniHttpServer.h"
 
+#include "HttpServer/PreviewRequestGate.h"
 #include "LogRecord.h"
 #include "WebSynchronization/FormGenerationObject.h"
 
@@ -47,6 +48,13 @@ int refuseRequest(mg_connection *connection, int status, const char *reason)
 int refuseScript(mg_connection *connection)
 {
     return refuseRequest(connection, 403, FormGenerationObject::previewNotice().toUtf8().constData());
+}
+
+// Read from the library's context: a connection not yet reading its
+// request has no request information.
+PreviewRequestGate *gateOf(const mg_connection *connection)
+{
+    return static_cast<PreviewRequestGate *>(mg_get_user_context_data(connection));
 }
 
 // Opens and at once closes a connection to the port on the loopback
@@ -136,14 +144,15 @@ bool MiniHttpServer::internal_startServer(QString *error)
         mFile.clear();
         return false;
     }
-    mServedRoot = std::make_unique<QString>(canonicalRoot);
     mg_callbacks callbacks = {};
     callbacks.begin_request = &MiniHttpServer::onBeginRequest;
+    callbacks.init_connection = &MiniHttpServer::onInitConnection;
     callbacks.log_message = &MiniHttpServer::onLogMessage;
     const QByteArray root = canonicalRoot.toUtf8();
     const QByteArray requestTimeout = QByteArray::number(REQUEST_TIMEOUT_MS);
     const QByteArray threads = QByteArray::number(REQUEST_THREADS);
     for (int attempt = 0; attempt < PORT_ATTEMPTS; ++attempt) {
+        mGate = std::make_unique<PreviewRequestGate>(canonicalRoot, mPort, mLanAccess);
         const QByteArray ports = listeningPorts().toUtf8();
         // The address reaches the request handler as received: it decodes
         // it itself, so that an encoded NUL is seen rather than cutting it.
@@ -160,7 +169,7 @@ bool MiniHttpServer::internal_startServer(QString *error)
                                  "num_threads",
                                  threads.constData(),
                                  nullptr};
-        mContext = mg_start(&callbacks, mServedRoot.get(), options);
+        mContext = mg_start(&callbacks, mGate.get(), options);
         if (mContext) {
             emit serverStarted(serverUrl());
             return true;
@@ -172,7 +181,7 @@ bool MiniHttpServer::internal_startServer(QString *error)
         *error = tr("The preview server could not start: the ports %1 to %2 are all in use.")
                      .arg(mPort - PORT_ATTEMPTS)
                      .arg(mPort - 1);
-    mServedRoot.reset();
+    mGate.reset();
     mDocumentRoot.clear();
     mFile.clear();
     return false;
@@ -182,12 +191,12 @@ void MiniHttpServer::stopServer()
 {
     if (mContext) {
         // Returns once the request threads have ended: nothing reads the
-        // served root after it.
+        // gate after it.
         stopWebServer(mContext, mPort);
         mContext = nullptr;
         LOG_RECORD(LogRecord::Trace) << "http server stop";
     }
-    mServedRoot.reset();
+    mGate.reset();
     mDocumentRoot.clear();
     mFile.clear();
 }
@@ -219,14 +228,17 @@ QString MiniHttpServer::listeningPorts() const
     return mLanAccess ? QString::number(mPort) : mHost + QLatin1Char(':') + QString::number(mPort);
 }
 
-// Runs on the web server's request threads: reads nothing but the request
-// and the served root handed to the library at its start.
+// The callbacks run on the web server's request threads: they read nothing
+// but the connection and the gate handed to the library at its start.
 int MiniHttpServer::onBeginRequest(mg_connection *connection)
 {
     const mg_request_info *request = mg_get_request_info(connection);
-    const auto *root = request ? static_cast<const QString *>(request->user_data) : nullptr;
-    if (!root)
+    const PreviewRequestGate *gate = gateOf(connection);
+    if (!request || !gate)
         return refuseRequest(connection, 500, "No folder is served");
+    if (!gate->acceptsHost(mg_get_header(connection, "Host")))
+        return refuseRequest(connection, 400, "Bad request: the host is not the preview");
+    const QString &root = gate->root();
     // The path and the query as received, percent-encoded.
     const QByteArray raw(request->local_uri_raw ? request->local_uri_raw : "");
     const QByteArray decoded = QByteArray::fromPercentEncoding(raw);
@@ -240,7 +252,7 @@ int MiniHttpServer::onBeginRequest(mg_connection *connection)
         namesParentFolder(QString::fromUtf8(raw)))
         return refuseRequest(connection, 403, "Forbidden");
 
-    QFileInfo target(QDir(*root).filePath(uri.mid(1)));
+    QFileInfo target(QDir(root).filePath(uri.mid(1)));
     if (target.isDir())
         target.setFile(QDir(target.filePath()).filePath(QStringLiteral("index.html")));
     // Whatever the method (a classic form posts to its script), a script is
@@ -251,7 +263,7 @@ int MiniHttpServer::onBeginRequest(mg_connection *connection)
     if (canonical.isEmpty() || !target.isFile())
         return refuseRequest(connection, 404, "Not found");
     // A link inside the folder may point out of it, or to a script.
-    if (!canonical.startsWith(*root + QLatin1Char('/')))
+    if (!canonical.startsWith(root + QLatin1Char('/')))
         return refuseRequest(connection, 403, "Forbidden");
     if (isPhpSource(canonical))
         return refuseScript(connection);
@@ -260,6 +272,16 @@ int MiniHttpServer::onBeginRequest(mg_connection *connection)
         return refuseRequest(connection, 405, "Method not allowed");
     mg_send_mime_file(connection, canonical.toUtf8().constData(), nullptr);
     return 200;
+}
+
+// Called for every connection the library takes up, before its request is
+// read.
+int MiniHttpServer::onInitConnection(const mg_connection *connection, void **connectionData)
+{
+    Q_UNUSED(connectionData)
+    if (PreviewRequestGate *gate = gateOf(connection))
+        gate->connections().connectionTakenUp();
+    return 0;
 }
 
 int MiniHttpServer::onLogMessage(const mg_connection *connection, const char *message)

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class PreviewRequestGate;
 struct mg_connection;
 struct mg_context;
 
@@ -20,10 +21,13 @@ struct mg_context;
 // leads to it, while a PHP page of the preview, plain HTML named
 // ".php.html", is served. It listens on the loopback address only, unless
 // local network access is switched on (setLanAccessEnabled), which the
-// QR-code popup offers. A client that has not sent its whole request within
-// REQUEST_TIMEOUT_MS is cut (the library notices it at its next look, at
-// most as long again), so that idle or slow connections hold a request
-// thread only a few seconds. The web server stops with this object.
+// QR-code popup offers. A request whose Host header does not name the
+// preview is refused (400), and so is a connection beyond those one client
+// address may hold (PreviewRequestGate). A client that has not sent its
+// whole request within REQUEST_TIMEOUT_MS is cut (the library notices it at
+// its next look, at most as long again), so that idle or slow connections
+// hold a request thread only a few seconds. The web server stops with this
+// object.
 class MiniHttpServer : public QObject
 {
     Q_OBJECT
@@ -73,6 +77,7 @@ private:
     // Tries the ports from the current one, at most PORT_ATTEMPTS of them.
     bool internal_startServer(QString *error);
     static int onBeginRequest(mg_connection *connection);
+    static int onInitConnection(const mg_connection *connection, void **connectionData);
     static int onLogMessage(const mg_connection *connection, const char *message);
 
     mg_context *mContext = nullptr;
@@ -82,7 +87,7 @@ private:
     int mPort = FIRST_PORT;
     QString mHost;
     bool mLanAccess = false;
-    // The canonical root the request threads read; replaced only while the
-    // web server is stopped.
-    std::unique_ptr<QString> mServedRoot;
+    // What the request threads read and count; replaced only while the web
+    // server is stopped.
+    std::unique_ptr<PreviewRequestGate> mGate;
 };

@@ -11,6 +11,7 @@
 #include "Project/Project.h"
 #include "Project/ProjectCommands.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "WebSynchronization/FullTextSearch/ProjectSearchFullTextGenerationObject.h"
 #include "WelcomeDialog/ProjectManagerDialog.h"
 
 #include <QMenuBar>
@@ -42,16 +43,36 @@ void MenuFile::openProjects()
     dialog.exec();
 }
 
+// Both rebuilds only prepare the next generations: the user is told so.
 void MenuFile::forceRegenerationWebsite()
 {
-    if (Project *project = ProjectProxyGlobal::currentProject())
-        ProjectCommands::forceRebuildWebsite(project);
+    Project *project = ProjectProxyGlobal::currentProject();
+    if (!project)
+        return;
+    ProjectCommands::forceRebuildWebsite(project);
+    MessageBoxKalve::information(
+        mWindow, QString(),
+        tr("The whole site will be written again at its next preview and at its next publication."));
 }
 
 void MenuFile::forceIndexationAllText()
 {
-    if (Project *project = ProjectProxyGlobal::currentProject())
-        ProjectCommands::forceTextIndexationRebuild(project);
+    Project *project = ProjectProxyGlobal::currentProject();
+    if (!project)
+        return;
+    QString error;
+    if (!ProjectCommands::forceTextIndexationRebuild(project, &error)) {
+        MessageBoxKalve::warning(mWindow, QString(),
+                                 tr("The search index will be rebuilt at the next preview and at the next "
+                                    "publication, but a page could not be saved:\n%1")
+                                     .arg(error));
+        return;
+    }
+    const int pages = ProjectSearchFullTextGenerationObject::searchablePages(project).size();
+    MessageBoxKalve::information(mWindow, QString(),
+                                 tr("The search index will be rebuilt from the texts of %n page(s) at the "
+                                    "next preview and at the next publication.",
+                                    nullptr, pages));
 }
 
 void MenuFile::exportProjectZipArchive()
@@ -70,7 +91,8 @@ void MenuFile::exportProjectZipArchive()
     QString archiveFileName;
     if (ProjectImportExport::exportProjectArchive(mWindow, project->folderPath(), project->folderName(),
                                                   &archiveFileName, &error))
-        MessageBoxKalve::warning(mWindow, QString(), ProjectImportExport::archiveSavedText(archiveFileName));
+        MessageBoxKalve::information(mWindow, QString(),
+                                     ProjectImportExport::archiveSavedText(archiveFileName));
     else if (!error.isEmpty())
         MessageBoxKalve::warning(mWindow, QString(), error);
 }

@@ -21,8 +21,11 @@ public slots:
     // Saves the current page first, as the tool bar's logo does: the page's
     // unsaved changes would be lost when another project opens.
     void openProjects();
+    // The two rebuilds tell the user what the next generations will do; the
+    // index's, over how many pages, or which page could not be saved.
     void forceRegenerationWebsite();
     void forceIndexationAllText();
+    // Says that the archive was saved (an information), or why not.
     void exportProjectZipArchive();
 
 private:

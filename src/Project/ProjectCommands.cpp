@@ -21,11 +21,11 @@ void forcePublicationRebuild(Project *project)
     project->clearPublishedFiles();
 }
 
-void forceTextIndexationRebuild(Project *project)
+bool forceTextIndexationRebuild(Project *project, QString *error)
 {
     project->resetFullText();
     project->clearFullTextSyncInstances();
-    project->saveModifiedPages();
+    return project->saveModifiedPages(error);
 }
 
 void initFormLinks(Project *project)

@@ -1,6 +1,7 @@
 #pragma once
 
 class Project;
+class QString;
 
 // Project-wide commands over the open project.
 namespace ProjectCommands {
@@ -12,8 +13,10 @@ void forceRebuildWebsite(Project *project);
 // written, and served, until the next preview writes every page again.
 void forcePublicationRebuild(Project *project);
 // Empties the search data of the project and of every page and writes the
-// pages: the next generation rebuilds the search index.
-void forceTextIndexationRebuild(Project *project);
+// pages: the next generation rebuilds the search index. False with the first
+// page that could not be written; the generation rebuilds the index all the
+// same, and the page stays to be written at the next save.
+bool forceTextIndexationRebuild(Project *project, QString *error = nullptr);
 // Gives every form script a new update uid, so that the next generation
 // writes it again (after the project's mail settings changed).
 void initFormLinks(Project *project);

@@ -18,6 +18,7 @@
 #include "GeneralGui/ButtonTvo.h"
 #include "GeneralGui/MainWindow.h"
 #include "ImportExport/ConfirmSavePublicationSettingsDialog.h"
+#include "ImportExport/ProjectImportExport.h"
 #include "LinkModel/EntityLink.h"
 #include "LinkModel/EntityRefPage.h"
 #include "MainToolBarAndMenu/MenuEdition.h"
@@ -27,10 +28,12 @@
 #include "MainWindowFixture.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "NextModalDialog.h"
+#include "PageTreesFixture.h"
 #include "Project/AppSettings.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Project.h"
 #include "SceneFixture.h"
+#include "ScopedInterfaceCatalogue.h"
 #include "ScopedNoTranslationPlugin.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
@@ -134,10 +137,12 @@ private slots:
     void openProjectSavesTheCurrentPageFirst();
     void forcedRebuildEmptiesTheGeneratedSite();
     void forcedReindexationResetsTheTextIndex();
+    void forcedReindexationNamesThePageItCouldNotSave();
     void documentationAndContactOpenTheirPages();
     void helpEntriesLeadSomewhere_data();
     void helpEntriesLeadSomewhere();
     void archiveExportSavesTheOpenProjectFirst();
+    void archiveEntryNamesTheFileOffered();
     void preferencesOpenOnTheirSheet_data();
     void preferencesOpenOnTheirSheet();
     void websiteSettingsOpenOverTheEditor_data();
@@ -766,8 +771,15 @@ void TestMenus::forcedRebuildEmptiesTheGeneratedSite()
     QAction *rebuild =
         actionWithText(fixture.bar->menuFile(), QStringLiteral("Force rebuild entire website"));
     QVERIFY(rebuild);
+    ScriptedMessageBoxes boxes;
     rebuild->trigger();
 
+    // The site is written at the next generations: the user is told so.
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Information);
+    QCOMPARE(boxes.requests.first().text,
+             QStringLiteral("The whole site will be written again at its next preview and at its next "
+                            "publication."));
     QVERIFY(QDir(site).isEmpty());
     for (int type : {1, 2}) {
         QVERIFY(!project->syncLogger(type)->hasKey(QStringLiteral("key")));
@@ -782,17 +794,58 @@ void TestMenus::forcedReindexationResetsTheTextIndex()
     BasePage *page = project->homePage();
     page->pageData()->fullTextDatas().textModifications().insert(QStringLiteral("en"), false);
     project->projectData().fullTextDatas().textModifications().insert(QStringLiteral("en"), false);
+    // Beside the home page, a page of the search and one kept from search
+    // engines, which the site search leaves out too.
+    QVERIFY(ProjectBuilder::addPage(*project, QStringLiteral("Contact")));
+    Page *hidden = ProjectBuilder::addPage(*project, QStringLiteral("Hidden"));
+    QVERIFY(hidden);
+    hidden->pageData()->properties().setSeoIgnored(true);
     QVERIFY(project->save());
 
     QAction *reindex = actionWithText(fixture.bar->menuFile(),
                                       QStringLiteral("Force rebuild Text indexation entire website"));
     QVERIFY(reindex);
+    ScriptedMessageBoxes boxes;
     reindex->trigger();
 
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Information);
+    QCOMPARE(boxes.requests.first().text,
+             QStringLiteral("The search index will be rebuilt from the texts of 2 page(s) at the next "
+                            "preview and at the next publication."));
     QVERIFY(project->projectData().fullTextDatas().textModifications().isEmpty());
     PageData written;
     QVERIFY(written.read(page->pageData()->getFilepath()));
     QVERIFY(written.fullTextDatas().textModifications().isEmpty());
+}
+
+// The index is still rebuilt by the next generation, from the documents in
+// memory; the user learns which page is not saved.
+void TestMenus::forcedReindexationNamesThePageItCouldNotSave()
+{
+    MainWindowFixture fixture;
+    Project *project = fixture.project.get();
+    Page *contact = ProjectBuilder::addPage(*project, QStringLiteral("Contact"));
+    QVERIFY(contact);
+    contact->pageData()->fullTextDatas().textModifications().insert(QStringLiteral("en"), false);
+    QVERIFY(project->save());
+    // A directory in place of the page's file cannot be written, even by root.
+    const QString pagePath = contact->pageData()->getFilepath();
+    QVERIFY(QFile::remove(pagePath) && QDir().mkpath(pagePath));
+
+    ScriptedMessageBoxes boxes;
+    actionWithText(fixture.bar->menuFile(), QStringLiteral("Force rebuild Text indexation entire website"))
+        ->trigger();
+
+    QCOMPARE(boxes.requests.size(), 1);
+    const MessageBoxKalve::Request &box = boxes.requests.first();
+    QCOMPARE(box.kind, MessageBoxKalve::Warning);
+    QVERIFY2(box.text.startsWith("The search index will be rebuilt at the next preview and at the next "
+                                 "publication, but a page could not be saved:\n"),
+             qPrintable(box.text));
+    QVERIFY2(box.text.contains(QFileInfo(pagePath).fileName()), qPrintable(box.text));
+    QVERIFY(contact->pageData()->fullTextDatas().textModifications().isEmpty());
+    QVERIFY(contact->isModified());
 }
 
 void TestMenus::documentationAndContactOpenTheirPages()
@@ -869,12 +922,44 @@ void TestMenus::archiveExportSavesTheOpenProjectFirst()
     actionWithText(fixture.bar->menuFile(), QStringLiteral("Export project archive (zip)"))->trigger();
 
     QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Information);
     QCOMPARE(boxes.requests.first().text, QStringLiteral("Archive Site.trvo was saved successfully !"));
     const QByteArray archived =
         archivedEntry(target, QDir(fixture.project->folderPath()).relativeFilePath(pagePath));
     QVERIFY(archived.contains(fixture.firstUid.toUtf8()));
     QVERIFY(archived.contains(fixture.secondUid.toUtf8()));
     QVERIFY(archivedEntry(target, Project::projectFileName()).contains("Order from the site"));
+}
+
+// As the user reads it: the entry names the kind of file that the save
+// dialog then offers.
+void TestMenus::archiveEntryNamesTheFileOffered()
+{
+    ScopedInterfaceCatalogue catalogue;
+    QVERIFY(catalogue.isLoaded());
+    MainWindowFixture fixture;
+    ScopedHome home;
+    const QString extension = "." + ProjectImportExport::archiveExtension();
+    QAction *entry = actionWithText(fixture.bar->menuFile(),
+                                    QCoreApplication::translate("MenuFile", "Export project archive (zip)"));
+    QVERIFY(entry);
+    QVERIFY2(entry->text().contains(extension) && !entry->text().contains("zip"), qPrintable(entry->text()));
+
+    QStringList offered;
+    ScriptedMessageBoxes boxes;
+    onNextModalDialog<ConfirmSavePublicationSettingsDialog>(
+        [&](ConfirmSavePublicationSettingsDialog *question) {
+            onNextModalDialog<QFileDialog>([&](QFileDialog *files) {
+                offered = files->nameFilters();
+                static_cast<QDialog *>(files)->reject();
+            });
+            question->accept();
+        });
+    entry->trigger();
+
+    QCOMPARE(offered.size(), 1);
+    QVERIFY2(offered.first().endsWith("(*" + extension + ")"), qPrintable(offered.first()));
+    QVERIFY(boxes.requests.isEmpty());
 }
 
 void TestMenus::preferencesOpenOnTheirSheet_data()

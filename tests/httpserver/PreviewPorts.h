@@ -63,15 +63,24 @@ inline HttpAnswer httpGet(const QString &address)
     return answer;
 }
 
+// The Host header a browser sends for the preview on the port.
+inline QByteArray previewHost(int port)
+{
+    return "127.0.0.1:" + QByteArray::number(port);
+}
+
 // A request line sent as it is, without the normalisation a client library
-// applies to a path; the whole answer, status line first.
-inline QByteArray rawRequest(int port, const QByteArray &requestLine)
+// applies to a path, with the header lines given (each ending with CRLF),
+// by default the Host a browser sends; the whole answer, status line first.
+inline QByteArray rawRequest(int port, const QByteArray &requestLine,
+                             const QByteArray &headerLines = QByteArray())
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, quint16(port));
     if (!socket.waitForConnected(10000))
         return QByteArray();
-    socket.write(requestLine + "\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const QByteArray headers = headerLines.isNull() ? "Host: " + previewHost(port) + "\r\n" : headerLines;
+    socket.write(requestLine + "\r\n" + headers + "Connection: close\r\n\r\n");
     QByteArray answer;
     while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(10000))
         answer += socket.readAll();

@@ -1,6 +1,8 @@
 #include "EditorTestMain.h"
 #include "HttpServer/MiniHttpServer.h"
+#include "HttpServer/PreviewRequestGate.h"
 #include "LogCapture.h"
+#include "NetUtils.h"
 #include "PageScript.h"
 #include "PreviewPorts.h"
 #include "ProjectTestHelpers.h"
@@ -15,9 +17,17 @@ namespace {
 // its request.
 enum class Holding { Idle, AByteAtATime };
 
-// Connections of the loopback address that the test holds open, each in
+// An address of the loopback network other than 127.0.0.1: the whole of
+// 127.0.0.0/8 reaches this machine.
+QHostAddress loopbackClient(int last)
+{
+    return QHostAddress(QStringLiteral("127.0.0.%1").arg(last));
+}
+
+// Connections of the loopback network that the test holds open, each in
 // the way given, while the event loop runs; and whether the server has
-// closed them all.
+// closed them all. They come from several client addresses, none holding
+// more than the server lets one client hold.
 class HeldConnections
 {
 public:
@@ -25,6 +35,7 @@ public:
     {
         for (int i = 0; i < count; ++i) {
             auto socket = std::make_unique<QTcpSocket>();
+            socket->bind(loopbackClient(10 + i / PreviewRequestGate::MAX_CONNECTIONS_PER_CLIENT));
             socket->connectToHost(QHostAddress::LocalHost, quint16(port));
             mSockets.push_back(std::move(socket));
         }
@@ -55,6 +66,64 @@ private:
     std::vector<std::unique_ptr<QTcpSocket>> mSockets;
     QTimer mTrickle;
 };
+
+// Connections of 127.0.0.1 that send nothing and are opened again as soon
+// as the server closes them, until stopped or until a number of connections
+// in all, so that the flood ends by itself.
+class ReconnectingFlood
+{
+public:
+    ReconnectingFlood(int port, int sockets, int maxConnections) : mPort(port), mRemaining(maxConnections)
+    {
+        for (int i = 0; i < sockets; ++i) {
+            auto socket = std::make_unique<QTcpSocket>();
+            QTcpSocket *raw = socket.get();
+            QObject::connect(
+                raw, &QTcpSocket::disconnected, raw, [this, raw] { connect(raw); }, Qt::QueuedConnection);
+            mSockets.push_back(std::move(socket));
+            connect(raw);
+        }
+    }
+
+    void stop() { mRemaining = 0; }
+    int connectionsMade() const { return mConnectionsMade; }
+
+private:
+    void connect(QTcpSocket *socket)
+    {
+        if (mRemaining <= 0)
+            return;
+        --mRemaining;
+        ++mConnectionsMade;
+        socket->connectToHost(QHostAddress::LocalHost, quint16(mPort));
+    }
+
+    const int mPort;
+    int mRemaining;
+    int mConnectionsMade = 0;
+    std::vector<std::unique_ptr<QTcpSocket>> mSockets;
+};
+
+// Whether a server takes connections at the address and port.
+bool connects(const QHostAddress &address, int port)
+{
+    QTcpSocket socket;
+    socket.connectToHost(address, quint16(port));
+    return socket.waitForConnected(10000);
+}
+
+// A GET of the home page sent from the client address, as a browser sends
+// it; the answer is all there once the server has closed the socket. Null
+// when the address cannot be used.
+std::unique_ptr<QTcpSocket> sendGetFrom(const QHostAddress &client, int port)
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    if (!socket->bind(client))
+        return nullptr;
+    socket->connectToHost(QHostAddress::LocalHost, quint16(port));
+    socket->write("GET /index.html HTTP/1.1\r\nHost: " + previewHost(port) + "\r\nConnection: close\r\n\r\n");
+    return socket;
+}
 
 } // namespace
 
@@ -87,6 +156,10 @@ private slots:
     void onlyGetAndHeadAreAnswered();
     void heldConnectionsAreCutAndOthersAnswered_data();
     void heldConnectionsAreCutAndOthersAnswered();
+    void onlyRequestsNamingThePreviewAreAnswered_data();
+    void onlyRequestsNamingThePreviewAreAnswered();
+    void aClientFloodingConnectionsLeavesOthersServed();
+    void aClientIsLimitedOnlyByTheConnectionsItHoldsOpen();
     void itListensOnLoopbackUnlessTheLocalNetworkIsOpened();
     void itStopsWithTheObject();
     void aPageLoadsInChromium();
@@ -275,9 +348,10 @@ void TestMiniHttpServer::heldConnectionsAreCutAndOthersAnswered_data()
     QTest::newRow("requests sent a byte at a time") << Holding::AByteAtATime;
 }
 
-// Twice as many held connections as the server has request threads: each is
-// cut after the request time-out, so another client is answered in a few
-// rounds of it, not after the held connections give up.
+// Twice as many held connections as the server has request threads, from
+// clients that each hold no more than one client may: each is cut after the
+// request time-out, so another client is answered in a few rounds of it, not
+// after the held connections give up.
 void TestMiniHttpServer::heldConnectionsAreCutAndOthersAnswered()
 {
     QFETCH(Holding, holding);
@@ -287,31 +361,131 @@ void TestMiniHttpServer::heldConnectionsAreCutAndOthersAnswered()
     QTRY_VERIFY_WITH_TIMEOUT(held.allConnected(), 20000);
     // Waited for with the event loop running, so that the held
     // connections go on as they are.
-    QTcpSocket other;
-    other.connectToHost(QHostAddress::LocalHost, quint16(server.port()));
-    other.write("GET /index.html HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
-    QTRY_COMPARE_WITH_TIMEOUT(other.state(), QAbstractSocket::UnconnectedState, 60000);
-    const QByteArray answer = other.readAll();
+    const auto other = sendGetFrom(QHostAddress::LocalHost, server.port());
+    QVERIFY(other);
+    QTRY_COMPARE_WITH_TIMEOUT(other->state(), QAbstractSocket::UnconnectedState, 60000);
+    const QByteArray answer = other->readAll();
     QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
     QVERIFY(answer.contains("home"));
     QTRY_VERIFY_WITH_TIMEOUT(held.allClosed(), 60000);
 }
 
-// Checked on the option the web server gets: a test never connects to an
-// address of the local network.
+void TestMiniHttpServer::onlyRequestsNamingThePreviewAreAnswered_data()
+{
+    // "%port" stands for the server's port.
+    QTest::addColumn<QByteArray>("headers");
+    QTest::addColumn<bool>("lanAccess");
+    QTest::addColumn<int>("status");
+    QTest::newRow("the loopback address") << QByteArray("Host: 127.0.0.1:%port\r\n") << false << 200;
+    QTest::newRow("localhost") << QByteArray("Host: localhost:%port\r\n") << false << 200;
+    QTest::newRow("localhost in capitals") << QByteArray("Host: LocalHost:%port\r\n") << false << 200;
+    QTest::newRow("the IPv6 loopback address") << QByteArray("Host: [::1]:%port\r\n") << false << 200;
+    QTest::newRow("another address of the loopback network")
+        << QByteArray("Host: 127.0.0.2:%port\r\n") << false << 200;
+    QTest::newRow("a header name in lower case") << QByteArray("host: 127.0.0.1:%port\r\n") << false << 200;
+    QTest::newRow("the loopback address on the network")
+        << QByteArray("Host: 127.0.0.1:%port\r\n") << true << 200;
+    QTest::newRow("no port") << QByteArray("Host: 127.0.0.1\r\n") << false << 400;
+    QTest::newRow("localhost without port") << QByteArray("Host: localhost\r\n") << false << 400;
+    QTest::newRow("another port") << QByteArray("Host: 127.0.0.1:80\r\n") << false << 400;
+    QTest::newRow("a name pointed at the loopback")
+        << QByteArray("Host: attacker.example:%port\r\n") << false << 400;
+    QTest::newRow("the same on the network") << QByteArray("Host: attacker.example:%port\r\n") << true << 400;
+    QTest::newRow("a name starting like localhost")
+        << QByteArray("Host: localhost.attacker.example:%port\r\n") << false << 400;
+    QTest::newRow("a name under localhost") << QByteArray("Host: www.localhost:%port\r\n") << false << 400;
+    QTest::newRow("an IPv6 address without brackets") << QByteArray("Host: ::1:%port\r\n") << false << 400;
+    QTest::newRow("another machine's address") << QByteArray("Host: 203.0.113.7:%port\r\n") << true << 400;
+    QTest::newRow("an empty host") << QByteArray("Host: \r\n") << false << 400;
+    QTest::newRow("no host") << QByteArray() << false << 400;
+    const QByteArray own = "Host: " + NetUtils::mainIpAddress().toLatin1() + ":%port\r\n";
+    if (own.startsWith("Host: 127.")) {
+        qWarning("no network address on this machine: its rows are left out");
+        return;
+    }
+    QTest::newRow("this machine's network address, the network opened") << own << true << 200;
+    QTest::newRow("this machine's network address, the network closed") << own << false << 400;
+}
+
+// A page of another site, whose name now leads to this machine, sends its
+// own name as the host: it gets no page of the preview.
+void TestMiniHttpServer::onlyRequestsNamingThePreviewAreAnswered()
+{
+    QFETCH(QByteArray, headers);
+    QFETCH(bool, lanAccess);
+    QFETCH(int, status);
+    MiniHttpServer server;
+    QVERIFY(server.setLanAccessEnabled(lanAccess));
+    QVERIFY(server.startServer(mSite));
+    headers.replace("%port", QByteArray::number(server.port()));
+    // The row without header sends none, not the Host a browser sends.
+    if (headers.isNull())
+        headers = "";
+    for (const QByteArray &version : {QByteArray("HTTP/1.1"), QByteArray("HTTP/1.0")}) {
+        const QByteArray answer = rawRequest(server.port(), "GET /index.html " + version, headers);
+        QVERIFY2(answer.mid(9).startsWith(QByteArray::number(status)), answer.constData());
+        QCOMPARE(answer.contains("home"), status == 200);
+    }
+}
+
+// A client that keeps hundreds of connections open, each opened again as
+// soon as it is closed, holds no more request threads than one client may:
+// its further connections are refused, and another client is answered at
+// once, not after rounds of request time-outs (the deadline is only a bound
+// for a loaded machine).
+void TestMiniHttpServer::aClientFloodingConnectionsLeavesOthersServed()
+{
+    MiniHttpServer server;
+    QVERIFY(server.startServer(mSite));
+    LogCapture capture;
+    ReconnectingFlood flood(server.port(), 3 * MiniHttpServer::REQUEST_THREADS,
+                            50 * MiniHttpServer::REQUEST_THREADS);
+    QTRY_VERIFY_WITH_TIMEOUT(flood.connectionsMade() > 6 * MiniHttpServer::REQUEST_THREADS, 20000);
+
+    const auto other = sendGetFrom(loopbackClient(2), server.port());
+    QVERIFY(other);
+    QTRY_COMPARE_WITH_TIMEOUT(other->state(), QAbstractSocket::UnconnectedState, 10000);
+    const QByteArray answer = other->readAll();
+    flood.stop();
+    QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
+    QVERIFY(answer.contains("home"));
+    QVERIFY(capture.count(1, "http server: too many connections from 127.0.0.1") > 0);
+    QCOMPARE(capture.count(1, "http server: too many connections from 127.0.0.2"), 0);
+}
+
+// The connections of a client are counted while they are open: one request
+// after another, many more than the limit, are all answered.
+void TestMiniHttpServer::aClientIsLimitedOnlyByTheConnectionsItHoldsOpen()
+{
+    MiniHttpServer server;
+    QVERIFY(server.startServer(mSite));
+    for (int i = 0; i < 3 * PreviewRequestGate::MAX_CONNECTIONS_PER_CLIENT; ++i) {
+        const QByteArray answer = rawRequest(server.port(), "GET /index.html HTTP/1.1");
+        QVERIFY2(answer.startsWith("HTTP/1.1 200"), qPrintable(QString::number(i) + ": " + answer));
+    }
+}
+
+// Checked on the option the web server gets and on another address of the
+// loopback network: a test never connects to an address of the local
+// network.
 void TestMiniHttpServer::itListensOnLoopbackUnlessTheLocalNetworkIsOpened()
 {
     MiniHttpServer server;
     QCOMPARE(server.listeningPorts(), QStringLiteral("127.0.0.1:8080"));
     QVERIFY(server.startServer(mSite));
     QCOMPARE(server.listeningPorts(), QStringLiteral("127.0.0.1:8080"));
+    // Another address of this machine, which a server listening on every
+    // interface takes too.
+    QVERIFY(!connects(loopbackClient(2), 8080));
     QVERIFY(server.setLanAccessEnabled(true));
     QCOMPARE(server.listeningPorts(), QStringLiteral("8080"));
     QVERIFY(server.isRunning());
     QCOMPARE(httpGet("http://127.0.0.1:8080/index.html").status, 200);
+    QVERIFY(connects(loopbackClient(2), 8080));
     QVERIFY(server.setLanAccessEnabled(false));
     QCOMPARE(server.listeningPorts(), QStringLiteral("127.0.0.1:8080"));
     QCOMPARE(httpGet("http://127.0.0.1:8080/index.html").status, 200);
+    QVERIFY(!connects(loopbackClient(2), 8080));
 }
 
 void TestMiniHttpServer::itStopsWithTheObject()

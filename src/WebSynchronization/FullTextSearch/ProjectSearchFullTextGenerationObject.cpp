@@ -71,13 +71,10 @@ QString searchTitle(PageData *document, const GenerationPageLangContext &languag
 SearchIndex collectSearchIndex(SynchronizationProjectContext *context,
                                const GenerationPageLangContext &language)
 {
-    Project *project = context->project();
     SearchIndex index;
-    const QList<Page *> pages = project->pages();
+    const QList<Page *> pages = ProjectSearchFullTextGenerationObject::searchablePages(context->project());
     for (Page *page : pages) {
         PageData *document = page->pageData();
-        if (!isSearchable(document->properties()))
-            continue;
         const qint64 target = index.targets.size();
         index.addWords(page, language.lang(), target);
         const QList<PageTemplate *> layers = page->allTemplates();
@@ -120,6 +117,16 @@ QString searchIndexText(const SearchIndex &index)
 }
 
 } // namespace
+
+QList<Page *> ProjectSearchFullTextGenerationObject::searchablePages(const Project *project)
+{
+    QList<Page *> pages = project->pages();
+    pages.erase(
+        std::remove_if(pages.begin(), pages.end(),
+                       [](const Page *page) { return !isSearchable(page->pageData()->properties()); }),
+        pages.end());
+    return pages;
+}
 
 ProjectSearchFullTextGenerationObject::ProjectSearchFullTextGenerationObject(
     FullTextIndexSyncInstance *instance)

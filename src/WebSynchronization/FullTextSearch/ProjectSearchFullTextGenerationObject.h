@@ -2,7 +2,11 @@
 
 #include "WebSynchronization/BaseGenerableObject.h"
 
+#include <QList>
+
 class FullTextIndexSyncInstance;
+class Page;
+class Project;
 
 // Writes the search index file of one language of the site: the searchable
 // pages (neither kept from search engines, nor protected, nor under
@@ -15,6 +19,9 @@ class ProjectSearchFullTextGenerationObject : public BaseGenerableObject
 public:
     // The instance lives in the project document; not owned.
     explicit ProjectSearchFullTextGenerationObject(FullTextIndexSyncInstance *instance);
+
+    // The pages the search index holds, in the project's order.
+    static QList<Page *> searchablePages(const Project *project);
 
     bool generate(SynchronizationProjectContext *context) override;
     QString typeName() const override { return QStringLiteral("ProjectSearchFullTextGenerationObject"); }
