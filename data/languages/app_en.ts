@@ -2229,10 +2229,6 @@
         <source>%1: components beyond the page were brought onto it.</source>
         <translation>%1: components beyond the page were brought onto it.</translation>
     </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 is not a regular file.</translation>
-    </message>
 </context>
 <context>
     <name>MigrationZq4SettingsDialog</name>
@@ -5233,6 +5229,13 @@ You can run JavaScript when this link is clicked.
     <message>
         <source>Elem 1 ...</source>
         <translation>Entry 1 ...</translation>
+    </message>
+</context>
+<context>
+    <name>SynchronizationProjectContext</name>
+    <message>
+        <source>&quot;%1&quot; of the project was left out of the site: %2</source>
+        <translation>&quot;%1&quot; of the project was left out of the site: %2</translation>
     </message>
 </context>
 </TS>

@@ -479,6 +479,13 @@ void SynchronizationProjectContext::addWarningOnce(const QString &message)
         addWarning(message);
 }
 
+void SynchronizationProjectContext::leaveOutProjectFile(const QString &name, const QString &refusal)
+{
+    addWarningOnce(QCoreApplication::translate("SynchronizationProjectContext",
+                                               "\"%1\" of the project was left out of the site: %2")
+                       .arg(name, refusal));
+}
+
 bool SynchronizationProjectContext::connectToServer(FTPCurl &ftp, Project *project, ThreadWorker *worker)
 {
     ServerSettings &server = project->projectData().publicationSettings().serverSettings();

@@ -136,6 +136,10 @@ public:
     void addWarning(const QString &message);
     // addWarning, unless the run already has the same warning.
     void addWarningOnce(const QString &message);
+    // A file of the project folder the run must not read
+    // (Project::readableFilePath), under the name the user knows it by: left
+    // out of the site and named once in the warnings, with the refusal.
+    void leaveOutProjectFile(const QString &name, const QString &refusal);
     QStringList warnings() const { return mWarnings; }
     bool isInterrupted() const { return mInterrupted; }
     // What the FTP stage carried out on the server: files sent and removed.

@@ -100,14 +100,7 @@ class TestFtpPublication : public QObject
     // Points the project at the server, the password in the password store.
     static void useServer(const FtpTestServer &server)
     {
-        ServerSettings &settings = project()->projectData().publicationSettings().serverSettings();
-        settings.setHost(QStringLiteral("127.0.0.1"));
-        settings.setPort(server.port());
-        settings.setUser(FtpTestServer::user());
-        settings.setRemoteFolder(REMOTE_FOLDER);
-        settings.setTrustedCertificateFile(server.certificateFile());
-        settings.setPendingPassword(FtpTestServer::password());
-        QVERIFY(settings.writePendingPassword());
+        QVERIFY(server.serve(project()->projectData().publicationSettings().serverSettings(), REMOTE_FOLDER));
     }
 
     // Runs the publication as the tool bar does; the dialog's outcome.

@@ -374,13 +374,7 @@ void TestQuorMainToolbar::anFtpPublicationTellsWhatItSentAndWhere()
     ProjectPublicationSettings &publication = project()->projectData().publicationSettings();
     publication.setTypePublication(1);
     ServerSettings &settings = publication.serverSettings();
-    settings.setHost(QStringLiteral("127.0.0.1"));
-    settings.setPort(server.port());
-    settings.setUser(FtpTestServer::user());
-    settings.setRemoteFolder(QStringLiteral("site"));
-    settings.setTrustedCertificateFile(server.certificateFile());
-    settings.setPendingPassword(FtpTestServer::password());
-    QVERIFY(settings.writePendingPassword());
+    QVERIFY(server.serve(settings, QStringLiteral("site")));
     settings.setPublicAddress(QStringLiteral("www.example.test/site"));
     server.markLog();
     LogCapture capture;
