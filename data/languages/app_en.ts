@@ -5232,10 +5232,25 @@ You can run JavaScript when this link is clicked.
     </message>
 </context>
 <context>
+    <name>ApplicationStartup</name>
+    <message>
+        <source>The application&apos;s data folder %1 lacks %2 of its files: texts of the interface or of the sites, or files that every site needs. Sites cannot be published until the application is installed again.
+%3</source>
+        <translation>The application&apos;s data folder %1 lacks %2 of its files: texts of the interface or of the sites, or files that every site needs. Sites cannot be published until the application is installed again.
+%3</translation>
+    </message>
+</context>
+<context>
     <name>SynchronizationProjectContext</name>
     <message>
         <source>&quot;%1&quot; of the project was left out of the site: %2</source>
         <translation>&quot;%1&quot; of the project was left out of the site: %2</translation>
+    </message>
+    <message>
+        <source>The site needs these files of the application&apos;s data folder %1, which are missing: reinstall the application.
+%2</source>
+        <translation>The site needs these files of the application&apos;s data folder %1, which are missing: reinstall the application.
+%2</translation>
     </message>
 </context>
 </TS>

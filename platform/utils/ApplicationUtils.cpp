@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -16,6 +17,15 @@ QString withSlash(const QString &path)
     if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
         return path;
     return path + QLatin1Char('/');
+}
+
+// Whether path is folder or lies under it, both compared once resolved.
+bool isInsideFolder(const QString &path, const QString &folder)
+{
+    const QString resolved = QFileInfo(path).canonicalFilePath();
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    return !resolved.isEmpty() && !root.isEmpty() &&
+           (resolved == root || resolved.startsWith(root + QLatin1Char('/')));
 }
 
 QString firstStandardLocation(QStandardPaths::StandardLocation location)
@@ -34,12 +44,40 @@ QStringList dataFolderCandidates()
     const QString overridden = qEnvironmentVariable("TRVO_DATA_DIR");
     if (!overridden.isEmpty())
         candidates << overridden;
-    if (QCoreApplication::instance())
-        candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/data");
-    candidates << QStringLiteral(TRVO_SOURCE_DATA_DIR) << QStringLiteral(TRVO_INSTALL_DATA_DIR);
+    if (QCoreApplication::instance()) {
+        const QString executableFolder = QCoreApplication::applicationDirPath();
+        candidates << executableFolder + QStringLiteral("/data");
+        // The build's data only serve its own executables: an installed one
+        // keeps to the data installed with it, whatever became of the build.
+        if (isInsideFolder(executableFolder, QStringLiteral(TRVO_BUILD_DIR)))
+            candidates << QStringLiteral(TRVO_BUILD_DIR "/data");
+        candidates << executableFolder + QStringLiteral("/" TRVO_INSTALL_DATA_FROM_BIN);
+    }
+    candidates << QStringLiteral(TRVO_INSTALL_DATA_DIR);
     for (QString &candidate : candidates)
         candidate = withSlash(QDir::cleanPath(candidate));
+    candidates.removeDuplicates();
     return candidates;
+}
+
+QString dataManifestName()
+{
+    return QStringLiteral("data-manifest.txt");
+}
+
+QStringList missingDataFiles(const QString &folder)
+{
+    const QString data = pathDatas();
+    QFile manifest(data + dataManifestName());
+    if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {dataManifestName()};
+    QStringList missing;
+    while (!manifest.atEnd()) {
+        const QString file = QString::fromUtf8(manifest.readLine()).trimmed();
+        if (!file.isEmpty() && file.startsWith(folder) && !QFileInfo::exists(data + file))
+            missing << file;
+    }
+    return missing;
 }
 
 QString pathDatas()

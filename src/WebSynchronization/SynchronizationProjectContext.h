@@ -172,7 +172,8 @@ private:
     // pages: each would otherwise share the key of the others.
     void keyPagesWithoutUid();
     // Appends a generation object for every pack whose key the change log
-    // lacks; false (error set) when a pack is not signed.
+    // lacks; false (error set, naming the files) when the data folder lacks
+    // files of a pack, or a pack is not signed.
     bool collectChangedPacks(bool *packChanged);
     // Appends a generation object for every project file whose key the
     // change log lacks.
