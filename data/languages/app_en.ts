@@ -5241,6 +5241,13 @@ You can run JavaScript when this link is clicked.
     </message>
 </context>
 <context>
+    <name>SitemapGenerationObject</name>
+    <message>
+        <source>No sitemap was written: the site has no public address, and search engines only read the full addresses of its pages. Enter the site&apos;s public address in the publication settings, or switch the sitemap off.</source>
+        <translation>No sitemap was written: the site has no public address, and search engines only read the full addresses of its pages. Enter the site&apos;s public address in the publication settings, or switch the sitemap off.</translation>
+    </message>
+</context>
+<context>
     <name>SynchronizationProjectContext</name>
     <message>
         <source>&quot;%1&quot; of the project was left out of the site: %2</source>
