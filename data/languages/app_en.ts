@@ -5250,8 +5250,8 @@ You can run JavaScript when this link is clicked.
 <context>
     <name>SynchronizationProjectContext</name>
     <message>
-        <source>&quot;%1&quot; of the project was left out of the site: %2</source>
-        <translation>&quot;%1&quot; of the project was left out of the site: %2</translation>
+        <source>The file &quot;%1&quot; of the project was left out of the site: %2</source>
+        <translation>The file &quot;%1&quot; of the project was left out of the site: %2</translation>
     </message>
     <message>
         <source>The site needs these files of the application&apos;s data folder %1, which are missing: reinstall the application.

@@ -493,7 +493,7 @@ void SynchronizationProjectContext::addWarningOnce(const QString &message)
 void SynchronizationProjectContext::leaveOutProjectFile(const QString &name, const QString &refusal)
 {
     addWarningOnce(QCoreApplication::translate("SynchronizationProjectContext",
-                                               "\"%1\" of the project was left out of the site: %2")
+                                               "The file \"%1\" of the project was left out of the site: %2")
                        .arg(name, refusal));
 }
 
