@@ -5234,9 +5234,9 @@ You can run JavaScript when this link is clicked.
 <context>
     <name>ApplicationStartup</name>
     <message>
-        <source>The application&apos;s data folder %1 lacks %2 of its files: texts of the interface or of the sites, or files that every site needs. Sites cannot be published until the application is installed again.
+        <source>The application&apos;s data folder %1 lacks %2 of its files: texts of the interface or of the sites, or files that every site needs. Install the application again.
 %3</source>
-        <translation>The application&apos;s data folder %1 lacks %2 of its files: texts of the interface or of the sites, or files that every site needs. Sites cannot be published until the application is installed again.
+        <translation>The application&apos;s data folder %1 lacks %2 of its files: texts of the interface or of the sites, or files that every site needs. Install the application again.
 %3</translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "ApplicationUtils.h"
 
+#include "FileUtils.h"
 #include "LogRecord.h"
 
 #include <QApplication>
@@ -17,15 +18,6 @@ QString withSlash(const QString &path)
     if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
         return path;
     return path + QLatin1Char('/');
-}
-
-// Whether path is folder or lies under it, both compared once resolved.
-bool isInsideFolder(const QString &path, const QString &folder)
-{
-    const QString resolved = QFileInfo(path).canonicalFilePath();
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    return !resolved.isEmpty() && !root.isEmpty() &&
-           (resolved == root || resolved.startsWith(root + QLatin1Char('/')));
 }
 
 QString firstStandardLocation(QStandardPaths::StandardLocation location)
@@ -49,7 +41,7 @@ QStringList dataFolderCandidates()
         candidates << executableFolder + QStringLiteral("/data");
         // The build's data only serve its own executables: an installed one
         // keeps to the data installed with it, whatever became of the build.
-        if (isInsideFolder(executableFolder, QStringLiteral(TRVO_BUILD_DIR)))
+        if (FileUtils::checkInsideFolder(executableFolder, QStringLiteral(TRVO_BUILD_DIR)))
             candidates << QStringLiteral(TRVO_BUILD_DIR "/data");
         candidates << executableFolder + QStringLiteral("/" TRVO_INSTALL_DATA_FROM_BIN);
     }

@@ -94,8 +94,8 @@ void ApplicationStartup::warnOfMissingData()
         nullptr, QString(),
         QCoreApplication::translate("ApplicationStartup",
                                     "The application's data folder %1 lacks %2 of its files: texts of the "
-                                    "interface or of the sites, or files that every site needs. Sites cannot "
-                                    "be published until the application is installed again.\n%3")
+                                    "interface or of the sites, or files that every site needs. Install the "
+                                    "application again.\n%3")
             .arg(QDir::toNativeSeparators(ApplicationUtils::pathDatas()), QString::number(missing.size()),
                  shown.join(QLatin1Char('\n'))));
 }
