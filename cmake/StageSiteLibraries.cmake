@@ -1,9 +1,12 @@
 # Copies the third-party site libraries into the staged data folder, with
 # their licences: those that scripts/setup unpacked from their npm packages
 # (scripts/fetch-site-libs) and those of the Debian packages it installed.
+# Then writes the list of the files the staged data folder holds once the
+# build is done (ApplicationUtils::missingDataFiles): those of the source data
+# folder, the libraries and the catalogue compiled from each ".ts" file.
 # Run at build time:
-#   cmake -DNPM_DIR=<checkout>/.deps/npm -DDEBIAN_DIR=/usr/share -DDATA_DIR=<build>/data
-#         -P StageSiteLibraries.cmake
+#   cmake -DNPM_DIR=<checkout>/.deps/npm -DDEBIAN_DIR=/usr/share -DSOURCE_DATA_DIR=<checkout>/data
+#         -DDATA_DIR=<build>/data -P StageSiteLibraries.cmake
 
 # Pairs: file unpacked under NPM_DIR, its place under DATA_DIR.
 set(npm_files
@@ -97,3 +100,24 @@ foreach(source target IN ZIP_LISTS sources targets)
     file(MAKE_DIRECTORY "${folder}")
     file(COPY_FILE "${source}" "${target}" ONLY_IF_DIFFERENT)
 endforeach()
+
+set(staged "")
+file(GLOB_RECURSE source_files RELATIVE "${SOURCE_DATA_DIR}" "${SOURCE_DATA_DIR}/*")
+file(GLOB catalogue_sources RELATIVE "${SOURCE_DATA_DIR}" "${SOURCE_DATA_DIR}/languages/*.ts")
+string(REGEX REPLACE "\\.ts(;|$)" ".qm\\1" catalogues "${catalogue_sources}")
+foreach(target IN LISTS targets)
+    file(RELATIVE_PATH relative "${DATA_DIR}" "${target}")
+    list(APPEND staged "${relative}")
+endforeach()
+list(APPEND staged ${source_files} ${catalogues})
+list(REMOVE_DUPLICATES staged)
+list(SORT staged)
+list(JOIN staged "\n" manifest)
+set(manifest_path "${DATA_DIR}/data-manifest.txt")
+set(former "")
+if(EXISTS "${manifest_path}")
+    file(READ "${manifest_path}" former)
+endif()
+if(NOT former STREQUAL "${manifest}\n")
+    file(WRITE "${manifest_path}" "${manifest}\n")
+endif()

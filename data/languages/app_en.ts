@@ -2428,10 +2428,6 @@
         <source>%1: components beyond the page were brought onto it.</source>
         <translation>%1: components beyond the page were brought onto it.</translation>
     </message>
-    <message>
-        <source>%1 is not a regular file.</source>
-        <translation>%1 is not a regular file.</translation>
-    </message>
 </context>
 <context>
     <name>MigrationZq4SettingsDialog</name>
@@ -5436,6 +5432,35 @@ You can run JavaScript when this link is clicked.
     <message>
         <source>Elem 1 ...</source>
         <translation>Entry 1 ...</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationStartup</name>
+    <message>
+        <source>The application&apos;s data folder %1 lacks %2 of its files: texts of the interface or of the sites, or files that every site needs. Install the application again.
+%3</source>
+        <translation>The application&apos;s data folder %1 lacks %2 of its files: texts of the interface or of the sites, or files that every site needs. Install the application again.
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>SitemapGenerationObject</name>
+    <message>
+        <source>No sitemap was written: the site has no public address, and search engines only read the full addresses of its pages. Enter the site&apos;s public address in the publication settings, or switch the sitemap off.</source>
+        <translation>No sitemap was written: the site has no public address, and search engines only read the full addresses of its pages. Enter the site&apos;s public address in the publication settings, or switch the sitemap off.</translation>
+    </message>
+</context>
+<context>
+    <name>SynchronizationProjectContext</name>
+    <message>
+        <source>The file &quot;%1&quot; of the project was left out of the site: %2</source>
+        <translation>The file &quot;%1&quot; of the project was left out of the site: %2</translation>
+    </message>
+    <message>
+        <source>The site needs these files of the application&apos;s data folder %1, which are missing: reinstall the application.
+%2</source>
+        <translation>The site needs these files of the application&apos;s data folder %1, which are missing: reinstall the application.
+%2</translation>
     </message>
 </context>
 </TS>

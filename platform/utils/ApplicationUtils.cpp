@@ -1,9 +1,11 @@
 #include "ApplicationUtils.h"
 
+#include "FileUtils.h"
 #include "LogRecord.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -34,12 +36,40 @@ QStringList dataFolderCandidates()
     const QString overridden = qEnvironmentVariable("TRVO_DATA_DIR");
     if (!overridden.isEmpty())
         candidates << overridden;
-    if (QCoreApplication::instance())
-        candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/data");
-    candidates << QStringLiteral(TRVO_SOURCE_DATA_DIR) << QStringLiteral(TRVO_INSTALL_DATA_DIR);
+    if (QCoreApplication::instance()) {
+        const QString executableFolder = QCoreApplication::applicationDirPath();
+        candidates << executableFolder + QStringLiteral("/data");
+        // The build's data only serve its own executables: an installed one
+        // keeps to the data installed with it, whatever became of the build.
+        if (FileUtils::checkInsideFolder(executableFolder, QStringLiteral(TRVO_BUILD_DIR)))
+            candidates << QStringLiteral(TRVO_BUILD_DIR "/data");
+        candidates << executableFolder + QStringLiteral("/" TRVO_INSTALL_DATA_FROM_BIN);
+    }
+    candidates << QStringLiteral(TRVO_INSTALL_DATA_DIR);
     for (QString &candidate : candidates)
         candidate = withSlash(QDir::cleanPath(candidate));
+    candidates.removeDuplicates();
     return candidates;
+}
+
+QString dataManifestName()
+{
+    return QStringLiteral("data-manifest.txt");
+}
+
+QStringList missingDataFiles(const QString &folder)
+{
+    const QString data = pathDatas();
+    QFile manifest(data + dataManifestName());
+    if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {dataManifestName()};
+    QStringList missing;
+    while (!manifest.atEnd()) {
+        const QString file = QString::fromUtf8(manifest.readLine()).trimmed();
+        if (!file.isEmpty() && file.startsWith(folder) && !QFileInfo::exists(data + file))
+            missing << file;
+    }
+    return missing;
 }
 
 QString pathDatas()

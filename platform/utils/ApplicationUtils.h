@@ -13,9 +13,18 @@ namespace ApplicationUtils {
 // demo projects): the first existing folder of dataFolderCandidates().
 QString pathDatas();
 // Where the data folder is looked for, in order: $TRVO_DATA_DIR, "data" beside
-// the executable, the data folder of the source tree it was built from, the
-// installed share folder.
+// the executable, the data folder the build staged when the executable lies
+// in the build's folder, then the share folder of an installation: beside
+// the executable's "bin" folder, then where the build installs it.
 QStringList dataFolderCandidates();
+// The list of the data folder's files, one path (relative to the data
+// folder, "/" separated) a line, which the build writes with them.
+QString dataManifestName();
+// The files of the list of the data folder that lie under the folder (a
+// path relative to the data folder ending with "/"; empty for all) and are
+// missing from the data folder, as the list names them; the list's own name
+// when the data folder has none: it is then no data folder the build made.
+QStringList missingDataFiles(const QString &folder = QString());
 // The translation catalogues: pathDatas() + "languages/".
 QString pathLanguages();
 QString pathImages();

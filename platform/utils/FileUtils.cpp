@@ -493,6 +493,16 @@ bool checkInsideFolder(const QString &path, const QString &folder, QString *erro
     return true;
 }
 
+bool checkReadableInsideFolder(const QString &path, const QString &folder, QString *error)
+{
+    if (!checkInsideFolder(path, folder, error))
+        return false;
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return fail(error, fileTr("%1 is not a regular file.").arg(native(path)));
+    return true;
+}
+
 bool removeContentDirectory(const QString &folder, bool recursive)
 {
     if (folder.isEmpty()) {

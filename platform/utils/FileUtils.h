@@ -78,6 +78,13 @@ QStringList listFilesInFileSystem(const QString &folder, bool recursive,
 // where reading, writing or removing through the path would act. The path
 // need not exist. error tells that the path is refused otherwise.
 bool checkInsideFolder(const QString &path, const QString &folder, QString *error = nullptr);
+// Whether reading path can only read a regular file of folder: the path
+// lies inside the folder once every link is followed (checkInsideFolder),
+// and names a regular file there (a link to one included), or nothing yet,
+// whose reading fails as for any missing file. A pipe, a device or a
+// folder is refused too. The files of a folder received from elsewhere are
+// read only so. error tells why the path is refused otherwise.
+bool checkReadableInsideFolder(const QString &path, const QString &folder, QString *error = nullptr);
 // Removes every entry of folder; with recursive false only its files. Links
 // are removed, never followed. The folder itself stays.
 bool removeContentDirectory(const QString &folder, bool recursive);

@@ -8,10 +8,13 @@
 #include "CoreAppUrlUtils.h"
 #include "CoreApplicationUtils.h"
 #include "GeneralGui/MainWindow.h"
+#include "LogRecord.h"
+#include "MessageBoxKalve.h"
 #include "WebMessages/TrVoWebMessagesMgr.h"
 #include "WindowSwitcherDialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QUrl>
@@ -26,6 +29,9 @@ const QString PRODUCT_SITE_ADDRESS = QStringLiteral(TRVO_PRODUCT_SITE_URL);
 const QStringList PRODUCT_SITE_LANGUAGES = {
     QStringLiteral("fr"),    QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("it"),
     QStringLiteral("pt_BR"), QStringLiteral("pl"), QStringLiteral("nl")};
+
+// The missing files of the data folder that the start-up names.
+const int MISSING_DATA_FILES_SHOWN = 10;
 
 } // namespace
 
@@ -57,6 +63,7 @@ int ApplicationStartup::run()
     QApplication::setWindowIcon(QIcon(CoreApplicationUtils::iconApplication()));
     if (!AppLanguageInitializerDialog::displayLanguageDialog(nullptr))
         return 0;
+    warnOfMissingData();
     ConnexionWalletDialog::setDefaultServerTesterConfig(serverTesterConfig());
     installColorPickerPalette();
     TrVoWebMessagesMgr::load();
@@ -71,6 +78,26 @@ int ApplicationStartup::run()
     window.activateWindow();
     window.raise();
     return QApplication::exec();
+}
+
+void ApplicationStartup::warnOfMissingData()
+{
+    const QStringList missing = ApplicationUtils::missingDataFiles();
+    if (missing.isEmpty())
+        return;
+    LOG_RECORD(LogRecord::Failure) << "Files missing from the data folder: "
+                                   << missing.join(QStringLiteral(", "));
+    QStringList shown = missing.mid(0, MISSING_DATA_FILES_SHOWN);
+    if (missing.size() > MISSING_DATA_FILES_SHOWN)
+        shown << QStringLiteral("…");
+    MessageBoxKalve::warning(
+        nullptr, QString(),
+        QCoreApplication::translate("ApplicationStartup",
+                                    "The application's data folder %1 lacks %2 of its files: texts of the "
+                                    "interface or of the sites, or files that every site needs. Install the "
+                                    "application again.\n%3")
+            .arg(QDir::toNativeSeparators(ApplicationUtils::pathDatas()), QString::number(missing.size()),
+                 shown.join(QLatin1Char('\n'))));
 }
 
 ServerTesterConfig ApplicationStartup::serverTesterConfig()

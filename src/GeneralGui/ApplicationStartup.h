@@ -18,13 +18,17 @@ public:
     static void initProductAddresses();
 
     // On the constructed QApplication: the window icon, the interface
-    // language (refused: returns 0 at once, no window is built), the server
-    // tests, the version check, the interface fonts, the main window and its
-    // hidden version check-up page, then the event loop unless the window
-    // switcher asks to quit (returns 0). The main window is destroyed before
-    // it returns the exit code.
+    // language (refused: returns 0 at once, no window is built), the check
+    // of the data folder, the server tests, the version check, the interface
+    // fonts, the main window and its hidden version check-up page, then the
+    // event loop unless the window switcher asks to quit (returns 0). The
+    // main window is destroyed before it returns the exit code.
     static int run();
 
+    // Tells the user, in one message, of the files the data folder lacks
+    // (ApplicationUtils::missingDataFiles): texts of the interface or of the
+    // sites, files every site needs. Nothing when it is complete.
+    static void warnOfMissingData();
     // The default test of the user's servers.
     static ServerTesterConfig serverTesterConfig();
     static void registerInterfaceFonts();

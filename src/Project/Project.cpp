@@ -481,6 +481,11 @@ QString Project::pageFolderPath(int kind) const
     return QString();
 }
 
+QString Project::readableFilePath(const QString &path, QString *refusal) const
+{
+    return FileUtils::checkReadableInsideFolder(path, mFolderPath, refusal) ? path : QString();
+}
+
 QString Project::syncRootPath()
 {
     if (ApplicationUtils::detectDeveloperMode())

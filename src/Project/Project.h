@@ -118,6 +118,13 @@ public:
     QString subFolderPath(int folder) const;
     // The folder of the documents of a kind (1 "pages/", 2 "templates/").
     QString pageFolderPath(int kind) const;
+    // The path of a file of the project folder to read (a stored resource, a
+    // picture of a collection); empty, with the reason in refusal, when
+    // reading it could read anything but a regular file of the project
+    // folder (FileUtils::checkReadableInsideFolder). A project folder comes
+    // from anywhere: copied, unpacked or cloned, it may hold a link to any
+    // file of the user, or a pipe.
+    QString readableFilePath(const QString &path, QString *refusal = nullptr) const;
 
     // Where the generated sites of all projects lie.
     static QString syncRootPath();

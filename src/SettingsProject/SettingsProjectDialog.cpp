@@ -206,7 +206,13 @@ InfoProcessingProjectSettings SettingsProjectDialog::compare(ProjectData &before
     changes.otherSettingsChanged = otherSettingsChanged(before, after);
     changes.restrictedAccessChanged = !before.restrictedAccess().equals(after.restrictedAccess());
     ProjectPublicationSettings &publication = after.publicationSettings();
-    changes.publicationChanged = !before.publicationSettings().equals(publication);
+    // The public address only shows in the sitemap: changed alone, it writes
+    // the sitemap again (or removes it from the site, and from the server),
+    // and leaves the rest of the published site as it is.
+    ProjectPublicationSettings sameAddress;
+    sameAddress.copy(before.publicationSettings());
+    sameAddress.serverSettings().setPublicAddress(publication.serverSettings().publicAddress());
+    changes.publicationChanged = !sameAddress.equals(publication);
     changes.publicationOptionsChanged = !before.publicationSettings().options().equals(publication.options());
     // The mail settings beside the form scripts carry the SMTP password.
     changes.mailSettingsChanged = !before.mailSettings().equals(after.mailSettings()) ||
@@ -215,7 +221,10 @@ InfoProcessingProjectSettings SettingsProjectDialog::compare(ProjectData &before
                                     screenKeys(after.respScreenSettings().virtualTargetScreens());
     changes.languagesChanged = languagesChanged(before.langSettings(), after.langSettings());
     changes.sitemapChanged = !before.sitemapProperties().equals(after.sitemapProperties()) ||
-                             !before.langSettings().equals(after.langSettings()) || changes.languagesChanged;
+                             !before.langSettings().equals(after.langSettings()) ||
+                             changes.languagesChanged ||
+                             before.publicationSettings().serverSettings().publicFullAdress() !=
+                                 publication.serverSettings().publicFullAdress();
     return changes;
 }
 

@@ -9,6 +9,8 @@
 #include "WebSynchronization/GenerationPage/PageFileLocation.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // A page the search engines must not be sent to: one the user kept from
@@ -33,8 +35,6 @@ SitemapGenerationObject::SitemapGenerationObject(SitemapSyncInstance *instance)
 
 QString SitemapGenerationObject::pageAddress(const QString &base, const QString &pagePath)
 {
-    if (base.isEmpty())
-        return pagePath;
     QString path = pagePath;
     while (path.startsWith(QLatin1Char('/')))
         path.remove(0, 1);
@@ -46,12 +46,23 @@ bool SitemapGenerationObject::generate(SynchronizationProjectContext *context)
     Project *project = context->project();
     GenerationOutputs outputs(context);
     if (project->projectData().sitemapProperties().isEnabled()) {
+        // The public address alone: the server's password is not needed.
+        const QString base = project->projectData().publicationSettings().serverSettings().publicFullAdress();
+        if (base.isEmpty()) {
+            // The preview, run again and again while editing, stays quiet.
+            if (context->isPublication())
+                context->addWarning(QCoreApplication::translate(
+                    "SitemapGenerationObject",
+                    "No sitemap was written: the site has no public address, and search engines only "
+                    "read the full addresses of its pages. Enter the site's public address in the "
+                    "publication settings, or switch the sitemap off."));
+            // Not recorded: each run tells it until the site has an address.
+            return true;
+        }
         LOG_RECORD(LogRecord::Trace) << "generation sitemap !!";
         QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                       "<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\" "
                                       "xmlns:xhtml=\"http://www.w3.org/1999/xhtml\">\n");
-        // The public address alone: the server's password is not needed.
-        const QString base = project->projectData().publicationSettings().serverSettings().publicFullAdress();
         const QList<GenerationPageLangContext> languages = context->languages();
         const QList<Page *> pages = project->pages();
         for (Page *page : pages) {

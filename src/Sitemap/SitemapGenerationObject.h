@@ -9,9 +9,11 @@ class SitemapSyncInstance;
 
 // Writes the site's "sitemap.xml" when the project asks for one: every page
 // the search engines may see (not those kept from them, not those behind a
-// login), at its address in the run's first language with the other
-// languages as alternates. Otherwise it records no file, so that a sitemap
-// written before is removed.
+// login), at its full address in the run's first language with the other
+// languages as alternates. Search engines read full addresses only: without
+// the site's public address no sitemap is written, and the run's warnings
+// say why. Otherwise it records no file, so that a sitemap written before
+// is removed.
 class SitemapGenerationObject : public BaseGenerableObject
 {
 public:

@@ -1,6 +1,7 @@
 #include "SynchronizationProjectContext.h"
 #include "Project/ProjectData.h"
 
+#include "ApplicationUtils.h"
 #include "DatasMultiPart/BasePageData.h"
 #include "FTPCurl.h"
 #include "FileUtils.h"
@@ -336,6 +337,16 @@ bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged)
     LoggerSynchronization *log = logger();
     const QList<StaticWebResourcesPack> packs = mProject->staticResourcesHandler()->packs();
     for (const StaticWebResourcesPack &pack : packs) {
+        const QStringList missing = pack.missingFiles();
+        if (!missing.isEmpty()) {
+            setErrorMessage(QCoreApplication::translate("SynchronizationProjectContext",
+                                                        "The site needs these files of the application's "
+                                                        "data folder %1, which are missing: reinstall the "
+                                                        "application.\n%2")
+                                .arg(QDir::toNativeSeparators(ApplicationUtils::pathDatas()),
+                                     missing.join(QLatin1Char('\n'))));
+            return false;
+        }
         if (!pack.isSigned()) {
             setErrorMessage(contextTr("The site resource pack %1 cannot be signed: its files are missing "
                                       "or unreadable in %2.")
@@ -477,6 +488,13 @@ void SynchronizationProjectContext::addWarningOnce(const QString &message)
 {
     if (!mWarnings.contains(message))
         addWarning(message);
+}
+
+void SynchronizationProjectContext::leaveOutProjectFile(const QString &name, const QString &refusal)
+{
+    addWarningOnce(QCoreApplication::translate("SynchronizationProjectContext",
+                                               "The file \"%1\" of the project was left out of the site: %2")
+                       .arg(name, refusal));
 }
 
 bool SynchronizationProjectContext::connectToServer(FTPCurl &ftp, Project *project, ThreadWorker *worker)

@@ -137,6 +137,10 @@ public:
     void addWarning(const QString &message);
     // addWarning, unless the run already has the same warning.
     void addWarningOnce(const QString &message);
+    // A file of the project folder the run must not read
+    // (Project::readableFilePath), under the name the user knows it by: left
+    // out of the site and named once in the warnings, with the refusal.
+    void leaveOutProjectFile(const QString &name, const QString &refusal);
     QStringList warnings() const { return mWarnings; }
     bool isInterrupted() const { return mInterrupted; }
     // What the FTP stage carried out on the server: files sent and removed.
@@ -172,7 +176,8 @@ private:
     // pages: each would otherwise share the key of the others.
     void keyPagesWithoutUid();
     // Appends a generation object for every pack whose key the change log
-    // lacks; false (error set) when a pack is not signed.
+    // lacks; false (error set, naming the files) when the data folder lacks
+    // files of a pack, or a pack is not signed.
     bool collectChangedPacks(bool *packChanged);
     // Appends a generation object for every project file whose key the
     // change log lacks.

@@ -13,17 +13,20 @@
 #include "LogCapture.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
+#include "NextModalDialog.h"
 #include "Project/BasePage.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
+#include "SettingsProject/SettingsProjectDialog.h"
 #include "ThreadWorker.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/WebSynchroWorker.h"
 #include "WebSynchronization/WebSynchroWorkerDialog.h"
 
+#include <QCheckBox>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -100,14 +103,7 @@ class TestFtpPublication : public QObject
     // Points the project at the server, the password in the password store.
     static void useServer(const FtpTestServer &server)
     {
-        ServerSettings &settings = project()->projectData().publicationSettings().serverSettings();
-        settings.setHost(QStringLiteral("127.0.0.1"));
-        settings.setPort(server.port());
-        settings.setUser(FtpTestServer::user());
-        settings.setRemoteFolder(REMOTE_FOLDER);
-        settings.setTrustedCertificateFile(server.certificateFile());
-        settings.setPendingPassword(FtpTestServer::password());
-        QVERIFY(settings.writePendingPassword());
+        QVERIFY(server.serve(project()->projectData().publicationSettings().serverSettings(), REMOTE_FOLDER));
     }
 
     // Runs the publication as the tool bar does; the dialog's outcome.
@@ -268,6 +264,7 @@ private slots:
     void aCertificateThatDoesNotVerifyIsAFailure();
     void eachFailureIsToldInPlainWords_data();
     void eachFailureIsToldInPlainWords();
+    void theSitemapLeavesTheServerWithThePublicAddress();
 };
 
 void TestFtpPublication::initTestCase()
@@ -873,6 +870,63 @@ void TestFtpPublication::eachFailureIsToldInPlainWords()
     QVERIFY2(outcome.error.endsWith(told.arg(other.port())), qPrintable(outcome.error));
     QCOMPARE(outcome.boxes.size(), 1);
     QCOMPARE(outcome.boxes.first().text, "Error occured , please visit info console\n" + outcome.error);
+}
+
+// The user switches the sitemap on with a public address in the project
+// settings, then removes the address: the sitemap leaves the server as any
+// file that leaves the site, and each publication says why there is none.
+void TestFtpPublication::theSitemapLeavesTheServerWithThePublicAddress()
+{
+    const auto changeSettings = [](const QString &sheet,
+                                   const std::function<void(SettingsProjectDialog *)> &act) {
+        onNextModalDialog<SettingsProjectDialog>([act](SettingsProjectDialog *dialog) {
+            act(dialog);
+            dialog->accept();
+        });
+        return SettingsProjectDialog::execOnSheet(nullptr, sheet);
+    };
+    const auto setAddress = [](const QString &address) {
+        return [address](SettingsProjectDialog *dialog) {
+            dialog->workingCopy().publicationSettings().serverSettings().setPublicAddress(address);
+        };
+    };
+    QCOMPARE(changeSettings(QStringLiteral("pub_settings"), setAddress(QStringLiteral("www.example.test"))),
+             int(QDialog::Accepted));
+    QCOMPARE(changeSettings(QStringLiteral("sheet_htaccess"),
+                            [](SettingsProjectDialog *dialog) {
+                                const QList<QCheckBox *> boxes = dialog->findChildren<QCheckBox *>();
+                                for (QCheckBox *box : boxes) {
+                                    if (box->text() == QLatin1String("Enable sitemap"))
+                                        box->click();
+                                }
+                            }),
+             int(QDialog::Accepted));
+    QVERIFY(project()->projectData().sitemapProperties().isEnabled());
+    mServer.markLog();
+    Outcome outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QVERIFY(mServer.stored().contains(REMOTE_FOLDER + "/sitemap.xml"));
+    QVERIFY(fileContent(remoteRoot() + "sitemap.xml")
+                .contains("<loc>https://www.example.test/fr/index.html</loc>"));
+
+    QCOMPARE(changeSettings(QStringLiteral("pub_settings"), setAddress(QString())), int(QDialog::Accepted));
+    // The first run removes it; each run tells why there is none.
+    const QStringList removals[] = {{"/" + REMOTE_FOLDER + "/sitemap.xml"}, {}};
+    for (const QStringList &removed : removals) {
+        mServer.markLog();
+        outcome = publish();
+        QVERIFY2(outcome.success, qPrintable(outcome.error));
+        QVERIFY2(outcome.warning.startsWith("No sitemap was written: the site has no public address"),
+                 qPrintable(outcome.warning));
+        QCOMPARE(mServer.removalsAsked(), removed);
+        QVERIFY(!QFileInfo::exists(remoteRoot() + "sitemap.xml"));
+        QVERIFY(!QFileInfo::exists(www() + "sitemap.xml"));
+    }
+    QCOMPARE(changeSettings(QStringLiteral("sheet_htaccess"),
+                            [](SettingsProjectDialog *dialog) {
+                                dialog->workingCopy().sitemapProperties().setEnabled(false);
+                            }),
+             int(QDialog::Accepted));
 }
 
 EDITOR_TEST_MAIN(TestFtpPublication)

@@ -1,3 +1,4 @@
+#include "ApplicationUtils.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
 #include "LogCapture.h"
@@ -60,6 +61,8 @@ private slots:
     void eachLanguageHasASearchIndexThatNodeParses();
     void aFailedRunShowsItsError();
     void aFolderThatCannotBeWrittenIsRefusedBeforeAnythingIsGenerated();
+    void aDataFolderLackingAFileTheSiteNeedsFailsNamingIt_data();
+    void aDataFolderLackingAFileTheSiteNeedsFailsNamingIt();
 };
 
 void TestSitePublication::initTestCase()
@@ -192,6 +195,42 @@ void TestSitePublication::aFolderThatCannotBeWrittenIsRefusedBeforeAnythingIsGen
         QDir(project->generationFolderPath(2)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
         QStringList());
     local.setLocalFolder(mLocal.path());
+}
+
+void TestSitePublication::aDataFolderLackingAFileTheSiteNeedsFailsNamingIt_data()
+{
+    // The file of the data folder that is lost.
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("the gallery library") << "www/trvo_res/libs/blueimp/js/blueimp-gallery.js";
+    QTest::newRow("the animation library") << "www/trvo_res/libs/animate/wow.min.js";
+    QTest::newRow("the cookie banner library") << "www/trvo_res/standard/js/cookieconsent.js";
+    QTest::newRow("PHPMailer") << "www/trvo_res/libs/phpmailer/src/PHPMailer.php";
+    QTest::newRow("the list of the data folder's files") << "data-manifest.txt";
+}
+
+// A data folder that lost a file the site needs (an installation in part,
+// another folder named by TRVO_DATA_DIR): the publication fails naming it,
+// before anything is written, and never reports success.
+void TestSitePublication::aDataFolderLackingAFileTheSiteNeedsFailsNamingIt()
+{
+    QFETCH(QString, lost);
+    QTemporaryDir data;
+    QVERIFY(FileUtils::copyDir(ApplicationUtils::pathDatas(), data.path()));
+    QVERIFY(QFile::remove(data.filePath(lost)));
+    Project *project = ProjectProxyGlobal::currentProject();
+    project->clearGeneratedFiles();
+    const QByteArray formerData = qgetenv("TRVO_DATA_DIR");
+    qputenv("TRVO_DATA_DIR", QFile::encodeName(data.path()));
+    ScriptedMessageBoxes boxes;
+    WebSynchroWorkerDialog dialog;
+    const int result = publishLocally(dialog);
+    qputenv("TRVO_DATA_DIR", formerData);
+    QCOMPARE(result, 0);
+    QVERIFY(!dialog.isSuccess());
+    QVERIFY2(dialog.errorMessage().contains(lost), qPrintable(dialog.errorMessage()));
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(QDir(project->generationFolderPath(3)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 EDITOR_TEST_MAIN(TestSitePublication)

@@ -218,6 +218,7 @@ void TestSpecialFilesPeers::initTestCase()
     }
     ProjectData &data = mProject->projectData();
     setNewUpdateUuid(&data.multilangPageIndex());
+    data.publicationSettings().serverSettings().setPublicAddress(QStringLiteral("https://shop.example.test"));
     data.sitemapProperties().setEnabled(true);
     setNewUpdateUuid(&data.sitemapSyncInstance());
     data.htaccess().content().setEnabled(true);
@@ -331,6 +332,7 @@ void TestSpecialFilesPeers::sitemapIsValid()
     QCOMPARE(sitemap.count("<loc>"), 3);
     QCOMPARE(sitemap.count("<xhtml:link "), 9);
     QVERIFY(sitemap.contains("hreflang=\"pt-br\""));
+    QCOMPARE(sitemap.count("<loc>https://shop.example.test/"), 3);
 }
 
 void TestSpecialFilesPeers::indexSendsTheBrowserToItsLanguage_data()

@@ -407,6 +407,12 @@ void TestSettingsProjectDialog::theChangeRecord_data()
         ProjectData &d = dialog.workingCopy();
         d.publicationSettings().serverSettings().setHost(QStringLiteral("ftp.elsewhere.example.org"));
     }) << QStringList{"other", "publication"};
+    // The address only shows in the sitemap: the published sites stay.
+    QTest::newRow("the public address alone: sitemap") << Edit([](SettingsProjectDialog &dialog) {
+        ProjectData &d = dialog.workingCopy();
+        d.publicationSettings().serverSettings().setPublicAddress(
+            QStringLiteral("www.elsewhere.example.org"));
+    }) << QStringList{"other", "sitemap"};
     QTest::newRow("no unicode: publication and its options") << Edit([](SettingsProjectDialog &dialog) {
         ProjectData &d = dialog.workingCopy();
         d.publicationSettings().options().setPublishNoUnicode(true);

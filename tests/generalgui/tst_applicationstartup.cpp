@@ -1,14 +1,17 @@
 #include "AppLanguageInitializerDialog.h"
+#include "ApplicationUtils.h"
 #include "ApplicationVersionChecker.h"
 #include "ColorPickerButton.h"
 #include "ConnexionWalletDialog.h"
 #include "Controls/ColorPickerPalette.h"
 #include "CoreAppUrlUtils.h"
 #include "EditorTestMain.h"
+#include "FileUtils.h"
 #include "GeneralGui/ApplicationStartup.h"
 #include "GeneralGui/MainWindow.h"
 #include "GeneralGui/StartupArguments.h"
 #include "OpenTestProject.h"
+#include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
 #include "TestSettings.h"
 #include "WindowSwitcherDialog.h"
@@ -150,6 +153,50 @@ private slots:
         QCOMPARE(tests.customErrorMessage(2), QStringLiteral("#TestServer : error 401 unauthorized"));
         QCOMPARE(tests.customErrorMessage(10), QStringLiteral("#TestServer : error php upload"));
         QVERIFY(QFontDatabase().families().contains(QStringLiteral("Open Sans")));
+    }
+
+    // The program started without its complete data folder says so once,
+    // naming what is missing; with the build's data it says nothing.
+    void anIncompleteDataFolderIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("ownData");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("the build's data: nothing") << false << QStringList() << QStringList();
+        QTest::newRow("a catalogue and a library missing: both")
+            << true
+            << QStringList{"languages/app_en.qm", "www/trvo_res/libs/blueimp/js/blueimp-gallery.js",
+                           "www/trvo_res/standard/present.css"}
+            << QStringList{"languages/app_en.qm", "www/trvo_res/libs/blueimp/js/blueimp-gallery.js"};
+        QTest::newRow("no list of its files: the list")
+            << true << QStringList() << QStringList{ApplicationUtils::dataManifestName()};
+    }
+    void anIncompleteDataFolderIsToldOnce()
+    {
+        QFETCH(bool, ownData);
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, named);
+        const QByteArray formerData = qgetenv("TRVO_DATA_DIR");
+        const QString data = mDir->filePath("data") + QLatin1Char('/');
+        QVERIFY(FileUtils::writeFileContent(data + "www/trvo_res/standard/present.css", "p{}"));
+        if (!listed.isEmpty())
+            QVERIFY(FileUtils::writeFileContent(data + ApplicationUtils::dataManifestName(),
+                                                listed.join('\n').toUtf8()));
+        if (ownData)
+            qputenv("TRVO_DATA_DIR", QFile::encodeName(data));
+        setForceQuitApp(true);
+        ScriptedMessageBoxes boxes;
+        const int exitCode = ApplicationStartup::run();
+        qputenv("TRVO_DATA_DIR", formerData);
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(boxes.requests.size(), named.isEmpty() ? 0 : 1);
+        if (named.isEmpty())
+            return;
+        const QString text = boxes.requests.first().text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(data)), qPrintable(text));
+        for (const QString &file : named)
+            QVERIFY2(text.contains(QLatin1Char('\n') + file), qPrintable(text));
+        QVERIFY2(!text.contains("present.css"), qPrintable(text));
     }
 
     void interfaceFonts_data()

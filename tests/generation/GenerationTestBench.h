@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ApplicationUtils.h"
 #include "FileUtils.h"
 #include "Project/AppSettings.h"
 #include "Project/Project.h"
@@ -55,12 +56,16 @@ public:
     QString localFolder() const { return mLocal.path() + QLatin1Char('/'); }
     QString home() const { return mHome.path(); }
 
-    // A file of a pack in the installation ("libs/..." or "standard/...").
+    // A file of a pack in the installation ("libs/..." or "standard/..."),
+    // with the data folder's list of files, as the build writes both.
     bool writePackFile(const QString &relative, const QByteArray &content)
     {
-        return FileUtils::writeFileContent(packPath(relative), content);
+        return FileUtils::writeFileContent(packPath(relative), content) && writeDataManifest();
     }
-    bool removePackFile(const QString &relative) { return QFile::remove(packPath(relative)); }
+    bool removePackFile(const QString &relative)
+    {
+        return QFile::remove(packPath(relative)) && writeDataManifest();
+    }
 
     // The project opened as the loading job opens it: loaded, its packs
     // signed, then announced loaded (its resource referential is read then).
@@ -115,6 +120,14 @@ private:
     QString packPath(const QString &relative) const
     {
         return mData.path() + QStringLiteral("/www/trvo_res/") + relative;
+    }
+    // Lists the files of the bench's data folder (ApplicationUtils::dataManifestName).
+    bool writeDataManifest()
+    {
+        const QString manifest = ApplicationUtils::dataManifestName();
+        QStringList files = FileUtils::listFilesInFileSystem(mData.path(), true);
+        files.removeOne(manifest);
+        return FileUtils::writeFileContent(mData.filePath(manifest), files.join(QLatin1Char('\n')).toUtf8());
     }
 
     ScopedHome mHome;

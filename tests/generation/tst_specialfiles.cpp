@@ -80,6 +80,7 @@ private slots:
     void sitemapEntries();
     void sitemapLeavesOutHiddenPages();
     void sitemapSwitchedOffLeavesTheSite();
+    void sitemapNeedsThePublicAddress();
     void unwritableFileIsNotRecorded_data();
     void unwritableFileIsNotRecorded();
 
@@ -288,6 +289,7 @@ void TestSpecialFiles::sitemapLeavesOutHiddenPages()
 {
     LocalSite site;
     QVERIFY(site.project);
+    data(site).publicationSettings().serverSettings().setPublicAddress("https://example.test");
     data(site).sitemapProperties().setEnabled(true);
     QList<Page *> others = site.project->pages();
     others.removeOne(site.project->homePage());
@@ -299,13 +301,14 @@ void TestSpecialFiles::sitemapLeavesOutHiddenPages()
     QVERIFY(runType(site, LOCAL));
     const QString sitemap = siteFile(site, LOCAL, "sitemap.xml");
     QCOMPARE(sitemap.count("<url>"), 1);
-    QVERIFY(sitemap.contains("<loc>fr/index.html</loc>"));
+    QVERIFY(sitemap.contains("<loc>https://example.test/fr/index.html</loc>"));
 }
 
 void TestSpecialFiles::sitemapSwitchedOffLeavesTheSite()
 {
     LocalSite site;
     QVERIFY(site.project);
+    data(site).publicationSettings().serverSettings().setPublicAddress("https://example.test");
     data(site).sitemapProperties().setEnabled(true);
     QVERIFY(runType(site, PREVIEW));
     QVERIFY(siteHas(site, PREVIEW, "sitemap.xml"));
@@ -314,6 +317,38 @@ void TestSpecialFiles::sitemapSwitchedOffLeavesTheSite()
     setNewUpdateUuid(&data(site).sitemapSyncInstance());
     QVERIFY(runType(site, PREVIEW));
     QVERIFY(!siteHas(site, PREVIEW, "sitemap.xml"));
+}
+
+// Search engines refuse the relative addresses of a site without a public
+// address: no sitemap, and a publication says why at each run until the
+// site has one. The one written before the address was removed goes.
+void TestSpecialFiles::sitemapNeedsThePublicAddress()
+{
+    LocalSite site;
+    QVERIFY(site.project);
+    ServerSettings &server = data(site).publicationSettings().serverSettings();
+    server.setPublicAddress("https://example.test");
+    data(site).sitemapProperties().setEnabled(true);
+    QVERIFY(runType(site, LOCAL));
+    QVERIFY(runType(site, PREVIEW));
+    QVERIFY(siteHas(site, LOCAL, "sitemap.xml"));
+    QVERIFY(siteHas(site, PREVIEW, "sitemap.xml"));
+    // What the project settings do when the address changes.
+    server.setPublicAddress(QString());
+    data(site).renewSitemapSyncKey();
+    for (int run = 0; run < 2; ++run) {
+        SynchronizationProjectContext publication;
+        QVERIFY2(runType(site, LOCAL, publication), qPrintable(publication.errorMessage()));
+        QVERIFY(!siteHas(site, LOCAL, "sitemap.xml"));
+        QCOMPARE(
+            publication.warnings().filter("No sitemap was written: the site has no public address").size(),
+            1);
+    }
+    // The preview, run again and again while editing, says nothing of it.
+    SynchronizationProjectContext preview;
+    QVERIFY2(runType(site, PREVIEW, preview), qPrintable(preview.errorMessage()));
+    QVERIFY(!siteHas(site, PREVIEW, "sitemap.xml"));
+    QCOMPARE(preview.warnings(), QStringList());
 }
 
 void TestSpecialFiles::unwritableFileIsNotRecorded_data()
@@ -331,6 +366,7 @@ void TestSpecialFiles::unwritableFileIsNotRecorded()
     QVERIFY(site.project);
     data(site).htaccess().content().setEnabled(true);
     data(site).htaccess().content().setCode(QString(), "Options -Indexes\n");
+    data(site).publicationSettings().serverSettings().setPublicAddress("https://example.test");
     data(site).sitemapProperties().setEnabled(true);
     setNewUpdateUuid(&data(site).multilangPageIndex());
     // A folder where the file should go: it cannot be written.

@@ -26,6 +26,28 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// In dir: a folder "project" holding a file, a folder, a named pipe and
+// links of every kind (inside, out of it, dangling, to a folder outside, in a
+// chain, in a loop, to the pipe), and a folder "outside" beside it.
+void makeFolderWithLinks(const QTemporaryDir &dir)
+{
+    const auto at = [&](const char *name) {
+        return dir.filePath(QString::fromLatin1(name));
+    };
+    writeFile(at("project/file.txt"), "in");
+    QVERIFY(QDir().mkpath(at("project/sub")));
+    writeFile(at("outside/o.txt"), "out");
+    QVERIFY(makeNamedPipe(at("project/pipe")));
+    QVERIFY(QFile::link(at("project/file.txt"), at("project/in-link")));
+    QVERIFY(QFile::link(at("outside/o.txt"), at("project/out-link")));
+    QVERIFY(QFile::link(at("outside/missing.txt"), at("project/dangling-out")));
+    QVERIFY(QFile::link(at("outside"), at("project/out-folder")));
+    QVERIFY(QFile::link(at("project/out-link"), at("project/chain")));
+    QVERIFY(QFile::link(at("project/loop-b"), at("project/loop-a")));
+    QVERIFY(QFile::link(at("project/loop-a"), at("project/loop-b")));
+    QVERIFY(QFile::link(at("project/pipe"), at("project/pipe-link")));
+}
+
 // Every entry under root, folders with a trailing "/", sorted.
 QStringList tree(const QString &root)
 {
@@ -500,24 +522,48 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, inside);
         QTemporaryDir dir;
-        const auto at = [&](const char *name) {
-            return dir.filePath(QString::fromLatin1(name));
-        };
-        writeFile(at("project/file.txt"), "in");
-        QVERIFY(QDir().mkpath(at("project/sub")));
-        writeFile(at("outside/o.txt"), "out");
-        QVERIFY(QFile::link(at("project/file.txt"), at("project/in-link")));
-        QVERIFY(QFile::link(at("outside/o.txt"), at("project/out-link")));
-        QVERIFY(QFile::link(at("outside/missing.txt"), at("project/dangling-out")));
-        QVERIFY(QFile::link(at("outside"), at("project/out-folder")));
-        QVERIFY(QFile::link(at("project/out-link"), at("project/chain")));
-        QVERIFY(QFile::link(at("project/loop-b"), at("project/loop-a")));
-        QVERIFY(QFile::link(at("project/loop-a"), at("project/loop-b")));
+        makeFolderWithLinks(dir);
 
         QString error;
-        QCOMPARE(FileUtils::checkInsideFolder(dir.filePath(path), at("project") + QLatin1Char('/'), &error),
-                 inside);
+        QCOMPARE(FileUtils::checkInsideFolder(dir.filePath(path), dir.filePath("project/"), &error), inside);
         if (!inside)
+            QVERIFY2(error.contains(QDir::toNativeSeparators(dir.filePath(path))), qPrintable(error));
+    }
+
+    void checkReadableInsideFolder_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("a file of the folder") << "project/file.txt"
+                                              << "";
+        QTest::newRow("a missing file, whose reading fails") << "project/missing.txt"
+                                                             << "";
+        QTest::newRow("a link to a file of the folder") << "project/in-link"
+                                                        << "";
+        QTest::newRow("a link to an outside file") << "project/out-link"
+                                                   << "leads out of the folder";
+        QTest::newRow("a file under a link to an outside folder") << "project/out-folder/o.txt"
+                                                                  << "leads out of the folder";
+        QTest::newRow("a named pipe, never opened") << "project/pipe"
+                                                    << "is not a regular file.";
+        QTest::newRow("a link to a named pipe") << "project/pipe-link"
+                                                << "is not a regular file.";
+        QTest::newRow("a folder") << "project/sub"
+                                  << "is not a regular file.";
+    }
+
+    void checkReadableInsideFolder()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        makeFolderWithLinks(dir);
+
+        QString error;
+        QCOMPARE(FileUtils::checkReadableInsideFolder(dir.filePath(path), dir.filePath("project/"), &error),
+                 refusal.isEmpty());
+        QVERIFY2(refusal.isEmpty() ? error.isEmpty() : error.contains(refusal), qPrintable(error));
+        if (!refusal.isEmpty())
             QVERIFY2(error.contains(QDir::toNativeSeparators(dir.filePath(path))), qPrintable(error));
     }
 

@@ -2,6 +2,7 @@
 
 #include "PythonPortServer.h"
 #include "ServerProcess.h"
+#include "ServerSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,6 +100,20 @@ public:
         // Debian's Python carries pyftpdlib.
         mPort = startPythonPortServer(mProcess, arguments, QStringLiteral("the FTP server"), error);
         return mPort > 0;
+    }
+
+    // Points the settings at this server's remote folder, with its user,
+    // its certificate trusted and its password stored in the password store;
+    // false when the password cannot be stored.
+    bool serve(ServerSettings &settings, const QString &remoteFolder) const
+    {
+        settings.setHost(QStringLiteral("127.0.0.1"));
+        settings.setPort(mPort);
+        settings.setUser(user());
+        settings.setRemoteFolder(remoteFolder);
+        settings.setTrustedCertificateFile(certificateFile());
+        settings.setPendingPassword(password());
+        return settings.writePendingPassword();
     }
 
     int port() const { return mPort; }

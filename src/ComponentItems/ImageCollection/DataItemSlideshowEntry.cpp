@@ -12,7 +12,8 @@ void DataItemSlideshowEntry::ensureUuid()
 
 QString DataItemSlideshowEntry::sourcePicturePath(const Project *project, const QString &collectionUuid) const
 {
-    return project->subFolderPath(Project::FOLDER_PHOTOS) + collectionUuid + QLatin1Char('/') + mUuid;
+    return project->readableFilePath(project->subFolderPath(Project::FOLDER_PHOTOS) + collectionUuid +
+                                     QLatin1Char('/') + mUuid);
 }
 
 void DataItemSlideshowEntry::sync()

@@ -23,7 +23,8 @@ public:
     // Gives the entry a fresh uid when it has none.
     void ensureUuid();
     // The picture's file: the project's "photos/" folder, the collection
-    // uid, "/" and the entry's uid.
+    // uid, "/" and the entry's uid; empty when it is no file of the project
+    // that may be read (Project::readableFilePath).
     QString sourcePicturePath(const Project *project, const QString &collectionUuid) const;
 
     void sync() override;

@@ -262,9 +262,8 @@ QString MigrationZq4MainProcess::sourceFilePath(const QString &folder, const QSt
     QString error;
     if (!plainName)
         error = tr("%1 is not a file name of the site.").arg(oldName);
-    else if (FileUtils::checkInsideFolder(path, mSourceFolder, &error) && !QFileInfo(path).isFile())
-        error = QFileInfo::exists(path) ? tr("%1 is not a regular file.").arg(folder + oldName)
-                                        : tr("%1 is missing.").arg(folder + oldName);
+    else if (FileUtils::checkReadableInsideFolder(path, mSourceFolder, &error) && !QFileInfo::exists(path))
+        error = tr("%1 is missing.").arg(folder + oldName);
     if (error.isEmpty())
         return path;
     addWarning(error);

@@ -23,14 +23,16 @@ void RefResourceFileEntry::setPublicationName(const QString &name)
     mPubName = safePublicationName(name);
 }
 
-QString RefResourceFileEntry::localFilePath(const Project *project) const
+QString RefResourceFileEntry::localFilePath(const Project *project, QString *refusal) const
 {
-    return project->subFolderPath(Project::FOLDER_RESOURCES) + getUID();
+    return project->readableFilePath(project->subFolderPath(Project::FOLDER_RESOURCES) + getUID(), refusal);
 }
 
 QString RefResourceFileEntry::localFileUrl(Project *project) const
 {
     QString path = localFilePath(project);
+    if (path.isEmpty())
+        return QString();
     if (ProjectCache *cache = project->cache())
         path = cache->reducedImagePath(path);
     return localFileUrlOfPath(path);

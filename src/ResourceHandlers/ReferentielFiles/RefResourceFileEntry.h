@@ -30,10 +30,13 @@ public:
     // Stores the safe form of the name (safePublicationName).
     void setPublicationName(const QString &name);
 
-    // The stored copy: the project's "resources/" folder followed by the uid.
-    QString localFilePath(const Project *project) const;
+    // The stored copy to read: the project's "resources/" folder followed by
+    // the uid; empty, with the reason in refusal, when it is no file of the
+    // project that may be read (Project::readableFilePath): the editor and the
+    // generation then take it for missing.
+    QString localFilePath(const Project *project, QString *refusal = nullptr) const;
     // The stored copy's address for the editor (a reduced copy of a large
-    // picture), percent-encoded except ":/-{}".
+    // picture), percent-encoded except ":/-{}"; empty when it may not be read.
     QString localFileUrl(Project *project) const;
     // The "file:///" address of a local file for the editor's web views,
     // percent-encoded except ":/-{}".

@@ -7,3 +7,8 @@ QString StaticWebResourcesPack::sourceFolder() const
 {
     return ApplicationUtils::pathDatas() + GlobalConstants::WWW_FOLDER + mName;
 }
+
+QStringList StaticWebResourcesPack::missingFiles() const
+{
+    return ApplicationUtils::missingDataFiles(GlobalConstants::WWW_FOLDER + mName);
+}

@@ -3,6 +3,7 @@
 #include "WebSynchronization/BaseUpdatableInterface.h"
 
 #include <QString>
+#include <QStringList>
 
 // One pack of static files copied into every generated site: its folder
 // (relative to the installation's site resources and to the site) and the
@@ -16,6 +17,10 @@ public:
     QString name() const { return mName; }
     // Where the installation holds the pack's files, ending with "/".
     QString sourceFolder() const;
+    // The files of the pack the data folder lists but lacks (paths relative
+    // to the data folder), or the missing list itself: the site needs every
+    // one of them, a page or a script of it loads them.
+    QStringList missingFiles() const;
     QString signature() const { return mSignature; }
     // Stores the signature of content just signed.
     void setSignature(const QString &signature)

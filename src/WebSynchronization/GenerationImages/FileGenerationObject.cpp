@@ -17,7 +17,14 @@ bool FileGenerationObject::generate(SynchronizationProjectContext *context)
         return true;
     }
     const Project *project = context->project();
+    QString refusal;
+    const QString source = mEntry->localFilePath(project, &refusal);
+    if (source.isEmpty()) {
+        // Not recorded: the next run looks at the file again.
+        context->leaveOutProjectFile(mEntry->publicationName(), refusal);
+        return true;
+    }
     GenerationOutputs outputs(context);
-    outputs.copy(mEntry->localFilePath(project), ResourceFilePath(mEntry).relativePath(project));
+    outputs.copy(source, ResourceFilePath(mEntry).relativePath(project));
     return outputs.record(key());
 }

@@ -11,6 +11,7 @@
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 ImageCollectionGenerationObject::ImageCollectionGenerationObject(const WebImageCollectionUsage *usage)
@@ -19,7 +20,8 @@ ImageCollectionGenerationObject::ImageCollectionGenerationObject(const WebImageC
 
 bool ImageCollectionGenerationObject::generate(SynchronizationProjectContext *context)
 {
-    const QString photos = context->project()->subFolderPath(Project::FOLDER_PHOTOS);
+    const Project *project = context->project();
+    const QString photos = project->subFolderPath(Project::FOLDER_PHOTOS);
     const QString collection = mUsage->collectionUuid();
     // Uids come from page files: only a plain name may become a path.
     if (!WebImageCollectionUsage::isSafeUid(collection)) {
@@ -29,6 +31,7 @@ bool ImageCollectionGenerationObject::generate(SynchronizationProjectContext *co
     const ImageParametersAppSettings &settings = context->imageParameters();
     GenerationOutputs outputs(context);
     QStringList unreadable;
+    bool left = false;
     for (const WebImageCollectionEntryUsage &entry : mUsage->entries()) {
         if (!WebImageCollectionUsage::isSafeUid(entry.uuid())) {
             LOG_RECORD(LogRecord::Failure) << "Collection picture skipped, unusable uid: " << entry.uuid();
@@ -50,15 +53,19 @@ bool ImageCollectionGenerationObject::generate(SynchronizationProjectContext *co
                 params.scaleCrop(entry.crop(), entry.sizeMaxImg(), 2);
         }
         const QString name = entry.publishedFileName(*mUsage);
-        // A picture missing from the collection, unreadable or reached
-        // through a link out of the project's photos is left out: the run
-        // warns and the next one tries again.
-        QString error;
-        if (!QFileInfo(params.sourcePath).isFile() ||
-            !FileUtils::checkInsideFolder(params.sourcePath, photos, &error) ||
+        // A picture missing from the collection, unreadable or no file of the
+        // project that may be read is left out: the run warns and the next
+        // one tries again.
+        QString refusal;
+        if (project->readableFilePath(params.sourcePath, &refusal).isEmpty()) {
+            context->leaveOutProjectFile(QDir(project->folderPath()).relativeFilePath(params.sourcePath),
+                                         refusal);
+            left = true;
+            continue;
+        }
+        if (!QFileInfo::exists(params.sourcePath) ||
             !context->renditions().isReadablePicture(params.sourcePath)) {
-            LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << name << " "
-                                           << (error.isEmpty() ? QStringLiteral("unreadable source") : error);
+            LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << name << " unreadable source";
             unreadable.append(name);
             continue;
         }
@@ -77,8 +84,10 @@ bool ImageCollectionGenerationObject::generate(SynchronizationProjectContext *co
                                 "Pictures of a gallery or slideshow of the page \"%1\" are missing or "
                                 "unreadable and were not published:\n%2")
                                 .arg(page, unreadable.join(QLatin1Char('\n'))));
-        // Not recorded: the next run generates the whole set again.
-        return true;
     }
+    // Not recorded when a picture was left out: the next run generates the
+    // whole set again.
+    if (left || !unreadable.isEmpty())
+        return true;
     return outputs.record(mUsage->syncKey());
 }

@@ -28,10 +28,18 @@ ImageGenerationObject::ImageGenerationObject(const WebImageUsage *usage)
 bool ImageGenerationObject::generate(SynchronizationProjectContext *context)
 {
     const RefResourceFileEntry *entry = context->project()->resourcesHandler()->findFile(mUsage->src());
-    if (entry && !context->renditions().isReadablePicture(entry->localFilePath(context->project()))) {
-        warnUnreadable(context, *entry);
+    if (entry) {
+        QString refusal;
+        const QString source = entry->localFilePath(context->project(), &refusal);
         // Not recorded: the next run tries again.
-        return true;
+        if (source.isEmpty()) {
+            context->leaveOutProjectFile(entry->publicationName(), refusal);
+            return true;
+        }
+        if (!context->renditions().isReadablePicture(source)) {
+            warnUnreadable(context, *entry);
+            return true;
+        }
     }
     const bool copyIfFits = mUsage->type() == IMAGE_USAGE_TYPE_ENLARGED;
     GenerationOutputs outputs(context);
