@@ -199,10 +199,10 @@
         <translation>Translating…</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the texts to translate already hold a translation written by hand. Replace them with the automatic translation?</source>
+        <source>%n texts to translate hold a translation written by hand, which the counts and the cost leave out. Replace them with the automatic translation?</source>
         <translation>
-            <numerusform>%n text to translate already holds a translation written by hand. Replace it with the automatic translation? No keeps it as it is.</numerusform>
-            <numerusform>%n of the texts to translate already hold a translation written by hand. Replace them with the automatic translation? No keeps them as they are.</numerusform>
+            <numerusform>%n text to translate holds a translation written by hand or corrected by hand, which the counts and the cost shown leave out. Replace it with the automatic translation? No keeps it as it is.</numerusform>
+            <numerusform>%n texts to translate hold a translation written by hand or corrected by hand, which the counts and the cost shown leave out. Replace them with the automatic translation? No keeps them as they are.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

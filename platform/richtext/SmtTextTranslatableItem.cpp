@@ -30,6 +30,17 @@ void SmtTextTranslatableItem::setContent(const QString &plain, const QString &ht
     mDateModification = QDateTime::currentDateTimeUtc();
 }
 
+bool SmtTextTranslatableItem::isWrittenByHand() const
+{
+    if (isEmpty())
+        return false;
+    // A recorded source without a date still says the text was translated
+    // automatically.
+    if (!mDateAutoTranslation.isValid())
+        return mMd5TranslationSource.isEmpty();
+    return mDateModification.isValid() && mDateModification > mDateAutoTranslation;
+}
+
 void SmtTextTranslatableItem::renewTextIdentifier()
 {
     mTextIdentifier = generateUniqueId();

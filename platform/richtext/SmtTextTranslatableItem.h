@@ -44,6 +44,10 @@ public:
     // When the content was last set (UTC); null for a text never set since
     // it was made or read from a file that did not hold the date.
     QDateTime dateModification() const { return mDateModification; }
+    // Whether the text holds words the automatic translation did not write:
+    // it was never translated automatically, or its content was set since
+    // (a correction made in any editor moves the modification date).
+    bool isWrittenByHand() const;
 
     void sync() override;
 

@@ -1,7 +1,6 @@
 #include "AutoTranslatorDialog.h"
 
 #include "AutoTranslator/ApplyTrWorkerDialog.h"
-#include "AutoTranslator/AutoTranslatorProjectProcessor.h"
 #include "AutoTranslator/CheckTrWorkerDialog.h"
 #include "AutoTranslator/ResetTrWorkerDialog.h"
 #include "AutoTranslator/ResetTranslationsDialog.h"
@@ -187,7 +186,7 @@ void AutoTranslatorDialog::checkAndLaunch(int launchFlag)
     if (!job.exec())
         return;
     if (launch) {
-        launchPool(itemsToTranslate(job.infos().inputItems));
+        launchPool(itemsToTranslate(job.infos()));
     } else {
         mNbTexts = job.infos().nbTexts;
         mNbMessages = job.infos().nbMessages;
@@ -197,23 +196,18 @@ void AutoTranslatorDialog::checkAndLaunch(int launchFlag)
     refreshInformations();
 }
 
-QList<TrInputItem> AutoTranslatorDialog::itemsToTranslate(const QList<TrInputItem> &items)
+QList<TrInputItem> AutoTranslatorDialog::itemsToTranslate(const InfoProcessingCheckTr &check)
 {
-    QList<TrInputItem> others;
-    for (const TrInputItem &item : items) {
-        if (!AutoTranslatorProjectProcessor::replacesHandMadeText(item))
-            others << item;
-    }
-    const int handMade = items.size() - others.size();
+    const int handMade = check.handMadeItems.size();
     mKeptHandMadeTexts = 0;
-    if (handMade == 0 || MessageBoxKalve::question(
-                             this, QString(),
-                             tr("%n of the texts to translate already hold a translation written by hand. "
-                                "Replace them with the automatic translation?",
-                                nullptr, handMade)) == QMessageBox::Yes)
-        return items;
+    if (handMade > 0 && MessageBoxKalve::question(
+                            this, QString(),
+                            tr("%n texts to translate hold a translation written by hand, which the counts "
+                               "and the cost leave out. Replace them with the automatic translation?",
+                               nullptr, handMade)) == QMessageBox::Yes)
+        return check.inputItems + check.handMadeItems;
     mKeptHandMadeTexts = handMade;
-    return others;
+    return check.inputItems;
 }
 
 void AutoTranslatorDialog::launchPool(const QList<TrInputItem> &items)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 
+class InfoProcessingCheckTr;
 class Project;
 class QFormLayout;
 class QCheckBox;
@@ -59,7 +60,7 @@ private:
     // The items of the check the run translates: those that would replace a
     // text written by hand only when the user, told how many they are,
     // agrees; by default they are kept, and counted in mKeptHandMadeTexts.
-    QList<TrInputItem> itemsToTranslate(const QList<TrInputItem> &items);
+    QList<TrInputItem> itemsToTranslate(const InfoProcessingCheckTr &check);
     // Builds the pool's jobs from the items and starts it.
     void launchPool(const QList<TrInputItem> &items);
 

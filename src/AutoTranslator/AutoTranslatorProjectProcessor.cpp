@@ -40,7 +40,8 @@ void writeAutoTranslation(const TrApiProcessorContext &context)
     target->setHtml(translatedFragment(context, links.size()), links);
     if (source)
         target->setMd5_TranslationSource(AutoTranslatorProjectProcessor::sourceMd5(*source));
-    target->setDateAutoTranslation(QDateTime::currentDateTime());
+    // In UTC, as the modification date it is compared with.
+    target->setDateAutoTranslation(QDateTime::currentDateTimeUtc());
 }
 
 } // namespace
@@ -112,12 +113,4 @@ QString AutoTranslatorProjectProcessor::sourceMd5(const SmtTextTranslatableItem 
 {
     return StringUtils::byteArrayToString(
         QCryptographicHash::hash(text.html().toUtf8(), QCryptographicHash::Md5), 16);
-}
-
-bool AutoTranslatorProjectProcessor::replacesHandMadeText(const TrInputItem &item)
-{
-    const SmtMultiLangTextItem *texts = item.targetTexts();
-    const SmtTextTranslatableItem *target = texts ? texts->find(item.targetLangCode()) : nullptr;
-    return target && !target->isEmpty() && target->md5_TranslationSource().isEmpty() &&
-           !target->dateAutoTranslation().isValid();
 }

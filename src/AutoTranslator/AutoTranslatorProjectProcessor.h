@@ -8,7 +8,6 @@ class InfoProcessingCheckTr;
 class Project;
 class SmtTextTranslatableItem;
 class TrApiProcessorContext;
-class TrInputItem;
 
 // The passes of automatic translation over the project's multilingual
 // texts. Each runs on a worker thread while the GUI thread waits in a modal
@@ -17,7 +16,8 @@ class AutoTranslatorProjectProcessor
 {
 public:
     // Fills the record (emptied first) with the translations that are out
-    // of date: their source changed since they were made, or were never made.
+    // of date: their source changed since they were made, or were never made;
+    // apart, those that would replace a text written by hand.
     static void checkTranslations(Project *project, InfoProcessingCheckTr *record);
     // Writes the translations of the processed jobs into their texts, with
     // the source they were made from, and marks what changed; a failed job
@@ -30,7 +30,4 @@ public:
     static bool resetTranslations(Project *project, const QStringList &langCodes, QString *error = nullptr);
     // The MD5 of the text's content (UTF-8), in hexadecimal.
     static QString sourceMd5(const SmtTextTranslatableItem &text);
-    // Whether translating the item would replace a text written by hand:
-    // its target holds text that was never translated automatically.
-    static bool replacesHandMadeText(const TrInputItem &item);
 };

@@ -3,6 +3,7 @@
 void InfoProcessingCheckTr::clear()
 {
     inputItems.clear();
+    handMadeItems.clear();
     nbTexts = 0;
     nbMessages = 0;
     nbTextsToTranslate = 0;

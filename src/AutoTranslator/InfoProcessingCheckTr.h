@@ -16,6 +16,10 @@ public:
     // The project to check; not owned.
     Project *project = nullptr;
     QList<TrInputItem> inputItems;
+    // The out-of-date translations whose target holds a text written by hand
+    // (SmtTextTranslatableItem::isWrittenByHand): kept unless the user agrees
+    // to replace them, so left out of the counts below.
+    QList<TrInputItem> handMadeItems;
     // Multilingual texts met.
     qint64 nbTexts = 0;
     // Texts that take part: allowed to be translated, with a reference text.

@@ -62,6 +62,10 @@ void TrApiTranslationMessageExplorer::check(SmtMultiLangTextItem *text, bool htm
             item.setUserData(currentPage()->uid());
         item.setHtml(html);
         item.setText(toTranslate);
+        if (target && target->isWrittenByHand()) {
+            checkRecord->handMadeItems.append(item);
+            continue;
+        }
         ++checkRecord->nbTextsToTranslate;
         checkRecord->nbCharacters += toTranslate.length();
         checkRecord->inputItems.append(item);

@@ -14,10 +14,11 @@ class InfoProcessingCheckTr;
 // Walks the multilingual texts of the project, the project document first,
 // then every page and template once (templates are not walked again under
 // their pages). In check mode it adds to the record, per text and target
-// language, an item for each translation that is out of date; in reset mode
-// it forgets the source recorded on the texts of the languages given. A
-// text whose options do not say whether it is HTML is sent as HTML when it
-// is a block of a rich text, as plain text otherwise.
+// language, an item for each translation that is out of date, apart when it
+// would replace a text written by hand; in reset mode it forgets the source
+// recorded on the texts of the languages given. A text whose options do not
+// say whether it is HTML is sent as HTML when it is a block of a rich text,
+// as plain text otherwise.
 class TrApiTranslationMessageExplorer : public SExplorerProject
 {
 public:

@@ -2,11 +2,6 @@
 
 #include "SContext.h"
 
-bool SearchTranslationMessageCriterias::isNoFilter() const
-{
-    return !mFilterModified && !mFilterTrToDo && mQuery.simplified().isEmpty();
-}
-
 bool SearchTranslationMessageCriterias::isQueryFilterActive() const
 {
     return mRetrieveOnlyMatching && !mQuery.isEmpty();

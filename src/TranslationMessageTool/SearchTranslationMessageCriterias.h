@@ -24,8 +24,6 @@ public:
     QString query() const { return mQuery; }
     void setQuery(const QString &query) { mQuery = query; }
 
-    // Neither switch on and no query.
-    bool isNoFilter() const;
     // Texts are kept only when they hold every query word.
     bool isQueryFilterActive() const;
 

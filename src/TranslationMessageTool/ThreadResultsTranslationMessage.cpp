@@ -31,14 +31,16 @@ void ThreadResultsTranslationMessage::run()
     if (explorer.isStopped() || isInterruptionRequested())
         return;
 
+    // Without a query every text the switches keep is listed, and the pages
+    // holding them are reported; a query lists the texts of its pages only.
     GlobalSearchResultTranslationInfo info;
-    if (!mContext.criterias.query().isEmpty())
-        info.pages = QSet<BasePage *>(matching.cbegin(), matching.cend());
-    else if (mContext.criterias.filterTranslationToDo())
+    if (mContext.criterias.query().isEmpty())
         info.pages = explorer.pagesWithTexts();
+    else
+        info.pages = QSet<BasePage *>(matching.cbegin(), matching.cend());
     emit globalInfoRetrieved(info);
 
-    if (info.pages.isEmpty() || mContext.criterias.isNoFilter())
+    if (info.pages.isEmpty())
         return;
     for (const WrapperResultTranslationItem &item : explorer.items()) {
         if (isInterruptionRequested())

@@ -12,9 +12,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTime>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 // The edition tool box: the font family of a block, and style changes over
@@ -34,6 +36,8 @@ private slots:
     void typedAndPastedMarkupStaysText();
     void theToolbarSetsAndShowsAStyle_data();
     void theToolbarSetsAndShowsAStyle();
+    void typingOverAnAutomaticTranslationMakesItHandWritten_data();
+    void typingOverAnAutomaticTranslationMakesItHandWritten();
 };
 
 void TestRichTextGui::toolBoxEditsTheDeportedStyles()
@@ -209,6 +213,48 @@ void TestRichTextGui::theToolbarSetsAndShowsAStyle()
     edit.toPlainTextEnhanced(save);
     QCOMPARE(save.html, QStringLiteral("<p>word</p>"));
     QVERIFY(!button->isChecked());
+}
+
+void TestRichTextGui::typingOverAnAutomaticTranslationMakesItHandWritten_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byHand");
+    QTest::newRow("opened and closed: still the service's") << "" << false;
+    QTest::newRow("a word typed: written by hand") << " indeed" << true;
+}
+
+// The edition tool box over an English block as the automatic translation
+// leaves it: only a change the user makes marks it as written by hand.
+void TestRichTextGui::typingOverAnAutomaticTranslationMakesItHandWritten()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, byHand);
+    const QString en = QStringLiteral("en");
+    SmtTextContainerData text;
+    SmtTextBlockData block;
+    SmtTextTranslatableItem &translation = block.getForceLangDatas(en);
+    translation.setHtml(QStringLiteral("<p>Good <strong>morning</strong></p>"));
+    translation.setMd5_TranslationSource(QStringLiteral("ebc58ab2cb4848d04ec23d83f7ddf985"));
+    translation.setDateAutoTranslation(QDateTime::currentDateTimeUtc());
+    text.appendBlock(block);
+    const SmtTextTranslatableItem *english = text.block(0).datas().find(en);
+    QVERIFY(!english->isWrittenByHand());
+    // A hand comes after the service, however fast the machine.
+    QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTimeUtc() > english->dateAutoTranslation(), 5000);
+    SmtContext context;
+    context.langCode = en;
+    context.textContainer = &text;
+
+    auto *box = new SmartTextEditToolBox(nullptr, &context);
+    auto *editor = box->findChild<QTextEdit *>(QStringLiteral("edit_block_0"));
+    QVERIFY(editor);
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, typed);
+    box->closeToolbox();
+
+    english = text.block(0).datas().find(en);
+    QCOMPARE(english->toPlainText(), QStringLiteral("Good morning") + typed);
+    QCOMPARE(english->isWrittenByHand(), byHand);
 }
 
 WIDGET_TEST_MAIN(TestRichTextGui)

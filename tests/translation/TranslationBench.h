@@ -73,14 +73,15 @@ public:
         return text;
     }
 
-    // The jobs of the check's items, processed as the pool leaves them:
-    // done, answered with the text prefixed by the target language, or
+    // The jobs of the check's items, those over texts written by hand too (as
+    // when the user agrees to replace them), processed as the pool leaves
+    // them: done, answered with the text prefixed by the target language, or
     // failed with the error when one is given.
     static QList<TrApiProcessorContext> processed(const InfoProcessingCheckTr &record,
                                                   const QString &error = QString())
     {
         QList<TrApiProcessorContext> contexts;
-        for (const TrInputItem &item : record.inputItems) {
+        for (const TrInputItem &item : record.inputItems + record.handMadeItems) {
             TrApiProcessorContext context;
             context.input = item;
             context.done = true;

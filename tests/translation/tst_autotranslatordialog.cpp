@@ -11,9 +11,11 @@
 #include "ScriptedMessageBoxes.h"
 #include "SettingsProject/MultiLangProjectSheet.h"
 #include "SettingsProject/SettingsProjectDialog.h"
+#include "SiteTextsRows.h"
 #include "TrApiAppSettingsEntry.h"
 #include "TrApiThreadPooler.h"
 #include "TranslationBench.h"
+#include "TranslationMessageTool/Gui/MessageManagerDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -133,6 +135,7 @@ private slots:
     void closingWhileTranslatingCancels();
     void textsWrittenByHandAreReplacedOnlyOnceAgreed_data();
     void textsWrittenByHandAreReplacedOnlyOnceAgreed();
+    void aTranslationCorrectedByHandIsKeptWhenItsSourceChanges();
 };
 
 void TestAutoTranslatorDialog::init()
@@ -404,7 +407,9 @@ void TestAutoTranslatorDialog::textsWrittenByHandAreReplacedOnlyOnceAgreed()
     SmtMultiLangTextItem &farewell = fixture.bench.addText(QStringLiteral("Au revoir"));
     AutoTranslatorDialog dialog(fixture.window.get());
     dialog.show();
-    QCOMPARE(value(dialog, "value_count_texts"), QStringLiteral("3"));
+    // The counts and the cost leave out what the run keeps by default.
+    QCOMPARE(value(dialog, "value_count_texts"), QStringLiteral("1"));
+    QCOMPARE(value(dialog, "value_count_characters"), QString::number(QStringLiteral("Au revoir").size()));
 
     ScriptedMessageBoxes boxes;
     boxes.answers = {QMessageBox::Yes};
@@ -419,9 +424,9 @@ void TestAutoTranslatorDialog::textsWrittenByHandAreReplacedOnlyOnceAgreed()
     const MessageBoxKalve::Request question = boxes.requests.last();
     QCOMPARE(question.kind, MessageBoxKalve::Question);
     QCOMPARE(question.defaultButton, QMessageBox::No);
-    QVERIFY2(question.text.startsWith(QLatin1String("2 of the texts to translate already hold a translation "
-                                                    "written by hand")),
-             qPrintable(question.text));
+    QVERIFY2(
+        question.text.startsWith(QLatin1String("2 texts to translate hold a translation written by hand")),
+        qPrintable(question.text));
     QCOMPARE(farewell.toPlainText(de), QStringLiteral("DE:Au revoir"));
     QCOMPARE(morning.toPlainText(de), agree ? QStringLiteral("DE:Bonjour") : QStringLiteral("Guten Morgen"));
     QCOMPARE(evening.toPlainText(de), agree ? QStringLiteral("DE:Bonsoir") : QStringLiteral("Guten Abend"));
@@ -432,10 +437,74 @@ void TestAutoTranslatorDialog::textsWrittenByHandAreReplacedOnlyOnceAgreed()
     }
     QCOMPARE(sent.contains(QStringLiteral("Bonjour")), agree);
     QCOMPARE(sent.contains(QStringLiteral("Bonsoir")), agree);
-    // Kept texts are counted as kept, and still offered by the next count.
+    // Kept texts are counted as kept, and left out of the next count too.
     QCOMPARE(value(dialog, "value_progress"),
              agree ? QString() : QStringLiteral("2 texts written by hand were kept"));
-    QCOMPARE(value(dialog, "value_count_texts"), agree ? QStringLiteral("0") : QStringLiteral("2"));
+    QCOMPARE(value(dialog, "value_count_texts"), QStringLiteral("0"));
+}
+
+// The tester's case, as a user meets it: a text translated by the service,
+// corrected in the site-texts tool and then given a new source there, is
+// kept by the next run, counted in its question and not in the counts.
+void TestAutoTranslatorDialog::aTranslationCorrectedByHandIsKeptWhenItsSourceChanges()
+{
+    TranslatorWindow fixture;
+    const QString de = QStringLiteral("de");
+    SmtMultiLangTextItem &text = fixture.bench.addText(QStringLiteral("Bonjour"));
+    {
+        AutoTranslatorDialog dialog(fixture.window.get());
+        dialog.show();
+        ScriptedMessageBoxes boxes(QMessageBox::Yes);
+        button(dialog, QDialogButtonBox::Ok)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(text.toPlainText(de), QStringLiteral("DE:Bonjour"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), 60000);
+        QCOMPARE(value(dialog, "value_count_texts"), QStringLiteral("0"));
+    }
+
+    AppSettings::instance()->translationMessageToolSettings().setSourceLanguage(QStringLiteral("fr"));
+    AppSettings::instance()->translationMessageToolSettings().setTargetLanguage(de);
+    bool accepted = false;
+    onNextModalDialog<MessageManagerDialog>(
+        [&](MessageManagerDialog *tool) {
+            // The texts are listed on opening.
+            ItemResultMessageTranslation *row = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                row = SiteTextsRows::withSource(tool->resultsPanel(), QStringLiteral("Bonjour")), 60000);
+            SiteTextsRows::clickSide(row, row->targetView());
+            SiteTextsRows::typeInEditor(row, QStringLiteral("Guten Tag"));
+            SiteTextsRows::clickSide(row, row->sourceView());
+            SiteTextsRows::typeInEditor(row, QStringLiteral("Bonjour tout le monde"));
+            tool->accept();
+            accepted = tool->result() == QDialog::Accepted;
+        },
+        OtherModalDialogs::WaitPast);
+    MessageManagerDialog::showDialog(fixture.window.get());
+    QVERIFY(accepted);
+    QCOMPARE(text.toPlainText(QStringLiteral("fr")), QStringLiteral("Bonjour tout le monde"));
+    QCOMPARE(text.toPlainText(de), QStringLiteral("Guten Tag"));
+
+    AutoTranslatorDialog dialog(fixture.window.get());
+    dialog.show();
+    QVERIFY(value(dialog, "value_count_messages").toInt() > 0);
+    QCOMPARE(value(dialog, "value_count_texts"), QStringLiteral("0"));
+    QCOMPARE(value(dialog, "value_count_characters"), QStringLiteral("0"));
+    ScriptedMessageBoxes boxes(QMessageBox::Yes);
+    boxes.whenShown = [&](const MessageBoxKalve::Request &request) {
+        if (request.kind == MessageBoxKalve::Question &&
+            request.text.contains(QLatin1String("written by hand")))
+            boxes.answers = {request.defaultButton};
+    };
+    const int sentBefore = fixture.fakeService.requestsTo("/v2/translate").size();
+    button(dialog, QDialogButtonBox::Ok)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), 60000);
+    QCOMPARE(boxes.requests.size(), 2);
+    QVERIFY2(boxes.requests.last().text.startsWith(
+                 QLatin1String("1 texts to translate hold a translation written by hand")),
+             qPrintable(boxes.requests.last().text));
+    QCOMPARE(boxes.requests.last().defaultButton, QMessageBox::No);
+    QCOMPARE(text.toPlainText(de), QStringLiteral("Guten Tag"));
+    QCOMPARE(fixture.fakeService.requestsTo("/v2/translate").size(), sentBefore);
+    QCOMPARE(value(dialog, "value_progress"), QStringLiteral("1 texts written by hand were kept"));
 }
 
 EDITOR_TEST_MAIN(TestAutoTranslatorDialog)

@@ -10,6 +10,7 @@
 #include "Project/ProjectProxyGlobal.h"
 #include "SearchLineEdit.h"
 #include "SiteTextsFixture.h"
+#include "SiteTextsRows.h"
 #include "SmtStyleSelectionToolbar.h"
 #include "TranslationMessageTool/Gui/ItemResultMessageTranslation.h"
 #include "TranslationMessageTool/Gui/MessageManagerDialog.h"
@@ -20,9 +21,11 @@
 #include "TranslationMessageTool/ThreadResultsTranslationMessage.h"
 #include "TranslationMessageTool/TranslationMessageExplorer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -52,11 +55,7 @@ struct DialogRun
     // The row whose source text is the text, null when none.
     ItemResultMessageTranslation *row(const QString &sourceText) const
     {
-        for (ItemResultMessageTranslation *row : rows()) {
-            if (row->sourceView()->toPlainText() == sourceText)
-                return row;
-        }
-        return nullptr;
+        return SiteTextsRows::withSource(dialog.resultsPanel(), sourceText);
     }
     // Picks the language of the box by its code, as the user does.
     static void choose(QComboBox *box, const QString &code)
@@ -66,6 +65,19 @@ struct DialogRun
     }
     // Types the query and waits for the rows of the search.
     void searchFor(const QString &query) { search()->setText(query); }
+    // Waits for the search the dialog runs on opening to end.
+    void waitForTheOpeningList() const
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.resultsPanel()->isSearching(), 60000);
+    }
+    // The source texts listed, in order.
+    QStringList sourceTexts() const
+    {
+        QStringList texts;
+        for (ItemResultMessageTranslation *row : rows())
+            texts << row->sourceView()->toPlainText();
+        return texts;
+    }
     QStringList chips() const
     {
         QStringList texts;
@@ -77,24 +89,8 @@ struct DialogRun
     MessageManagerDialog dialog;
 };
 
-// Clicks the middle of the view once the row's layout has placed it below
-// the header.
-void clickSide(ItemResultMessageTranslation *row, QWidget *view)
-{
-    QTRY_VERIFY_WITH_TIMEOUT(
-        view->isVisible() && view->geometry().top() > row->headerLabel()->geometry().top(), 60000);
-    QTest::mouseClick(row, Qt::LeftButton, {}, view->geometry().center());
-}
-
-// Replaces the text of the open editor by the text, as typing does.
-void typeInEditor(ItemResultMessageTranslation *row, const QString &text)
-{
-    QVERIFY(row->editor());
-    QTextEdit *edit = row->editor()->textEdit();
-    edit->selectAll();
-    edit->textCursor().removeSelectedText();
-    edit->insertPlainText(text);
-}
+using SiteTextsRows::clickSide;
+using SiteTextsRows::typeInEditor;
 
 // Searches the query, which finds one text, and replaces its target text
 // in the row's editor; the row in edited (null when the search failed).
@@ -131,6 +127,9 @@ private slots:
     void equalLanguagesDisablePendingAndHideTheTarget();
     void twelveMatchingPagesGiveElevenChipsAndMore();
     void clicksMoveOrKeepTheEditor();
+    void theDialogOpensOnATranslationWithItsTextsListed_data();
+    void theDialogOpensOnATranslationWithItsTextsListed();
+    void rowsStayUnderThePointerWhileEditing();
     void aProjectTextHasAnEmptyHeader();
     void anEditSurvivesANewSearch();
     void theHiddenModifiedFilterKeepsOnlyEditedTexts();
@@ -214,6 +213,7 @@ void TestSiteTextsDialog::returnAndEnterNeitherCloseNorSearch()
 {
     QFETCH(int, key);
     DialogRun run(*mFixture);
+    run.waitForTheOpeningList();
     QSignalSpy searches(run.dialog.resultsPanel(), &PanelResultsTranslationMessage::searchFinished);
     QTest::keyClick(run.search()->lineEdit(), Qt::Key(key));
     QTest::keyClick(&run.dialog, Qt::Key(key));
@@ -268,12 +268,13 @@ void TestSiteTextsDialog::clicksMoveOrKeepTheEditor()
     ItemResultMessageTranslation *quick = run.row("Contact rapide");
     ItemResultMessageTranslation *callback = run.row("Rappel");
     QVERIFY(quick && callback);
+    const int height = quick->height();
 
     clickSide(quick, quick->sourceView());
     QPointer<SmtTranslationMessageWidget> sourceEditor = quick->editor();
     QVERIFY(sourceEditor);
     QCOMPARE(sourceEditor->textEdit()->toPlainText(), QStringLiteral("Contact rapide"));
-    QCOMPARE(quick->height(), 300);
+    QCOMPARE(quick->height(), height);
 
     clickSide(quick, quick->sourceView());
     QCOMPARE(quick->editor(), sourceEditor.data());
@@ -286,7 +287,125 @@ void TestSiteTextsDialog::clicksMoveOrKeepTheEditor()
     clickSide(callback, callback->targetView());
     QVERIFY(callback->editor());
     QVERIFY(!quick->editor());
-    QCOMPARE(quick->height(), 115);
+    QCOMPARE(quick->height(), height);
+    QCOMPARE(callback->height(), height);
+}
+
+void TestSiteTextsDialog::theDialogOpensOnATranslationWithItsTextsListed_data()
+{
+    QTest::addColumn<QString>("storedSource");
+    QTest::addColumn<QString>("storedTarget");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("listed");
+    const QStringList frenchOrEnglish{"Accepter",        "Bonjour hello world", "Contact rapide",
+                                      "Mirage lointain", "Pied de page",        "Rappel",
+                                      "Привет, мир"};
+    QTest::newRow("nothing stored: the first language into the next") << ""
+                                                                      << ""
+                                                                      << "fr"
+                                                                      << "en" << frenchOrEnglish;
+    QTest::newRow("the same language stored on both sides") << "fr"
+                                                            << "fr"
+                                                            << "fr"
+                                                            << "en" << frenchOrEnglish;
+    QTest::newRow("a stored target the project no longer has") << "fr"
+                                                               << "xx"
+                                                               << "fr"
+                                                               << "en" << frenchOrEnglish;
+    QTest::newRow("a stored source only: the first other language")
+        << "en"
+        << ""
+        << "en"
+        << "fr" << QStringList{"",       "Accept",      "Callback",           "Far mirage",
+                               "Footer", "Hello world", "Quick contact world"};
+    QTest::newRow("a remembered pair")
+        << "de"
+        << "fr"
+        << "de"
+        << "fr" << QStringList{"", "", "", "", "", "", "Hallo Welt", "Nur Deutsch"};
+}
+
+// The tool opens on a translation, never on one language shown twice, and
+// lists at once every text that either language holds.
+void TestSiteTextsDialog::theDialogOpensOnATranslationWithItsTextsListed()
+{
+    QFETCH(QString, storedSource);
+    QFETCH(QString, storedTarget);
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QStringList, listed);
+    AppSettings::instance()->translationMessageToolSettings().setSourceLanguage(storedSource);
+    AppSettings::instance()->translationMessageToolSettings().setTargetLanguage(storedTarget);
+    DialogRun run(*mFixture);
+    QCOMPARE(run.source()->currentData().toString(), source);
+    QCOMPARE(run.target()->currentData().toString(), target);
+    QCOMPARE(run.dialog.context().lang2, target);
+    QVERIFY(run.pending()->isEnabled());
+    run.waitForTheOpeningList();
+    QStringList shown = run.sourceTexts();
+    shown.sort();
+    QCOMPARE(shown, listed);
+    for (ItemResultMessageTranslation *row : run.rows())
+        QVERIFY(row->targetView()->isVisibleTo(row));
+    QVERIFY(run.chips().contains("[project]"));
+}
+
+// Clicks the dialog's window where a user's pointer is, so that the click
+// lands on whatever lies there, and types on the keyboard.
+void TestSiteTextsDialog::rowsStayUnderThePointerWhileEditing()
+{
+    DialogRun run(*mFixture);
+    run.dialog.resize(900, 1000);
+    run.dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&run.dialog));
+    run.waitForTheOpeningList();
+    QTRY_VERIFY_WITH_TIMEOUT(run.rows().size() >= 3, 60000);
+    // Once the list is laid out: every row inside the list, its texts below
+    // its header.
+    QWidget *list = run.rows().first()->parentWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(run.rows().last()->geometry().bottom() < list->height() &&
+                                 run.rows().last()->sourceView()->geometry().top() >
+                                     run.rows().last()->headerLabel()->geometry().top(),
+                             60000);
+    const auto placeOf = [&run](QWidget *widget) {
+        return QRect(widget->mapTo(&run.dialog, QPoint()), widget->size());
+    };
+    const auto places = [&] {
+        QList<QRect> rects;
+        for (ItemResultMessageTranslation *row : run.rows())
+            rects << placeOf(row);
+        return rects;
+    };
+    // Two rows of smart texts, one under the other, both in sight.
+    ItemResultMessageTranslation *first = run.rows().at(1);
+    ItemResultMessageTranslation *second = run.rows().at(2);
+    const QList<QRect> before = places();
+    const QPoint firstTarget = placeOf(first->targetView()).center();
+    const QPoint secondSource = placeOf(second->sourceView()).center();
+    const QRect inSight = placeOf(list->parentWidget());
+    QVERIFY(inSight.contains(firstTarget) && inSight.contains(secondSource));
+
+    QTest::mouseClick(run.dialog.windowHandle(), Qt::LeftButton, {}, firstTarget);
+    QVERIFY(first->editor());
+    QCOMPARE(first->side(), int(ItemResultMessageTranslation::TARGET_SIDE));
+    QCOMPARE(places(), before);
+    // The editor, with its style tool bar, fits in the row it opened in.
+    SmtStyleSelectionToolbar *styles = first->editor()->styleToolbar();
+    QVERIFY(styles);
+    for (QToolButton *button : styles->findChildren<QToolButton *>())
+        QVERIFY(first->rect().contains(QRect(button->mapTo(first, QPoint()), button->size())));
+
+    QTest::mouseClick(run.dialog.windowHandle(), Qt::LeftButton, {}, secondSource);
+    QVERIFY(second->editor());
+    QVERIFY(!first->editor());
+    QCOMPARE(second->side(), int(ItemResultMessageTranslation::SOURCE_SIDE));
+    QCOMPARE(places(), before);
+    QCOMPARE(QApplication::focusWidget(), second->editor()->textEdit());
+    QTest::keyClicks(QApplication::focusWidget(), "typed");
+    QVERIFY(run.dialog.context().textOrCopy(second->item().text).toPlainText("fr").contains("typed"));
+    QVERIFY(!run.dialog.context().isEdited(first->item().text));
+    QCOMPARE(places(), before);
 }
 
 void TestSiteTextsDialog::aProjectTextHasAnEmptyHeader()
@@ -509,7 +628,8 @@ void TestSiteTextsDialog::theLanguagesAreRememberedOnClosing()
 void TestSiteTextsDialog::closingDuringASearchWaitsForItsEnd()
 {
     QSemaphore entered;
-    QPointer<QThread> held;
+    DialogRun run(*mFixture);
+    run.waitForTheOpeningList();
     // Holds the search at its first page until the dialog asks it to stop.
     TranslationMessageExplorer::setPageEntryHook([&](BasePage *) {
         QThread *thread = QThread::currentThread();
@@ -518,7 +638,6 @@ void TestSiteTextsDialog::closingDuringASearchWaitsForItsEnd()
         while (!thread->isInterruptionRequested() && !deadline.hasExpired())
             QThread::yieldCurrentThread();
     });
-    DialogRun run(*mFixture);
     run.searchFor("world");
     QVERIFY(entered.tryAcquire(1, 60000));
     QVERIFY(run.dialog.resultsPanel()->isSearching());
@@ -534,7 +653,10 @@ void TestSiteTextsDialog::aSupersededSearchShowsNoRow()
 {
     QSemaphore entered;
     std::atomic<bool> holdFirst{true};
-    // Holds the first search at its first page until it is asked to stop.
+    DialogRun run(*mFixture);
+    run.waitForTheOpeningList();
+    // Holds the first search after the opening list at its first page until
+    // it is asked to stop.
     TranslationMessageExplorer::setPageEntryHook([&](BasePage *) {
         if (!holdFirst.exchange(false))
             return;
@@ -544,7 +666,6 @@ void TestSiteTextsDialog::aSupersededSearchShowsNoRow()
         while (!thread->isInterruptionRequested() && !deadline.hasExpired())
             QThread::yieldCurrentThread();
     });
-    DialogRun run(*mFixture);
     run.searchFor("mirage");
     QVERIFY(entered.tryAcquire(1, 60000));
     run.searchFor("footer");

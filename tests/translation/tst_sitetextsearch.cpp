@@ -110,8 +110,15 @@ void TestSiteTextSearch::textsDelivered_data()
     QTest::addColumn<QStringList>("picked");
     QTest::addColumn<QStringList>("reported");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("no query and no switch: nothing")
-        << "" << false << false << QStringList{} << QStringList{} << QStringList{};
+    QTest::newRow("no query and no switch: every text of the two languages and its pages")
+        << "" << false << false << QStringList{}
+        << QStringList{"About", "Contact", "Home", "My first template", "[project]"}
+        << QStringList{"Accepter", "Bonjour hello world", "Contact rapide", "Mirage lointain", "Pied de page",
+                       "Rappel",   "Привет, мир"};
+    QTest::newRow("no query, a page chip: every text of that page")
+        << "" << false << false << QStringList{"[project]"}
+        << QStringList{"About", "Contact", "Home", "My first template", "[project]"}
+        << QStringList{"Accepter"};
     QTest::newRow("a query indexed nowhere: nothing")
         << "zzzz" << false << false << QStringList{} << QStringList{} << QStringList{};
     QTest::newRow("pending without query: the pages and texts waiting for a translation")

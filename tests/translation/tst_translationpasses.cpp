@@ -71,8 +71,8 @@ private slots:
     void answersOfTheServiceReachTheTextOnlyAsSafeMarkup_data();
     void answersOfTheServiceReachTheTextOnlyAsSafeMarkup();
     void resetOfOneLanguageOffersOnlyThatLanguageAgain();
-    void offeredTextsWrittenByHandAreTold_data();
-    void offeredTextsWrittenByHandAreTold();
+    void offeredTextsWrittenByHandAreSetApart_data();
+    void offeredTextsWrittenByHandAreSetApart();
 };
 
 void TestTranslationPasses::sourceDigestIsTheMd5OfTheContent()
@@ -209,10 +209,14 @@ void TestTranslationPasses::editingTheReferenceOffersItAgainEditingTheTargetDoes
 
     text.setPlainText(QStringLiteral("en"), QStringLiteral("Hello there"));
     QCOMPARE(bench.check().nbTextsToTranslate, qint64(0));
+    QCOMPARE(bench.check().handMadeItems.size(), 0);
     text.setPlainText(QStringLiteral("fr"), QStringLiteral("Bonsoir"));
     const InfoProcessingCheckTr record = bench.check();
-    QCOMPARE(record.nbTextsToTranslate, qint64(1));
-    QCOMPARE(record.inputItems.first().text(), QStringLiteral("Bonsoir"));
+    // Offered; whether among the texts written by hand depends on the clock
+    // having moved between the translation and the edit.
+    const QList<TrInputItem> offered = record.inputItems + record.handMadeItems;
+    QCOMPARE(offered.size(), 1);
+    QCOMPARE(offered.first().text(), QStringLiteral("Bonsoir"));
 }
 
 void TestTranslationPasses::failedOrUnprocessedJobsChangeNothing()
@@ -231,7 +235,8 @@ void TestTranslationPasses::failedOrUnprocessedJobsChangeNothing()
     LogCapture log;
     AutoTranslatorProjectProcessor::applyTranslations(bench.project.get(), failed + unprocessed);
 
-    QCOMPARE(log.count(LogRecord::Failure, QStringLiteral("Error=quota exceeded")), record.inputItems.size());
+    QCOMPARE(log.count(LogRecord::Failure, QStringLiteral("Error=quota exceeded")), failed.size());
+    QVERIFY(!failed.isEmpty());
     QCOMPARE(text.toPlainText(QStringLiteral("en")), QStringLiteral("Old"));
     QCOMPARE(text.find(QStringLiteral("en"))->md5_TranslationSource(), QString());
     QCOMPARE(bench.check().nbTextsToTranslate, record.nbTextsToTranslate);
@@ -350,46 +355,79 @@ void TestTranslationPasses::resetOfOneLanguageOffersOnlyThatLanguageAgain()
     QVERIFY(!bench.project->isModified());
 }
 
-void TestTranslationPasses::offeredTextsWrittenByHandAreTold_data()
+void TestTranslationPasses::offeredTextsWrittenByHandAreSetApart_data()
 {
-    QTest::addColumn<QString>("english");
-    QTest::addColumn<bool>("handMade");
-    QTest::newRow("typed by hand: written by hand") << "typed" << true;
-    QTest::newRow("never given: nothing to replace") << "missing" << false;
-    QTest::newRow("only blanks: nothing to replace") << "blanks" << false;
-    QTest::newRow("translated automatically, its reference changed since") << "translated" << false;
-    QTest::newRow("translated automatically, then reset") << "reset" << false;
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("typed by hand: written by hand") << QStringList{"type"} << "written by hand";
+    QTest::newRow("never given: to translate") << QStringList{} << "to translate";
+    QTest::newRow("only blanks: to translate") << QStringList{"blanks"} << "to translate";
+    QTest::newRow("translated automatically, its reference changed since")
+        << QStringList{"translate", "change"} << "to translate";
+    QTest::newRow("translated automatically, then reset")
+        << QStringList{"translate", "reset"} << "to translate";
+    QTest::newRow("translated automatically, stored again unchanged by a sheet, its reference changed since")
+        << QStringList{"translate", "store again", "change"} << "to translate";
+    QTest::newRow("translated automatically, then corrected by hand: up to date")
+        << QStringList{"translate", "correct"} << "nothing";
+    QTest::newRow("translated automatically, corrected by hand, its reference changed since")
+        << QStringList{"translate", "correct", "change"} << "written by hand";
+    QTest::newRow("translated automatically, corrected by hand, written and read back, its reference changed")
+        << QStringList{"translate", "correct", "read back", "change"} << "written by hand";
+    QTest::newRow("translated automatically, corrected by hand, then reset")
+        << QStringList{"translate", "correct", "reset"} << "written by hand";
+    QTest::newRow("corrected by hand, then replaced by the automatic translation, its reference changed")
+        << QStringList{"translate", "correct", "change", "translate", "change"} << "to translate";
 }
 
-// The check still offers every out-of-date translation; of those it tells
-// which would replace a text the user wrote.
-void TestTranslationPasses::offeredTextsWrittenByHandAreTold()
+// The check offers every out-of-date translation; those that would replace
+// a text the user wrote, or corrected after the automatic translation, are
+// set apart from the items to translate and their counts.
+void TestTranslationPasses::offeredTextsWrittenByHandAreSetApart()
 {
-    QFETCH(QString, english);
-    QFETCH(bool, handMade);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, offered);
+    const QString en = QStringLiteral("en");
     TranslationBench bench;
     QVERIFY(bench.project);
     SmtMultiLangTextItem &text = bench.addText(QStringLiteral("Bonjour"));
-    if (english == QLatin1String("typed"))
-        text.setPlainText(QStringLiteral("en"), QStringLiteral("Hello"));
-    if (english == QLatin1String("blanks"))
-        text.setPlainText(QStringLiteral("en"), QStringLiteral("  "));
-    if (english == QLatin1String("translated") || english == QLatin1String("reset"))
-        AutoTranslatorProjectProcessor::applyTranslations(bench.project.get(),
-                                                          TranslationBench::processed(bench.check()));
-    if (english == QLatin1String("translated"))
-        text.setPlainText(QStringLiteral("fr"), QStringLiteral("Bonsoir"));
-    if (english == QLatin1String("reset"))
-        QVERIFY(
-            AutoTranslatorProjectProcessor::resetTranslations(bench.project.get(), {QStringLiteral("en")}));
-
-    QList<TrInputItem> offered;
-    for (const TrInputItem &item : bench.check().inputItems) {
-        if (item.targetTexts() == &text)
-            offered << item;
+    for (const QString &step : steps) {
+        if (step == QLatin1String("type"))
+            text.setPlainText(en, QStringLiteral("Hello"));
+        if (step == QLatin1String("blanks"))
+            text.setPlainText(en, QStringLiteral("  "));
+        if (step == QLatin1String("translate"))
+            AutoTranslatorProjectProcessor::applyTranslations(bench.project.get(),
+                                                              TranslationBench::processed(bench.check()));
+        if (step == QLatin1String("change"))
+            text.setPlainText(QStringLiteral("fr"),
+                              text.toPlainText(QStringLiteral("fr")) + QLatin1Char('!'));
+        if (step == QLatin1String("reset"))
+            QVERIFY(AutoTranslatorProjectProcessor::resetTranslations(bench.project.get(), {en}));
+        if (step == QLatin1String("store again"))
+            text.setPlainText(en, text.toPlainText(en));
+        if (step == QLatin1String("read back"))
+            QVERIFY(text.fromString(text.toString()));
+        if (step == QLatin1String("correct")) {
+            // A hand comes after the service, however fast the machine.
+            const QDateTime translated = text.find(en)->dateAutoTranslation();
+            QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTimeUtc() > translated, 5000);
+            text.setPlainText(en, QStringLiteral("Good day"));
+        }
     }
-    QCOMPARE(offered.size(), 1);
-    QCOMPARE(AutoTranslatorProjectProcessor::replacesHandMadeText(offered.first()), handMade);
+
+    const InfoProcessingCheckTr record = bench.check();
+    const auto itemsOfText = [&text](const QList<TrInputItem> &items) {
+        int count = 0;
+        for (const TrInputItem &item : items)
+            count += item.targetTexts() == &text ? 1 : 0;
+        return count;
+    };
+    const int toTranslate = itemsOfText(record.inputItems);
+    const int handMade = itemsOfText(record.handMadeItems);
+    QCOMPARE(toTranslate + handMade, offered == QLatin1String("nothing") ? 0 : 1);
+    QCOMPARE(handMade == 1, offered == QLatin1String("written by hand"));
+    QCOMPARE(record.nbTextsToTranslate, qint64(record.inputItems.size()));
 }
 
 APP_TEST_MAIN(TestTranslationPasses)

@@ -20,8 +20,11 @@
 
 namespace {
 
-const int ROW_HEIGHT = 115;
-const int ROW_HEIGHT_EDITING = 300;
+// Every row keeps this height, with or without an editor, so that opening or
+// closing one never moves a row under the pointer: the editor takes the
+// place of the text it edits, with room for the style tool bar of a rich
+// text, and scrolls within it.
+const int ROW_HEIGHT = 170;
 
 QPlainTextEdit *newTextView(QWidget *parent)
 {
@@ -127,7 +130,6 @@ void ItemResultMessageTranslation::openEditor()
     if (!mEditor) {
         mPanel->setCurrentItem(this);
         mEditor = new SmtTranslationMessageWidget(mContext, mItem, mEditLang, this);
-        setFixedHeight(ROW_HEIGHT_EDITING);
         mEditor->setGeometry(viewOfSide()->geometry());
         mEditor->show();
         connect(mEditor, &SmtTranslationMessageWidget::modified, this,
@@ -135,7 +137,6 @@ void ItemResultMessageTranslation::openEditor()
         viewOfSide()->clear();
     }
     viewOfSide()->setEnabled(false);
-    setFixedHeight(mEditor ? ROW_HEIGHT_EDITING : ROW_HEIGHT);
 }
 
 void ItemResultMessageTranslation::closeEditor()
@@ -148,7 +149,6 @@ void ItemResultMessageTranslation::closeEditor()
         mEditor = nullptr;
     }
     showTexts();
-    setFixedHeight(ROW_HEIGHT);
 }
 
 void ItemResultMessageTranslation::resizeEvent(QResizeEvent *event)

@@ -31,6 +31,8 @@ MessageManagerDialog::MessageManagerDialog(Project *project, QWidget *parent) : 
             &PanelResultsTranslationMessage::search);
     connect(mResults, &PanelResultsTranslationMessage::globalInfoRetrieved, mConfig,
             &PanelConfigTranslationMessage::onGlobalInfosRetrieve);
+    // The texts of the languages shown are listed at once.
+    mResults->search();
 }
 
 void MessageManagerDialog::showDialog(QWidget *parent)

@@ -119,6 +119,11 @@ void PanelConfigTranslationMessage::fillLanguages()
         selectData(mSource, settings->translationMessageToolSettings().sourceLanguage());
         selectData(mTarget, settings->translationMessageToolSettings().targetLanguage());
     }
+    // The tool opens on translations: a target that is the source (nothing
+    // stored yet, a stored language the project no longer has, or the same
+    // language stored on both sides) gives way to the first other language.
+    for (int i = 0; i < mTarget->count() && mTarget->currentData() == mSource->currentData(); ++i)
+        mTarget->setCurrentIndex(i);
 }
 
 void PanelConfigTranslationMessage::updateContext()
