@@ -1960,6 +1960,10 @@
         <source>A name of %1 characters was cut to its first %2: &quot;%3...&quot;</source>
         <translation>A name of %1 characters was cut to its first %2: &quot;%3...&quot;</translation>
     </message>
+    <message>
+        <source>Numbers beyond what their fields accept were brought within their range.</source>
+        <translation>Numbers beyond what their fields accept were brought within their range.</translation>
+    </message>
 </context>
 <context>
     <name>SheetMenuMainWidget</name>
