@@ -2234,6 +2234,10 @@
         <translation>%1: components beyond the page were brought onto it.</translation>
     </message>
     <message>
+        <source>%1: folders nested deeper than %2 levels are merged into their folder of level %2.</source>
+        <translation>%1: folders nested deeper than %2 levels are merged into their folder of level %2.</translation>
+    </message>
+    <message>
         <source>%1 is not a regular file.</source>
         <translation>%1 is not a regular file.</translation>
     </message>
