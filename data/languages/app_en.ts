@@ -2124,6 +2124,10 @@
         <source>A name of %1 characters was cut to its first %2: &quot;%3...&quot;</source>
         <translation>A name of %1 characters was cut to its first %2: &quot;%3...&quot;</translation>
     </message>
+    <message>
+        <source>Numbers beyond what their fields accept were brought within their range.</source>
+        <translation>Numbers beyond what their fields accept were brought within their range.</translation>
+    </message>
 </context>
 <context>
     <name>ServerPasswordDialog</name>
@@ -2427,6 +2431,10 @@
     <message>
         <source>%1: components beyond the page were brought onto it.</source>
         <translation>%1: components beyond the page were brought onto it.</translation>
+    </message>
+    <message>
+        <source>%1: folders nested deeper than %2 levels are merged into their folder of level %2.</source>
+        <translation>%1: folders nested deeper than %2 levels are merged into their folder of level %2.</translation>
     </message>
 </context>
 <context>

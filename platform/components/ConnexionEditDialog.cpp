@@ -11,6 +11,7 @@
 #include "PasswordStore.h"
 #include "ServerSettings.h"
 #include "ServerTester.h"
+#include "SpinBox.h"
 #include "ThreadWorkerDialog.h"
 
 #include <QFileDialog>
@@ -44,9 +45,9 @@ ConnexionEditDialog::ConnexionEditDialog(QWidget *parent, ServerSettings *settin
     auto *form = new QFormLayout();
     layout->addLayout(form);
     mHost = addLine(form, tr("Ftp host"), QStringLiteral("edit_host"), settings->host());
-    mPort = new QSpinBox(this);
+    mPort = new SpinBox(this);
     mPort->setObjectName(QStringLiteral("spin_port"));
-    mPort->setRange(1, 65535);
+    mPort->setRange(ServerSettings::PORT_RANGE.bottom(), ServerSettings::PORT_RANGE.top());
     mPort->setValue(settings->port());
     form->addRow(tr("Port"), mPort);
     mUser = addLine(form, tr("User"), QStringLiteral("edit_user"), settings->user());

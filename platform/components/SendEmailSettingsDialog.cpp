@@ -6,6 +6,8 @@
 #include "LineEdit.h"
 #include "PasswordStore.h"
 #include "SendEmailSettings.h"
+#include "ServerSettings.h"
+#include "SpinBox.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -36,9 +38,9 @@ SendEmailSettingsDialog::SendEmailSettingsDialog(QWidget *parent, SendEmailSetti
     mProtocol->addItem(QStringLiteral("TLS"), QStringLiteral("tls"));
     mProtocol->setCurrentIndex(qMax(0, mProtocol->findData(smtp.protocol())));
     form->addRow(tr("Protocol"), mProtocol);
-    mPort = new QSpinBox(this);
+    mPort = new SpinBox(this);
     mPort->setObjectName(QStringLiteral("spin_smtp_port"));
-    mPort->setRange(1, 65535);
+    mPort->setRange(ServerSettings::PORT_RANGE.bottom(), ServerSettings::PORT_RANGE.top());
     mPort->setValue(smtp.port());
     form->addRow(tr("Port"), mPort);
     mAuthenticated = new CheckBox(tr("The server asks for a login"), this);

@@ -4,7 +4,9 @@
 
 #include <limits>
 
-SmtResponsiveValue_Int::SmtResponsiveValue_Int(bool responsive) : mResponsive(responsive) {}
+SmtResponsiveValue_Int::SmtResponsiveValue_Int(bool responsive, const NumberRange &range)
+    : mResponsive(responsive), mRange(range)
+{}
 
 int SmtResponsiveValue_Int::computedValue(const QString &screenKey, int defaultValue) const
 {
@@ -79,4 +81,11 @@ void SmtResponsiveValue_Int::sync()
     c.sync(QStringLiteral("has_value"), mHasValue);
     c.sync(QStringLiteral("value"), mValue);
     c.sync(QStringLiteral("values"), mValues);
+    if (!c.isReading())
+        return;
+    // The common value without has_value is no value: it is kept as read.
+    if (mHasValue)
+        c.fitNumber(mValue, mRange);
+    for (int &value : mValues)
+        c.fitNumber(value, mRange);
 }

@@ -1,17 +1,24 @@
 #pragma once
 
+#include "NumberRange.h"
 #include "Serializable.h"
 
 #include <QMap>
 
 // An integer setting that is either one value for every screen or one value
 // per screen. Screens are named by their key, the screen width as text
-// ("320", "960"...).
+// ("320", "960"...). The range is what the setting's field accepts: reading
+// fits every stored value into it; a copy takes the range along.
 class SmtResponsiveValue_Int : public Serializable
 {
     S_OBJECT(SmtResponsiveValue_Int)
 public:
-    explicit SmtResponsiveValue_Int(bool responsive = false);
+    // Any int.
+    static constexpr NumberRange ANY_RANGE{-2147483647.0 - 1, 2147483647.0};
+
+    explicit SmtResponsiveValue_Int(bool responsive = false, const NumberRange &range = ANY_RANGE);
+
+    const NumberRange &range() const { return mRange; }
 
     bool isResponsive() const { return mResponsive; }
     void setResponsive(bool responsive) { mResponsive = responsive; }
@@ -32,6 +39,7 @@ private:
     bool nearestScreenValue(const QString &screenKey, int *value) const;
 
     bool mResponsive;
+    NumberRange mRange;
     bool mHasValue = false;
     int mValue = 0;
     QMap<QString, int> mValues;

@@ -1,5 +1,6 @@
 #include "SmtStyleText.h"
 
+#include "FontSizes.h"
 #include "SContext.h"
 
 #include <QRegularExpression>
@@ -31,7 +32,7 @@ void SmtStyleText::sync()
     SContext &c = context();
     c.syncName(QStringLiteral("label"), mLabel);
     c.sync(QStringLiteral("font_family"), mFontFamily);
-    c.sync(QStringLiteral("font_size"), mFontSize);
+    c.sync(QStringLiteral("font_size"), mFontSize, FontSizes::RANGE);
     c.sync(QStringLiteral("bold"), mBold);
     c.sync(QStringLiteral("italic"), mItalic);
     c.sync(QStringLiteral("color"), mColor);

@@ -7,6 +7,8 @@
 #include <QVarLengthArray>
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 // The ASCII text of numbers separated by ";": integers in decimal, doubles
 // in the shortest text that reads back exactly ("nan", "inf", "-inf").
@@ -214,7 +216,7 @@ void SContext::sync(const QString &key, int &value)
     qint64 v = value;
     sync(key, v);
     if (mMode == ReadMode)
-        value = int(qBound<qint64>(std::numeric_limits<int>::min(), v, std::numeric_limits<int>::max()));
+        value = intNumber(double(v));
 }
 
 void SContext::sync(const QString &key, qint64 &value)
@@ -227,10 +229,18 @@ void SContext::sync(const QString &key, qint64 &value)
             return;
         bool ok = false;
         const qint64 v = text.trimmed().toLongLong(&ok);
-        if (ok)
+        double d = 0;
+        if (ok) {
             value = v;
-        else if (!text.trimmed().isEmpty())
+        } else if (parseDouble(text, &d)) {
+            if (qIsFinite(d))
+                value =
+                    wholeNumber(d, std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max());
+            else
+                ++mFittedNumbers;
+        } else if (!text.trimmed().isEmpty()) {
             logBadValue(key, text);
+        }
     }
 }
 
@@ -249,13 +259,88 @@ void SContext::sync(const QString &key, bool &value)
 
 void SContext::sync(const QString &key, double &value)
 {
-    if (mMode == WriteMode) {
+    QList<double> n;
+    if (mMode == WriteMode)
         writeNumbers(key, NumberText().add(value));
-    } else if (mMode == ReadMode) {
-        QStringRef text;
-        if (readScalarRef(key, &text) && !parseDouble(text, &value) && !text.trimmed().isEmpty())
-            logBadValue(key, text);
+    else if (mMode == ReadMode && readNumbers(key, 1, &n))
+        value = n[0];
+}
+
+void SContext::sync(const QString &key, int &value, const NumberRange &range)
+{
+    const bool present = hasMember(key);
+    sync(key, value);
+    if (present)
+        fitNumber(value, range);
+}
+
+void SContext::sync(const QString &key, double &value, const NumberRange &range)
+{
+    const bool present = hasMember(key);
+    sync(key, value);
+    if (present)
+        fitNumber(value, range);
+}
+
+void SContext::sync(const QString &key, QList<int> &value, const NumberRange &range)
+{
+    const bool present = hasMember(key);
+    sync(key, value);
+    if (!present)
+        return;
+    for (int &number : value)
+        fitNumber(number, range);
+}
+
+void SContext::fitNumber(int &value, const NumberRange &range)
+{
+    double number = value;
+    fitNumber(number, range);
+    value = int(number);
+}
+
+void SContext::fitNumber(double &value, const NumberRange &range)
+{
+    if (mMode != ReadMode)
+        return;
+    const double fitted = range.fit(value, value);
+    if (fitted == value)
+        return;
+    value = fitted;
+    ++mFittedNumbers;
+}
+
+void SContext::reportFittedNumbers() const
+{
+    if (mFittedNumbers == 0)
+        return;
+    QString warning = QCoreApplication::translate(
+        "SContext", "Numbers beyond what their fields accept were brought within their range.");
+    if (!mSource.isEmpty())
+        warning = mSource + QStringLiteral(": ") + warning;
+    SReadWarnings::report(warning);
+}
+
+qint64 SContext::wholeNumber(double number, qint64 lowest, qint64 highest)
+{
+    // Compared as doubles: the bounds of qint64 are not all exact doubles,
+    // and converting a double beyond the target type is undefined.
+    if (number <= double(lowest)) {
+        if (number < double(lowest))
+            ++mFittedNumbers;
+        return lowest;
     }
+    if (number >= double(highest)) {
+        if (number > double(highest))
+            ++mFittedNumbers;
+        return highest;
+    }
+    return qint64(std::trunc(number));
+}
+
+int SContext::intNumber(double number)
+{
+    return int(wholeNumber(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void SContext::sync(const QString &key, QString &value)
@@ -331,15 +416,23 @@ void SContext::sync(const QString &key, QDateTime &value)
     }
 }
 
-bool SContext::readNumbers(const QString &key, int count, QList<double> *numbers) const
+bool SContext::readNumbers(const QString &key, int count, QList<double> *numbers)
 {
     QStringRef text;
     if (!readScalarRef(key, &text))
         return false;
-    if (parseNumbers(text, count, numbers))
-        return true;
-    logBadValue(key, text);
-    return false;
+    if (!parseNumbers(text, count, numbers)) {
+        if (!text.trimmed().isEmpty())
+            logBadValue(key, text);
+        return false;
+    }
+    for (double number : qAsConst(*numbers)) {
+        if (!qIsFinite(number)) {
+            ++mFittedNumbers;
+            return false;
+        }
+    }
+    return true;
 }
 
 void SContext::sync(const QString &key, QPointF &value)
@@ -361,7 +454,7 @@ void SContext::sync(const QString &key, QRect &value)
                               .add(qint64(value.width()))
                               .add(qint64(value.height())));
     else if (mMode == ReadMode && readNumbers(key, 4, &n))
-        value = QRect(int(n[0]), int(n[1]), int(n[2]), int(n[3]));
+        value = QRect(intNumber(n[0]), intNumber(n[1]), intNumber(n[2]), intNumber(n[3]));
 }
 
 void SContext::sync(const QString &key, QSize &value)
@@ -370,7 +463,7 @@ void SContext::sync(const QString &key, QSize &value)
     if (mMode == WriteMode)
         writeNumbers(key, NumberText().add(qint64(value.width())).add(qint64(value.height())));
     else if (mMode == ReadMode && readNumbers(key, 2, &n))
-        value = QSize(int(n[0]), int(n[1]));
+        value = QSize(intNumber(n[0]), intNumber(n[1]));
 }
 
 void SContext::sync(const QString &key, QList<int> &value)
@@ -384,7 +477,7 @@ void SContext::sync(const QString &key, QList<int> &value)
     } else if (mMode == ReadMode && readNumbers(key, -1, &n)) {
         value.clear();
         for (double d : qAsConst(n))
-            value.append(int(d));
+            value.append(intNumber(d));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LogRecord.h"
+#include "NumberRange.h"
 #include "SXmlElement.h"
 #include "SXmlSink.h"
 #include "SXmlSubtree.h"
@@ -47,6 +48,9 @@ public:
     SXmlElement *currentElement() const { return mCurrent; }
 
     // Scalar members. Reading a member absent from the element leaves the value as it is.
+    // A number beyond its type (an int above 2^31) is read as the nearest it
+    // can hold; a member holding a number that is none or infinite ("nan",
+    // "inf") keeps its value as a whole. Both count as fitted numbers.
     void sync(const QString &key, int &value);
     void sync(const QString &key, qint64 &value);
     void sync(const QString &key, bool &value);
@@ -60,6 +64,21 @@ public:
     void sync(const QString &key, QSize &value);
     void sync(const QString &key, QList<int> &value);
     void sync(const QString &key, QList<QString> &value);
+
+    // Numbers a field of the inspector edits: reading also fits a number
+    // present in the element into the field's range (fitNumber).
+    void sync(const QString &key, int &value, const NumberRange &range);
+    void sync(const QString &key, double &value, const NumberRange &range);
+    void sync(const QString &key, QList<int> &value, const NumberRange &range);
+    // In read mode, brings a number just read into the range, counting it
+    // as fitted when it changes; does nothing in the other modes.
+    void fitNumber(int &value, const NumberRange &range);
+    void fitNumber(double &value, const NumberRange &range);
+    // How many numbers reading changed so far (fitted to their type or range).
+    int fittedNumbers() const { return mFittedNumbers; }
+    // Once the document is read: one warning (SReadWarnings) naming the
+    // source when reading changed numbers.
+    void reportFittedNumbers() const;
 
     // The longest name (MAX_NAME_LENGTH characters) a name read from a file
     // keeps: more than anyone types, far less than what freezes a list
@@ -108,8 +127,14 @@ private:
     bool readScalar(const QString &key, QString *text) const;
     // The raw text of a scalar member, without copying it (numbers).
     bool readScalarRef(const QString &key, QStringRef *text) const;
-    // The numbers of a "a;b;c" member (count -1: any count); false when absent or unreadable.
-    bool readNumbers(const QString &key, int count, QList<double> *numbers) const;
+    // The numbers of a "a;b;c" member (count -1: any count); false when
+    // absent, unreadable, or holding a number that is none or infinite (then
+    // counted as fitted: the member keeps its value).
+    bool readNumbers(const QString &key, int count, QList<double> *numbers);
+    // The whole number nearest to a finite number within lowest..highest,
+    // truncated towards zero; counted as fitted when it had to be bounded.
+    qint64 wholeNumber(double number, qint64 lowest, qint64 highest);
+    int intNumber(double number);
     void startContainer(const QString &key, const QString &typeName);
     void endContainer();
     // Writes a kept element of a list back as it was read.
@@ -131,6 +156,7 @@ private:
     SXmlSink *mSink = nullptr;
     SXmlElement *mCurrent = nullptr;
     QString mSource;
+    int mFittedNumbers = 0;
     // Whether attributes may still be added to the element being written.
     bool mAttributesOpen = false;
 };

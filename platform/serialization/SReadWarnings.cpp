@@ -21,6 +21,6 @@ SReadWarnings::~SReadWarnings()
 void SReadWarnings::report(const QString &warning)
 {
     LOG_RECORD(LogRecord::Failure) << warning;
-    if (innermost)
+    if (innermost && !innermost->mWarnings.contains(warning))
         innermost->mWarnings.append(warning);
 }

@@ -17,7 +17,9 @@ public:
 
     QStringList warnings() const { return mWarnings; }
 
-    // Logs the warning and gives it to this thread's innermost scope, if any.
+    // Logs the warning and gives it to this thread's innermost scope, if any,
+    // unless the scope holds it already: a scope over several reads of one
+    // page tells each thing once.
     static void report(const QString &warning);
 
 private:

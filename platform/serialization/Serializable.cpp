@@ -183,6 +183,7 @@ void Serializable::readRoot(SXmlElement *root, const QString &source)
 {
     SContext reader(root, source);
     reader.sync(QString(), *this);
+    reader.reportFittedNumbers();
 }
 
 void Serializable::writeRoot(SContext &context, const QString &rootName)

@@ -35,8 +35,12 @@ struct SXmlElement;
 //   list cannot hold) is kept as it was read and written back at its place.
 // Reading a member absent from the file leaves it as it is; a container
 // absent from the file reads as empty; a name (SContext::syncName) longer
-// than a name can be is cut, with a warning (SReadWarnings). A document whose elements nest
-// deeper than SXmlDocument::MAX_DEPTH is refused.
+// than a name can be is cut, with a warning (SReadWarnings). A number is
+// fitted to its type and, for a number a field edits, to the field's range;
+// a member holding a number that is none or infinite keeps its value; a
+// document in which reading changed numbers gives one warning
+// (SReadWarnings). A document whose elements nest deeper than
+// SXmlDocument::MAX_DEPTH is refused.
 //
 // Each class declares S_OBJECT(ClassName) and lists its members in sync(),
 // base class first, through context().

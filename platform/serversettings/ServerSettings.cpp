@@ -92,7 +92,7 @@ void ServerSettings::sync()
     Serializable::sync();
     SContext &c = context();
     c.sync(QStringLiteral("host"), mHost);
-    c.sync(QStringLiteral("port"), mPort);
+    c.sync(QStringLiteral("port"), mPort, PORT_RANGE);
     c.sync(QStringLiteral("user"), mUser);
     c.sync(QStringLiteral("remote_folder"), mRemoteFolder);
     c.sync(QStringLiteral("public_address"), mPublicAddress);

@@ -2,6 +2,7 @@
 
 #include "FTPSettings.h"
 #include "LegacyPassword.h"
+#include "NumberRange.h"
 #include "PendingPassword.h"
 #include "Serializable.h"
 
@@ -22,6 +23,8 @@ public:
     // Whether the user lets the program log in to the server without
     // encryption when it refuses TLS ("plain_login": 0, 1, 2).
     enum class PlainLogin { NotAsked = 0, Allowed = 1, Refused = 2 };
+    // What a port field accepts, for this server and for a mail server.
+    static constexpr NumberRange PORT_RANGE{1, 65535};
 
     // Another host or port is another server: the answer about a login in
     // clear is asked again.

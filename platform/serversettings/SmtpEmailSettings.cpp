@@ -2,6 +2,7 @@
 
 #include "LogRecord.h"
 #include "SContext.h"
+#include "ServerSettings.h"
 
 QString SmtpEmailSettings::passwordKey() const
 {
@@ -42,7 +43,7 @@ void SmtpEmailSettings::sync()
     c.sync(QStringLiteral("enabled"), mEnabled);
     c.sync(QStringLiteral("host"), mHost);
     c.sync(QStringLiteral("protocol"), mProtocol);
-    c.sync(QStringLiteral("port"), mPort);
+    c.sync(QStringLiteral("port"), mPort, ServerSettings::PORT_RANGE);
     c.sync(QStringLiteral("b_auth"), mAuthenticated);
     c.sync(QStringLiteral("user"), mUser);
     mLegacyPassword.sync(c, passwordKey());

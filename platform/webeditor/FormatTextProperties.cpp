@@ -1,5 +1,6 @@
 #include "FormatTextProperties.h"
 
+#include "FontSizes.h"
 #include "LogRecord.h"
 #include "SContext.h"
 
@@ -8,6 +9,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -108,7 +110,9 @@ QVariant sizeFromCss(const QString &text)
     }
     if (inPoints)
         pixels = pixels * 4.0 / 3.0;
-    return qRound(pixels);
+    // A longer number is bounded before it is rounded: beyond int the
+    // conversion is undefined.
+    return qRound(std::min(pixels, double(std::numeric_limits<int>::max())));
 }
 
 QString valueText(int key, const QVariant &value)
@@ -455,7 +459,13 @@ void FormatTextProperties::sync()
         mValues.clear();
         mValues.reserve(texts.size());
         for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-            mValues.append(Property{it.key(), valueFromText(it.key(), it.value())});
+            QVariant value = valueFromText(it.key(), it.value());
+            if (it.key() == FONT_SIZE) {
+                int size = value.toInt();
+                c.fitNumber(size, FontSizes::RANGE);
+                value = size;
+            }
+            mValues.append(Property{it.key(), value});
             // Kept as stored, so that a save loses nothing; never written as CSS.
             if (it.key() == FONT_FAMILY && !isWritableFamily(it.value()))
                 LOG_RECORD(LogRecord::Invariant) << "Font family not written as CSS:" << it.value();

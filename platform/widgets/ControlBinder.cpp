@@ -81,7 +81,10 @@ void bind(QLineEdit *edit, double *value)
     bindControl(
         edit, value, [edit](double v) { edit->setText(InputValidator::numberText(v)); },
         &QLineEdit::textChanged,
-        [](double &v, const QString &text) {
+        [edit](double &v, const QString &text) {
+            // An unfinished text (below the validator's range) is not taken.
+            if (!edit->hasAcceptableInput())
+                return;
             bool ok = false;
             const double number = InputValidator::numberLocale().toDouble(text, &ok);
             if (ok)

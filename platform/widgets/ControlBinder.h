@@ -19,7 +19,8 @@ void bind(QAbstractButton *button, bool *value);
 void bind(QGroupBox *box, bool *value);
 void bind(QLineEdit *edit, QString *value);
 // A number shown and read in the form of InputValidator::numberLocale, the
-// locale of the field's validator; a text that is not a number is not written.
+// locale of the field's validator; a text that is not a number, or that the
+// field's validator does not accept, is not written.
 void bind(QLineEdit *edit, double *value);
 void bind(QSpinBox *box, int *value);
 // The entry whose item data is the value (the entry's index when the entries

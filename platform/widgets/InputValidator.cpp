@@ -1,31 +1,12 @@
 #include "InputValidator.h"
 
-#include <QDoubleValidator>
+#include "DecimalNumberValidator.h"
+#include "WholeNumberValidator.h"
+
 #include <QLineEdit>
 #include <QLocale>
-
-namespace {
-
-// QDoubleValidator leaves a number above the top only unfinished while it
-// has no more digits than the top; typing never brings such a number back
-// into range, so it is refused here at once.
-class CappedDoubleValidator : public QDoubleValidator
-{
-public:
-    using QDoubleValidator::QDoubleValidator;
-
-    State validate(QString &input, int &pos) const override
-    {
-        const State state = QDoubleValidator::validate(input, pos);
-        if (state != Intermediate)
-            return state;
-        bool ok = false;
-        const double value = locale().toDouble(input, &ok);
-        return ok && value > top() ? Invalid : state;
-    }
-};
-
-} // namespace
+#include <QPalette>
+#include <QRegularExpression>
 
 namespace InputValidator {
 
@@ -43,7 +24,7 @@ QString numberText(double value)
 
 QValidator *doubleValidator(double minimum, double maximum, int decimals, QObject *parent)
 {
-    auto *validator = new CappedDoubleValidator(minimum, maximum, decimals, parent);
+    auto *validator = new DecimalNumberValidator(minimum, maximum, decimals, parent);
     validator->setNotation(QDoubleValidator::StandardNotation);
     validator->setLocale(numberLocale());
     return validator;
@@ -51,7 +32,7 @@ QValidator *doubleValidator(double minimum, double maximum, int decimals, QObjec
 
 QIntValidator *intValidator(int minimum, int maximum, QObject *parent)
 {
-    auto *validator = new QIntValidator(minimum, maximum, parent);
+    auto *validator = new WholeNumberValidator(minimum, maximum, parent);
     validator->setLocale(numberLocale());
     return validator;
 }
@@ -59,6 +40,43 @@ QIntValidator *intValidator(int minimum, int maximum, QObject *parent)
 void liveValidator(QLineEdit *edit, QValidator *validator)
 {
     edit->setValidator(validator);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &text) {
+        showRefused(edit, !text.isEmpty() && !edit->hasAcceptableInput());
+    });
+}
+
+bool isDecimalText(const QString &text)
+{
+    static const QRegularExpression decimal(QStringLiteral("^\\s*[+-]?\\d*[.,]\\d*\\s*$"));
+    return decimal.match(text).hasMatch();
+}
+
+QString withDecimalPoint(QString text, QChar point)
+{
+    for (QChar &c : text) {
+        if (c == QLatin1Char('.') || c == QLatin1Char(','))
+            c = point;
+    }
+    return text;
+}
+
+void showRefused(QWidget *field, bool refused)
+{
+    // The base the field had before it showed a refusal, kept on the field
+    // while it shows one.
+    static const char *const keptBase = "trvoBaseBeforeRefusal";
+    const QVariant kept = field->property(keptBase);
+    if (refused == kept.isValid())
+        return;
+    QPalette palette = field->palette();
+    if (refused) {
+        field->setProperty(keptBase, palette.color(QPalette::Base));
+        palette.setColor(QPalette::Base, QColor(255, 0, 0, 51));
+    } else {
+        palette.setColor(QPalette::Base, kept.value<QColor>());
+        field->setProperty(keptBase, QVariant());
+    }
+    field->setPalette(palette);
 }
 
 } // namespace InputValidator

@@ -1,10 +1,48 @@
 #include "SpinBox.h"
 
-SpinBox::SpinBox(QWidget *parent) : QSpinBox(parent) {}
+#include "InputValidator.h"
+
+#include <QLineEdit>
+
+namespace {
+
+// The typed number, without the box's prefix and suffix.
+QString typedNumber(const QString &text, const QString &prefix, const QString &suffix)
+{
+    QStringRef number(&text);
+    if (!prefix.isEmpty() && number.startsWith(prefix))
+        number = number.mid(prefix.size());
+    if (!suffix.isEmpty() && number.endsWith(suffix))
+        number.chop(suffix.size());
+    return number.toString();
+}
+
+} // namespace
+
+SpinBox::SpinBox(QWidget *parent) : QSpinBox(parent)
+{
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) {
+        InputValidator::showRefused(lineEdit(),
+                                    InputValidator::isDecimalText(typedNumber(text, prefix(), suffix())));
+    });
+}
 
 void SpinBox::setValueMuted(int value)
 {
     const bool wasBlocked = blockSignals(true);
     setValue(value);
     blockSignals(wasBlocked);
+}
+
+QValidator::State SpinBox::validate(QString &text, int &pos) const
+{
+    if (InputValidator::isDecimalText(typedNumber(text, prefix(), suffix())))
+        return QValidator::Intermediate;
+    return QSpinBox::validate(text, pos);
+}
+
+void SpinBox::fixup(QString &text) const
+{
+    if (!InputValidator::isDecimalText(typedNumber(text, prefix(), suffix())))
+        QSpinBox::fixup(text);
 }

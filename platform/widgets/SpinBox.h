@@ -2,7 +2,11 @@
 
 #include <QSpinBox>
 
-// A spin box with a setter that emits nothing.
+// A spin box with a setter that emits nothing. It holds whole numbers: a
+// number typed with a decimal separator ("2.5", "2,5") stays in sight,
+// shown refused (InputValidator::showRefused), and is not taken; leaving
+// the field shows the value again. A plain spin box would drop the
+// separator and take twenty-five.
 class SpinBox : public QSpinBox
 {
     Q_OBJECT
@@ -11,4 +15,10 @@ public:
     explicit SpinBox(QWidget *parent = nullptr);
 
     void setValueMuted(int value);
+
+protected:
+    QValidator::State validate(QString &text, int &pos) const override;
+    // A number with a decimal separator is left as typed: removing group
+    // separators would turn "2,5" into twenty-five where a comma groups digits.
+    void fixup(QString &text) const override;
 };

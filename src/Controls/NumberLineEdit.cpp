@@ -87,13 +87,12 @@ void NumberLineEdit::onModify(int value, bool muted)
 
 void NumberLineEdit::onLineEditChanged(const QString &text)
 {
-    setFieldBase(Qt::white);
     QString checked = text;
     int position = 0;
-    if (mValidator.validate(checked, position) == QValidator::Acceptable)
+    const bool acceptable = mValidator.validate(checked, position) == QValidator::Acceptable;
+    InputValidator::showRefused(mLineEdit, !acceptable);
+    if (acceptable)
         onModify(mValidator.locale().toInt(checked));
-    else
-        setFieldBase(QColor(255, 0, 0, 51));
 }
 
 bool NumberLineEdit::eventFilter(QObject *watched, QEvent *event)
@@ -112,7 +111,7 @@ bool NumberLineEdit::eventFilter(QObject *watched, QEvent *event)
             showText(mDisplayedText);
         else if (mLineEdit->text().isEmpty())
             mLineEdit->setText(QString::number(mValue));
-        setFieldBase(Qt::white);
+        InputValidator::showRefused(mLineEdit, false);
         break;
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -151,11 +150,4 @@ int NumberLineEdit::valueWidth() const
 void NumberLineEdit::setFieldWidth(int width)
 {
     mLineEdit->setFixedWidth(width);
-}
-
-void NumberLineEdit::setFieldBase(const QColor &color)
-{
-    QPalette palette = mLineEdit->palette();
-    palette.setColor(QPalette::All, QPalette::Base, color);
-    mLineEdit->setPalette(palette);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QIntValidator>
+#include "WholeNumberValidator.h"
+
 #include <QWidget>
 
 class NumberLineEditInternal;
@@ -52,11 +53,10 @@ private:
     // The field's width for the current value: the normal width, or more.
     int valueWidth() const;
     void setFieldWidth(int width);
-    void setFieldBase(const QColor &color);
 
     static constexpr int NORMAL_WIDTH = 26;
 
-    QIntValidator mValidator;
+    WholeNumberValidator mValidator;
     int mDefaultValue = 0;
     bool mDefaultSet = false;
     int mValue = 0;

@@ -4,6 +4,8 @@
 
 #include <QTransform>
 
+#include <algorithm>
+
 QRectF DataItemGeometry::boundingRect() const
 {
     QRectF rect(QPointF(0, 0), QSizeF(mSize));
@@ -20,15 +22,45 @@ void DataItemGeometry::sync()
     Serializable::sync();
     SContext &c = context();
     c.sync(QStringLiteral("pos"), mPos);
+    const int fittedBefore = c.fittedNumbers();
     c.sync(QStringLiteral("size"), mSize);
+    // A size that was no number keeps the size never set, which a page
+    // cannot show: it is fitted like any other.
+    const bool sizeRefused = c.fittedNumbers() != fittedBefore;
     c.sync(QStringLiteral("rot"), mRotation);
+    if (c.isReading())
+        fitRead(c, sizeRefused);
+}
+
+void DataItemGeometry::fitRead(SContext &context, bool sizeRefused)
+{
+    mRotation = normalizedAngle(mRotation);
+    if (mSize != QSize(-1, -1) || sizeRefused) {
+        int width = mSize.width();
+        int height = mSize.height();
+        context.fitNumber(width, WIDTH_RANGE);
+        context.fitNumber(height, HEIGHT_RANGE);
+        mSize = QSize(width, height);
+    }
+    const QSizeF size(std::max(mSize.width(), 0), std::max(mSize.height(), 0));
+    const QPointF corner = QTransform().rotate(mRotation).map(QPointF(-size.width() / 2, -size.height() / 2));
+    double left = mPos.x() + corner.x();
+    double top = mPos.y() + corner.y();
+    context.fitNumber(left, X_RANGE);
+    context.fitNumber(top, Y_RANGE);
+    mPos = QPointF(left, top) - corner;
+}
+
+int normalizedAngle(int angle)
+{
+    return ((angle % 360) + 360) % 360;
 }
 
 int snapRotationToQuarter(int angle)
 {
     // A turn of -90 is the same as 270; comparing the raw angle with the
     // ranges below would lose every negative or over-full turn.
-    const int a = ((angle % 360) + 360) % 360;
+    const int a = normalizedAngle(angle);
     if (a <= 45)
         return 0;
     if (a <= 135)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberRange.h"
 #include "Serializable.h"
 
 #include <QPointF>
@@ -12,6 +13,14 @@ class DataItemGeometry : public Serializable
 {
     S_OBJECT(DataItemGeometry)
 public:
+    // What the geometry tab's fields accept: the left and top edges of the
+    // turned rectangle, its width and height, its rotation.
+    static constexpr NumberRange X_RANGE{-999, 9999};
+    static constexpr NumberRange Y_RANGE{-999, 99999};
+    static constexpr NumberRange WIDTH_RANGE{1, 9999};
+    static constexpr NumberRange HEIGHT_RANGE{1, 999999};
+    static constexpr NumberRange ROTATION_RANGE{0, 359};
+
     QPointF pos() const { return mPos; }
     void setPos(const QPointF &pos) { mPos = pos; }
     QSize size() const { return mSize; }
@@ -26,11 +35,19 @@ public:
     void sync() override;
 
 private:
+    // Brings what was read within the fields' ranges: the size (a size never
+    // set stays so, unless it was read as no number), the turn (taken modulo
+    // a full turn), then the centre so that the corner the fields show lies
+    // within theirs.
+    void fitRead(SContext &context, bool sizeRefused);
+
     QPointF mPos;
     QSize mSize = QSize(-1, -1);
     int mRotation = 0;
 };
 
+// The angle as a turn of 0 to 359 degrees: -90 gives 270, 725 gives 5.
+int normalizedAngle(int angle);
 // The quarter turn nearest to the angle: 0, 90, 180 or 270 (the angle is
 // taken modulo 360 first, so -90 gives 270).
 int snapRotationToQuarter(int angle);

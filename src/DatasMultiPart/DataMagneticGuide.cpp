@@ -49,6 +49,6 @@ void DataMagneticGuide::sync()
     SContext &c = context();
     c.syncName(QStringLiteral("guide_label"), mGuideLabel);
     c.sync(QStringLiteral("orientation"), mOrientation);
-    c.sync(QStringLiteral("guide_position"), mGuidePosition);
+    c.sync(QStringLiteral("guide_position"), mGuidePosition, POSITION_RANGE);
     c.sync(QStringLiteral("guide_screen"), mGuideScreen);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatasMultiPart/DataSerializableItem.h"
+#include "NumberRange.h"
 #include "Project/Screens/ScreenResponsive.h"
 
 // A horizontal or vertical line placed on a page for one screen, which
@@ -11,6 +12,8 @@ class DataMagneticGuide : public DataSerializableItem
     S_OBJECT(DataMagneticGuide)
 public:
     enum Orientation { VERTICAL = 1, HORIZONTAL = 2 };
+    // What the guide tab's position field accepts.
+    static constexpr NumberRange POSITION_RANGE{0, 99999};
 
     QString label() const { return mGuideLabel; }
     void setLabel(const QString &label) { mGuideLabel = label; }

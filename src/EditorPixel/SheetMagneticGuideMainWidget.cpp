@@ -3,18 +3,19 @@
 #include "DatasMultiPart/DataMagneticGuide.h"
 #include "EditorPixel/GraphicsItemEditor.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
+#include "SpinBox.h"
 
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 SheetMagneticGuideMainWidget::SheetMagneticGuideMainWidget(QWidget *parent)
-    : SheetWidget(parent), mPosition(new QSpinBox(this))
+    : SheetWidget(parent), mPosition(new SpinBox(this))
 {
     addTitleLabel(tr("Magnetic guide"));
     addSectionLabel(tr("Guide position"));
     mPosition->setMaximumWidth(60);
-    mPosition->setRange(0, 99999);
+    mPosition->setRange(DataMagneticGuide::POSITION_RANGE.bottom(), DataMagneticGuide::POSITION_RANGE.top());
     contentLayout()->addWidget(mPosition);
     connect(mPosition, qOverload<int>(&QSpinBox::valueChanged), this,
             &SheetMagneticGuideMainWidget::emitChangesPosition);

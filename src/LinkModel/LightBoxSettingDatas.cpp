@@ -19,7 +19,7 @@ void LightBoxSettingDatas::sync()
 {
     Serializable::sync();
     SContext &c = context();
-    c.sync(QStringLiteral("index_grp"), mIndexGrp);
-    c.sync(QStringLiteral("index_img"), mIndexImg);
-    c.sync(QStringLiteral("size_max"), mSizeMax);
+    c.sync(QStringLiteral("index_grp"), mIndexGrp, GROUP_INDEX_RANGE);
+    c.sync(QStringLiteral("index_img"), mIndexImg, IMAGE_INDEX_RANGE);
+    c.sync(QStringLiteral("size_max"), mSizeMax, SIZE_MAX_RANGE);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberRange.h"
 #include "Serializable.h"
 
 #include <QSize>
@@ -13,6 +14,11 @@ class LightBoxSettingDatas : public Serializable
 public:
     // The size the editor shows for "size_max" -1.
     static constexpr int DEFAULT_LIGHTBOX_SIZE = 2000;
+    // What the lightbox settings offer: no group (-1) or one of five, no
+    // index (-1) or 0 to 999, the default size (-1) or a square up to 4000.
+    static constexpr NumberRange GROUP_INDEX_RANGE{-1, 4};
+    static constexpr NumberRange IMAGE_INDEX_RANGE{-1, 999};
+    static constexpr NumberRange SIZE_MAX_RANGE{-1, 4000};
 
     int groupIndex() const { return mIndexGrp; }
     void setGroupIndex(int index) { mIndexGrp = index; }

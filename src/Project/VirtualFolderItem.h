@@ -14,6 +14,11 @@ class VirtualFolderItem : public Serializable
 {
     S_OBJECT(VirtualFolderItem)
 public:
+    // The deepest nesting of folders a project document can hold: each
+    // folder nests two elements deeper, and the document's reader refuses
+    // elements nested deeper than SXmlDocument::MAX_DEPTH.
+    static constexpr int MAX_DEPTH = 100;
+
     // An empty folder with a fresh id.
     VirtualFolderItem();
     VirtualFolderItem(const VirtualFolderItem &other) = default;

@@ -16,5 +16,5 @@ void BlurProperty::sync()
     SContext &c = context();
     // This one key is "enabled" where the other effects say "enable".
     c.sync(QStringLiteral("enabled"), mEnabled);
-    c.sync(QStringLiteral("val"), mValue);
+    c.sync(QStringLiteral("val"), mValue, VALUE_RANGE);
 }

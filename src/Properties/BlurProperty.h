@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberRange.h"
 #include "Serializable.h"
 
 class CssBlock;
@@ -9,6 +10,9 @@ class BlurProperty : public Serializable
 {
     S_OBJECT(BlurProperty)
 public:
+    // What the blur slider and field accept, in pixels.
+    static constexpr NumberRange VALUE_RANGE{0, 15};
+
     bool isEnabled() const { return mEnabled; }
     void setEnabled(bool on) { mEnabled = on; }
     int &value() { return mValue; }

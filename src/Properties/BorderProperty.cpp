@@ -92,6 +92,6 @@ void BorderProperty::sync()
     Serializable::sync();
     SContext &c = context();
     c.sync(QStringLiteral("enable"), mEnabled);
-    c.sync(QStringLiteral("width"), mWidths);
+    c.sync(QStringLiteral("width"), mWidths, WIDTH_RANGE);
     c.sync(QStringLiteral("cols"), mColors);
 }

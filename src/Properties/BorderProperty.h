@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberRange.h"
 #include "Properties/WColorRGBA.h"
 #include "Serializable.h"
 
@@ -14,6 +15,9 @@ class BorderProperty : public Serializable
 {
     S_OBJECT(BorderProperty)
 public:
+    // What the border field accepts for a side.
+    static constexpr NumberRange WIDTH_RANGE{0, 99};
+
     bool isEnabled() const { return mEnabled; }
     void setEnabled(bool on) { mEnabled = on; }
     QList<int> &widths() { return mWidths; }

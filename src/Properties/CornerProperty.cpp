@@ -29,5 +29,5 @@ void CornerProperty::sync()
     Serializable::sync();
     SContext &c = context();
     c.sync(QStringLiteral("enable"), mEnabled);
-    c.sync(QStringLiteral("radius"), mRadii);
+    c.sync(QStringLiteral("radius"), mRadii, RADIUS_RANGE);
 }

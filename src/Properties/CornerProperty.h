@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberRange.h"
 #include "Serializable.h"
 
 #include <QList>
@@ -12,6 +13,9 @@ class CornerProperty : public Serializable
 {
     S_OBJECT(CornerProperty)
 public:
+    // What the corner field accepts for a corner.
+    static constexpr NumberRange RADIUS_RANGE{0, 99};
+
     bool isEnabled() const { return mEnabled; }
     void setEnabled(bool on) { mEnabled = on; }
     QList<int> &radii() { return mRadii; }

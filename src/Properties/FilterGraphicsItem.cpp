@@ -29,5 +29,5 @@ void FilterGraphicsItem::sync()
     Serializable::sync();
     SContext &c = context();
     c.sync(QStringLiteral("type"), mType);
-    c.sync(QStringLiteral("val"), mValue);
+    c.sync(QStringLiteral("val"), mValue, valueRange());
 }

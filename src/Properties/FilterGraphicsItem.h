@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FilterGraphicDefinition.h"
+#include "NumberRange.h"
 #include "Serializable.h"
 
 // One CSS filter function of a component and its amount; copied by value.
@@ -25,6 +26,8 @@ public:
     // empty label and format, default 0 and maximum 100.
     static FilterGraphicDefinition definition(int type);
     FilterGraphicDefinition definition() const { return definition(mType); }
+    // What the amount's slider accepts: 0 to the kind's maximum.
+    NumberRange valueRange() const { return NumberRange(0, definition().maximum); }
 
     void sync() override;
 

@@ -15,5 +15,5 @@ void OpacityProperty::sync()
     Serializable::sync();
     SContext &c = context();
     c.sync(QStringLiteral("enable"), mEnabled);
-    c.sync(QStringLiteral("val"), mValue);
+    c.sync(QStringLiteral("val"), mValue, VALUE_RANGE);
 }

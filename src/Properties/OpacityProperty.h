@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberRange.h"
 #include "Serializable.h"
 
 class CssBlock;
@@ -9,6 +10,9 @@ class OpacityProperty : public Serializable
 {
     S_OBJECT(OpacityProperty)
 public:
+    // What the opacity slider accepts, in percent.
+    static constexpr NumberRange VALUE_RANGE{0, 100};
+
     bool isEnabled() const { return mEnabled; }
     void setEnabled(bool on) { mEnabled = on; }
     int &value() { return mValue; }

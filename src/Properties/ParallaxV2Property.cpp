@@ -2,7 +2,9 @@
 
 #include "SContext.h"
 
-ParallaxV2Property::ParallaxV2Property() : mSpeedPercent(true), mOffsetY(true) {}
+ParallaxV2Property::ParallaxV2Property()
+    : mSpeedPercent(true, SPEED_PERCENT_RANGE), mOffsetY(true, OFFSET_Y_RANGE)
+{}
 
 int ParallaxV2Property::speedPercent(const QString &screenKey) const
 {
@@ -28,7 +30,7 @@ void ParallaxV2Property::sync()
 {
     Serializable::sync();
     SContext &c = context();
-    c.sync(QStringLiteral("scale_img"), mScaleImage);
+    c.sync(QStringLiteral("scale_img"), mScaleImage, SCALE_IMAGE_RANGE);
     c.sync(QStringLiteral("resp_speed_percent"), mSpeedPercent);
     c.sync(QStringLiteral("resp_offset_y"), mOffsetY);
 }

@@ -11,6 +11,11 @@ class ParallaxV2Property : public Serializable
 public:
     static constexpr int DEFAULT_SPEED_PERCENT = 10;
     static constexpr int DEFAULT_OFFSET_Y = 0;
+    // What the parallax tab's fields accept: speed and scale in percent,
+    // offset in pixels.
+    static constexpr NumberRange SPEED_PERCENT_RANGE{0, 200};
+    static constexpr NumberRange SCALE_IMAGE_RANGE{100, 800};
+    static constexpr NumberRange OFFSET_Y_RANGE{-99999, 99999};
 
     ParallaxV2Property();
 

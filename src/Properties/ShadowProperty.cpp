@@ -37,8 +37,8 @@ void ShadowProperty::sync()
     Serializable::sync();
     SContext &c = context();
     c.sync(QStringLiteral("enable"), mEnabled);
-    c.sync(QStringLiteral("ang"), mAngle);
-    c.sync(QStringLiteral("offset"), mOffset);
-    c.sync(QStringLiteral("strength"), mStrength);
+    c.sync(QStringLiteral("ang"), mAngle, ANGLE_RANGE);
+    c.sync(QStringLiteral("offset"), mOffset, OFFSET_RANGE);
+    c.sync(QStringLiteral("strength"), mStrength, STRENGTH_RANGE);
     c.sync(QStringLiteral("col"), mColor);
 }

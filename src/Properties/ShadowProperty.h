@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberRange.h"
 #include "Properties/WColorRGBA.h"
 #include "Serializable.h"
 
@@ -11,6 +12,11 @@ class ShadowProperty : public Serializable
 {
     S_OBJECT(ShadowProperty)
 public:
+    // What the shadow's wheel and its two sliders accept.
+    static constexpr NumberRange ANGLE_RANGE{0, 359};
+    static constexpr NumberRange OFFSET_RANGE{0, 20};
+    static constexpr NumberRange STRENGTH_RANGE{0, 20};
+
     bool isEnabled() const { return mEnabled; }
     void setEnabled(bool on) { mEnabled = on; }
     int &angle() { return mAngle; }

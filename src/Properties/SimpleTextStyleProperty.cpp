@@ -33,7 +33,7 @@ void SimpleTextStyleProperty::sync()
     SContext &c = context();
     c.sync(QStringLiteral("align"), mAlign);
     c.sync(QStringLiteral("ffamily"), mFontFamily);
-    c.sync(QStringLiteral("weight"), mWeight);
+    c.sync(QStringLiteral("weight"), mWeight, WEIGHT_RANGE);
     c.sync(QStringLiteral("italic"), mItalic);
     c.sync(QStringLiteral("underline"), mUnderline);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NumberRange.h"
 #include "Serializable.h"
 
 class CssBlock;
@@ -12,6 +13,8 @@ class SimpleTextStyleProperty : public Serializable
     S_OBJECT(SimpleTextStyleProperty)
 public:
     enum class Align { Left = 1, Center = 2, Right = 3 };
+    // The weights a font offers in the weight list.
+    static constexpr NumberRange WEIGHT_RANGE{100, 900};
 
     int align() const { return mAlign; }
     void setAlign(int align) { mAlign = align; }

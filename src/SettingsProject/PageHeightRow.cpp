@@ -16,7 +16,8 @@ QSpinBox *addPageHeightRow(QFormLayout *form, const PageResponsiveData &record)
     label->setObjectName(QStringLiteral("label_title_page_height"));
     auto *height = new SpinBox(parent);
     height->setObjectName(QStringLiteral("edit_height_page"));
-    height->setRange(PageResponsiveData::MIN_PAGE_HEIGHT, PageResponsiveData::MAX_PAGE_HEIGHT);
+    height->setRange(PageResponsiveData::PAGE_HEIGHT_RANGE.bottom(),
+                     PageResponsiveData::PAGE_HEIGHT_RANGE.top());
     height->setSuffix(QStringLiteral("px"));
     height->setMaximumWidth(80);
     height->setValue(record.pageHeight());

@@ -109,10 +109,12 @@ void TestNumericControls::typedTextIsChecked_data()
                                                           << "150" << 40 << true;
     QTest::newRow("a lone minus sign: red, the value kept") << "-"
                                                             << "-" << 40 << true;
-    // The field reads what it takes: a group separator, which it would not
-    // read, is refused.
-    QTest::newRow("a group separator is refused") << "1,0"
-                                                  << "10" << 10 << false;
+    // A number with a separator is no whole number: it stays in sight,
+    // refused, rather than lose its separator and become another.
+    QTest::newRow("a comma: red, the value kept") << "1,5"
+                                                  << "1,5" << 40 << true;
+    QTest::newRow("a decimal point: red, the value kept") << "2.5"
+                                                          << "2.5" << 40 << true;
 }
 
 void TestNumericControls::typedTextIsChecked()

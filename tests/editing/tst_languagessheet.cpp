@@ -596,6 +596,8 @@ void TestLanguagesSheet::servicePriceKeptOnOk_data()
     QTest::newRow("Cancel: the former price stays") << false << QLocale::c() << "20.5";
     QTest::newRow("OK in French: the price typed with a comma is kept with a dot")
         << true << french << "20,5";
+    QTest::newRow("OK in French: the price typed with a dot is kept with a dot") << true << french << "20.5";
+    QTest::newRow("OK: the price typed with a comma is kept with a dot") << true << QLocale::c() << "20,5";
 }
 
 void TestLanguagesSheet::servicePriceKeptOnOk()
@@ -613,7 +615,8 @@ void TestLanguagesSheet::servicePriceKeptOnOk()
     runSheet(
         [&](SettingsProjectDialog *, MultiLangProjectSheet *sheet) {
             QLineEdit *rate = sheet->findChild<QLineEdit *>(QStringLiteral("edit_rate_per_million"));
-            rate->setText(typed);
+            rate->clear();
+            QTest::keyClicks(rate, typed);
             QVERIFY(rate->hasAcceptableInput());
             sheet->findChild<QLineEdit *>(QStringLiteral("edit_currency"))->setText("eur");
         },

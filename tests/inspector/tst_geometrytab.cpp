@@ -10,6 +10,7 @@
 #include "Inspector/Geometry/SheetGeometryWidget.h"
 #include "MainWindowFixture.h"
 
+#include <QLineEdit>
 #include <QSpinBox>
 
 namespace {
@@ -67,9 +68,13 @@ class TestGeometryTab : public QObject
 
 private slots:
     void initTestCase() { registerTestComponents(); }
+    // A row may run in another interface locale.
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
 
     void typedSizeIsTakenAndShown_data();
     void typedSizeIsTakenAndShown();
+    void aSizeTypedWithDecimalsIsRefused_data();
+    void aSizeTypedWithDecimalsIsRefused();
     void floatingModeSwitchIsOneStep();
 };
 
@@ -128,6 +133,45 @@ void TestGeometryTab::typedSizeIsTakenAndShown()
     f.stack()->undo();
     QCOMPARE(f.itemSize(), QSize(100, 50));
     QCOMPARE(f.item()->pagePosition(), QPointF(20, 125));
+}
+
+void TestGeometryTab::aSizeTypedWithDecimalsIsRefused_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    const QLocale c = QLocale::c();
+    const QLocale french(QLocale::French, QLocale::France);
+    QTest::newRow("2.5") << c << "2.5";
+    QTest::newRow("2,5") << c << "2,5";
+    QTest::newRow("in French, 2,5") << french << "2,5";
+    QTest::newRow("in French, 2.5") << french << "2.5";
+}
+
+// The width field takes whole pixels: a width typed with a decimal separator
+// stays in sight, refused, and ending the edit shows the width again; the
+// separator is never dropped (which would make a width of 25).
+void TestGeometryTab::aSizeTypedWithDecimalsIsRefused()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QLocale::setDefault(locale);
+    GeometryTabFixture f;
+    QVERIFY(f.sheet());
+    QSpinBox *width = f.field("edit_width");
+    QLineEdit *text = width->findChild<QLineEdit *>();
+    QVERIFY(text);
+    const QColor base = text->palette().color(QPalette::Base);
+    width->setFocus();
+    QTest::keyClick(width, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(width, typed);
+    QCOMPARE(text->text(), typed);
+    QCOMPARE(text->palette().color(QPalette::Base), QColor(255, 0, 0, 51));
+
+    QTest::keyClick(width, Qt::Key_Return);
+    QCOMPARE(width->value(), 100);
+    QCOMPARE(text->text(), QStringLiteral("100"));
+    QCOMPARE(text->palette().color(QPalette::Base), base);
+    QCOMPARE(f.itemSize(), QSize(100, 50));
 }
 
 void TestGeometryTab::floatingModeSwitchIsOneStep()

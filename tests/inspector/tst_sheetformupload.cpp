@@ -151,10 +151,12 @@ private slots:
                                                         << "50" << true << 50.0;
         QTest::newRow("more than two decimals are refused") << c << "1.255"
                                                             << "1.25" << true << 1.25;
+        QTest::newRow("2,5 is taken as 2.5") << c << "2,5"
+                                             << "2.5" << true << 2.5;
         QTest::newRow("in French, 2,5 is taken as 2.5") << french << "2,5"
                                                         << "2,5" << true << 2.5;
-        QTest::newRow("in French, the dot of 2.5 is refused") << french << "2.5"
-                                                              << "25" << true << 25.0;
+        QTest::newRow("in French, 2.5 is taken as 2.5") << french << "2.5"
+                                                        << "2,5" << true << 2.5;
     }
 
     void theLimitFieldTakesHalfToFiveHundredMegabytes()
@@ -173,8 +175,8 @@ private slots:
         typeInto(limit, typed);
         QCOMPARE(limit->text(), shown);
         QCOMPARE(limit->hasAcceptableInput(), acceptable);
-        if (acceptable)
-            QCOMPARE(f.edited()->maxUpload(), stored);
+        // An unfinished number is not taken: the stored 1 MB stays.
+        QCOMPARE(f.edited()->maxUpload(), acceptable ? stored : 1.0);
     }
 
     // A limit stored with decimals is shown in the interface's locale and

@@ -65,6 +65,9 @@ private slots:
     void unsafeLanguageIsRefusedWithAWarning();
     void aLongPageNameIsCutWithAWarning();
     void hugeGeometryStaysOnThePage();
+    void numbersBeyondTheirFieldsAreFitted_data();
+    void numbersBeyondTheirFieldsAreFitted();
+    void aDeepFolderPathIsCutWithAWarning();
     void nonRegularFilesAreNamed_data();
     void nonRegularFilesAreNamed();
 };
@@ -115,7 +118,8 @@ void TestZq4Migration::migratesTheSite()
     QVERIFY(home->properties().isRepeatHorizontal());
     QVERIFY(!home->properties().isRepeatVertical());
 
-    // The lowest component's bottom, the template's included.
+    // The lowest component's bottom, the template's included, and at least
+    // the lowest page height (100).
     const QList<ScreenResponsive> screens = project->projectData().respScreenSettings().workScreens();
     QCOMPARE(screens.size(), 1);
     const ScreenResponsive lg = screens.first();
@@ -123,7 +127,7 @@ void TestZq4Migration::migratesTheSite()
     QVERIFY(home->pageResponsiveData(ScreenKey(lg, false)) &&
             about->pageResponsiveData(ScreenKey(lg, false)));
     QCOMPARE(home->pageResponsiveData(ScreenKey(lg, false))->pageHeight(), 400);
-    QCOMPARE(about->pageResponsiveData(ScreenKey(lg, false))->pageHeight(), 40);
+    QCOMPARE(about->pageResponsiveData(ScreenKey(lg, false))->pageHeight(), 100);
     QCOMPARE(home->items().size(), 1);
 
     // "Company/Team" holds the page; the home page stays at the root.
@@ -391,6 +395,105 @@ void TestZq4Migration::hugeGeometryStaysOnThePage()
     // The zone that filled the page is written as large as the page.
     QVERIFY(sheets.contains("{height:30000px;left:0px;top:0px;width:1024px;}"));
     project->clearGeneratedFiles();
+}
+
+void TestZq4Migration::numbersBeyondTheirFieldsAreFitted_data()
+{
+    QTest::addColumn<QByteArray>("component");
+    QTest::addColumn<QString>("rule");
+    // Whether the page warns of fitted numbers: a corner is a share of the
+    // button's height, converted within the field's range without a word.
+    QTest::addColumn<bool>("warned");
+    const QByteArray geometry = R"(<geometry><pos x="100" y="100"/><size width="60" height="40"/>)";
+    // A border field accepts 0 to 99 pixels, a corner field 0 to 99, a font
+    // size field 6 to 200, the turn is taken modulo 360.
+    QTest::newRow("a border of 2000000000 pixels is the thickest")
+        << "<OBJECT type=\"VrelkDataColorZone\">" + geometry +
+               R"(</geometry><background><border_color><col val="FF0000"/></border_color>
+<border_size val="2000000000;-2000000000;1;1"/></background></OBJECT>)"
+        << "border-top:99px solid" << true;
+    QTest::newRow("a border of -2000000000 pixels leaves no margin")
+        << "<OBJECT type=\"VrelkDataColorZone\">" + geometry +
+               R"(</geometry><background><border_color><col val="FF0000"/></border_color>
+<border_size val="2000000000;-2000000000;1;1"/></background></OBJECT>)"
+        << "margin-right:-0px" << true;
+    QTest::newRow("a turn of 2000000000 degrees is a turn of 200")
+        << "<OBJECT type=\"VrelkDataColorZone\">" + geometry +
+               R"(<rot val="2000000000"/></geometry></OBJECT>)"
+        << "rotate(200deg)" << false;
+    QTest::newRow("a button font of 2000000000 pixels is the largest")
+        << "<OBJECT type=\"VrelkDataButtonV4\">" + geometry +
+               R"(</geometry><graphic_props><text-style><size val="2000000000"/></text-style></graphic_props></OBJECT>)"
+        << "font-size:200px" << true;
+    QTest::newRow("a corner of 2000000000 percent is the roundest")
+        << "<OBJECT type=\"VrelkDataButtonV4\">" + geometry +
+               R"(</geometry><graphic_props><corner val="2000000000"/></graphic_props></OBJECT>)"
+        << "border-radius:99px" << false;
+}
+
+// The old page is migrated and the new project published as the tool bar
+// publishes it.
+void TestZq4Migration::numbersBeyondTheirFieldsAreFitted()
+{
+    QFETCH(QByteArray, component);
+    QFETCH(QString, rule);
+    QFETCH(bool, warned);
+    copySite(site());
+    writePage("about.wpml", "<web_page><components>" + component + "</components></web_page>");
+    const QVariantMap result = migrate(site());
+    QVERIFY2(result.value("success").toBool(), qPrintable(result.value("error_message").toString()));
+    const QStringList fitted =
+        QStringList{"about.wpml: Numbers beyond what their fields accept were brought within their range."};
+    QCOMPARE(result.value("warnings").toStringList(), warned ? fitted : QStringList());
+
+    QTemporaryDir projectDir;
+    QTemporaryDir local;
+    std::unique_ptr<Project> project = openForLocalPublication(destination(), projectDir, local.path());
+    QVERIFY(project);
+    // The migrated project reads without a change.
+    QVERIFY2(project->loadWarnings().isEmpty(), qPrintable(project->loadWarnings()));
+    const QString preview = publishSite(project.get(), Project::GENERATION_PREVIEW);
+    QVERIFY(!preview.isEmpty());
+    const QString sheets = publishedStyleSheets(preview);
+    project->clearGeneratedFiles();
+    QVERIFY2(sheets.contains(rule), qPrintable(rule));
+    QVERIFY(!sheets.contains("2000000000"));
+}
+
+// A page 2000 folders deep lands in the folder 100 levels deep, so that the
+// project opens; the run says so.
+void TestZq4Migration::aDeepFolderPathIsCutWithAWarning()
+{
+    copySite(site());
+    const QString folders = site() + "web_pages/$virtual_dir_vdir_pages.xml";
+    QByteArray listing = fileContent(folders);
+    QByteArray deep;
+    for (int level = 1; level <= 2000; ++level)
+        deep += "F" + QByteArray::number(level) + "/";
+    listing.replace("<v_path val=\"Company/Team\"/>", "<v_path val=\"" + deep + "\"/>");
+    QVERIFY(writeFile(folders, listing));
+
+    const QVariantMap result = migrate(site());
+    QVERIFY2(result.value("success").toBool(), qPrintable(result.value("error_message").toString()));
+    QCOMPARE(result.value("warnings").toStringList(),
+             QStringList{"$virtual_dir_vdir_pages.xml: folders nested deeper than 100 levels are merged into "
+                         "their folder of level 100."});
+    std::unique_ptr<Project> project = loadProject(destination());
+    QVERIFY(project);
+    // Beside the start page's "Company", the chain of folders from "F1".
+    const VirtualFolderItem *folder = nullptr;
+    for (const VirtualFolderItem &top : project->projectData().virtualFolders().folders())
+        if (top.label() == "F1")
+            folder = &top;
+    QVERIFY(folder);
+    int depth = 1;
+    for (; !folder->folders().isEmpty(); ++depth)
+        folder = &folder->folders().first();
+    QCOMPARE(depth, 100);
+    QCOMPARE(folder->label(), QStringLiteral("F100"));
+    PageData *about = pageLabelled(*project, "About us");
+    QVERIFY(about);
+    QCOMPARE(folder->pages(), QStringList{about->getUID()});
 }
 
 void TestZq4Migration::nonRegularFilesAreNamed_data()

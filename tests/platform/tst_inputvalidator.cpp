@@ -16,6 +16,8 @@ private slots:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void typedLimit_data();
     void typedLimit();
+    void typedWholeNumber_data();
+    void typedWholeNumber();
 };
 
 // The upload size limit's field: 0.5 to 500, two decimals, at most four
@@ -37,22 +39,24 @@ void TestInputValidator::typedLimit_data()
                                                << "0.5" << true << 0.5;
     QTest::newRow("the highest value is taken") << c << "500"
                                                 << "500" << true << 500.0;
-    QTest::newRow("a number below the range stays unfinished") << c << "0.4"
-                                                               << "0.4" << false << 0.4;
+    QTest::newRow("a number below the range stays unfinished, not taken") << c << "0.4"
+                                                                          << "0.4" << false << 0.0;
     QTest::newRow("a digit taking the number above the range is refused") << c << "501"
                                                                           << "50" << true << 50.0;
     QTest::newRow("a third decimal is refused") << c << "1.255"
                                                 << "1.25" << true << 1.25;
-    QTest::newRow("a comma is no decimal separator") << c << "2,5"
-                                                     << "25" << true << 25.0;
+    QTest::newRow("a decimal comma is taken as the point") << c << "2,5"
+                                                           << "2.5" << true << 2.5;
     QTest::newRow("letters are refused") << c << "1e2"
                                          << "12" << true << 12.0;
     QTest::newRow("a lone dot is unfinished") << c << "."
                                               << "." << false << 0.0;
     QTest::newRow("in French, a decimal comma is taken") << french << "2,5"
                                                          << "2,5" << true << 2.5;
-    QTest::newRow("in French, a dot is no decimal separator") << french << "2.5"
-                                                              << "25" << true << 25.0;
+    QTest::newRow("in French, a decimal point is taken as the comma") << french << "2.5"
+                                                                      << "2,5" << true << 2.5;
+    QTest::newRow("a second separator is refused") << french << "2.5,"
+                                                   << "2,5" << true << 2.5;
     QTest::newRow("in French, a third decimal is refused") << french << "1,255"
                                                            << "1,25" << true << 1.25;
 }
@@ -77,6 +81,54 @@ void TestInputValidator::typedLimit()
     QCOMPARE(edit.text(), shown);
     QCOMPARE(edit.hasAcceptableInput(), acceptable);
     QCOMPARE(limit, stored > 0 ? stored : 1.5);
+}
+
+// A field of whole numbers from 0 to 200 (the button margin's): a number
+// typed with a decimal separator stays in sight, refused, whatever the
+// locale; it is never read as another number.
+void TestInputValidator::typedWholeNumber_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("acceptable");
+
+    const QLocale c = QLocale::c();
+    const QLocale french(QLocale::French, QLocale::France);
+    QTest::newRow("a whole number is taken") << c << "25"
+                                             << "25" << true;
+    QTest::newRow("2.5 is refused in sight") << c << "2.5"
+                                             << "2.5" << false;
+    QTest::newRow("2,5 is refused in sight") << c << "2,5"
+                                             << "2,5" << false;
+    QTest::newRow("in French, 2,5 is refused in sight") << french << "2,5"
+                                                        << "2,5" << false;
+    QTest::newRow("in French, 2.5 is refused in sight") << french << "2.5"
+                                                        << "2.5" << false;
+    QTest::newRow("letters are refused") << c << "2a5"
+                                         << "25" << true;
+}
+
+void TestInputValidator::typedWholeNumber()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, acceptable);
+    QLocale::setDefault(locale);
+
+    LineEdit edit;
+    InputValidator::liveValidator(&edit, InputValidator::intValidator(0, 200, &edit));
+    const QColor base = edit.palette().color(QPalette::Base);
+    QTest::keyClicks(&edit, typed);
+    QCOMPARE(edit.text(), shown);
+    QCOMPARE(edit.hasAcceptableInput(), acceptable);
+    QCOMPARE(edit.palette().color(QPalette::Base), acceptable ? base : QColor(255, 0, 0, 51));
+    // Corrected, the field takes the number and shows it as before.
+    edit.clear();
+    QTest::keyClicks(&edit, QStringLiteral("25"));
+    QVERIFY(edit.hasAcceptableInput());
+    QCOMPARE(edit.palette().color(QPalette::Base), base);
 }
 
 WIDGET_TEST_MAIN(TestInputValidator)

@@ -1,6 +1,7 @@
 #include "ClassCastCache.h"
 #include "FileSizeLimit.h"
 #include "LogCapture.h"
+#include "SReadWarnings.h"
 #include "TestMain.h"
 #include "TestRecords.h"
 
@@ -10,6 +11,16 @@
 
 #include <functional>
 #include <limits>
+
+namespace {
+
+bool writeBytes(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+} // namespace
 
 using RecordSetter = std::function<void(ScalarRecord &)>;
 Q_DECLARE_METATYPE(RecordSetter)
@@ -43,6 +54,8 @@ private slots:
     void renewRecursiveUid();
     void visitorMeetsNestedObjects();
     void cachedCastAnswersAsTheCast();
+    void numbersAreFittedToTheirType_data();
+    void numbersAreFittedToTheirType();
     void malformedInputFailsCleanly_data();
     void malformedInputFailsCleanly();
     void failedWriteKeepsPreviousFile();
@@ -63,8 +76,6 @@ void TestSerializable::scalarRoundTrip_data()
     row("double one tenth", [](ScalarRecord &r) { r.d = 0.1; });
     row("double tiny and huge", [](ScalarRecord &r) { r.d = 1e-300; });
     row("double third", [](ScalarRecord &r) { r.d = 1.0 / 3.0; });
-    row("double nan", [](ScalarRecord &r) { r.d = qQNaN(); });
-    row("double -inf", [](ScalarRecord &r) { r.d = -qInf(); });
     row("empty string over a default", [](ScalarRecord &r) { r.s.clear(); });
     row("xml specials", [](ScalarRecord &r) { r.s = QStringLiteral("<a href=\"x\">&amp; 'q'</a>]]>"); });
     row("surrounding spaces and lines", [](ScalarRecord &r) { r.s = QStringLiteral("  two\n lines\t "); });
@@ -588,6 +599,70 @@ void TestSerializable::cachedCastAnswersAsTheCast()
     QCOMPARE(circles.cast(static_cast<Serializable *>(nullptr)), static_cast<Circle *>(nullptr));
 }
 
+// A number read beyond what its member holds becomes the nearest it holds;
+// a member holding a number that is none or infinite keeps its value. The
+// read file then warns once, naming itself.
+void TestSerializable::numbersAreFittedToTheirType_data()
+{
+    QTest::addColumn<QByteArray>("members");
+    QTest::addColumn<RecordSetter>("expected");
+    QTest::addColumn<bool>("warned");
+    const int top = std::numeric_limits<int>::max();
+    const int bottom = std::numeric_limits<int>::min();
+    QTest::newRow("numbers within their types are read as written")
+        << QByteArray("<i>-5</i><d>2.5</d><size>3;4</size><ints>1;2</ints>")
+        << RecordSetter([](ScalarRecord &r) {
+               r.i = -5;
+               r.d = 2.5;
+               r.size = QSize(3, 4);
+               r.ints = {1, 2};
+           })
+        << false;
+    QTest::newRow("an int of 2147483648 is the largest int")
+        << QByteArray("<i>2147483648</i>") << RecordSetter([top](ScalarRecord &r) { r.i = top; }) << true;
+    QTest::newRow("an int of -1e12 is the smallest int")
+        << QByteArray("<i>-1e12</i>") << RecordSetter([bottom](ScalarRecord &r) { r.i = bottom; }) << true;
+    QTest::newRow("an int that is nan keeps its value") << QByteArray("<i>nan</i>") << RecordSetter() << true;
+    QTest::newRow("a double that is nan keeps its value")
+        << QByteArray("<d>nan</d>") << RecordSetter() << true;
+    QTest::newRow("a double that is -inf keeps its value")
+        << QByteArray("<d>-inf</d>") << RecordSetter() << true;
+    QTest::newRow("a point with an infinite coordinate keeps its value")
+        << QByteArray("<point>inf;3</point>") << RecordSetter() << true;
+    QTest::newRow("a size of 1e12 by -1e12 is the largest by the smallest int")
+        << QByteArray("<size>1e12;-1e12</size>")
+        << RecordSetter([top, bottom](ScalarRecord &r) { r.size = QSize(top, bottom); }) << true;
+    QTest::newRow("a size with a nan keeps its value")
+        << QByteArray("<size>nan;5</size>") << RecordSetter() << true;
+    QTest::newRow("a rect beyond int is bounded")
+        << QByteArray("<rect>-1e300;0;1e300;1</rect>")
+        << RecordSetter([top, bottom](ScalarRecord &r) { r.rect = QRect(bottom, 0, top, 1); }) << true;
+    QTest::newRow("an int list holding inf keeps its value")
+        << QByteArray("<ints>1;inf;3</ints>") << RecordSetter() << true;
+}
+
+void TestSerializable::numbersAreFittedToTheirType()
+{
+    QFETCH(QByteArray, members);
+    QFETCH(RecordSetter, expected);
+    QFETCH(bool, warned);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("record.xml"));
+    QVERIFY(writeBytes(path, "<ScalarRecord>" + members + "</ScalarRecord>"));
+
+    SReadWarnings warnings;
+    ScalarRecord read;
+    QString error;
+    QVERIFY2(read.read(path, &error), qPrintable(error));
+    ScalarRecord wanted;
+    if (expected)
+        expected(wanted);
+    QVERIFY(read.sameAs(wanted));
+    const QStringList fitted{
+        path + QStringLiteral(": Numbers beyond what their fields accept were brought within their range.")};
+    QCOMPARE(warnings.warnings(), warned ? fitted : QStringList());
+}
+
 void TestSerializable::malformedInputFailsCleanly_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -605,10 +680,7 @@ void TestSerializable::malformedInputFailsCleanly()
     QFETCH(int, line);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("broken.xml"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
+    QVERIFY(writeBytes(path, content));
 
     LogCapture log;
     ScalarRecord record;

@@ -9,6 +9,7 @@
 #include "WebSynchronization/ProjectPublicationSettings.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -47,6 +48,16 @@ inline QString publishSite(Project *project, int generationType)
         return QString();
     }
     return project->generationFolderPath(generationType);
+}
+
+// The text of every style sheet under the generated folder, one after the other.
+inline QString publishedStyleSheets(const QString &folder)
+{
+    QString sheets;
+    QDirIterator it(folder, {QStringLiteral("*.css")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        sheets += QString::fromUtf8(fileContent(it.next()));
+    return sheets;
 }
 
 // One local publication in every active language, as the publication job runs

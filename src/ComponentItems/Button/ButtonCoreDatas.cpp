@@ -355,7 +355,7 @@ void ButtonCoreDatas::sync()
     c.sync(QStringLiteral("shadow"), mShadow);
     c.sync(QStringLiteral("radius"), mRadius);
     c.sync(QStringLiteral("resp_values"), mRespValues);
-    c.sync(QStringLiteral("margin_h"), mMarginH);
+    c.sync(QStringLiteral("margin_h"), mMarginH, MARGIN_RANGE);
     c.sync(QStringLiteral("text_button"), mTextButton);
     c.sync(QStringLiteral("state_normal"), mStateNormal);
     c.sync(QStringLiteral("state_over"), mStateOver);

@@ -34,6 +34,8 @@ class ButtonCoreDatas : public Serializable
 public:
     // The style kind under which every core holder copies and applies its style.
     static QString styleType() { return staticClassName(); }
+    // What the margin field of the button tab accepts, in pixels.
+    static constexpr NumberRange MARGIN_RANGE{0, 200};
 
     int &renderingType() { return mTypeRendering; }
     int renderingType() const { return mTypeRendering; }

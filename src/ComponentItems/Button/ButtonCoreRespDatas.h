@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FontSizes.h"
 #include "Serializable.h"
 #include "SmtResponsiveValue_Int.h"
 
@@ -19,5 +20,5 @@ public:
     void sync() override;
 
 private:
-    SmtResponsiveValue_Int mFontSize;
+    SmtResponsiveValue_Int mFontSize{false, FontSizes::RANGE};
 };

@@ -19,7 +19,6 @@
 
 namespace {
 
-const int MARGIN_MAX = 200;
 const int MARGIN_MAX_LENGTH = 3;
 const int MARGIN_EDIT_WIDTH = 60;
 
@@ -55,7 +54,9 @@ SheetButtonMainWidget::SheetButtonMainWidget(QWidget *parent)
     QGridLayout *grid = addGridLayout();
     addGridRow(grid, tr("Corner"), mCorner);
     connect(mCorner, &CornerWidget::modified, this, &SheetButtonMainWidget::onModifyElement);
-    mMargin->setValidator(InputValidator::intValidator(0, MARGIN_MAX, mMargin));
+    InputValidator::liveValidator(mMargin,
+                                  InputValidator::intValidator(ButtonCoreDatas::MARGIN_RANGE.bottom(),
+                                                               ButtonCoreDatas::MARGIN_RANGE.top(), mMargin));
     mMargin->setMaxLength(MARGIN_MAX_LENGTH);
     mMargin->setSuffixe(QStringLiteral("px"));
     mMargin->setMaximumWidth(MARGIN_EDIT_WIDTH);

@@ -90,6 +90,6 @@ void StateButtonProperty::sync()
     c.sync(QStringLiteral("type_picto"), mTypePicto);
     c.sync(QStringLiteral("picto"), mPicto);
     c.sync(QStringLiteral("svg_picto"), mSvgPicto);
-    c.sync(QStringLiteral("picto_size"), mPictoSize);
+    c.sync(QStringLiteral("picto_size"), mPictoSize, PICTO_PERCENT_RANGE);
     c.sync(QStringLiteral("picto_size_resp"), mPictoSizeResp);
 }

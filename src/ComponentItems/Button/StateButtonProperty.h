@@ -36,6 +36,10 @@ public:
     enum PictoType { PICTO_IMAGE = 0, PICTO_VECTOR = 1 };
     // The per-screen picture size of a screen without a value.
     static const int DEFAULT_PICTO_SIZE = 30;
+    // What the picture's size fields accept: a share of the button's height
+    // in percent, or a size in pixels per screen.
+    static constexpr NumberRange PICTO_PERCENT_RANGE{5, 100};
+    static constexpr NumberRange PICTO_SIZE_RANGE{0, 16000};
 
     bool &enabled() { return mEnabled; }
     bool isEnabled() const { return mEnabled; }
@@ -103,5 +107,5 @@ private:
     WebImageSource mPicto;
     SvgImageRef mSvgPicto;
     int mPictoSize = 80;
-    SmtResponsiveValue_Int mPictoSizeResp;
+    SmtResponsiveValue_Int mPictoSizeResp{false, PICTO_SIZE_RANGE};
 };

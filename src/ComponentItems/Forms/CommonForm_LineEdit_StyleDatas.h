@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FontSizes.h"
 #include "Properties/SimpleTextStyleProperty.h"
 #include "Properties/WColorRGBA.h"
 #include "Serializable.h"
@@ -28,5 +29,5 @@ public:
 private:
     WColorRGBA mColorText = WColorRGBA(Qt::black);
     SimpleTextStyleProperty mTextProps;
-    SmtResponsiveValue_Int mRespFontSize;
+    SmtResponsiveValue_Int mRespFontSize{false, FontSizes::RANGE};
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DatasMultiPart/DataItemBase.h"
+#include "NumberRange.h"
 #include "Properties/SimpleTextStyleProperty.h"
 #include "Properties/WColorRGBA.h"
 
@@ -18,6 +19,8 @@ class DataItemFormInput : public DataItemBase
     S_OBJECT(DataItemFormInput)
 public:
     static constexpr int DEFAULT_MAX_CHARS = 256;
+    // What the character limit's field accepts.
+    static constexpr NumberRange MAX_CHARS_RANGE{1, 7000};
 
     // The text kinds of a one-line input.
     enum class TextInputType { Plain = 0, Email = 1 };

@@ -3,6 +3,7 @@
 #include "ComponentItems/Forms/DataResponsiveFormV2Input.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasResponsive/DatasResponsive.h"
+#include "NumberRange.h"
 
 #include <QPair>
 #include <QVector>
@@ -21,6 +22,8 @@ class DataItemFormV2Input : public DataItemBase
     S_OBJECT(DataItemFormV2Input)
 public:
     static constexpr int DEFAULT_MAX_CHARS = 256;
+    // What the character limit's field accepts.
+    static constexpr NumberRange MAX_CHARS_RANGE{1, 7000};
 
     // A size rule of the element's box: the CSS property and the side of
     // the screen's geometry it takes (horizontal: width, vertical: height).

@@ -20,7 +20,7 @@ void DataItemFormV2_InputLargeText::sync()
     DataItemFormV2Input::sync();
     SContext &c = context();
     c.sync(QStringLiteral("mlng"), mMlng);
-    c.sync(QStringLiteral("max_chars"), maxChars());
+    c.sync(QStringLiteral("max_chars"), maxChars(), MAX_CHARS_RANGE);
     c.sync(QStringLiteral("placeholder"), mPlaceholder);
     if (upgradesLegacyTexts())
         DataMultiLingualFormV2_LineEdit::movePlaceholders(mMlng, mPlaceholder);

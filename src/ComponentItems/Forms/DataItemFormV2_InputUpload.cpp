@@ -161,7 +161,7 @@ void DataItemFormV2_InputUpload::sync()
     c.sync(QStringLiteral("mlng"), mMlng);
     c.sync(QStringLiteral("button"), mCore);
     c.sync(QStringLiteral("width_button"), mWidthButton);
-    c.sync(QStringLiteral("MaxUpload"), mMaxUpload);
+    c.sync(QStringLiteral("MaxUpload"), mMaxUpload, UPLOAD_MB_RANGE);
     if (upgradesLegacyTexts())
         moveTextsIntoCore();
 }

@@ -21,6 +21,9 @@ public:
     // The bounds of the size limit written into the page, in megabytes.
     static constexpr double MIN_UPLOAD_MB = 0.5;
     static constexpr double MAX_UPLOAD_MB = 500;
+    static constexpr NumberRange UPLOAD_MB_RANGE{MIN_UPLOAD_MB, MAX_UPLOAD_MB};
+    // What the button width's field accepts, in pixels.
+    static constexpr NumberRange BUTTON_WIDTH_RANGE{25, 500};
 
     ButtonCoreDatas &core() { return mCore; }
     ButtonCoreDatas *buttonCore() override { return &mCore; }
@@ -55,6 +58,6 @@ private:
 
     DatasMultilingual<DataMultiLingualFormV2_InputUpload> mMlng;
     ButtonCoreDatas mCore;
-    SmtResponsiveValue_Int mWidthButton;
+    SmtResponsiveValue_Int mWidthButton{false, BUTTON_WIDTH_RANGE};
     double mMaxUpload = 1.0;
 };

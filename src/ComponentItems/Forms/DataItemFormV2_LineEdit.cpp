@@ -20,7 +20,7 @@ void DataItemFormV2_LineEdit::sync()
     DataItemFormV2Input::sync();
     SContext &c = context();
     c.sync(QStringLiteral("mlng"), mMlng);
-    c.sync(QStringLiteral("max_chars"), maxChars());
+    c.sync(QStringLiteral("max_chars"), maxChars(), MAX_CHARS_RANGE);
     c.sync(QStringLiteral("type_input_text"), mTypeInputText);
     c.sync(QStringLiteral("UseEmailFieldInReplyTo"), mUseEmailFieldInReplyTo);
     c.sync(QStringLiteral("txt_PlaceHolder"), mTxtPlaceHolder);

@@ -2,6 +2,7 @@
 
 #include "CheckBoxSwitch.h"
 #include "GeneralGui/EditorUiStyle.h"
+#include "InputValidator.h"
 #include "LineEdit.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "SmtStyleParagraphToolbar.h"
@@ -121,6 +122,13 @@ void ResponsiveTrVoIntWidget::onValueChange(QString text)
 {
     static const QRegularExpression letters(QStringLiteral("[a-zA-Z]"));
     text.remove(letters);
+    // A number typed with a decimal separator is shown refused and not
+    // taken: read as a whole number it would become another.
+    const bool decimal = InputValidator::isDecimalText(text);
+    InputValidator::showRefused(
+        mStack->currentIndex() == 0 ? static_cast<QWidget *>(mCombo->lineEdit()) : mLineEdit, decimal);
+    if (decimal)
+        return;
     bool isNumber = false;
     int value = text.toInt(&isNumber);
     if (!isNumber)

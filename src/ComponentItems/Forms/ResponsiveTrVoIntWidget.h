@@ -20,7 +20,8 @@ class ResponsiveTrVoIntWidget : public QWidget
 public:
     explicit ResponsiveTrVoIntWidget(QWidget *parent = nullptr);
 
-    // The value used when the typed text is not an integer.
+    // The value used when the typed text is not a number; a number typed
+    // with a decimal separator is shown refused and not taken.
     void setDefaultValue(int value);
     void setRange(int minimum, int maximum);
     // Sets the bounds and the default and shows the combo, refilled with

@@ -21,8 +21,6 @@
 namespace {
 
 const int PLACEHOLDER_MAX_LENGTH = 256;
-const int MAX_CHARS_MIN = 1;
-const int MAX_CHARS_MAX = 7000;
 const int MAX_CHARS_WIDTH = 70;
 const int MAIL_LABEL_MIN_WIDTH = 200;
 const int PHP_NAME_MAX_HEIGHT = 50;
@@ -82,7 +80,8 @@ void SheetFormV2InputMainWidget::addMaxCharsRow()
     row->addWidget(new Label(tr("Input max chars"), this));
     row->addSpacing(LABEL_GAP);
     mMaxChars = new SpinBox(this);
-    mMaxChars->setRange(MAX_CHARS_MIN, MAX_CHARS_MAX);
+    mMaxChars->setRange(DataItemFormV2Input::MAX_CHARS_RANGE.bottom(),
+                        DataItemFormV2Input::MAX_CHARS_RANGE.top());
     mMaxChars->setMinimumWidth(MAX_CHARS_WIDTH);
     row->addWidget(mMaxChars);
     row->addStretch();

@@ -11,8 +11,6 @@
 
 namespace {
 
-const int UPLOAD_MIN_BUTTON_WIDTH = 25;
-const int UPLOAD_MAX_BUTTON_WIDTH = 500;
 const int UPLOAD_LIMIT_GAP = 20;
 const int UPLOAD_LIMIT_DECIMALS = 2;
 
@@ -25,7 +23,8 @@ SheetFormV2_InputUploadMainWidget::SheetFormV2_InputUploadMainWidget(QWidget *pa
 {
     addSectionLabel(tr("size button"));
     mButtonWidth->setDefaultValue(DataItemFormV2_InputUpload::DEFAULT_BUTTON_WIDTH);
-    mButtonWidth->setRange(UPLOAD_MIN_BUTTON_WIDTH, UPLOAD_MAX_BUTTON_WIDTH);
+    mButtonWidth->setRange(DataItemFormV2_InputUpload::BUTTON_WIDTH_RANGE.bottom(),
+                           DataItemFormV2_InputUpload::BUTTON_WIDTH_RANGE.top());
     connect(mButtonWidth, &ResponsiveTrVoIntWidget::modified, this,
             &SheetFormV2_InputUploadMainWidget::onModifyElementWithHTML);
     contentLayout()->addWidget(mButtonWidth);
@@ -41,10 +40,10 @@ SheetFormV2_InputUploadMainWidget::SheetFormV2_InputUploadMainWidget(QWidget *pa
     mMaxUpload->setMaximumWidth(80);
     mMaxUpload->setMaximumHeight(50);
     mMaxUpload->setMaxLength(4);
-    InputValidator::liveValidator(mMaxUpload,
-                                  InputValidator::doubleValidator(DataItemFormV2_InputUpload::MIN_UPLOAD_MB,
-                                                                  DataItemFormV2_InputUpload::MAX_UPLOAD_MB,
-                                                                  UPLOAD_LIMIT_DECIMALS, this));
+    InputValidator::liveValidator(
+        mMaxUpload, InputValidator::doubleValidator(DataItemFormV2_InputUpload::UPLOAD_MB_RANGE.minimum(),
+                                                    DataItemFormV2_InputUpload::UPLOAD_MB_RANGE.maximum(),
+                                                    UPLOAD_LIMIT_DECIMALS, this));
     contentLayout()->addWidget(mMaxUpload);
     addSpacing();
 

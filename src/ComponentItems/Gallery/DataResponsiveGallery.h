@@ -2,6 +2,7 @@
 
 #include "ComponentItems/ImageCollection/WebImageCollectionUsage.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
+#include "NumberRange.h"
 
 // The per-screen record of a gallery: the side of its square thumbnails,
 // the gap between them (percent of the side) and the thumbnails published
@@ -10,6 +11,10 @@ class DataResponsiveGallery : public DataResponsiveComp
 {
     S_OBJECT(DataResponsiveGallery)
 public:
+    // What the gallery tab offers: thumbnail sides in pixels, gaps in percent.
+    static constexpr NumberRange THUMB_WIDTH_RANGE{20, 170};
+    static constexpr NumberRange SPACING_RANGE{0, 39};
+
     int thumbWidth() const { return mThumbWidth; }
     void setThumbWidth(int width) { mThumbWidth = width; }
     int spacing() const { return mSpacing; }

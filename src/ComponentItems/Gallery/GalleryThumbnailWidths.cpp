@@ -1,9 +1,12 @@
 #include "GalleryThumbnailWidths.h"
 
+#include "DataResponsiveGallery.h"
+
 QList<int> thumbnailWidthChoices()
 {
     QList<int> choices;
-    for (int width = 20; width <= 170; width += 10)
+    for (int width = DataResponsiveGallery::THUMB_WIDTH_RANGE.bottom();
+         width <= DataResponsiveGallery::THUMB_WIDTH_RANGE.top(); width += 10)
         choices.append(width);
     return choices;
 }

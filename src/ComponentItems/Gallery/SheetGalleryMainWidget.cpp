@@ -29,7 +29,8 @@ SheetGalleryMainWidget::SheetGalleryMainWidget(QWidget *parent)
     }
     for (int width : thumbnailWidthChoices())
         mThumbnailWidth->addItem(QStringLiteral("%1px").arg(width), width);
-    for (int spacing = 0; spacing < 40; ++spacing)
+    for (int spacing = DataResponsiveGallery::SPACING_RANGE.bottom();
+         spacing <= DataResponsiveGallery::SPACING_RANGE.top(); ++spacing)
         mSpacing->addItem(QStringLiteral("%1%").arg(spacing), spacing);
     QGridLayout *grid = addGridLayout();
     addGridRow(grid, tr("Thumbnail size"), mThumbnailWidth);

@@ -20,6 +20,8 @@ class DataItemIconFa : public InterfaceImageContenair, public DataItemBase
 public:
     // The size an icon has on a screen without a size of its own.
     static constexpr int DEFAULT_MAX_SIZE = 100;
+    // What the size field accepts, in pixels.
+    static constexpr NumberRange MAX_SIZE_RANGE{5, 1000};
 
     DataItemIconFa();
 
@@ -44,6 +46,6 @@ private:
     DatasResponsive<DataResponsiveIconFa> mResp;
     DatasMultilingual<DatasMultilingualComp> mMlng;
     WColorRGBA mColorMain = WColorRGBA(Qt::black);
-    SmtResponsiveValue_Int mRespSizeIcon;
+    SmtResponsiveValue_Int mRespSizeIcon{false, MAX_SIZE_RANGE};
     SvgImageRef mSvgRef;
 };

@@ -30,7 +30,7 @@ SheetIconFaMainWidget::SheetIconFaMainWidget(QWidget *parent)
     addSectionLabel(tr("Max size icon"));
     mSize->setFixedHeight(150);
     mSize->setDefaultValue(DataItemIconFa::DEFAULT_MAX_SIZE);
-    mSize->setRange(5, 1000);
+    mSize->setRange(DataItemIconFa::MAX_SIZE_RANGE.bottom(), DataItemIconFa::MAX_SIZE_RANGE.top());
     layout->addWidget(mSize);
     finishLayout();
 

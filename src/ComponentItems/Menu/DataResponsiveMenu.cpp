@@ -1,5 +1,6 @@
 #include "DataResponsiveMenu.h"
 
+#include "FontSizes.h"
 #include "SContext.h"
 
 void DataResponsiveMenu::sync()
@@ -7,7 +8,7 @@ void DataResponsiveMenu::sync()
     DataResponsiveComp::sync();
     SContext &c = context();
     c.sync(QStringLiteral("menu_presentation"), mPresentation);
-    c.sync(QStringLiteral("fsize"), mFontSize);
-    c.sync(QStringLiteral("submenu_fsize"), mSubMenuFontSize);
-    c.sync(QStringLiteral("submenu_fsize_mobile"), mCollapsedFontSize);
+    c.sync(QStringLiteral("fsize"), mFontSize, FontSizes::RANGE);
+    c.sync(QStringLiteral("submenu_fsize"), mSubMenuFontSize, FontSizes::RANGE);
+    c.sync(QStringLiteral("submenu_fsize_mobile"), mCollapsedFontSize, FontSizes::RANGE);
 }

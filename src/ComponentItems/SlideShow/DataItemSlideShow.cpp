@@ -314,7 +314,7 @@ void DataItemSlideShow::sync()
     c.sync(QStringLiteral("bg_color"), mBgColor);
     c.sync(QStringLiteral("autoplay"), mAutoplay);
     c.sync(QStringLiteral("show_navbar"), mShowNavbar);
-    c.sync(QStringLiteral("slide_delay"), mSlideDelay);
+    c.sync(QStringLiteral("slide_delay"), mSlideDelay, SLIDE_DELAY_RANGE);
     c.sync(QStringLiteral("custom_display"), mCustomDisplay);
     c.sync(QStringLiteral("deported_styles"), mDeportedStyles);
     c.sync(QStringLiteral("paragraph_styles"), mParagraphStyles);

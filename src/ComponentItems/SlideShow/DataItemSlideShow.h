@@ -7,6 +7,7 @@
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingual.h"
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingualComp.h"
 #include "DatasMultiPart/DatasResponsive/DatasResponsive.h"
+#include "NumberRange.h"
 #include "Properties/WColorRGBA.h"
 #include "SmtDeportedBlockTextStyles.h"
 #include "SmtParagraphStyleWrapper.h"
@@ -28,6 +29,8 @@ class DataItemSlideShow : public InterfaceImageContenair, public DataItemBase
 public:
     // How a picture fills the box (the stored values of the display types).
     enum class Display { Cover = 0, Contain = 1 };
+    // What the slide delay's list offers, in milliseconds (1 to 15 seconds).
+    static constexpr NumberRange SLIDE_DELAY_RANGE{1000, 15000};
 
     // Format of the captions: 1 plain texts per language (older files, and
     // objects just constructed), 2 rich texts in the entries.

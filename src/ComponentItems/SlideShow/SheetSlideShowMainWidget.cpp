@@ -38,8 +38,9 @@ SheetSlideShowMainWidget::SheetSlideShowMainWidget(QWidget *parent)
     contentLayout()->addLayout(modeRow);
     addSpacing();
 
-    for (int i = 1; i <= 15; ++i)
-        mDelay->addItem(QStringLiteral("%1s").arg(i), i * 1000);
+    for (int delay = DataItemSlideShow::SLIDE_DELAY_RANGE.bottom();
+         delay <= DataItemSlideShow::SLIDE_DELAY_RANGE.top(); delay += 1000)
+        mDelay->addItem(QStringLiteral("%1s").arg(delay / 1000), delay);
     QGridLayout *grid = addGridLayout();
     addGridRow(grid, tr("Background color"), mBackground);
     addGridRow(grid, tr("Slide auto play"), mAutoplay);

@@ -4,7 +4,7 @@
 
 LineEditBorder::LineEditBorder(QWidget *parent) : LineEditFourValue(parent, ColorPickerOptions(0))
 {
-    setRange(0, 99);
+    setRange(BorderProperty::WIDTH_RANGE.bottom(), BorderProperty::WIDTH_RANGE.top());
     setPopupLayout(1);
     setPopupSize(QSize(200, 120));
     setEditIcon(1);

@@ -4,7 +4,7 @@
 
 LineEditCorner::LineEditCorner(QWidget *parent) : LineEditFourValue(parent, ColorPickerOptions(1))
 {
-    setRange(0, 99);
+    setRange(CornerProperty::RADIUS_RANGE.bottom(), CornerProperty::RADIUS_RANGE.top());
     setPopupLayout(0);
     setPopupSize(QSize(160, 100));
     setEditIcon(0);

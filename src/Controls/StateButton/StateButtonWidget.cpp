@@ -129,10 +129,13 @@ void StateButtonWidget::buildPictoSection()
 
     mPictoSizeResp = new ResponsiveTrVoIntWidget(this);
     mPictoSizeResp->setDefaultValue(StateButtonProperty::DEFAULT_PICTO_SIZE);
+    mPictoSizeResp->setRange(StateButtonProperty::PICTO_SIZE_RANGE.bottom(),
+                             StateButtonProperty::PICTO_SIZE_RANGE.top());
     layout->addWidget(mPictoSizeResp);
 
     mPictoPercent = new QComboBox(this);
-    for (int percent = 5; percent <= 100; percent += 5)
+    for (int percent = StateButtonProperty::PICTO_PERCENT_RANGE.bottom();
+         percent <= StateButtonProperty::PICTO_PERCENT_RANGE.top(); percent += 5)
         mPictoPercent->addItem(QStringLiteral("%1%").arg(percent), percent);
     mPictoPercent->setMinimumWidth(PERCENT_COMBO_MIN_WIDTH);
     auto *percentRow = new QHBoxLayout;

@@ -5,5 +5,5 @@
 void DataResponsiveVerticalComp::sync()
 {
     DataResponsiveVisibilityComp::sync();
-    context().sync(QStringLiteral("v_pos"), mVPos);
+    context().sync(QStringLiteral("v_pos"), mVPos, VERTICAL_POS_RANGE);
 }

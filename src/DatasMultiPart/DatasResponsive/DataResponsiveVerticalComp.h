@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DataResponsiveVisibilityComp.h"
+#include "NumberRange.h"
 
 // The per-screen record of an item placed only vertically (web anchors):
 // its vertical position in page pixels.
@@ -8,6 +9,9 @@ class DataResponsiveVerticalComp : public DataResponsiveVisibilityComp
 {
     S_OBJECT(DataResponsiveVerticalComp)
 public:
+    // What the vertical position tab's field accepts.
+    static constexpr NumberRange VERTICAL_POS_RANGE{0, 99999};
+
     double verticalPos() const { return mVPos; }
     void setVerticalPos(double pos) { mVPos = pos; }
 

@@ -11,8 +11,8 @@ BlurWidget::BlurWidget(QWidget *parent)
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    mSlider->setRange(0, 15);
-    mSpinBox->setRange(0, 15);
+    mSlider->setRange(BlurProperty::VALUE_RANGE.bottom(), BlurProperty::VALUE_RANGE.top());
+    mSpinBox->setRange(BlurProperty::VALUE_RANGE.bottom(), BlurProperty::VALUE_RANGE.top());
     layout->addWidget(mSlider);
     layout->addWidget(mSpinBox);
     connect(mSlider, &QSlider::valueChanged, this, &BlurWidget::onValueChange);

@@ -27,7 +27,7 @@ FilterGraphicsItemWidget::FilterGraphicsItemWidget(QWidget *parent, const Filter
     layout->addWidget(mLabel);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    mAmount->setRange(0, item.definition().maximum);
+    mAmount->setRange(item.valueRange().bottom(), item.valueRange().top());
     mAmount->setValueMuted(item.value());
     row->addWidget(mAmount);
     mRemoveButton->setFixedSize(20, 20);

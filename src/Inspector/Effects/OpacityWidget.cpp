@@ -9,7 +9,7 @@ OpacityWidget::OpacityWidget(QWidget *parent) : QWidget(parent), mSliderSpinBox(
 {
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    mSliderSpinBox->setRange(0, 100);
+    mSliderSpinBox->setRange(OpacityProperty::VALUE_RANGE.bottom(), OpacityProperty::VALUE_RANGE.top());
     layout->addWidget(mSliderSpinBox);
     connect(mSliderSpinBox, &SliderSpinBox::modified, this, &OpacityWidget::modified);
 }

@@ -3,6 +3,7 @@
 #include "Label.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "Properties/ParallaxV2Property.h"
+#include "SpinBox.h"
 
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -12,15 +13,15 @@
 namespace {
 
 // A word-wrapped label, then a row with the spin box and a stretch.
-QSpinBox *addSpinRow(QVBoxLayout *layout, const QString &title, int minimum, int maximum,
+QSpinBox *addSpinRow(QVBoxLayout *layout, const QString &title, const NumberRange &range,
                      const QString &suffix)
 {
     QWidget *owner = layout->parentWidget();
     auto *label = new Label(title, owner);
     label->setWordWrap(true);
     layout->addWidget(label);
-    auto *spin = new QSpinBox(owner);
-    spin->setRange(minimum, maximum);
+    auto *spin = new SpinBox(owner);
+    spin->setRange(range.bottom(), range.top());
     spin->setSuffix(suffix);
     spin->setMinimumWidth(40);
     spin->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -44,13 +45,14 @@ ParallaxV2Widget::ParallaxV2Widget(QWidget *parent) : QWidget(parent), mOffsetPa
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addSpacing(10);
-    mSpeedEdit = addSpinRow(layout, tr("Parallax speed"), 0, 200, QStringLiteral("%"));
-    mScaleEdit = addSpinRow(layout, tr("Parallax image scale") + QStringLiteral(" ( >= 100%)"), 100, 800,
+    mSpeedEdit = addSpinRow(layout, tr("Parallax speed"), ParallaxV2Property::SPEED_PERCENT_RANGE,
                             QStringLiteral("%"));
+    mScaleEdit = addSpinRow(layout, tr("Parallax image scale") + QStringLiteral(" ( >= 100%)"),
+                            ParallaxV2Property::SCALE_IMAGE_RANGE, QStringLiteral("%"));
     auto *offsetLayout = new QVBoxLayout(mOffsetPanel);
     offsetLayout->setContentsMargins(0, 0, 0, 0);
-    mOffsetEdit =
-        addSpinRow(offsetLayout, tr("Parallax vertical offset"), -99999, 99999, QStringLiteral("px"));
+    mOffsetEdit = addSpinRow(offsetLayout, tr("Parallax vertical offset"), ParallaxV2Property::OFFSET_Y_RANGE,
+                             QStringLiteral("px"));
     layout->addWidget(mOffsetPanel);
     for (QSpinBox *spin : {mSpeedEdit, mScaleEdit, mOffsetEdit})
         connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, &ParallaxV2Widget::onModify);

@@ -24,8 +24,8 @@ ShadowWidget::ShadowWidget(QWidget *parent)
     row->addWidget(mAngle);
     row->addStretch();
     layout->addLayout(row);
-    mOffset->setRange(0, 20);
-    mStrength->setRange(0, 20);
+    mOffset->setRange(ShadowProperty::OFFSET_RANGE.bottom(), ShadowProperty::OFFSET_RANGE.top());
+    mStrength->setRange(ShadowProperty::STRENGTH_RANGE.bottom(), ShadowProperty::STRENGTH_RANGE.top());
     layout->addWidget(mOffset);
     layout->addWidget(mStrength);
     connect(mColorPicker, &ColorPickerButton::modified, this, &ShadowWidget::modified);

@@ -1,8 +1,10 @@
 #include "SheetVerticalPositionWidget.h"
 
+#include "DatasMultiPart/DatasResponsive/DataResponsiveVerticalComp.h"
 #include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "EditorPixel/GraphicsItemEditor.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
+#include "SpinBox.h"
 #include "WidgetGeometry.h"
 
 #include <QLabel>
@@ -11,11 +13,12 @@
 #include <QVBoxLayout>
 
 SheetVerticalPositionWidget::SheetVerticalPositionWidget(QWidget *parent)
-    : SheetWidget(parent), mPositionEdit(new QSpinBox(this))
+    : SheetWidget(parent), mPositionEdit(new SpinBox(this))
 {
     contentLayout()->addWidget(new QLabel(tr("Vertical position"), this));
     mPositionEdit->setMaximumWidth(60);
-    mPositionEdit->setRange(0, 99999);
+    mPositionEdit->setRange(DataResponsiveVerticalComp::VERTICAL_POS_RANGE.bottom(),
+                            DataResponsiveVerticalComp::VERTICAL_POS_RANGE.top());
     contentLayout()->addWidget(mPositionEdit);
     WidgetGeometry::connectSpinBox(mPositionEdit, this, &SheetVerticalPositionWidget::emitChangesPosition);
     connect(GuiEditorSignalConnector::instance(), &GuiEditorSignalConnector::geometryChangeFromScene, this,

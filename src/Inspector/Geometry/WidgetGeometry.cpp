@@ -5,6 +5,7 @@
 #include "Controls/Wheel.h"
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
+#include "DatasMultiPart/DataItemGeometry.h"
 #include "DevOptionsBox.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/InspectorSizeChange.h"
@@ -68,10 +69,10 @@ WidgetGeometry::WidgetGeometry(QWidget *parent) : QWidget(parent)
     auto *grid = new QGridLayout;
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(6);
-    mEditX = addNumberField("edit_x", -999, 9999);
-    mEditY = addNumberField("edit_y", -999, 99999);
-    mEditWidth = addNumberField("edit_width", 1, 9999);
-    mEditHeight = addNumberField("edit_height", 1, 999999);
+    mEditX = addNumberField("edit_x", DataItemGeometry::X_RANGE);
+    mEditY = addNumberField("edit_y", DataItemGeometry::Y_RANGE);
+    mEditWidth = addNumberField("edit_width", DataItemGeometry::WIDTH_RANGE);
+    mEditHeight = addNumberField("edit_height", DataItemGeometry::HEIGHT_RANGE);
     grid->addWidget(fieldLabel(tr("X :"), "label_8", this), 0, 0);
     grid->addWidget(mEditX, 0, 1);
     grid->addWidget(fieldLabel(tr("Y :"), "label_9", this), 0, 2);
@@ -85,7 +86,8 @@ WidgetGeometry::WidgetGeometry(QWidget *parent) : QWidget(parent)
     grid->addWidget(mRotationTitle, 3, 0, 1, 4);
     mEditRotation = new SpinBox(this);
     mEditRotation->setObjectName(QStringLiteral("edit_rotation"));
-    mEditRotation->setRange(0, 359);
+    mEditRotation->setRange(DataItemGeometry::ROTATION_RANGE.bottom(),
+                            DataItemGeometry::ROTATION_RANGE.top());
     mEditRotation->setKeyboardTracking(false);
     grid->addWidget(mEditRotation, 4, 1);
     auto *rotationRow = new QHBoxLayout;
@@ -147,11 +149,11 @@ WidgetGeometry::WidgetGeometry(QWidget *parent) : QWidget(parent)
             &WidgetGeometry::onGeometryChangeFromScene);
 }
 
-QSpinBox *WidgetGeometry::addNumberField(const char *name, int minimum, int maximum)
+QSpinBox *WidgetGeometry::addNumberField(const char *name, const NumberRange &range)
 {
-    auto *field = new QSpinBox(this);
+    auto *field = new SpinBox(this);
     field->setObjectName(QLatin1String(name));
-    field->setRange(minimum, maximum);
+    field->setRange(range.bottom(), range.top());
     field->setFixedWidth(60);
     field->setKeyboardTracking(false);
     return field;

@@ -11,6 +11,7 @@ class Button;
 class DevOptionsBox;
 class FloatingModeBox;
 class FollowFooterPageBox;
+class NumberRange;
 class PageItem;
 class QLabel;
 class SpinBox;
@@ -57,7 +58,7 @@ public slots:
     void onGeometryChangeFromScene(ItemGeometryChangeObject change);
 
 private:
-    QSpinBox *addNumberField(const char *name, int minimum, int maximum);
+    QSpinBox *addNumberField(const char *name, const NumberRange &range);
     void setRotationControlsVisible(bool visible);
     void setHorizontalFieldsVisible(bool visible);
     void showRotation(int rotation);

@@ -8,7 +8,6 @@
 #include "MigrationZq4MainProcess.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Project.h"
-#include "SReadWarnings.h"
 #include "Zq4ComponentReader.h"
 #include "Zq4ProjectReader.h"
 
@@ -154,11 +153,8 @@ void MapBasePageZq4::insertIntoProject(const QString &fileName)
     document()->forceUID(uid);
     document()->beforeSaveItems(project());
     // The project binds the inputs read with a form to the inserted form,
-    // and cuts the names read too long.
-    SReadWarnings names;
+    // cuts the names read too long and fits the numbers into their fields.
     if (!project()->insertPageFromXml(document()->toString(), uid))
         process()->addWarning(
             MigrationZq4MainProcess::tr("%1 could not be added to the project.").arg(fileName));
-    for (const QString &warning : names.warnings())
-        process()->addWarning(fileName + QStringLiteral(": ") + warning);
 }

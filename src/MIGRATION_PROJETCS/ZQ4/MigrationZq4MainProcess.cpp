@@ -19,12 +19,12 @@
 #include "Project/VirtualFolderRoot.h"
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
+#include "SReadWarnings.h"
 #include "ThreadWorker.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <memory>
 
 const QString MigrationZq4MainProcess::PAGES_FOLDER = QStringLiteral("web_pages/");
@@ -157,10 +157,16 @@ void MigrationZq4MainProcess::readPageFile(const QString &fileName)
     else
         return;
     QString error;
-    if (reader->open(fileName, &error))
-        reader->read(fileName);
-    else
+    if (!reader->open(fileName, &error)) {
         addWarning(error);
+        return;
+    }
+    // The components are read back as the project reads them (fitted
+    // numbers, cut names), and so is the page: the page tells each change once.
+    SReadWarnings changes;
+    reader->read(fileName);
+    for (const QString &warning : changes.warnings())
+        addWarning(fileName + QStringLiteral(": ") + warning);
 }
 
 void MigrationZq4MainProcess::completePages()
@@ -178,9 +184,10 @@ void MigrationZq4MainProcess::completePages()
         for (const ScreenResponsive &screen : mProjectReader.workScreens()) {
             const QRect bounds = page->componentsBoundingRect(screen);
             PageResponsiveData *record = page->responsiveData(screen);
-            // A page without components keeps its default height.
+            // A page without components keeps its default height; another
+            // ends below its lowest component, within the heights a page can have.
             if (record && !bounds.isEmpty())
-                record->setPageHeight(std::min(bounds.bottom() + 1, PageResponsiveData::MAX_PAGE_HEIGHT));
+                record->setPageHeight(int(PageResponsiveData::PAGE_HEIGHT_RANGE.fit(bounds.bottom() + 1, 0)));
         }
         page->setModified();
         QString error;

@@ -1,6 +1,22 @@
 #include "Zq4VirtualDirReader.h"
 
 #include "MigrationZq4MainProcess.h"
+#include "Project/VirtualFolderItem.h"
+
+namespace {
+
+// The path's first folders, as many as a project can nest; whether it had more.
+bool cutToFolderDepth(QString &path)
+{
+    QStringList folders = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (folders.size() <= VirtualFolderItem::MAX_DEPTH)
+        return false;
+    folders.erase(folders.begin() + VirtualFolderItem::MAX_DEPTH, folders.end());
+    path = folders.join(QLatin1Char('/'));
+    return true;
+}
+
+} // namespace
 
 bool Zq4VirtualDirReader::read(MigrationZq4MainProcess *process, const QString &fileName,
                                const QString &homeFileName, QString *error)
@@ -8,6 +24,7 @@ bool Zq4VirtualDirReader::read(MigrationZq4MainProcess *process, const QString &
     mProcess = process;
     if (!mProcess->openSourceFile(mDocument, MigrationZq4MainProcess::PAGES_FOLDER + fileName, error))
         return false;
+    bool cut = false;
     for (const QXmlItem &item : mDocument.items(QStringLiteral("VIRTUAL_DIR/virtual_files/OBJECT"))) {
         mDocument.setFocus(item);
         const QString name = mDocument.stringValue(QStringLiteral("./name"));
@@ -16,7 +33,15 @@ bool Zq4VirtualDirReader::read(MigrationZq4MainProcess *process, const QString &
             continue;
         }
         mLabels.insert(name, mDocument.stringValue(QStringLiteral("./v_name")));
-        mPaths.insert(name, mDocument.stringValue(QStringLiteral("./v_path")));
+        QString path = mDocument.stringValue(QStringLiteral("./v_path"));
+        cut |= cutToFolderDepth(path);
+        mPaths.insert(name, path);
     }
+    if (cut)
+        mProcess->addWarning(
+            MigrationZq4MainProcess::tr("%1: folders nested deeper than %2 levels are merged "
+                                        "into their folder of level %2.")
+                .arg(fileName)
+                .arg(VirtualFolderItem::MAX_DEPTH));
     return true;
 }

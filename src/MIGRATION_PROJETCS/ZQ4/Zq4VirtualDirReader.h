@@ -12,8 +12,9 @@ class Zq4VirtualDirReader
 {
 public:
     // Reads the file of the web-pages folder; the home page is labelled
-    // "Home" and stays in the root folder. False when the file cannot be
-    // read; error then tells why.
+    // "Home" and stays in the root folder. A path deeper than the folders of
+    // a project can nest (VirtualFolderItem::MAX_DEPTH) is cut to that depth,
+    // with one warning. False when the file cannot be read; error then tells why.
     bool read(MigrationZq4MainProcess *process, const QString &fileName, const QString &homeFileName,
               QString *error = nullptr);
 

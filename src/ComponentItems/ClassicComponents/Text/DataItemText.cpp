@@ -103,7 +103,7 @@ void DataItemText::sync()
     c.sync(QStringLiteral("resp"), mResp);
     c.sync(QStringLiteral("mlng"), mMlng);
     c.sync(QStringLiteral("bg_col_editor"), mBgColEditor);
-    c.sync(QStringLiteral("inner_margin"), mInnerMargin);
+    c.sync(QStringLiteral("inner_margin"), mInnerMargin, INNER_MARGIN_RANGE);
     c.sync(QStringLiteral("vertical_align"), mVerticalAlign);
 }
 

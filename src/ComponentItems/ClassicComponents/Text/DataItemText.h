@@ -5,6 +5,7 @@
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingual.h"
 #include "DatasMultiPart/DatasResponsive/DatasResponsive.h"
+#include "NumberRange.h"
 #include "Properties/WColorRGBA.h"
 
 #include <QMap>
@@ -29,6 +30,9 @@ public:
         QString prefix = QStringLiteral("t");
         QMap<QString, QString> map;
     };
+
+    // What the inner margin's field accepts, in pixels.
+    static constexpr NumberRange INNER_MARGIN_RANGE{0, 99};
 
     DataItemText() = default;
 

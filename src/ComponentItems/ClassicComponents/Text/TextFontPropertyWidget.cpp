@@ -6,8 +6,10 @@
 #include "ComponentItems/Forms/ResponsiveTrVoIntWidget.h"
 #include "Controls/Color/ColorPicker.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
+#include "FontSizes.h"
 #include "FormatTextProperties.h"
 #include "GeneralGui/EditorUiStyle.h"
+#include "InputValidator.h"
 #include "LogRecord.h"
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
@@ -105,7 +107,8 @@ TextFontPropertyWidget::TextFontPropertyWidget(QWidget *parent)
 
     mLayout->addSpacing(10);
 
-    mResponsiveSize->setPresetValues({8, 10, 12, 16, 18, 20, 24, 32, 38, 46, 56}, 6, 200, 13);
+    mResponsiveSize->setPresetValues({8, 10, 12, 16, 18, 20, 24, 32, 38, 46, 56}, FontSizes::RANGE.bottom(),
+                                     FontSizes::RANGE.top(), 13);
     connect(mResponsiveSize, &ResponsiveTrVoIntWidget::modified, this, &TextFontPropertyWidget::modified);
     mResponsiveSize->hide();
     mLayout->addWidget(mResponsiveSize);
@@ -303,13 +306,17 @@ int TextFontPropertyWidget::fontWeight() const
 
 int TextFontPropertyWidget::fontSize() const
 {
-    // The box shows sizes as CSS (" 14px") and takes what the user types:
-    // read as a CSS size, the library's default when it does not read.
+    // The box shows sizes as CSS (" 14px") and takes what the user types,
+    // with a point or a comma before the decimals: read as a CSS size, the
+    // library's default when it does not read, and brought within the range
+    // of every font size field.
     QVariant size;
-    if (!FormatTextProperties::determineProbableProperty(FormatTextProperties::FONT_SIZE,
-                                                         mSizeCombo->currentText(), size))
+    if (!FormatTextProperties::determineProbableProperty(
+            FormatTextProperties::FONT_SIZE,
+            InputValidator::withDecimalPoint(mSizeCombo->currentText(), QLatin1Char('.')), size))
         size = FormatTextProperties::defaultValue(FormatTextProperties::FONT_SIZE);
-    return FormatTextProperties::convertFontSizeWithFactor(size, 1.0);
+    return int(FontSizes::RANGE.fit(FormatTextProperties::convertFontSizeWithFactor(size, 1.0),
+                                    FontSizes::RANGE.minimum()));
 }
 
 int TextFontPropertyWidget::alignment() const

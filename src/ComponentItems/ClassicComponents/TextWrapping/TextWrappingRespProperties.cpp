@@ -5,5 +5,5 @@
 void TextWrappingRespProperties::sync()
 {
     Serializable::sync();
-    context().sync(QStringLiteral("margin"), mMargin);
+    context().sync(QStringLiteral("margin"), mMargin, MARGIN_RANGE);
 }

@@ -1,6 +1,8 @@
 #include "TextWrappingWidget.h"
 
+#include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingRespProperties.h"
 #include "GeneralGui/EditorUiStyle.h"
+#include "SpinBox.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -9,7 +11,7 @@
 #include <QVBoxLayout>
 
 TextWrappingWidget::TextWrappingWidget(QWidget *parent)
-    : QWidget(parent), mModes(new QComboBox(this)), mMargin(new QSpinBox(this))
+    : QWidget(parent), mModes(new QComboBox(this)), mMargin(new SpinBox(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -21,6 +23,8 @@ TextWrappingWidget::TextWrappingWidget(QWidget *parent)
     layout->addWidget(new QLabel(tr("Text wrapping margin"), this));
     auto *row = new QHBoxLayout();
     row->setContentsMargins(0, 0, 0, 0);
+    mMargin->setRange(TextWrappingRespProperties::MARGIN_RANGE.bottom(),
+                      TextWrappingRespProperties::MARGIN_RANGE.top());
     row->addWidget(mMargin);
     row->addStretch();
     layout->addLayout(row);

@@ -22,7 +22,7 @@ QMap<ScreenResponsive, QSize> DataItemFormLargeTextEdit::defaultSizes() const
 void DataItemFormLargeTextEdit::sync()
 {
     ClassicFormInput::sync();
-    context().sync(QStringLiteral("max_chars"), mMaxChars);
+    context().sync(QStringLiteral("max_chars"), mMaxChars, MAX_CHARS_RANGE);
 }
 
 void DataItemFormLargeTextEdit::writeScreenCss(CssBlock &block, const DataResponsiveComp &record)

@@ -18,7 +18,7 @@ void DataItemFormLineEdit::sync()
 {
     ClassicFormInput::sync();
     SContext &c = context();
-    c.sync(QStringLiteral("max_chars"), mMaxChars);
+    c.sync(QStringLiteral("max_chars"), mMaxChars, MAX_CHARS_RANGE);
     c.sync(QStringLiteral("type_input_text"), mTypeInputText);
 }
 

@@ -1,9 +1,10 @@
 #include "DataResponsiveFormInput.h"
 
+#include "FontSizes.h"
 #include "SContext.h"
 
 void DataResponsiveFormInput::sync()
 {
     DataResponsiveComp::sync();
-    context().sync(QStringLiteral("fsize"), mFontSize);
+    context().sync(QStringLiteral("fsize"), mFontSize, FontSizes::RANGE);
 }

@@ -47,7 +47,8 @@ void SheetFormInputMainWidget::addMaxCharsRow()
     contentLayout()->addWidget(new Label(tr("Input max chars"), this));
     contentLayout()->addSpacing(5);
     mMaxCharsBox = new SpinBox(this);
-    mMaxCharsBox->setRange(1, 7000);
+    mMaxCharsBox->setRange(DataItemFormInput::MAX_CHARS_RANGE.bottom(),
+                           DataItemFormInput::MAX_CHARS_RANGE.top());
     mMaxCharsBox->setMinimumWidth(70);
     addLeftAligned(mMaxCharsBox);
     addSpacing();

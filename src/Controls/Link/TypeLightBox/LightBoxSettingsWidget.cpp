@@ -2,6 +2,7 @@
 
 #include "GeneralGui/EditorUiStyle.h"
 #include "LinkModel/LightBoxSettingDatas.h"
+#include "SpinBox.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -12,7 +13,7 @@
 namespace {
 
 const int SIZES[] = {100, 200, 300, 400, 500, 700, 1000, 1500, 2000, 3000, 4000};
-const int GROUP_COUNT = 5;
+const int GROUP_COUNT = LightBoxSettingDatas::GROUP_INDEX_RANGE.top() + 1;
 
 int selectedData(const QComboBox *box)
 {
@@ -22,7 +23,7 @@ int selectedData(const QComboBox *box)
 } // namespace
 
 LightBoxSettingsWidget::LightBoxSettingsWidget(QWidget *parent)
-    : QWidget(parent), mSize(new QComboBox(this)), mGroup(new QComboBox(this)), mIndex(new QSpinBox(this))
+    : QWidget(parent), mSize(new QComboBox(this)), mGroup(new QComboBox(this)), mIndex(new SpinBox(this))
 {
     mSize->addItem(
         tr("Default size") + QStringLiteral(" (%1px)").arg(LightBoxSettingDatas::DEFAULT_LIGHTBOX_SIZE), -1);
@@ -31,7 +32,7 @@ LightBoxSettingsWidget::LightBoxSettingsWidget(QWidget *parent)
     mGroup->addItem(tr("No group"), -1);
     for (int n = 1; n <= GROUP_COUNT; ++n)
         mGroup->addItem(tr("Group") + QStringLiteral(" %1").arg(n), n - 1);
-    mIndex->setRange(0, 999);
+    mIndex->setRange(0, LightBoxSettingDatas::IMAGE_INDEX_RANGE.top());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -25,12 +25,17 @@ void VrelkDataButton::readElement(MapBasePageZq4 &page)
 
 int VrelkDataButton::readFontSizes()
 {
-    const int size = xml().intValue(BUTTON_PROPS + QStringLiteral("text-style/size"));
+    const QString sizePath = BUTTON_PROPS + QStringLiteral("text-style/size");
+    // A button without a text size keeps the size of a new button, which
+    // the size field accepts; 0 would be none.
+    const bool sized = !xml().stringValue(sizePath).isEmpty();
+    const int size = xml().intValue(sizePath);
     int height = 0;
     for (const ScreenResponsive &screen : workScreens()) {
         if (DataResponsiveComp *record = mButton.responsiveComp(ScreenKey(screen, true)))
             height = record->geometry().size().height();
-        mButton.core().respValues().fontSize().setComputedValue(size, screen.key());
+        if (sized)
+            mButton.core().respValues().fontSize().setComputedValue(size, screen.key());
     }
     return height;
 }
@@ -47,9 +52,11 @@ void VrelkDataButton::readLook(int height)
     Zq4LinkConversion::linkValue(xml(), BUTTON_PROPS + QStringLiteral("link"), mButton.link(), process());
     const int corner = xml().intValue(BUTTON_PROPS + QStringLiteral("corner"));
     if (corner > 0) {
-        // The old corner was a percentage of half the height.
+        // The old corner was a percentage of half the height; the radius is
+        // at most what the corner field accepts, bounded before it is rounded.
         core.radius().setEnabled(true);
-        core.radius().radii() = {qRound(corner / 100.0 * (height * 0.5))};
+        const double radius = corner / 100.0 * (height * 0.5);
+        core.radius().radii() = {qRound(CornerProperty::RADIUS_RANGE.fit(radius, 0))};
     }
     readRendering(xml(), BUTTON_PROPS, core);
 }

@@ -4,11 +4,15 @@
 #include "MIGRATION_PROJETCS/ZQ4/MigrationZq4MainProcess.h"
 #include "Properties/ImageDisplayProperties.h"
 
+#include <cmath>
+
 namespace {
 
+// The point in whole units, rounded as doubles: a number beyond int would
+// make an int conversion undefined.
 QPointF roundedPoint(const QPointF &point)
 {
-    return QPointF(qRound(point.x()), qRound(point.y()));
+    return QPointF(std::round(point.x()), std::round(point.y()));
 }
 
 } // namespace

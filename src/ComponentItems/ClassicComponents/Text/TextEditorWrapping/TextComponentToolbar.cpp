@@ -1,6 +1,7 @@
 #include "TextComponentToolbar.h"
 
 #include "Button.h"
+#include "ComponentItems/ClassicComponents/Text/DataItemText.h"
 #include "ComponentItems/ClassicComponents/Text/PreviewStyleWidget/PreviewStyleWidget.h"
 #include "ComponentItems/ClassicComponents/Text/ProjectTextFonts.h"
 #include "Controls/Color/ColorPicker.h"
@@ -64,6 +65,8 @@ TextComponentToolbar::TextComponentToolbar(QWidget *parent)
     boxLayout()->addLayout(gridRow);
     const int row = nextGridRow(grid);
     grid->addWidget(editorToolbarLabel(tr("Inner text margin"), this), row, 0);
+    mMarginSpinBox->setRange(DataItemText::INNER_MARGIN_RANGE.bottom(),
+                             DataItemText::INNER_MARGIN_RANGE.top());
     grid->addWidget(mMarginSpinBox, row, 1, 1, 1);
 
     QLabel *hint = editorToolbarLabel(
