@@ -191,7 +191,7 @@ void SmartTextEditToolBox::loadStyleControls()
     const int styleIndex = wrapper.isSharedStyle() ? mStyle->findData(wrapper.sharedStyleUid()) : 0;
     mStyle->setCurrentIndex(qMax(0, styleIndex));
     mFontSize->setEnabled(!wrapper.isSharedStyle());
-    const int sizeIndex = mFontSize->findData(wrapper.localStyle().fontSize());
+    const int sizeIndex = mFontSize->findData(wrapper.localStyle().fontSize(mContext->screenKey));
     mFontSize->setCurrentIndex(sizeIndex);
     mFamily->setEnabled(!wrapper.isSharedStyle());
     // A family none of the choices names shows no choice.
