@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QTimer>
@@ -297,6 +298,8 @@ void TestSmartTextSheet::eachFormatStaysOnItsScreenOrSaysItAppliesToAll()
     QFETCH(bool, perScreen);
     const QLocale before;
     QLocale::setDefault(QLocale(locale));
+    // The next rows and tests start from the former locale, even when this one fails.
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
     SheetFixture f;
     SmtStyleText title;
     title.setLabel(QStringLiteral("Title"));
@@ -353,7 +356,6 @@ void TestSmartTextSheet::eachFormatStaysOnItsScreenOrSaysItAppliesToAll()
         QVERIFY(f.box());
         QCOMPARE(f.box()->findChild<QComboBox *>(control)->currentData(), phone);
     }
-    QLocale::setDefault(before);
 }
 
 void TestSmartTextSheet::globalStyleChangeMarksTheProject()
