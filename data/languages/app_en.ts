@@ -4082,6 +4082,10 @@ See the ecwid_doc_link.</translation>
         <translation>Middle</translation>
     </message>
     <message>
+        <source>Only on screen %1</source>
+        <translation>Only on screen %1</translation>
+    </message>
+    <message>
         <source>Own style of the block</source>
         <translation>Own style of the block</translation>
     </message>
@@ -4096,6 +4100,10 @@ See the ecwid_doc_link.</translation>
     <message>
         <source>Share style</source>
         <translation>Share style</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Style</source>

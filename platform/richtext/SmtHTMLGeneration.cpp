@@ -125,6 +125,30 @@ void SmtHTMLGeneration::generateUsedSharedStyles()
     }
 }
 
+QMap<QString, SmtStyleText> SmtHTMLGeneration::textScreenSizedStyles() const
+{
+    QMap<QString, SmtStyleText> styles;
+    for (int i = 0; i < styledBlockCount(); ++i) {
+        const SmtStyleWrapper &wrapper = blockStyle(i);
+        const SmtStyleText style = wrapper.computedStyle(mContext.styleContainer);
+        if (style.isFontSizePerScreen())
+            styles.insert(QLatin1Char('.') + SmtStyleMgr::blockClass(mItemNumber, i, wrapper), style);
+    }
+    return styles;
+}
+
+QMap<QString, SmtStyleText> SmtHTMLGeneration::globalScreenSizedStyles() const
+{
+    QMap<QString, SmtStyleText> styles;
+    if (!mContext.styleContainer)
+        return styles;
+    for (const SmtStyleText &style : mContext.styleContainer->styles()) {
+        if (style.isFontSizePerScreen())
+            styles.insert(QLatin1Char('.') + SmtStyleMgr::sharedStyleClass(style.getUID()), style);
+    }
+    return styles;
+}
+
 QStringList SmtHTMLGeneration::webFontsUrls() const
 {
     QStringList urls;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "SmtStyleText.h"
+
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +36,12 @@ public:
     void generateGlobalStyles();
     // The rules of the shared styles the text's blocks use, one per line.
     void generateUsedSharedStyles();
+    // The styles whose size is kept per screen, by the selector of their rule
+    // (the rules above leave their size out): those of the text's blocks,
+    // local and shared, or every shared style of the container. The caller
+    // writes each screen's size into that screen's rules.
+    QMap<QString, SmtStyleText> textScreenSizedStyles() const;
+    QMap<QString, SmtStyleText> globalScreenSizedStyles() const;
     // Style-sheet addresses of the project web fonts the text's styles use.
     QStringList webFontsUrls() const;
     // The plain text of the first block that has one in the language.

@@ -66,6 +66,21 @@ void SmtResponsiveValue_Int::setComputedValue(int value, const QString &screenKe
     mHasValue = true;
 }
 
+void SmtResponsiveValue_Int::setScreenValue(int value, const QString &screenKey,
+                                            const QStringList &screenKeys, int defaultValue)
+{
+    QMap<QString, int> kept;
+    for (const QString &key : screenKeys)
+        kept.insert(key, computedValue(key, defaultValue));
+    // Values left from an earlier time per screen are no longer what the screens show.
+    if (!mResponsive)
+        mValues.clear();
+    mResponsive = true;
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+        mValues.insert(it.key(), it.value());
+    mValues.insert(screenKey, value);
+}
+
 void SmtResponsiveValue_Int::setNoRespValue(int value)
 {
     mResponsive = false;

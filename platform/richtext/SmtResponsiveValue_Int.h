@@ -4,6 +4,7 @@
 #include "Serializable.h"
 
 #include <QMap>
+#include <QStringList>
 
 // An integer setting that is either one value for every screen or one value
 // per screen. Screens are named by their key, the screen width as text
@@ -30,6 +31,11 @@ public:
     int computedValue(const QString &screenKey, int defaultValue) const;
     // Stores the value for the screen, or the common value when not per screen.
     void setComputedValue(int value, const QString &screenKey);
+    // Stores the value for the screen alone: a setting that was one value for
+    // every screen becomes one per screen, and each listed screen keeps the
+    // value it had (its own, a neighbour's or the common one), so that the new
+    // value never reaches a screen through the nearest-screen rule.
+    void setScreenValue(int value, const QString &screenKey, const QStringList &screenKeys, int defaultValue);
     // Makes the setting one value for every screen.
     void setNoRespValue(int value);
 

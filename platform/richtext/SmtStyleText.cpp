@@ -6,8 +6,20 @@
 #include <QRegularExpression>
 
 const int SmtStyleText::DEFAULT_MARGIN_VALUE = 10;
+const int SmtStyleText::DEFAULT_FONT_SIZE = 16;
 
-SmtStyleText::SmtStyleText() : Serializable(true) {}
+SmtStyleText::SmtStyleText() : Serializable(true), mFontSize(false, FontSizes::RANGE)
+{
+    mFontSize.setNoRespValue(DEFAULT_FONT_SIZE);
+}
+
+void SmtStyleText::setScreenFontSize(int size, const QString &screenKey, const QStringList &screenKeys)
+{
+    if (screenKey.isEmpty())
+        setFontSize(size);
+    else
+        mFontSize.setScreenValue(size, screenKey, screenKeys, DEFAULT_FONT_SIZE);
+}
 
 QString SmtStyleText::cssDeclarations() const
 {
@@ -17,8 +29,9 @@ QString SmtStyleText::cssDeclarations() const
     QString css;
     if (safeFamily.match(mFontFamily).hasMatch())
         css += QStringLiteral("font-family:'%1';").arg(mFontFamily.trimmed());
-    if (mFontSize > 0)
-        css += QStringLiteral("font-size:%1px;").arg(mFontSize);
+    const int size = fontSize(QString());
+    if (!isFontSizePerScreen() && size > 0)
+        css += QStringLiteral("font-size:%1px;").arg(size);
     css += mBold ? QStringLiteral("font-weight:bold;") : QStringLiteral("font-weight:normal;");
     css += mItalic ? QStringLiteral("font-style:italic;") : QStringLiteral("font-style:normal;");
     if (safeColor.match(mColor).hasMatch())
@@ -32,7 +45,14 @@ void SmtStyleText::sync()
     SContext &c = context();
     c.syncName(QStringLiteral("label"), mLabel);
     c.sync(QStringLiteral("font_family"), mFontFamily);
-    c.sync(QStringLiteral("font_size"), mFontSize, FontSizes::RANGE);
+    // "font_size" holds the size for every screen, as texts saved before
+    // sizes per screen have it; "font_sizes" the sizes per screen.
+    int size = fontSize(QString());
+    c.sync(QStringLiteral("font_size"), size, FontSizes::RANGE);
+    if (c.isReading() && !c.hasMember(QStringLiteral("font_sizes")))
+        setFontSize(size);
+    else
+        c.sync(QStringLiteral("font_sizes"), mFontSize);
     c.sync(QStringLiteral("bold"), mBold);
     c.sync(QStringLiteral("italic"), mItalic);
     c.sync(QStringLiteral("color"), mColor);

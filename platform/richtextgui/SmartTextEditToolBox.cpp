@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -46,6 +47,11 @@ SmartTextEditToolBox::SmartTextEditToolBox(QWidget *parent, SmtContext *context)
     mInfo->setTextFormat(Qt::PlainText);
     layout->addWidget(mInfo);
 
+    // What the user sets here is the same on every screen, except the size
+    // of the block's style, which each screen keeps: the two groups say so.
+    auto *allScreens = new QGroupBox(SmtStyleParagraphToolbar::label_sameOnAllcreens(), this);
+    allScreens->setObjectName(QStringLiteral("group_all_screens"));
+    auto *allScreensLayout = new QVBoxLayout(allScreens);
     auto *formats = new QHBoxLayout;
     QToolButton *bold = toolButton(this, tr("B"), QStringLiteral("bt_bold"));
     QToolButton *italic = toolButton(this, tr("I"), QStringLiteral("bt_italic"));
@@ -58,24 +64,17 @@ SmartTextEditToolBox::SmartTextEditToolBox(QWidget *parent, SmtContext *context)
     for (QToolButton *button : {bold, italic, underline, link})
         formats->addWidget(button);
     formats->addStretch();
-    layout->addLayout(formats);
+    allScreensLayout->addLayout(formats);
 
     auto *styleRow = new QHBoxLayout;
     mStyle = new QComboBox(this);
     mStyle->setObjectName(QStringLiteral("combo_style"));
     connect(mStyle, QOverload<int>::of(&QComboBox::activated), this, &SmartTextEditToolBox::onStyleChosen);
-    mFontSize = new QComboBox(this);
-    mFontSize->setObjectName(QStringLiteral("combo_font_size"));
-    for (int size : {10, 12, 14, 16, 18, 20, 24, 28, 32, 40, 48, 64})
-        mFontSize->addItem(QString::number(size), size);
-    connect(mFontSize, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int index) { onFontSizeChanged(mFontSize->itemData(index).toInt()); });
     QToolButton *share = toolButton(this, tr("Share style"), QStringLiteral("bt_share_style"));
     connect(share, &QToolButton::clicked, this, &SmartTextEditToolBox::onShareStyle);
     styleRow->addWidget(mStyle, 1);
-    styleRow->addWidget(mFontSize);
     styleRow->addWidget(share);
-    layout->addLayout(styleRow);
+    allScreensLayout->addLayout(styleRow);
 
     auto *fontRow = new QHBoxLayout;
     mFamily = new QComboBox(this);
@@ -86,7 +85,38 @@ SmartTextEditToolBox::SmartTextEditToolBox(QWidget *parent, SmtContext *context)
     connect(webFonts, &QToolButton::clicked, this, &SmartTextEditToolBox::onManageWebFonts);
     fontRow->addWidget(mFamily, 1);
     fontRow->addWidget(webFonts);
-    layout->addLayout(fontRow);
+    allScreensLayout->addLayout(fontRow);
+
+    auto *alignRow = new QHBoxLayout;
+    mVAlign = new QComboBox(this);
+    mVAlign->setObjectName(QStringLiteral("combo_valign"));
+    mVAlign->addItems({tr("Top"), tr("Middle"), tr("Bottom")});
+    connect(mVAlign, QOverload<int>::of(&QComboBox::activated), this,
+            &SmartTextEditToolBox::onVerticalAlignChosen);
+    mReadMore = new QCheckBox(tr("Read more"), this);
+    mReadMore->setObjectName(QStringLiteral("check_read_more"));
+    connect(mReadMore, &QCheckBox::toggled, this, &SmartTextEditToolBox::onReadMoreToggled);
+    alignRow->addWidget(mVAlign);
+    alignRow->addWidget(mReadMore);
+    alignRow->addStretch();
+    allScreensLayout->addLayout(alignRow);
+    layout->addWidget(allScreens);
+
+    mThisScreen = new QGroupBox(this);
+    mThisScreen->setObjectName(QStringLiteral("group_this_screen"));
+    auto *sizeRow = new QHBoxLayout(mThisScreen);
+    auto *sizeLabel = new QLabel(tr("Size"), this);
+    mFontSize = new QComboBox(this);
+    mFontSize->setObjectName(QStringLiteral("combo_font_size"));
+    sizeLabel->setBuddy(mFontSize);
+    for (int size : {10, 12, 14, 16, 18, 20, 24, 28, 32, 40, 48, 64})
+        mFontSize->addItem(QString::number(size), size);
+    connect(mFontSize, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int index) { onFontSizeChanged(mFontSize->itemData(index).toInt()); });
+    sizeRow->addWidget(sizeLabel);
+    sizeRow->addWidget(mFontSize);
+    sizeRow->addStretch();
+    layout->addWidget(mThisScreen);
 
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -101,19 +131,9 @@ SmartTextEditToolBox::SmartTextEditToolBox(QWidget *parent, SmtContext *context)
     QToolButton *remove = toolButton(this, tr("Remove block"), QStringLiteral("bt_remove_block"));
     connect(add, &QToolButton::clicked, this, &SmartTextEditToolBox::onAddBlock);
     connect(remove, &QToolButton::clicked, this, &SmartTextEditToolBox::onRemoveBlock);
-    mVAlign = new QComboBox(this);
-    mVAlign->setObjectName(QStringLiteral("combo_valign"));
-    mVAlign->addItems({tr("Top"), tr("Middle"), tr("Bottom")});
-    connect(mVAlign, QOverload<int>::of(&QComboBox::activated), this,
-            &SmartTextEditToolBox::onVerticalAlignChosen);
-    mReadMore = new QCheckBox(tr("Read more"), this);
-    mReadMore->setObjectName(QStringLiteral("check_read_more"));
-    connect(mReadMore, &QCheckBox::toggled, this, &SmartTextEditToolBox::onReadMoreToggled);
     blockRow->addWidget(add);
     blockRow->addWidget(remove);
     blockRow->addStretch();
-    blockRow->addWidget(mVAlign);
-    blockRow->addWidget(mReadMore);
     layout->addLayout(blockRow);
 
     rebuildEditors();
@@ -160,9 +180,10 @@ void SmartTextEditToolBox::rebuildEditors()
         const QSignalBlocker blocker(mReadMore);
         mReadMore->setChecked(text->isReadMore());
     }
-    mInfo->setText(
-        tr("Language: %1, screen: %2")
-            .arg(mContext ? mContext->langCode : QString(), mContext ? mContext->screenKey : QString()));
+    const QString screen = mContext ? mContext->screenKey : QString();
+    mInfo->setText(tr("Language: %1, screen: %2").arg(mContext ? mContext->langCode : QString(), screen));
+    mThisScreen->setTitle(screen.isEmpty() ? SmtStyleParagraphToolbar::label_sameOnAllcreens()
+                                           : tr("Only on screen %1").arg(screen));
     mCurrentBlock = qBound(0, mCurrentBlock, qMax(0, mEditors.size() - 1));
     loadStyleControls();
     mLoading = false;
@@ -191,7 +212,7 @@ void SmartTextEditToolBox::loadStyleControls()
     const int styleIndex = wrapper.isSharedStyle() ? mStyle->findData(wrapper.sharedStyleUid()) : 0;
     mStyle->setCurrentIndex(qMax(0, styleIndex));
     mFontSize->setEnabled(!wrapper.isSharedStyle());
-    const int sizeIndex = mFontSize->findData(wrapper.localStyle().fontSize());
+    const int sizeIndex = mFontSize->findData(wrapper.localStyle().fontSize(mContext->screenKey));
     mFontSize->setCurrentIndex(sizeIndex);
     mFamily->setEnabled(!wrapper.isSharedStyle());
     // A family none of the choices names shows no choice.
@@ -311,8 +332,11 @@ void SmartTextEditToolBox::onFontSizeChanged(int size)
     SmtStyleWrapper &wrapper = *styled;
     if (wrapper.isSharedStyle())
         return;
+    QStringList screens;
+    for (const SmtEntryResp &screen : mContext->screens)
+        screens.append(screen.key);
     SmtStyleText style = wrapper.localStyle();
-    style.setFontSize(size);
+    style.setScreenFontSize(size, mContext->screenKey, screens);
     wrapper.setLocalStyle(style);
     emit localStylesChanged();
     emit modified();

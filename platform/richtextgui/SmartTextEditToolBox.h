@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QTextEdit;
 class QVBoxLayout;
@@ -15,9 +16,11 @@ class SmtContext;
 // block in the context's language, buttons for bold, italic, underline and
 // links, the block's style (its own or a shared one) with its size and font
 // family (the project's web fonts among them), blocks added and
-// removed, the vertical alignment and the read-more flag. Every change is
-// written at once into the context's text container and announced by
-// modified(). The context is not owned and must outlive the tool box.
+// removed, the vertical alignment and the read-more flag. The size of a
+// block's own style is set for the context's screen alone; everything else
+// applies to every screen, and the tool box shows which is which. Every
+// change is written at once into the context's text container and announced
+// by modified(). The context is not owned and must outlive the tool box.
 class SmartTextEditToolBox : public QWidget
 {
     Q_OBJECT
@@ -81,6 +84,8 @@ private:
     bool mLoading = false;
     bool mClosing = false;
     QLabel *mInfo = nullptr;
+    // Holds what the shown screen keeps for itself; its title names the screen.
+    QGroupBox *mThisScreen = nullptr;
     QComboBox *mStyle = nullptr;
     QComboBox *mFontSize = nullptr;
     QComboBox *mFamily = nullptr;

@@ -1,5 +1,6 @@
 #include "SmtStylePreviewWidget.h"
 
+#include "SmtContext.h"
 #include "WidgetUtils.h"
 
 #include <QPainter>
@@ -66,7 +67,7 @@ void SmtStylePreviewWidget::paintEvent(QPaintEvent *)
     QFont font = this->font();
     if (!style.fontFamily().isEmpty())
         font.setFamily(style.fontFamily());
-    font.setPixelSize(qBound(6, style.fontSize(), 40));
+    font.setPixelSize(qBound(6, style.fontSize(mContext ? mContext->screenKey : QString()), 40));
     font.setBold(style.isBold());
     font.setItalic(style.isItalic());
     painter.setFont(font);

@@ -8,7 +8,8 @@
 class SmtContext;
 
 // Shows a sample of text in a style, under an optional title, inside a
-// frame. The context is not owned.
+// frame, at the style's size on the context's screen. The context is not
+// owned.
 class SmtStylePreviewWidget : public QWidget
 {
     Q_OBJECT

@@ -126,8 +126,10 @@ void generateTextStylesCss(int mode, WebEditorInfosCSSandJavascript *infos,
         out << "." << className << " a:visited{" << link << "} ";
     }
     out << "\n";
-    characters.write(out, sync);
 
+    // The rich texts' shared styles, their sizes kept per screen with the
+    // character rules of each screen.
+    QString globalStyles;
     QStringList urls;
     if (project) {
         SmtStyleMgr styleManager;
@@ -135,12 +137,13 @@ void generateTextStylesCss(int mode, WebEditorInfosCSSandJavascript *infos,
         smt.styleMgr = &styleManager;
         fillSmtContext(project, smt, &pairs);
         SmtHTMLGeneration generation(smt, -1);
-        QString globalStyles;
         generation.setOutput(&globalStyles);
         generation.generateGlobalStyles();
-        out << globalStyles;
+        writeSmtScreenFontSizes(characters, pairs, generation.globalScreenSizedStyles());
         urls = generation.webFontsUrls();
     }
+    characters.write(out, sync);
+    out << globalStyles;
     out.flush();
     infos->setCss(text);
     collectComponentCss(infos, context);

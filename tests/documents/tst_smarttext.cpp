@@ -16,6 +16,7 @@
 #include "ProjectTestHelpers.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SmtContext.h"
+#include "SmtStyleMgr.h"
 #include "WebSynchronization/GenerationImages/WebFileSource.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
@@ -142,6 +143,8 @@ private slots:
     void wrapWidthIsBoxLessMargins();
     void typedMarkupIsPublishedAsText();
     void sharedStyleRuleOncePerPage();
+    void sizeKeptPerScreenGoesIntoEachScreensRule_data();
+    void sizeKeptPerScreenGoesIntoEachScreensRule();
     void contentStateFollowsTheLanguage();
     void linkExplorerVisitsEveryLanguage();
     void pasteRemappingRewritesTheFileLink();
@@ -300,7 +303,7 @@ void TestSmartText::insertion()
     if (withBlock)
         QCOMPARE(text->textContainer().toString(), before);
     else if (blocks == 1)
-        QCOMPARE(text->textContainer().block(0).styleWrapper().localStyle().fontSize(), 19);
+        QCOMPARE(text->textContainer().block(0).styleWrapper().localStyle().fontSize(S960.key()), 19);
     QCOMPARE(SmtEditState::sheetState().isRaised(), sheetRaisedAfter);
     QVERIFY(!smtButtonEditState(QStringLiteral("k")).isRaised());
 }
@@ -505,6 +508,44 @@ void TestSmartText::sharedStyleRuleOncePerPage()
                              .arg(HTMLUtils::formatCompliantcssClassName(shared.getUID()));
     QCOMPARE(css.count(rule), 1);
     QCOMPARE(css.count(QLatin1String("{text-align:left;margin:10px;}")), 2);
+}
+
+void TestSmartText::sizeKeptPerScreenGoesIntoEachScreensRule_data()
+{
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("own style of the block") << false;
+    QTest::newRow("shared style") << true;
+}
+
+// A size set for the phone alone reaches the published page as one rule per
+// screen; the rule of the style, for every screen, carries no size.
+void TestSmartText::sizeKeptPerScreenGoesIntoEachScreensRule()
+{
+    QFETCH(bool, shared);
+    Generation generation(1, {QStringLiteral("xs"), QStringLiteral("md")});
+    SmtStyleText style;
+    style.setFontSize(32);
+    style.setScreenFontSize(24, S320.key(), {S320.key(), S960.key()});
+    auto text = smartText({S320, S960});
+    SmtStyleWrapper &wrapper = text->textContainer().block(0).styleWrapper();
+    if (shared) {
+        generation.open.data().smtStyles().setStyles({style});
+        wrapper.setSharedStyle(style.getUID());
+    } else {
+        wrapper.setLocalStyle(style);
+    }
+    generation.generate(text.get());
+    // The text's number on the page is the one the generation gave it.
+    const QString selector =
+        shared ? QLatin1Char('.') + SmtStyleMgr::sharedStyleClass(style.getUID())
+               : QStringLiteral(".trvo-smt-l%1-0").arg(generation.components->itemCounter());
+    const QString css = generation.components->extraCss();
+    QVERIFY2(css.contains(selector + QLatin1Char('{')) && !css.contains(QStringLiteral("font-size")),
+             qPrintable(css));
+    ScreenCssMap rules = generation.components->css().screenRules().value(selector);
+    QCOMPARE(rules.keys(), QList<ScreenResponsive>({S320, S960}));
+    QCOMPARE(rules[S320].block(0)->declarations(), QStringLiteral("font-size:24px;"));
+    QCOMPARE(rules[S960].block(0)->declarations(), QStringLiteral("font-size:32px;"));
 }
 
 void TestSmartText::contentStateFollowsTheLanguage()

@@ -4,7 +4,7 @@
 //    "texts": {"<name>": {display, flexDirection, clientHeight,
 //    scrollHeight, folded, wrapWidth, wrapCssWidth, links: [href...],
 //    rect: [left, top, right, bottom], lines: [[left, top, right, bottom, covered]...],
-//    blockFontFamily, unfolded: {clientHeight, scrollHeight}}}}
+//    blockFontFamily, blockFontSize, unfolded: {clientHeight, scrollHeight}}}}
 // and exits with 0, or prints the problem and exits with another code.
 // Usage: node smarttext_page.js <page url> <fresh user data folder> <width> [<font css file>]
 // Requests leave the loopback interface never: a request for the web-font
@@ -66,6 +66,8 @@ function measureTexts() {
             wrapWidth: wrap ? wrap.getBoundingClientRect().width : -1,
             blockFontFamily: wrap && wrap.firstElementChild ?
                 getComputedStyle(wrap.firstElementChild).fontFamily : null,
+            blockFontSize: wrap && wrap.firstElementChild ?
+                getComputedStyle(wrap.firstElementChild).fontSize : null,
             wrapCssWidth: wrapCssWidth,
             links: [...element.querySelectorAll('a[href]')]
                        .filter((a) => !a.classList.contains('trvo-read-more-control'))

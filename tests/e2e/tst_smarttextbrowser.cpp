@@ -10,6 +10,7 @@
 #include "LinkModel/LinkHtmlBuilder.h"
 #include "LocalPublicationFixture.h"
 #include "PhpServer.h"
+#include "ProbedSmartText.h"
 #include "Project/AppSettings.h"
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
@@ -39,19 +40,7 @@ const QString FONT_FILE = QStringLiteral("trvo_res/libs/fontawesome/webfonts/fa-
 DataItemSmartText *addText(Project *project, BasePageData *page, const QString &probe, const QRect &box,
                            const QString &html, const QList<QByteArray> &links = {})
 {
-    auto *text = new DataItemSmartText();
-    for (const ScreenResponsive &screen : project->projectData().respScreenSettings().workScreens()) {
-        DataResponsiveComp *record = text->responsiveComp(ScreenKey(screen));
-        record->geometry().setSize(box.size());
-        record->geometry().setPos(QRectF(box).center());
-    }
-    text->extraHtml().devOptions().setEnabled(true);
-    text->extraHtml().devOptions().setCssClass(QStringLiteral("probe-") + probe);
-    SmtTextBlockData block;
-    block.getForceLangDatas(LANG).setHtml(html, links);
-    text->textContainer().appendBlock(block);
-    page->items().append(text);
-    return text;
+    return addProbedSmartText(project, page, probe, box, LANG, html, links);
 }
 
 // An image with the probe class that text wraps around, 5 px away.

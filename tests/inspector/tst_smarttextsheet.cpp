@@ -1,4 +1,5 @@
 #include "Button.h"
+#include "ComboBoxChoice.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/SmtEditState.h"
@@ -22,15 +23,24 @@
 #include "WebFont_GFont_Datas.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
+#include <functional>
+
+// What a format of the text is on a screen.
+using FormatReader = std::function<QVariant(DataItemSmartText &text, const QString &screen)>;
+Q_DECLARE_METATYPE(FormatReader)
+
 namespace {
 
 const ScreenResponsive S1024(QStringLiteral("1024"));
+const ScreenResponsive S320(QStringLiteral("320"));
 
 // The open test project's scene with an inspector listening to it and
 // smart texts on the home page.
@@ -68,6 +78,11 @@ struct SheetFixture
     }
     SmartTextEditToolBox *box() const { return sheet() ? sheet()->toolbox() : nullptr; }
     QUndoStack *stack() const { return fixture.scene->undoStack(); }
+    // The text as the scene shows it, after the changes made through the sheet.
+    DataItemSmartText *shown(const Serializable *object) const
+    {
+        return dynamic_cast<DataItemSmartText *>(fixture.itemOf(object)->data());
+    }
 
     SceneFixture fixture;
     InspectorEditor inspector;
@@ -92,6 +107,8 @@ private slots:
     void manualCloseAndLeavingTheTextLowerTheState();
     void languageAndScreenChanges();
     void toolboxChangeIsOnePropertyStep();
+    void eachFormatStaysOnItsScreenOrSaysItAppliesToAll_data();
+    void eachFormatStaysOnItsScreenOrSaysItAppliesToAll();
     void globalStyleChangeMarksTheProject();
     void blockChangeBlinksThenRefreshesPlainly();
     void previewsPerStyle();
@@ -218,6 +235,127 @@ void TestSmartTextSheet::toolboxChangeIsOnePropertyStep()
     f.stack()->undo();
     shown = dynamic_cast<DataItemSmartText *>(f.fixture.itemOf(text)->data());
     QVERIFY(!shown->textContainer().isReadMore());
+}
+
+void TestSmartTextSheet::eachFormatStaysOnItsScreenOrSaysItAppliesToAll_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("control");
+    // The entry of a combo box chosen (its data, else its text); a button is clicked.
+    QTest::addColumn<QVariant>("choice");
+    QTest::addColumn<FormatReader>("read");
+    QTest::addColumn<bool>("perScreen");
+    auto style = [](DataItemSmartText &text) {
+        return text.textContainer().block(0).styleWrapper();
+    };
+    const FormatReader size = [style](DataItemSmartText &text, const QString &screen) {
+        return QVariant(style(text).localStyle().fontSize(screen));
+    };
+    const FormatReader family = [style](DataItemSmartText &text, const QString &) {
+        return QVariant(style(text).localStyle().fontFamily());
+    };
+    const FormatReader shared = [style](DataItemSmartText &text, const QString &) {
+        return QVariant(style(text).isSharedStyle());
+    };
+    const FormatReader bold = [](DataItemSmartText &text, const QString &) {
+        const SmtTextTranslatableItem *french =
+            text.textContainer().block(0).datas().find(QStringLiteral("fr"));
+        return QVariant(french && french->html().contains(QStringLiteral("<strong>")));
+    };
+    const FormatReader alignment = [](DataItemSmartText &text, const QString &) {
+        return QVariant(
+            text.textContainer().paragraphStyleWrapper().paragraphStyle().currentVaLignNoResponsive());
+    };
+    const FormatReader readMore = [](DataItemSmartText &text, const QString &) {
+        return QVariant(text.textContainer().isReadMore());
+    };
+    for (const QString &locale : {QStringLiteral("C"), QStringLiteral("fr_FR")}) {
+        const QByteArray name = locale.toUtf8();
+        QTest::addRow("size of the block's style, %s", name.constData())
+            << locale << "combo_font_size" << QVariant(24) << size << true;
+        QTest::addRow("font of the block's style, %s", name.constData())
+            << locale << "combo_font_family" << QVariant(QStringLiteral("Georgia")) << family << false;
+        QTest::addRow("shared style of the block, %s", name.constData())
+            << locale << "combo_style" << QVariant(QStringLiteral("Title")) << shared << false;
+        QTest::addRow("bold text, %s", name.constData())
+            << locale << "bt_bold" << QVariant() << bold << false;
+        QTest::addRow("vertical alignment, %s", name.constData())
+            << locale << "combo_valign" << QVariant(QStringLiteral("Bottom")) << alignment << false;
+        QTest::addRow("read more, %s", name.constData())
+            << locale << "check_read_more" << QVariant() << readMore << false;
+    }
+}
+
+// Each format the text's tool box edits while the phone is shown either stays
+// on the phone (the desktop keeps its own) or applies to every screen; the
+// box says which before the change is made, and shows each screen its own.
+void TestSmartTextSheet::eachFormatStaysOnItsScreenOrSaysItAppliesToAll()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, control);
+    QFETCH(QVariant, choice);
+    QFETCH(FormatReader, read);
+    QFETCH(bool, perScreen);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    // The next rows and tests start from the former locale, even when this one fails.
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    SheetFixture f;
+    SmtStyleText title;
+    title.setLabel(QStringLiteral("Title"));
+    f.fixture.project->projectData().smtStyles().setStyles({title});
+    DataItemSmartText *text = f.addText(QPointF(300, 200), 1);
+    f.show();
+    f.select(text);
+    ScreenRespManager::instance()->changeScreen(S320);
+    f.sheet()->onClickEditText();
+    SmartTextEditToolBox *box = f.box();
+    QVERIFY(box);
+    auto *edited = box->findChild<QWidget *>(control);
+    QVERIFY(edited && edited->isEnabled());
+    auto *here = box->findChild<QGroupBox *>(QStringLiteral("group_this_screen"));
+    auto *everywhere = box->findChild<QGroupBox *>(QStringLiteral("group_all_screens"));
+    QVERIFY(here && everywhere);
+    QCOMPARE(here->title(), QStringLiteral("Only on screen 320"));
+    QCOMPARE(everywhere->title(), QStringLiteral("Same on all screens"));
+    QVERIFY(here->isVisible() && everywhere->isVisible());
+    QCOMPARE((perScreen ? here : everywhere)->isAncestorOf(edited), true);
+    QCOMPARE((perScreen ? everywhere : here)->isAncestorOf(edited), false);
+
+    const QVariant phoneBefore = read(*f.shown(text), S320.key());
+    const QVariant desktopBefore = read(*f.shown(text), S1024.key());
+    QCOMPARE(phoneBefore, desktopBefore);
+    const int steps = f.stack()->count();
+    if (auto *combo = qobject_cast<QComboBox *>(edited)) {
+        // The entry of the data, else of the text, chosen as the user does.
+        const int index =
+            combo->findData(choice) >= 0 ? combo->findData(choice) : combo->findText(choice.toString());
+        QVERIFY(index >= 0);
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    } else {
+        box->blockEditor(0)->selectAll();
+        qobject_cast<QAbstractButton *>(edited)->click();
+    }
+    QVERIFY(f.stack()->count() > steps);
+    const QVariant phone = read(*f.shown(text), S320.key());
+    QVERIFY(phone != phoneBefore);
+    QCOMPARE(read(*f.shown(text), S1024.key()), perScreen ? desktopBefore : phone);
+
+    // The change rebuilds the inspector, which reopens the tool box.
+    ScreenRespManager::instance()->changeScreen(S1024);
+    box = f.box();
+    QVERIFY(box);
+    here = box->findChild<QGroupBox *>(QStringLiteral("group_this_screen"));
+    QVERIFY(here);
+    QCOMPARE(here->title(), QStringLiteral("Only on screen 1024"));
+    QCOMPARE(read(*f.shown(text), S1024.key()), perScreen ? desktopBefore : phone);
+    if (control == QLatin1String("combo_font_size")) {
+        QCOMPARE(box->findChild<QComboBox *>(control)->currentData(), desktopBefore);
+        ScreenRespManager::instance()->changeScreen(S320);
+        QVERIFY(f.box());
+        QCOMPARE(f.box()->findChild<QComboBox *>(control)->currentData(), phone);
+    }
 }
 
 void TestSmartTextSheet::globalStyleChangeMarksTheProject()

@@ -143,6 +143,20 @@ void TestPlatformRecords::responsiveValue_data()
                v.setResponsive(true);
            })
         << QStringLiteral("960") << 9;
+    auto phoneSetFrom16 = ValueSetter([](SmtResponsiveValue_Int &v) {
+        v.setNoRespValue(16);
+        v.setScreenValue(24, QStringLiteral("320"), {QStringLiteral("320"), QStringLiteral("960")}, 3);
+    });
+    QTest::newRow("set for one screen: that screen has it") << phoneSetFrom16 << QStringLiteral("320") << 24;
+    QTest::newRow("set for one screen: another listed screen keeps the one value")
+        << phoneSetFrom16 << QStringLiteral("960") << 16;
+    QTest::newRow("set for one screen: a screen between keeps the neighbour's value it showed")
+        << ValueSetter([perScreen](SmtResponsiveValue_Int &v) {
+               perScreen({{"320", 10}, {"1280", 30}})(v);
+               v.setScreenValue(12, QStringLiteral("320"),
+                                {QStringLiteral("320"), QStringLiteral("768"), QStringLiteral("1280")}, 3);
+           })
+        << QStringLiteral("768") << 30;
     QTest::newRow("back to one value ignores the per-screen values")
         << ValueSetter([](SmtResponsiveValue_Int &v) {
                v.setResponsive(true);

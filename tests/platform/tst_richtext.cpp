@@ -3,6 +3,7 @@
 #include "SmtHTMLGeneration.h"
 #include "SmtHtmlSanitizer.h"
 #include "SmtStyleContainer.h"
+#include "SmtStyleMgr.h"
 #include "SmtTextContainerData.h"
 #include "SmtWebfontContainer.h"
 #include "TestMain.h"
@@ -11,6 +12,10 @@
 #include <QRandomGenerator>
 
 #include <array>
+#include <functional>
+
+using StyleMaker = std::function<SmtStyleText()>;
+Q_DECLARE_METATYPE(StyleMaker)
 
 // The rich-text framework: the allow-listed writer, the stored form of a
 // text and what the HTML generation writes.
@@ -36,6 +41,8 @@ private slots:
     void blinkingBlockOnlyInTheEditor();
     void localStylesAndAlignment_data();
     void localStylesAndAlignment();
+    void styleSizeOnEachScreen_data();
+    void styleSizeOnEachScreen();
     void previewsOnePerLocalStyleAndPerSharedStyle();
     void fragmentsAsScriptArray();
     void deportedStylesGrowEmptyAndReadBack();
@@ -388,7 +395,7 @@ void TestRichText::storedTextReadsBack()
     QCOMPARE(item.md5_TranslationSource(), QStringLiteral("ebc58ab2"));
     QCOMPARE(item.dateAutoTranslation(), translated);
     QCOMPARE(read.block(0).datas().options(), int(SmtMultiLangTextItem::OPTION_HTML));
-    QCOMPARE(read.block(0).styleWrapper().localStyle().fontSize(), 21);
+    QCOMPARE(read.block(0).styleWrapper().localStyle().fontSize(QStringLiteral("960")), 21);
     QVERIFY(read.isReadMore());
     QCOMPARE(read.paragraphStyleWrapper().paragraphStyle().currentVaLignNoResponsive(), 1);
 }
@@ -481,6 +488,102 @@ void TestRichText::localStylesAndAlignment()
                                  "\n.trvo-smt-l2-0{font-family:'Open Sans';font-size:16px;font-weight:bold;"
                                  "font-style:normal;color:#ff0000;}\n"
                                  ".trvo-smt-l2-1{font-size:16px;font-weight:bold;font-style:normal;}\n"));
+}
+
+namespace {
+
+const QStringList WORK_SCREENS{QStringLiteral("320"), QStringLiteral("960")};
+
+// A style 32 px high on every screen.
+SmtStyleText style32()
+{
+    SmtStyleText style;
+    style.setFontSize(32);
+    return style;
+}
+
+} // namespace
+
+void TestRichText::styleSizeOnEachScreen_data()
+{
+    QTest::addColumn<StyleMaker>("make");
+    QTest::addColumn<int>("phone");
+    QTest::addColumn<int>("desktop");
+    // A wide screen that was not a work screen when the size was set.
+    QTest::addColumn<int>("wide");
+    QTest::addColumn<bool>("perScreen");
+    QTest::newRow("one size for every screen") << StyleMaker(style32) << 32 << 32 << 32 << false;
+    QTest::newRow("set on the phone: the desktop keeps its size") << StyleMaker([] {
+        SmtStyleText style = style32();
+        style.setScreenFontSize(24, QStringLiteral("320"), WORK_SCREENS);
+        return style;
+    }) << 24 << 32 << 32 << true;
+    QTest::newRow("set on the desktop: the phone keeps its size") << StyleMaker([] {
+        SmtStyleText style = style32();
+        style.setScreenFontSize(48, QStringLiteral("960"), WORK_SCREENS);
+        return style;
+    }) << 32 << 48 << 48 << true;
+    QTest::newRow("set on each screen: each keeps its own") << StyleMaker([] {
+        SmtStyleText style = style32();
+        style.setScreenFontSize(40, QStringLiteral("960"), WORK_SCREENS);
+        style.setScreenFontSize(12, QStringLiteral("320"), WORK_SCREENS);
+        return style;
+    }) << 12 << 40 << 40 << true;
+    QTest::newRow("set without a screen: one size again") << StyleMaker([] {
+        SmtStyleText style = style32();
+        style.setScreenFontSize(24, QStringLiteral("320"), WORK_SCREENS);
+        style.setScreenFontSize(20, QString(), WORK_SCREENS);
+        return style;
+    }) << 20 << 20 << 20 << false;
+    QTest::newRow("stored before sizes per screen") << StyleMaker([] {
+        QFile stored(QFINDTESTDATA("../data/documents/smt_style_one_size.xml"));
+        SmtStyleText style;
+        if (!stored.open(QIODevice::ReadOnly) || !style.fromString(QString::fromUtf8(stored.readAll())))
+            qWarning("the stored style does not read");
+        return style;
+    }) << 32 << 32 << 32 << false;
+}
+
+// The size of a style on each screen, as it reads back, and where its rules
+// carry it: in the rule of the style when it is one for every screen, in the
+// rules of each screen when it is kept per screen.
+void TestRichText::styleSizeOnEachScreen()
+{
+    QFETCH(StyleMaker, make);
+    QFETCH(int, phone);
+    QFETCH(int, desktop);
+    QFETCH(int, wide);
+    QFETCH(bool, perScreen);
+    SmtStyleText style;
+    QVERIFY(style.fromString(make().toString()));
+    QCOMPARE(style.fontSize(QStringLiteral("320")), phone);
+    QCOMPARE(style.fontSize(QStringLiteral("960")), desktop);
+    QCOMPARE(style.fontSize(QStringLiteral("1440")), wide);
+    QCOMPARE(style.isFontSizePerScreen(), perScreen);
+    const QString declarations = style.cssDeclarations();
+    QCOMPARE(declarations.contains(QStringLiteral("font-size:")), !perScreen);
+    if (!perScreen)
+        QVERIFY2(declarations.contains(QStringLiteral("font-size:%1px;").arg(desktop)),
+                 qPrintable(declarations));
+
+    SmtStyleContainer shared;
+    shared.setStyles({style});
+    SmtTextContainerData text = twoBlocks();
+    text.block(0).styleWrapper().setLocalStyle(style);
+    text.block(1).styleWrapper().setSharedStyle(style.getUID());
+    SmtContext context;
+    context.textContainer = &text;
+    context.styleContainer = &shared;
+    SmtHTMLGeneration generation(context, 5);
+    const QStringList sized = generation.textScreenSizedStyles().keys();
+    const QString sharedSelector = QLatin1Char('.') + SmtStyleMgr::sharedStyleClass(style.getUID());
+    QCOMPARE(sized,
+             perScreen ? QStringList({QStringLiteral(".trvo-smt-l5-0"), sharedSelector}) : QStringList());
+    QCOMPARE(generation.globalScreenSizedStyles().keys(),
+             perScreen ? QStringList({sharedSelector}) : QStringList());
+    if (perScreen)
+        QCOMPARE(generation.textScreenSizedStyles().value(sharedSelector).fontSize(QStringLiteral("320")),
+                 phone);
 }
 
 void TestRichText::previewsOnePerLocalStyleAndPerSharedStyle()

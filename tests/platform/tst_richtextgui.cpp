@@ -68,8 +68,11 @@ void TestRichTextGui::toolBoxEditsTheDeportedStyles()
     QVERIFY(alignments);
     emit alignments->activated(2);
 
-    QCOMPARE(styles.styleWrapper(1)->localStyle().fontSize(), 24);
-    QCOMPARE(styles.styleWrapper(0)->localStyle().fontSize(), SmtStyleText().fontSize());
+    // Without a screen in the context, the size is the one of every screen.
+    QCOMPARE(styles.styleWrapper(1)->localStyle().fontSize(QStringLiteral("320")), 24);
+    QCOMPARE(styles.styleWrapper(1)->localStyle().fontSize(QStringLiteral("960")), 24);
+    QCOMPARE(styles.styleWrapper(0)->localStyle().fontSize(QStringLiteral("960")),
+             SmtStyleText::DEFAULT_FONT_SIZE);
     QCOMPARE(paragraph.paragraphStyle().currentVaLignNoResponsive(), 2);
     QCOMPARE(caption.toString(), captionBefore);
     QCOMPARE(modified.count(), 2);

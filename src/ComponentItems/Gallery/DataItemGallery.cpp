@@ -224,10 +224,7 @@ void DataItemGallery::generateHtml(ItemGenerationContext *context)
         caption.appendBlock(SmtTextBlockData());
     mDeportedStyles.applyTo(caption);
     caption.paragraphStyleWrapper() = mParagraphStyles;
-    QString localStyles;
-    generation.setOutput(&localStyles);
-    generation.generateLocalStyles();
-    components->extraCss() += localStyles;
+    writeSmtLocalStyles(generation, *components, pairs);
     smt.textContainer = nullptr;
 
     const QJsonObject settings{

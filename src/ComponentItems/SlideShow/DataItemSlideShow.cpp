@@ -193,10 +193,7 @@ void DataItemSlideShow::writeSiteHtml(ItemGenerationContext *context)
     mDeportedStyles.applyTo(styled);
     styled.paragraphStyleWrapper() = mParagraphStyles;
     smt.textContainer = &styled;
-    QString localStyles;
-    generation.setOutput(&localStyles);
-    generation.generateLocalStyles();
-    components->extraCss() += localStyles;
+    writeSmtLocalStyles(generation, *components, pairs);
 
     const QList<ScreenResponsive> workScreens =
         context->project() ? context->project()->projectData().respScreenSettings().workScreens()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controls/Link/SheetLinkWidget.h"
+#include "DatasMultiPart/DataItemBase.h"
 #include "EditorPixel/Scene.h"
 #include "GeneralGui/MainWindow.h"
 #include "Inspector/InspectorEditor.h"
@@ -37,17 +38,27 @@ public:
     EditorWindowOver(const EditorWindowOver &) = delete;
     EditorWindowOver &operator=(const EditorWindowOver &) = delete;
 
-    // Shows the page and selects the component on it: the inspector's link
-    // tab of the component, or null when it has none.
-    SheetLinkWidget *linkTabOf(BasePage *page, const DataItemBase *component) const
+    // Shows the page and selects the component on it: the inspector's tab
+    // of the kind for the component, or null when it has none.
+    template<class Tab> Tab *tabOf(BasePage *page, const DataItemBase *component) const
     {
         ManagerCurrentPage::instance()->changeCurrentPage(page);
         GuiObjectHandler::instance()->editorScene()->selectItemsWithIds({component->getUID()}, false);
+        return shownTab<Tab>();
+    }
+    // The inspector's tab of the kind for the selection, as it is now (the
+    // inspector is rebuilt after a change), or null.
+    template<class Tab> Tab *shownTab() const
+    {
         for (SheetWidget *sheet : GuiObjectHandler::instance()->inspector()->sheets()) {
-            if (auto *tab = qobject_cast<SheetLinkWidget *>(sheet))
+            if (auto *tab = qobject_cast<Tab *>(sheet))
                 return tab;
         }
         return nullptr;
+    }
+    SheetLinkWidget *linkTabOf(BasePage *page, const DataItemBase *component) const
+    {
+        return tabOf<SheetLinkWidget>(page, component);
     }
 
 private:

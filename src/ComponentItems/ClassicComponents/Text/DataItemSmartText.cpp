@@ -118,10 +118,7 @@ void DataItemSmartText::generateHtml(ItemGenerationContext *context)
     if (generation.isInInternalBrowser())
         generation.setBlinkingBlock(context->refreshContext().injection.kind);
     generation.generateHtmlBody();
-    QString localStyles;
-    generation.setOutput(&localStyles);
-    generation.generateLocalStyles();
-    components->extraCss() += localStyles;
+    writeSmtLocalStyles(generation, *components, pairs);
     for (const QString &url : generation.webFontsUrls())
         components->addStyleSheetLink(url);
     // The shared styles once per page, whichever text uses them first.

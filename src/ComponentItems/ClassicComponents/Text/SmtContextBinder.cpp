@@ -6,6 +6,10 @@
 #include "Project/ProjectData.h"
 #include "Project/Screens/GenerationScreenPair.h"
 #include "SmtContext.h"
+#include "SmtHTMLGeneration.h"
+#include "SmtStyleText.h"
+#include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
+#include "WebSynchronization/GenerationPage/CssRuleMaps.h"
 
 namespace {
 
@@ -54,6 +58,29 @@ void fillSmtContext(Project *project, SmtContext &context, const QList<Generatio
         for (const ScreenResponsive &screen : data.respScreenSettings().workScreens())
             context.screens.append(screenEntry(screen));
     }
+}
+
+void writeSmtScreenFontSizes(CssRuleMaps &css, const QList<GenerationScreenPair> &pairs,
+                             const QMap<QString, SmtStyleText> &styles)
+{
+    for (auto it = styles.cbegin(); it != styles.cend(); ++it) {
+        for (const GenerationScreenPair &pair : pairs) {
+            blockForScreen(css.screenBlocks(it.key()), pair, 0)
+                ->setProperty(QStringLiteral("font-size"),
+                              CssBlock::pixels(it.value().fontSize(pair.source().key())));
+        }
+    }
+}
+
+void writeSmtLocalStyles(SmtHTMLGeneration &generation, ComponentGenerationContext &components,
+                         const QList<GenerationScreenPair> &pairs)
+{
+    QString localStyles;
+    generation.setOutput(&localStyles);
+    generation.generateLocalStyles();
+    generation.setOutput(nullptr);
+    components.extraCss() += localStyles;
+    writeSmtScreenFontSizes(components.css(), pairs, generation.textScreenSizedStyles());
 }
 
 bool smtEditLinkCallback(bool extendedKinds, QWidget *parent, const QByteArray &in, QByteArray &out)
