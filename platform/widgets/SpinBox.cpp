@@ -21,10 +21,12 @@ QString typedNumber(const QString &text, const QString &prefix, const QString &s
 
 SpinBox::SpinBox(QWidget *parent) : QSpinBox(parent)
 {
-    connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) {
-        InputValidator::showRefused(lineEdit(),
-                                    InputValidator::isDecimalText(typedNumber(text, prefix(), suffix())));
-    });
+    // The box writes the value back into its text with the text's signals
+    // blocked (at the end of an edit, on a new value): the refusal is shown
+    // again after each of these too.
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinBox::showWhetherRefused);
+    connect(this, &QAbstractSpinBox::editingFinished, this, &SpinBox::showWhetherRefused);
+    connect(this, QOverload<int>::of(&QSpinBox::valueChanged), this, &SpinBox::showWhetherRefused);
 }
 
 void SpinBox::setValueMuted(int value)
@@ -32,6 +34,13 @@ void SpinBox::setValueMuted(int value)
     const bool wasBlocked = blockSignals(true);
     setValue(value);
     blockSignals(wasBlocked);
+    showWhetherRefused();
+}
+
+void SpinBox::showWhetherRefused()
+{
+    InputValidator::showRefused(
+        lineEdit(), InputValidator::isDecimalText(typedNumber(lineEdit()->text(), prefix(), suffix())));
 }
 
 QValidator::State SpinBox::validate(QString &text, int &pos) const

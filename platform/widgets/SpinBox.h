@@ -21,4 +21,7 @@ protected:
     // A number with a decimal separator is left as typed: removing group
     // separators would turn "2,5" into twenty-five where a comma groups digits.
     void fixup(QString &text) const override;
+
+private:
+    void showWhetherRefused();
 };

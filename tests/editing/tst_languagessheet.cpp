@@ -614,6 +614,9 @@ void TestLanguagesSheet::servicePriceKeptOnOk()
     QVERIFY(settings->saveSettings());
     runSheet(
         [&](SettingsProjectDialog *, MultiLangProjectSheet *sheet) {
+            // The price is typed as a user types it, in the service's
+            // settings, which are editable once the translation is on.
+            sheet->findChild<QGroupBox *>(QStringLiteral("gb_enable_auto_tr"))->setChecked(true);
             QLineEdit *rate = sheet->findChild<QLineEdit *>(QStringLiteral("edit_rate_per_million"));
             rate->clear();
             QTest::keyClicks(rate, typed);
