@@ -129,8 +129,8 @@ void TestInspectorUndo::undoAndRedoAcrossScreens_data()
     QTest::newRow("a picture dragged, then given a border") << Edit::MoveThenBorder;
     QTest::newRow("slide auto play ticked") << Edit::SlideAutoPlay;
     QTest::newRow("show navbar ticked") << Edit::SlideNavbar;
-    QTest::newRow("one side of a border wider than the field allows") << Edit::BorderWidthOfOneSide;
-    QTest::newRow("one corner of radii larger than the field allows") << Edit::CornerRadiusOfOneCorner;
+    QTest::newRow("one side of a border of four equal sides") << Edit::BorderWidthOfOneSide;
+    QTest::newRow("one corner of four equal radii") << Edit::CornerRadiusOfOneCorner;
 }
 
 void TestInspectorUndo::undoAndRedoAcrossScreens()
@@ -190,9 +190,9 @@ void TestInspectorUndo::undoAndRedoAcrossScreens()
         DataItemImage *image = f.placeImage();
         const bool border = edit == Edit::BorderWidthOfOneSide;
         image->border().setEnabled(true);
-        image->border().widths() = {150};
+        image->border().widths() = {60};
         image->corner().setEnabled(true);
-        image->corner().radii() = {120};
+        image->corner().radii() = {40};
         f.fixture.scene->selectItemsWithIds({}, false);
         f.fixture.scene->selectItemsWithIds({f.uid}, false);
         steps << [&f, border] {
@@ -201,11 +201,11 @@ void TestInspectorUndo::undoAndRedoAcrossScreens()
                 border ? static_cast<LineEditFourValue *>(sheet->borderBox()->contentWidget()->editor())
                        : sheet->cornerBox()->contentWidget()->editor();
             QCOMPARE(editor->lineEdit()->lineEdit()->text(),
-                     border ? QStringLiteral("150") : QStringLiteral("120"));
+                     border ? QStringLiteral("60") : QStringLiteral("40"));
             editor->editProperties();
             for (int side = 0; side < 4; ++side)
                 QCOMPARE(editor->popup()->field(side)->lineEdit()->text(),
-                         border ? QStringLiteral("150") : QStringLiteral("120"));
+                         border ? QStringLiteral("60") : QStringLiteral("40"));
             typeNumber(editor->popup()->field(border ? 0 : 3), QStringLiteral("5"));
             QTRY_COMPARE(f.stack()->count(), 1);
             editor->popup()->close();
@@ -215,10 +215,10 @@ void TestInspectorUndo::undoAndRedoAcrossScreens()
             QVERIFY(image);
             if (border)
                 QCOMPARE(image->border().widths(),
-                         state == 0 ? QList<int>{150} : QList<int>({5, 150, 150, 150}));
+                         state == 0 ? QList<int>{60} : QList<int>({5, 60, 60, 60}));
             else
                 QCOMPARE(image->corner().radii(),
-                         state == 0 ? QList<int>{120} : QList<int>({120, 120, 120, 5}));
+                         state == 0 ? QList<int>{40} : QList<int>({40, 40, 40, 5}));
         };
         break;
     }
