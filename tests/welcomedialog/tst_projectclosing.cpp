@@ -115,10 +115,10 @@ struct EditorContent
 
 } // namespace
 
-// A project closed in any way the project manager closes one leaves nothing
-// of itself in the main window: the window over a site, its page showing
-// components and a classic text being edited; File > Open project, and the
-// project manager as the user drives it.
+// A project closed in any way the project manager closes one, or by closing
+// the main window, leaves nothing of itself in the main window: the window
+// over a site, its page showing components and a classic text being edited;
+// File > Open project, and the project manager as the user drives it.
 class TestProjectClosing : public QObject
 {
     Q_OBJECT
@@ -231,6 +231,7 @@ void TestProjectClosing::aClosedProjectLeavesNothingInTheEditor_data()
     QTest::newRow("a new working folder, then Cancel, the edition only opened") << "working folder" << false;
     QTest::newRow("another project opened from the recent list") << "other project" << true;
     QTest::newRow("the open project renamed in the recent list") << "rename" << false;
+    QTest::newRow("the main window closed") << "quit" << true;
 }
 
 void TestProjectClosing::aClosedProjectLeavesNothingInTheEditor()
@@ -266,26 +267,29 @@ void TestProjectClosing::aClosedProjectLeavesNothingInTheEditor()
                 atClosing = EditorContent::of(mWindow.get());
         });
     ScriptedMessageBoxes boxes;
-    openProjectManager([&](ProjectManagerDialog *dialog) {
-        if (closing == QLatin1String("working folder")) {
-            QVERIFY(QDir().mkpath(folderOf("Elsewhere")));
-            onNextWorkingFolderChoice(folderOf("Elsewhere"));
-            boxButton(dialog, QStringLiteral("Preferences"))->click();
-            boxButton(dialog, QStringLiteral("Cancel"))->click();
-        } else if (closing == QLatin1String("other project")) {
-            dialog->recentList()->selectItemByPath(other);
-            dialog->okButton()->click();
-        } else {
-            dialog->recentList()->selectItemByPath(folderOf("Site"));
-            onNextModalDialog<EditProjectNameDialog>([](EditProjectNameDialog *rename) {
-                rename->lineEdit()->setText(QStringLiteral("Renamed"));
-                rename->accept();
-            });
-            dialog->findChild<QPushButton *>(QStringLiteral("recent_action_%1").arg(ViewButtonBox::Edit))
-                ->click();
-            boxButton(dialog, QStringLiteral("Cancel"))->click();
-        }
-    });
+    if (closing == QLatin1String("quit"))
+        mWindow->close();
+    else
+        openProjectManager([&](ProjectManagerDialog *dialog) {
+            if (closing == QLatin1String("working folder")) {
+                QVERIFY(QDir().mkpath(folderOf("Elsewhere")));
+                onNextWorkingFolderChoice(folderOf("Elsewhere"));
+                boxButton(dialog, QStringLiteral("Preferences"))->click();
+                boxButton(dialog, QStringLiteral("Cancel"))->click();
+            } else if (closing == QLatin1String("other project")) {
+                dialog->recentList()->selectItemByPath(other);
+                dialog->okButton()->click();
+            } else {
+                dialog->recentList()->selectItemByPath(folderOf("Site"));
+                onNextModalDialog<EditProjectNameDialog>([](EditProjectNameDialog *rename) {
+                    rename->lineEdit()->setText(QStringLiteral("Renamed"));
+                    rename->accept();
+                });
+                dialog->findChild<QPushButton *>(QStringLiteral("recent_action_%1").arg(ViewButtonBox::Edit))
+                    ->click();
+                boxButton(dialog, QStringLiteral("Cancel"))->click();
+            }
+        });
     disconnect(heard);
     // The project goes at the next turn of the event loop, its pages with it.
     QTRY_VERIFY(!site);
@@ -301,7 +305,7 @@ void TestProjectClosing::aClosedProjectLeavesNothingInTheEditor()
     QVERIFY2(atClosing->isEmpty(), atClosing->describe().constData());
 
     const QString siteFolder = folderOf(closing == QLatin1String("rename") ? "Renamed" : "Site");
-    if (closing == QLatin1String("working folder")) {
+    if (closing == QLatin1String("working folder") || closing == QLatin1String("quit")) {
         QCOMPARE(openProjectName(), QString());
         const EditorContent now = EditorContent::of(mWindow.get());
         QVERIFY2(now.isEmpty(), now.describe().constData());
