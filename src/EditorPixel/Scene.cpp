@@ -773,6 +773,13 @@ void Scene::onProjectAboutToLoad()
 void Scene::onProjectClose()
 {
     mProjectOpen = false;
+    // Now, while the closing project's pages still exist: its items must
+    // not outlive them, nor its selection, edition or undo history.
+    reset(true);
+    // Nothing of a page is shown until the next project's, not even its
+    // bottom; all that was painted goes.
+    mLimiter->hide();
+    update();
 }
 
 void Scene::onZoomForcedToChangeFromView(double zoom)

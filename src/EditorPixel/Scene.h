@@ -46,7 +46,8 @@ struct PageSceneContext;
 // one scene item per placed object. Created by the View, which the rest of
 // the program reaches it through. Shows the current screen and language;
 // rebuilds itself when another page is shown, the screen changes or a
-// template changes. Page x = scene x − 20, page y = scene y.
+// template changes, and is emptied when the project closes. Page x = scene
+// x − 20, page y = scene y.
 class Scene : public QGraphicsScene, public PageSceneInterface
 {
     Q_OBJECT

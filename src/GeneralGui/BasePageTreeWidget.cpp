@@ -131,6 +131,12 @@ void BasePageTreeWidget::createActions()
     mHeader->addActionButton(advanced, QStringLiteral(":/page_ctrl/action_extend.png"));
 }
 
+void BasePageTreeWidget::clearSilently()
+{
+    const QSignalBlocker quiet(this);
+    clear();
+}
+
 QString BasePageTreeWidget::currentPageUid() const
 {
     const QTreeWidgetItem *item = currentItem();

@@ -87,6 +87,10 @@ protected:
     void reportSaveFailure(const QString &error);
     // Writes the project document at once.
     void saveProject();
+    // Empties the tree without a word of its selection: a change of it
+    // opens the page of the current item, which may be one of a closing
+    // project.
+    void clearSilently();
 
 private:
     void createActions();

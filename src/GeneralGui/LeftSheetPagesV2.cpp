@@ -34,6 +34,10 @@ LeftSheetPagesV2::LeftSheetPagesV2(QWidget *parent)
     connect(mPagesTree, &QTreeWidget::currentItemChanged, this, &LeftSheetPagesV2::updateStateButtons);
     connect(ManagerCurrentPage::instance(), &ManagerCurrentPage::loaded, this,
             &LeftSheetPagesV2::updateStateButtons);
+    // Heard after the current-page manager, made above, which forgets the
+    // closing project's page first: the panel then names no layer.
+    connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::closed, mAssociationLayer,
+            &AssociationLayerWidget::refresh);
 }
 
 void LeftSheetPagesV2::refresh()

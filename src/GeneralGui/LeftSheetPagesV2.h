@@ -11,7 +11,8 @@ class TemplateTreeWidget;
 // The pages panel: the pages tree above the templates tree in a splitter,
 // the layer association panel below. Selecting a page or template in
 // either tree clears the other's selection and opens it in the editor.
-// Owns its parts as Qt children.
+// All of it is emptied when the project closes. Owns its parts as Qt
+// children.
 class LeftSheetPagesV2 : public QWidget
 {
     Q_OBJECT

@@ -61,6 +61,7 @@ LeftToolbar::LeftToolbar(PageView *parent) : QWidget(parent), mLayout(new QVBoxL
     mLayoutKindLabel = new QLabel(this);
     DrawUtils::setWidgetColorText(mLayoutKindLabel, EditorUiStyle::color(10));
     mLayout->addWidget(mLayoutKindLabel);
+    connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::closed, mLayoutKindLabel, &QLabel::clear);
 
     wrapper->setSelected(true);
 }

@@ -52,6 +52,9 @@ void PageTreeWidget::onProjectClose()
     Project *project = ProjectProxyGlobal::currentProject();
     if (project && virtualFolders()->isModified())
         project->setMarkedAsModified();
+    // The folder tree belongs to the closing project's document.
+    virtualFolders()->clear();
+    clearSilently();
 }
 
 void PageTreeWidget::rebuild()

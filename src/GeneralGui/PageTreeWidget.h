@@ -23,6 +23,7 @@ public:
 
 public slots:
     void onProjectLoad();
+    // Hands a change of the folders to the closing project, then empties the tree.
     void onProjectClose();
 
 protected:

@@ -11,6 +11,8 @@ TemplateTreeWidget::TemplateTreeWidget(QWidget *parent) : BasePageTreeWidget(par
     setAcceptDrops(false);
     connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::loaded, this,
             &TemplateTreeWidget::onProjectLoad);
+    connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::closed, this,
+            &TemplateTreeWidget::clearSilently);
 }
 
 void TemplateTreeWidget::onProjectLoad()

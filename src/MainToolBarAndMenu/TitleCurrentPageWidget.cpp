@@ -9,6 +9,7 @@
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "Project/BasePage.h"
+#include "Project/ProjectProxyGlobal.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -55,6 +56,10 @@ TitleCurrentPageWidget::TitleCurrentPageWidget(QWidget *parent)
     layout->addStretch();
 
     connect(ManagerCurrentPage::instance(), &ManagerCurrentPage::loaded, this,
+            &TitleCurrentPageWidget::updateLabels);
+    // Heard after the current-page manager, made above, which forgets the
+    // closing project's page first.
+    connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::closed, this,
             &TitleCurrentPageWidget::updateLabels);
     connect(GuiEditorSignalConnector::instance(), &GuiEditorSignalConnector::pageEditorNameChanged, this,
             &TitleCurrentPageWidget::updateLabels);

@@ -52,7 +52,7 @@ bool ProjectProxyGlobal::openProject(QWidget *parent, const InfoProcessingProjec
 
     const ProjectLoadingJob::Outcome outcome = EditorHooks::loadProject(parent, project, infos);
     if (!outcome.success) {
-        mProject = nullptr;
+        forgetProject();
         delete project;
         if (error)
             *error = outcome.errorMessage;
@@ -73,11 +73,7 @@ bool ProjectProxyGlobal::closeProject(QString *error)
     // everything as it was.
     if (project->isModified() && !project->save(error))
         return false;
-    emit closed();
-    if (!project->close(error))
-        return false;
-    releaseProject();
-    return true;
+    return endProject(true, error);
 }
 
 bool ProjectProxyGlobal::closeProjectOrOfferDiscard(QWidget *parent, QString *error)
@@ -93,18 +89,28 @@ bool ProjectProxyGlobal::closeProjectOrOfferDiscard(QWidget *parent, QString *er
             *error = reason;
         return false;
     }
+    return endProject(false, error);
+}
+
+bool ProjectProxyGlobal::endProject(bool save, QString *error)
+{
     Project *project = mProject;
+    // Heard while the project is still open: whatever shows or holds a part
+    // of it lets it go now, before its pages are deleted.
     emit closed();
-    project->closeWithoutSaving();
-    releaseProject();
+    if (!save)
+        project->closeWithoutSaving();
+    else if (!project->close(error))
+        return false;
+    forgetProject();
+    project->deleteLater();
     return true;
 }
 
-void ProjectProxyGlobal::releaseProject()
+void ProjectProxyGlobal::forgetProject()
 {
-    Project *project = mProject;
     mProject = nullptr;
-    project->deleteLater();
+    EditorHooks::setWindowSubTitle(QString());
 }
 
 void ProjectProxyGlobal::setCurrentProject(Project *project)

@@ -58,8 +58,13 @@ signals:
 
 private:
     explicit ProjectProxyGlobal(QObject *parent);
-    // Forgets the open project, deleted later through the event loop.
-    void releaseProject();
+    // The one way out of an open project: emits closed(), then closes the
+    // project, written (save) or left as last written, and forgets it; the
+    // project is deleted later through the event loop. False, with the
+    // reason, when it cannot be written: it then stays open.
+    bool endProject(bool save, QString *error);
+    // No project open from now on: the window's title no longer names one.
+    void forgetProject();
 
     QPointer<Project> mProject;
 };

@@ -5,18 +5,24 @@
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "SettingsProject/TrVoAppPreferencesDialog.h"
 #include "ThreadWorker.h"
 #include "ThreadWorkerDialog.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+
+#include <functional>
 
 // Writes a project document of the layout type into folder (created);
 // the folder path, ending with "/".
@@ -41,6 +47,36 @@ inline QString openProjectName()
 {
     const Project *project = ProjectProxyGlobal::currentProject();
     return project ? project->folderName() : QString();
+}
+
+// The button of the dialog's button box with the text (the project
+// manager's OK, Cancel and Preferences); null when there is none.
+inline QPushButton *boxButton(const QDialog *dialog, const QString &text)
+{
+    for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>()->buttons()) {
+        if (button->text() == text)
+            return qobject_cast<QPushButton *>(button);
+    }
+    return nullptr;
+}
+
+// Arms the next preferences dialog as the user changes the working folder:
+// its folder button chooses the folder, then OK. The dialog is handed to
+// seen first, when given.
+inline void onNextWorkingFolderChoice(const QString &folder,
+                                      const std::function<void(TrVoAppPreferencesDialog *)> &seen = {})
+{
+    onNextModalDialog<TrVoAppPreferencesDialog>([folder, seen](TrVoAppPreferencesDialog *preferences) {
+        if (seen)
+            seen(preferences);
+        onNextModalDialog<QFileDialog>([folder](QFileDialog *files) {
+            files->setDirectory(QDir::cleanPath(folder));
+            files->selectFile(QDir::cleanPath(folder));
+            static_cast<QDialog *>(files)->accept();
+        });
+        preferences->findChild<QToolButton *>(QStringLiteral("bt_working_folder"))->click();
+        preferences->accept();
+    });
 }
 
 // Closes the open project and forgets every recent project.

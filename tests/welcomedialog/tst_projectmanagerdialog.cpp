@@ -27,7 +27,6 @@
 #include "WorkingProjectFolderHelper.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +37,6 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
-#include <QToolButton>
 
 #include <memory>
 #include <optional>
@@ -220,12 +218,7 @@ void TestProjectManagerDialog::thePreferencesButtonChoosesTheNextStart()
     QString sheet;
     {
         ProjectManagerDialog dialog(nullptr);
-        const QList<QAbstractButton *> buttons = dialog.findChild<QDialogButtonBox *>()->buttons();
-        QPushButton *preferences = nullptr;
-        for (QAbstractButton *candidate : buttons) {
-            if (candidate->text() == QStringLiteral("Preferences"))
-                preferences = qobject_cast<QPushButton *>(candidate);
-        }
+        QPushButton *preferences = boxButton(&dialog, QStringLiteral("Preferences"));
         QVERIFY(preferences);
         onNextModalDialog<TrVoAppPreferencesDialog>([&](TrVoAppPreferencesDialog *preferencesDialog) {
             sheet = preferencesDialog->currentSheet()->title();
@@ -279,21 +272,11 @@ void TestProjectManagerDialog::changingTheWorkingFolder()
     QString shownInPreferences;
     {
         ProjectManagerDialog dialog(nullptr);
-        onNextModalDialog<TrVoAppPreferencesDialog>([&](TrVoAppPreferencesDialog *preferences) {
+        onNextWorkingFolderChoice(chosen, [&](TrVoAppPreferencesDialog *preferences) {
             shownInPreferences =
                 preferences->findChild<QLabel *>(QStringLiteral("label_working_folder"))->text();
-            onNextModalDialog<QFileDialog>([&](QFileDialog *files) {
-                files->setDirectory(QDir::cleanPath(chosen));
-                files->selectFile(QDir::cleanPath(chosen));
-                static_cast<QDialog *>(files)->accept();
-            });
-            preferences->findChild<QToolButton *>(QStringLiteral("bt_working_folder"))->click();
-            preferences->accept();
         });
-        for (QAbstractButton *button : dialog.findChild<QDialogButtonBox *>()->buttons()) {
-            if (button->text() == QStringLiteral("Preferences"))
-                button->click();
-        }
+        boxButton(&dialog, QStringLiteral("Preferences"))->click();
         auto *list = dialog.findChild<ListProjectWidget *>();
         for (int row = 0; row < list->count(); ++row)
             listed << list->item(row)->data(ListWithRemovableItemWidget::ROLE_PATH).toString();

@@ -78,6 +78,8 @@ void TextEditorGuiManager::init(View *view)
             &TextEditorGuiManager::onLangAboutToChange, unique);
     connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::loaded, this,
             &TextEditorGuiManager::onProjectLoaded, unique);
+    connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::closed, this,
+            &TextEditorGuiManager::onProjectClose, unique);
     connect(relay, &GuiEditorSignalConnector::requestReloadCssStyles, this,
             &TextEditorGuiManager::onReloadCssStyles, unique);
     connect(ManagerCurrentPage::instance(), &ManagerCurrentPage::currentPageAboutToBeSaved, this,
@@ -201,6 +203,12 @@ void TextEditorGuiManager::onContentTextEditChange()
 void TextEditorGuiManager::onProjectLoaded()
 {
     handOverFonts();
+}
+
+void TextEditorGuiManager::onProjectClose()
+{
+    saveAndClose();
+    mItemUid.clear();
 }
 
 void TextEditorGuiManager::onTmceInit()

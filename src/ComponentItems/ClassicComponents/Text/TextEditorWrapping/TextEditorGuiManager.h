@@ -16,9 +16,9 @@ class View;
 // bar, lays the editor exactly over the edited zone at the view's zoom,
 // and stores the edited HTML back into the zone before anything could make
 // the edition stale (a selection, screen or language change, a page save,
-// a resize of the view). Process-wide, child of the application object,
-// created on first use; the view, editor and tool bar are guarded, so a
-// view that goes away leaves the manager without them.
+// a resize of the view, the project's closing). Process-wide, child of the
+// application object, created on first use; the view, editor and tool bar
+// are guarded, so a view that goes away leaves the manager without them.
 class TextEditorGuiManager : public QObject
 {
     Q_OBJECT
@@ -58,6 +58,8 @@ public slots:
     void onCurrentPageAboutToBeSaved();
     void onContentTextEditChange();
     void onProjectLoaded();
+    // Closes the edition and forgets its zone, which goes with its project.
+    void onProjectClose();
     void onTmceInit();
     void simulateClick();
     void onReloadCssStyles();
