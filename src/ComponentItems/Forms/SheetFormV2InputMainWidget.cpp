@@ -79,7 +79,7 @@ void SheetFormV2InputMainWidget::addMandatoryRow()
 void SheetFormV2InputMainWidget::addMaxCharsRow()
 {
     auto *row = new QHBoxLayout;
-    row->addWidget(new Label(tr("Input max chars"), this));
+    row->addWidget(wrappedLabel(tr("Input max chars"), this));
     row->addSpacing(LABEL_GAP);
     mMaxChars = new SpinBox(this);
     mMaxChars->setRange(MAX_CHARS_MIN, MAX_CHARS_MAX);
