@@ -28,7 +28,7 @@
     <name>AnimationBox</name>
     <message>
         <source>Animation effect title</source>
-        <translation>Animation on appearance</translation>
+        <translation>Appearance animation</translation>
     </message>
 </context>
 <context>
@@ -5004,7 +5004,7 @@ You can run JavaScript when this link is clicked.
     <name>SheetFormCommonCheckBoxAspectWidget</name>
     <message>
         <source>Custom colors</source>
-        <translation>Own colours for the check boxes, switches and radio buttons</translation>
+        <translation>Custom colours</translation>
     </message>
     <message>
         <source>Control Principal color</source>
@@ -5055,7 +5055,7 @@ You can run JavaScript when this link is clicked.
     </message>
     <message>
         <source>Default form in page</source>
-        <translation>First form of the page</translation>
+        <translation>Page&apos;s first form</translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,8 @@ void CheckBoxSwitch::setWordWrap(bool wrap)
 {
     mWordWrap = wrap;
     QSizePolicy policy = sizePolicy();
+    // A fixed height would keep a wrapped text on one line's height.
+    policy.setVerticalPolicy(wrap ? QSizePolicy::Minimum : QSizePolicy::Fixed);
     policy.setHeightForWidth(wrap);
     setSizePolicy(policy);
     updateGeometry();

@@ -18,6 +18,10 @@ void PopupMenu::show()
         initializeContent();
     }
     adjustSize();
+    // adjustSize() wraps the texts at the width the content would like; a
+    // panel of fixed width wraps them at its own and needs their height.
+    if (hasHeightForWidth())
+        resize(width(), qMax(height(), heightForWidth(width())));
     placeUnderParent();
     QFrame::show();
     raise();

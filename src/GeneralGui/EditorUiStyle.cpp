@@ -74,8 +74,10 @@ void EditorUiStyle::styleCaption(QWidget *owner, QWidget *caption)
 bool EditorUiStyle::isInsideInspector(QWidget *widget)
 {
     for (QWidget *w = widget ? widget->parentWidget() : nullptr; w; w = w->parentWidget()) {
-        // By name: the inspector lives in a subsystem above this one.
-        if (w->inherits("InspectorEditor"))
+        // By name: the inspector lives in a subsystem above this one. A
+        // property tab builds its controls before the inspector holds it,
+        // and it is never shown anywhere else.
+        if (w->inherits("InspectorEditor") || w->inherits("SheetWidget"))
             return true;
         if (qobject_cast<QDialog *>(w))
             return false;

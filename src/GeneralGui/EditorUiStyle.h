@@ -23,7 +23,8 @@ public:
     // A 16 by 16 square of the colour, the picture of a colour entry in the menus.
     static QPixmap colorSwatch(const QColor &color);
 
-    // True at the first InspectorEditor among the parents, false at the first dialog.
+    // True at the first InspectorEditor or property tab (SheetWidget) among
+    // the parents, false at the first dialog.
     static bool isInsideInspector(QWidget *widget);
     // A control's caption takes the inspector's text colour when its owner
     // lies in the inspector.

@@ -23,6 +23,7 @@
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Screens/ScreenRespManager.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,6 +33,8 @@
 namespace {
 
 constexpr int SPACING = 10;
+// The narrowest a combo box of a tab becomes, as the inspector's controls.
+constexpr int COMBO_MIN_WIDTH = 90;
 
 } // namespace
 
@@ -218,6 +221,7 @@ Label *SheetWidget::addTitleLabel(const QString &text)
 QLabel *SheetWidget::addSectionLabel(const QString &text)
 {
     auto *label = new QLabel(text, this);
+    label->setWordWrap(true);
     label->setContentsMargins(0, 10, 0, 8);
     mContentLayout->addWidget(label);
     return label;
@@ -239,10 +243,32 @@ QGridLayout *SheetWidget::addGridLayout()
     return grid;
 }
 
+void SheetWidget::showEvent(QShowEvent *event)
+{
+    fitComboBoxesToWidth();
+    QWidget::showEvent(event);
+}
+
+void SheetWidget::fitComboBoxesToWidth()
+{
+    for (QComboBox *combo : mScrollArea->widget()->findChildren<QComboBox *>()) {
+        // A combo filled after it was first shown would keep the width of
+        // its first entries.
+        if (combo->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow)
+            combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        // Its longest entry would otherwise make the tab wider than the
+        // inspector, cutting every text at the right edge.
+        if (combo->minimumWidth() == 0)
+            combo->setMinimumWidth(COMBO_MIN_WIDTH);
+    }
+}
+
 int SheetWidget::addGridRow(QGridLayout *grid, const QString &label, QWidget *widget, int columnSpan)
 {
     const int row = mGridRows.value(grid, 0);
-    grid->addWidget(new QLabel(label, this), row, 0);
+    auto *caption = new QLabel(label, this);
+    caption->setWordWrap(true);
+    grid->addWidget(caption, row, 0);
     grid->addWidget(widget, row, 1, 1, columnSpan, Qt::AlignLeft);
     mGridRows.insert(grid, row + 1);
     return row;

@@ -125,8 +125,12 @@ protected:
     // sheets that want them.
     void finishLayout();
     void setDeprecatedWarningVisible(bool visible);
+    void showEvent(QShowEvent *event) override;
 
 private:
+    // Every combo box of the tab as wide as its longest entry while the
+    // inspector has room for it, and narrower than the inspector otherwise.
+    void fitComboBoxesToWidth();
     void pushPropertyChange(bool refresh, PropertyModifyCommand::Step step);
 
     DataSerializableItem *mEditedData = nullptr;

@@ -17,8 +17,9 @@ WrapWidgetExtButton::WrapWidgetExtButton(PopupPanelExtComponents *parent, Dragga
     label->setWordWrap(true);
     // Its own font set back: the label keeps it whatever style reaches it later.
     label->setFont(QFont(label->font()));
-    layout->addWidget(label);
-    layout->addStretch();
+    // The name takes the rest of the cell, so that it wraps only when the
+    // cell is too narrow for it, and its lines set the row's height.
+    layout->addWidget(label, 1);
 }
 
 void WrapWidgetExtButton::mousePressEvent(QMouseEvent *event)

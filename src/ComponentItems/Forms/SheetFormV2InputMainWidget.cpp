@@ -77,7 +77,7 @@ void SheetFormV2InputMainWidget::addMandatoryRow()
 void SheetFormV2InputMainWidget::addMaxCharsRow()
 {
     auto *row = new QHBoxLayout;
-    row->addWidget(new Label(tr("Input max chars"), this));
+    row->addWidget(wrappedLabel(tr("Input max chars"), this));
     row->addSpacing(LABEL_GAP);
     mMaxChars = new SpinBox(this);
     mMaxChars->setRange(DataItemFormV2Input::MAX_CHARS_RANGE.bottom(),

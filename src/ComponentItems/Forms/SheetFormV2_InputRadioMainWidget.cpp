@@ -25,7 +25,9 @@ void SheetFormV2_InputRadioMainWidget::addGroupRows()
 {
     QVBoxLayout *layout = contentLayout();
     layout->addSpacing(5);
-    layout->addWidget(new Label(tr("Group of radio button"), this));
+    auto *title = new Label(tr("Group of radio button"), this);
+    title->setWordWrap(true);
+    layout->addWidget(title);
     layout->addSpacing(5);
     mGroupCombo = new QComboBox(this);
     mGroupCombo->addItem(tr("No group"), DataItemFormV2_InputRadio::NO_GROUP);

@@ -63,7 +63,9 @@ void PictureEditorDialog::buildEditor(SlideshowImageCollectionSource *collection
 
     mView->setItems(buildOrganizerItems(ProjectProxyGlobal::currentProject(), *collection));
     addDialogBox_OkCancel(layout);
-    setMinimumSize(600, 600);
+    // Never narrower than the picture's settings column needs: a minimum
+    // set by hand keeps the layout from raising it to the columns' own.
+    setMinimumSize(QSize(600, 600).expandedTo(layout->minimumSize()));
     enableAutoSaveGeometry(QString());
 }
 

@@ -44,7 +44,11 @@ void PropertyGalleryEntryContentWidget::setPropertyWidget(QWidget *widget)
     mPropertyWidget = widget;
     if (!widget)
         return;
-    widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The column keeps the panel's width while no picture is current, so
+    // that choosing one does not squeeze the panel.
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
     layout()->addWidget(widget);
     widget->hide();
 }

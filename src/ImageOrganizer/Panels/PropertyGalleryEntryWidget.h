@@ -13,7 +13,14 @@ public:
 
     PropertyGalleryEntryContentWidget *contentWidget() const { return mContent; }
 
+    // As wide as the content needs: the column scrolls down, never sideways.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 private:
+    // The width of the content, the scroll bar and the frame.
+    int widthFor(int contentWidth) const;
+
     // Child of the scroll area.
     PropertyGalleryEntryContentWidget *mContent;
 };
