@@ -107,6 +107,9 @@ async function main() {
         }
         await page.setViewport({width: widths[0], height: 900, deviceScaleFactor: 1});
         await barGeometry(page);
+        // Each width loads its own sizes of the pictures: let them arrive
+        // before a click or a reload cuts them short.
+        await page.waitForNetworkIdle({idleTime: 500, timeout: 30000}).catch(() => {});
         result.links = await page.evaluate(linkPlaces);
         if (result.links.length > 0) {
             await page.hover('.zqBlockSocialBar .float-fb_0');
