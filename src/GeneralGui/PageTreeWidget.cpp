@@ -33,6 +33,8 @@ PageTreeWidget::PageTreeWidget(QWidget *parent) : BasePageTreeWidget(parent, ROL
     setDropIndicatorShown(true);
     connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::loaded, this,
             &PageTreeWidget::onProjectLoad);
+    connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::aboutToClose, this,
+            &PageTreeWidget::onProjectAboutToClose);
     connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::closed, this,
             &PageTreeWidget::onProjectClose);
     connect(ManagerCurrentPage::instance(), &ManagerCurrentPage::pageTemplateChanged, this,
@@ -47,11 +49,15 @@ void PageTreeWidget::onProjectLoad()
         virtualFolders()->setRoot(&project->projectData().virtualFolders());
 }
 
-void PageTreeWidget::onProjectClose()
+void PageTreeWidget::onProjectAboutToClose()
 {
     Project *project = ProjectProxyGlobal::currentProject();
     if (project && virtualFolders()->isModified())
         project->setMarkedAsModified();
+}
+
+void PageTreeWidget::onProjectClose()
+{
     // The folder tree belongs to the closing project's document.
     virtualFolders()->clear();
     clearSilently();

@@ -23,7 +23,9 @@ public:
 
 public slots:
     void onProjectLoad();
-    // Hands a change of the folders to the closing project, then empties the tree.
+    // Hands a change of the folders to the closing project, to be written.
+    void onProjectAboutToClose();
+    // Empties the tree.
     void onProjectClose();
 
 protected:

@@ -71,6 +71,7 @@ bool ProjectProxyGlobal::closeProject(QString *error)
         return true;
     // Written before anyone hears of the closing, so that a failure leaves
     // everything as it was.
+    emit aboutToClose();
     if (project->isModified() && !project->save(error))
         return false;
     return endProject(true, error);

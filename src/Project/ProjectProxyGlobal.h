@@ -50,6 +50,10 @@ public:
 signals:
     void aboutToBeLoaded();
     void loaded();
+    // Heard before the open project is written for its closing: whatever
+    // holds a change not yet handed to the project hands it over now, so
+    // that it is written then, while a failure still leaves all as it was.
+    void aboutToClose();
     void closed();
     void pageCreated(BasePage *page);
     void pageRemoved(const QString &uid);

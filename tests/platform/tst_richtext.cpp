@@ -535,6 +535,12 @@ void TestRichText::styleSizeOnEachScreen_data()
         style.setScreenFontSize(20, QString(), WORK_SCREENS);
         return style;
     }) << 20 << 20 << 20 << false;
+    QTest::newRow("sizes per screen beyond the size field: read within it") << StyleMaker([] {
+        SmtStyleText style = style32();
+        style.setScreenFontSize(0, QStringLiteral("320"), WORK_SCREENS);
+        style.setScreenFontSize(5000, QStringLiteral("960"), WORK_SCREENS);
+        return style;
+    }) << 6 << 200 << 200 << true;
     QTest::newRow("stored before sizes per screen") << StyleMaker([] {
         QFile stored(QFINDTESTDATA("../data/documents/smt_style_one_size.xml"));
         SmtStyleText style;

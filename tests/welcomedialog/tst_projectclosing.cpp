@@ -5,6 +5,7 @@
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/View.h"
 #include "EditorTestMain.h"
+#include "FileSizeLimit.h"
 #include "FileUtils.h"
 #include "GeneralGui/AssociationLayerWidget.h"
 #include "GeneralGui/LeftSheetPagesV2.h"
@@ -19,6 +20,7 @@
 #include "MainToolBarAndMenu/TitleCurrentPageWidget.h"
 #include "MainWindowTitleManager.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
+#include "Project/VirtualFolderRoot.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
@@ -194,6 +196,7 @@ private slots:
     void cleanup();
     void aClosedProjectLeavesNothingInTheEditor_data();
     void aClosedProjectLeavesNothingInTheEditor();
+    void aProjectThatCannotBeWrittenStaysInTheEditor();
 };
 
 void TestProjectClosing::initTestCase()
@@ -323,6 +326,40 @@ void TestProjectClosing::aClosedProjectLeavesNothingInTheEditor()
     // Nothing typed was lost: written with the page before the project closed.
     QTRY_VERIFY(scene()->findItemByUid(uid));
     QCOMPARE(storedHtml(uid).contains(QLatin1String("Bonjour")), typed);
+}
+
+// The main window closed while a change of the page folders waits and the
+// disk is full: the project cannot be written, the user keeps it open, and
+// the editor still shows all of it, the change of the folders included.
+void TestProjectClosing::aProjectThatCannotBeWrittenStaysInTheEditor()
+{
+    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), folderOf("Site")));
+    AppSettings::instance()->openProject(folderOf("Site"));
+    reopen(folderOf("Site"));
+    QCOMPARE(openProjectName(), QStringLiteral("Site"));
+    const EditorContent before = EditorContent::of(mWindow.get());
+    QVERIFY(before.sceneItems > 0 && before.pageTreeItems > 0);
+    auto *pages = qobject_cast<PageTreeWidget *>(mWindow->findChild<LeftSheetPagesV2 *>()->pagesTree());
+    QVERIFY(pages);
+    pages->virtualFolders()->setModified();
+
+    ScriptedMessageBoxes boxes(QMessageBox::No);
+    {
+        const FileSizeLimit full(64);
+        QVERIFY(full.isActive());
+        mWindow->close();
+    }
+    QCOMPARE(boxes.requests.size(), 1);
+    QVERIFY2(boxes.requests.first().text.contains(QLatin1String("could not be saved")),
+             qPrintable(boxes.requests.first().text));
+    QVERIFY(mWindow->isVisible());
+    QCOMPARE(openProjectName(), QStringLiteral("Site"));
+    const EditorContent after = EditorContent::of(mWindow.get());
+    QCOMPARE(after.sceneItems, before.sceneItems);
+    QCOMPARE(after.pageTreeItems, before.pageTreeItems);
+    QCOMPARE(after.templateTreeItems, before.templateTreeItems);
+    QCOMPARE(after.pageTitle, before.pageTitle);
+    QVERIFY(pages->virtualFolders()->root());
 }
 
 EDITOR_TEST_MAIN(TestProjectClosing)
