@@ -228,10 +228,9 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
     if (!runGenerationObjects(worker))
         return false;
     timer << QStringLiteral("publish");
-    removeObsoleteFiles(obsolete);
-    timer << QStringLiteral("remove");
-    if (!finishRun())
+    if (!finishRun(obsolete))
         return false;
+    timer << QStringLiteral("remove");
     if (mGenerationType == FTP_PUBLICATION)
         return runFtpPublication(project, worker);
     return true;
@@ -309,16 +308,21 @@ void SynchronizationProjectContext::keyPagesWithoutUid()
     }
 }
 
-bool SynchronizationProjectContext::finishRun()
+bool SynchronizationProjectContext::finishRun(const QStringList &obsoleteKeys)
 {
     QString error;
     // A crash of the system must not leave the log naming a file whose
-    // content never reached the disk.
+    // content never reached the disk, nor the former files gone first.
     if (!FileUtils::flushFiles(generationFolder(), mOutputsToFlush, &error)) {
         setErrorMessage(error);
         return false;
     }
     mOutputsToFlush.clear();
+    // A file whose new version could not be written keeps its former one:
+    // the keys not met stay recorded with their files, which the next run
+    // that writes everything removes.
+    if (mFailedOutputs.isEmpty())
+        removeObsoleteFiles(obsoleteKeys);
     if (!logger()->save(&error)) {
         setErrorMessage(error);
         return false;
@@ -569,7 +573,11 @@ bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWo
     const QString root = generationFolder();
     mSentFiles = 0;
     mRemovedFiles = 0;
-    const QList<TransfertEntry> pending = log->pendingTransfers();
+    // The new files go up before the former ones go: a run that stops on an
+    // upload leaves every page on the server under its former name.
+    QList<TransfertEntry> pending = log->pendingTransfers();
+    std::stable_partition(pending.begin(), pending.end(),
+                          [](const TransfertEntry &entry) { return entry.kind == TransfertKind::Put; });
     const int count = pending.size();
     QStringList missing;
     QStringList notRemoved;
@@ -601,11 +609,15 @@ bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWo
                 ++mSentFiles;
             }
         } else if (entry.kind == TransfertKind::Remove) {
-            // A file the server does not have (550) is as good as removed.
-            if (ftp.removeResource(entry.path) || ftp.lastResponseCode() == 550) {
+            // The leftover of an upload cut short was no file of the site.
+            const bool siteFile = !FileUtils::isPartialWriteName(entry.path.section(QLatin1Char('/'), -1));
+            if (siteFile && !missing.isEmpty()) {
+                // A file not sent keeps its former version: the former files
+                // stay pending with it.
+            } else if (ftp.removeResource(entry.path) || ftp.lastResponseCode() == 550) {
+                // A file the server does not have (550) is as good as removed.
                 log->markTransferDone(entry.path);
-                // The leftover of an upload cut short was no file of the site.
-                if (!FileUtils::isPartialWriteName(entry.path.section(QLatin1Char('/'), -1)))
+                if (siteFile)
                     ++mRemovedFiles;
             } else {
                 notRemoved.append(entry.path + QStringLiteral(": ") + ftp.errorMessage());

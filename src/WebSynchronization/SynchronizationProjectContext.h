@@ -59,10 +59,12 @@ public:
     bool exec(Project *project, UserApplicationSettings *settings, ThreadWorker *worker);
     // The upload of an FTP publication: connects once, then carries out the
     // change log's pending transfers one by one (interruptible between two),
-    // and writes the transfer logs at the end, after a failed upload and
-    // after a failed removal. A removal of a file the server does not have
-    // counts as done; a file missing locally or a removal the server refused
-    // stays pending and fails the run, named, once the other transfers ran.
+    // the uploads before the removals, and writes the transfer logs at the
+    // end, after a failed upload and after a failed removal. A removal of a
+    // file the server does not have counts as done; a file missing locally
+    // or a removal the server refused stays pending and fails the run, named,
+    // once the other transfers ran; the files of the site stay on the server
+    // while a file missing locally was not sent.
     bool runFtpPublication(Project *project, ThreadWorker *worker);
 
     int generationType() const { return mGenerationType; }
@@ -163,10 +165,11 @@ private:
     // Takes the project and the user's picture parameters and loads the
     // change log; false (error set) when the run cannot start.
     bool startRun(Project *project, UserApplicationSettings *settings);
-    // Puts the generated files onto the disk, then saves the change log;
+    // Puts the generated files onto the disk, removes the files of the
+    // obsolete keys when every file was written, then saves the change log;
     // false (error set) when either fails or when generated files could not
     // be written.
-    bool finishRun();
+    bool finishRun(const QStringList &obsoleteKeys);
     void clearWalkResults();
     // The keys of a local site whose recorded files were deleted since (an
     // emptied or deleted folder): their objects are generated again.
@@ -190,8 +193,9 @@ private:
     // removed under them; false (error set) when it cannot be written.
     bool saveRenewedKeys();
     // Drops the keys the walk did not meet, deleting their files. Runs after
-    // the generation: a file written again under a new key is kept, so the
-    // site never misses it, even when the run stops in between.
+    // the generation, and only when it wrote every file: a file written
+    // again under a new key is kept, so the site never misses it, even when
+    // the run stops in between.
     void removeObsoleteFiles(const QStringList &keys);
     // Runs the generation objects; false when the worker interrupted the run.
     bool runGenerationObjects(ThreadWorker *worker);

@@ -1,8 +1,11 @@
 #include "ApplicationUtils.h"
+#include "DatasMultiPart/PageData.h"
 #include "EditorTestMain.h"
+#include "FileSizeLimit.h"
 #include "FileUtils.h"
 #include "LogCapture.h"
 #include "PageScript.h"
+#include "Project/Page.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
@@ -45,12 +48,25 @@ class TestSitePublication : public QObject
     QTemporaryDir mLocal;
 
     // Runs the publication of the open project into the local folder.
-    static int publishLocally(WebSynchroWorkerDialog &dialog)
+    static int publishLocally(WebSynchroWorkerDialog &dialog) { return generate(dialog, 3); }
+
+    // Runs the generation of the type (3 the local publication, 1 the
+    // preview) as the tool bar does.
+    static int generate(WebSynchroWorkerDialog &dialog, int generationType)
     {
         InfoProcessingWebSynchro infos;
-        infos.generationType = 3;
+        infos.generationType = generationType;
         dialog.setInfos(infos);
         return dialog.exec();
+    }
+
+    // The content of every file under the folder, by path relative to it.
+    static QMap<QString, QByteArray> contentsUnder(const QString &folder)
+    {
+        QMap<QString, QByteArray> contents;
+        for (const QString &file : FileUtils::listFilesInFileSystem(folder, true))
+            contents.insert(file, fileContent(folder + file));
+        return contents;
     }
 
 private slots:
@@ -63,6 +79,8 @@ private slots:
     void aFolderThatCannotBeWrittenIsRefusedBeforeAnythingIsGenerated();
     void aDataFolderLackingAFileTheSiteNeedsFailsNamingIt_data();
     void aDataFolderLackingAFileTheSiteNeedsFailsNamingIt();
+    void aRunOnAFullDiskKeepsTheFormerSite_data();
+    void aRunOnAFullDiskKeepsTheFormerSite();
 };
 
 void TestSitePublication::initTestCase()
@@ -231,6 +249,88 @@ void TestSitePublication::aDataFolderLackingAFileTheSiteNeedsFailsNamingIt()
     QCOMPARE(boxes.requests.size(), 1);
     QCOMPARE(QDir(project->generationFolderPath(3)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
              QStringList());
+}
+
+void TestSitePublication::aRunOnAFullDiskKeepsTheFormerSite_data()
+{
+    // The run of the type on a full disk, after a run of the other type.
+    QTest::addColumn<int>("generationType");
+    QTest::addColumn<int>("otherType");
+    QTest::newRow("the local publication, after a preview") << 3 << 1;
+    QTest::newRow("the preview, after a local publication") << 1 << 3;
+}
+
+// The home page gets a new title in each language (its pages and the search
+// files change) and another run writes it; then the disk of this run's site
+// is full: the run fails, and the site keeps every file as it was, until a
+// run writes it.
+void TestSitePublication::aRunOnAFullDiskKeepsTheFormerSite()
+{
+    QFETCH(int, generationType);
+    QFETCH(int, otherType);
+    Project *project = ProjectProxyGlobal::currentProject();
+    const QString site = project->generationFolderPath(generationType);
+    {
+        WebSynchroWorkerDialog dialog;
+        generate(dialog, generationType);
+        QVERIFY2(dialog.isSuccess(), qPrintable(dialog.errorMessage()));
+    }
+    const QMap<QString, QByteArray> former = contentsUnder(site);
+    for (const char *file :
+         {"fr/index.html", "fr/index.css", "en/index.html", "en/index.css",
+          "trvo_res/generated/trvoSearchFullText_fr.js", "trvo_res/generated/trvoSearchFullText_en.js"})
+        QVERIFY2(former.contains(QLatin1String(file)), file);
+
+    Page *home = project->homePage();
+    const QString title = QStringLiteral("Harbour news %1").arg(generationType);
+    for (const QString &lang : project->langSettings().activeLanguageCodes()) {
+        static_cast<PageData *>(home->pageData())->properties().metaTitle().setPlainText(lang, title);
+        home->markFullTextLanguage(lang);
+    }
+    home->setModified();
+    QVERIFY(project->save());
+    {
+        WebSynchroWorkerDialog dialog;
+        generate(dialog, otherType);
+        QVERIFY2(dialog.isSuccess(), qPrintable(dialog.errorMessage()));
+    }
+    // Only the smallest files can still be written.
+    const rlim_t room = 256;
+    {
+        ScriptedMessageBoxes boxes;
+        const FileSizeLimit full(room);
+        QVERIFY(full.isActive());
+        WebSynchroWorkerDialog dialog;
+        QCOMPARE(generate(dialog, generationType), 0);
+        QVERIFY(!dialog.isSuccess());
+        QCOMPARE(boxes.requests.size(), 1);
+    }
+    // The files of the site are those it had, each as it was unless the run
+    // could write its new version.
+    const QMap<QString, QByteArray> kept = contentsUnder(site);
+    QCOMPARE(kept.keys(), former.keys());
+    for (auto it = former.cbegin(); it != former.cend(); ++it)
+        QVERIFY2(kept.value(it.key()) == it.value() || kept.value(it.key()).size() <= int(room),
+                 qPrintable(it.key()));
+
+    WebSynchroWorkerDialog dialog;
+    generate(dialog, generationType);
+    QVERIFY2(dialog.isSuccess(), qPrintable(dialog.errorMessage()));
+    QMap<QString, QByteArray> written = contentsUnder(site);
+    QCOMPARE(written.keys(), former.keys());
+    for (const char *file : {"fr/index.html", "en/index.html"})
+        QVERIFY2(written.value(QLatin1String(file)).contains(title.toUtf8()), file);
+    // The log records every file of the site, and no other.
+    QSet<QString> recorded;
+    for (const LogSyncItem &item : project->syncLogger(generationType)->records()) {
+        for (const QString &file : item.files())
+            recorded.insert(file);
+    }
+    for (const QString &name :
+         {LoggerSynchronization::loggerFileName(), LoggerSynchronization::syncTransfertFileName(),
+          LoggerSynchronization::serverTransfertFileName()})
+        written.remove(name);
+    QCOMPARE(recorded, QSet<QString>(written.keyBegin(), written.keyEnd()));
 }
 
 EDITOR_TEST_MAIN(TestSitePublication)
