@@ -503,7 +503,7 @@ bool checkReadableInsideFolder(const QString &path, const QString &folder, QStri
     return true;
 }
 
-bool removeContentDirectory(const QString &folder, bool recursive)
+bool removeContentDirectory(const QString &folder, bool recursive, const QStringList &keptFiles)
 {
     if (folder.isEmpty()) {
         LOG_RECORD(LogRecord::Invariant) << "removeContentDirectory without a folder";
@@ -516,7 +516,7 @@ bool removeContentDirectory(const QString &folder, bool recursive)
         if (isRealDir(entry)) {
             if (recursive)
                 ok = QDir(entry.filePath()).removeRecursively() && ok;
-        } else {
+        } else if (!keptFiles.contains(entry.fileName())) {
             ok = dir.remove(entry.fileName()) && ok;
         }
     }

@@ -86,8 +86,10 @@ bool checkInsideFolder(const QString &path, const QString &folder, QString *erro
 // read only so. error tells why the path is refused otherwise.
 bool checkReadableInsideFolder(const QString &path, const QString &folder, QString *error = nullptr);
 // Removes every entry of folder; with recursive false only its files. Links
-// are removed, never followed. The folder itself stays.
-bool removeContentDirectory(const QString &folder, bool recursive);
+// are removed, never followed. The folder itself stays, and so do the files
+// of folder named in keptFiles.
+bool removeContentDirectory(const QString &folder, bool recursive,
+                            const QStringList &keptFiles = QStringList());
 // Removes the empty folders under folder, deepest first; folder itself too
 // when it ends up empty and keepRoot is false.
 void removeEmptyDirs(const QString &folder, bool keepRoot);

@@ -519,25 +519,14 @@ QString Project::generationFolderPath(int type) const
 
 void Project::clearGeneratedFiles()
 {
-    FileUtils::removeContentDirectory(syncFolderPath(), true);
-    clearLocalPublication();
-    mPublicationLogger->clear();
-    mPreviewLogger->clear();
+    clearPublishedFiles(ServerRecord::Replace);
+    mPreviewLogger->clear(ServerRecord::Replace);
+    FileUtils::removeEmptyDirs(syncFolderPath(), true);
 }
 
-void Project::clearPublishedFiles()
+void Project::clearPublishedFiles(ServerRecord server)
 {
-    FileUtils::removeContentDirectory(generationFolderPath(GENERATION_FTP), true);
-    clearLocalPublication();
-    mPublicationLogger->clear();
-}
-
-void Project::clearLocalPublication()
-{
-    const ProjectPublicationSettings &publication = mData->publicationSettings();
-    const QString localFolder = publication.localSettings().generationFolder();
-    if (publication.typePublication() == 2 && !localFolder.isEmpty())
-        FileUtils::removeContentDirectory(localFolder, true);
+    mPublicationLogger->clear(server);
 }
 
 QList<BasePage *> Project::basePagesOfKind(int kind) const

@@ -3,6 +3,7 @@
 // Complete for the signal pageCreated: its queued and spied deliveries need the QObject type.
 #include "Project/BasePage.h"
 #include "ProjectFileLocker.h"
+#include "WebSynchronization/Logger/ServerRecord.h"
 
 #include <QMap>
 #include <QObject>
@@ -134,12 +135,14 @@ public:
     // 1 preview, 2 FTP site, 3 local publication folder; the sync folder otherwise.
     QString generationFolderPath(int type) const;
     // Empties the generated sites and the change logs, so that the next
-    // generation writes everything again.
+    // generation writes everything again; the next upload replaces every
+    // file of the server (LoggerSynchronization::clear).
     void clearGeneratedFiles();
     // The same for the published sites only (the FTP site, the local
     // publication folder and the publication log): the preview folder, which
-    // the preview server may be serving, and its log stay.
-    void clearPublishedFiles();
+    // the preview server may be serving, and its log stay. What is known of
+    // the server is kept, to be replaced, or forgotten (ServerRecord).
+    void clearPublishedFiles(ServerRecord server);
 
     // The live objects, in uid order.
     QList<BasePage *> basePages() const { return mPages.values(); }
@@ -192,8 +195,6 @@ public slots:
     void setMarkedAsModified() { mModified = true; }
 
 private:
-    // Empties the local publication folder when the site is published there.
-    void clearLocalPublication();
     void loadPages(ThreadWorker *worker);
     // Reads one page or template file into the documents; false (and the
     // file remembered as unread) when it cannot be read.

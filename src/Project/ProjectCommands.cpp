@@ -14,11 +14,11 @@ void forceRebuildWebsite(Project *project)
     project->clearGeneratedFiles();
 }
 
-void forcePublicationRebuild(Project *project)
+void forcePublicationRebuild(Project *project, ServerRecord server)
 {
     SExplorerProjectRefresher refresher;
     project->visitItems(&refresher);
-    project->clearPublishedFiles();
+    project->clearPublishedFiles(server);
 }
 
 bool forceTextIndexationRebuild(Project *project, QString *error)

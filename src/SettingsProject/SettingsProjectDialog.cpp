@@ -214,6 +214,8 @@ InfoProcessingProjectSettings SettingsProjectDialog::compare(ProjectData &before
     sameAddress.serverSettings().setPublicAddress(publication.serverSettings().publicAddress());
     changes.publicationChanged = !sameAddress.equals(publication);
     changes.publicationOptionsChanged = !before.publicationSettings().options().equals(publication.options());
+    changes.serverChanged = before.publicationSettings().serverSettings().hashSettings() !=
+                            publication.serverSettings().hashSettings();
     // The mail settings beside the form scripts carry the SMTP password.
     changes.mailSettingsChanged = !before.mailSettings().equals(after.mailSettings()) ||
                                   after.mailSettings().emailSettings().smtp().hasPendingPassword();

@@ -10,9 +10,16 @@
 // closes the project); "log-commit" (between the writes of the two change
 // logs); "index-write" (when a site search index file is put in place);
 // "project-save" (when the run puts the project document in place).
+// A crash point starting with "rebuild" makes the step a rebuild of the
+// whole site as the File menu runs it, instead of the publication:
+// "rebuild" (not killed), "rebuild-record" (when the rebuild puts in place
+// the change log that records the former site), "rebuild-site" (when it
+// removes the first file of the local site), "rebuild-log" (when it removes
+// the first change log of the publication).
 // The points in the middle of a write are taken where the write renames its
-// finished file into place: this program replaces rename(), so no hook of
-// any kind exists in the application itself.
+// finished file into place, those of a removal where the file is unlinked:
+// this program replaces rename() and unlink(), so no hook of any kind exists
+// in the application itself.
 //
 // Exit status: 0 when the run succeeded, 1 when it failed (the reason on
 // standard error), 2 for bad arguments; killed by SIGKILL at a crash point.
@@ -22,6 +29,7 @@
 #include "PersistentMemoryPasswordStore.h"
 #include "Project/Page.h"
 #include "Project/Project.h"
+#include "Project/ProjectCommands.h"
 #include "Project/ProjectData.h"
 #include "ProjectTestHelpers.h"
 #include "Registry/ClassRegistry.h"
@@ -48,6 +56,9 @@ namespace {
 QString gCrashPoint;
 // Set when the run starts: the save before it is no crash point.
 bool gArmed = false;
+// The folders of the local site and of the publication's change logs.
+QString gSiteFolder;
+QString gLogFolder;
 // The change logs put in place so far: the second of the two is where the
 // commits are split, whichever order the run writes them in.
 QSet<QString> gLogsWritten;
@@ -67,7 +78,25 @@ void crashAt(const char *target)
         gCrashPoint == QLatin1String("index-write") && name.startsWith(QLatin1String("trvoSearchFullText_"));
     const bool projectSave =
         gCrashPoint == QLatin1String("project-save") && name == Project::projectFileName();
-    if (logCommit || indexWrite || projectSave)
+    const bool rebuildRecord =
+        gCrashPoint == QLatin1String("rebuild-record") && name == LoggerSynchronization::loggerFileName();
+    if (logCommit || indexWrite || projectSave || rebuildRecord)
+        ::kill(::getpid(), SIGKILL);
+}
+
+void crashAtRemoval(const char *target)
+{
+    if (!gArmed)
+        return;
+    const QString path = QFile::decodeName(target);
+    const QSet<QString> changeLogs{LoggerSynchronization::loggerFileName(),
+                                   LoggerSynchronization::syncTransfertFileName()};
+    const bool site = gCrashPoint == QLatin1String("rebuild-site") && !gSiteFolder.isEmpty() &&
+                      path.startsWith(gSiteFolder);
+    const bool log = gCrashPoint == QLatin1String("rebuild-log") &&
+                     QFileInfo(path).path() + QLatin1Char('/') == gLogFolder &&
+                     changeLogs.contains(QFileInfo(path).fileName());
+    if (site || log)
         ::kill(::getpid(), SIGKILL);
 }
 
@@ -100,11 +129,18 @@ int fail(const QString &message)
 
 } // namespace
 
-// Every rename of the process passes here, Qt's own included.
+// Every rename and every removal of a file of the process pass here, Qt's
+// own included.
 extern "C" int rename(const char *from, const char *to) noexcept
 {
     crashAt(to);
     return ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+}
+
+extern "C" int unlink(const char *path) noexcept
+{
+    crashAtRemoval(path);
+    return ::unlinkat(AT_FDCWD, path, 0);
 }
 
 int main(int argc, char *argv[])
@@ -150,12 +186,20 @@ int main(int argc, char *argv[])
     } else {
         publication.setTypePublication(2);
         publication.localSettings().setLocalFolder(args.at(6));
+        gSiteFolder = project->generationFolderPath(Project::GENERATION_LOCAL);
     }
+    gLogFolder = project->generationFolderPath(Project::GENERATION_FTP);
 
     if (edit >= 0) {
         editPage(project.get(), edit);
         if (!project->save(&error))
             return fail(error);
+    }
+    if (gCrashPoint.startsWith(QLatin1String("rebuild"))) {
+        gArmed = true;
+        ProjectCommands::forceRebuildWebsite(project.get());
+        gArmed = false;
+        return project->close(&error) ? 0 : fail(error);
     }
     InfoProcessingWebSynchro infos;
     infos.generationType = ftp ? 2 : 3;

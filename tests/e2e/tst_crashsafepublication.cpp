@@ -299,6 +299,32 @@ class TestCrashSafePublication : public QObject
         return missing;
     }
 
+    // Starts a publication step and kills it while the server holds its
+    // first upload into the French folder; held gets the path of the
+    // upload's file on the server. The server runs without faults afterwards.
+    static void killMidUpload(FtpCase &ftp, int edit, QString *held)
+    {
+        FtpTestServer &server = ftp.server;
+        const QString script = QStringLiteral(FTP_TEST_SERVER_SCRIPT);
+        const int port = server.port();
+        server.stop();
+        FtpTestServer::Faults faults;
+        faults.heldFolder = REMOTE_FOLDER + QStringLiteral("/fr");
+        QString error;
+        QVERIFY2(server.start(script, FtpTestServer::Plain, &error, faults, port), qPrintable(error));
+        QProcess child;
+        startChild(child, ftp.workspace.project(), edit, QStringLiteral("none"), ftp.target);
+        QTRY_VERIFY_WITH_TIMEOUT(!server.heldPath().isEmpty() || child.state() == QProcess::NotRunning,
+                                 RUN_DEADLINE_MS);
+        *held = server.heldPath();
+        QVERIFY2(!held->isEmpty(), child.readAll().constData());
+        child.kill();
+        QVERIFY(child.waitForFinished(RUN_DEADLINE_MS));
+        server.stop();
+        QVERIFY2(server.start(script, FtpTestServer::Plain, &error, FtpTestServer::Faults(), port),
+                 qPrintable(error));
+    }
+
 private slots:
     void initTestCase();
     void aKillAtANamedPointLeavesTheSiteOfAFreshPublicationAfterTheNextRun_data();
@@ -306,6 +332,9 @@ private slots:
     void killsAtRandomInstantsLeaveTheSiteOfAFreshPublicationAfterTheNextRun();
     void aKillBetweenTheLogCommitsLeavesTheServerEqualToTheSiteAfterTheNextRun();
     void anUploadKilledMidFileLeavesAFileTheNextRunRemoves();
+    void aKillInsideARebuildLeavesTheSiteOfAFreshPublicationAfterTheNextRun_data();
+    void aKillInsideARebuildLeavesTheSiteOfAFreshPublicationAfterTheNextRun();
+    void aRebuildAfterAnUploadKilledMidFileLeavesTheNextRunRemovingItsFile();
 };
 
 void TestCrashSafePublication::initTestCase()
@@ -431,7 +460,6 @@ void TestCrashSafePublication::anUploadKilledMidFileLeavesAFileTheNextRunRemoves
     QString error;
     QVERIFY2(ftp.startPublished(&error), qPrintable(error));
     FtpTestServer &server = ftp.server;
-    const QString script = QStringLiteral(FTP_TEST_SERVER_SCRIPT);
     const QString &www = ftp.www;
     const QString &remote = ftp.remote;
     const QMap<QString, QByteArray> serverFiles{{"fr/.trvo-part-index.html", "named as uploads once were"},
@@ -439,21 +467,10 @@ void TestCrashSafePublication::anUploadKilledMidFileLeavesAFileTheNextRunRemoves
     for (auto it = serverFiles.cbegin(); it != serverFiles.cend(); ++it)
         QVERIFY(FileUtils::writeFileContent(remote + it.key(), it.value()));
 
-    // The same server now holds the first upload into the French folder.
-    const int port = server.port();
-    server.stop();
-    FtpTestServer::Faults faults;
-    faults.heldFolder = REMOTE_FOLDER + QStringLiteral("/fr");
-    QVERIFY2(server.start(script, FtpTestServer::Plain, &error, faults, port), qPrintable(error));
-    server.markLog();
-    QProcess child;
-    startChild(child, ftp.workspace.project(), 0, QStringLiteral("none"), ftp.target);
-    QTRY_VERIFY_WITH_TIMEOUT(!server.heldPath().isEmpty() || child.state() == QProcess::NotRunning,
-                             RUN_DEADLINE_MS);
-    const QString held = server.heldPath();
-    QVERIFY2(!held.isEmpty(), child.readAll().constData());
-    child.kill();
-    QVERIFY(child.waitForFinished(RUN_DEADLINE_MS));
+    QString held;
+    killMidUpload(ftp, 0, &held);
+    if (QTest::currentTestFailed())
+        return;
     const QString heldName = held.section(QLatin1Char('/'), -1);
     QVERIFY2(FileUtils::isPartialWriteName(heldName), qPrintable(held));
     QVERIFY(QFileInfo::exists(server.root() + QLatin1Char('/') + held));
@@ -462,9 +479,6 @@ void TestCrashSafePublication::anUploadKilledMidFileLeavesAFileTheNextRunRemoves
                 .split('\n')
                 .contains(record.toUtf8()));
 
-    server.stop();
-    QVERIFY2(server.start(script, FtpTestServer::Plain, &error, FtpTestServer::Faults(), port),
-             qPrintable(error));
     server.markLog();
     QVERIFY(publishToTheEnd(ftp.workspace.project(), -1, ftp.target));
     QCOMPARE(server.removed(), QStringList{held});
@@ -472,6 +486,68 @@ void TestCrashSafePublication::anUploadKilledMidFileLeavesAFileTheNextRunRemoves
     for (auto it = serverFiles.cbegin(); it != serverFiles.cend(); ++it)
         QCOMPARE(fileContent(remote + it.key()), it.value());
     const QString difference = firstDifference(remote, www, logFileNames() + serverFiles.keys());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestCrashSafePublication::aKillInsideARebuildLeavesTheSiteOfAFreshPublicationAfterTheNextRun_data()
+{
+    QTest::addColumn<QString>("crashPoint");
+    QTest::newRow("killed when the rebuild records the former site") << "rebuild-record";
+    QTest::newRow("killed before the rebuild removes the first file of the site") << "rebuild-site";
+    QTest::newRow("killed when the rebuild removes the change logs") << "rebuild-log";
+}
+
+// A page takes a new file name, and the whole site is rebuilt from the File
+// menu before it is published; the program is killed inside the rebuild.
+// The next run publishes the site as a fresh publication does: the page's
+// former files are gone, and no file is left that no log records.
+void TestCrashSafePublication::aKillInsideARebuildLeavesTheSiteOfAFreshPublicationAfterTheNextRun()
+{
+    QFETCH(QString, crashPoint);
+    Workspace workspace;
+    QVERIFY(prepare(workspace));
+    QVERIFY(publishToTheEnd(workspace.project(), -1, localTarget(workspace)));
+    const QStringList former = FileUtils::listFilesInFileSystem(workspace.site(), true);
+
+    QVERIFY(killedAt(workspace.project(), 3, crashPoint, localTarget(workspace)));
+    QVERIFY(publishToTheEnd(workspace.project(), -1, localTarget(workspace)));
+    QStringList gone;
+    for (const QString &file : former) {
+        if (!QFileInfo::exists(workspace.site() + file))
+            gone << file;
+    }
+    QVERIFY2(gone.size() == 4 && gone.filter(QStringLiteral(".html")).size() == 2,
+             qPrintable(gone.join(' ')));
+    const QString difference = differenceFromAFreshPublication(workspace);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// An upload cut short by a kill leaves its file on the server under its
+// temporary name; the whole site is then rebuilt from the File menu: the
+// next run still removes that file, and the files of the page that took a
+// new file name, and the server holds the site.
+void TestCrashSafePublication::aRebuildAfterAnUploadKilledMidFileLeavesTheNextRunRemovingItsFile()
+{
+    FtpCase ftp;
+    QString error;
+    QVERIFY2(ftp.startPublished(&error), qPrintable(error));
+    FtpTestServer &server = ftp.server;
+    // A file of the server's own stays.
+    QVERIFY(FileUtils::writeFileContent(ftp.remote + "fr/notes.html", "theirs"));
+    QString held;
+    killMidUpload(ftp, 3, &held);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(QFileInfo::exists(server.root() + QLatin1Char('/') + held));
+
+    const ChildRun rebuild = runChild(ftp.workspace.project(), -1, QStringLiteral("rebuild"), ftp.target);
+    QVERIFY2(rebuild.finished && !rebuild.killed && rebuild.exitCode == 0, qPrintable(rebuild.output));
+    server.markLog();
+    QVERIFY(publishToTheEnd(ftp.workspace.project(), -1, ftp.target));
+    QVERIFY2(server.removed().contains(held), qPrintable(server.removed().join(' ')));
+    QVERIFY(!QFileInfo::exists(server.root() + QLatin1Char('/') + held));
+    QCOMPARE(fileContent(ftp.remote + "fr/notes.html"), QByteArray("theirs"));
+    const QString difference = firstDifference(ftp.remote, ftp.www, logFileNames() << "fr/notes.html");
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

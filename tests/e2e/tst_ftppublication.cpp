@@ -30,6 +30,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 
@@ -159,7 +160,8 @@ class TestFtpPublication : public QObject
             return failed;
         }
         useServer(other);
-        project()->clearGeneratedFiles();
+        // As the publication settings do when the server changes.
+        project()->clearPublishedFiles(ServerRecord::Forget);
         const Outcome outcome = publish();
         useServer(mServer);
         return outcome;
@@ -241,6 +243,79 @@ class TestFtpPublication : public QObject
         return paths;
     }
 
+    // The files of the site generated for the server, sorted.
+    static QStringList siteFiles()
+    {
+        const QStringList logFiles = {LoggerSynchronization::loggerFileName(),
+                                      LoggerSynchronization::syncTransfertFileName(),
+                                      LoggerSynchronization::serverTransfertFileName()};
+        QStringList files = filesUnder(www());
+        for (const QString &name : logFiles)
+            files.removeAll(name);
+        return files;
+    }
+
+    // Whether the server's remote folder holds the generated site, and
+    // nothing else.
+    bool serverHoldsTheSite() const
+    {
+        const QStringList site = siteFiles();
+        if (filesUnder(remoteRoot()) != site) {
+            qWarning("server: %s\nsite: %s", qUtf8Printable(filesUnder(remoteRoot()).join(' ')),
+                     qUtf8Printable(site.join(' ')));
+            return false;
+        }
+        for (const QString &file : site) {
+            if (md5Of(remoteRoot() + file) != md5Of(www() + file)) {
+                qWarning("%s differs", qUtf8Printable(file));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The main server again, started with the faults, on its port and with
+    // its files.
+    void restartServer(const FtpTestServer::Faults &faults = FtpTestServer::Faults())
+    {
+        const int port = mServer.port();
+        mServer.stop();
+        QString error;
+        QVERIFY2(mServer.start(script(), FtpTestServer::TlsOnly, &error, faults, port), qPrintable(error));
+    }
+
+    // Gives the contact page that file name, as its settings do, and saves it.
+    static bool renameContact(const QString &name)
+    {
+        BasePage *contact = project()->findBasePage(CONTACT_PAGE);
+        if (!contact)
+            return false;
+        static_cast<Page *>(contact)->pageData()->properties().setCustomPageName(name);
+        contact->setModified();
+        return contact->save();
+    }
+
+    // Runs the project settings dialog on the sheet: act edits it as the
+    // user does, then OK. The dialog's result.
+    static int changeSettings(const QString &sheet, const std::function<void(SettingsProjectDialog *)> &act)
+    {
+        onNextModalDialog<SettingsProjectDialog>([act](SettingsProjectDialog *dialog) {
+            act(dialog);
+            dialog->accept();
+        });
+        return SettingsProjectDialog::execOnSheet(nullptr, sheet);
+    }
+
+    // Ticks or unticks a check box of the dialog, found by its text.
+    static void clickCheckBox(SettingsProjectDialog *dialog, const QString &text)
+    {
+        const QList<QCheckBox *> boxes = dialog->findChildren<QCheckBox *>();
+        for (QCheckBox *box : boxes) {
+            if (box->text() == text)
+                box->click();
+        }
+    }
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -250,6 +325,9 @@ private slots:
     void eachRunUploadsUnderANameOfItsOwnAndLeavesTheUsersFiles();
     void oneWordChangedOnOnePageSendsThatPageAndTheSearchFile();
     void galleriesOfOneCollectionSendEachRenditionOnceAndRemoveItWithTheLast();
+    void aServerWithoutRoomKeepsEachPageUnderItsFormerName();
+    void aRebuildSendsEveryFileAgainAndRemovesWhatTheSiteLost();
+    void anotherServerIsAskedToRemoveNothingOfTheFormerOne();
     void aDeletedPageIsRemovedFromTheServer();
     void aFileAlreadyGoneFromTheServerCountsAsRemoved();
     void anInterruptedUploadIsSentAgainInFull();
@@ -505,6 +583,109 @@ void TestFtpPublication::galleriesOfOneCollectionSendEachRenditionOnceAndRemoveI
     }
 }
 
+// The server has no room left for the French pages while a page changes its
+// file name, so that every page is sent again: the run fails before the
+// page's former files leave the server, and the next run moves the page.
+void TestFtpPublication::aServerWithoutRoomKeepsEachPageUnderItsFormerName()
+{
+    // A name the uploads and removals of the French folder would come after.
+    QVERIFY(renameContact(QStringLiteral("aaa-contact")));
+    Outcome outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QVERIFY(serverHoldsTheSite());
+    const QStringList former = {"en/aaa-contact.css", "en/aaa-contact.html", "fr/aaa-contact.css",
+                                "fr/aaa-contact.html"};
+    QMap<QString, QString> formerSums;
+    for (const QString &file : former)
+        formerSums.insert(file, md5Of(remoteRoot() + file));
+
+    QVERIFY(renameContact(QStringLiteral("contact")));
+    {
+        FtpTestServer::Faults faults;
+        faults.fullDiskFolder = QStringLiteral("fr");
+        restartServer(faults);
+        const auto roomAgain = qScopeGuard([this] { restartServer(); });
+        mServer.markLog();
+        outcome = publish();
+        QVERIFY(!outcome.success);
+        QVERIFY2(outcome.error.contains("no room left"), qPrintable(outcome.error));
+        for (const QString &file : former) {
+            QVERIFY2(!mServer.removalsAsked().contains("/" + REMOTE_FOLDER + "/" + file), qPrintable(file));
+            QVERIFY2(md5Of(remoteRoot() + file) == formerSums.value(file), qPrintable(file));
+        }
+    }
+    mServer.markLog();
+    outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    for (const QString &file : former)
+        QVERIFY2(mServer.removalsAsked().contains("/" + REMOTE_FOLDER + "/" + file), qPrintable(file));
+    QVERIFY(serverHoldsTheSite());
+}
+
+// A page changes its file name, then a change of the publication options
+// rebuilds the whole site before it is published: the next run sends every
+// file again and removes the page's former files from the server.
+void TestFtpPublication::aRebuildSendsEveryFileAgainAndRemovesWhatTheSiteLost()
+{
+    const QString option = QStringLiteral("Publish files only with no unicode filename");
+    for (const QString &name : {QStringLiteral("contact-renamed"), QStringLiteral("contact")}) {
+        const QString formerName =
+            name == QLatin1String("contact") ? QStringLiteral("contact-renamed") : QStringLiteral("contact");
+        QVERIFY(QFileInfo::exists(remoteRoot() + "fr/" + formerName + ".html"));
+        QVERIFY(renameContact(name));
+        QCOMPARE(changeSettings(QStringLiteral("pub_settings"),
+                                [&option](SettingsProjectDialog *dialog) { clickCheckBox(dialog, option); }),
+                 int(QDialog::Accepted));
+        QVERIFY(!QFileInfo::exists(www() + "fr/" + formerName + ".html"));
+        mServer.markLog();
+        const Outcome outcome = publish();
+        QVERIFY2(outcome.success, qPrintable(outcome.error));
+        QCOMPARE(mServer.stored().size(), siteFiles().size());
+        for (const QString &folder : {QStringLiteral("en/"), QStringLiteral("fr/")}) {
+            for (const QString &suffix : {QStringLiteral(".css"), QStringLiteral(".html")})
+                QVERIFY(mServer.removalsAsked().contains("/" + REMOTE_FOLDER + "/" + folder + formerName +
+                                                         suffix));
+        }
+        QVERIFY(serverHoldsTheSite());
+    }
+}
+
+// The site goes to another server through the publication settings while a
+// page has left its file name: the new server is asked to remove nothing,
+// since what the program knew of the former server does not hold there.
+void TestFtpPublication::anotherServerIsAskedToRemoveNothingOfTheFormerOne()
+{
+    FtpTestServer other;
+    QString error;
+    QVERIFY2(other.start(script(), FtpTestServer::TlsOnly, &error), qPrintable(error));
+    const QString otherRoot = other.root() + QLatin1Char('/') + REMOTE_FOLDER + QLatin1Char('/');
+    // A file of the new server's own, under the name of a page of the site.
+    QVERIFY(FileUtils::writeFileContent(otherRoot + "fr/contact.html", "theirs"));
+    const auto useServerInSettings = [](const FtpTestServer &server) {
+        return changeSettings(QStringLiteral("pub_settings"), [&server](SettingsProjectDialog *dialog) {
+            QVERIFY(
+                server.serve(dialog->workingCopy().publicationSettings().serverSettings(), REMOTE_FOLDER));
+        });
+    };
+    QVERIFY(renameContact(QStringLiteral("contact-elsewhere")));
+    QCOMPARE(useServerInSettings(other), int(QDialog::Accepted));
+    other.markLog();
+    Outcome outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QCOMPARE(other.removalsAsked(), QStringList());
+    QCOMPARE(other.stored().size(), siteFiles().size());
+    QCOMPARE(fileContent(otherRoot + "fr/contact.html"), QByteArray("theirs"));
+
+    // Back to the main server, the page under its name again.
+    QVERIFY(renameContact(QStringLiteral("contact")));
+    QCOMPARE(useServerInSettings(mServer), int(QDialog::Accepted));
+    mServer.markLog();
+    outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QCOMPARE(mServer.removalsAsked(), QStringList());
+    QVERIFY(serverHoldsTheSite());
+}
+
 void TestFtpPublication::aDeletedPageIsRemovedFromTheServer()
 {
     const QStringList before = syncLogPaths();
@@ -553,12 +734,13 @@ void TestFtpPublication::anInterruptedUploadIsSentAgainInFull()
     const int all = syncLogPaths().size();
     QVERIFY(firstStored.size() < all);
     // Nothing of the interrupted run was recorded as sent: the log holds
-    // only the run's temporary names, recorded before the uploads.
+    // the run's temporary names, recorded before the uploads, and the files
+    // the server held before the site was emptied, all to be removed unless
+    // sent again.
     const QStringList lines = logFileLines(www() + LoggerSynchronization::serverTransfertFileName());
-    QVERIFY(!lines.isEmpty());
+    QVERIFY(!lines.filter(QRegularExpression("^- .*\\.trvo-part-[0-9a-f]{16}$")).isEmpty());
     for (const QString &line : lines)
-        QVERIFY2(line.startsWith("- ") && FileUtils::isPartialWriteName(line.mid(2).section('/', -1)),
-                 qPrintable(line));
+        QVERIFY2(line.startsWith("- "), qPrintable(line));
 
     mServer.markLog();
     const Outcome outcome = publish();
@@ -661,7 +843,7 @@ void TestFtpPublication::anUploadCutMidFileLeavesTheLiveFileWhole()
     QString error;
     QVERIFY2(server.start(script(), FtpTestServer::TlsOnly, &error), qPrintable(error));
     useServer(server);
-    project()->clearGeneratedFiles();
+    project()->clearPublishedFiles(ServerRecord::Forget);
     const Outcome first = publish();
     QVERIFY2(first.success, qPrintable(first.error));
     const QStringList sheets = filesUnder(www()).filter(QRegularExpression("(^|/)index\\.css$"));
@@ -727,7 +909,7 @@ void TestFtpPublication::aServerRefusingTlsGetsNoLoginWithoutConsent()
     QString error;
     QVERIFY2(plain.start(script(), FtpTestServer::Plain, &error), qPrintable(error));
     useServer(plain);
-    project()->clearGeneratedFiles();
+    project()->clearPublishedFiles(ServerRecord::Forget);
     for (int run = 0; run < 2; ++run) {
         const Outcome outcome = publish(QMessageBox::No);
         QCOMPARE(outcome.result, 0);
@@ -759,7 +941,7 @@ void TestFtpPublication::aConsentGivenOnceLogsInInClearUntilTheServerOffersTls()
     QString error;
     QVERIFY2(server.start(script(), FtpTestServer::Plain, &error), qPrintable(error));
     useServer(server);
-    project()->clearGeneratedFiles();
+    project()->clearPublishedFiles(ServerRecord::Forget);
     int loginsBeforeTheQuestion = -1;
     Outcome outcome = publish(QMessageBox::Yes, [&](const MessageBoxKalve::Request &) {
         loginsBeforeTheQuestion = server.commandArguments("USER").size();
@@ -863,7 +1045,7 @@ void TestFtpPublication::eachFailureIsToldInPlainWords()
     }
     if (situation == QLatin1String("stopped"))
         other.stop();
-    project()->clearGeneratedFiles();
+    project()->clearPublishedFiles(ServerRecord::Forget);
     const Outcome outcome = publish();
     useServer(mServer);
     QVERIFY(!outcome.success);
@@ -877,14 +1059,6 @@ void TestFtpPublication::eachFailureIsToldInPlainWords()
 // file that leaves the site, and each publication says why there is none.
 void TestFtpPublication::theSitemapLeavesTheServerWithThePublicAddress()
 {
-    const auto changeSettings = [](const QString &sheet,
-                                   const std::function<void(SettingsProjectDialog *)> &act) {
-        onNextModalDialog<SettingsProjectDialog>([act](SettingsProjectDialog *dialog) {
-            act(dialog);
-            dialog->accept();
-        });
-        return SettingsProjectDialog::execOnSheet(nullptr, sheet);
-    };
     const auto setAddress = [](const QString &address) {
         return [address](SettingsProjectDialog *dialog) {
             dialog->workingCopy().publicationSettings().serverSettings().setPublicAddress(address);
@@ -894,11 +1068,7 @@ void TestFtpPublication::theSitemapLeavesTheServerWithThePublicAddress()
              int(QDialog::Accepted));
     QCOMPARE(changeSettings(QStringLiteral("sheet_htaccess"),
                             [](SettingsProjectDialog *dialog) {
-                                const QList<QCheckBox *> boxes = dialog->findChildren<QCheckBox *>();
-                                for (QCheckBox *box : boxes) {
-                                    if (box->text() == QLatin1String("Enable sitemap"))
-                                        box->click();
-                                }
+                                clickCheckBox(dialog, QStringLiteral("Enable sitemap"));
                             }),
              int(QDialog::Accepted));
     QVERIFY(project()->projectData().sitemapProperties().isEnabled());

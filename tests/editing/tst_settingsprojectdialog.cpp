@@ -99,7 +99,8 @@ QStringList setFields(const InfoProcessingProjectSettings &changes)
                                                   {changes.restrictedAccessChanged, "restrictedAccess"},
                                                   {changes.publicationChanged, "publication"},
                                                   {changes.mailSettingsChanged, "mail"},
-                                                  {changes.publicationOptionsChanged, "publicationOptions"}};
+                                                  {changes.publicationOptionsChanged, "publicationOptions"},
+                                                  {changes.serverChanged, "server"}};
     for (const auto &field : all) {
         if (field.first)
             fields << QString::fromLatin1(field.second);
@@ -406,7 +407,7 @@ void TestSettingsProjectDialog::theChangeRecord_data()
     QTest::newRow("the FTP server: publication") << Edit([](SettingsProjectDialog &dialog) {
         ProjectData &d = dialog.workingCopy();
         d.publicationSettings().serverSettings().setHost(QStringLiteral("ftp.elsewhere.example.org"));
-    }) << QStringList{"other", "publication"};
+    }) << QStringList{"other", "publication", "server"};
     // The address only shows in the sitemap: the published sites stay.
     QTest::newRow("the public address alone: sitemap") << Edit([](SettingsProjectDialog &dialog) {
         ProjectData &d = dialog.workingCopy();

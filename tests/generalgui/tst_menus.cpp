@@ -760,9 +760,11 @@ void TestMenus::forcedRebuildEmptiesTheGeneratedSite()
     ScopedHome home;
     MainWindowFixture fixture;
     Project *project = fixture.project.get();
-    const QString site = project->syncFolderPath();
-    QVERIFY(QDir().mkpath(site + "trvo_res"));
-    QVERIFY(writeFile(site + "index.html", "<html/>"));
+    for (int type : {1, 2}) {
+        const QString site = project->generationFolderPath(type);
+        QVERIFY(QDir().mkpath(site + "trvo_res"));
+        QVERIFY(writeFile(site + "index.html", "<html/>"));
+    }
     for (int type : {1, 2}) {
         project->syncLogger(type)->markKeyMet(QStringLiteral("key"));
         project->syncLogger(type)->setGeneratedFiles(QStringLiteral("key"), {QStringLiteral("index.html")});
@@ -780,7 +782,7 @@ void TestMenus::forcedRebuildEmptiesTheGeneratedSite()
     QCOMPARE(boxes.requests.first().text,
              QStringLiteral("The whole site will be written again at its next preview and at its next "
                             "publication."));
-    QVERIFY(QDir(site).isEmpty());
+    QVERIFY(QDir(project->syncFolderPath()).isEmpty());
     for (int type : {1, 2}) {
         QVERIFY(!project->syncLogger(type)->hasKey(QStringLiteral("key")));
         QVERIFY(!project->syncLogger(type)->isKeyMet(QStringLiteral("key")));

@@ -5,6 +5,8 @@
 
 #include <QXmlStreamReader>
 
+Q_DECLARE_METATYPE(ServerRecord)
+
 // The change log of a generation target: the files recorded per sync key in
 // "logger.xml", and the two transfer logs whose difference is what the
 // server still needs.
@@ -22,6 +24,17 @@ class TestChangeLog : public QObject
         bool writeSiteFile(const QString &relative, const QByteArray &content)
         {
             return FileUtils::writeFileContent(site() + relative, content);
+        }
+        // Writes "index.html", recorded under "page-1", and "old.html" under
+        // "page-2".
+        bool recordTwoPages()
+        {
+            if (!writeSiteFile("index.html", "<html>1</html>") ||
+                !writeSiteFile("old.html", "<html>old</html>"))
+                return false;
+            log->setGeneratedFiles("page-1", {"index.html"});
+            log->setGeneratedFiles("page-2", {"old.html"});
+            return true;
         }
     };
 
@@ -46,6 +59,8 @@ private slots:
     void aRemovalNeverOnTheServerGoesOnceDone();
     void aPutDoneOverARemovalLineReplacesIt();
     void aPathUnderSeveralKeysGoesWithTheLastKey();
+    void clearingTheSiteKeepsWhatTheServerMustLose_data();
+    void clearingTheSiteKeepsWhatTheServerMustLose();
     void generatedPathCheck_data();
     void generatedPathCheck();
     void writesThatFailAreReported();
@@ -223,10 +238,7 @@ void TestChangeLog::pendingTransfers()
 {
     OpenLog open;
     QVERIFY(open.log && open.log->initLogs());
-    QVERIFY(open.writeSiteFile("index.html", "<html>1</html>"));
-    QVERIFY(open.writeSiteFile("old.html", "<html>old</html>"));
-    open.log->setGeneratedFiles("page-1", {"index.html"});
-    open.log->setGeneratedFiles("page-2", {"old.html"});
+    QVERIFY(open.recordTwoPages());
     const QString md5 = FileUtils::md5(open.site() + "index.html");
     QCOMPARE(describe(open.log->pendingTransfers()),
              (QStringList{"+ index.html " + md5, "+ old.html " + FileUtils::md5(open.site() + "old.html")}));
@@ -314,6 +326,49 @@ void TestChangeLog::aPathUnderSeveralKeysGoesWithTheLastKey()
     open.log->setGeneratedFiles("page-b", {"shop/content.js"});
     open.log->setGeneratedFiles("page-a", {"a2.html"});
     QVERIFY(open.log->syncTransfertLog().entry("shop/content.js").kind == TransfertKind::Put);
+}
+
+void TestChangeLog::clearingTheSiteKeepsWhatTheServerMustLose_data()
+{
+    QTest::addColumn<ServerRecord>("server");
+    QTest::addColumn<QStringList>("pending");
+    QTest::newRow("the same server: every file sent again, the others and the upload's leftover removed")
+        << ServerRecord::Replace
+        << QStringList{"- fr/.trvo-part-0123456789abcdef", "+ index.html", "- old.html"};
+    QTest::newRow("another server: nothing of the former one")
+        << ServerRecord::Forget << QStringList{"+ index.html"};
+}
+
+// The site was uploaded, and an upload cut short left its file on the
+// server; then the site is emptied and written again without "old.html".
+void TestChangeLog::clearingTheSiteKeepsWhatTheServerMustLose()
+{
+    QFETCH(ServerRecord, server);
+    QFETCH(QStringList, pending);
+    OpenLog open;
+    QVERIFY(open.log && open.log->initLogs());
+    QVERIFY(open.recordTwoPages());
+    for (const TransfertEntry &entry : open.log->pendingTransfers())
+        QVERIFY(open.log->markTransferDone(entry.path));
+    QVERIFY(open.log->recordUploadTemporaries({"fr/.trvo-part-0123456789abcdef"}));
+    QVERIFY(open.log->save() && open.log->saveTransferLogs());
+
+    open.log->clear(server);
+    // Only the record of the server stays, when it is kept.
+    const QStringList left = FileUtils::listFilesInFileSystem(open.site(), true);
+    QCOMPARE(left, server == ServerRecord::Replace
+                       ? QStringList{LoggerSynchronization::serverTransfertFileName()}
+                       : QStringList());
+    QVERIFY(!open.log->hasKey("page-1"));
+
+    QVERIFY(open.log->initLogs());
+    QVERIFY(open.log->isEmpty());
+    QVERIFY(open.writeSiteFile("index.html", "<html>1</html>"));
+    open.log->setGeneratedFiles("page-1", {"index.html"});
+    QStringList found;
+    for (const TransfertEntry &entry : open.log->pendingTransfers())
+        found << (entry.kind == TransfertKind::Put ? "+ " : "- ") + entry.path;
+    QCOMPARE(found, pending);
 }
 
 void TestChangeLog::generatedPathCheck_data()

@@ -358,15 +358,21 @@ void TestPublicationJob::missingLogFiles()
     project = bench.open();
     QVERIFY(project);
     log = project->syncLogger(1);
+    const QString serverLog = log->logFolder() + LoggerSynchronization::serverTransfertFileName();
+    const QByteArray heldByServer = fileContent(serverLog);
+    QVERIFY(!heldByServer.isEmpty());
     QVERIFY(QFile::remove(log->logFolder() + deleted));
 
     LogCapture capture;
     SynchronizationProjectContext second;
     QVERIFY(GenerationTestBench::run(project.get(), 1, second));
     QCOMPARE(capture.count(1, "log clear all : "), 1);
-    // The three files were written empty; a generation run writes the
-    // change log and the sync log again, the upload writes the server log.
-    QCOMPARE(fileContent(log->logFolder() + "logger_transfert_server.txt"), QByteArray());
+    // The change log and the sync log were written empty, and the server
+    // log only when it was the one missing: what the server holds stays
+    // known. A generation run writes the change log and the sync log again,
+    // the upload writes the server log.
+    QCOMPARE(fileContent(serverLog),
+             deleted == LoggerSynchronization::serverTransfertFileName() ? QByteArray() : heldByServer);
     QCOMPARE(namesWithoutTwoPictures(second),
              (QStringList{PACK_OBJECT, PACK_OBJECT, FILE_OBJECT, INDEX_OBJECT, HTACCESS_OBJECT,
                           COMMON_PHP_OBJECT, SEARCH_OBJECT, SEARCH_OBJECT, SITEMAP_OBJECT} +

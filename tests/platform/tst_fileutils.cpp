@@ -371,21 +371,26 @@ private slots:
     void removeContentDirectory_data()
     {
         QTest::addColumn<bool>("recursive");
+        QTest::addColumn<QStringList>("kept");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("recursive empties the folder") << true << QStringList();
-        QTest::newRow("otherwise only its files go") << false << QStringList{"sub/", "sub/f.txt"};
+        QTest::newRow("recursive empties the folder") << true << QStringList() << QStringList();
+        QTest::newRow("otherwise only its files go")
+            << false << QStringList() << QStringList{"sub/", "sub/f.txt"};
+        QTest::newRow("the files named stay, only in the folder itself")
+            << true << QStringList{"f.txt", "sub"} << QStringList{"f.txt"};
     }
 
     void removeContentDirectory()
     {
         QFETCH(bool, recursive);
+        QFETCH(QStringList, kept);
         QFETCH(QStringList, left);
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("sync"));
         writeFile(folder + QStringLiteral("/f.txt"), "x");
         writeFile(folder + QStringLiteral("/.hidden"), "x");
         writeFile(folder + QStringLiteral("/sub/f.txt"), "x");
-        QVERIFY(FileUtils::removeContentDirectory(folder, recursive));
+        QVERIFY(FileUtils::removeContentDirectory(folder, recursive, kept));
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(tree(folder), left);
     }

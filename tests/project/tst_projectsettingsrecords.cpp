@@ -225,9 +225,12 @@ void TestProjectSettingsRecords::forceRebuildWebsite()
     SyncRecordCollector before;
     project->visitItems(&before);
 
-    const QString site = project->syncFolderPath();
-    QVERIFY(QDir().mkpath(site + "trvo_res"));
-    QVERIFY(writeFile(site + "index.html", "<html/>"));
+    // A site in both generation folders.
+    for (int type : {1, 2}) {
+        const QString site = project->generationFolderPath(type);
+        QVERIFY(QDir().mkpath(site + "trvo_res"));
+        QVERIFY(writeFile(site + "index.html", "<html/>"));
+    }
     for (int type : {1, 2}) {
         project->syncLogger(type)->markKeyMet(QStringLiteral("key"));
         project->syncLogger(type)->setGeneratedFiles(QStringLiteral("key"), {QStringLiteral("index.html")});
@@ -245,7 +248,7 @@ void TestProjectSettingsRecords::forceRebuildWebsite()
         QCOMPARE(after.records.at(i).second == before.records.at(i).second, resource);
         QVERIFY(resource || !after.records.at(i).second.isEmpty());
     }
-    QVERIFY(QDir(site).isEmpty());
+    QVERIFY(QDir(project->syncFolderPath()).isEmpty());
     for (int type : {1, 2}) {
         QVERIFY(!project->syncLogger(type)->hasKey(QStringLiteral("key")));
         QVERIFY(!project->syncLogger(type)->isKeyMet(QStringLiteral("key")));

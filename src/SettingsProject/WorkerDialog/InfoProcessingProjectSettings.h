@@ -15,6 +15,9 @@ struct InfoProcessingProjectSettings
     bool publicationChanged = false;
     bool mailSettingsChanged = false;
     bool publicationOptionsChanged = false;
+    // The FTP connection names another server (or user or remote folder):
+    // what was known of the former server does not hold there.
+    bool serverChanged = false;
 };
 
 Q_DECLARE_METATYPE(InfoProcessingProjectSettings)

@@ -85,7 +85,8 @@ void run(QVariantMap &map, ThreadWorker *)
     // keeps serving it while the published sites are written anew.
     if (infos.publicationChanged || infos.publicationOptionsChanged) {
         LOG_RECORD(LogRecord::Trace) << "refreshAllCurrentSite";
-        ProjectCommands::forcePublicationRebuild(project);
+        ProjectCommands::forcePublicationRebuild(project, infos.serverChanged ? ServerRecord::Forget
+                                                                              : ServerRecord::Replace);
     }
     if (infos.mailSettingsChanged)
         ProjectCommands::initFormLinks(project);

@@ -38,6 +38,12 @@ QStringList logFileNames()
             LoggerSynchronization::serverTransfertFileName()};
 }
 
+// The key the files of an emptied site are recorded under until the site is
+// empty: no object has it (update uids and the other keys hold no space), so
+// the next run meets it never, writes everything again and removes the files
+// it does not write again.
+const QString FORMER_SITE_KEY = QStringLiteral("former site being emptied");
+
 } // namespace
 
 LoggerSynchronization::LoggerSynchronization(Project *project, int mode)
@@ -131,7 +137,11 @@ bool LoggerSynchronization::writeEmptyLogs(QString *error)
 {
     if (!FileUtils::writeFileContent(logFolder() + loggerFileName(), LogSyncDatas().toDocument(), error))
         return false;
-    for (const QString &path : {mSyncLog.filePath(), mServerLog.filePath()}) {
+    // The server still holds what its log says, whatever the other logs say.
+    QStringList paths{mSyncLog.filePath()};
+    if (!QFileInfo::exists(mServerLog.filePath()))
+        paths << mServerLog.filePath();
+    for (const QString &path : qAsConst(paths)) {
         BaseTransfertSynchroLogger empty;
         empty.setFilePath(path);
         if (!empty.write(error))
@@ -330,10 +340,81 @@ bool LoggerSynchronization::saveTransferLogs(QString *error)
     return true;
 }
 
-void LoggerSynchronization::clear()
+void LoggerSynchronization::clear(ServerRecord server)
 {
+    const bool serverHoldsFiles = keepServerRecord(server);
+    recordFormerSite();
+    // The files go before the logs that describe them: after a stop in
+    // between, the next run finds them recorded and removes what is left.
+    const QString folder = logFolder();
+    bool emptied = FileUtils::removeContentDirectory(folder, true, logFileNames());
+    const QString root = siteRoot();
+    if (root != folder && !root.isEmpty())
+        emptied = FileUtils::removeContentDirectory(root, true) && emptied;
+    if (emptied) {
+        QStringList names{syncTransfertFileName(), loggerFileName()};
+        if (!serverHoldsFiles)
+            names << serverTransfertFileName();
+        for (const QString &name : qAsConst(names)) {
+            if (QFileInfo::exists(folder + name) && !QFile::remove(folder + name))
+                LOG_RECORD(LogRecord::Failure) << "Cannot remove the change log " << folder + name;
+        }
+    } else {
+        // The logs stay: the next run removes the files they record.
+        LOG_RECORD(LogRecord::Failure) << "The generated site in " << folder << " could not be emptied";
+    }
     forgetRecords();
     mPageKeys.clear();
+}
+
+bool LoggerSynchronization::keepServerRecord(ServerRecord server)
+{
+    ServerTransfertSynchroLogger record;
+    record.setFilePath(logFolder() + serverTransfertFileName());
+    QString error;
+    // A damaged record is no record.
+    if (!record.load(&error))
+        LOG_RECORD(LogRecord::Failure) << error;
+    if (server == ServerRecord::Forget)
+        record.clear();
+    const QMap<QString, TransfertEntry> held = record.entries();
+    for (const TransfertEntry &entry : held)
+        record.addOrReplace({entry.path, TransfertKind::Remove, QString()});
+    // Written even empty: a log missing would make the next run forget the
+    // others, the record of the former site among them.
+    if (!record.write(&error))
+        LOG_RECORD(LogRecord::Failure) << error;
+    return !held.isEmpty();
+}
+
+void LoggerSynchronization::recordFormerSite()
+{
+    const QString path = logFolder() + loggerFileName();
+    if (!QFileInfo::exists(path))
+        return;
+    LogSyncDatas recorded;
+    QString error;
+    if (!recorded.read(path, &error)) {
+        // Nothing can be told of the site then: it is emptied all the same.
+        LOG_RECORD(LogRecord::Failure) << "Cannot read the change log " << path << ": " << error;
+        return;
+    }
+    QStringList files;
+    QSet<QString> seen;
+    for (const LogSyncItem &item : recorded.items()) {
+        for (const QString &file : item.files()) {
+            if (!seen.contains(file)) {
+                seen.insert(file);
+                files << file;
+            }
+        }
+    }
+    if (files.isEmpty())
+        return;
+    LogSyncDatas former;
+    former.items().insert(FORMER_SITE_KEY, LogSyncItem(files));
+    if (!FileUtils::writeFileContent(path, former.toDocument(), &error))
+        LOG_RECORD(LogRecord::Failure) << error;
 }
 
 void LoggerSynchronization::forgetRecords()

@@ -3,6 +3,7 @@
 #include "AppSynchroLoggerForTransfertLogger.h"
 #include "LogSyncDatas.h"
 #include "PageKeysMemory.h"
+#include "ServerRecord.h"
 #include "ServerTransfertSynchroLogger.h"
 
 #include <QHash>
@@ -49,11 +50,12 @@ public:
     // Starts a run: forgets the keys met and reloads the three files, unless
     // each is still the file this log last read or wrote and nothing was
     // changed in memory since (the records are then those of the files). When
-    // one of them is missing, all three are written empty (the entries read
-    // from the others stay in memory), so that everything is generated
-    // again. False, with the file and the reason in error, when a file
-    // cannot be read, holds a damaged line or cannot be written: nothing is
-    // then done from a partial log.
+    // one of them is missing, "logger.xml" and the sync log are written
+    // empty, and the server log too when it is the one missing (the entries
+    // read from the others stay in memory), so that everything is generated
+    // again while what the server holds stays known. False, with the file
+    // and the reason in error, when a file cannot be read, holds a damaged
+    // line or cannot be written: nothing is then done from a partial log.
     bool initLogs(QString *error = nullptr);
 
     // True when the key is not empty and files are recorded for it.
@@ -115,9 +117,16 @@ public:
     // the first failure in error.
     bool saveTransferLogs(QString *error = nullptr);
 
-    // Forgets every record and closes the sync log, so that the next run
-    // generates everything again (and walks every page).
-    void clear();
+    // Empties the site the log describes (the log folder but for the three
+    // files, and the local publication folder when the log's site lies
+    // there), then removes "logger.xml" and the sync log, and forgets every
+    // record and closes the sync log: the next run generates everything
+    // again (and walks every page). The server log keeps what the server
+    // holds as removals, for the next upload to replace, or is removed as
+    // the record says. A stop at any point leaves logs the next run finishes
+    // the work from: the files of the former site stay recorded, under a key
+    // no object has, until the site is empty.
+    void clear(ServerRecord server);
     // The keys each page met at the last walk of a run of this log.
     PageKeysMemory &pageKeys() { return mPageKeys; }
 
@@ -130,8 +139,14 @@ private:
     // The number of keys listing each recorded file.
     void countFiles(const QStringList &files, int step);
     void rebuildFileCounts();
-    // Writes the three files empty; false with the reason in error.
+    // Writes "logger.xml" and the sync log empty, and the server log when it
+    // is missing; false with the reason in error.
     bool writeEmptyLogs(QString *error);
+    // What clear does first: the server log as the record says (true when
+    // it then names files of the server), then every file of "logger.xml"
+    // under one key no object has.
+    bool keepServerRecord(ServerRecord server);
+    void recordFormerSite();
     // Whether the records in memory are those of the log files of the names
     // (every one when none is given) as they are on disk now.
     bool matchesFiles(const QStringList &names = QStringList()) const;
