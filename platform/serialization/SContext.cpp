@@ -135,7 +135,7 @@ SContext::SContext(SXmlElement *current, const QString &source)
     : mMode(ReadMode), mCurrent(current), mSource(source)
 {}
 
-SContext::SContext() : mMode(VisitMode) {}
+SContext::SContext(Visit visit) : mMode(VisitMode), mVisit(visit) {}
 
 SContext::~SContext() = default;
 

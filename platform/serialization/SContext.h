@@ -30,6 +30,8 @@ class SContext
 {
 public:
     enum Mode { WriteMode = 1, ReadMode = 2, VisitMode = 3 };
+    // What a visit may do to the objects it meets.
+    enum class Visit { ChangesObjects, ReadsOnly };
 
     // A writing context sending elements to the sink.
     explicit SContext(SXmlSink *sink);
@@ -104,11 +106,22 @@ public:
     // when the text is empty. Visits it in visit mode.
     void memberFromToString(Serializable &object, const QString &text);
 
+    // Visits an entry of a map, whatever shape holds it: a copy of the key
+    // (a walk leaves keys as they are, and so their order), then the value.
+    // The value is changed only by a visit that changes objects, and then
+    // only once its container went through detachForVisit.
+    template<class K, class V> void visitEntry(const K &key, const V &value);
+    // Before a visit goes through an implicitly shared container: a visit
+    // that changes objects needs the container to itself, detached from its
+    // copies; one that only reads leaves the container as it is, so that it
+    // writes nothing into the objects, and may run beside other readers.
+    template<class C> void detachForVisit(C &container);
+
     static Serializable *newInstance(const QString &classId) { return Serializable::newInstance(classId); }
 
 protected:
     // A visiting context (explorers).
-    SContext();
+    explicit SContext(Visit visit);
     // Called for every object met while visiting, before its members.
     virtual void visitObject(Serializable *object);
     // Called while visiting for every piece of XML kept as it was read: the
@@ -153,6 +166,7 @@ private:
     };
 
     int mMode;
+    Visit mVisit = Visit::ReadsOnly;
     SXmlSink *mSink = nullptr;
     SXmlElement *mCurrent = nullptr;
     QString mSource;
@@ -166,6 +180,19 @@ template<class T> void SContext::syncValue(const QString &key, T &value)
     sync(key, value);
 }
 
+template<class K, class V> void SContext::visitEntry(const K &key, const V &value)
+{
+    K k = key;
+    syncValue(QString(), k);
+    syncValue(QString(), const_cast<V &>(value));
+}
+
+template<class C> void SContext::detachForVisit(C &container)
+{
+    if (mVisit == Visit::ChangesObjects)
+        container.detach();
+}
+
 template<class K, class V> void SContext::sync(const QString &key, QMap<K, V> &map)
 {
     const QString keyTag = QStringLiteral("KEY");
@@ -173,12 +200,13 @@ template<class K, class V> void SContext::sync(const QString &key, QMap<K, V> &m
     if (mMode == WriteMode) {
         startContainer(key, QStringLiteral("Map[") + TypeUtils::name<K>() + QStringLiteral("]=") +
                                 TypeUtils::name<V>());
-        for (auto it = map.begin(); it != map.end(); ++it) {
+        // Writing changes nothing: the map stays shared with its copies.
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
             mSink->startElement(QStringLiteral("ITEM"));
             mAttributesOpen = true;
             K k = it.key();
             syncValue(keyTag, k);
-            syncValue(valueTag, it.value());
+            syncValue(valueTag, const_cast<V &>(it.value()));
             mSink->endElement();
             mAttributesOpen = false;
         }
@@ -197,11 +225,9 @@ template<class K, class V> void SContext::sync(const QString &key, QMap<K, V> &m
             map.insert(k, v);
         }
     } else {
-        for (auto it = map.begin(); it != map.end(); ++it) {
-            K k = it.key();
-            syncValue(QString(), k);
-            syncValue(QString(), it.value());
-        }
+        detachForVisit(map);
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            visitEntry(it.key(), it.value());
     }
 }
 
@@ -210,8 +236,9 @@ template<class T> void SContext::sync(const QString &key, QList<T> &list)
     static_assert(std::is_base_of<Serializable, T>::value, "List members hold persistent objects");
     if (mMode == WriteMode) {
         startContainer(key, QStringLiteral("List[") + TypeUtils::name<T>() + QLatin1Char(']'));
-        for (T &item : list)
-            sync(QStringLiteral("ITEM"), item);
+        // Writing changes nothing: the list stays shared with its copies.
+        for (const T &item : qAsConst(list))
+            sync(QStringLiteral("ITEM"), const_cast<T &>(item));
         endContainer();
     } else if (mMode == ReadMode) {
         list.clear();
@@ -225,8 +252,9 @@ template<class T> void SContext::sync(const QString &key, QList<T> &list)
             list.append(item);
         }
     } else {
-        for (T &item : list)
-            memberFromToString(item, QString());
+        detachForVisit(list);
+        for (const T &item : qAsConst(list))
+            memberFromToString(const_cast<T &>(item), QString());
     }
 }
 

@@ -41,6 +41,17 @@ public:
     }
 };
 
+// A sync() running on the calling thread: the innermost one points at the
+// one it runs within.
+struct RunningSync
+{
+    const Serializable *object;
+    SContext *context;
+    const RunningSync *outer;
+};
+
+thread_local const RunningSync *innermostSync = nullptr;
+
 } // namespace
 
 Serializable::Serializable(bool withUid) : mUidEnabled(withUid)
@@ -167,16 +178,26 @@ bool Serializable::isRegisteredClass(const QString &id)
 
 void Serializable::runSync(SContext *context)
 {
-    SContext *previous = mContext;
-    mContext = context;
+    const RunningSync running{this, context, innermostSync};
+    innermostSync = &running;
     sync();
-    mContext = previous;
+    innermostSync = running.outer;
+}
+
+SContext *Serializable::runningContext() const
+{
+    for (const RunningSync *running = innermostSync; running; running = running->outer) {
+        if (running->object == this)
+            return running->context;
+    }
+    return nullptr;
 }
 
 SContext &Serializable::context() const
 {
-    Q_ASSERT_X(mContext, "Serializable::context", "sync() called outside a context");
-    return *mContext;
+    SContext *context = runningContext();
+    Q_ASSERT_X(context, "Serializable::context", "sync() called outside a context");
+    return *context;
 }
 
 void Serializable::readRoot(SXmlElement *root, const QString &source)
@@ -319,15 +340,18 @@ void Serializable::explore(SExplorer *explorer)
 
 bool Serializable::isReadingMode() const
 {
-    return mContext && mContext->isReading();
+    const SContext *context = runningContext();
+    return context && context->isReading();
 }
 
 bool Serializable::isWritingMode() const
 {
-    return mContext && mContext->isWriting();
+    const SContext *context = runningContext();
+    return context && context->isWriting();
 }
 
 bool Serializable::isVisitingMode() const
 {
-    return mContext && mContext->isVisiting();
+    const SContext *context = runningContext();
+    return context && context->isVisiting();
 }

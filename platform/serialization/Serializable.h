@@ -43,7 +43,10 @@ struct SXmlElement;
 // SXmlDocument::MAX_DEPTH is refused.
 //
 // Each class declares S_OBJECT(ClassName) and lists its members in sync(),
-// base class first, through context().
+// base class first, through context(). sync() changes the object only when
+// reading: writing and visiting leave it as it is (an explorer may change
+// what it meets), so that walks that only read may run on other threads
+// beside the one that owns the objects.
 class Serializable
 {
 public:
@@ -113,6 +116,8 @@ public:
     // Visits this object and every nested object with the explorer.
     void explore(SExplorer *explorer);
 
+    // The mode of the sync() running on this object on the calling thread;
+    // false outside it.
     bool isReadingMode() const;
     bool isWritingMode() const;
     bool isVisitingMode() const;
@@ -121,15 +126,20 @@ public:
     void clearSmartListParent() { mSmartListParent = nullptr; }
 
 protected:
-    // The context of the sync() running on this object.
+    // The context of the sync() running on this object on the calling thread.
     SContext &context() const;
 
 private:
     friend class SContext;
     friend class SmartListBase;
 
-    // Runs sync() against the context, then restores the previous one.
+    // Runs sync() against the context. The walk keeps its context to itself,
+    // on its own thread, never in the objects it goes through: a walk over
+    // the objects on another thread neither sees nor changes it.
     void runSync(SContext *context);
+    // The context of the sync() running on this object on the calling
+    // thread, or null.
+    SContext *runningContext() const;
     // Reads the object from the document's root; the source names the file read, if any.
     void readRoot(SXmlElement *root, const QString &source = QString());
     void writeRoot(SContext &context, const QString &rootName);
@@ -137,7 +147,6 @@ private:
     QString mUid;
     bool mUidEnabled = false;
     QString mFilepath;
-    SContext *mContext = nullptr;
     SmartListBase *mSmartListParent = nullptr;
 };
 

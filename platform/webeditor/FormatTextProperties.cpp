@@ -451,7 +451,8 @@ void FormatTextProperties::sync()
     // Stored as text per key; each key knows the type of its value.
     QMap<int, QString> texts;
     if (!c.isReading()) {
-        for (const Property &property : mValues)
+        // Read without taking the values to itself: they stay shared with their copies.
+        for (const Property &property : qAsConst(mValues))
             texts.insert(property.key, valueText(property.key, property.value));
     }
     c.sync(QStringLiteral("props"), texts);

@@ -4,7 +4,8 @@
 #include "InfoProcessingCheckTr.h"
 #include "Project/BasePage.h"
 
-TrApiTranslationMessageExplorer::TrApiTranslationMessageExplorer(int mode) : mode(mode)
+TrApiTranslationMessageExplorer::TrApiTranslationMessageExplorer(int mode)
+    : SExplorerProject(mode == MODE_CHECK ? Visit::ReadsOnly : Visit::ChangesObjects), mode(mode)
 {
     // Each template is walked as a document of its own.
     setWithTemplates(false);

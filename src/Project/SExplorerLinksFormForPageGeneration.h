@@ -15,7 +15,9 @@ class SExplorerLinksFormForPageGeneration : public SExplorerProject
 {
 public:
     // The context is not owned.
-    explicit SExplorerLinksFormForPageGeneration(ComponentGenerationContext *context) : mContext(context) {}
+    explicit SExplorerLinksFormForPageGeneration(ComponentGenerationContext *context)
+        : SExplorerProject(Visit::ReadsOnly), mContext(context)
+    {}
 
     // The language of the page being generated.
     void setLangKey(const LangKey &key) { mLangKey = key; }

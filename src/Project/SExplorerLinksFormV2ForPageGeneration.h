@@ -18,7 +18,9 @@ class SExplorerLinksFormV2ForPageGeneration : public SExplorerProject
 {
 public:
     // The context is not owned.
-    explicit SExplorerLinksFormV2ForPageGeneration(ComponentGenerationContext *context) : mContext(context) {}
+    explicit SExplorerLinksFormV2ForPageGeneration(ComponentGenerationContext *context)
+        : SExplorerProject(Visit::ReadsOnly), mContext(context)
+    {}
 
     // The language of the page being generated.
     void setLangKey(const LangKey &key) { mLangKey = key; }

@@ -17,7 +17,7 @@ std::function<void(BasePage *)> &pageEntryHook()
 } // namespace
 
 TranslationMessageExplorer::TranslationMessageExplorer(const TranslationMessageToolContext &context)
-    : mContext(context)
+    : SExplorerProject(Visit::ReadsOnly), mContext(context)
 {
     setWithTemplates(false);
 }

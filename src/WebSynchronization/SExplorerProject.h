@@ -12,6 +12,8 @@ class SExplorerProject : public SExplorer
 public:
     enum ElementKind { ELEM_PROJECT_PROPERTY = 0, ELEM_PAGE_PROPERTY = 1, ELEM_PAGE_BODY = 2, ELEM_NONE = 3 };
 
+    explicit SExplorerProject(Visit visit = Visit::ChangesObjects) : SExplorer(visit) {}
+
     void handle(Serializable *) override {}
     virtual void onBeginExplore() {}
     virtual void onEndExplore() {}

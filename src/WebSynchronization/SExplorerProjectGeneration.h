@@ -24,7 +24,9 @@ class SExplorerProjectGeneration : public SExplorerProject
 {
 public:
     // The run's context, not owned.
-    explicit SExplorerProjectGeneration(SynchronizationProjectContext *context) : mContext(context) {}
+    explicit SExplorerProjectGeneration(SynchronizationProjectContext *context)
+        : SExplorerProject(Visit::ReadsOnly), mContext(context)
+    {}
 
     // Walks the project document, then every page document. A page that
     // has not changed since the last walk of the change log, holds no form

@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "CoreApplicationUtils.h"
 #include "LinkModel/EntityUrl_www.h"
 #include "Project/ProjectData.h"
 #include "TestComponent.h"
@@ -74,6 +75,7 @@ class TestProjectDocument : public QObject
 
 private slots:
     void keyOrderWrittenAndReadBack();
+    void writingStampsTheFileNotTheDocument();
     void newDocumentDefaults();
     void legacyMessages_data();
     void legacyMessages();
@@ -108,6 +110,27 @@ void TestProjectDocument::keyOrderWrittenAndReadBack()
     QCOMPARE(read.fullTextSyncInstances().value(QStringLiteral("en")).lang(), QStringLiteral("en"));
     QVERIFY(!read.usageInformation().modification().isNull());
     QCOMPARE(memberNames(read.toString()), PROJECT_KEYS);
+}
+
+void TestProjectDocument::writingStampsTheFileNotTheDocument()
+{
+    ProjectData data;
+    const QString first = data.toString();
+    const QString second = data.toString();
+    const QDomElement usage = member(first, QStringLiteral("UsageInformation"));
+    QCOMPARE(usage.firstChildElement(QStringLiteral("version")).text(),
+             CoreApplicationUtils::applicationVersion());
+    QVERIFY(!usage.firstChildElement(QStringLiteral("modification")).text().isEmpty());
+    // The creation time stays the same from write to write.
+    const QString creation = usage.firstChildElement(QStringLiteral("creation")).text();
+    QVERIFY(!creation.isEmpty());
+    QCOMPARE(member(second, QStringLiteral("UsageInformation"))
+                 .firstChildElement(QStringLiteral("creation"))
+                 .text(),
+             creation);
+    // Writing leaves the document as it is.
+    QVERIFY(data.usageInformation().version().isEmpty());
+    QVERIFY(data.usageInformation().modification().isNull());
 }
 
 void TestProjectDocument::newDocumentDefaults()

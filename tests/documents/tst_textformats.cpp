@@ -3,6 +3,7 @@
 #include "ComponentItems/ClassicComponents/Text/TextComponentClasses/TextFormatHelper.h"
 #include "LogCapture.h"
 #include "LogRecord.h"
+#include "SExplorer.h"
 
 #include <QColor>
 #include <QDomDocument>
@@ -38,6 +39,15 @@ QStringList spanClasses(const QString &html)
     return classes;
 }
 
+// Notes the objects met, changing none.
+class MetObjects : public SExplorer
+{
+public:
+    MetObjects() : SExplorer(Visit::ReadsOnly) {}
+    void handle(Serializable *object) override { met.insert(object); }
+    QSet<Serializable *> met;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(FormatTextProperties)
@@ -59,6 +69,7 @@ private slots:
     void convertScreen();
     void formatReadsBackFromXml();
     void hasScreenAndEmptyClasses();
+    void aVisitMeetsTheHeldFormatsAndChangesNothing();
 
     void classParsing_data();
     void classParsing();
@@ -213,6 +224,28 @@ void TestTextFormats::formatReadsBackFromXml()
     QCOMPARE(read.value(TextFormatClass(QStringLiteral("zqis-b"))).value(S1024),
              format.value(TextFormatClass(QStringLiteral("zqis-b"))).value(S1024));
     QCOMPARE(read.toString(QStringLiteral("Format")), xml);
+}
+
+void TestTextFormats::aVisitMeetsTheHeldFormatsAndChangesNothing()
+{
+    const TextFormatClass bold(QStringLiteral("zqis-b"));
+    TextFormat format;
+    format.setProperties(bold, S1024, props({{SIZE, 18}, {FAMILY, "Impact"}}));
+    format.setProperties(bold, S320, props({{SIZE, 9}}));
+    format.setProperties(TextFormatClass(QStringLiteral("zqis-a")), S768, props({{WEIGHT, 700}}));
+    TextFormatScreens &screens = format.screensOf(bold);
+    FormatTextProperties &small = screens.properties(S320);
+    // A copy, as one handed out for drawing, shares the screens.
+    const TextFormatScreens copy = screens;
+    const QString before = format.toString(QStringLiteral("Format"));
+
+    MetObjects explorer;
+    format.explore(&explorer);
+    QVERIFY(explorer.met.contains(&screens));
+    QVERIFY(explorer.met.contains(&small));
+    QCOMPARE(format.find(bold), &screens);
+    QCOMPARE(format.toString(QStringLiteral("Format")), before);
+    QCOMPARE(copy.value(S320), small);
 }
 
 void TestTextFormats::hasScreenAndEmptyClasses()

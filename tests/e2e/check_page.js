@@ -1,6 +1,6 @@
 // Loads pages in headless Chromium, each in a fresh page of its own without
-// cache, and reports every console error, page error and failed request, one
-// per line on stdout, a page served over HTTP that does not answer 200, and a
+// cache, and reports every problem of the page (page_browser.js), one per
+// line on stdout, a page served over HTTP that does not answer 200, and a
 // page whose title is not the one expected after it; the exit code is 0 only
 // when there is none. One browser serves every page given. Usage:
 //   node check_page.js <page url> <fresh user data folder> [--title=<expected title>]
@@ -8,7 +8,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const {launchBrowser, ownFavicon} = require('./page_browser');
+const {launchBrowser, watchedPage} = require('./page_browser');
 
 const TITLE = '--title=';
 
@@ -27,27 +27,13 @@ function pagesOf(firstUrl, rest) {
 // Loads the page in a new tab; its problems go into the list, each after
 // the page's address.
 async function checkPage(browser, {url, title}, problems) {
-    const page = await browser.newPage();
-    await page.setCacheEnabled(false);
+    const page = await watchedPage(browser, problems, url + ': ');
     const report = (text) => problems.push(url + ': ' + text);
-    page.on('console', (message) => {
-        if (message.type() === 'error' && !ownFavicon(message.location().url || ''))
-            report('console error: ' + message.text());
-    });
-    page.on('pageerror', (error) => report('page error: ' + error.message));
     // Requests not answered yet, named when the page does not load in time.
     const pending = new Set();
     page.on('request', (request) => pending.add(request.url()));
     page.on('requestfinished', (request) => pending.delete(request.url()));
     page.on('requestfailed', (request) => pending.delete(request.url()));
-    page.on('requestfailed', (request) => {
-        if (!ownFavicon(request.url()))
-            report('failed request: ' + request.url() + ' ' + request.failure().errorText);
-    });
-    page.on('response', (response) => {
-        if (response.status() >= 400 && !ownFavicon(response.url()))
-            report('failed request: ' + response.url() + ' ' + response.status());
-    });
     const response = await page.goto(url, {waitUntil: 'load', timeout: 60000}).catch((error) => {
         throw new Error(url + ': ' + error.message + '; waiting for: ' + [...pending].join(', '));
     });

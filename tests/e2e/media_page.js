@@ -12,25 +12,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const {launchBrowser} = require('./page_browser');
-
-// Addresses without a host (data:, blob:, about:) stay in the page.
-function isLoopback(address) {
-    try {
-        const parsed = new URL(address);
-        return !parsed.hostname || parsed.hostname === '127.0.0.1';
-    } catch (error) {
-        return true;
-    }
-}
-
-function isOwnFavicon(address) {
-    try {
-        return new URL(address).pathname === '/favicon.ico';
-    } catch (error) {
-        return false;
-    }
-}
+const {launchBrowser, watchedPage, isLoopback, ownFavicon} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir, width] = process.argv.slice(2);
@@ -42,28 +24,13 @@ async function main() {
                                                       '--autoplay-policy=user-gesture-required']);
     const result = {problems: [], outside: [], loaded: []};
     try {
-        const page = await browser.newPage();
-        await page.setCacheEnabled(false);
-        page.on('console', (message) => {
-            const where = message.location().url || '';
-            if (message.type() === 'error' && isLoopback(where) && !isOwnFavicon(where))
-                result.problems.push('console error: ' + message.text() + ' at ' + where);
-        });
-        page.on('pageerror', (error) => result.problems.push('page error: ' + error.message));
+        const page = await watchedPage(browser, result.problems, '', isLoopback);
         page.on('request', (request) => {
             if (!isLoopback(request.url()))
                 result.outside.push(request.url());
         });
-        page.on('requestfailed', (request) => {
-            if (isLoopback(request.url()) && !isOwnFavicon(request.url()))
-                result.problems.push('failed request: ' + request.url());
-        });
         page.on('response', (response) => {
-            if (!isLoopback(response.url()) || isOwnFavicon(response.url()))
-                return;
-            if (response.status() >= 400)
-                result.problems.push('failed request: ' + response.url() + ' ' + response.status());
-            else
+            if (isLoopback(response.url()) && !ownFavicon(response.url()) && response.status() < 400)
                 result.loaded.push(response.url());
         });
         await page.setViewport({width: Number(width), height: 900, deviceScaleFactor: 1});

@@ -1,7 +1,6 @@
 // What the page scripts of the end-to-end tests share: headless Chromium on
-// a fresh user data folder, and pages whose problems are collected: console
-// errors, page errors, failed requests and responses of 400 or more (the
-// site's missing favicon aside), each after a prefix.
+// a fresh user data folder, and pages whose problems are collected (see
+// watchProblems).
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
@@ -39,24 +38,43 @@ function ownFavicon(address) {
     }
 }
 
-// A new page without cache whose problems go into the list.
-async function watchedPage(browser, problems, prefix = '') {
-    const page = await browser.newPage();
-    await page.setCacheEnabled(false);
+// Whether the browser itself gave the request up: a picture no longer
+// wanted once the viewport changed, the loads of a document the browser
+// leaves for another. The site did nothing wrong there.
+function givenUpByBrowser(request) {
+    const failure = request.failure();
+    return failure !== null && failure.errorText === 'net::ERR_ABORTED';
+}
+
+// Reports what the site does wrong in the page, each problem through
+// report(text): console errors, page errors, answers of 400 or more and
+// requests the network failed, those the browser gave up itself aside.
+// Only the addresses that count (every one by default) are looked at, the
+// site's missing favicon aside.
+function watchProblems(page, report, counts = () => true) {
+    const concerns = (address) => counts(address) && !ownFavicon(address);
     page.on('console', (message) => {
-        if (message.type() === 'error' && !ownFavicon(message.location().url || ''))
-            problems.push(prefix + 'console error: ' + message.text());
+        if (message.type() === 'error' && concerns(message.location().url || ''))
+            report('console error: ' + message.text());
     });
-    page.on('pageerror', (error) => problems.push(prefix + 'page error: ' + error.message));
+    page.on('pageerror', (error) => report('page error: ' + error.message));
     page.on('requestfailed', (request) => {
-        if (!ownFavicon(request.url()))
-            problems.push(prefix + 'failed request: ' + request.url());
+        if (concerns(request.url()) && !givenUpByBrowser(request))
+            report('failed request: ' + request.url() + ' ' + request.failure().errorText);
     });
     page.on('response', (response) => {
-        if (response.status() >= 400 && !ownFavicon(response.url()))
-            problems.push(prefix + 'failed request: ' + response.url() + ' ' + response.status());
+        if (response.status() >= 400 && concerns(response.url()))
+            report('failed request: ' + response.url() + ' ' + response.status());
     });
+}
+
+// A new page without cache whose problems (watchProblems) go into the list,
+// each after the prefix.
+async function watchedPage(browser, problems, prefix = '', counts = () => true) {
+    const page = await browser.newPage();
+    await page.setCacheEnabled(false);
+    watchProblems(page, (text) => problems.push(prefix + text), counts);
     return page;
 }
 
-module.exports = {launchBrowser, watchedPage, isLoopback, ownFavicon};
+module.exports = {launchBrowser, watchedPage, watchProblems, isLoopback, ownFavicon};

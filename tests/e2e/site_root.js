@@ -8,7 +8,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const {launchBrowser} = require('./page_browser');
+const {launchBrowser, watchProblems} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir] = process.argv.slice(2);
@@ -22,35 +22,15 @@ async function main() {
         await page.setCacheEnabled(false);
         const problems = [];
         const documents = [];
-        // A page without icon link makes Chromium ask the server for
-        // "/favicon.ico" on its own; that request is not the page's.
-        const ownFavicon = (address) => {
-            try {
-                return new URL(address).pathname === '/favicon.ico';
-            } catch (error) {
-                return false;
-            }
-        };
-        // The answer code of a document is read from its response.
-        const ownDocument = (address) => documents.some((document) => document.url === address);
-        page.on('console', (message) => {
-            const address = message.location().url || '';
-            if (message.type() === 'error' && !ownFavicon(address) && !ownDocument(address))
-                problems.push('console error: ' + message.text());
-        });
-        page.on('pageerror', (error) => problems.push('page error: ' + error.message));
-        page.on('requestfailed', (request) => {
-            // A document left for the next one is not a failure.
-            if (!request.isNavigationRequest() && !ownFavicon(request.url()))
-                problems.push('failed request: ' + request.url() + ' ' + request.failure().errorText);
-        });
         page.on('response', (response) => {
             const request = response.request();
             if (request.isNavigationRequest() && request.frame() === page.mainFrame())
                 documents.push({url: response.url(), status: response.status()});
-            else if (response.status() >= 400 && !ownFavicon(response.url()))
-                problems.push('failed request: ' + response.url() + ' ' + response.status());
         });
+        // The answer code of a document is read from its response, which
+        // the listener above has noted by the time the problems are looked at.
+        const ownDocument = (address) => documents.some((document) => document.url === address);
+        watchProblems(page, (text) => problems.push(text), (address) => !ownDocument(address));
         await page.goto(url, {waitUntil: 'load', timeout: 60000}).catch(() => {});
         // A page that sends the browser on starts another load.
         await page.waitForNetworkIdle({idleTime: 500, timeout: 30000}).catch(() => {});

@@ -175,6 +175,7 @@ inline void registerTestRecords()
 class RecordingExplorer : public SExplorer
 {
 public:
+    explicit RecordingExplorer(Visit visit = Visit::ChangesObjects) : SExplorer(visit) {}
     QStringList met;
     void handle(Serializable *object) override { met.append(object->className()); }
 };

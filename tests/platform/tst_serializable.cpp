@@ -6,11 +6,15 @@
 #include "TestRecords.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <functional>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -20,12 +24,47 @@ bool writeBytes(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+// Two points, the context asked for each in turn.
+class Segment : public Serializable
+{
+    S_OBJECT(Segment)
+public:
+    Point from;
+    Point to;
+    void sync() override
+    {
+        Serializable::sync();
+        context().sync(QStringLiteral("from"), from);
+        context().sync(QStringLiteral("to"), to);
+    }
+};
+
+// Records the objects met without changing them, and holds its walk at the
+// second one until released.
+class HeldExplorer : public RecordingExplorer
+{
+public:
+    HeldExplorer() : RecordingExplorer(Visit::ReadsOnly) {}
+    QSemaphore held;
+    QSemaphore release;
+    void handle(Serializable *object) override
+    {
+        RecordingExplorer::handle(object);
+        if (met.size() == 2) {
+            held.release();
+            release.tryAcquire(1, 60000);
+        }
+    }
+};
+
 } // namespace
 
 using RecordSetter = std::function<void(ScalarRecord &)>;
 Q_DECLARE_METATYPE(RecordSetter)
 using ListEdit = std::function<void(SmartList<Shape> &)>;
 Q_DECLARE_METATYPE(ListEdit)
+using HolderWalk = std::function<void(Holder &)>;
+Q_DECLARE_METATYPE(HolderWalk)
 
 class TestSerializable : public QObject
 {
@@ -53,6 +92,9 @@ private slots:
     void readForcingCreation();
     void renewRecursiveUid();
     void visitorMeetsNestedObjects();
+    void walksOnTwoThreadsKeepTheirOwnContexts();
+    void walksLeaveSharedContainersShared_data();
+    void walksLeaveSharedContainersShared();
     void cachedCastAnswersAsTheCast();
     void numbersAreFittedToTheirType_data();
     void numbersAreFittedToTheirType();
@@ -577,6 +619,67 @@ void TestSerializable::visitorMeetsNestedObjects()
                                   QStringLiteral("Point"),  QStringLiteral("Group"), QStringLiteral("Circle"),
                                   QStringLiteral("Point")};
     QCOMPARE(explorer.met, expected);
+}
+
+void TestSerializable::walksOnTwoThreadsKeepTheirOwnContexts()
+{
+    Segment segment;
+    RecordingExplorer alone;
+    segment.explore(&alone);
+
+    // The first walk ends while the second is still within the segment.
+    HeldExplorer first;
+    HeldExplorer second;
+    std::unique_ptr<QThread> firstWalk(QThread::create([&] { segment.explore(&first); }));
+    std::unique_ptr<QThread> secondWalk(QThread::create([&] { segment.explore(&second); }));
+    const auto finish = qScopeGuard([&] {
+        first.release.release();
+        second.release.release();
+        firstWalk->wait();
+        secondWalk->wait();
+    });
+    firstWalk->start();
+    QVERIFY(first.held.tryAcquire(1, 60000));
+    secondWalk->start();
+    QVERIFY(second.held.tryAcquire(1, 60000));
+    first.release.release();
+    QVERIFY(firstWalk->wait(60000));
+    second.release.release();
+    QVERIFY(secondWalk->wait(60000));
+    QCOMPARE(first.met, alone.met);
+    QCOMPARE(second.met, alone.met);
+}
+
+void TestSerializable::walksLeaveSharedContainersShared_data()
+{
+    QTest::addColumn<HolderWalk>("walk");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("a write leaves them shared")
+        << HolderWalk([](Holder &holder) { holder.toString(); }) << true;
+    QTest::newRow("a visit that only reads leaves them shared") << HolderWalk([](Holder &holder) {
+        RecordingExplorer explorer(SExplorer::Visit::ReadsOnly);
+        holder.explore(&explorer);
+    }) << true;
+    QTest::newRow("a visit that changes objects takes them to itself") << HolderWalk([](Holder &holder) {
+        RecordingExplorer explorer;
+        holder.explore(&explorer);
+    }) << false;
+}
+
+void TestSerializable::walksLeaveSharedContainersShared()
+{
+    QFETCH(HolderWalk, walk);
+    QFETCH(bool, shared);
+    Holder holder;
+    holder.points = {Point(1, 1), Point(2, 2)};
+    holder.moves.insert(Point(3, 3), Point(4, 4));
+    const QList<Point> points = holder.points;
+    const QMap<Point, Point> moves = holder.moves;
+    const QString before = holder.toString();
+    walk(holder);
+    QCOMPARE(holder.points.isSharedWith(points), shared);
+    QCOMPARE(holder.moves.isSharedWith(moves), shared);
+    QCOMPARE(holder.toString(), before);
 }
 
 void TestSerializable::cachedCastAnswersAsTheCast()

@@ -3,6 +3,8 @@
 #include "SiteTextsFixture.h"
 #include "TranslationMessageTool/TranslationMessageExplorer.h"
 
+#include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QSemaphore>
 
 namespace {
@@ -44,11 +46,24 @@ QStringList indexState(Project *project)
     return state;
 }
 
+// Every document of the project as it would be saved, but for the time of
+// the write that the project document carries.
+QStringList documentTexts(Project *project)
+{
+    static const QRegularExpression writeTime(QStringLiteral("<modification>[^<]*</modification>"));
+    QStringList texts{project->projectData().toString().remove(writeTime)};
+    for (BasePage *page : project->basePages())
+        texts << page->pageData()->toString();
+    return texts;
+}
+
 } // namespace
 
 // The search of the site-texts tool over a real project indexed for the site
 // search: the pages a query matches, the texts delivered for each set of
-// criteria, and searches that run side by side or are stopped.
+// criteria, searches that are stopped, and the project left as it was for
+// the main window, which stays on screen behind the tool while a search
+// runs on its thread.
 class TestSiteTextSearch : public QObject
 {
     Q_OBJECT
@@ -61,6 +76,7 @@ private slots:
     void textsDelivered();
     void aCyrillicQueryFindsItsText();
     void aSearchWritesNothing();
+    void theWindowReadsTheProjectUnchangedWhileSearchesRun();
     void aStoppedSearchEndsWithoutReporting();
 
 private:
@@ -171,11 +187,30 @@ void TestSiteTextSearch::aSearchWritesNothing()
     Project *project = mFixture->project();
     const QStringList before = indexState(project);
     const QMap<QString, QByteArray> files = mFixture->files();
-    SearchRun first(frenchToEnglish(project, "world", true, false, {}));
-    SearchRun second(frenchToEnglish(project, "", true, false, {}));
-    QTRY_VERIFY_WITH_TIMEOUT(first.isFinished() && second.isFinished(), 60000);
+    // One search at a time, as the tool runs them.
+    for (const QString &query : {QStringLiteral("world"), QString()}) {
+        SearchRun run(frenchToEnglish(project, query, true, false, {}));
+        QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), 60000);
+    }
     QCOMPARE(indexState(project), before);
     QCOMPARE(mFixture->files(), files);
+}
+
+void TestSiteTextSearch::theWindowReadsTheProjectUnchangedWhileSearchesRun()
+{
+    Project *project = mFixture->project();
+    const QStringList before = documentTexts(project);
+    for (int search = 0; search < 20; ++search) {
+        SearchRun run(frenchToEnglish(project, "", false, false, {}));
+        // The window reads every document while the search walks them.
+        const QDeadlineTimer deadline(60000);
+        while (!run.isFinished() && !deadline.hasExpired()) {
+            QCOMPARE(documentTexts(project), before);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(run.isFinished());
+        QCOMPARE(run.infoCount(), 1);
+    }
 }
 
 void TestSiteTextSearch::aStoppedSearchEndsWithoutReporting()

@@ -17,5 +17,4 @@ public:
 
 private:
     DataItemSlideshowEntry mEntry;
-    DataItemGalleryEntryLocalized mEntryLoc;
 };

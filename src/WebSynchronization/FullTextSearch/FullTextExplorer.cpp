@@ -4,7 +4,7 @@
 #include "SmtMultiLangTextItem.h"
 
 FullTextExplorer::FullTextExplorer(const QString &lang, FullTextSearchMultiLangAtomicDB *index)
-    : mLang(lang), mIndex(index)
+    : SExplorerProject(Visit::ReadsOnly), mLang(lang), mIndex(index)
 {
     setWithTemplates(false);
 }

@@ -143,16 +143,21 @@ void TextFormat::sync()
 {
     Serializable::sync();
     SContext &c = context();
+    if (c.isVisiting()) {
+        // Visited where they are held, as the map of the file would be.
+        for (const auto &entry : mEntries)
+            c.visitEntry(entry->formatClass, entry->screens);
+        return;
+    }
     // The file holds a map from class to screens, in name order.
     QMap<TextFormatClass, TextFormatScreens> map;
-    if (!c.isReading()) {
+    if (c.isWriting()) {
         for (const auto &entry : mEntries)
             map.insert(map.cend(), entry->formatClass, entry->screens);
     }
     c.sync(QStringLiteral("map"), map);
-    if (c.isWriting())
+    if (!c.isReading())
         return;
-    // Read, or visited (and maybe changed) by an explorer.
     mEntries.clear();
     mEntries.reserve(size_t(map.size()));
     for (auto it = map.cbegin(); it != map.cend(); ++it)

@@ -103,16 +103,22 @@ void TextFormatScreens::sync()
 {
     Serializable::sync();
     SContext &c = context();
+    if (c.isVisiting()) {
+        // Visited where they are held, as the map of the file would be.
+        c.detachForVisit(mScreens);
+        for (const ScreenProperties &held : qAsConst(mScreens))
+            c.visitEntry(held.screen, held.properties);
+        return;
+    }
     // The file holds a map from screen to properties, in ascending width.
     QMap<ScreenResponsive, FormatTextProperties> map;
-    if (!c.isReading()) {
-        for (const ScreenProperties &held : mScreens)
+    if (c.isWriting()) {
+        for (const ScreenProperties &held : qAsConst(mScreens))
             map.insert(map.cend(), held.screen, held.properties);
     }
     c.sync(QStringLiteral("props_by_screens"), map);
-    if (c.isWriting())
+    if (!c.isReading())
         return;
-    // Read, or visited (and maybe changed) by an explorer.
     mScreens.clear();
     mScreens.reserve(map.size());
     for (auto it = map.cbegin(); it != map.cend(); ++it)
