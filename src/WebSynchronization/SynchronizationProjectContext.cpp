@@ -13,6 +13,7 @@
 #include "Project/SExplorerProjectRefresher.h"
 #include "Registry/EditorHooks.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "ResourceHandlers/StaticResources/StaticResourceGenerationObject.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
 #include "ServerSettings.h"
@@ -205,6 +206,7 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
     bool packChanged = false;
     if (!collectChangedPacks(&packChanged))
         return false;
+    warnOfLeftOutResources();
     collectChangedFiles();
     syncFullTextIndex(project, false);
     timer << QStringLiteral("indexation pages Fulltext");
@@ -369,10 +371,43 @@ bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged)
     return true;
 }
 
+void SynchronizationProjectContext::warnOfLeftOutResources()
+{
+    ReferentielResourcesHandler *resources = mProject->resourcesHandler();
+    const QString unreadIndex = resources->unreadIndexReason();
+    if (!unreadIndex.isEmpty())
+        addWarning(
+            contextTr("The index of the project's pictures and files could not be read when the project "
+                      "was opened:\n%1\nThe site was written without them: the pages this run wrote show "
+                      "none of them, and those already in the site stay there. Once the index is repaired, "
+                      "choose File > Force rebuild entire website, then publish.")
+                .arg(unreadIndex));
+    ResourceUsageCollector collector(mProject);
+    mProject->visitResourceUsages(&collector);
+    QStringList places;
+    for (const QString &uid : collector.usedUuids()) {
+        if (resources->findFile(uid))
+            continue;
+        for (const BasePage *page : collector.users(uid)) {
+            const QString place = page ? page->displayName() : contextTr("the site settings");
+            if (!places.contains(place))
+                places << place;
+        }
+    }
+    if (!places.isEmpty())
+        addWarning(contextTr("These pages use pictures or files that are not among the project's resources; "
+                             "they were left out of the site:\n%1")
+                       .arg(places.join(QLatin1Char('\n'))));
+}
+
 void SynchronizationProjectContext::collectChangedFiles()
 {
     LoggerSynchronization *log = logger();
     ReferentielResourcesHandler *resources = mProject->resourcesHandler();
+    if (!resources->unreadIndexReason().isEmpty()) {
+        keepPublishedFiles();
+        return;
+    }
     const QStringList uids = resources->fileUids();
     for (const QString &uid : uids) {
         const RefResourceFileEntry *entry = resources->findFile(uid);
@@ -390,6 +425,22 @@ void SynchronizationProjectContext::collectChangedFiles()
         log->markKeyMet(key);
         if (!isUpToDate(key))
             appendGenerationObject(new FileGenerationObject(entry));
+    }
+}
+
+void SynchronizationProjectContext::keepPublishedFiles()
+{
+    LoggerSynchronization *log = logger();
+    const QString folder = RefResourceFileEntry::publicationSubFolderOf(RefResourceFileEntry::TYPE_FILE);
+    const QMap<QString, LogSyncItem> &records = log->records();
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        const QStringList files = it->files();
+        const bool projectFile =
+            !files.isEmpty() && std::all_of(files.cbegin(), files.cend(), [&folder](const QString &file) {
+                return file.startsWith(folder);
+            });
+        if (projectFile)
+            log->markKeyMet(it.key());
     }
 }
 
