@@ -5481,6 +5481,12 @@ You can run JavaScript when this link is clicked.
 <context>
     <name>ApplicationStartup</name>
     <message>
+        <source>The application&apos;s data folder was not found: the texts of the interface and of the sites, and the files that every site needs, are missing. Install the application again. It was looked for in:
+%1</source>
+        <translation>The application&apos;s data folder was not found: the texts of the interface and of the sites, and the files that every site needs, are missing. Install the application again. It was looked for in:
+%1</translation>
+    </message>
+    <message>
         <source>The application&apos;s data folder %1 lacks %2 of its files: texts of the interface or of the sites, or files that every site needs. Install the application again.
 %3</source>
         <translation>The application&apos;s data folder %1 lacks %2 of its files: texts of the interface or of the sites, or files that every site needs. Install the application again.

@@ -19,6 +19,7 @@
 #include "ServerSettings.h"
 #include "SpeedTestAnalyzer.h"
 #include "ThreadWorker.h"
+#include "WebMessages/TrVoWebMessagesMgr.h"
 #include "WebSynchronization/BaseGenerableObject.h"
 #include "WebSynchronization/FullTextSearch/FullTextIndexRefresh.h"
 #include "WebSynchronization/GenerationImages/FileGenerationObject.h"
@@ -334,21 +335,26 @@ bool SynchronizationProjectContext::finishRun()
     return false;
 }
 
-bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged)
+bool SynchronizationProjectContext::checkDataFiles(const QList<StaticWebResourcesPack> &packs)
 {
-    LoggerSynchronization *log = logger();
-    const QList<StaticWebResourcesPack> packs = mProject->staticResourcesHandler()->packs();
+    QStringList missing;
+    for (const StaticWebResourcesPack &pack : packs)
+        missing << pack.missingFiles();
+    QStringList messageCodes;
+    for (const GenerationPageLangContext &language : qAsConst(mLanguages))
+        messageCodes << language.messagesLangOrLang();
+    missing << TrVoWebMessagesMgr::missingCatalogues(messageCodes);
+    missing.removeDuplicates();
+    if (!missing.isEmpty()) {
+        setErrorMessage(QCoreApplication::translate("SynchronizationProjectContext",
+                                                    "The site needs these files of the application's "
+                                                    "data folder %1, which are missing: reinstall the "
+                                                    "application.\n%2")
+                            .arg(QDir::toNativeSeparators(ApplicationUtils::pathDatas()),
+                                 missing.join(QLatin1Char('\n'))));
+        return false;
+    }
     for (const StaticWebResourcesPack &pack : packs) {
-        const QStringList missing = pack.missingFiles();
-        if (!missing.isEmpty()) {
-            setErrorMessage(QCoreApplication::translate("SynchronizationProjectContext",
-                                                        "The site needs these files of the application's "
-                                                        "data folder %1, which are missing: reinstall the "
-                                                        "application.\n%2")
-                                .arg(QDir::toNativeSeparators(ApplicationUtils::pathDatas()),
-                                     missing.join(QLatin1Char('\n'))));
-            return false;
-        }
         if (!pack.isSigned()) {
             setErrorMessage(contextTr("The site resource pack %1 cannot be signed: its files are missing "
                                       "or unreadable in %2.")
@@ -356,6 +362,15 @@ bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged)
             return false;
         }
     }
+    return true;
+}
+
+bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged)
+{
+    LoggerSynchronization *log = logger();
+    const QList<StaticWebResourcesPack> packs = mProject->staticResourcesHandler()->packs();
+    if (!checkDataFiles(packs))
+        return false;
     for (const StaticWebResourcesPack &pack : packs) {
         const QString key = pack.updateKey();
         if (log->isKeyMet(key))

@@ -29,6 +29,7 @@ class LoggerSynchronization;
 class Project;
 class ProjectLangSettings;
 class SendFormV2Props;
+class StaticWebResourcesPack;
 class ThreadWorker;
 struct TransfertEntry;
 class UserApplicationSettings;
@@ -175,9 +176,12 @@ private:
     // Pages without an update uid get one, at the save of the modified
     // pages: each would otherwise share the key of the others.
     void keyPagesWithoutUid();
+    // False (error set, naming the files) when the data folder lacks files
+    // of a pack or the text catalogue of a language of the run, or a pack is
+    // not signed.
+    bool checkDataFiles(const QList<StaticWebResourcesPack> &packs);
     // Appends a generation object for every pack whose key the change log
-    // lacks; false (error set, naming the files) when the data folder lacks
-    // files of a pack, or a pack is not signed.
+    // lacks; false (error set) when checkDataFiles fails.
     bool collectChangedPacks(bool *packChanged);
     // Tells the user of the pictures and files the run leaves out: all of
     // them when the resource index could not be read, and those that pages
