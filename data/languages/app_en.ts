@@ -2195,6 +2195,24 @@
 <context>
     <name>SynchronizationProjectContext</name>
     <message>
+        <source>The index of the project&apos;s pictures and files could not be read when the project was opened:
+%1
+The site was written without them: the pages this run wrote show none of them, and those already in the site stay there. Once the index is repaired, choose File &gt; Force rebuild entire website, then publish.</source>
+        <translation>The index of the project&apos;s pictures and files could not be read when the project was opened:
+%1
+The site was written without them: the pages this run wrote show none of them, and those already in the site stay there. Once the index is repaired, choose File &gt; Rebuild the whole site, then publish.</translation>
+    </message>
+    <message>
+        <source>These pages use pictures or files that are not among the project&apos;s resources; they were left out of the site:
+%1</source>
+        <translation>These pages use pictures or files that are not among the project&apos;s resources; they were left out of the site:
+%1</translation>
+    </message>
+    <message>
+        <source>the site settings</source>
+        <translation>the site settings</translation>
+    </message>
+    <message>
         <source>The user name and the password are those of the publication settings, which can change them.</source>
         <translation>The user name and the password are those of the publication settings, which can change them.</translation>
     </message>
@@ -2945,8 +2963,12 @@
         <translation>These languages of %1 were set aside: the project goes on without them, and they are removed from the file at the next save:</translation>
     </message>
     <message>
-        <source>These page files could not be read; they stay on disk but are not part of the open project:</source>
-        <translation>These page files could not be read; they stay on disk but are not part of the open project:</translation>
+        <source>Without it the project&apos;s pictures and files are missing from the editor and from the site, and nothing can be imported; it is left as it is until it is repaired.</source>
+        <translation>Without it the project&apos;s pictures and files are missing from the editor and from the site, and nothing can be imported; it is left as it is until it is repaired.</translation>
+    </message>
+    <message>
+        <source>These files of the project could not be read; they stay on disk as they are, but what they hold is not part of the open project:</source>
+        <translation>These files of the project could not be read; they stay on disk as they are, but what they hold is not part of the open project:</translation>
     </message>
     <message>
         <source>These screens of %1 were set aside, their keys not being screen widths of the program: the project goes on without them, and they are removed from the file at the next save:</source>
@@ -3314,6 +3336,12 @@ Close it without saving? Its files stay as they were last saved; the changes mad
 </context>
 <context>
     <name>ResourceImporterDialog</name>
+    <message>
+        <source>The index of the project&apos;s pictures and files could not be read when the project was opened; nothing is imported until it is repaired and the project opened again, so that what it lists is not lost.
+%1</source>
+        <translation>The index of the project&apos;s pictures and files could not be read when the project was opened; nothing is imported until it is repaired and the project opened again, so that what it lists is not lost.
+%1</translation>
+    </message>
     <message>
         <source>Importation cancelled</source>
         <translation>Import cancelled</translation>
@@ -5452,6 +5480,12 @@ You can run JavaScript when this link is clicked.
 </context>
 <context>
     <name>ApplicationStartup</name>
+    <message>
+        <source>The application&apos;s data folder was not found: the texts of the interface and of the sites, and the files that every site needs, are missing. Install the application again. It was looked for in:
+%1</source>
+        <translation>The application&apos;s data folder was not found: the texts of the interface and of the sites, and the files that every site needs, are missing. Install the application again. It was looked for in:
+%1</translation>
+    </message>
     <message>
         <source>The application&apos;s data folder %1 lacks %2 of its files: texts of the interface or of the sites, or files that every site needs. Install the application again.
 %3</source>

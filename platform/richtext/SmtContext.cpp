@@ -19,6 +19,15 @@ SmtStyleWrapper *SmtContext::blockStyleWrapper(int index) const
     return &textContainer->block(index).styleWrapper();
 }
 
+QString SmtContext::langLabel() const
+{
+    for (const SmtEntryLang &lang : langs) {
+        if (lang.code == langCode && !lang.label.isEmpty())
+            return lang.label;
+    }
+    return langCode;
+}
+
 void SmtContext::clear()
 {
     *this = SmtContext();

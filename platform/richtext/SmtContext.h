@@ -60,6 +60,9 @@ public:
     // deported styles are set (null when they have none for the block), the
     // block's own otherwise (null without such a block).
     SmtStyleWrapper *blockStyleWrapper(int index) const;
+    // The name shown for the language being edited: its label among the
+    // languages, else its code.
+    QString langLabel() const;
     // Forgets every pointer, callback and list.
     void clear();
 };

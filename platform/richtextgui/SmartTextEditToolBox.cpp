@@ -181,7 +181,7 @@ void SmartTextEditToolBox::rebuildEditors()
         mReadMore->setChecked(text->isReadMore());
     }
     const QString screen = mContext ? mContext->screenKey : QString();
-    mInfo->setText(tr("Language: %1, screen: %2").arg(mContext ? mContext->langCode : QString(), screen));
+    mInfo->setText(tr("Language: %1, screen: %2").arg(mContext ? mContext->langLabel() : QString(), screen));
     mThisScreen->setTitle(screen.isEmpty() ? SmtStyleParagraphToolbar::label_sameOnAllcreens()
                                            : tr("Only on screen %1").arg(screen));
     mCurrentBlock = qBound(0, mCurrentBlock, qMax(0, mEditors.size() - 1));

@@ -57,28 +57,62 @@ QString dataManifestName()
     return QStringLiteral("data-manifest.txt");
 }
 
-QStringList missingDataFiles(const QString &folder)
+namespace {
+
+// The files of the data folder's list under the folder; false when the
+// list cannot be read.
+bool readDataManifest(const QString &folder, QStringList *files)
 {
-    const QString data = pathDatas();
-    QFile manifest(data + dataManifestName());
+    QFile manifest(pathDatas() + dataManifestName());
     if (!manifest.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {dataManifestName()};
-    QStringList missing;
+        return false;
     while (!manifest.atEnd()) {
         const QString file = QString::fromUtf8(manifest.readLine()).trimmed();
-        if (!file.isEmpty() && file.startsWith(folder) && !QFileInfo::exists(data + file))
+        if (!file.isEmpty() && file.startsWith(folder))
+            files->append(file);
+    }
+    return true;
+}
+
+} // namespace
+
+QStringList missingDataFiles(const QString &folder)
+{
+    QStringList listed;
+    if (!readDataManifest(folder, &listed))
+        return {dataManifestName()};
+    const QString data = pathDatas();
+    QStringList missing;
+    for (const QString &file : qAsConst(listed)) {
+        if (!QFileInfo::exists(data + file))
             missing << file;
     }
     return missing;
 }
 
-QString pathDatas()
+QStringList listedDataFiles(const QString &folder)
+{
+    QStringList listed;
+    readDataManifest(folder, &listed);
+    return listed;
+}
+
+QString existingDataFolder()
 {
     const QStringList candidates = dataFolderCandidates();
     for (const QString &candidate : candidates) {
         if (QFileInfo(candidate).isDir())
             return candidate;
     }
+    return QString();
+}
+
+QString pathDatas()
+{
+    const QString found = existingDataFolder();
+    if (!found.isEmpty())
+        return found;
+    const QStringList candidates = dataFolderCandidates();
     static bool reported = false;
     if (!reported) {
         reported = true;

@@ -10,8 +10,11 @@ class QWidget;
 namespace ApplicationUtils {
 
 // The installed data folder (site resource packs, editor scripts, catalogues,
-// demo projects): the first existing folder of dataFolderCandidates().
+// demo projects): the first existing folder of dataFolderCandidates(), the
+// last candidate when none exists.
 QString pathDatas();
+// The first existing folder of dataFolderCandidates(); empty when none exists.
+QString existingDataFolder();
 // Where the data folder is looked for, in order: $TRVO_DATA_DIR, "data" beside
 // the executable, the data folder the build staged when the executable lies
 // in the build's folder, then the share folder of an installation: beside
@@ -25,6 +28,9 @@ QString dataManifestName();
 // missing from the data folder, as the list names them; the list's own name
 // when the data folder has none: it is then no data folder the build made.
 QStringList missingDataFiles(const QString &folder = QString());
+// The files of the list of the data folder that lie under the folder, as
+// the list names them; none when the data folder has no list.
+QStringList listedDataFiles(const QString &folder = QString());
 // The translation catalogues: pathDatas() + "languages/".
 QString pathLanguages();
 QString pathImages();

@@ -82,6 +82,18 @@ int ApplicationStartup::run()
 
 void ApplicationStartup::warnOfMissingData()
 {
+    if (ApplicationUtils::existingDataFolder().isEmpty()) {
+        LOG_RECORD(LogRecord::Failure) << "No data folder found";
+        MessageBoxKalve::warning(nullptr, QString(),
+                                 QCoreApplication::translate(
+                                     "ApplicationStartup",
+                                     "The application's data folder was not found: the texts of the "
+                                     "interface and of the sites, and the files that every site needs, are "
+                                     "missing. Install the application again. It was looked for in:\n%1")
+                                     .arg(QDir::toNativeSeparators(
+                                         ApplicationUtils::dataFolderCandidates().join(QLatin1Char('\n')))));
+        return;
+    }
     const QStringList missing = ApplicationUtils::missingDataFiles();
     if (missing.isEmpty())
         return;

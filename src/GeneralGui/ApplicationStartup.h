@@ -27,7 +27,8 @@ public:
 
     // Tells the user, in one message, of the files the data folder lacks
     // (ApplicationUtils::missingDataFiles): texts of the interface or of the
-    // sites, files every site needs. Nothing when it is complete.
+    // sites, files every site needs; or that there is no data folder, naming
+    // where it was looked for. Nothing when it is complete.
     static void warnOfMissingData();
     // The default test of the user's servers.
     static ServerTesterConfig serverTesterConfig();

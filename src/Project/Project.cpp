@@ -93,6 +93,14 @@ bool Project::load(QString *error, ThreadWorker *worker)
     mLoadedVersion = mData->usageInformation().version();
     removeInterruptedWrites();
     loadPages(worker);
+    QString indexError;
+    if (!mResourcesHandler->onProjectLoad(&indexError))
+        mUnreadFiles.insert(
+            mResourcesHandler->resourcesXmlPath(),
+            indexError + QLatin1Char('\n') +
+                tr("Without it the project's pictures and files are missing from the editor and "
+                   "from the site, and nothing can be imported; it is left as it is until it is "
+                   "repaired."));
     mReadWarnings = readWarnings.warnings();
     ProjectTextFonts::initDefaultEditorFonts();
     const bool homeRepaired = repairHomePage();
@@ -292,7 +300,8 @@ QString Project::loadWarnings() const
         if (!entries.isEmpty())
             lines << heading << entries;
     };
-    addList(tr("These page files could not be read; they stay on disk but are not part of the open project:"),
+    addList(tr("These files of the project could not be read; they stay on disk as they are, but what they "
+               "hold is not part of the open project:"),
             mUnreadFiles.values());
     addList(tr("These languages of %1 were set aside: the project goes on without them, and they are "
                "removed from the file at the next save:")
@@ -357,8 +366,8 @@ bool Project::close(QString *error)
             mResourcesHandler->removeUnusedResources();
             mImageCollectionHandler->removeUnusedCollections();
         } else {
-            LOG_RECORD(LogRecord::Trace) << "Unused resources kept: " << mUnreadFiles.size()
-                                         << " page files of " << mFolderPath << " could not be read";
+            LOG_RECORD(LogRecord::Trace) << "Unused resources kept: " << mUnreadFiles.size() << " files of "
+                                         << mFolderPath << " could not be read";
         }
     }
     mFileLocker.unlock();

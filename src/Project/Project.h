@@ -52,18 +52,19 @@ public:
     Project(QObject *parent, const QString &folderPath);
     ~Project() override;
 
-    // Reads the project document (written with its defaults when missing) and
-    // every page and template file, then repairs what is missing: a homepage,
-    // a first template, the master and master bottom templates, saving when
-    // it repaired something. False when the project document cannot be read
-    // or written; error then names the file and the reason. Page files that
-    // cannot be read are left out and remembered (unreadFiles), and so are
-    // language entries with unsafe codes and screens whose keys the screens
-    // sheets do not write: while there are such entries the repairs are not
-    // saved, so that the user hears of them (loadWarnings) before the file
-    // loses them. Names longer than a name can be are cut
-    // (SContext::syncName), and loadWarnings names them too, as it names the
-    // files that writes cut short left, which the load removes.
+    // Reads the project document (written with its defaults when missing),
+    // every page and template file and the resource index, then repairs what
+    // is missing: a homepage, a first template, the master and master bottom
+    // templates, saving when it repaired something. False when the project
+    // document cannot be read or written; error then names the file and the
+    // reason. Page files and a resource index that cannot be read are left
+    // out and remembered (unreadFiles), and so are language entries with
+    // unsafe codes and screens whose keys the screens sheets do not write:
+    // while there are such entries the repairs are not saved, so that the
+    // user hears of them (loadWarnings) before the file loses them. Names
+    // longer than a name can be are cut (SContext::syncName), and
+    // loadWarnings names them too, as it names the files that writes cut
+    // short left, which the load removes.
     bool load(QString *error = nullptr, ThreadWorker *worker = nullptr);
     // Whether the project document can be read, without reading it into the
     // project (true when there is none yet).
@@ -78,9 +79,9 @@ public:
     // one was saved. False with the first failure.
     bool saveModifiedPages(QString *error = nullptr);
     // Writes what is modified, purges the resources and image collections
-    // nothing uses any more (not when page files could not be read: what they
-    // use is unknown) and unlocks the folder. When the write fails nothing is
-    // closed and error tells why.
+    // nothing uses any more (not when files could not be read at load: what
+    // they use or list is unknown) and unlocks the folder. When the write
+    // fails nothing is closed and error tells why.
     bool close(QString *error = nullptr);
     bool lockFolder(QString *error);
     bool isLoaded() const { return mLoaded; }
@@ -93,7 +94,8 @@ public:
     // they were last written.
     void closeWithoutSaving();
 
-    // Page and template files that could not be read at load: path -> reason.
+    // The page and template files and the resource index that could not be
+    // read at load: path -> reason.
     QMap<QString, QString> unreadFiles() const { return mUnreadFiles; }
     // Text telling the user what the load left out or could not write; empty
     // when the load went through without trouble.

@@ -93,18 +93,30 @@ WebMessageCatalogues &webMessageCatalogues()
     return catalogues;
 }
 
-// The stored code for the language: the code itself, else the first stored
-// code with the same first two letters, else English; empty when none of
-// them has a catalogue.
-QString resolveWebMessageLanguage(const QMap<QString, QTranslator *> &translators, const QString &code)
+const QString WEB_MESSAGE_PREFIX = QStringLiteral("web_message_");
+const QString WEB_MESSAGE_SUFFIX = QStringLiteral(".qm");
+
+// The code among the codes for the language: the code itself, else the first
+// code with the same first two letters; empty when none.
+QString sameLanguageCode(const QStringList &codes, const QString &code)
 {
-    if (translators.contains(code))
+    if (codes.contains(code))
         return code;
     const QString prefix = code.left(2);
-    for (auto it = translators.cbegin(); it != translators.cend(); ++it) {
-        if (it.key().left(2).compare(prefix, Qt::CaseInsensitive) == 0)
-            return it.key();
+    for (const QString &candidate : codes) {
+        if (candidate.left(2).compare(prefix, Qt::CaseInsensitive) == 0)
+            return candidate;
     }
+    return QString();
+}
+
+// The stored code for the language: its own (sameLanguageCode), else
+// English; empty when none of them has a catalogue.
+QString resolveWebMessageLanguage(const QMap<QString, QTranslator *> &translators, const QString &code)
+{
+    const QString same = sameLanguageCode(translators.keys(), code);
+    if (!same.isEmpty())
+        return same;
     return translators.contains(WEB_MESSAGE_ENGLISH) ? WEB_MESSAGE_ENGLISH : QString();
 }
 
@@ -124,10 +136,9 @@ void TrVoWebMessagesMgr::load()
     // The site's languages are those of the site-message catalogues, not
     // those of the interface: the program ships its interface in English only.
     const QString folder = ApplicationUtils::pathLanguages();
-    const QString prefix = QStringLiteral("web_message_");
-    const QStringList codes = LocalisationTools::findLanguagesFromTranslationMask(folder, prefix);
+    const QStringList codes = LocalisationTools::findLanguagesFromTranslationMask(folder, WEB_MESSAGE_PREFIX);
     for (const QString &code : codes) {
-        const QString fileName = prefix + code + QStringLiteral(".qm");
+        const QString fileName = WEB_MESSAGE_PREFIX + code + WEB_MESSAGE_SUFFIX;
         auto *translator = new QTranslator();
         if (translator->load(fileName, folder)) {
             catalogues.translators.insert(code, translator);
@@ -164,6 +175,29 @@ QString TrVoWebMessagesMgr::text(int id, const QString &code)
         return defaultText;
     const QString translation = translator->translate(context.toLatin1().constData(), entry->text);
     return translation.isEmpty() ? defaultText : translation;
+}
+
+QStringList TrVoWebMessagesMgr::missingCatalogues(const QStringList &codes)
+{
+    // The catalogues the installation has: "languages/web_message_<code>.qm".
+    const QString listPrefix = QStringLiteral("languages/") + WEB_MESSAGE_PREFIX;
+    QStringList listedCodes;
+    for (const QString &file : ApplicationUtils::listedDataFiles(listPrefix)) {
+        if (file.endsWith(WEB_MESSAGE_SUFFIX))
+            listedCodes << file.mid(listPrefix.size()).chopped(WEB_MESSAGE_SUFFIX.size());
+    }
+    load();
+    const QStringList loaded = webMessageCatalogues().translators.keys();
+    QStringList missing;
+    for (const QString &code : codes) {
+        // A language the installation has no catalogue for takes the English
+        // texts, as it should.
+        const QString needed = sameLanguageCode(listedCodes, code.toLower());
+        const QString file = listPrefix + needed + WEB_MESSAGE_SUFFIX;
+        if (!needed.isEmpty() && !loaded.contains(needed) && !missing.contains(file))
+            missing << file;
+    }
+    return missing;
 }
 
 QString TrVoWebMessagesMgr::groupContext(int group)

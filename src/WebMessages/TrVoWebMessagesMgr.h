@@ -51,6 +51,10 @@ public:
     // the English one, else the English default text. An empty code stands
     // for the editor's current language.
     static QString text(int id, const QString &code);
+    // The catalogues of the data folder's list that text() would take the
+    // texts of the languages (message codes) from, and that it cannot:
+    // missing, or not loaded. As the list names them.
+    static QStringList missingCatalogues(const QStringList &codes);
     // The translation context of a group; empty for an unknown group.
     static QString groupContext(int group);
     // The group's context, ":" and the default text.

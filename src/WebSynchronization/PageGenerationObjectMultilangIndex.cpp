@@ -2,7 +2,6 @@
 
 #include "CoreApplicationUtils.h"
 #include "DatasMultiPart/PageData.h"
-#include "LocalizationHelpers.h"
 #include "LogRecord.h"
 #include "Project/Languages/ProjectLangSettings.h"
 #include "Project/Page.h"
@@ -69,11 +68,13 @@ bool PageGenerationObjectMultilangIndex::generate(SynchronizationProjectContext 
             const QString url = location.pagePath();
             if (defaultUrl.isEmpty())
                 defaultUrl = url;
-            langObjects.append(
-                QVariantMap{{QStringLiteral("url"), url},
-                            {QStringLiteral("label"), LocalizationHelpers::labelLanguage(code, false)},
-                            {QStringLiteral("lng"), code}});
-            table.append(QJsonObject{{QStringLiteral("lng"), code}, {QStringLiteral("url"), url}});
+            // A language is offered under the code its pages declare and the
+            // name the settings show, whatever its key in the project.
+            const QString declared = language.isoCode();
+            langObjects.append(QVariantMap{{QStringLiteral("url"), url},
+                                           {QStringLiteral("label"), settings.entry(code).label()},
+                                           {QStringLiteral("lng"), declared}});
+            table.append(QJsonObject{{QStringLiteral("lng"), declared}, {QStringLiteral("url"), url}});
         }
         QVariantHash values;
         values.insert(QStringLiteral("META_GENERATOR"),

@@ -13,11 +13,13 @@
 #include "Project/SExplorerProjectRefresher.h"
 #include "Registry/EditorHooks.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "ResourceHandlers/StaticResources/StaticResourceGenerationObject.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
 #include "ServerSettings.h"
 #include "SpeedTestAnalyzer.h"
 #include "ThreadWorker.h"
+#include "WebMessages/TrVoWebMessagesMgr.h"
 #include "WebSynchronization/BaseGenerableObject.h"
 #include "WebSynchronization/FullTextSearch/FullTextIndexRefresh.h"
 #include "WebSynchronization/GenerationImages/FileGenerationObject.h"
@@ -205,6 +207,7 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
     bool packChanged = false;
     if (!collectChangedPacks(&packChanged))
         return false;
+    warnOfLeftOutResources();
     collectChangedFiles();
     syncFullTextIndex(project, false);
     timer << QStringLiteral("indexation pages Fulltext");
@@ -336,21 +339,26 @@ bool SynchronizationProjectContext::finishRun(const QStringList &obsoleteKeys)
     return false;
 }
 
-bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged)
+bool SynchronizationProjectContext::checkDataFiles(const QList<StaticWebResourcesPack> &packs)
 {
-    LoggerSynchronization *log = logger();
-    const QList<StaticWebResourcesPack> packs = mProject->staticResourcesHandler()->packs();
+    QStringList missing;
+    for (const StaticWebResourcesPack &pack : packs)
+        missing << pack.missingFiles();
+    QStringList messageCodes;
+    for (const GenerationPageLangContext &language : qAsConst(mLanguages))
+        messageCodes << language.messagesLangOrLang();
+    missing << TrVoWebMessagesMgr::missingCatalogues(messageCodes);
+    missing.removeDuplicates();
+    if (!missing.isEmpty()) {
+        setErrorMessage(QCoreApplication::translate("SynchronizationProjectContext",
+                                                    "The site needs these files of the application's "
+                                                    "data folder %1, which are missing: reinstall the "
+                                                    "application.\n%2")
+                            .arg(QDir::toNativeSeparators(ApplicationUtils::pathDatas()),
+                                 missing.join(QLatin1Char('\n'))));
+        return false;
+    }
     for (const StaticWebResourcesPack &pack : packs) {
-        const QStringList missing = pack.missingFiles();
-        if (!missing.isEmpty()) {
-            setErrorMessage(QCoreApplication::translate("SynchronizationProjectContext",
-                                                        "The site needs these files of the application's "
-                                                        "data folder %1, which are missing: reinstall the "
-                                                        "application.\n%2")
-                                .arg(QDir::toNativeSeparators(ApplicationUtils::pathDatas()),
-                                     missing.join(QLatin1Char('\n'))));
-            return false;
-        }
         if (!pack.isSigned()) {
             setErrorMessage(contextTr("The site resource pack %1 cannot be signed: its files are missing "
                                       "or unreadable in %2.")
@@ -358,6 +366,15 @@ bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged)
             return false;
         }
     }
+    return true;
+}
+
+bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged)
+{
+    LoggerSynchronization *log = logger();
+    const QList<StaticWebResourcesPack> packs = mProject->staticResourcesHandler()->packs();
+    if (!checkDataFiles(packs))
+        return false;
     for (const StaticWebResourcesPack &pack : packs) {
         const QString key = pack.updateKey();
         if (log->isKeyMet(key))
@@ -373,10 +390,43 @@ bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged)
     return true;
 }
 
+void SynchronizationProjectContext::warnOfLeftOutResources()
+{
+    ReferentielResourcesHandler *resources = mProject->resourcesHandler();
+    const QString unreadIndex = resources->unreadIndexReason();
+    if (!unreadIndex.isEmpty())
+        addWarning(
+            contextTr("The index of the project's pictures and files could not be read when the project "
+                      "was opened:\n%1\nThe site was written without them: the pages this run wrote show "
+                      "none of them, and those already in the site stay there. Once the index is repaired, "
+                      "choose File > Force rebuild entire website, then publish.")
+                .arg(unreadIndex));
+    ResourceUsageCollector collector(mProject);
+    mProject->visitResourceUsages(&collector);
+    QStringList places;
+    for (const QString &uid : collector.usedUuids()) {
+        if (resources->findFile(uid))
+            continue;
+        for (const BasePage *page : collector.users(uid)) {
+            const QString place = page ? page->displayName() : contextTr("the site settings");
+            if (!places.contains(place))
+                places << place;
+        }
+    }
+    if (!places.isEmpty())
+        addWarning(contextTr("These pages use pictures or files that are not among the project's resources; "
+                             "they were left out of the site:\n%1")
+                       .arg(places.join(QLatin1Char('\n'))));
+}
+
 void SynchronizationProjectContext::collectChangedFiles()
 {
     LoggerSynchronization *log = logger();
     ReferentielResourcesHandler *resources = mProject->resourcesHandler();
+    if (!resources->unreadIndexReason().isEmpty()) {
+        keepPublishedFiles();
+        return;
+    }
     const QStringList uids = resources->fileUids();
     for (const QString &uid : uids) {
         const RefResourceFileEntry *entry = resources->findFile(uid);
@@ -394,6 +444,22 @@ void SynchronizationProjectContext::collectChangedFiles()
         log->markKeyMet(key);
         if (!isUpToDate(key))
             appendGenerationObject(new FileGenerationObject(entry));
+    }
+}
+
+void SynchronizationProjectContext::keepPublishedFiles()
+{
+    LoggerSynchronization *log = logger();
+    const QString folder = RefResourceFileEntry::publicationSubFolderOf(RefResourceFileEntry::TYPE_FILE);
+    const QMap<QString, LogSyncItem> &records = log->records();
+    for (auto it = records.cbegin(); it != records.cend(); ++it) {
+        const QStringList files = it->files();
+        const bool projectFile =
+            !files.isEmpty() && std::all_of(files.cbegin(), files.cend(), [&folder](const QString &file) {
+                return file.startsWith(folder);
+            });
+        if (projectFile)
+            log->markKeyMet(it.key());
     }
 }
 

@@ -29,6 +29,7 @@ class LoggerSynchronization;
 class Project;
 class ProjectLangSettings;
 class SendFormV2Props;
+class StaticWebResourcesPack;
 class ThreadWorker;
 struct TransfertEntry;
 class UserApplicationSettings;
@@ -178,13 +179,24 @@ private:
     // Pages without an update uid get one, at the save of the modified
     // pages: each would otherwise share the key of the others.
     void keyPagesWithoutUid();
+    // False (error set, naming the files) when the data folder lacks files
+    // of a pack or the text catalogue of a language of the run, or a pack is
+    // not signed.
+    bool checkDataFiles(const QList<StaticWebResourcesPack> &packs);
     // Appends a generation object for every pack whose key the change log
-    // lacks; false (error set, naming the files) when the data folder lacks
-    // files of a pack, or a pack is not signed.
+    // lacks; false (error set) when checkDataFiles fails.
     bool collectChangedPacks(bool *packChanged);
+    // Tells the user of the pictures and files the run leaves out: all of
+    // them when the resource index could not be read, and those that pages
+    // name but the index lacks, naming the pages.
+    void warnOfLeftOutResources();
     // Appends a generation object for every project file whose key the
-    // change log lacks.
+    // change log lacks. Without a readable resource index, keeps the
+    // published files instead (keepPublishedFiles).
     void collectChangedFiles();
+    // Marks met the change log's records of the project's published files:
+    // they stay online.
+    void keepPublishedFiles();
     // After a pack change: every page, form and special file is written again
     // (with an empty change log, without giving each a new update uid).
     void renewAfterPackChange();

@@ -9,6 +9,7 @@
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
+#include "WebMessages/TrVoWebMessagesMgr.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/WebSynchroWorkerDialog.h"
 
@@ -224,6 +225,8 @@ void TestSitePublication::aDataFolderLackingAFileTheSiteNeedsFailsNamingIt_data(
     QTest::newRow("the cookie banner library") << "www/trvo_res/standard/js/cookieconsent.js";
     QTest::newRow("PHPMailer") << "www/trvo_res/libs/phpmailer/src/PHPMailer.php";
     QTest::newRow("the list of the data folder's files") << "data-manifest.txt";
+    QTest::newRow("the texts of the French site") << "languages/web_message_fr.qm";
+    QTest::newRow("the texts of the English site") << "languages/web_message_en.qm";
 }
 
 // A data folder that lost a file the site needs (an installation in part,
@@ -239,10 +242,14 @@ void TestSitePublication::aDataFolderLackingAFileTheSiteNeedsFailsNamingIt()
     project->clearGeneratedFiles();
     const QByteArray formerData = qgetenv("TRVO_DATA_DIR");
     qputenv("TRVO_DATA_DIR", QFile::encodeName(data.path()));
+    // The site texts as a start with that data folder loads them.
+    TrVoWebMessagesMgr::unload();
+    TrVoWebMessagesMgr::load();
     ScriptedMessageBoxes boxes;
     WebSynchroWorkerDialog dialog;
     const int result = publishLocally(dialog);
     qputenv("TRVO_DATA_DIR", formerData);
+    TrVoWebMessagesMgr::unload();
     QCOMPARE(result, 0);
     QVERIFY(!dialog.isSuccess());
     QVERIFY2(dialog.errorMessage().contains(lost), qPrintable(dialog.errorMessage()));

@@ -1,6 +1,7 @@
 #include "AutoTranslator/AutoTranslationWidget.h"
 #include "EditorTestMain.h"
 #include "LangChooserDialog.h"
+#include "LanguagesSheetDriver.h"
 #include "NextModalDialog.h"
 #include "OpenedSiteCopy.h"
 #include "Project/AppSettings.h"
@@ -30,16 +31,7 @@
 
 namespace {
 
-using SheetAction = std::function<void(SettingsProjectDialog *, MultiLangProjectSheet *)>;
-
-QCheckBox *checkBox(QWidget *parent, const QString &text)
-{
-    for (QCheckBox *box : parent->findChildren<QCheckBox *>()) {
-        if (box->text() == text)
-            return box;
-    }
-    return nullptr;
-}
+using namespace LanguagesSheetDriver;
 
 QStringList codesOf(const ProjectLangSettings &languages)
 {
@@ -63,26 +55,6 @@ QStringList headers(const QTableWidget *table)
     for (int col = 0; col < table->columnCount(); ++col)
         texts << table->horizontalHeaderItem(col)->text();
     return texts;
-}
-
-QAbstractButton *listButton(QWidget *sheet, int kind)
-{
-    auto *box = sheet->findChild<ViewButtonBox *>();
-    return box ? box->button(kind) : nullptr;
-}
-
-// Chooses the codes in the next language chooser and accepts it.
-void chooseLanguages(const QStringList &codes)
-{
-    onNextModalDialog<LangChooserDialog>([codes](LangChooserDialog *chooser) {
-        auto *list = chooser->findChild<QListWidget *>(QStringLiteral("list_languages"));
-        for (int row = 0; row < list->count(); ++row) {
-            QListWidgetItem *item = list->item(row);
-            if (codes.contains(item->data(Qt::UserRole).toString()))
-                item->setSelected(true);
-        }
-        chooser->accept();
-    });
 }
 
 ProjectLangSettingsEntry language(const QString &code, const QString &iso = QString(), bool autoTr = false)
@@ -109,9 +81,6 @@ class TestLanguagesSheet : public QObject
     static ProjectLangSettings &languages() { return project()->projectData().langSettings(); }
     static ZqAutoTrProjectSettings &autoTranslation() { return project()->projectData().autoTranslation(); }
     static void setLanguages(const QList<ProjectLangSettingsEntry> &entries, bool multilang = true);
-    // Runs the settings dialog on the languages sheet, acts on it, then
-    // presses OK (a dialog that refuses is cancelled) or Cancel.
-    static int runSheet(const SheetAction &action, bool ok);
 
 private slots:
     void init();
@@ -146,22 +115,6 @@ void TestLanguagesSheet::setLanguages(const QList<ProjectLangSettingsEntry> &ent
 {
     languages().entries() = entries;
     languages().setMultilangEnabled(multilang);
-}
-
-int TestLanguagesSheet::runSheet(const SheetAction &action, bool ok)
-{
-    onNextModalDialog<SettingsProjectDialog>([action, ok](SettingsProjectDialog *dialog) {
-        auto *sheet = qobject_cast<MultiLangProjectSheet *>(dialog->currentSheet());
-        if (sheet)
-            action(dialog, sheet);
-        else
-            qWarning("the languages sheet is not the current one");
-        if (ok)
-            dialog->accept();
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    return SettingsProjectDialog::execOnSheet(nullptr, SettingsProjectDialog::languagesSheetKey());
 }
 
 void TestLanguagesSheet::init()

@@ -17,6 +17,7 @@
 #include "WindowSwitcherDialog.h"
 
 #include <QFontDatabase>
+#include <QProcess>
 #include <QWebFrame>
 #include <QWebPage>
 
@@ -197,6 +198,40 @@ private slots:
         for (const QString &file : named)
             QVERIFY2(text.contains(QLatin1Char('\n') + file), qPrintable(text));
         QVERIFY2(!text.contains("present.css"), qPrintable(text));
+    }
+
+    // A copy of the program started where no data folder lies says that
+    // none was found and where it was looked for.
+    void aCopyWithoutDataFolderSaysSo()
+    {
+        if (qEnvironmentVariableIsSet("TRVO_STARTUP_COPY")) {
+            setForceQuitApp(true);
+            ScriptedMessageBoxes boxes;
+            QCOMPARE(ApplicationStartup::run(), 0);
+            QCOMPARE(boxes.requests.size(), 1);
+            qInfo("shown: %s", qUtf8Printable(boxes.requests.first().text));
+            return;
+        }
+        if (QFileInfo::exists(ApplicationUtils::dataFolderCandidates().last()))
+            QSKIP("an installed data folder is found by any copy of the program");
+        QTemporaryDir folder;
+        const QString copy = folder.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("TRVO_DATA_DIR");
+        environment.insert("TRVO_STARTUP_COPY", "1");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(copy, {"aCopyWithoutDataFolderSaysSo"});
+        QVERIFY(program.waitForFinished(180000));
+        const QString output = QString::fromUtf8(program.readAll());
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(output));
+        QVERIFY2(output.contains("shown: The application's data folder was not found") &&
+                     output.contains(QDir::toNativeSeparators(folder.filePath("data/"))),
+                 qPrintable(output));
+        QVERIFY2(!output.contains("lacks"), qPrintable(output));
     }
 
     void interfaceFonts_data()

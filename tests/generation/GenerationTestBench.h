@@ -68,7 +68,7 @@ public:
     }
 
     // The project opened as the loading job opens it: loaded, its packs
-    // signed, then announced loaded (its resource referential is read then).
+    // signed, then announced loaded.
     std::unique_ptr<Project> open()
     {
         auto project = loadProject(projectFolder());

@@ -106,6 +106,7 @@ private slots:
     void rebuiltSheetReopensOnTheRememberedBlock();
     void manualCloseAndLeavingTheTextLowerTheState();
     void languageAndScreenChanges();
+    void toolboxNamesTheLanguageAsTheSettingsDo();
     void toolboxChangeIsOnePropertyStep();
     void eachFormatStaysOnItsScreenOrSaysItAppliesToAll_data();
     void eachFormatStaysOnItsScreenOrSaysItAppliesToAll();
@@ -217,6 +218,23 @@ void TestSmartTextSheet::languageAndScreenChanges()
     ScreenRespManager::instance()->changeScreen(ScreenResponsive(QStringLiteral("320")));
     QCOMPARE(f.sheet()->smtContext().screenKey, QStringLiteral("320"));
     QCOMPARE(f.stack()->count(), steps);
+}
+
+void TestSmartTextSheet::toolboxNamesTheLanguageAsTheSettingsDo()
+{
+    SheetFixture f;
+    // The first language, French, changed into Italian: its key stays.
+    ProjectLangSettings &languages = f.fixture.project->langSettings();
+    ProjectLangSettingsEntry first = languages.entry(QStringLiteral("fr"));
+    first.setIsoCode(QStringLiteral("it"));
+    QVERIFY(languages.updateEntry(first));
+    DataItemSmartText *text = f.addText(QPointF(300, 200));
+    f.show();
+    f.select(text);
+    f.sheet()->onClickEditText();
+    QVERIFY(f.box());
+    QCOMPARE(f.box()->findChild<QLabel *>(QStringLiteral("label_lang_screen"))->text(),
+             QStringLiteral("Language: Italian, screen: 1024"));
 }
 
 void TestSmartTextSheet::toolboxChangeIsOnePropertyStep()

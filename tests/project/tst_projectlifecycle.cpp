@@ -7,6 +7,7 @@
 #include "Project/VirtualFolderItem.h"
 #include "ProjectTestHelpers.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceImportJob.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "StringUtils.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
@@ -36,6 +37,8 @@ private slots:
     void unreadableProjectDocumentFailsWithFileAndReason();
     void unreadablePageIsReportedAndPreventsThePurge_data();
     void unreadablePageIsReportedAndPreventsThePurge();
+    void unreadableResourceIndexIsReportedAndKept_data();
+    void unreadableResourceIndexIsReportedAndKept();
     void samePageInTwoFilesIsReported_data();
     void samePageInTwoFilesIsReported();
     void pageThatCannotBeWrittenStaysModified();
@@ -396,8 +399,8 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
     return files;
 }
 
-// The project of the folder, loaded and announced as the proxy does (its
-// resource index is read then); null when it cannot be loaded.
+// The project of the folder, loaded (its resource index with it) and
+// announced as the proxy does; null when it cannot be loaded.
 std::unique_ptr<Project> openProject(const QString &folder)
 {
     std::unique_ptr<Project> project = loadProject(folder);
@@ -513,6 +516,74 @@ void TestProjectLifecycle::whatThePagesStillUseSurvivesTheClose()
     QCOMPARE(bool(reopened->resourcesHandler()->findFile(used)), resourceKept);
     QCOMPARE(QFile::exists(folder + "resources/" + used), resourceKept);
     QCOMPARE(QFile::exists(folder + "photos/" + key + "/photo.jpg"), collectionKept);
+}
+
+void TestProjectLifecycle::unreadableResourceIndexIsReportedAndKept_data()
+{
+    QTest::addColumn<bool>("linkedOut");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a damaged index") << false << "line";
+    QTest::newRow("the resources folder a link leading out") << true << "leads out of the folder";
+}
+
+// An index that cannot be read is named with the files the opening could not
+// read; no import, removal or close writes over it or deletes what it lists.
+void TestProjectLifecycle::unreadableResourceIndexIsReportedAndKept()
+{
+    QFETCH(bool, linkedOut);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("project/");
+    QVERIFY(QDir().mkpath(folder));
+    QTemporaryDir sources;
+    QVERIFY(writeFile(sources.filePath("price list.pdf"), "prices"));
+    QVERIFY(writeFile(sources.filePath("new.pdf"), "new"));
+    QString uid;
+    {
+        auto project = openProject(folder);
+        QVERIFY(project);
+        // Used by nothing: a close that purges would remove it.
+        uid = project->resourcesHandler()
+                  ->add(RefResourceFileEntry::TYPE_FILE, sources.filePath("price list.pdf"),
+                        ImageParametersAppSettings())
+                  .uid();
+        QVERIFY(!uid.isEmpty());
+        QVERIFY(project->resourcesHandler()->save());
+        project->closeWithoutSaving();
+    }
+    QString resources = folder + "resources/";
+    if (linkedOut) {
+        const QString outside = dir.filePath("outside");
+        QVERIFY(QDir().rename(resources, outside));
+        QVERIFY(QFile::link(outside, folder + "resources"));
+        resources = outside + "/";
+    } else {
+        QByteArray index = fileContent(resources + "resources.xml");
+        index.chop(index.size() / 2);
+        QVERIFY(writeFile(resources + "resources.xml", index));
+    }
+    const QMap<QString, QByteArray> before = snapshot(resources);
+
+    auto project = openProject(folder);
+    QVERIFY(project);
+    const QString indexPath = folder + "resources/resources.xml";
+    QCOMPARE(project->unreadFiles().keys(), QStringList{indexPath});
+    const QString warnings = project->loadWarnings();
+    QVERIFY2(warnings.startsWith("These files of the project could not be read") &&
+                 warnings.contains(indexPath) && warnings.contains(reason),
+             qPrintable(warnings));
+    QVERIFY(project->resourcesHandler()->fileUids().isEmpty());
+
+    QVariantMap job = ResourceImportJob::jobMap(project.get(), RefResourceFileEntry::TYPE_FILE,
+                                                {sources.filePath("new.pdf")});
+    ResourceImportJob::resourceImporterWorker(job, nullptr);
+    const QList<ResourceAddedStatus> results = ResourceImportJob::results(job);
+    QCOMPARE(results.size(), 1);
+    QVERIFY2(results.first().isError() && results.first().errorMessage().contains(indexPath),
+             qPrintable(results.first().errorMessage()));
+    project->resourcesHandler()->removeFiles({uid});
+    QVERIFY(project->close());
+    QCOMPARE(snapshot(resources), before);
 }
 
 void TestProjectLifecycle::linksOutOfTheProjectAreNeverFollowed_data()

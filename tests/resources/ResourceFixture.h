@@ -46,8 +46,8 @@ struct ResourceFixture
     {
         return project->subFolderPath(Project::FOLDER_RESOURCES) + uid;
     }
-    // Reads the index again from its file, as when the project is opened.
-    void reload() { emit project->loaded(); }
+    // Reads the index again from its file, as the project's load does.
+    void reload() { handler()->onProjectLoad(); }
 
     QTemporaryDir dir;
     QTemporaryDir sources;

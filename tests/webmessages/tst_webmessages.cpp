@@ -22,10 +22,19 @@ namespace {
 class CatalogueFolder
 {
 public:
-    explicit CatalogueFolder(const QStringList &messageCodes) : mFormer(qgetenv("TRVO_DATA_DIR"))
+    // The data folder's list of its files names the catalogues of the listed
+    // codes, when given.
+    explicit CatalogueFolder(const QStringList &messageCodes, const QStringList &listedCodes = {})
+        : mFormer(qgetenv("TRVO_DATA_DIR"))
     {
         const QString languages = mDir.filePath(QStringLiteral("languages/"));
         QDir().mkpath(languages);
+        if (!listedCodes.isEmpty()) {
+            QFile manifest(mDir.filePath(ApplicationUtils::dataManifestName()));
+            copied &= manifest.open(QIODevice::WriteOnly);
+            for (const QString &code : listedCodes)
+                manifest.write(("languages/web_message_" + code + ".qm\n").toUtf8());
+        }
         const QString catalogues = QStringLiteral(TEST_WEB_MESSAGES_DIR "/");
         for (const QString &code : messageCodes) {
             const QString name = "web_message_" + code + ".qm";
@@ -68,6 +77,8 @@ private slots:
     void fallbacks_data();
     void fallbacks();
     void brokenCatalogueIsLoggedAndSkipped();
+    void missingCataloguesOfTheSiteLanguages_data();
+    void missingCataloguesOfTheSiteLanguages();
     void emptyCodeMeansTheEditorLanguage();
     void messageMaps();
     void keysAndGroups_data();
@@ -185,6 +196,41 @@ void TestWebMessages::brokenCatalogueIsLoggedAndSkipped()
     log.clear();
     TrVoWebMessagesMgr::load();
     QCOMPARE(log.count(1), 0);
+}
+
+void TestWebMessages::missingCataloguesOfTheSiteLanguages_data()
+{
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QStringList>("missing");
+    const QStringList all{"en", "fr", "pt_BR"};
+    QTest::newRow("every catalogue there: none")
+        << all << all << QStringList{"fr", "en", "pt"} << QStringList();
+    QTest::newRow("the French one missing: named")
+        << QStringList{"en", "pt_BR"} << all << QStringList{"fr", "en"}
+        << QStringList{"languages/web_message_fr.qm"};
+    QTest::newRow("a code in capitals")
+        << QStringList{"en"} << all << QStringList{"FR"} << QStringList{"languages/web_message_fr.qm"};
+    QTest::newRow("the catalogue of the language's region")
+        << QStringList{"en", "fr"} << all << QStringList{"pt"}
+        << QStringList{"languages/web_message_pt_BR.qm"};
+    QTest::newRow("a catalogue that cannot be read")
+        << QStringList{"en", "it"} << QStringList{"en", "it"} << QStringList{"it", "en"}
+        << QStringList{"languages/web_message_it.qm"};
+    QTest::newRow("a language the installation has no catalogue for: the English texts")
+        << all << all << QStringList{"eu"} << QStringList();
+}
+
+void TestWebMessages::missingCataloguesOfTheSiteLanguages()
+{
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, codes);
+    QFETCH(QStringList, missing);
+    CatalogueFolder folder(present, listed);
+    QVERIFY(folder.copied);
+    QCOMPARE(TrVoWebMessagesMgr::missingCatalogues(codes), missing);
 }
 
 void TestWebMessages::emptyCodeMeansTheEditorLanguage()

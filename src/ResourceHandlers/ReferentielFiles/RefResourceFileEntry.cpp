@@ -47,9 +47,9 @@ QString RefResourceFileEntry::localFileUrlOfPath(QString path)
            QString::fromLatin1(QUrl::toPercentEncoding(path, FILE_URL_KEPT_CHARS));
 }
 
-QString RefResourceFileEntry::publicationSubFolder() const
+QString RefResourceFileEntry::publicationSubFolderOf(int type)
 {
-    switch (mType) {
+    switch (type) {
     case TYPE_IMAGE:
         return QStringLiteral("trvo_res/Images/");
     case TYPE_FILE:

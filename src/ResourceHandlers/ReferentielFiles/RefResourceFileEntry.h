@@ -42,7 +42,9 @@ public:
     // percent-encoded except ":/-{}".
     static QString localFileUrlOfPath(QString path);
     // "trvo_res/Images/" for a picture, "trvo_res/Files/" for a file; empty otherwise.
-    QString publicationSubFolder() const;
+    QString publicationSubFolder() const { return publicationSubFolderOf(mType); }
+    // The same for a type.
+    static QString publicationSubFolderOf(int type);
     // The publication name, encoded when the project publishes ASCII names only.
     QString publicationPath(const Project *project) const;
     // The published name of a picture usage at a density, relative to the

@@ -10,6 +10,7 @@
 #include "ResourceUsageCollector.h"
 #include "WebSynchronization/GenerationImages/WebResourceSource.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,32 +25,42 @@ const int IMPORT_DEFAULT_JPEG_QUALITY = 95;
 
 ReferentielResourcesHandler::ReferentielResourcesHandler(Project *project)
     : QObject(project), mProject(project)
-{
-    connect(project, &Project::loaded, this, &ReferentielResourcesHandler::onProjectLoad);
-}
+{}
 
 QString ReferentielResourcesHandler::resourcesXmlPath() const
 {
     return mProject->subFolderPath(Project::FOLDER_RESOURCES) + QStringLiteral("resources.xml");
 }
 
-void ReferentielResourcesHandler::onProjectLoad()
+bool ReferentielResourcesHandler::onProjectLoad(QString *error)
 {
     mIndex.clear();
+    mUnreadReason.clear();
     const QString path = resourcesXmlPath();
-    if (!QFileInfo::exists(path))
-        return;
     QString reason;
-    if (!FileUtils::checkInsideFolder(path, mProject->folderPath(), &reason) || !mIndex.read(path, &reason))
-        LOG_RECORD(LogRecord::Failure) << "cant read image referential ! " << reason;
+    // A "resources/" folder that leads elsewhere is refused even without an
+    // index in it: the project's pictures would be stored out of the project.
+    if (FileUtils::checkReadableInsideFolder(path, mProject->folderPath(), &reason) &&
+        (!QFileInfo::exists(path) || mIndex.read(path, &reason)))
+        return true;
+    LOG_RECORD(LogRecord::Failure) << "cant read image referential ! " << reason;
+    // What was read in part is no index either: nothing is published,
+    // written or purged on the strength of it.
+    mIndex.clear();
+    mUnreadReason = reason;
+    if (error)
+        *error = reason;
+    return false;
 }
 
 bool ReferentielResourcesHandler::save()
 {
     const QString path = resourcesXmlPath();
-    QString reason;
-    if (FileUtils::checkInsideFolder(path, mProject->folderPath(), &reason) && FileUtils::fileMkPath(path) &&
-        mIndex.write(path, QString(), &reason))
+    QString reason = mUnreadReason;
+    // An index that could not be read is never written over: what it holds
+    // would be lost for good.
+    if (reason.isEmpty() && FileUtils::checkInsideFolder(path, mProject->folderPath(), &reason) &&
+        FileUtils::fileMkPath(path) && mIndex.write(path, QString(), &reason))
         return true;
     LOG_RECORD(LogRecord::Failure) << "cant write image referential ! " << reason;
     return false;
@@ -59,6 +70,17 @@ ResourceAddedStatus ReferentielResourcesHandler::add(int type, const QString &so
                                                      const ImageParametersAppSettings &parameters)
 {
     ResourceAddedStatus result(source);
+    if (!mUnreadReason.isEmpty()) {
+        // Read in the import dialog, in its translation context.
+        result.setError(
+            QCoreApplication::translate(
+                "ResourceImporterDialog",
+                "The index of the project's pictures and files could not be read when the project "
+                "was opened; nothing is imported until it is repaired and the project opened "
+                "again, so that what it lists is not lost.\n%1")
+                .arg(mUnreadReason));
+        return result;
+    }
     if (type != RefResourceFileEntry::TYPE_IMAGE && type != RefResourceFileEntry::TYPE_FILE) {
         LOG_RECORD(LogRecord::Invariant) << "unknown resource type " << type;
         result.setError(QStringLiteral("Cant read res file !"));
@@ -188,7 +210,8 @@ QStringList ReferentielResourcesHandler::fileUids() const
 
 void ReferentielResourcesHandler::removeFiles(const QStringList &uids)
 {
-    if (uids.isEmpty())
+    // Without its index the project's use of its stored files is unknown.
+    if (uids.isEmpty() || !mUnreadReason.isEmpty())
         return;
     for (const QString &uid : uids) {
         const QString path = storedFilePath(uid);

@@ -16,8 +16,12 @@ class WebResourceSource;
 // keeps publication names unique, and purges what nothing uses any more.
 // Child of the project; owns the index.
 //
-// add() runs on the import job's worker thread while the GUI thread waits;
-// everything else runs on the project's thread.
+// An index that cannot be read is kept as it is: nothing writes it, imports
+// nothing and removes no stored file until the project is opened again.
+//
+// onProjectLoad() runs on the loading job's worker thread and add() on the
+// import job's, while the GUI thread waits; everything else runs on the
+// project's thread.
 class ReferentielResourcesHandler : public QObject
 {
     Q_OBJECT
@@ -26,9 +30,11 @@ public:
 
     // The index file: the project's "resources/" folder + "resources.xml".
     QString resourcesXmlPath() const;
-    // Writes the index; false (and logged) when it cannot be written.
+    // Writes the index; false (and logged) when it cannot be written, or
+    // when it could not be read.
     bool save();
     // Imports one file (type 1 picture, 2 file); does not save the index.
+    // Refused while the index could not be read.
     ResourceAddedStatus add(int type, const QString &source, const ImageParametersAppSettings &parameters);
 
     RefResourceFileEntry *findFile(const QString &uid) { return mIndex.findFile(uid); }
@@ -37,16 +43,21 @@ public:
     // The uids of the files (type 2), in uid order.
     QStringList fileUids() const;
     // Deletes the stored copies and the entries, then saves; nothing for an
-    // empty list.
+    // empty list, nor while the index could not be read.
     void removeFiles(const QStringList &uids);
     // Removes the resources that nothing in the project uses any more.
     void removeUnusedResources();
 
     ReferentielProjectResources &index() { return mIndex; }
 
-public slots:
-    // Reads the index; a project without "resources.xml" has none.
-    void onProjectLoad();
+    // Reads the index (the project's load does); a project without
+    // "resources.xml" has none. False, with the reason, when there is one
+    // that cannot be read, or when the "resources/" folder leads out of the
+    // project folder.
+    bool onProjectLoad(QString *error = nullptr);
+    // Why the index could not be read at the last onProjectLoad; empty
+    // when it was read.
+    QString unreadIndexReason() const { return mUnreadReason; }
 
 private:
     // The stored copy of a uid, or empty when the uid would lead out of the
@@ -58,4 +69,5 @@ private:
 
     Project *mProject;
     ReferentielProjectResources mIndex;
+    QString mUnreadReason;
 };

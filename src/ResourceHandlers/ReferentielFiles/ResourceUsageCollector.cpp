@@ -48,6 +48,9 @@ bool ResourceUsageCollector::visitResource(BaseSynchronizableObject *reference)
         return false;
     const QString uid = reference->uuidRes();
     mUsedUuids.append(uid);
+    QList<BasePage *> &users = mUsers[uid];
+    if (!users.contains(mCurrentPage))
+        users.append(mCurrentPage);
     if (!mRenamingTable.contains(uid))
         return false;
     mFound = true;

@@ -2,6 +2,7 @@
 
 #include "ImageCollectionReference.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -59,6 +60,9 @@ public:
 
     // The resource uids in report order (a uid reported twice appears twice).
     QStringList usedUuids() const { return mUsedUuids; }
+    // The pages whose references name the uid, in report order (null for
+    // the project document); not those whose kept XML names it.
+    QList<BasePage *> users(const QString &uid) const { return mUsers.value(uid); }
     QStringList imageCollections() const { return mImageCollections; }
     // The collections noted with a reference, in report order.
     QList<ImageCollectionReference> imageCollectionReferences() const { return mImageCollectionReferences; }
@@ -76,6 +80,7 @@ private:
     bool mRenaming = false;
     QMap<QString, QString> mRenamingTable;
     QStringList mUsedUuids;
+    QHash<QString, QList<BasePage *>> mUsers;
     QStringList mImageCollections;
     QList<ImageCollectionReference> mImageCollectionReferences;
     bool mChanged = false;

@@ -48,8 +48,8 @@ void fillSmtContext(Project *project, SmtContext &context, const QList<Generatio
         return smtEditLinkCallback(extended, parent, in, out);
     };
     context.langs.clear();
-    for (const QString &code : data.langSettings().activeLanguageCodes())
-        context.langs.append({code, code});
+    for (const ProjectLangSettingsEntry &entry : data.langSettings().activeEntries())
+        context.langs.append({entry.code(), entry.label()});
     context.screens.clear();
     if (screens) {
         for (const GenerationScreenPair &pair : *screens)
