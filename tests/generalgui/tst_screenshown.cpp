@@ -70,7 +70,7 @@ QImage painted(QWidget *widget)
 // One current screen in the main window over the e2e site (work screens 960
 // and 320): the tool bar's screen row, the width label above the page and
 // the page itself show the screen being edited, whether it was chosen in the
-// tool bar or in a settings sheet.
+// tool bar, in a settings sheet or by the load of a project.
 class TestScreenShown : public QObject
 {
     Q_OBJECT
@@ -94,6 +94,7 @@ private slots:
     void cleanup() { mSite.reset(); }
     void theSocialSheetsScreenRowMovesTheWholeEditor_data();
     void theSocialSheetsScreenRowMovesTheWholeEditor();
+    void anotherProjectShowsItsOwnScreenAboveThePage();
 };
 
 void TestScreenShown::init()
@@ -144,6 +145,22 @@ void TestScreenShown::theSocialSheetsScreenRowMovesTheWholeEditor()
     mToolbar->settingsButton()->click();
     QVERIFY(acted);
     verifyShown(after);
+}
+
+// The label above the page names the screen of the project just opened,
+// not the one the former project was shown on.
+void TestScreenShown::anotherProjectShowsItsOwnScreenAboveThePage()
+{
+    clickScreen(mToolbar->screenSelector(), NARROW);
+    verifyShown(NARROW);
+    QTemporaryDir otherDir;
+    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), otherDir.path()));
+    QString error;
+    QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
+                                                         projectFolder(otherDir), &error),
+             qPrintable(error));
+    verifyShown(WIDE);
+    QVERIFY(ProjectProxyGlobal::instance()->closeProject());
 }
 
 EDITOR_TEST_MAIN(TestScreenShown)
