@@ -230,24 +230,33 @@ void TestSocialToolbar::bottomRowIsFixedAndIconsOnly()
 
 void TestSocialToolbar::aBarNeverPlacedStandsOffThePage_data()
 {
+    QTest::addColumn<int>("desktop");
     QTest::addColumn<QString>("media");
     QTest::addColumn<QString>("barHolds");
     QTest::addColumn<QString>("linksHold");
     // A phone's page fills its window: tabs at the edge would lie over it.
-    QTest::newRow("a phone: a row at the bottom") << NARROW << "bottom:0px;"
+    QTest::newRow("a phone: a row at the bottom") << 0 << NARROW << "bottom:0px;"
                                                   << "flex-direction:column;";
-    QTest::newRow("a wider screen: tabs beyond the left edge") << WIDE << "display:block;"
+    QTest::newRow("a wider screen: tabs beyond the left edge") << 0 << WIDE << "display:block;"
                                                                << "left:-160px;";
+    QTest::newRow("a phone, the desktop placed at the right: still a row at the bottom")
+        << int(SocialToolbarSettings::DISPOSITION_RIGHT) << NARROW << "bottom:0px;"
+        << "flex-direction:column;";
 }
 
 void TestSocialToolbar::aBarNeverPlacedStandsOffThePage()
 {
+    QFETCH(int, desktop);
     QFETCH(QString, media);
     QFETCH(QString, barHolds);
     QFETCH(QString, linksHold);
-    RenderedHome home([](Project *project) {
+    RenderedHome home([&](Project *project) {
         SocialToolbarSettings &bar = project->projectData().socialToolbarSettings();
         bar.enabledByScreen().setNoRespValue(1);
+        if (desktop != 0) {
+            bar.dispositionByScreen().setResponsive(true);
+            bar.dispositionByScreen().setComputedValue(desktop, QStringLiteral("960"));
+        }
         bar.items().append(newItem(1));
     });
     QVERIFY(home.rendered);

@@ -252,7 +252,9 @@ void SocialToolbarSettings::writeHtml(ComponentGenerationContext *context, QText
 
 int SocialToolbarSettings::disposition(const ScreenResponsive &screen) const
 {
-    return mDisposition.computedValue(screen.key(), screen.isPhone() ? DISPOSITION_BOTTOM : DISPOSITION_LEFT);
+    // A placement chosen on one screen never reaches another: a phone
+    // placed like the desktop would show its tabs over its page.
+    return mDisposition.ownValue(screen.key(), screen.isPhone() ? DISPOSITION_BOTTOM : DISPOSITION_LEFT);
 }
 
 QString SocialToolbarSettings::dispositionName(int disposition)
