@@ -1,6 +1,7 @@
 #include "ComponentItems/CookieBanner/CookieBannerSettings.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
+#include "DatasMultiPart/PageResponsiveData.h"
 #include "EditorTestMain.h"
 #include "LinkModel/EntityRefPage.h"
 #include "LinkModel/EntityUrl_www.h"
@@ -124,6 +125,17 @@ QByteArray failure(int width, const QString &fault, const QByteArray &output)
     return QStringLiteral("at %1 px: %2\n%3").arg(width).arg(fault, QString::fromUtf8(output)).toUtf8();
 }
 
+// Places the component with its bottom at the page's bottom on the screen,
+// the page being the height given there.
+void placeAtPageBottom(BasePage *page, DataItemBase *component, const QString &screen, int pageHeight,
+                       const QSize &size)
+{
+    page->pageData()->pageResponsiveData(ScreenKey(ScreenResponsive(screen)))->setPageHeight(pageHeight);
+    DataResponsiveComp *record = component->responsiveComp(ScreenKey(ScreenResponsive(screen)));
+    record->geometry().setSize(size);
+    record->geometry().setPos(QPointF(size.width() / 2.0 + 10, pageHeight - size.height() / 2.0));
+}
+
 } // namespace
 
 // The social bar and the cookie banner on the home page of the fixture site,
@@ -143,6 +155,7 @@ private slots:
     void barStandsOnEachScreenAsThatScreenPlacesIt();
     void aBarNeverPlacedCoversNoContent();
     void aBarTurnedOnFromTheDesktopStandsOnThePhoneInItsOwnPlace();
+    void theEndOfThePageShowsAboveTheBottomRow();
     void learnMoreOpensWhereItIsSetTo_data();
     void learnMoreOpensWhereItIsSetTo();
 };
@@ -380,6 +393,49 @@ void TestSocialBannerBrowser::aBarTurnedOnFromTheDesktopStandsOnThePhoneInItsOwn
     QVERIFY2(fault.isEmpty(), failure(375, fault, output).constData());
     fault = leftTabsFault(screens.value(QStringLiteral("1280")).toObject());
     QVERIFY2(fault.isEmpty(), failure(1280, fault, output).constData());
+}
+
+// A page taller than the window whose last component ends at the page's
+// bottom, on the phone and on the desktop (shown enlarged at 1600 px), the
+// bar in a row at the bottom of both: scrolled to its end, the page shows
+// its last component whole above the bar.
+void TestSocialBannerBrowser::theEndOfThePageShowsAboveTheBottomRow()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    const PageScriptRun page = runOnFixtureHome(
+        [](Project *project) {
+            Page *home = project->homePage();
+            auto *last = dynamic_cast<DataItemBase *>(home->pageData()->items().first());
+            if (!last)
+                return false;
+            placeAtPageBottom(home, last, QStringLiteral("320"), 1500, QSize(300, 100));
+            placeAtPageBottom(home, last, QStringLiteral("960"), 1500, QSize(600, 200));
+            QString error;
+            if (!home->save(&error))
+                return false;
+            SocialToolbarSettings &bar = project->projectData().socialToolbarSettings();
+            bar.enabledByScreen().setNoRespValue(1);
+            bar.dispositionByScreen().setResponsive(true);
+            bar.dispositionByScreen().setComputedValue(SocialToolbarSettings::DISPOSITION_BOTTOM,
+                                                       QStringLiteral("960"));
+            addBarItems(bar);
+            project->projectData().cookieBanner().setEnabled(true);
+            return true;
+        },
+        {QStringLiteral("375,1600")});
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    QVERIFY2(page.result.value("problems").toArray().isEmpty(), output.constData());
+    const QJsonObject screens = page.result.value("screens").toObject();
+    for (const int width : {375, 1600}) {
+        const QJsonObject screen = screens.value(QString::number(width)).toObject();
+        const QString fault = bottomRowFault(screen);
+        QVERIFY2(fault.isEmpty(), failure(width, fault, output).constData());
+        QVERIFY2(
+            screen.value("coveredAtEnd").toArray().isEmpty(),
+            failure(width, QStringLiteral("the end of the page lies under the bar"), output).constData());
+    }
 }
 
 void TestSocialBannerBrowser::learnMoreOpensWhereItIsSetTo_data()

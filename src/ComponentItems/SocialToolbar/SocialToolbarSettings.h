@@ -40,6 +40,10 @@ public:
     // hold, has the bar at the bottom on a phone, whose page fills the
     // window and would lie under tabs at its edge, at the left elsewhere.
     int disposition(const ScreenResponsive &screen) const;
+    // The height in pixels that the bar, shown on the screen, covers at the
+    // bottom of the window: what a page needs below its content for none of
+    // it to stay under the bar. 0 for tabs at an edge.
+    int bottomRoom(const ScreenResponsive &screen) const;
 
     // Hands the picture of every item to the collector.
     void collectResources(ResourceUsageCollector *collector);
