@@ -16,6 +16,16 @@ int SmtResponsiveValue_Int::computedValue(const QString &screenKey, int defaultV
     return mHasValue ? mValue : defaultValue;
 }
 
+int SmtResponsiveValue_Int::ownValue(const QString &screenKey, int defaultValue) const
+{
+    if (mResponsive) {
+        const auto own = mValues.constFind(screenKey);
+        if (own != mValues.cend())
+            return own.value();
+    }
+    return mHasValue ? mValue : defaultValue;
+}
+
 bool SmtResponsiveValue_Int::nearestScreenValue(const QString &screenKey, int *value) const
 {
     const auto exact = mValues.constFind(screenKey);

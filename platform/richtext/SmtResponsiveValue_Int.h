@@ -29,6 +29,9 @@ public:
     // nearest wider screen holding one, else of the nearest narrower one,
     // else the common value.
     int computedValue(const QString &screenKey, int defaultValue) const;
+    // The value stored for the screen itself, else the common value, else
+    // the default: never a neighbouring screen's value.
+    int ownValue(const QString &screenKey, int defaultValue) const;
     // Stores the value for the screen, or the common value when not per screen.
     void setComputedValue(int value, const QString &screenKey);
     // Stores the value for the screen alone: a setting that was one value for

@@ -16,6 +16,8 @@ WidthPageIndicatorWidget::WidthPageIndicatorWidget(CentralEditorWidget *parent) 
     DrawUtils::setWidgetColorBackground(this, QColor("#fafafa"));
     connect(ScreenRespManager::instance(), &ScreenRespManager::screenChanged, this,
             qOverload<>(&QWidget::update));
+    // A project's load makes its own screen current without a change of screen.
+    connect(ScreenRespManager::instance(), &ScreenRespManager::loaded, this, qOverload<>(&QWidget::update));
     GuiEditorSignalConnector *hub = GuiEditorSignalConnector::instance();
     connect(hub, &GuiEditorSignalConnector::viewEditorZoomChange, this,
             &WidthPageIndicatorWidget::onZoomChange);

@@ -74,7 +74,9 @@ BaseProjectSheet *responsiveSheet(const QString &title, ProjectData *workingCopy
 } // namespace
 
 SettingsProjectDialog::SettingsProjectDialog(QWidget *parent, Project *project)
-    : SettingsCategorizedDialog(parent), mProject(project)
+    : SettingsCategorizedDialog(parent)
+    , mProject(project)
+    , mScreenAtOpen(ScreenRespManager::instance()->current())
 {
     setWindowTitle(dialogTitle());
     // Deep: the working copy shares nothing with the project's document.
@@ -277,4 +279,12 @@ void SettingsProjectDialog::accept()
                                      .arg(errors),
                                  QMessageBox::Ok);
     SettingsCategorizedDialog::accept();
+}
+
+void SettingsProjectDialog::reject()
+{
+    ScreenRespManager *screens = ScreenRespManager::instance();
+    if (screens->current() != mScreenAtOpen)
+        screens->changeScreen(mScreenAtOpen);
+    SettingsCategorizedDialog::reject();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Project/ProjectData.h"
+#include "Project/Screens/ScreenResponsive.h"
 #include "SettingsCategorizedDialog.h"
 #include "SettingsProject/WorkerDialog/InfoProcessingProjectSettings.h"
 
@@ -51,6 +52,9 @@ public:
                             QString *error);
 
     void accept() override;
+    // Also takes the editor back to the screen it showed when the dialog
+    // opened, which a sheet's screen row may have changed.
+    void reject() override;
 
 private:
     // The change record of the document before OK and the document now,
@@ -63,6 +67,7 @@ private:
     void keepPasswords(ProjectData &document);
 
     Project *mProject;
+    ScreenResponsive mScreenAtOpen;
     ProjectData mWorkingCopy;
     InfoProcessingProjectSettings mLastChanges;
 };

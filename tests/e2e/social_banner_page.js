@@ -2,7 +2,8 @@
 // Chromium, every host but the loopback address unresolvable, and reports:
 // the bar's links (right edge offset and top) before and while the pointer
 // is over the first one; at each viewport width, where the bar and its links
-// stand, once their transitions have ended; the banner's classes, message,
+// stand, once their transitions have ended, and what they cover at the top
+// and at the end of the page; the banner's classes, message,
 // "learn more" link, whether it pushes the page down; with "follow-link",
 // where the link opens when clicked (the page itself or a new window); the
 // consent cookie after the dismiss button is pressed and whether a banner
@@ -12,7 +13,8 @@
 // object:
 //   {"problems", "outside", "links": [{"right", "top"}], "hovered": [...],
 //    "screens": {"<width>": {"bar": [x, y, width, height], "links": [{"rect", "label"}],
-//                "covered": [classes of the page's components a link lies over]}},
+//                "covered": [classes of the page's components a link lies over],
+//                "coveredAtEnd": [the same once the page is scrolled to its end]}},
 //    "banner": {...}, "learnMore": {"href", "rel", "pageUrl", "otherPages", "storage"}, "cookie",
 //    "shownAfterReload"}
 // Usage:
@@ -22,36 +24,59 @@ const {launchBrowser, watchedPage, isLoopback} = require('./page_browser');
 
 const DEADLINE = 20000;
 
-// Where the bar and its links stand once the styles of the viewport apply
-// and every transition has ended.
-async function barGeometry(page) {
+// Once the styles of the viewport apply and every transition has ended.
+async function settled(page) {
     await page.waitForFunction(() => document.getAnimations().every((animation) => animation.playState !== 'running'),
                                {timeout: DEADLINE, polling: 'raf'});
-    return page.evaluate(() => {
-        const rectOf = (element) => {
-            const rect = element.getBoundingClientRect();
-            return [rect.x, rect.y, rect.width, rect.height];
-        };
-        const bar = document.querySelector('.zqBlockSocialBar');
-        const links = Array.from(document.querySelectorAll('.zqBlockSocialBar .fl-fl'));
-        // The page's components shown in the window that a link of the bar
-        // lies over.
-        const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-        const covered = Array.from(document.querySelectorAll('.blockPage [class*="comp_"]')).filter((element) => {
-            const rect = element.getBoundingClientRect();
-            const style = getComputedStyle(element);
-            return rect.width > 0 && rect.height > 0 && style.visibility === 'visible' &&
-                   links.some((link) => meets(rect, link.getBoundingClientRect()));
-        });
-        return {
-            bar: bar ? rectOf(bar) : null,
-            covered: covered.map((element) => element.className),
-            links: Array.from(document.querySelectorAll('.zqBlockSocialBar .fl-fl')).map((link) => {
-                const label = link.querySelector('.zqText');
-                return {rect: rectOf(link), label: label !== null && getComputedStyle(label).display !== 'none'};
-            }),
-        };
+}
+
+// Where the bar and its links stand, and the classes of the page's
+// components shown in the window that a link of the bar lies over. Runs in
+// the page.
+function measureBar() {
+    const rectOf = (element) => {
+        const rect = element.getBoundingClientRect();
+        return [rect.x, rect.y, rect.width, rect.height];
+    };
+    const bar = document.querySelector('.zqBlockSocialBar');
+    const links = Array.from(document.querySelectorAll('.zqBlockSocialBar .fl-fl'));
+    const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    const covered = Array.from(document.querySelectorAll('.blockPage [class*="comp_"]')).filter((element) => {
+        const rect = element.getBoundingClientRect();
+        const style = getComputedStyle(element);
+        return rect.width > 0 && rect.height > 0 && style.visibility === 'visible' &&
+               links.some((link) => meets(rect, link.getBoundingClientRect()));
     });
+    return {
+        bar: bar ? rectOf(bar) : null,
+        covered: covered.map((element) => element.className),
+        links: links.map((link) => {
+            const label = link.querySelector('.zqText');
+            return {rect: rectOf(link), label: label !== null && getComputedStyle(label).display !== 'none'};
+        }),
+    };
+}
+
+// Scrolls the page as near to the top as it goes.
+async function scrollTo(page, top) {
+    await page.evaluate((y) => window.scrollTo(0, y), top);
+    await page.waitForFunction((y) => {
+        const scroller = document.scrollingElement;
+        const reached = Math.max(0, Math.min(y, scroller.scrollHeight - scroller.clientHeight));
+        return Math.abs(scroller.scrollTop - reached) < 1;
+    }, {timeout: DEADLINE, polling: 'raf'}, top);
+    await settled(page);
+}
+
+// The bar at the top of the page, with what its links cover once the page
+// is scrolled to its end ("coveredAtEnd").
+async function barGeometry(page) {
+    await settled(page);
+    const geometry = await page.evaluate(measureBar);
+    await scrollTo(page, await page.evaluate(() => document.scrollingElement.scrollHeight));
+    geometry.coveredAtEnd = (await page.evaluate(measureBar)).covered;
+    await scrollTo(page, 0);
+    return geometry;
 }
 
 // Clicks the banner's "learn more" link and reports its rel attribute, where

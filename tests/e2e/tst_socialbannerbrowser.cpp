@@ -1,13 +1,20 @@
-#include "AppTestMain.h"
 #include "ComponentItems/CookieBanner/CookieBannerSettings.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
+#include "DatasMultiPart/PageResponsiveData.h"
+#include "EditorTestMain.h"
 #include "LinkModel/EntityRefPage.h"
 #include "LinkModel/EntityUrl_www.h"
+#include "NextModalDialog.h"
+#include "OpenedSiteCopy.h"
 #include "Project/Page.h"
+#include "Project/ProjectProxyGlobal.h"
 #include "PublishedHomeScript.h"
+#include "SettingsProject/SettingsProjectDialog.h"
+#include "SettingsProject/SocialTools2ProjectSheet.h"
 #include "SettingsProject/WorkerDialog/SettingsProjectJob.h"
 
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -67,6 +74,68 @@ QRectF rectOf(const QJsonValue &value)
     return QRectF(rect.at(0).toDouble(), rect.at(1).toDouble(), rect.at(2).toDouble(), rect.at(3).toDouble());
 }
 
+// The height of the window the pages are loaded in.
+const int WINDOW_HEIGHT = 900;
+
+// Empty when the bar of the screen (as the page script reports it) stands in
+// a row at the bottom of the window, its three links side by side, icons
+// only; else what is wrong.
+QString bottomRowFault(const QJsonObject &screen)
+{
+    const QJsonArray links = screen.value("links").toArray();
+    if (links.size() != 3)
+        return QStringLiteral("%1 links").arg(links.size());
+    if (rectOf(screen.value("bar")).bottom() != WINDOW_HEIGHT)
+        return QStringLiteral("the bar is not at the bottom of the window");
+    const QRectF first = rectOf(links.at(0).toObject().value("rect"));
+    for (int i = 0; i < links.size(); ++i) {
+        const QRectF link = rectOf(links.at(i).toObject().value("rect"));
+        if (link.top() != first.top() || link.bottom() > WINDOW_HEIGHT ||
+            (i > 0 && link.left() <= first.left()))
+            return QStringLiteral("link %1 is not in the row").arg(i);
+        if (links.at(i).toObject().value("label").toBool())
+            return QStringLiteral("link %1 shows its label").arg(i);
+    }
+    return QString();
+}
+
+// Empty when the three links of the screen stand as tabs 160 px beyond the
+// left edge, one below the other, each as high as its content, labelled;
+// else what is wrong.
+QString leftTabsFault(const QJsonObject &screen)
+{
+    const QJsonArray links = screen.value("links").toArray();
+    if (links.size() != 3)
+        return QStringLiteral("%1 links").arg(links.size());
+    for (int i = 0; i < links.size(); ++i) {
+        const QRectF link = rectOf(links.at(i).toObject().value("rect"));
+        if (link.left() != -160 || link.top() != 160 + 55 * i)
+            return QStringLiteral("link %1 is not a left tab").arg(i);
+        if (link.height() >= 55)
+            return QStringLiteral("link %1 is %2 px high").arg(i).arg(link.height());
+        if (!links.at(i).toObject().value("label").toBool())
+            return QStringLiteral("link %1 shows no label").arg(i);
+    }
+    return QString();
+}
+
+// A message naming the width, the fault and the script's output.
+QByteArray failure(int width, const QString &fault, const QByteArray &output)
+{
+    return QStringLiteral("at %1 px: %2\n%3").arg(width).arg(fault, QString::fromUtf8(output)).toUtf8();
+}
+
+// Places the component with its bottom at the page's bottom on the screen,
+// the page being the height given there.
+void placeAtPageBottom(BasePage *page, DataItemBase *component, const QString &screen, int pageHeight,
+                       const QSize &size)
+{
+    page->pageData()->pageResponsiveData(ScreenKey(ScreenResponsive(screen)))->setPageHeight(pageHeight);
+    DataResponsiveComp *record = component->responsiveComp(ScreenKey(ScreenResponsive(screen)));
+    record->geometry().setSize(size);
+    record->geometry().setPos(QPointF(size.width() / 2.0 + 10, pageHeight - size.height() / 2.0));
+}
+
 } // namespace
 
 // The social bar and the cookie banner on the home page of the fixture site,
@@ -85,6 +154,8 @@ private slots:
     void barAndBannerWorkFromTheSitesOwnFiles();
     void barStandsOnEachScreenAsThatScreenPlacesIt();
     void aBarNeverPlacedCoversNoContent();
+    void aBarTurnedOnFromTheDesktopStandsOnThePhoneInItsOwnPlace();
+    void theEndOfThePageShowsAboveTheBottomRow();
     void learnMoreOpensWhereItIsSetTo_data();
     void learnMoreOpensWhereItIsSetTo();
 };
@@ -219,33 +290,13 @@ void TestSocialBannerBrowser::barStandsOnEachScreenAsThatScreenPlacesIt()
     const QByteArray &output = page.output;
     QVERIFY2(page.result.value("problems").toArray().isEmpty(), output.constData());
     const QJsonObject screens = page.result.value("screens").toObject();
-    const int windowHeight = 900;
     for (const int width : {375, 800}) {
-        const QJsonObject screen = screens.value(QString::number(width)).toObject();
-        const QJsonArray links = screen.value("links").toArray();
-        QCOMPARE(links.size(), 3);
-        QVERIFY2(rectOf(screen.value("bar")).bottom() == windowHeight, output.constData());
-        const QRectF first = rectOf(links.at(0).toObject().value("rect"));
-        for (int i = 0; i < links.size(); ++i) {
-            const QRectF link = rectOf(links.at(i).toObject().value("rect"));
-            QVERIFY2(link.top() == first.top() && link.bottom() <= windowHeight, output.constData());
-            QVERIFY2(i == 0 || link.left() > first.left(), output.constData());
-            QVERIFY2(!links.at(i).toObject().value("label").toBool(), output.constData());
-        }
+        const QString fault = bottomRowFault(screens.value(QString::number(width)).toObject());
+        QVERIFY2(fault.isEmpty(), failure(width, fault, output).constData());
     }
     for (const int width : {1280, 1440, 1600}) {
-        const QJsonArray links = screens.value(QString::number(width)).toObject().value("links").toArray();
-        QCOMPARE(links.size(), 3);
-        for (int i = 0; i < links.size(); ++i) {
-            const QRectF link = rectOf(links.at(i).toObject().value("rect"));
-            QVERIFY2(link.left() == -160 && link.top() == 160 + 55 * i, output.constData());
-            QVERIFY2(link.height() < 55, qPrintable(QStringLiteral("at %1 px: link %2 is %3 px high\n%4")
-                                                        .arg(width)
-                                                        .arg(i)
-                                                        .arg(link.height())
-                                                        .arg(QString::fromUtf8(output))));
-            QVERIFY2(links.at(i).toObject().value("label").toBool(), output.constData());
-        }
+        const QString fault = leftTabsFault(screens.value(QString::number(width)).toObject());
+        QVERIFY2(fault.isEmpty(), failure(width, fault, output).constData());
     }
 }
 
@@ -291,7 +342,99 @@ void TestSocialBannerBrowser::aBarNeverPlacedCoversNoContent()
         if (width == 1280)
             QVERIFY2(first.left() == -160, output.constData());
         else
-            QVERIFY2(first.bottom() == 900, output.constData());
+            QVERIFY2(first.bottom() == WINDOW_HEIGHT, output.constData());
+    }
+}
+
+// The bar was turned on in its sheet while the site had its desktop only;
+// then a phone came. Published, the phone shows the bar in the phone's own
+// place, a row at the bottom of the window, and the desktop its tabs at the
+// left edge, as turned on.
+void TestSocialBannerBrowser::aBarTurnedOnFromTheDesktopStandsOnThePhoneInItsOwnPlace()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    ScopedHome home;
+    QTemporaryDir projectDir;
+    QTemporaryDir local;
+    QString error;
+    QVERIFY2(openSiteCopy(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, &error), qPrintable(error));
+    Project *project = ProjectProxyGlobal::currentProject();
+    ProjectPublicationSettings &publication = project->projectData().publicationSettings();
+    publication.setTypePublication(2);
+    publication.localSettings().setLocalFolder(local.path());
+    // The page script looks at the banner as well.
+    project->projectData().cookieBanner().setEnabled(true);
+    const QStringList formats = project->projectData().respScreenSettings().mix().formats();
+    project->projectData().respScreenSettings().mix().setFormats({QStringLiteral("md")});
+    bool turnedOn = false;
+    onNextModalDialog<SettingsProjectDialog>([&](SettingsProjectDialog *dialog) {
+        auto *sheet = dialog->findChild<SocialTools2ProjectSheet *>();
+        if (sheet) {
+            dialog->setCurrentSheet(sheet);
+            sheet->findChild<QGroupBox *>(QStringLiteral("gb_enable_social_bar"))->setChecked(true);
+            turnedOn = true;
+        }
+        dialog->accept();
+    });
+    QCOMPARE(SettingsProjectDialog::execOnSheet(nullptr, QString()), int(QDialog::Accepted));
+    QVERIFY(turnedOn);
+    project->projectData().respScreenSettings().mix().setFormats(formats);
+
+    const PageScriptRun page =
+        runOnPublishedHome(project, QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("social_banner_page.js"),
+                           {QStringLiteral("375,1280")});
+    QVERIFY(ProjectProxyGlobal::instance()->closeProject());
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    QVERIFY2(page.result.value("problems").toArray().isEmpty(), output.constData());
+    const QJsonObject screens = page.result.value("screens").toObject();
+    QString fault = bottomRowFault(screens.value(QStringLiteral("375")).toObject());
+    QVERIFY2(fault.isEmpty(), failure(375, fault, output).constData());
+    fault = leftTabsFault(screens.value(QStringLiteral("1280")).toObject());
+    QVERIFY2(fault.isEmpty(), failure(1280, fault, output).constData());
+}
+
+// A page taller than the window whose last component ends at the page's
+// bottom, on the phone and on the desktop (shown enlarged at 1600 px), the
+// bar in a row at the bottom of both: scrolled to its end, the page shows
+// its last component whole above the bar.
+void TestSocialBannerBrowser::theEndOfThePageShowsAboveTheBottomRow()
+{
+    QVERIFY2(QFileInfo::exists(QStringLiteral(E2E_NODE_MODULES) + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    const PageScriptRun page = runOnFixtureHome(
+        [](Project *project) {
+            Page *home = project->homePage();
+            auto *last = dynamic_cast<DataItemBase *>(home->pageData()->items().first());
+            if (!last)
+                return false;
+            placeAtPageBottom(home, last, QStringLiteral("320"), 1500, QSize(300, 100));
+            placeAtPageBottom(home, last, QStringLiteral("960"), 1500, QSize(600, 200));
+            QString error;
+            if (!home->save(&error))
+                return false;
+            SocialToolbarSettings &bar = project->projectData().socialToolbarSettings();
+            bar.enabledByScreen().setNoRespValue(1);
+            bar.dispositionByScreen().setResponsive(true);
+            bar.dispositionByScreen().setComputedValue(SocialToolbarSettings::DISPOSITION_BOTTOM,
+                                                       QStringLiteral("960"));
+            addBarItems(bar);
+            project->projectData().cookieBanner().setEnabled(true);
+            return true;
+        },
+        {QStringLiteral("375,1600")});
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    QVERIFY2(page.result.value("problems").toArray().isEmpty(), output.constData());
+    const QJsonObject screens = page.result.value("screens").toObject();
+    for (const int width : {375, 1600}) {
+        const QJsonObject screen = screens.value(QString::number(width)).toObject();
+        const QString fault = bottomRowFault(screen);
+        QVERIFY2(fault.isEmpty(), failure(width, fault, output).constData());
+        QVERIFY2(
+            screen.value("coveredAtEnd").toArray().isEmpty(),
+            failure(width, QStringLiteral("the end of the page lies under the bar"), output).constData());
     }
 }
 
@@ -357,5 +500,5 @@ void TestSocialBannerBrowser::learnMoreOpensWhereItIsSetTo()
              output.constData());
 }
 
-APP_TEST_MAIN(TestSocialBannerBrowser)
+EDITOR_TEST_MAIN(TestSocialBannerBrowser)
 #include "tst_socialbannerbrowser.moc"

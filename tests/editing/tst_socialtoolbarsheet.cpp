@@ -153,6 +153,8 @@ private slots:
     void theSelectorShowsTheScreenItEdits();
     void aScreenWithoutPlacementTakesItsOwnDefault_data();
     void aScreenWithoutPlacementTakesItsOwnDefault();
+    void aPhoneWithoutPlacementNeverTakesTheDesktops_data();
+    void aPhoneWithoutPlacementNeverTakesTheDesktops();
     void oneWorkScreenHidesTheSelectorAndItsTitle();
     void theNameIsStoredSimplified_data();
     void theNameIsStoredSimplified();
@@ -351,6 +353,55 @@ void TestSocialToolbarSheet::aScreenWithoutPlacementTakesItsOwnDefault()
     });
     QCOMPARE(bar().enabledByScreen().computedValue(screen, 0), 1);
     QCOMPARE(bar().dispositionByScreen().computedValue(screen, 0), disposition);
+}
+
+void TestSocialToolbarSheet::aPhoneWithoutPlacementNeverTakesTheDesktops_data()
+{
+    QTest::addColumn<bool>("turnedOnOnceThePhoneCame");
+    QTest::addColumn<int>("desktop");
+    QTest::addColumn<QString>("desktopShown");
+    QTest::newRow("the bar turned on before the phone came")
+        << false << int(SocialToolbarSettings::DISPOSITION_LEFT) << "left position";
+    QTest::newRow("the bar placed before the phone came, turned on from the desktop after")
+        << true << int(SocialToolbarSettings::DISPOSITION_RIGHT) << "Right position";
+}
+
+// The bar's values were stored while the site had its desktop only; then a
+// phone came. Turning the bar on from the desktop shows it on the phone too,
+// at the phone's own place, the row at the bottom, until the designer
+// places it there: the desktop's placement never reaches the phone.
+void TestSocialToolbarSheet::aPhoneWithoutPlacementNeverTakesTheDesktops()
+{
+    QFETCH(bool, turnedOnOnceThePhoneCame);
+    QFETCH(int, desktop);
+    QFETCH(QString, desktopShown);
+    storeFirstNetworks();
+    WorkScreensSettings &mix = project()->projectData().respScreenSettings().mix();
+    const QStringList formats = mix.formats();
+    mix.setFormats({QStringLiteral("md")});
+    runSheet(true, [&](SocialTools2ProjectSheet *sheet) {
+        child<QGroupBox>(sheet, "gb_enable_social_bar")->setChecked(!turnedOnOnceThePhoneCame);
+        auto *disposition = child<QComboBox>(sheet, "cb_disposition");
+        disposition->setCurrentIndex(disposition->findData(desktop));
+    });
+    project()->projectData().respScreenSettings().mix().setFormats(formats);
+    if (turnedOnOnceThePhoneCame) {
+        runSheet(true, [](SocialTools2ProjectSheet *sheet) {
+            child<QGroupBox>(sheet, "gb_enable_social_bar")->setChecked(true);
+        });
+    }
+    runSheet(false, [&](SocialTools2ProjectSheet *sheet) {
+        auto *enabled = child<QGroupBox>(sheet, "gb_enable_social_bar");
+        auto *disposition = child<QComboBox>(sheet, "cb_disposition");
+        QVERIFY(enabled->isChecked());
+        QCOMPARE(disposition->currentText(), desktopShown);
+        chooseScreen(sheet, NARROW);
+        QVERIFY(enabled->isChecked());
+        QCOMPARE(disposition->currentText(), QStringLiteral("Bottom position"));
+    });
+    QCOMPARE(bar().enabledByScreen().computedValue(NARROW, 0), 1);
+    QCOMPARE(bar().disposition(ScreenResponsive(NARROW)), int(SocialToolbarSettings::DISPOSITION_BOTTOM));
+    QCOMPARE(bar().disposition(ScreenResponsive(WIDE)), desktop);
 }
 
 void TestSocialToolbarSheet::oneWorkScreenHidesTheSelectorAndItsTitle()

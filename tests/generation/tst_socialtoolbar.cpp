@@ -1,5 +1,7 @@
 #include "AppTestMain.h"
 #include "ComponentItems/SocialToolbar/SocialToolbarSettings.h"
+#include "DatasMultiPart/PageResponsiveData.h"
+#include "DatasMultiPart/ScreenKey.h"
 #include "Project/ImageParametersAppSettings.h"
 #include "RenderedHome.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
@@ -8,6 +10,8 @@ namespace {
 
 const QString WIDE = QStringLiteral("@media(min-width:960px) and (max-width:1440.98px){\n");
 const QString NARROW = QStringLiteral("@media(max-width:959.98px){\n");
+// 1440, built from 960 one and a half times as large.
+const QString BUILT = QStringLiteral("@media(min-width:1441px){\n");
 
 SocialToolbarItemData *newItem(int type)
 {
@@ -48,6 +52,8 @@ private slots:
     void bottomRowIsFixedAndIconsOnly();
     void aBarNeverPlacedStandsOffThePage_data();
     void aBarNeverPlacedStandsOffThePage();
+    void aBottomRowLeavesRoomBelowThePage_data();
+    void aBottomRowLeavesRoomBelowThePage();
     void visibilityFollowsTheScreens();
     void oneFacebookItemLineByLine();
     void itemMarkup_data();
@@ -230,24 +236,33 @@ void TestSocialToolbar::bottomRowIsFixedAndIconsOnly()
 
 void TestSocialToolbar::aBarNeverPlacedStandsOffThePage_data()
 {
+    QTest::addColumn<int>("desktop");
     QTest::addColumn<QString>("media");
     QTest::addColumn<QString>("barHolds");
     QTest::addColumn<QString>("linksHold");
     // A phone's page fills its window: tabs at the edge would lie over it.
-    QTest::newRow("a phone: a row at the bottom") << NARROW << "bottom:0px;"
+    QTest::newRow("a phone: a row at the bottom") << 0 << NARROW << "bottom:0px;"
                                                   << "flex-direction:column;";
-    QTest::newRow("a wider screen: tabs beyond the left edge") << WIDE << "display:block;"
+    QTest::newRow("a wider screen: tabs beyond the left edge") << 0 << WIDE << "display:block;"
                                                                << "left:-160px;";
+    QTest::newRow("a phone, the desktop placed at the right: still a row at the bottom")
+        << int(SocialToolbarSettings::DISPOSITION_RIGHT) << NARROW << "bottom:0px;"
+        << "flex-direction:column;";
 }
 
 void TestSocialToolbar::aBarNeverPlacedStandsOffThePage()
 {
+    QFETCH(int, desktop);
     QFETCH(QString, media);
     QFETCH(QString, barHolds);
     QFETCH(QString, linksHold);
-    RenderedHome home([](Project *project) {
+    RenderedHome home([&](Project *project) {
         SocialToolbarSettings &bar = project->projectData().socialToolbarSettings();
         bar.enabledByScreen().setNoRespValue(1);
+        if (desktop != 0) {
+            bar.dispositionByScreen().setResponsive(true);
+            bar.dispositionByScreen().setComputedValue(desktop, QStringLiteral("960"));
+        }
         bar.items().append(newItem(1));
     });
     QVERIFY(home.rendered);
@@ -255,6 +270,53 @@ void TestSocialToolbar::aBarNeverPlacedStandsOffThePage()
     QVERIFY2(row.contains(barHolds), qPrintable(row));
     const QString links = home.rule(media, ".zqBlockSocialBar .fl-fl");
     QVERIFY2(links.contains(linksHold), qPrintable(links));
+}
+
+void TestSocialToolbar::aBottomRowLeavesRoomBelowThePage_data()
+{
+    QTest::addColumn<int>("desktop");
+    QTest::addColumn<bool>("shownOnThePhone");
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<QString>("container");
+    // The pages are 700 px high. The row is 48 px high (a 20 px icon with 10
+    // px above and below it, in a link padded by 4 px) and its links rise
+    // by 3 px under the pointer.
+    QTest::newRow("a phone's row: the page's height and the row's below")
+        << int(SocialToolbarSettings::DISPOSITION_LEFT) << true << NARROW << "min-height:751px;width:320px;";
+    QTest::newRow("tabs at an edge take no room")
+        << int(SocialToolbarSettings::DISPOSITION_LEFT) << true << WIDE << "width:960px;";
+    QTest::newRow("a row on a screen built from another: below the page as enlarged")
+        << int(SocialToolbarSettings::DISPOSITION_BOTTOM) << true << BUILT
+        << "min-height:1101px;width:1440px;";
+    QTest::newRow("a bar hidden on the screen takes no room")
+        << int(SocialToolbarSettings::DISPOSITION_BOTTOM) << false << NARROW << "width:320px;";
+}
+
+// The page's components are placed out of the flow, so that the page ends
+// at the lowest of them: where the bar covers the bottom of the window, the
+// page reaches below its height by what the bar covers.
+void TestSocialToolbar::aBottomRowLeavesRoomBelowThePage()
+{
+    QFETCH(int, desktop);
+    QFETCH(bool, shownOnThePhone);
+    QFETCH(QString, media);
+    QFETCH(QString, container);
+    RenderedHome home([&](Project *project) {
+        for (const QString screen : {"320", "960"})
+            project->homePage()
+                ->pageData()
+                ->pageResponsiveData(ScreenKey(ScreenResponsive(screen)))
+                ->setPageHeight(700);
+        SocialToolbarSettings &bar = project->projectData().socialToolbarSettings();
+        bar.enabledByScreen().setResponsive(true);
+        bar.enabledByScreen().setComputedValue(shownOnThePhone ? 1 : 0, QStringLiteral("320"));
+        bar.enabledByScreen().setComputedValue(1, QStringLiteral("960"));
+        bar.dispositionByScreen().setResponsive(true);
+        bar.dispositionByScreen().setComputedValue(desktop, QStringLiteral("960"));
+        bar.items().append(newItem(1));
+    });
+    QVERIFY(home.rendered);
+    QCOMPARE(home.rule(media, ".blockPagecontainer"), container);
 }
 
 void TestSocialToolbar::visibilityFollowsTheScreens()

@@ -119,6 +119,8 @@ void TestPlatformRecords::responsiveValue_data()
     QTest::addColumn<ValueSetter>("setup");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<int>("expected");
+    // What the screen holds of its own, or the common value: no neighbour's.
+    QTest::addColumn<int>("own");
     auto perScreen = [](std::initializer_list<std::pair<const char *, int>> list) {
         const std::vector<std::pair<const char *, int>> values(list);
         return ValueSetter([values](SmtResponsiveValue_Int &v) {
@@ -128,42 +130,43 @@ void TestPlatformRecords::responsiveValue_data()
         });
     };
     QTest::newRow("nothing stored gives the default")
-        << ValueSetter([](SmtResponsiveValue_Int &) {}) << QStringLiteral("960") << 3;
+        << ValueSetter([](SmtResponsiveValue_Int &) {}) << QStringLiteral("960") << 3 << 3;
     QTest::newRow("common value applies to every screen")
         << ValueSetter([](SmtResponsiveValue_Int &v) { v.setComputedValue(17, QStringLiteral("320")); })
-        << QStringLiteral("1920") << 17;
-    QTest::newRow("own value") << perScreen({{"320", 1}, {"960", 2}}) << QStringLiteral("960") << 2;
+        << QStringLiteral("1920") << 17 << 17;
+    QTest::newRow("own value") << perScreen({{"320", 1}, {"960", 2}}) << QStringLiteral("960") << 2 << 2;
     QTest::newRow("nearest wider screen")
-        << perScreen({{"320", 1}, {"960", 2}, {"1920", 3}}) << QStringLiteral("768") << 2;
+        << perScreen({{"320", 1}, {"960", 2}, {"1920", 3}}) << QStringLiteral("768") << 2 << 3;
     QTest::newRow("nearest narrower when none is wider")
-        << perScreen({{"320", 1}, {"960", 2}}) << QStringLiteral("2560") << 2;
+        << perScreen({{"320", 1}, {"960", 2}}) << QStringLiteral("2560") << 2 << 3;
     QTest::newRow("per screen without values falls back to the common value")
         << ValueSetter([](SmtResponsiveValue_Int &v) {
                v.setNoRespValue(9);
                v.setResponsive(true);
            })
-        << QStringLiteral("960") << 9;
+        << QStringLiteral("960") << 9 << 9;
     auto phoneSetFrom16 = ValueSetter([](SmtResponsiveValue_Int &v) {
         v.setNoRespValue(16);
         v.setScreenValue(24, QStringLiteral("320"), {QStringLiteral("320"), QStringLiteral("960")}, 3);
     });
-    QTest::newRow("set for one screen: that screen has it") << phoneSetFrom16 << QStringLiteral("320") << 24;
+    QTest::newRow("set for one screen: that screen has it")
+        << phoneSetFrom16 << QStringLiteral("320") << 24 << 24;
     QTest::newRow("set for one screen: another listed screen keeps the one value")
-        << phoneSetFrom16 << QStringLiteral("960") << 16;
+        << phoneSetFrom16 << QStringLiteral("960") << 16 << 16;
     QTest::newRow("set for one screen: a screen between keeps the neighbour's value it showed")
         << ValueSetter([perScreen](SmtResponsiveValue_Int &v) {
                perScreen({{"320", 10}, {"1280", 30}})(v);
                v.setScreenValue(12, QStringLiteral("320"),
                                 {QStringLiteral("320"), QStringLiteral("768"), QStringLiteral("1280")}, 3);
            })
-        << QStringLiteral("768") << 30;
+        << QStringLiteral("768") << 30 << 30;
     QTest::newRow("back to one value ignores the per-screen values")
         << ValueSetter([](SmtResponsiveValue_Int &v) {
                v.setResponsive(true);
                v.setComputedValue(5, QStringLiteral("960"));
                v.setNoRespValue(15);
            })
-        << QStringLiteral("960") << 15;
+        << QStringLiteral("960") << 15 << 15;
 }
 
 void TestPlatformRecords::responsiveValue()
@@ -171,12 +174,15 @@ void TestPlatformRecords::responsiveValue()
     QFETCH(ValueSetter, setup);
     QFETCH(QString, screen);
     QFETCH(int, expected);
+    QFETCH(int, own);
     SmtResponsiveValue_Int value;
     setup(value);
     QCOMPARE(value.computedValue(screen, 3), expected);
+    QCOMPARE(value.ownValue(screen, 3), own);
     SmtResponsiveValue_Int read(!value.isResponsive());
     QVERIFY(read.fromString(value.toString()));
     QCOMPARE(read.computedValue(screen, 3), expected);
+    QCOMPARE(read.ownValue(screen, 3), own);
 }
 
 void TestPlatformRecords::responsiveValueRoundTrip()

@@ -24,6 +24,20 @@ namespace {
 const int FIRST_TAB_TOP = 160;
 const int TAB_SPACING = 55;
 
+// A link: its padding, and its icon's size and padding above and below.
+const int LINK_PADDING = 4;
+const int ICON_SIZE = 20;
+const int ICON_PADDING = 10;
+// How far the links of the bottom row rise while the pointer is over the bar.
+const int BOTTOM_ROW_LIFT = 3;
+// The height of the bottom row: a link holds its icon alone.
+const int BOTTOM_ROW_HEIGHT = ICON_SIZE + 2 * ICON_PADDING + 2 * LINK_PADDING;
+
+QString pixels(int value)
+{
+    return QStringLiteral("%1px").arg(value);
+}
+
 bool isSide(int disposition)
 {
     return disposition == SocialToolbarSettings::DISPOSITION_RIGHT ||
@@ -39,7 +53,7 @@ CssBlock hoverLinksBlock(int disposition)
     else if (disposition == SocialToolbarSettings::DISPOSITION_LEFT)
         links.setProperty(QStringLiteral("left"), QStringLiteral("0"));
     else if (disposition == SocialToolbarSettings::DISPOSITION_BOTTOM)
-        links.setProperty(QStringLiteral("bottom"), QStringLiteral("3px"));
+        links.setProperty(QStringLiteral("bottom"), pixels(BOTTOM_ROW_LIFT));
     return links;
 }
 
@@ -59,9 +73,9 @@ CssBlock labelBlock(int disposition)
 CssBlock iconBlock(int disposition)
 {
     CssBlock icon;
-    icon.setProperty(QStringLiteral("font-size"), QStringLiteral("20px"));
+    icon.setProperty(QStringLiteral("font-size"), pixels(ICON_SIZE));
     icon.setProperty(QStringLiteral("color"), QStringLiteral("#fff"));
-    icon.setProperty(QStringLiteral("padding"), QStringLiteral("10px 0"));
+    icon.setProperty(QStringLiteral("padding"), pixels(ICON_PADDING) + QStringLiteral(" 0"));
     icon.setProperty(QStringLiteral("width"), QStringLiteral("40px"));
     if (disposition == SocialToolbarSettings::DISPOSITION_RIGHT) {
         icon.setProperty(QStringLiteral("text-align"), QStringLiteral("left"));
@@ -104,7 +118,7 @@ CssBlock linksBlock(int disposition)
     links.setProperty(QStringLiteral("text-decoration"), QStringLiteral("none"));
     setLinksPlacement(links, disposition);
     links.setProperty(QStringLiteral("letter-spacing"), QStringLiteral("3px"));
-    links.setProperty(QStringLiteral("padding"), QStringLiteral("4px"));
+    links.setProperty(QStringLiteral("padding"), pixels(LINK_PADDING));
     links.setProperty(QStringLiteral("z-index"), QStringLiteral("1000"));
     links.setProperty(QStringLiteral("font"), QStringLiteral("normal normal 10px Arial"));
     links.setProperty(QStringLiteral("transition"), QStringLiteral("all .25s ease"));
@@ -252,7 +266,14 @@ void SocialToolbarSettings::writeHtml(ComponentGenerationContext *context, QText
 
 int SocialToolbarSettings::disposition(const ScreenResponsive &screen) const
 {
-    return mDisposition.computedValue(screen.key(), screen.isPhone() ? DISPOSITION_BOTTOM : DISPOSITION_LEFT);
+    // A placement chosen on one screen never reaches another: a phone
+    // placed like the desktop would show its tabs over its page.
+    return mDisposition.ownValue(screen.key(), screen.isPhone() ? DISPOSITION_BOTTOM : DISPOSITION_LEFT);
+}
+
+int SocialToolbarSettings::bottomRoom(const ScreenResponsive &screen) const
+{
+    return disposition(screen) == DISPOSITION_BOTTOM ? BOTTOM_ROW_HEIGHT + BOTTOM_ROW_LIFT : 0;
 }
 
 QString SocialToolbarSettings::dispositionName(int disposition)

@@ -32,13 +32,18 @@ public:
     const SmtResponsiveValue_Int &enabledByScreen() const { return mEnabled; }
     // Whether the bar shows on a target screen of the context's run.
     bool isShownOnAnyScreen(ComponentGenerationContext *context) const;
-    // Per screen: a Disposition (read with the screen's default).
+    // Per screen: a Disposition (read through disposition()).
     SmtResponsiveValue_Int &dispositionByScreen() { return mDisposition; }
     const SmtResponsiveValue_Int &dispositionByScreen() const { return mDisposition; }
-    // The disposition that applies to the screen. A screen that stores none
-    // has the bar at the bottom on a phone, whose page fills the window and
-    // would lie under tabs at its edge, at the left elsewhere.
+    // The disposition that applies to the screen: its own, or the one stored
+    // for every screen. A screen that has neither, whatever its neighbours
+    // hold, has the bar at the bottom on a phone, whose page fills the
+    // window and would lie under tabs at its edge, at the left elsewhere.
     int disposition(const ScreenResponsive &screen) const;
+    // The height in pixels that the bar, shown on the screen, covers at the
+    // bottom of the window: what a page needs below its content for none of
+    // it to stay under the bar. 0 for tabs at an edge.
+    int bottomRoom(const ScreenResponsive &screen) const;
 
     // Hands the picture of every item to the collector.
     void collectResources(ResourceUsageCollector *collector);

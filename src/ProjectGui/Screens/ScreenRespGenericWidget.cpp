@@ -20,6 +20,8 @@ ScreenRespGenericWidget::ScreenRespGenericWidget(QWidget *parent, int buttonKind
             &ScreenRespGenericWidget::refreshScreens);
     connect(ScreenRespManager::instance(), &ScreenRespManager::loaded, this,
             &ScreenRespGenericWidget::refreshScreens);
+    connect(ScreenRespManager::instance(), &ScreenRespManager::screenChanged, this,
+            &ScreenRespGenericWidget::checkCurrentScreen);
 }
 
 void ScreenRespGenericWidget::refreshScreens()
@@ -48,16 +50,23 @@ void ScreenRespGenericWidget::refreshScreens()
         if (!mix.isCustom())
             formats = mix.formats();
     }
-    const ScreenResponsive current = manager->current();
     for (int i = 0; i < screens.size(); ++i) {
         auto *button = new ScreenRespButton(this, screens.at(i), formats.value(i), mButtonKind);
         button->setCheckable(true);
         mLayout->addWidget(button);
         mGroup->addButton(button);
-        if (screens.at(i) == current)
+    }
+    checkCurrentScreen();
+    show();
+}
+
+void ScreenRespGenericWidget::checkCurrentScreen()
+{
+    const ScreenResponsive current = ScreenRespManager::instance()->current();
+    for (ScreenRespButton *button : findChildren<ScreenRespButton *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (button->screen() == current)
             button->setChecked(true);
     }
-    show();
 }
 
 void ScreenRespGenericWidget::onButtonClicked(QAbstractButton *button)

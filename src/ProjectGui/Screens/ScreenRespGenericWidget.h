@@ -10,8 +10,10 @@ class QHBoxLayout;
 
 // A row of one checkable button per work screen of the open project, widest
 // first, hidden when the project has fewer than two work screens. A click
-// announces the change and hands the screen to applyScreen(). The button
-// kind is the buttons' size type.
+// announces the change and hands the screen to applyScreen(). The checked
+// button is the editor's current screen, however that screen was chosen, so
+// that every row shows the screen being edited. The button kind is the
+// buttons' size type.
 class ScreenRespGenericWidget : public QWidget
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ protected:
 
 private slots:
     void onButtonClicked(QAbstractButton *button);
+    void checkCurrentScreen();
 
 private:
     QHBoxLayout *mLayout = nullptr;

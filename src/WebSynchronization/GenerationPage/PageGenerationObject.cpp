@@ -190,6 +190,19 @@ void writeScreenOnlyCss(ComponentGenerationContext *context, const QString &pref
     }
 }
 
+// The page's components are placed out of the flow: the page ends at the
+// lowest of them. Where the social bar covers the bottom of the window, the
+// page reaches below its height by what the bar covers, so that its end can
+// be scrolled into view above the bar.
+void writeRoomBelowPage(ComponentGenerationContext *context, const GenerationScreenPair &pair, int room)
+{
+    if (room <= 0)
+        return;
+    const double pageHeight = context->pageHeights().value(pair.source()) * pair.scaleFactor();
+    plainBlock(context, QStringLiteral(".blockPagecontainer"), pair)
+        ->setProperty(QStringLiteral("min-height"), formatCssPixels(pageHeight + room));
+}
+
 // The social bar shows on the screens whose source screen enables it; the
 // icon set then comes with the page. Its links all slide to the edge while
 // the pointer is over any of them, hence the hover rule on the bar itself.
@@ -201,6 +214,7 @@ void writeSocialBarCss(ComponentGenerationContext *context)
         CssBlock *plain = plainBlock(context, selector, pair);
         if (bar.enabledByScreen().computedValue(pair.source().key(), 0) != 0) {
             bar.writeCss(pair, plain, plainBlock(context, selector + QStringLiteral(":hover"), pair));
+            writeRoomBelowPage(context, pair, bar.bottomRoom(pair.source()));
             context->modules().fontAwesome = true;
         } else {
             plain->setProperty(QStringLiteral("display"), QStringLiteral("none"));
