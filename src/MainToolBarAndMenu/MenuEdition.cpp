@@ -75,8 +75,6 @@ MenuEdition::MenuEdition(QWidget *parent, QUndoStack *undoStack, SceneEditorActi
     mPageSettingsAction = addMenuAction(QString(), &MenuEdition::onEditCurrentpageProperties);
     mWebsiteSettingsAction =
         addMenuAction(SettingsProjectDialog::dialogTitle(), &MenuEdition::onEditWebsiteGeneralProperties);
-    ProjectProxyGlobal::followOpenProject(
-        mWebsiteSettingsAction, [action = mWebsiteSettingsAction](bool open) { action->setEnabled(open); });
     addSeparator();
     if (mUndoStack) {
         mUndoAction = mUndoStack->createUndoAction(this, QString());
@@ -119,14 +117,18 @@ MenuEdition::MenuEdition(QWidget *parent, QUndoStack *undoStack, SceneEditorActi
             addMenuAction(tr("Convert text zone to smt format"), &MenuEdition::convertTextToNewSmtFormat);
     }
     addSeparator();
-    mCopyPropertiesAction = addHandlerAction(QStringLiteral("#Copy properties of selected component"),
-                                             &H::copyPropertiesOfSelectedComponent);
+    mCopyPropertiesAction =
+        addHandlerAction(ComponentStyleHelper::copyActionText(), &H::copyPropertiesOfSelectedComponent);
     mCopyPropertiesAction->setShortcut(QKeySequence(Qt::SHIFT + Qt::Key_C));
-    mApplyPropertiesAction = addHandlerAction(QStringLiteral("#Apply properties in selected component"),
-                                              &H::applyPropertiesInSelectedComponent);
+    mApplyPropertiesAction =
+        addHandlerAction(ComponentStyleHelper::applyActionText(), &H::applyPropertiesInSelectedComponent);
     mApplyPropertiesAction->setShortcut(QKeySequence(Qt::SHIFT + Qt::Key_V));
     mAlignmentMenu = actions->dispositionHandler()->addMenu(this);
-    refreshEditionActions();
+    // Refreshes the entries now, then each time a project opens or closes.
+    ProjectProxyGlobal::followOpenProject(this, [this](bool open) {
+        mProjectOpen = open;
+        refreshEditionActions();
+    });
 }
 
 QAction *MenuEdition::addHandlerAction(const QString &text, HandlerSlot slot)
@@ -163,12 +165,23 @@ void MenuEdition::onEditWebsiteGeneralProperties()
 
 void MenuEdition::refreshEditionActions()
 {
-    if (!ProjectProxyGlobal::currentProject())
+    // Without a project every entry acts on nothing; undo and redo follow
+    // their stack, which the closing project emptied.
+    for (QAction *entry : actions()) {
+        if (entry != mUndoAction && entry != mRedoAction)
+            entry->setEnabled(mProjectOpen);
+    }
+    mPageSettingsAction->setText(TitleCurrentPageWidget::pageSettingsTitle());
+    if (!mProjectOpen) {
+        for (QAction *entry :
+             {mIsolateAction, mCloseIsolationAction, mCopyPropertiesAction, mApplyPropertiesAction})
+            entry->setVisible(false);
         return;
+    }
     using H = SceneEditorActionsHandler;
     Scene *scene = mActions->scene();
     const QList<GraphicsItemEditor *> selection = scene->selectedEditorItems();
-    mPageSettingsAction->setText(TitleCurrentPageWidget::pageSettingsTitle());
+    mPageSettingsAction->setEnabled(ManagerCurrentPage::instance()->currentPage() != nullptr);
 
     const bool isolation = ManagerFilterVisibility::instance()->isIsolationActive();
     mIsolateAction->setVisible(!isolation && !scene->selectedPageItems().isEmpty());
