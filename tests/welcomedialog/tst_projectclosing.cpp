@@ -563,8 +563,12 @@ void TestProjectClosing::aProjectClosedUnsavedInAFolderThatRefusedWritesOpensAga
 // local network, and the mobile test's popup goes with it.
 void TestProjectClosing::theClosedProjectIsNoLongerServed()
 {
-    if (!isPortFree(MiniHttpServer::FIRST_PORT))
-        QSKIP("port 8080 is taken by another program");
+    bool portFree = false;
+    for (int port = MiniHttpServer::FIRST_PORT;
+         port < MiniHttpServer::FIRST_PORT + MiniHttpServer::PORT_ATTEMPTS; ++port)
+        portFree = portFree || isPortFree(port);
+    if (!portFree)
+        QSKIP("the preview's ports are taken by other programs");
     openSiteBesideOther();
     auto *toolbar = mWindow->findChild<QuorMainToolbar *>();
     PageItem *text = addNewText();
