@@ -627,6 +627,7 @@ void TestProjectClosing::withoutAProjectItsEntriesAreDisabled()
     // What a paste would take.
     QApplication::clipboard()->setText(QStringLiteral("a text"));
     QVERIFY(addNewText());
+    const QImage settingsShown = toolbar->settingsButton()->grab().toImage();
     const QStringList withProject = contextMenuEntries();
     QVERIFY2(withProject.contains(QStringLiteral("Paste")), qPrintable(withProject.join(", ")));
 
@@ -643,6 +644,8 @@ void TestProjectClosing::withoutAProjectItsEntriesAreDisabled()
     for (QWidget *entry : toolbarEntries)
         QVERIFY2(!entry->isEnabled(), entry->metaObject()->className());
     QVERIFY(!toolbar->previewAction()->isEnabled());
+    // Its light picture shows it too.
+    QVERIFY(toolbar->settingsButton()->grab().toImage() != settingsShown);
     QVERIFY(toolbar->logoButton()->isEnabled());
     toolbar->paletteButton()->click();
     QVERIFY(!toolbar->palettePopup());
