@@ -111,6 +111,8 @@ MenuEdition::MenuEdition(QWidget *parent, QUndoStack *undoStack, SceneEditorActi
     mSelectAllAction->setShortcuts(QKeySequence::SelectAll);
     mUnselectAllAction = addHandlerAction(LocalisationTools::trQtMessages(27), &H::unselectAllElements);
     mUnselectAllAction->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_A));
+    mSelectAllAction->setVisible(!mContextMenu);
+    mUnselectAllAction->setVisible(!mContextMenu);
     if (selectedClassicText()) {
         addSeparator();
         mConvertTextAction =
@@ -200,9 +202,7 @@ void MenuEdition::refreshEditionActions()
     mDuplicateAction->setEnabled(deletable);
     mPasteAction->setEnabled(H::canPaste());
     mSelectAllAction->setEnabled(H::canSelectAll(scene));
-    mSelectAllAction->setVisible(!mContextMenu);
     mUnselectAllAction->setEnabled(H::canUnselectAll(scene));
-    mUnselectAllAction->setVisible(!mContextMenu);
 
     const QList<QGraphicsItem *> items = asGraphicsItems(selection);
     ComponentStyleHelper::refreshCopyAction(mCopyPropertiesAction, items);
