@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMutex>
+#include <QSet>
 
 namespace {
 
@@ -18,6 +20,45 @@ QString lockTr(const char *text)
     return QCoreApplication::translate("ProjectFileLocker", text);
 }
 
+// The folders that a locker of this process holds now.
+struct HeldFolders
+{
+    QMutex mutex;
+    QSet<QString> folders;
+};
+
+HeldFolders &heldFolders()
+{
+    static HeldFolders held;
+    return held;
+}
+
+bool isHeldHere(const QString &folder)
+{
+    HeldFolders &held = heldFolders();
+    const QMutexLocker locker(&held.mutex);
+    return held.folders.contains(folder);
+}
+
+void setHeldHere(const QString &folder, bool held)
+{
+    HeldFolders &all = heldFolders();
+    const QMutexLocker locker(&all.mutex);
+    if (held)
+        all.folders.insert(folder);
+    else
+        all.folders.remove(folder);
+}
+
+bool namesThisProcess(const QLockFile &lock)
+{
+    qint64 pid = 0;
+    QString hostname;
+    QString appname;
+    return lock.getLockInfo(&pid, &hostname, &appname) && pid == QCoreApplication::applicationPid() &&
+           hostname == QSysInfo::machineHostName();
+}
+
 QString holderText(const QLockFile &lock, const QString &folderName, const QString &lockPath)
 {
     qint64 pid = 0;
@@ -25,10 +66,10 @@ QString holderText(const QLockFile &lock, const QString &folderName, const QStri
     QString appname;
     if (!lock.getLockInfo(&pid, &hostname, &appname))
         return lockTr("The project %1 is already open in another instance of the program.").arg(folderName);
-    if (pid == QCoreApplication::applicationPid() && hostname == QSysInfo::machineHostName())
+    if (namesThisProcess(lock))
         return lockTr("The project %1 is already open in this instance of the program.").arg(folderName);
     return lockTr("The project %1 is already open in %2 (process %3 on %4). If that program no longer runs, "
-              "remove the file %5.")
+                  "remove the file %5.")
         .arg(folderName, appname, QString::number(pid), hostname, QDir::toNativeSeparators(lockPath));
 }
 
@@ -47,7 +88,10 @@ bool isUnreadableAndOld(const QLockFile &lock, const QString &lockPath)
 
 ProjectFileLocker::ProjectFileLocker() = default;
 
-ProjectFileLocker::~ProjectFileLocker() = default;
+ProjectFileLocker::~ProjectFileLocker()
+{
+    unlock();
+}
 
 QString ProjectFileLocker::lockFileName()
 {
@@ -71,13 +115,17 @@ bool ProjectFileLocker::openNewProjectFolder(const QString &folderPath, const QS
     // stays open for hours.
     lock->setStaleLockTime(0);
     bool locked = lock->tryLock(0);
-    if (!locked && lock->error() == QLockFile::LockFailedError && isUnreadableAndOld(*lock, lockPath)) {
-        lock->removeStaleLockFile();
-        locked = lock->tryLock(0);
+    bool removable = true;
+    // A lock naming this process that none of its lockers holds was left by
+    // one that could not remove its file (the folder refused it then).
+    if (!locked && lock->error() == QLockFile::LockFailedError &&
+        (isUnreadableAndOld(*lock, lockPath) || (namesThisProcess(*lock) && !isHeldHere(folder)))) {
+        removable = lock->removeStaleLockFile();
+        locked = removable && lock->tryLock(0);
     }
     if (!locked) {
         if (error) {
-            if (lock->error() == QLockFile::LockFailedError)
+            if (removable && lock->error() == QLockFile::LockFailedError)
                 *error = holderText(*lock, folderName, lockPath);
             else
                 *error = lockTr("The project %1 cannot be locked: the folder %2 is not writable.")
@@ -85,14 +133,18 @@ bool ProjectFileLocker::openNewProjectFolder(const QString &folderPath, const QS
         }
         return false;
     }
+    unlock();
     mLock = std::move(lock);
     mFolder = folder;
+    setHeldHere(mFolder, true);
     return true;
 }
 
 void ProjectFileLocker::unlock()
 {
     mLock.reset();
+    if (!mFolder.isEmpty())
+        setHeldHere(mFolder, false);
     mFolder.clear();
 }
 

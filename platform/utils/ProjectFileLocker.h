@@ -10,7 +10,9 @@ class QLockFile;
 // program (or a second project object of this one) cannot open the same folder.
 // The lock is a lock file inside the folder (lockFileName()); it is released by
 // unlock() or when the locker is destroyed. A lock file left by a process that
-// no longer runs on this machine is taken over.
+// no longer runs on this machine is taken over, and so is one this process
+// left behind: a folder that refused writes keeps the lock file of a locker
+// that let it go, until a locker of this process opens the folder again.
 class ProjectFileLocker
 {
 public:

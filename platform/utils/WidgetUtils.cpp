@@ -1,5 +1,7 @@
 #include "WidgetUtils.h"
 
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QPainterPath>
 #include <QRegion>
 #include <QTextDocument>
@@ -21,6 +23,16 @@ QString plainToolTip(const QString &text)
     if (!Qt::mightBeRichText(text))
         return text;
     return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+void applyEditUnderWay(QWidget *window)
+{
+    QWidget *field = window ? window->focusWidget() : nullptr;
+    if (!field || !field->hasFocus() ||
+        (!qobject_cast<QAbstractSpinBox *>(field) && !qobject_cast<QLineEdit *>(field)))
+        return;
+    field->clearFocus();
+    field->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace WidgetUtils

@@ -16,4 +16,10 @@ void createWidgetRoundedMask(QWidget *widget, int radius);
 // spaces and lines; any other is given unchanged.
 QString plainToolTip(const QString &text);
 
+// Applies what is being typed into the window's focused field, as a change of
+// focus applies it: a spin box or a line edit takes its text when it loses the
+// focus. The field keeps the focus. Nothing when the window does not hold the
+// focus: losing it applied the edit.
+void applyEditUnderWay(QWidget *window);
+
 } // namespace WidgetUtils

@@ -98,8 +98,7 @@ void ComponentStyleHelper::refreshCopyAction(QAction *action, const QList<QGraph
     if (items.size() == 1) {
         const StyleExchangeRequest request = describeStyleOf(items.first());
         if (!request.acceptedTypes.isEmpty()) {
-            action->setText(tr("Copy properties of selected component") +
-                            QStringLiteral(" (%1)").arg(request.label));
+            action->setText(copyActionText() + QStringLiteral(" (%1)").arg(request.label));
             action->setVisible(true);
             return;
         }
@@ -115,12 +114,21 @@ void ComponentStyleHelper::refreshApplyAction(QAction *action, const QList<QGrap
         const QStringList accepted = acceptedMimeTypes(items.first());
         for (const QString &type : accepted) {
             if (mime->hasFormat(type)) {
-                action->setText(tr("Apply properties in selected component") +
-                                QStringLiteral(" (%1)").arg(labelOf(items.first())));
+                action->setText(applyActionText() + QStringLiteral(" (%1)").arg(labelOf(items.first())));
                 action->setVisible(true);
                 return;
             }
         }
     }
     action->setVisible(false);
+}
+
+QString ComponentStyleHelper::copyActionText()
+{
+    return tr("Copy properties of selected component");
+}
+
+QString ComponentStyleHelper::applyActionText()
+{
+    return tr("Apply properties in selected component");
 }

@@ -25,6 +25,9 @@ public:
     // Shows the action when the one selected component accepts a style the
     // clipboard holds; hides it otherwise.
     static void refreshApplyAction(QAction *action, const QList<QGraphicsItem *> &selection);
+    // The actions' texts, without the component's label.
+    static QString copyActionText();
+    static QString applyActionText();
 
     // The selected page items whose data is a component, in selection order.
     static QList<PageItem *> styleableItems(const QList<QGraphicsItem *> &selection);

@@ -776,6 +776,8 @@ void Scene::onProjectClose()
     // Now, while the closing project's pages still exist: its items must
     // not outlive them, nor its selection, edition or undo history.
     reset(true);
+    // Told, so that nothing offers to save a page that is gone.
+    setFlagModified(false);
     // Nothing of a page is shown until the next project's, not even its
     // bottom; all that was painted goes.
     mLimiter->hide();

@@ -2,9 +2,14 @@
 
 #include "GeneralGui/EditorUiStyle.h"
 
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QPixmap>
 
 namespace {
+
+// How much of a disabled button is seen.
+const qreal DISABLED_OPACITY = 0.35;
 
 struct KindMetrics
 {
@@ -50,4 +55,18 @@ ButtonTvo::ButtonTvo(QWidget *parent, int kind) : Button(parent), mKind(kind)
 void ButtonTvo::setPixmapStyle(const QPixmap &pixmap)
 {
     EditorUiStyle::styleToolbarButtonPixmap(this, pixmap);
+}
+
+void ButtonTvo::changeEvent(QEvent *event)
+{
+    Button::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange)
+        return;
+    if (isEnabled()) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    auto *faded = new QGraphicsOpacityEffect(this);
+    faded->setOpacity(DISABLED_OPACITY);
+    setGraphicsEffect(faded);
 }

@@ -75,8 +75,6 @@ MenuEdition::MenuEdition(QWidget *parent, QUndoStack *undoStack, SceneEditorActi
     mPageSettingsAction = addMenuAction(QString(), &MenuEdition::onEditCurrentpageProperties);
     mWebsiteSettingsAction =
         addMenuAction(SettingsProjectDialog::dialogTitle(), &MenuEdition::onEditWebsiteGeneralProperties);
-    ProjectProxyGlobal::followOpenProject(
-        mWebsiteSettingsAction, [action = mWebsiteSettingsAction](bool open) { action->setEnabled(open); });
     addSeparator();
     if (mUndoStack) {
         mUndoAction = mUndoStack->createUndoAction(this, QString());
@@ -113,20 +111,26 @@ MenuEdition::MenuEdition(QWidget *parent, QUndoStack *undoStack, SceneEditorActi
     mSelectAllAction->setShortcuts(QKeySequence::SelectAll);
     mUnselectAllAction = addHandlerAction(LocalisationTools::trQtMessages(27), &H::unselectAllElements);
     mUnselectAllAction->setShortcut(QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_A));
+    mSelectAllAction->setVisible(!mContextMenu);
+    mUnselectAllAction->setVisible(!mContextMenu);
     if (selectedClassicText()) {
         addSeparator();
         mConvertTextAction =
             addMenuAction(tr("Convert text zone to smt format"), &MenuEdition::convertTextToNewSmtFormat);
     }
     addSeparator();
-    mCopyPropertiesAction = addHandlerAction(QStringLiteral("#Copy properties of selected component"),
-                                             &H::copyPropertiesOfSelectedComponent);
+    mCopyPropertiesAction =
+        addHandlerAction(ComponentStyleHelper::copyActionText(), &H::copyPropertiesOfSelectedComponent);
     mCopyPropertiesAction->setShortcut(QKeySequence(Qt::SHIFT + Qt::Key_C));
-    mApplyPropertiesAction = addHandlerAction(QStringLiteral("#Apply properties in selected component"),
-                                              &H::applyPropertiesInSelectedComponent);
+    mApplyPropertiesAction =
+        addHandlerAction(ComponentStyleHelper::applyActionText(), &H::applyPropertiesInSelectedComponent);
     mApplyPropertiesAction->setShortcut(QKeySequence(Qt::SHIFT + Qt::Key_V));
     mAlignmentMenu = actions->dispositionHandler()->addMenu(this);
-    refreshEditionActions();
+    // Refreshes the entries now, then each time a project opens or closes.
+    ProjectProxyGlobal::followOpenProject(this, [this](bool open) {
+        mProjectOpen = open;
+        refreshEditionActions();
+    });
 }
 
 QAction *MenuEdition::addHandlerAction(const QString &text, HandlerSlot slot)
@@ -163,12 +167,23 @@ void MenuEdition::onEditWebsiteGeneralProperties()
 
 void MenuEdition::refreshEditionActions()
 {
-    if (!ProjectProxyGlobal::currentProject())
+    // Without a project every entry acts on nothing; undo and redo follow
+    // their stack, which the closing project emptied.
+    for (QAction *entry : actions()) {
+        if (entry != mUndoAction && entry != mRedoAction)
+            entry->setEnabled(mProjectOpen);
+    }
+    mPageSettingsAction->setText(TitleCurrentPageWidget::pageSettingsTitle());
+    if (!mProjectOpen) {
+        for (QAction *entry :
+             {mIsolateAction, mCloseIsolationAction, mCopyPropertiesAction, mApplyPropertiesAction})
+            entry->setVisible(false);
         return;
+    }
     using H = SceneEditorActionsHandler;
     Scene *scene = mActions->scene();
     const QList<GraphicsItemEditor *> selection = scene->selectedEditorItems();
-    mPageSettingsAction->setText(TitleCurrentPageWidget::pageSettingsTitle());
+    mPageSettingsAction->setEnabled(ManagerCurrentPage::instance()->currentPage() != nullptr);
 
     const bool isolation = ManagerFilterVisibility::instance()->isIsolationActive();
     mIsolateAction->setVisible(!isolation && !scene->selectedPageItems().isEmpty());
@@ -187,9 +202,7 @@ void MenuEdition::refreshEditionActions()
     mDuplicateAction->setEnabled(deletable);
     mPasteAction->setEnabled(H::canPaste());
     mSelectAllAction->setEnabled(H::canSelectAll(scene));
-    mSelectAllAction->setVisible(!mContextMenu);
     mUnselectAllAction->setEnabled(H::canUnselectAll(scene));
-    mUnselectAllAction->setVisible(!mContextMenu);
 
     const QList<QGraphicsItem *> items = asGraphicsItems(selection);
     ComponentStyleHelper::refreshCopyAction(mCopyPropertiesAction, items);

@@ -13,7 +13,8 @@ class SceneEditorActionsHandler;
 // properties, the alignment sub-menu and, for a lone classic text, its
 // conversion into a smart text. Each entry is enabled or shown by the
 // selection, the clipboard and the isolation state, refreshed on every
-// selection change, scene load, clipboard change and isolation change.
+// selection change, scene load, clipboard change and isolation change; while
+// no project is open, all of them but undo and redo are disabled.
 //
 // The menu bar's menu passes the scene's undo stack and shows the stack's
 // undo and redo actions, the only pair in the window; the context menu
@@ -52,6 +53,9 @@ private:
     QUndoStack *mUndoStack;
     SceneEditorActionsHandler *mActions;
     bool mContextMenu;
+    // Whether a project is open, up to date while the closing project is
+    // still the current one.
+    bool mProjectOpen = false;
 
     QAction *mPageSettingsAction = nullptr;
     QAction *mWebsiteSettingsAction = nullptr;

@@ -28,10 +28,15 @@ MenuFile::MenuFile(QMenuBar *parent, MainWindow *window, Scene *scene) : QMenu(p
     if (scene)
         connect(scene, &Scene::flagModifiedChanged, mSaveAction, &QAction::setEnabled);
     addSeparator();
-    addAction(tr("Force rebuild entire website"), this, &MenuFile::forceRegenerationWebsite);
-    addAction(tr("Force rebuild Text indexation entire website"), this, &MenuFile::forceIndexationAllText);
+    QAction *rebuild =
+        addAction(tr("Force rebuild entire website"), this, &MenuFile::forceRegenerationWebsite);
+    QAction *reindex = addAction(tr("Force rebuild Text indexation entire website"), this,
+                                 &MenuFile::forceIndexationAllText);
     addSeparator();
-    addAction(tr("Export project archive (zip)"), this, &MenuFile::exportProjectZipArchive);
+    QAction *archive =
+        addAction(tr("Export project archive (zip)"), this, &MenuFile::exportProjectZipArchive);
+    for (QAction *entry : {rebuild, reindex, archive})
+        ProjectProxyGlobal::enableWhileProjectOpen(entry);
     MainWindowMenuUtils::insertQuitAction(window, this);
 }
 

@@ -11,6 +11,7 @@
 #include "MainToolBarAndMenu/MenuFile.h"
 #include "MainWindowMenuUtils.h"
 #include "MessageBoxKalve.h"
+#include "Project/ProjectProxyGlobal.h"
 #include "SettingsProject/TrVoAppPreferencesDialog.h"
 #include "TranslationMessageTool/Gui/MessageManagerDialog.h"
 
@@ -46,10 +47,13 @@ QuorMainMenuBar::QuorMainMenuBar(MainWindow *window, Scene *scene, QUndoStack *u
     mMenuTools = MainWindowMenuUtils::insertMenuTools(this);
     ConnexionWalletHelper::insertConnexionWalletAction(this, mMenuTools);
     MainWindowMenuUtils::insertPreferenceAction(mMenuTools, this, [this] { preferences(); });
-    mMenuTools->addAction(messageToolTitle(), this, &QuorMainMenuBar::openMessageManagerDialog);
+    // The translation tools work on the open project.
+    ProjectProxyGlobal::enableWhileProjectOpen(
+        mMenuTools->addAction(messageToolTitle(), this, &QuorMainMenuBar::openMessageManagerDialog));
     if (FactoryModuleApiTranslate::autotranslationAvalableInApp()) {
         mMenuTools->addSeparator();
-        mMenuTools->addAction(autoTranslatorTitle(), this, &QuorMainMenuBar::openAutoTranslatorDialog);
+        ProjectProxyGlobal::enableWhileProjectOpen(
+            mMenuTools->addAction(autoTranslatorTitle(), this, &QuorMainMenuBar::openAutoTranslatorDialog));
     }
 
     mMenuDisplay = MainWindowMenuUtils::insertMenuDisplay(this);

@@ -96,8 +96,6 @@ QuorMainToolbar::QuorMainToolbar(MainWindow *parent) : QToolBar(parent)
                                        SettingsProjectDialog::dialogTitle());
     connect(mSettingsButton, &QAbstractButton::clicked, this,
             qOverload<>(&QuorMainToolbar::openProjectSettings));
-    ProjectProxyGlobal::followOpenProject(
-        mSettingsButton, [button = mSettingsButton](bool open) { button->setEnabled(open); });
     mScreenSelector = new ScreenRespWidget(this);
     addWidget(mScreenSelector);
 
@@ -140,6 +138,31 @@ QuorMainToolbar::QuorMainToolbar(MainWindow *parent) : QToolBar(parent)
     for (QToolButton *button : findChildren<QToolButton *>()) {
         if (!button->icon().isNull())
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    }
+
+    // Everything but the logo and the zoom acts on the open project.
+    for (QWidget *entry :
+         std::initializer_list<QWidget *>{mLanguageSelector, mPaletteButton, mSettingsButton, mScreenSelector,
+                                          mPreviewButton, mPublishButton, mVisitButton, mQrButton})
+        ProjectProxyGlobal::enableWhileProjectOpen(entry);
+    for (DraggableButtonComponent *button : mQuickAddButtons)
+        ProjectProxyGlobal::enableWhileProjectOpen(button);
+    ProjectProxyGlobal::enableWhileProjectOpen(mPreviewAction);
+    connect(ProjectProxyGlobal::instance(), &ProjectProxyGlobal::closed, this,
+            &QuorMainToolbar::onProjectClose);
+}
+
+void QuorMainToolbar::onProjectClose()
+{
+    if (mPalettePopup)
+        mPalettePopup->hide();
+    if (mQrPopup)
+        mQrPopup->hide();
+    // The closed project's site is no longer served, on the local network
+    // least of all: the next project's preview starts on the loopback address.
+    if (mPreviewServer) {
+        mPreviewServer->stopServer();
+        mPreviewServer->setLanAccessEnabled(false);
     }
 }
 
@@ -250,7 +273,8 @@ void QuorMainToolbar::visitWebsite()
 
 void QuorMainToolbar::openQrCodes()
 {
-    if (!mPreviewServer)
+    // A server stopped with the project it served is as good as none.
+    if (!mPreviewServer || !mPreviewServer->isRunning())
         runGeneration(1, false);
     if (mQrPopup) {
         mQrPopup->hide();

@@ -22,10 +22,11 @@ class ZoomWidget;
 // manager), the page title, the language and zoom choosers, four quick-add
 // component buttons and the components palette, the project settings, the
 // screen chooser, and Preview (also Ctrl+R), Publish, Visit website and the
-// mobile test (QR codes). It runs the preview and publication jobs, serves
-// the preview (MiniHttpServer, created on the first preview and kept) and
-// opens the browser on the result. Owns its widgets, popups, server and tray
-// icon as Qt children.
+// mobile test (QR codes); but for the logo and the zoom, all of them are
+// disabled while no project is open. It runs the preview and publication
+// jobs, serves the preview (MiniHttpServer, created on the first preview and
+// kept; stopped when the project closes) and opens the browser on the
+// result. Owns its widgets, popups, server and tray icon as Qt children.
 class QuorMainToolbar : public QToolBar
 {
     Q_OBJECT
@@ -67,6 +68,10 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private slots:
+    // Hides the popups and stops serving the closed project's preview.
+    void onProjectClose();
 
 private:
     // Saves the page, runs the job of the generation type (1 preview, 2 FTP,

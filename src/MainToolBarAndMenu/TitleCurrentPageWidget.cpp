@@ -63,6 +63,7 @@ TitleCurrentPageWidget::TitleCurrentPageWidget(QWidget *parent)
             &TitleCurrentPageWidget::updateLabels);
     connect(GuiEditorSignalConnector::instance(), &GuiEditorSignalConnector::pageEditorNameChanged, this,
             &TitleCurrentPageWidget::updateLabels);
+    updateLabels();
 }
 
 QString TitleCurrentPageWidget::pageSettingsTitle()
@@ -88,6 +89,7 @@ void TitleCurrentPageWidget::updateLabels()
     mCategoryButton->setText(category);
     mPageName->setText(page ? page->displayName() : QString());
     mSettingsButton->setToolTip(pageSettingsTitle());
+    mSettingsButton->setEnabled(page != nullptr);
 }
 
 void TitleCurrentPageWidget::openPageProperties()

@@ -7,8 +7,8 @@ class ButtonTvo;
 class QLabel;
 
 // The tool bar's title of the page being edited: its kind ("Page" or
-// "Layer"), its name, and a button that opens its settings. Empty while no
-// project is open.
+// "Layer"), its name, and a button that opens its settings. Empty, the
+// button disabled, while no page is being edited.
 class TitleCurrentPageWidget : public QWidget
 {
     Q_OBJECT

@@ -22,6 +22,7 @@
 #include "SettingsProject/SettingsPageDialog.h"
 #include "SettingsProject/SettingsTemplateDialog.h"
 #include "SpeedTestAnalyzer.h"
+#include "WidgetUtils.h"
 
 #include <QDialog>
 
@@ -31,6 +32,9 @@ ManagerCurrentPage::ManagerCurrentPage()
 {
     ProjectProxyGlobal *proxy = ProjectProxyGlobal::instance();
     connect(proxy, &ProjectProxyGlobal::pageRemoved, this, &ManagerCurrentPage::onPageRemoved);
+    // The project's close writes what the scene holds of the current page,
+    // with the edit under way.
+    connect(proxy, &ProjectProxyGlobal::aboutToClose, this, &ManagerCurrentPage::handOverSceneChanges);
     connect(proxy, &ProjectProxyGlobal::closed, this, &ManagerCurrentPage::onProjectClose);
 }
 
@@ -92,40 +96,49 @@ void ManagerCurrentPage::changeCurrentPage(BasePage *page)
     emit GuiEditorSignalConnector::instance()->requestViewPage(context);
 }
 
-void ManagerCurrentPage::saveCurrentPage()
+BasePage *ManagerCurrentPage::handOverSceneChanges()
 {
+    WidgetUtils::applyEditUnderWay(GuiObjectHandler::instance()->mainWindow());
     Scene *scene = GuiObjectHandler::instance()->editorScene();
     QPointer<BasePage> page = mCurrentPage;
     if (!scene || !scene->isModified() || !page || !page->pageData())
-        return;
+        return nullptr;
     Project *project = page->project();
     const QString lang = LanguageManager::instance()->currentLang();
     emit currentPageAboutToBeSaved();
     // A listener may have removed the page.
     if (!page)
-        return;
+        return nullptr;
 
     page->storeSceneState(scene);
     // Marks the language's texts for the site search without marking the page modified.
     page->pageData()->fullTextDatas().textModifications().insert(lang, true);
     ScreenLayoutExtrapolator::extrapolateToWorkScreens(project, page, {lang},
                                                        ScreenRespManager::instance()->current());
-    QString pageError;
-    const bool pageWritten = page->save(&pageError);
-    // A page that could not be written keeps its changes pending, in the
-    // scene and in the page, which the project's saves then try again.
-    if (pageWritten)
-        scene->markSaved();
-    else
-        page->setModified();
+    page->setModified();
     if (page == project->masterTemplate() || page == project->masterBottomTemplate()) {
         for (BasePage *sitePage : project->basePagesOfKind(BasePageData::TYPE_PAGE))
             sitePage->setModified();
     }
     markLinkingPagesModified();
+    project->setMarkedAsModified();
+    return page;
+}
+
+void ManagerCurrentPage::saveCurrentPage()
+{
+    BasePage *page = handOverSceneChanges();
+    if (!page)
+        return;
+    Project *project = page->project();
+    QString pageError;
+    const bool pageWritten = page->save(&pageError);
+    // A page that could not be written keeps its changes pending, in the
+    // scene and in the page, which the project's saves then try again.
+    if (pageWritten)
+        GuiObjectHandler::instance()->editorScene()->markSaved();
     QString pagesError;
     const bool pagesWritten = project->saveModifiedPages(&pagesError);
-    project->setMarkedAsModified();
     if (!pageWritten || !pagesWritten) {
         MessageBoxKalve::warning(GuiObjectHandler::instance()->mainWindow(), QString(),
                                  tr("The page \"%1\" could not be saved.\n%2")

@@ -52,12 +52,18 @@ signals:
     void pageTemplateChanged();
 
 public slots:
-    // Writes the current page when the editing scene holds unsaved changes,
-    // with what depends on it: its layout on the other work screens, the
-    // pages using it when it is a master template, the pages linking to it.
-    // The scene stays modified when the page cannot be written, and the
-    // user is told why.
+    // Writes the current page when the editing scene holds unsaved changes
+    // (the edit under way in a field of the window included), with what
+    // depends on it: its layout on the other work screens, the pages using
+    // it when it is a master template, the pages linking to it. The scene
+    // stays modified when the page cannot be written, and the user is told
+    // why.
     void saveCurrentPage();
+    // Applies the edit under way in a field of the main window, then hands
+    // the scene's unsaved changes to the current page without writing: the
+    // page and what depends on it are marked modified, for the project's
+    // next save. The page, or null when the scene held no change.
+    BasePage *handOverSceneChanges();
 
 private slots:
     void onPageRemoved(QString id);

@@ -27,6 +27,12 @@ public:
     // one is loaded or closed, while the receiver lives (the entries that
     // need a project follow it so).
     static void followOpenProject(QObject *receiver, const std::function<void(bool)> &setter);
+    // Enables the entry (a widget or an action) exactly while a project is
+    // open: an entry that acts on the project does nothing without one.
+    template<class Entry> static void enableWhileProjectOpen(Entry *entry)
+    {
+        followOpenProject(entry, [entry](bool open) { entry->setEnabled(open); });
+    }
 
     // Opens the project folder in place of the open project: locks the new
     // folder and checks its project document first, so that the open project

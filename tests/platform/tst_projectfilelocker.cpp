@@ -1,4 +1,5 @@
 #include "ProjectFileLocker.h"
+#include "ReadOnlyFolder.h"
 #include "TestMain.h"
 
 #include <QProcess>
@@ -122,6 +123,34 @@ private slots:
         other.unlock();
         QVERIFY(locker.openNewProjectFolder(b, QStringLiteral("b"), &error));
         QVERIFY(other.openNewProjectFolder(a, QStringLiteral("a"), &error));
+    }
+
+    // A folder that refused the removal of the lock file when its locker let
+    // it go: the file names this process, but no locker holds the folder any
+    // more. A new locker takes it over once the folder can be written, and
+    // explains why it cannot until then.
+    void aLockThisProcessLeftBehindIsTakenOver()
+    {
+        QTemporaryDir dir;
+        const QString lockPath = QDir(dir.path()).filePath(ProjectFileLocker::lockFileName());
+        QString error;
+        ProjectFileLocker again;
+        {
+            ProjectFileLocker first;
+            QVERIFY(first.openNewProjectFolder(dir.path(), QStringLiteral("site"), &error));
+            const ReadOnlyFolder readOnly(dir.path());
+            QVERIFY(readOnly.isActive());
+            first.unlock();
+            QVERIFY(QFile::exists(lockPath));
+            QVERIFY(!again.openNewProjectFolder(dir.path(), QStringLiteral("site"), &error));
+            QVERIFY2(error.contains(QStringLiteral("not writable")), qPrintable(error));
+        }
+        QVERIFY2(again.openNewProjectFolder(dir.path(), QStringLiteral("site"), &error), qPrintable(error));
+        ProjectFileLocker third;
+        QVERIFY(!third.openNewProjectFolder(dir.path(), QStringLiteral("site"), &error));
+        QVERIFY2(error.contains(QStringLiteral("this instance")), qPrintable(error));
+        again.unlock();
+        QVERIFY(!QFile::exists(lockPath));
     }
 
     void missingFolderIsRefused()

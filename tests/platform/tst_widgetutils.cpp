@@ -2,6 +2,11 @@
 #include "TestMain.h"
 #include "WidgetUtils.h"
 
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
 class TestWidgetUtils : public QObject
 {
     Q_OBJECT
@@ -41,6 +46,60 @@ private slots:
         QCOMPARE(tip == text, unchanged);
         QCOMPARE(shownToolTip(tip), text);
     }
+
+    void theEditUnderWayIsTakenAsAChangeOfFocusTakesIt_data()
+    {
+        QTest::addColumn<bool>("lineEdit");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("a spin box that has the focus") << false << true << true;
+        QTest::newRow("a line edit that has the focus") << true << true << true;
+        QTest::newRow("a spin box of a window without the focus: its edit was taken when it lost it")
+            << false << false << false;
+    }
+
+    // A spin box that takes its number at the end of the edit, and a line
+    // edit, in a window: what is typed without Enter is taken, and the field
+    // keeps the focus.
+    void theEditUnderWayIsTakenAsAChangeOfFocusTakesIt()
+    {
+        QFETCH(bool, lineEdit);
+        QFETCH(bool, focused);
+        QFETCH(bool, taken);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *spinBox = new QSpinBox(&window);
+        spinBox->setKeyboardTracking(false);
+        auto *edit = new QLineEdit(&window);
+        layout->addWidget(spinBox);
+        layout->addWidget(edit);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget *field = lineEdit ? static_cast<QWidget *>(edit) : spinBox;
+        field->setFocus();
+        QVERIFY(field->hasFocus());
+        QSignalSpy numbers(spinBox, qOverload<int>(&QSpinBox::valueChanged));
+        QSignalSpy ends(edit, &QLineEdit::editingFinished);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("44"));
+        QCOMPARE(numbers.size(), 0);
+        QWidget other;
+        if (!focused) {
+            // Another window holds the focus: typing went to the field before.
+            other.show();
+            QApplication::setActiveWindow(&other);
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            numbers.clear();
+        }
+        WidgetUtils::applyEditUnderWay(&window);
+        QCOMPARE(lineEdit ? ends.size() : numbers.size(), taken ? 1 : 0);
+        if (!lineEdit && taken)
+            QCOMPARE(spinBox->value(), 44);
+        QCOMPARE(field->hasFocus(), focused);
+    }
+
+    void noWindowIsIgnored() { WidgetUtils::applyEditUnderWay(nullptr); }
 };
 
 PLATFORM_TEST_MAIN(TestWidgetUtils)

@@ -1,3 +1,5 @@
+#include "../httpserver/PreviewPorts.h"
+#include "BrowserLauncher.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
 #include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextComponentEditor.h"
 #include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextEditorGuiManager.h"
@@ -8,12 +10,17 @@
 #include "FileSizeLimit.h"
 #include "FileUtils.h"
 #include "GeneralGui/AssociationLayerWidget.h"
+#include "GeneralGui/ButtonTvo.h"
 #include "GeneralGui/LeftSheetPagesV2.h"
 #include "GeneralGui/MainWindow.h"
 #include "GeneralGui/PageTreeWidget.h"
 #include "GeneralGui/TemplateTreeWidget.h"
+#include "HttpServer/PopupPanelQrCode.h"
+#include "ImportExport/ProjectImportExport.h"
+#include "Inspector/Geometry/SheetGeometryWidget.h"
 #include "Inspector/InspectorEditor.h"
 #include "MainToolBarAndMenu/DraggableButtonComponent.h"
+#include "MainToolBarAndMenu/MenuEdition.h"
 #include "MainToolBarAndMenu/MenuFile.h"
 #include "MainToolBarAndMenu/QuorMainMenuBar.h"
 #include "MainToolBarAndMenu/QuorMainToolbar.h"
@@ -21,9 +28,14 @@
 #include "MainWindowTitleManager.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "Project/VirtualFolderRoot.h"
+#include "ProjectFileLocker.h"
+#include "ProjectGui/Languages/LanguageSelectorWidget.h"
+#include "ProjectGui/Screens/ScreenRespWidget.h"
 #include "ProjectTestHelpers.h"
+#include "ReadOnlyFolder.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
+#include "SpinBox.h"
 #include "ViewButtonBox.h"
 #include "WelcomeDialog/EditProjectNameDialog.h"
 #include "WelcomeDialog/ListProjectWidget.h"
@@ -31,8 +43,13 @@
 #include "WelcomeTestHelpers.h"
 #include "WorkingProjectFolderHelper.h"
 
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 
 #include <algorithm>
@@ -120,7 +137,9 @@ struct EditorContent
 // A project closed in any way the project manager closes one, or by closing
 // the main window, leaves nothing of itself in the main window: the window
 // over a site, its page showing components and a classic text being edited;
-// File > Open project, and the project manager as the user drives it.
+// File > Open project, and the project manager as the user drives it. What
+// is being typed is written; no lock of the folder, no preview of the site
+// and no entry that acts on a project stays behind.
 class TestProjectClosing : public QObject
 {
     Q_OBJECT
@@ -131,6 +150,40 @@ class TestProjectClosing : public QObject
     std::unique_ptr<MainWindow> mWindow;
 
     QString folderOf(const QString &name) const { return mDir->path() + "/" + name + "/"; }
+    // The addresses given to the browser.
+    QStringList mOpened;
+
+    // The texts of the menu's enabled entries; no entry, shown or not, has
+    // a placeholder text.
+    static QStringList enabledEntries(const QMenu *menu)
+    {
+        QStringList enabled;
+        for (QAction *entry : menu->actions()) {
+            [&] {
+                QVERIFY2(!entry->text().startsWith(QLatin1Char('#')), qPrintable(entry->text()));
+            }();
+            if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator())
+                enabled << entry->text();
+        }
+        return enabled;
+    }
+    // The enabled entries of the page's context menu, opened by a right
+    // click in the middle of the view.
+    static QStringList contextMenuEntries()
+    {
+        QStringList enabled;
+        QTimer::singleShot(0, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            enabled = enabledEntries(menu);
+            menu->close();
+        });
+        QWidget *viewport = view()->viewport();
+        const QPoint centre = viewport->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, centre, viewport->mapToGlobal(centre));
+        QApplication::sendEvent(viewport, &event);
+        return enabled;
+    }
 
     // The File menu's entry with the shortcut.
     QAction *fileEntry(QKeySequence::StandardKey key) const
@@ -160,25 +213,117 @@ class TestProjectClosing : public QObject
             dialog->okButton()->click();
         });
     }
-    // A classic text added as the palette's button adds it, the page saved
-    // (File > Save), then the text opened for edition by a click on it;
-    // null when the edition did not open.
-    PageItem *editNewText() const
+    // A classic text added as the palette's button adds it, selected; null
+    // when none was added.
+    static PageItem *addNewText()
     {
         std::unique_ptr<DraggableButtonComponent> button(
             DraggableButtonComponent::forClass(nullptr, QStringLiteral("DataItemText"), 1));
         connect(button.get(), &DraggableButton::dataClicked, &QuorMainToolbar::addNewComponentThroughClick);
         button->click();
         const QList<PageItem *> selected = scene()->selectedPageItems();
-        if (selected.size() != 1)
+        return selected.size() == 1 ? selected.first() : nullptr;
+    }
+    // A new classic text, the page saved (File > Save), then the text opened
+    // for edition by a click on it; null when the edition did not open.
+    PageItem *editNewText() const
+    {
+        PageItem *text = addNewText();
+        if (!text)
             return nullptr;
         fileEntry(QKeySequence::Save)->trigger();
-        const QPoint centre = view()->mapFromScene(selected.first()->sceneBoundingRect().center());
+        const QPoint centre = view()->mapFromScene(text->sceneBoundingRect().center());
         mouse(QEvent::MouseButtonPress, centre, Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, centre, Qt::NoButton);
         const bool ready = QTest::qWaitFor(
             [] { return textEditor()->isEditing() && textEditor()->editor()->isEditorReady(); }, 30000);
-        return ready ? selected.first() : nullptr;
+        return ready ? text : nullptr;
+    }
+    // The rotation field of the selected component, its tab shown by its
+    // button; null when there is none.
+    static SpinBox *rotationField()
+    {
+        InspectorEditor *inspector = GuiObjectHandler::instance()->inspector();
+        const QList<SheetWidget *> sheets = inspector->sheets();
+        for (int index = 0; index < sheets.size(); ++index) {
+            if (qobject_cast<SheetGeometryWidget *>(sheets.at(index))) {
+                inspector->tabButtons().at(index)->click();
+                return sheets.at(index)->findChild<SpinBox *>(QStringLiteral("edit_rotation"));
+            }
+        }
+        return nullptr;
+    }
+    // Clicks into the field and replaces its text as the user types it,
+    // ending with Enter or not.
+    static void typeInto(SpinBox *field, const QString &text, bool enter)
+    {
+        QTest::mouseClick(field->findChild<QLineEdit *>(), Qt::LeftButton);
+        QVERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+        if (enter)
+            QTest::keyClick(field, Qt::Key_Return);
+    }
+    // Copies the site and makes a second project, both recent projects, and
+    // opens the site in the active main window.
+    void openSiteBesideOther()
+    {
+        QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), folderOf("Site")));
+        AppSettings::instance()->openProject(makeProjectFolder(folderOf("Other")));
+        AppSettings::instance()->openProject(folderOf("Site"));
+        reopen(folderOf("Site"));
+        QCOMPARE(openProjectName(), QStringLiteral("Site"));
+        QApplication::setActiveWindow(mWindow.get());
+        QVERIFY(QTest::qWaitForWindowActive(mWindow.get()));
+        QVERIFY(!scene()->currentPageItems().isEmpty());
+    }
+    // Closes the open site as the user does (closing says how); the folder
+    // the site has then.
+    QString closeSite(const QString &closing)
+    {
+        if (closing == QLatin1String("quit")) {
+            mWindow->close();
+            return folderOf("Site");
+        }
+        openProjectManager([&](ProjectManagerDialog *dialog) {
+            if (closing == QLatin1String("working folder")) {
+                QVERIFY(QDir().mkpath(folderOf("Elsewhere")));
+                onNextWorkingFolderChoice(folderOf("Elsewhere"));
+                boxButton(dialog, QStringLiteral("Preferences"))->click();
+                boxButton(dialog, QStringLiteral("Cancel"))->click();
+            } else if (closing == QLatin1String("other project")) {
+                dialog->recentList()->selectItemByPath(folderOf("Other"));
+                dialog->okButton()->click();
+            } else if (closing == QLatin1String("other folder")) {
+                onNextModalDialog<QFileDialog>([this](QFileDialog *files) {
+                    files->setDirectory(QDir::cleanPath(folderOf("Other")));
+                    files->selectFile(QDir::cleanPath(folderOf("Other")));
+                    static_cast<QDialog *>(files)->accept();
+                });
+                dialog->getProjectFolderToOpen();
+            } else if (closing == QLatin1String("archive")) {
+                const QString archive = mDir->path() + "/Imported.trvo";
+                QString error;
+                QVERIFY2(
+                    ProjectImportExport::zipArchive(folderOf("Other"), "Imported", archive, &error, false),
+                    qPrintable(error));
+                onNextModalDialog<QFileDialog>([archive](QFileDialog *files) {
+                    files->selectFile(archive);
+                    static_cast<QDialog *>(files)->accept();
+                });
+                dialog->getProjectArchiveToOpen();
+            } else {
+                dialog->recentList()->selectItemByPath(folderOf("Site"));
+                onNextModalDialog<EditProjectNameDialog>([](EditProjectNameDialog *rename) {
+                    rename->lineEdit()->setText(QStringLiteral("Renamed"));
+                    rename->accept();
+                });
+                dialog->findChild<QPushButton *>(QStringLiteral("recent_action_%1").arg(ViewButtonBox::Edit))
+                    ->click();
+                boxButton(dialog, QStringLiteral("Cancel"))->click();
+            }
+        });
+        return folderOf(closing == QLatin1String("rename") ? "Renamed" : "Site");
     }
     static QString storedHtml(const QString &uid)
     {
@@ -197,16 +342,26 @@ private slots:
     void aClosedProjectLeavesNothingInTheEditor_data();
     void aClosedProjectLeavesNothingInTheEditor();
     void aProjectThatCannotBeWrittenStaysInTheEditor();
+    void anEditUnderWayIsWrittenByEveryClose_data();
+    void anEditUnderWayIsWrittenByEveryClose();
+    void aProjectClosedUnsavedInAFolderThatRefusedWritesOpensAgain();
+    void theClosedProjectIsNoLongerServed();
+    void withoutAProjectItsEntriesAreDisabled();
 };
 
 void TestProjectClosing::initTestCase()
 {
     isolateNativeSettings(mNativeSettings);
     QVERIFY(AppSettings::instance());
+    BrowserLauncher::setOpenHook([this](const QUrl &url) {
+        mOpened << url.toString();
+        return true;
+    });
 }
 
 void TestProjectClosing::init()
 {
+    mOpened.clear();
     mDir = std::make_unique<QTemporaryDir>();
     mHome = std::make_unique<ScopedHome>();
     AppSettings *settings = AppSettings::instance();
@@ -241,16 +396,7 @@ void TestProjectClosing::aClosedProjectLeavesNothingInTheEditor()
 {
     QFETCH(QString, closing);
     QFETCH(bool, typed);
-    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), folderOf("Site")));
-    const QString other = makeProjectFolder(folderOf("Other"));
-    // Both recent projects, the site the last opened.
-    AppSettings::instance()->openProject(other);
-    AppSettings::instance()->openProject(folderOf("Site"));
-    reopen(folderOf("Site"));
-    QCOMPARE(openProjectName(), QStringLiteral("Site"));
-    QApplication::setActiveWindow(mWindow.get());
-    QVERIFY(QTest::qWaitForWindowActive(mWindow.get()));
-    QVERIFY(!scene()->currentPageItems().isEmpty());
+    openSiteBesideOther();
     const QPointer<Project> site = ProjectProxyGlobal::currentProject();
 
     PageItem *text = editNewText();
@@ -270,29 +416,7 @@ void TestProjectClosing::aClosedProjectLeavesNothingInTheEditor()
                 atClosing = EditorContent::of(mWindow.get());
         });
     ScriptedMessageBoxes boxes;
-    if (closing == QLatin1String("quit"))
-        mWindow->close();
-    else
-        openProjectManager([&](ProjectManagerDialog *dialog) {
-            if (closing == QLatin1String("working folder")) {
-                QVERIFY(QDir().mkpath(folderOf("Elsewhere")));
-                onNextWorkingFolderChoice(folderOf("Elsewhere"));
-                boxButton(dialog, QStringLiteral("Preferences"))->click();
-                boxButton(dialog, QStringLiteral("Cancel"))->click();
-            } else if (closing == QLatin1String("other project")) {
-                dialog->recentList()->selectItemByPath(other);
-                dialog->okButton()->click();
-            } else {
-                dialog->recentList()->selectItemByPath(folderOf("Site"));
-                onNextModalDialog<EditProjectNameDialog>([](EditProjectNameDialog *rename) {
-                    rename->lineEdit()->setText(QStringLiteral("Renamed"));
-                    rename->accept();
-                });
-                dialog->findChild<QPushButton *>(QStringLiteral("recent_action_%1").arg(ViewButtonBox::Edit))
-                    ->click();
-                boxButton(dialog, QStringLiteral("Cancel"))->click();
-            }
-        });
+    const QString siteFolder = closeSite(closing);
     disconnect(heard);
     // The project goes at the next turn of the event loop, its pages with it.
     QTRY_VERIFY(!site);
@@ -307,7 +431,6 @@ void TestProjectClosing::aClosedProjectLeavesNothingInTheEditor()
     QVERIFY(atClosing);
     QVERIFY2(atClosing->isEmpty(), atClosing->describe().constData());
 
-    const QString siteFolder = folderOf(closing == QLatin1String("rename") ? "Renamed" : "Site");
     if (closing == QLatin1String("working folder") || closing == QLatin1String("quit")) {
         QCOMPARE(openProjectName(), QString());
         const EditorContent now = EditorContent::of(mWindow.get());
@@ -360,6 +483,181 @@ void TestProjectClosing::aProjectThatCannotBeWrittenStaysInTheEditor()
     QCOMPARE(after.templateTreeItems, before.templateTreeItems);
     QCOMPARE(after.pageTitle, before.pageTitle);
     QVERIFY(pages->virtualFolders()->root());
+}
+
+void TestProjectClosing::anEditUnderWayIsWrittenByEveryClose_data()
+{
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("another project opened from the recent list") << "other project";
+    QTest::newRow("another project folder opened") << "other folder";
+    QTest::newRow("an archive imported") << "archive";
+    QTest::newRow("a new working folder, then Cancel") << "working folder";
+    QTest::newRow("the open project renamed in the recent list") << "rename";
+    QTest::newRow("the main window closed") << "quit";
+}
+
+// A number typed into a field of the inspector without Enter is taken by
+// the close, as a change of focus takes it: the component turned by 33
+// degrees is written turned by 44.
+void TestProjectClosing::anEditUnderWayIsWrittenByEveryClose()
+{
+    QFETCH(QString, closing);
+    openSiteBesideOther();
+    const QPointer<Project> site = ProjectProxyGlobal::currentProject();
+    PageItem *text = addNewText();
+    QVERIFY(text);
+    const QString uid = text->uid();
+    SpinBox *rotation = rotationField();
+    QVERIFY(rotation);
+    typeInto(rotation, QStringLiteral("33"), true);
+    QCOMPARE(qRound(text->rotation()), 33);
+    typeInto(rotation, QStringLiteral("44"), false);
+    QCOMPARE(qRound(text->rotation()), 33);
+
+    ScriptedMessageBoxes boxes;
+    const QString siteFolder = closeSite(closing);
+    QTRY_VERIFY(!site);
+    QVERIFY(boxes.requests.isEmpty());
+    reopen(siteFolder);
+    QCOMPARE(openProjectName(), QDir(siteFolder).dirName());
+    QTRY_VERIFY(scene()->findItemByUid(uid));
+    QCOMPARE(qRound(scene()->findItemByUid(uid)->rotation()), 44);
+}
+
+// "Close it without saving?" answered Yes for a project whose folder
+// refused writes: once the folder can be written, the project opens again
+// in the same run, and its next close leaves no lock behind.
+void TestProjectClosing::aProjectClosedUnsavedInAFolderThatRefusedWritesOpensAgain()
+{
+    openSiteBesideOther();
+    const QPointer<Project> site = ProjectProxyGlobal::currentProject();
+    // A change for the close to write.
+    QVERIFY(addNewText());
+    const QString lock = folderOf("Site") + ProjectFileLocker::lockFileName();
+    QVERIFY(QFileInfo::exists(lock));
+
+    ScriptedMessageBoxes boxes(QMessageBox::Yes);
+    {
+        const ReadOnlyFolder readOnly(folderOf("Site"));
+        QVERIFY(readOnly.isActive());
+        closeSite(QStringLiteral("other project"));
+        // The folder refused the removal of the lock file too.
+        QVERIFY(QFileInfo::exists(lock));
+    }
+    QCOMPARE(boxes.requests.size(), 1);
+    QVERIFY2(boxes.requests.first().text.contains(QLatin1String("Close it without saving?")),
+             qPrintable(boxes.requests.first().text));
+    QCOMPARE(openProjectName(), QStringLiteral("Other"));
+    QTRY_VERIFY(!site);
+
+    reopen(folderOf("Site"));
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(openProjectName(), QStringLiteral("Site"));
+    reopen(folderOf("Other"));
+    QCOMPARE(openProjectName(), QStringLiteral("Other"));
+    QVERIFY(!QFileInfo::exists(lock));
+}
+
+// A preview made while a rotation is typed and not entered shows it; the
+// project's close stops serving it, on the loopback address and on the
+// local network, and the mobile test's popup goes with it.
+void TestProjectClosing::theClosedProjectIsNoLongerServed()
+{
+    bool portFree = false;
+    for (int port = MiniHttpServer::FIRST_PORT;
+         port < MiniHttpServer::FIRST_PORT + MiniHttpServer::PORT_ATTEMPTS; ++port)
+        portFree = portFree || isPortFree(port);
+    if (!portFree)
+        QSKIP("the preview's ports are taken by other programs");
+    openSiteBesideOther();
+    auto *toolbar = mWindow->findChild<QuorMainToolbar *>();
+    PageItem *text = addNewText();
+    QVERIFY(text);
+    SpinBox *rotation = rotationField();
+    QVERIFY(rotation);
+    typeInto(rotation, QStringLiteral("44"), false);
+    QTest::keyClick(mWindow.get(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(mOpened.size(), 1);
+    // The page was written turned, before the preview was made of it.
+    QCOMPARE(qRound(text->rotation()), 44);
+    QVERIFY(!scene()->isModified());
+    MiniHttpServer *server = toolbar->previewServer();
+    QVERIFY(server && server->isRunning());
+    const QString page = mOpened.first();
+    QCOMPARE(httpGet(page).status, 200);
+    toolbar->qrButton()->click();
+    const QPointer<PopupPanelQrCode> popup = toolbar->qrPopup();
+    QVERIFY(popup && popup->isVisible());
+    popup->lanAccessCheckBox()->setChecked(true);
+    QVERIFY(server->isLanAccessEnabled());
+
+    ScriptedMessageBoxes boxes;
+    closeSite(QStringLiteral("working folder"));
+    QCOMPARE(openProjectName(), QString());
+    QVERIFY(!popup || !popup->isVisible());
+    QVERIFY(!server->isRunning());
+    QVERIFY(!server->isLanAccessEnabled());
+    // Nothing answers there any more.
+    QCOMPARE(httpGet(page).status, 0);
+    QVERIFY(!toolbar->qrButton()->isEnabled());
+
+    // The next project's mobile test previews it anew, on the loopback
+    // address until the user opens it to the network again.
+    reopen(folderOf("Site"));
+    toolbar->qrButton()->click();
+    QVERIFY(server->isRunning());
+    QCOMPARE(server->listeningPorts(), QStringLiteral("127.0.0.1:%1").arg(server->port()));
+    QVERIFY(toolbar->qrPopup() && !toolbar->qrPopup()->lanAccessCheckBox()->isChecked());
+    const QString served = QStringLiteral("http://127.0.0.1:%1%2").arg(server->port()).arg(QUrl(page).path());
+    QCOMPARE(httpGet(served).status, 200);
+    QCOMPARE(mOpened.size(), 1);
+    QVERIFY(boxes.requests.isEmpty());
+}
+
+// With no project open, no entry of the tool bar, the menus, the page's
+// context menu or the palette acts as though one were: all are disabled,
+// but for the project manager, the zoom, the preferences and the
+// application's own entries. No entry ever shows a placeholder text.
+void TestProjectClosing::withoutAProjectItsEntriesAreDisabled()
+{
+    openSiteBesideOther();
+    auto *toolbar = mWindow->findChild<QuorMainToolbar *>();
+    auto *bar = qobject_cast<QuorMainMenuBar *>(mWindow->menuBar());
+    QVERIFY(enabledEntries(bar->menuEdition()).contains(QStringLiteral("Select all")));
+    // What a paste would take.
+    QApplication::clipboard()->setText(QStringLiteral("a text"));
+    QVERIFY(addNewText());
+    const QImage settingsShown = toolbar->settingsButton()->grab().toImage();
+    const QStringList withProject = contextMenuEntries();
+    QVERIFY2(withProject.contains(QStringLiteral("Paste")), qPrintable(withProject.join(", ")));
+
+    ScriptedMessageBoxes boxes;
+    closeSite(QStringLiteral("working folder"));
+    QCOMPARE(openProjectName(), QString());
+
+    QList<QWidget *> toolbarEntries{
+        toolbar->paletteButton(),    toolbar->settingsButton(), toolbar->screenSelector(),
+        toolbar->languageSelector(), toolbar->previewButton(),  toolbar->publishButton(),
+        toolbar->visitButton(),      toolbar->qrButton(),       toolbar->titleWidget()->settingsButton()};
+    for (DraggableButtonComponent *button : toolbar->quickAddButtons())
+        toolbarEntries << button;
+    for (QWidget *entry : toolbarEntries)
+        QVERIFY2(!entry->isEnabled(), entry->metaObject()->className());
+    QVERIFY(!toolbar->previewAction()->isEnabled());
+    // Its light picture shows it too.
+    QVERIFY(toolbar->settingsButton()->grab().toImage() != settingsShown);
+    QVERIFY(toolbar->logoButton()->isEnabled());
+    toolbar->paletteButton()->click();
+    QVERIFY(!toolbar->palettePopup());
+
+    QCOMPARE(enabledEntries(bar->menuFile()), (QStringList{"Open project", "Quit"}));
+    QCOMPARE(enabledEntries(bar->menuEdition()), QStringList());
+    const QStringList tools = enabledEntries(bar->menuTools());
+    QVERIFY2(!tools.contains(
+                 QCoreApplication::translate("MessageManagerDialog", "WebSite messages translation title")),
+             qPrintable(tools.join(", ")));
+    QCOMPARE(contextMenuEntries(), QStringList());
+    QVERIFY(boxes.requests.isEmpty());
 }
 
 EDITOR_TEST_MAIN(TestProjectClosing)
