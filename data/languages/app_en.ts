@@ -380,10 +380,6 @@
         <source>Lang dependant</source>
         <translation>Depends on the language</translation>
     </message>
-    <message>
-        <source>Same with all languages</source>
-        <translation>Same in all languages</translation>
-    </message>
 </context>
 <context>
     <name>CheckingTrvoProjectManager</name>

@@ -1,5 +1,7 @@
 #include "EditorRegistry.h"
 
+#include "FocusedWheelFilter.h"
+
 #include "ComponentItems/Audio/RendererAudio.h"
 #include "ComponentItems/Audio/SheetAudioMainWidget.h"
 #include "ComponentItems/Button/SheetButtonMainWidget.h"
@@ -257,4 +259,8 @@ void registerEditorHooks()
     EditorHooks::setConfirmHook(&confirmInMessageBox);
     EditorHooks::setWindowSubTitleHook(&setMainWindowSubTitle);
     SmtContextBinder::setLinkDialogRunner(&editLinkInDialog);
+
+    // The wheel over a sheet's or a dialog's controls scrolls it until a
+    // control has the focus (with the application object, or at once).
+    qAddPreRoutine(&FocusedWheelFilter::install);
 }

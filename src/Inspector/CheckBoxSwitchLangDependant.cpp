@@ -2,5 +2,7 @@
 
 CheckBoxSwitchLangDependant::CheckBoxSwitchLangDependant(QWidget *parent) : CheckBoxSwitch(parent)
 {
-    setText(tr("Lang dependant"), tr("Same with all languages"));
+    // One text for both states: it says what turning the switch on does, so
+    // that a text naming the current state is never read as the action.
+    setText(tr("Lang dependant"));
 }

@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
 #include <memory>
@@ -103,6 +105,7 @@ private slots:
     void withoutPluginNoSectionAndNoTable();
     void strategyChoices_data();
     void strategyChoices();
+    void theWheelScrollsTheSheetWithoutChangingItsChoices();
     void referenceFollowsTheLanguages();
     void unknownReferenceTakesTheFirstLanguage();
     void serviceKeyStoredOnlyOnOk_data();
@@ -458,6 +461,44 @@ void TestLanguagesSheet::strategyChoices()
         },
         true);
     QCOMPARE(autoTranslation().defaultStrategy(), saved);
+}
+
+void TestLanguagesSheet::theWheelScrollsTheSheetWithoutChangingItsChoices()
+{
+    autoTranslation().setEnabled(true);
+    autoTranslation().setDefaultStrategy(1);
+    int shownBefore = -1;
+    int shownAfterWheel = -1;
+    int shownOnceFocused = -1;
+    bool focused = false;
+    runSheet(
+        [&](SettingsProjectDialog *dialog, MultiLangProjectSheet *sheet) {
+            auto *strategy = sheet->findChild<QComboBox *>(QStringLiteral("cb_auto_tr_strategy"));
+            dialog->activateWindow();
+            focused = QTest::qWaitForWindowActive(dialog);
+            // The user scrolls the sheet, the pointer passing over the choice.
+            const auto turnWheel = [strategy] {
+                const QPoint at = strategy->rect().center();
+                QWheelEvent event(at, strategy->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QSpontaneKeyEvent::setSpontaneous(&event);
+                qApp->notify(strategy, &event);
+            };
+            shownBefore = strategy->currentIndex();
+            turnWheel();
+            shownAfterWheel = strategy->currentIndex();
+            // Chosen with the focus, the wheel changes it.
+            strategy->setFocus(Qt::MouseFocusReason);
+            focused = focused && QTest::qWaitFor([strategy] { return strategy->hasFocus(); });
+            turnWheel();
+            shownOnceFocused = strategy->currentIndex();
+            strategy->setCurrentIndex(shownBefore);
+        },
+        true);
+    QCOMPARE(shownAfterWheel, shownBefore);
+    QVERIFY(focused);
+    QVERIFY(shownOnceFocused != shownBefore);
+    QCOMPARE(autoTranslation().defaultStrategy(), 1);
 }
 
 void TestLanguagesSheet::referenceFollowsTheLanguages()

@@ -17,6 +17,9 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolBar>
 
@@ -221,7 +224,14 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
     SceneFixture fixture;
     auto *popup = new PopupPanelExtComponents(fixture.view.get());
     popup->show();
-    QCOMPARE(popup->width(), 500);
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    // The palette fits the screen: taller than the screen, it scrolls, its
+    // entries keeping their 500 pixels beside the scroll bar.
+    const QRect available = fixture.view->screen()->availableGeometry();
+    QVERIFY(available.contains(popup->frameGeometry()));
+    QScrollBar *scrollBar = popup->scrollArea()->verticalScrollBar();
+    QCOMPARE(popup->width(), 500 + (scrollBar->isVisible() ? scrollBar->width() : 0));
+    QVERIFY(scrollBar->isVisible() || popup->height() < available.height());
     QStringList labels;
     QList<QPoint> cells;
     QGridLayout *grid = popup->grid();
@@ -286,6 +296,13 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
             deprecatedTitleRow = row;
     }
     QCOMPARE(deprecatedTitleRow, 33);
+    // Every entry, the last one's picture included, can be brought into sight.
+    QWidget *viewport = popup->scrollArea()->viewport();
+    for (WrapWidgetExtButton *entry : popup->findChildren<WrapWidgetExtButton *>()) {
+        popup->scrollArea()->ensureWidgetVisible(entry, 0, 0);
+        const QRect shown(entry->mapTo(viewport, QPoint()), entry->size());
+        QVERIFY2(viewport->rect().contains(shown), qPrintable(entry->findChild<QLabel *>()->text()));
+    }
     popup->hide();
 }
 

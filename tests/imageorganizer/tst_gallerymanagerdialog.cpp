@@ -131,18 +131,24 @@ void TestGalleryManagerDialog::doubleClickOpensTheEditorWithThePictures()
     const QStringList uuids = f.entryUuids();
     QStringList labels;
     QStringList paths;
+    QStringList outside;
     bool shown = false;
     f.editPictures([&](GalleryManagerDialog *dialog) {
         shown = true;
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Slideshow image edition"));
-        for (ImageOrganizeItem *item : dialog->organizeView()->organizeViewport()->items()) {
+        ImageOrganizeViewport *viewport = dialog->organizeView()->organizeViewport();
+        for (ImageOrganizeItem *item : viewport->items()) {
             labels << item->label();
             paths << item->imagePath();
+            // At the dialog's first size too, every picture has its tile in the grid.
+            if (!item->isVisible() || !QRect(QPoint(), viewport->size()).contains(item->geometry()))
+                outside << item->label();
         }
         dialog->reject();
     });
     QVERIFY(shown);
     QCOMPARE(labels, QStringList({"Harbour", "Lighthouse", "Dunes"}));
+    QCOMPARE(outside, QStringList());
     QCOMPARE(paths, QStringList({f.folder + uuids.at(0), f.folder + uuids.at(1), f.folder + uuids.at(2)}));
 }
 

@@ -65,6 +65,8 @@ class TestImageOrganizeView : public QObject
 
 private slots:
     void wholeColumnsFitTheView();
+    void everyPictureHasACellAfterTheAddButton_data();
+    void everyPictureHasACellAfterTheAddButton();
     void draggingAPictureOpensACellAndDropsItThere();
     void droppingOutsideAPictureAppends_data();
     void droppingOutsideAPictureAppends();
@@ -95,6 +97,53 @@ void TestImageOrganizeView::wholeColumnsFitTheView()
     QCOMPARE(items.at(2)->pos(), QPoint(510, 0));
     QCOMPARE(items.at(3)->pos(), QPoint(0, 170));
     QCOMPARE(viewport->minimumHeight(), 340);
+}
+
+void TestImageOrganizeView::everyPictureHasACellAfterTheAddButton_data()
+{
+    QTest::addColumn<int>("viewWidth");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QList<QPoint>>("cells");
+    const QList<QPoint> oneColumnFive{{0, 170}, {0, 340}, {0, 510}, {0, 680}, {0, 850}};
+    const QList<QPoint> twoColumnsFive{{170, 0}, {0, 170}, {170, 170}, {0, 340}, {170, 340}};
+    const QList<QPoint> threeColumnsFive{{170, 0}, {340, 0}, {0, 170}, {170, 170}, {340, 170}};
+    QTest::newRow("one column, one picture") << 200 << 1 << QList<QPoint>{{0, 170}};
+    QTest::newRow("one column, five pictures") << 200 << 1 << oneColumnFive;
+    QTest::newRow("two columns, one picture") << 370 << 2 << QList<QPoint>{{170, 0}};
+    QTest::newRow("two columns, five pictures") << 370 << 2 << twoColumnsFive;
+    QTest::newRow("three columns, one picture") << 540 << 3 << QList<QPoint>{{170, 0}};
+    QTest::newRow("three columns, five pictures") << 540 << 3 << threeColumnsFive;
+}
+
+void TestImageOrganizeView::everyPictureHasACellAfterTheAddButton()
+{
+    QFETCH(int, viewWidth);
+    QFETCH(int, columns);
+    QFETCH(QList<QPoint>, cells);
+    ImageOrganizeView view;
+    view.resize(viewWidth, 400);
+    view.setItems(entries(cells.size()));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    ImageOrganizeViewport *viewport = view.organizeViewport();
+    QCOMPARE(viewport->width(), columns * 170);
+    QCOMPARE(viewport->addImagesButton()->geometry(), QRect(10, 10, 150, 150));
+    const QRect grid(0, 0, viewport->width(), viewport->minimumHeight());
+    const QList<ImageOrganizeItem *> items = viewport->items();
+    for (int i = 0; i < items.size(); ++i) {
+        QCOMPARE(items.at(i)->pos(), cells.at(i));
+        QVERIFY2(grid.contains(items.at(i)->geometry()), qPrintable(QStringLiteral("picture %1").arg(i)));
+    }
+    // A drop on a picture's cell lands before that picture.
+    std::unique_ptr<QMimeData> mime(itemDrag());
+    const QPoint onLast = cells.last() + QPoint(85, 85);
+    QDragEnterEvent enter(onLast, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(onLast, Qt::MoveAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QCOMPARE(viewport->dropIndex(), cells.size() - 1);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(viewport, &leave);
 }
 
 void TestImageOrganizeView::draggingAPictureOpensACellAndDropsItThere()

@@ -66,7 +66,7 @@ class TestHtmlCodeZone : public QObject
 
 private slots:
     void typingStoresTheCurrentLanguagesCode();
-    void perLanguageCodeStartsEmptyAndStaysInItsLanguage();
+    void switchingTheModeKeepsTheCodeShown();
     void aSiteLanguageChangeShowsThatLanguagesCodeSilently();
     void syntaxChoice();
     void aStoredSyntaxOutsideTheChoiceLeavesNoEntrySelected();
@@ -78,6 +78,7 @@ private slots:
     void boxTitles_data();
     void boxTitles();
     void componentTabEditsTheCodeInOneUndoStep();
+    void componentTabCarriesTheCodeToEveryLanguageInOneUndoStep();
 };
 
 void TestHtmlCodeZone::typingStoresTheCurrentLanguagesCode()
@@ -91,21 +92,24 @@ void TestHtmlCodeZone::typingStoresTheCurrentLanguagesCode()
     QCOMPARE(f.code.code(QStringLiteral("fr")), QStringLiteral("<p>x"));
 }
 
-void TestHtmlCodeZone::perLanguageCodeStartsEmptyAndStaysInItsLanguage()
+void TestHtmlCodeZone::switchingTheModeKeepsTheCodeShown()
 {
     BoundWidget f(sharedCode(QStringLiteral("shared")));
     QSignalSpy modified(&f.widget, &HtmlCodeWidget::modified);
     f.langSwitch->click();
     QVERIFY(f.code.isLangDependant());
-    QCOMPARE(f.editor->toPlainText(), QString());
+    QCOMPARE(f.editor->toPlainText(), QStringLiteral("shared"));
+    QCOMPARE(f.code.code(QStringLiteral("en")), QStringLiteral("shared"));
     QCOMPARE(modified.count(), 1);
-    f.type(QStringLiteral("en only"));
-    QCOMPARE(f.code.code(QStringLiteral("en")), QStringLiteral("en only"));
-    QCOMPARE(f.code.code(QStringLiteral("fr")), QString());
+    f.type(QStringLiteral(" en"));
+    QCOMPARE(f.code.code(QStringLiteral("en")), QStringLiteral("shared en"));
+    // Back to one code for every language: the code shown becomes it.
+    modified.clear();
     f.langSwitch->click();
     QVERIFY(!f.code.isLangDependant());
-    QCOMPARE(f.editor->toPlainText(), QStringLiteral("shared"));
-    QCOMPARE(f.code.code(QString()), QStringLiteral("shared"));
+    QCOMPARE(f.editor->toPlainText(), QStringLiteral("shared en"));
+    QCOMPARE(f.code.code(QStringLiteral("fr")), QStringLiteral("shared en"));
+    QCOMPARE(modified.count(), 1);
 }
 
 void TestHtmlCodeZone::aSiteLanguageChangeShowsThatLanguagesCodeSilently()
@@ -259,36 +263,107 @@ void TestHtmlCodeZone::boxTitles()
     QCOMPARE(box.codeWidget()->findChild<QPushButton *>(QStringLiteral("edit_code_button"))->text(), button);
 }
 
-void TestHtmlCodeZone::componentTabEditsTheCodeInOneUndoStep()
+namespace {
+
+// A code zone on the shown home page, selected, with the inspector showing its tab.
+struct CodeZoneTab
 {
+    CodeZoneTab()
+    {
+        auto *zone = new DataItemHtml;
+        DataResponsiveComp *record =
+            zone->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("1024"))));
+        record->geometry().setSize(QSize(300, 120));
+        record->geometry().setPos(QPointF(300, 200));
+        uid = zone->getUID();
+        fixture.page->pageData()->items().append(zone);
+        fixture.show(fixture.page);
+        fixture.scene->selectItemsWithIds({uid}, false);
+    }
+    // The tab shown now: the inspector builds its tabs again after a change.
+    SheetHtmlMainWidget *sheet() const
+    {
+        for (SheetWidget *candidate : inspector.sheets())
+            if (auto *found = qobject_cast<SheetHtmlMainWidget *>(candidate))
+                return found;
+        return nullptr;
+    }
+    CodingTextEdit *editor() const { return sheet()->codeBox()->codeWidget()->findChild<CodingTextEdit *>(); }
+    CheckBoxSwitchLangDependant *langSwitch() const
+    {
+        return sheet()->codeBox()->codeWidget()->findChild<CheckBoxSwitchLangDependant *>();
+    }
+    // The zone's record on the page now (an undo puts a copy in its place).
+    const HtmlCode &code() const
+    {
+        for (DataSerializableItem *item : fixture.page->pageData()->items())
+            if (item->getUID() == uid)
+                return static_cast<DataItemHtml *>(item)->htmlCode();
+        static const HtmlCode none;
+        return none;
+    }
+
     SceneFixture fixture;
     InspectorEditor inspector;
-    auto *zone = new DataItemHtml;
-    DataResponsiveComp *record = zone->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("1024"))));
-    record->geometry().setSize(QSize(300, 120));
-    record->geometry().setPos(QPointF(300, 200));
-    fixture.page->pageData()->items().append(zone);
-    fixture.show(fixture.page);
-    fixture.scene->selectItemsWithIds({zone->getUID()}, false);
-    SheetHtmlMainWidget *sheet = nullptr;
-    for (SheetWidget *candidate : inspector.sheets()) {
-        if (auto *found = qobject_cast<SheetHtmlMainWidget *>(candidate))
-            sheet = found;
-    }
-    QVERIFY(sheet);
-    QCOMPARE(inspector.sheets().first(), sheet);
-    QCOMPARE(sheet->codeBox()->title(), QStringLiteral("Custom Component HTML code"));
-    QVERIFY(sheet->codeBox()->isChecked());
-    auto *editor = sheet->codeBox()->codeWidget()->findChild<CodingTextEdit *>();
-    editor->setPlainText(QStringLiteral("<p>code</p>"));
-    auto *edited = dynamic_cast<DataItemHtml *>(sheet->editedDataItem());
-    QVERIFY(edited);
-    QCOMPARE(edited->htmlCode().code(QString()), QStringLiteral("<p>code</p>"));
-    QCOMPARE(fixture.scene->undoStack()->count(), 1);
-    fixture.scene->undoStack()->undo();
-    auto *restored = dynamic_cast<DataItemHtml *>(fixture.page->pageData()->items().last());
-    QVERIFY(restored);
-    QVERIFY(!restored->htmlCode().hasCode(QString()));
+    QString uid;
+};
+
+} // namespace
+
+void TestHtmlCodeZone::componentTabEditsTheCodeInOneUndoStep()
+{
+    CodeZoneTab tab;
+    QVERIFY(tab.sheet());
+    QCOMPARE(tab.inspector.sheets().first(), tab.sheet());
+    QCOMPARE(tab.sheet()->codeBox()->title(), QStringLiteral("Custom Component HTML code"));
+    QVERIFY(tab.sheet()->codeBox()->isChecked());
+    tab.editor()->setPlainText(QStringLiteral("<p>code</p>"));
+    QCOMPARE(tab.code().code(QString()), QStringLiteral("<p>code</p>"));
+    QCOMPARE(tab.fixture.scene->undoStack()->count(), 1);
+    tab.fixture.scene->undoStack()->undo();
+    QVERIFY(!tab.code().hasCode(QString()));
+}
+
+void TestHtmlCodeZone::componentTabCarriesTheCodeToEveryLanguageInOneUndoStep()
+{
+    CodeZoneTab tab;
+    LanguageManager::instance()->changeLanguage(QStringLiteral("fr"));
+    QVERIFY(tab.sheet());
+    const QString address = QStringLiteral("<address>4 quai des Pêcheurs</address>");
+    tab.editor()->setPlainText(address);
+    QUndoStack *undo = tab.fixture.scene->undoStack();
+    QCOMPARE(undo->count(), 1);
+
+    // Made per language, the zone keeps its code in every language.
+    tab.langSwitch()->click();
+    QCOMPARE(undo->count(), 2);
+    QVERIFY(tab.code().isLangDependant());
+    QCOMPARE(tab.code().code(QStringLiteral("fr")), address);
+    QCOMPARE(tab.code().code(QStringLiteral("en")), address);
+    QTRY_VERIFY(tab.sheet());
+    QCOMPARE(tab.editor()->toPlainText(), address);
+    LanguageManager::instance()->changeLanguage(QStringLiteral("en"));
+    QTRY_COMPARE(tab.editor()->toPlainText(), address);
+
+    // Made shared again from English, it takes the English code.
+    const QString english = QStringLiteral("<address>4 Fishermen's Quay</address>");
+    tab.editor()->setPlainText(english);
+    tab.langSwitch()->click();
+    QCOMPARE(undo->count(), 3);
+    QVERIFY(!tab.code().isLangDependant());
+    QCOMPARE(tab.code().code(QStringLiteral("fr")), english);
+    QTRY_COMPARE(tab.editor()->toPlainText(), english);
+
+    // Each change of the mode is undone in one step, with the code typed
+    // after it; the code typed before it stays.
+    undo->undo();
+    QVERIFY(tab.code().isLangDependant());
+    QCOMPARE(tab.code().code(QStringLiteral("fr")), address);
+    QCOMPARE(tab.code().code(QStringLiteral("en")), english);
+    undo->undo();
+    QVERIFY(!tab.code().isLangDependant());
+    QCOMPARE(tab.code().code(QStringLiteral("en")), address);
+    LanguageManager::instance()->changeLanguage(QStringLiteral("fr"));
 }
 
 EDITOR_TEST_MAIN(TestHtmlCodeZone)

@@ -63,11 +63,15 @@ private slots:
         QCOMPARE(box.content(), inner);
     }
 
-    void langDependantSwitchTexts()
+    void langDependantSwitchSaysWhatItTurnsOn()
     {
         CheckBoxSwitchLangDependant dependant;
-        QCOMPARE(dependant.checkedText(), QStringLiteral("Lang dependant"));
-        QCOMPARE(dependant.uncheckedText(), QStringLiteral("Same with all languages"));
+        QCOMPARE(dependant.text(), QStringLiteral("Lang dependant"));
+        dependant.click();
+        QVERIFY(dependant.isChecked());
+        QCOMPARE(dependant.text(), QStringLiteral("Lang dependant"));
+        dependant.setCheckedMuted(false);
+        QCOMPARE(dependant.text(), QStringLiteral("Lang dependant"));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "CheckBox.h"
 #include "CheckBoxSwitch.h"
 #include "ControlBinder.h"
+#include "FocusedWheelFilter.h"
 #include "GroupBoxExpandable.h"
 #include "Label.h"
 #include "LineEdit.h"
@@ -20,7 +21,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <functional>
 #include <memory>
@@ -58,6 +67,10 @@ private slots:
     void viewButtonBoxFollowsSelection();
     void searchFieldKeepsReturnFromTheDialog();
     void popupBuiltToBeDeletedGoesAwayWhenHidden();
+    void popupFitsTheScreenOrScrolls_data();
+    void popupFitsTheScreenOrScrolls();
+    void wheelOverAControlScrollsTheFormUntilTheControlHasTheFocus_data();
+    void wheelOverAControlScrollsTheFormUntilTheControlHasTheFocus();
 };
 
 void TestWidgetControls::mutedSettersDoNotEmit_data()
@@ -424,6 +437,160 @@ void TestWidgetControls::popupBuiltToBeDeletedGoesAwayWhenHidden()
     deleted->hide();
     QTRY_VERIFY(deleted.isNull());
     QVERIFY(!kept.isNull());
+}
+
+void TestWidgetControls::popupFitsTheScreenOrScrolls_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("fixedWidth");
+    QTest::newRow("a short panel") << 3 << 0;
+    QTest::newRow("a short panel of fixed width") << 3 << 300;
+    QTest::newRow("a panel taller than the screen") << 80 << 0;
+    QTest::newRow("a panel of fixed width taller than the screen") << 80 << 300;
+}
+
+void TestWidgetControls::popupFitsTheScreenOrScrolls()
+{
+    QFETCH(int, rows);
+    QFETCH(int, fixedWidth);
+    QWidget opener;
+    opener.resize(100, 30);
+    opener.show();
+    struct Panel : PopupMenu
+    {
+        Panel(QWidget *parent, int rows, int fixedWidth)
+            : PopupMenu(parent), rows(rows), fixedWidth(fixedWidth)
+        {}
+        void initializeContent() override
+        {
+            if (fixedWidth > 0)
+                setFixedWidth(fixedWidth);
+            for (int row = 0; row < rows; ++row) {
+                auto *entry = new QPushButton(QStringLiteral("Entry %1").arg(row), this);
+                entry->setFixedSize(200, 30);
+                mainLayout()->addWidget(entry);
+                last = entry;
+            }
+        }
+        int rows;
+        int fixedWidth;
+        QPushButton *last = nullptr;
+    } panel(&opener, rows, fixedWidth);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QRect available = opener.screen()->availableGeometry();
+    QVERIFY2(available.contains(panel.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                       .arg(panel.x())
+                                                                       .arg(panel.y())
+                                                                       .arg(panel.width())
+                                                                       .arg(panel.height())));
+    QScrollBar *scrollBar = panel.scrollArea()->verticalScrollBar();
+    const bool taller = rows * 36 > available.height();
+    QCOMPARE(scrollBar->isVisible(), taller);
+    if (taller)
+        QCOMPARE(panel.height(), available.height());
+    // The entries keep their width beside the scroll bar, none is cut.
+    for (QPushButton *entry : panel.findChildren<QPushButton *>())
+        QCOMPARE(entry->width(), 200);
+    QVERIFY(panel.scrollArea()->viewport()->width() >= 200);
+    if (fixedWidth > 0)
+        QCOMPARE(panel.width(), fixedWidth + (taller ? scrollBar->width() : 0));
+    // The last entry can be scrolled into sight.
+    panel.scrollArea()->ensureWidgetVisible(panel.last);
+    const QRect lastShown(panel.last->mapTo(panel.scrollArea()->viewport(), QPoint()), panel.last->size());
+    QVERIFY(panel.scrollArea()->viewport()->rect().contains(lastShown));
+}
+
+void TestWidgetControls::wheelOverAControlScrollsTheFormUntilTheControlHasTheFocus_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("place");
+    for (const QString &kind :
+         {QStringLiteral("combo box"), QStringLiteral("spin box"), QStringLiteral("slider")})
+        for (const QString &place : {QStringLiteral("a form that scrolls"), QStringLiteral("a dialog"),
+                                     QStringLiteral("a tool bar")})
+            QTest::newRow(qPrintable(kind + QStringLiteral(" of ") + place)) << kind << place;
+}
+
+void TestWidgetControls::wheelOverAControlScrollsTheFormUntilTheControlHasTheFocus()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, place);
+    FocusedWheelFilter::install();
+    const bool scrolls = place == QLatin1String("a form that scrolls");
+    std::unique_ptr<QWidget> window(place == QLatin1String("a dialog") ? new QDialog : new QWidget);
+    auto *form = new QWidget;
+    auto *layout = new QVBoxLayout(form);
+    auto *other = new QLineEdit(form);
+    layout->addWidget(other);
+    QWidget *control = nullptr;
+    std::function<int()> value;
+    if (kind == QLatin1String("combo box")) {
+        auto *combo = new QComboBox(form);
+        combo->addItems({"on", "off", "auto"});
+        control = combo;
+        value = [combo] {
+            return combo->currentIndex();
+        };
+    } else if (kind == QLatin1String("spin box")) {
+        auto *spin = new QSpinBox(form);
+        spin->setValue(10);
+        control = spin;
+        value = [spin] {
+            return spin->value();
+        };
+    } else {
+        auto *slider = new QSlider(Qt::Horizontal, form);
+        slider->setRange(0, 100);
+        slider->setValue(50);
+        control = slider;
+        value = [slider] {
+            return slider->value();
+        };
+    }
+    layout->addWidget(control);
+    auto *area = new QScrollArea;
+    if (scrolls) {
+        layout->addSpacing(2000);
+        area->setWidget(form);
+        (new QVBoxLayout(window.get()))->addWidget(area);
+    } else {
+        delete area;
+        area = nullptr;
+        (new QVBoxLayout(window.get()))->addWidget(form);
+    }
+    window->resize(300, 200);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    const int before = value();
+    const auto turnWheel = [&] {
+        // Turned by the user: the event comes from the window system, so
+        // the application may give the focus and hands it on to parents.
+        const QPoint at = control->rect().center();
+        QWheelEvent event(at, control->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(control, &event);
+    };
+    turnWheel();
+    QVERIFY(!control->hasFocus());
+    if (place == QLatin1String("a tool bar")) {
+        // Outside forms and dialogs the controls keep taking the wheel.
+        QVERIFY(value() != before);
+        return;
+    }
+    QCOMPARE(value(), before);
+    if (scrolls)
+        QVERIFY(area->verticalScrollBar()->value() > 0);
+    // Once the user gave it the focus, the wheel changes the value.
+    control->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(control->hasFocus());
+    if (scrolls)
+        area->ensureWidgetVisible(control);
+    turnWheel();
+    QVERIFY(value() != before);
 }
 
 WIDGET_TEST_MAIN(TestWidgetControls)

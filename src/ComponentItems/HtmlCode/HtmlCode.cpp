@@ -31,6 +31,21 @@ void HtmlCode::setCode(const QString &lang, const QString &code)
         mCodeHtml = code;
 }
 
+void HtmlCode::switchLangDependant(bool on, const QString &shownLang, const QStringList &languages)
+{
+    if (on == mLangDependant)
+        return;
+    if (on) {
+        for (const QString &lang : languages)
+            mCodeByLang.insert(lang, mCodeHtml);
+        if (!shownLang.isEmpty())
+            mCodeByLang.insert(shownLang, mCodeHtml);
+    } else {
+        mCodeHtml = mCodeByLang.value(shownLang);
+    }
+    mLangDependant = on;
+}
+
 void HtmlCode::sync()
 {
     Serializable::sync();

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QStringList>
 
 class Project;
 
@@ -22,6 +23,10 @@ public:
     // and the per-language codes.
     bool isLangDependant() const { return mLangDependant; }
     void setLangDependant(bool on) { mLangDependant = on; }
+    // Switches as the user does, so that the code shown stays: the shared
+    // code becomes the code of each of the languages, or the code of the
+    // shown language becomes the shared code.
+    void switchLangDependant(bool on, const QString &shownLang, const QStringList &languages);
     // Highlighter kind of the code editor.
     int syntax() const { return mSyntax; }
     void setSyntax(int syntax) { mSyntax = syntax; }

@@ -5,6 +5,9 @@
 #include "GeneralGui/EditorUiStyle.h"
 #include "Inspector/CheckBoxSwitchLangDependant.h"
 #include "Project/Languages/LanguageManager.h"
+#include "Project/Project.h"
+#include "Project/ProjectData.h"
+#include "Project/ProjectProxyGlobal.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -251,10 +254,16 @@ void HtmlCodeWidget::onChangeSyntax()
 void HtmlCodeWidget::onLangDependantChange(bool langDependant)
 {
     if (mCode) {
-        mCode->setLangDependant(langDependant);
-        setEditorTextMuted(mCode->code(LanguageManager::instance()->currentLang()));
+        QStringList languages;
+        if (const Project *project = ProjectProxyGlobal::currentProject())
+            for (const ProjectLangSettingsEntry &entry : project->projectData().langSettings().entries())
+                languages.append(entry.code());
+        const QString lang = LanguageManager::instance()->currentLang();
+        mCode->switchLangDependant(langDependant, lang, languages);
+        setEditorTextMuted(mCode->code(lang));
         storeInto(*mCode);
     }
+    emit langDependantChanged();
     emit modified();
 }
 

@@ -68,6 +68,9 @@ public:
 
 signals:
     void modified();
+    // A switch between one code for every language and one per language,
+    // announced just before its modified().
+    void langDependantChanged();
 
 public slots:
     void onModify();

@@ -5,9 +5,13 @@
 
 #include <QVBoxLayout>
 
+#include <utility>
+
 SheetHtmlMainWidget::SheetHtmlMainWidget(QWidget *parent) : SheetWidget(parent), mBox(new HtmlCodeBox(this))
 {
     contentLayout()->addWidget(mBox);
+    connect(mBox->codeWidget(), &HtmlCodeWidget::langDependantChanged, this,
+            [this] { mLangModeSwitched = true; });
     connect(mBox, &HtmlCodeBox::modified, this, &SheetHtmlMainWidget::onChangeHtml);
     finishLayout();
 }
@@ -24,5 +28,8 @@ void SheetHtmlMainWidget::loadFromSelection(const SelectionChangeObject &selecti
 
 void SheetHtmlMainWidget::onChangeHtml()
 {
-    onModifyElementWithHTML();
+    if (std::exchange(mLangModeSwitched, false))
+        onModifyElementWithHTMLInNewStep();
+    else
+        onModifyElementWithHTML();
 }

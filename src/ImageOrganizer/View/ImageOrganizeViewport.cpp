@@ -172,42 +172,40 @@ void ImageOrganizeViewport::relayout()
     mAddImagesButton->setIconSize(QSize(qRound((cw - 20) / 2.0), qRound((ch - 20) / 2.0)));
     mAddImagesButton->move(10, 10);
 
-    int x = cw;
-    int y = 0;
-    int lowest = ch;
+    // Cell 0 holds the add button; the pictures follow it, row by row.
+    int cell = 1;
     for (ImageOrganizeItem *item : display) {
-        if (item) {
-            item->move(x, y);
-            lowest = qMax(lowest, y + ch);
-        }
-        x += cw;
-        if (x >= width()) {
-            x = 0;
-            y += ch;
-        }
+        if (item)
+            item->move(cellOrigin(cell));
+        ++cell;
     }
-    int minimum = lowest;
-    if (display.size() < mItems.size() && x == 0)
-        minimum = qMax(lowest, y + ch);
-    setMinimumHeight(minimum);
+    // While pictures are dragged the grid keeps the rows of all of them, so
+    // that it does not shrink under the pointer.
+    const int cellCount = 1 + qMax(display.size(), mItems.size());
+    const int rows = (cellCount + columnCount() - 1) / columnCount();
+    setMinimumHeight(rows * ch);
+}
+
+int ImageOrganizeViewport::columnCount() const
+{
+    return qMax(1, width() / mCellSize.width());
+}
+
+QPoint ImageOrganizeViewport::cellOrigin(int cell) const
+{
+    const int columns = columnCount();
+    return QPoint(cell % columns * mCellSize.width(), cell / columns * mCellSize.height());
 }
 
 int ImageOrganizeViewport::dropIndexAt(const QPoint &point) const
 {
-    const int cw = mCellSize.width();
-    const int ch = mCellSize.height();
-    int x = cw;
-    int y = 0;
+    int cell = 1;
     for (int i = 0; i < mItems.size(); ++i) {
         if (mItems.at(i)->isDragging())
             continue;
-        if (QRect(x, y, cw, ch).contains(point))
+        if (QRect(cellOrigin(cell), mCellSize).contains(point))
             return i;
-        x += cw;
-        if (x >= width()) {
-            x = 0;
-            y += ch;
-        }
+        ++cell;
     }
     return -1;
 }

@@ -84,6 +84,11 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
+    // Whole cells across the viewport's width, one at least.
+    int columnCount() const;
+    // The top-left corner of the cell, counted from the add button's (0).
+    QPoint cellOrigin(int cell) const;
+
     QSize mCellSize{170, 170};
     QList<ImageOrganizeItem *> mItems;
     QHash<QString, ImageOrganizeItem *> mItemsByUuid;
