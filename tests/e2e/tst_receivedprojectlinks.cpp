@@ -115,7 +115,7 @@ class TestReceivedProjectLinks : public QObject
         if (!outcome.success)
             return QStringLiteral("failed: ") + outcome.error;
         const bool told = outcome.warning.contains(QStringLiteral("left out of the site"));
-        const int named = outcome.warning.count(QLatin1Char('"') + leftOut + QLatin1Char('"'));
+        const int named = outcome.warning.count(leftOut);
         if (leftOut.isEmpty() ? told : (!told || named != 1))
             return QStringLiteral("warnings: ") + outcome.warning;
         return QString();
@@ -170,7 +170,7 @@ void TestReceivedProjectLinks::initTestCase()
 void TestReceivedProjectLinks::whatLeadsOutOfTheProjectNeverReachesASite_data()
 {
     QTest::addColumn<Change>("change");
-    // The name the warnings give the file left out; empty when none is named.
+    // What the warnings say once of what was left out; empty when nothing is.
     QTest::addColumn<QString>("leftOut");
     // Whether the stored file "price list.txt" is published, and its content then.
     QTest::addColumn<QByteArray>("publishedFile");
@@ -182,39 +182,39 @@ void TestReceivedProjectLinks::whatLeadsOutOfTheProjectNeverReachesASite_data()
                return FileUtils::writeFileContent(outside + "id_rsa", SECRET) &&
                       replaceByLink(project + "resources/" + FILE_UID, outside + "id_rsa");
            })
-        << "price list.txt" << QByteArray();
+        << "\"price list.txt\"" << QByteArray();
     QTest::newRow("a picture linked to a picture outside")
         << Change([](const QString &project, const QString &outside) {
                return writeSecretPicture(outside + "private.png") &&
                       replaceByLink(project + "resources/" + PICTURE_UID, outside + "private.png");
            })
-        << "harbour.png" << priceList;
+        << "\"harbour.png\"" << priceList;
     QTest::newRow("a gallery picture linked to a picture outside")
         << Change([this](const QString &project, const QString &outside) {
                return writeSecretPicture(outside + "private.png") &&
                       replaceByLink(project + mGalleryPicture, outside + "private.png");
            })
-        << mGalleryPicture << priceList;
+        << '"' + mGalleryPicture + '"' << priceList;
     QTest::newRow("the photos folder linked to a folder outside")
         << Change([this](const QString &project, const QString &outside) {
                return moveOutAndLink(project + "photos", outside + "photos") &&
                       writeSecretPicture(project + mGalleryPicture);
            })
-        << mGalleryPicture << priceList;
+        << '"' + mGalleryPicture + '"' << priceList;
     // Its index, read through the link, is refused with the project: no
-    // resource is known, none is published.
+    // resource is known, none is published, and the warnings say why.
     QTest::newRow("the resources folder linked to a folder outside")
         << Change([](const QString &project, const QString &outside) {
                return moveOutAndLink(project + "resources", outside + "resources") &&
                       FileUtils::writeFileContent(project + "resources/" + FILE_UID, SECRET);
            })
-        << QString() << QByteArray();
+        << "resources.xml leads out of the folder" << QByteArray();
     QTest::newRow("a project file that is a named pipe")
         << Change([](const QString &project, const QString &) {
                return QFile::remove(project + "resources/" + FILE_UID) &&
                       makeNamedPipe(project + "resources/" + FILE_UID);
            })
-        << "price list.txt" << QByteArray();
+        << "\"price list.txt\"" << QByteArray();
     QTest::newRow("a link to a file of the project is followed")
         << Change([](const QString &project, const QString &) {
                return QDir().rename(project + "resources/" + FILE_UID, project + "price list.txt") &&
