@@ -260,7 +260,7 @@ void TestReceivedProjectLinks::whatLeadsOutOfTheProjectNeverReachesASite()
     QCOMPARE(fileContent(localSite + PUBLISHED_FILE), publishedFile);
 
     // The FTP site shares the local publication's change log: one of them at a time.
-    project()->clearPublishedFiles();
+    project()->clearPublishedFiles(ServerRecord::Forget);
     fault = faultOf(publish(2), leftOut);
     QVERIFY2(fault.isEmpty(), qPrintable("FTP publication " + fault));
     const QString server = mServer.root() + QLatin1Char('/') + remote + QLatin1Char('/');
