@@ -117,6 +117,20 @@ private:
     int mPort = 0;
 };
 
+// A new form on the page (or template), its send button at the height given
+// on "320" and "960"; saving the page names it.
+DataItemForm *addForm(BasePage *holder, int top)
+{
+    DataItemForm *form = fromDefaultContent(DataItemForm(), formTestLang()).release();
+    for (const QString &screen : {QStringLiteral("320"), QStringLiteral("960")}) {
+        DataResponsiveComp *record = form->responsiveComp(ScreenKey(ScreenResponsive(screen)));
+        record->geometry().setSize(QSize(165, 28));
+        record->geometry().setPos(QPointF(300, top));
+    }
+    holder->pageData()->items().append(form);
+    return form;
+}
+
 // A rectangle a page script reported as [x, y, width, height].
 QRectF rectOf(const QJsonValue &value)
 {
@@ -233,13 +247,7 @@ void TestFormV2ScriptPeers::initTestCase()
     // A form below the first whose choices and file are all marked
     // mandatory, as new inputs are; of its group of radio buttons only the
     // second is.
-    DataItemForm *consent = fromDefaultContent(DataItemForm(), formTestLang()).release();
-    for (const QString &screen : {QStringLiteral("320"), QStringLiteral("960")}) {
-        DataResponsiveComp *record = consent->responsiveComp(ScreenKey(ScreenResponsive(screen)));
-        record->geometry().setSize(QSize(165, 28));
-        record->geometry().setPos(QPointF(300, 2200));
-    }
-    home->pageData()->items().append(consent);
+    DataItemForm *consent = addForm(home, 2200);
     QVERIFY2(home->save(&error), qPrintable(error));
     mConsentFormId = consent->uuidSendButton();
     mConsentScript = consent->sendProps().syncInstance().formPhpPath();
@@ -276,13 +284,7 @@ void TestFormV2ScriptPeers::initTestCase()
     // inputs lies on the template, the other on the home page.
     PageTemplate *master = mProject->masterTemplate();
     QVERIFY(master);
-    DataItemForm *shared = fromDefaultContent(DataItemForm(), formTestLang()).release();
-    for (const QString &screen : {QStringLiteral("320"), QStringLiteral("960")}) {
-        DataResponsiveComp *record = shared->responsiveComp(ScreenKey(ScreenResponsive(screen)));
-        record->geometry().setSize(QSize(165, 28));
-        record->geometry().setPos(QPointF(300, 2100));
-    }
-    master->pageData()->items().append(shared);
+    DataItemForm *shared = addForm(master, 2100);
     QVERIFY2(master->save(&error), qPrintable(error));
     mTemplateFormId = shared->uuidSendButton();
     mTemplateScript = shared->sendProps().syncInstance().formPhpPath();

@@ -25,25 +25,6 @@ const QString SCREEN = QStringLiteral("1024");
 // The base of a field that shows its text refused.
 const QColor REFUSED(255, 0, 0, 51);
 
-// A component made from the prototype's default content, as the palette or a
-// form's tab makes it, placed on the page in the box of the screen 1024.
-template<class Component> Component *placeNew(BasePage *page, const Component &prototype, const QRect &box)
-{
-    LangKey key;
-    key.setCurrentLanguage();
-    std::unique_ptr<Serializable> made(
-        Serializable::newInstanceFromString(QString::fromUtf8(prototype.defaultContent(key))));
-    auto *component = dynamic_cast<Component *>(made.get());
-    if (!component)
-        return nullptr;
-    made.release();
-    DataResponsiveComp *record = component->responsiveComp(ScreenKey(ScreenResponsive(SCREEN)));
-    record->geometry().setSize(box.size());
-    record->geometry().setPos(QRectF(box).center());
-    page->pageData()->items().append(component);
-    return component;
-}
-
 // A field under test: the widget the keys go to, the text it shows, and the
 // value that what it edits holds.
 struct Field
