@@ -3,8 +3,9 @@
 // fields (e-mail, the radio button "size", the check box "news", the
 // option "b" of the list "color", the text area "message"), clicks the
 // send button's link twice in a row and waits for the page's message, then
-// clicks it once more, as a visitor sending again, and waits for the
-// message to show again; then types into the text area and clicks once
+// clicks it once more after each of the visitor's pauses (0, 100, 300 and
+// 1000 ms), as a visitor sending again, and waits for the message to show
+// again; then types into the text area and clicks once
 // more. Mode "empty" leaves the mandatory e-mail empty and reports whether
 // the page posted it and whether the field reports its missing value; then
 // posts the form's fields by hand, once with the e-mail empty and once with
@@ -16,8 +17,8 @@
 // {"problems", "placeholder", "message", "messageClass", "posted",
 // "valueMissing", "emptyAnswer", "longAnswer", "valuesAtLoad",
 // "valuesAfter": {field: what its elements hold} at load and after the
-// message, "againMessage", "againClass", "againFocused": <the name of the
-// focused element> after the click once more, "hiddenAfterChange": <the
+// message, "again": [{"message", "messageClass", "focused": <the name of
+// the focused element>}] after each click once more, "hiddenAfterChange": <the
 // message hidden once the visitor typed>, "posts": <posts made by the
 // clicks>}.
 // Usage:
@@ -27,6 +28,8 @@
 const {launchBrowser, watchedPage} = require('./page_browser');
 
 const FIELDS = ['email', 'size', 'news', 'color', 'message'];
+// The visitor's pauses, in milliseconds, between the success and a click once more.
+const PAUSES = [0, 100, 300, 1000];
 
 // What the elements of each field hold: texts, ticked choices' values.
 function fieldValues(fields) {
@@ -84,17 +87,22 @@ async function main() {
             });
             Object.assign(result, await messageShown());
             result.valuesAfter = await page.evaluate(fieldValues, FIELDS);
-            // The visitor has read the message: its text is cleared, to see it
-            // shown again.
-            await page.$eval('#trvo-form-message', (box) => {
-                box.textContent = '';
-            });
-            await page.$eval(link, (element) => element.click());
-            const again = await messageShown();
-            result.againMessage = again.message;
-            result.againClass = again.messageClass;
-            result.againFocused =
-                await page.evaluate(() => (document.activeElement ? document.activeElement.name || '' : ''));
+            result.again = [];
+            for (const pause of PAUSES) {
+                // The visitor has read the message: its text is cleared, to
+                // see it shown again.
+                await page.$eval('#trvo-form-message', (box) => {
+                    box.textContent = '';
+                });
+                // The visitor's pause before clicking again: nothing on the
+                // page is waited for.
+                await new Promise((resolve) => setTimeout(resolve, pause));
+                await page.$eval(link, (element) => element.click());
+                const again = await messageShown();
+                again.focused =
+                    await page.evaluate(() => (document.activeElement ? document.activeElement.name || '' : ''));
+                result.again.push(again);
+            }
             await page.type('[name=message]', 'x');
             result.hiddenAfterChange = await page.$eval('#trvo-form-message', (box) => box.hidden);
             await page.$eval(link, (element) => element.click());

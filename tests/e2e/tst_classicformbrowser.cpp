@@ -207,12 +207,17 @@ void TestClassicFormBrowser::browserSendsTheFilledForm()
     QCOMPARE(result.value("message").toString(), SUCCESS);
     QCOMPARE(result.value("messageClass").toString(), QStringLiteral("trvo-form-message-success"));
     // Sent once, whatever the clicks: emptied after the success, the form
-    // shows the success again rather than send or point at what the
-    // emptying left missing, until the visitor types.
+    // shows the success again, soon or late, rather than send or point at
+    // what the emptying left missing, until the visitor types.
     QCOMPARE(result.value("valuesAfter").toObject(), result.value("valuesAtLoad").toObject());
-    QCOMPARE(result.value("againMessage").toString(), SUCCESS);
-    QCOMPARE(result.value("againClass").toString(), QStringLiteral("trvo-form-message-success"));
-    QVERIFY(result.value("againFocused").toString() != QStringLiteral("email"));
+    const QJsonArray again = result.value("again").toArray();
+    QCOMPARE(again.size(), 4);
+    for (const QJsonValue &click : again) {
+        const QJsonObject answer = click.toObject();
+        QCOMPARE(answer.value("message").toString(), SUCCESS);
+        QCOMPARE(answer.value("messageClass").toString(), QStringLiteral("trvo-form-message-success"));
+        QVERIFY(answer.value("focused").toString() != QStringLiteral("email"));
+    }
     QVERIFY(result.value("hiddenAfterChange").toBool());
     QCOMPARE(result.value("posts").toInt(), 1);
     QCOMPARE(mMail.mailCount(), 1);
