@@ -1,8 +1,10 @@
 #include "SpinBox.h"
 
 #include "InputValidator.h"
+#include "WholeNumberTyping.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -27,6 +29,12 @@ SpinBox::SpinBox(QWidget *parent) : QSpinBox(parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinBox::showWhetherRefused);
     connect(this, &QAbstractSpinBox::editingFinished, this, &SpinBox::showWhetherRefused);
     connect(this, QOverload<int>::of(&QSpinBox::valueChanged), this, &SpinBox::showWhetherRefused);
+    auto *typing = new WholeNumberTyping(lineEdit(), [this](const QString &text) { return isRefused(text); });
+    connect(typing, &WholeNumberTyping::began, this, [this] { mValueBeforeTyping = value(); });
+    connect(typing, &WholeNumberTyping::refused, this, &SpinBox::putBackValueBeforeTyping);
+    // The box takes the keys and the focus of its line edit: it says when
+    // an edit ends.
+    connect(this, &QAbstractSpinBox::editingFinished, typing, &WholeNumberTyping::end);
 }
 
 void SpinBox::setValueMuted(int value)
@@ -37,21 +45,40 @@ void SpinBox::setValueMuted(int value)
     showWhetherRefused();
 }
 
+bool SpinBox::isRefused(const QString &text) const
+{
+    return InputValidator::isDecimalText(typedNumber(text, prefix(), suffix()));
+}
+
 void SpinBox::showWhetherRefused()
 {
-    InputValidator::showRefused(
-        lineEdit(), InputValidator::isDecimalText(typedNumber(lineEdit()->text(), prefix(), suffix())));
+    InputValidator::showRefused(lineEdit(), isRefused(lineEdit()->text()));
+}
+
+void SpinBox::putBackValueBeforeTyping()
+{
+    if (value() == mValueBeforeTyping)
+        return;
+    QLineEdit *edit = lineEdit();
+    const QString typed = edit->text();
+    const int cursor = edit->cursorPosition();
+    // Announced as any new value, so that what holds the value has it back.
+    setValue(mValueBeforeTyping);
+    const QSignalBlocker blocker(edit);
+    edit->setText(typed);
+    edit->setCursorPosition(cursor);
+    showWhetherRefused();
 }
 
 QValidator::State SpinBox::validate(QString &text, int &pos) const
 {
-    if (InputValidator::isDecimalText(typedNumber(text, prefix(), suffix())))
+    if (isRefused(text))
         return QValidator::Intermediate;
     return QSpinBox::validate(text, pos);
 }
 
 void SpinBox::fixup(QString &text) const
 {
-    if (!InputValidator::isDecimalText(typedNumber(text, prefix(), suffix())))
+    if (!isRefused(text))
         QSpinBox::fixup(text);
 }

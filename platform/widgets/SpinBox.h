@@ -4,8 +4,10 @@
 
 // A spin box with a setter that emits nothing. It holds whole numbers: a
 // number typed with a decimal separator ("2.5", "2,5") stays in sight,
-// shown refused (InputValidator::showRefused), and is not taken; leaving
-// the field shows the value again. A plain spin box would drop the
+// shown refused (InputValidator::showRefused), and is not taken; the value
+// the box held before the typing stays (or is put back, when the digits
+// typed before the separator were taken already: WholeNumberTyping), and
+// leaving the field shows it again. A plain spin box would drop the
 // separator and take twenty-five.
 class SpinBox : public QSpinBox
 {
@@ -23,5 +25,10 @@ protected:
     void fixup(QString &text) const override;
 
 private:
+    bool isRefused(const QString &text) const;
     void showWhetherRefused();
+    // Takes the value held before the typing again, the typed text kept.
+    void putBackValueBeforeTyping();
+
+    int mValueBeforeTyping = 0;
 };

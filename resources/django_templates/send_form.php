@@ -226,6 +226,9 @@ $text = '';
 foreach ($zq_field_sets[$zq_page] as $field) {
     if ($field['is_file']) {
         $file = zqReceiveFile($field['name'], $field['max_bytes']);
+        if ($file === null && $field['is_mandatory']) {
+            zqRefuse('mandatory constraint');
+        }
         if ($file !== null) {
             $files[] = $file;
         }

@@ -2,6 +2,7 @@
 
 #include "InputValidator.h"
 #include "NumberLineEditInternal.h"
+#include "WholeNumberTyping.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -29,6 +30,11 @@ NumberLineEdit::NumberLineEdit(QWidget *parent)
     layout->addWidget(mLineEdit);
     layout->addWidget(mRestoreButton);
     connect(mLineEdit, &NumberLineEditInternal::textEdit, this, &NumberLineEdit::onLineEditChanged);
+    auto *typing = new WholeNumberTyping(mLineEdit, &InputValidator::isDecimalText);
+    connect(typing, &WholeNumberTyping::began, this,
+            [this] { mValueBeforeTyping = mTextDisplayed ? std::nullopt : std::optional<int>(mValue); });
+    connect(typing, &WholeNumberTyping::refused, this, &NumberLineEdit::putBackValueBeforeTyping);
+    connect(typing, &WholeNumberTyping::endedRefused, this, &NumberLineEdit::showStoredValue);
     connect(mRestoreButton, &QToolButton::clicked, this, [this] { onModify(mDefaultValue); });
 }
 
@@ -93,6 +99,25 @@ void NumberLineEdit::onLineEditChanged(const QString &text)
     InputValidator::showRefused(mLineEdit, !acceptable);
     if (acceptable)
         onModify(mValidator.locale().toInt(checked));
+}
+
+void NumberLineEdit::putBackValueBeforeTyping()
+{
+    // Over a summary of differing values there is no one value to put back.
+    if (!mValueBeforeTyping || mValue == *mValueBeforeTyping)
+        return;
+    mValue = *mValueBeforeTyping;
+    emit edited(mValue);
+    emit modified();
+}
+
+void NumberLineEdit::showStoredValue()
+{
+    if (mTextDisplayed)
+        showText(mDisplayedText);
+    else
+        applyValue(mValue);
+    InputValidator::showRefused(mLineEdit, false);
 }
 
 bool NumberLineEdit::eventFilter(QObject *watched, QEvent *event)

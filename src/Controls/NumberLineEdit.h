@@ -4,11 +4,15 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class NumberLineEditInternal;
 class QToolButton;
 
 // A narrow integer field of the inspector. It validates what the user types
-// (red while the text is not a number of its range, the value kept), can
+// (red while the text is not a number of its range, the value kept; a
+// number typed with a decimal separator puts back the value held before the
+// typing, and leaving the field shows it: WholeNumberTyping), can
 // restore its default value (the bottom of the first range set), and can show
 // a summary text in place of a number while several differing values are
 // edited together. Owns its inner field and restore button.
@@ -48,6 +52,10 @@ protected:
 
 private:
     void applyValue(int value);
+    // Announces the value held before the typing again, the typed text kept.
+    void putBackValueBeforeTyping();
+    // Shows the value (or the summary) in place of a refused text.
+    void showStoredValue();
     // The width that shows the value's digits whole.
     int digitsWidth(int value) const;
     // The field's width for the current value: the normal width, or more.
@@ -60,6 +68,8 @@ private:
     int mDefaultValue = 0;
     bool mDefaultSet = false;
     int mValue = 0;
+    // None when the typing began over a summary of differing values.
+    std::optional<int> mValueBeforeTyping;
     bool mTextDisplayed = false;
     QString mDisplayedText;
     NumberLineEditInternal *mLineEdit;

@@ -1,6 +1,9 @@
 #include "SExplorerLinksFormForPageGeneration.h"
 
 #include "LinkModel/EntityLinkSendForm.h"
+#include "Project/SExplorerLinksFormV2ForPageGeneration.h"
+#include "WebMessages/TrVoWebMessagesMgr.h"
+#include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 
 #include <QJsonArray>
 
@@ -15,6 +18,9 @@ void SExplorerLinksFormForPageGeneration::handle(Serializable *object)
     entry.insert(QStringLiteral("url"), target->formSyncInstance().formPhpUrl(mContext));
     entry.insert(QStringLiteral("fields"),
                  QJsonArray::fromStringList(target->sendProperties().selectedInputs()));
-    entry.insert(QStringLiteral("success_message"), record ? record->successMessage() : QString());
+    const QString success = record ? record->successMessage() : QString();
+    entry.insert(QStringLiteral("success_message"),
+                 success.isEmpty() ? mContext->webMessage(TrVoWebMessagesMgr::FORM_SENT) : success);
+    SExplorerLinksFormV2ForPageGeneration::insertAnswerTexts(*mContext, &entry);
     mForms.insert(target->formSyncInstance().uuidSendButton(), entry);
 }

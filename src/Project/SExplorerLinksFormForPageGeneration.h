@@ -9,7 +9,8 @@ class ComponentGenerationContext;
 
 // Collects, while a page is generated, the settings of the classic forms
 // its send links post: per send-button uid, the script's address, the
-// fields the mail carries and the success message in the page's language.
+// fields the mail carries and, in the page's language, the success message
+// and the answers to a refused or failed send.
 // The page generator hands the object to the page script.
 class SExplorerLinksFormForPageGeneration : public SExplorerProject
 {

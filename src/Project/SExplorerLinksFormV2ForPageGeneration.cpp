@@ -53,15 +53,20 @@ void SExplorerLinksFormV2ForPageGeneration::handle(Serializable *object)
     entry.insert(QStringLiteral("warning_message"),
                  props->isCustomSending() ? QString()
                                           : recipientWarning(props->mailTo(*mContext->project())));
-    // The answers the page script gives, in the page's language: never the
-    // text a server answered.
-    entry.insert(QStringLiteral("mandatory_message"),
-                 mContext->webMessage(TrVoWebMessagesMgr::FORM_MANDATORY));
-    entry.insert(QStringLiteral("file_size_message"),
-                 mContext->webMessage(TrVoWebMessagesMgr::FORM_FILE_TOO_LARGE));
-    entry.insert(QStringLiteral("invalid_message"),
-                 mContext->webMessage(TrVoWebMessagesMgr::FORM_INVALID_VALUE));
-    entry.insert(QStringLiteral("failure_message"), mContext->webMessage(TrVoWebMessagesMgr::FORM_NOT_SENT));
+    insertAnswerTexts(*mContext, &entry);
     entry.insert(QStringLiteral("close_label"), mContext->webMessage(TrVoWebMessagesMgr::DIALOG_CLOSE));
     mForms.insert(form->uuidSendButton(), entry);
+}
+
+void SExplorerLinksFormV2ForPageGeneration::insertAnswerTexts(const ComponentGenerationContext &context,
+                                                              QJsonObject *entry)
+{
+    // Never the text a server answered.
+    entry->insert(QStringLiteral("mandatory_message"),
+                  context.webMessage(TrVoWebMessagesMgr::FORM_MANDATORY));
+    entry->insert(QStringLiteral("file_size_message"),
+                  context.webMessage(TrVoWebMessagesMgr::FORM_FILE_TOO_LARGE));
+    entry->insert(QStringLiteral("invalid_message"),
+                  context.webMessage(TrVoWebMessagesMgr::FORM_INVALID_VALUE));
+    entry->insert(QStringLiteral("failure_message"), context.webMessage(TrVoWebMessagesMgr::FORM_NOT_SENT));
 }

@@ -28,6 +28,10 @@ public:
 
     void handle(Serializable *object) override;
 
+    // Adds to a form's settings the answers the page script gives to a
+    // refused or failed send, in the language of the page of the context.
+    static void insertAnswerTexts(const ComponentGenerationContext &context, QJsonObject *entry);
+
 private:
     // The form being explored, found on the page or its templates.
     DataItemForm *currentForm() const;

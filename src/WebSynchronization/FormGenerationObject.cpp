@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -85,12 +86,17 @@ QByteArray FormGenerationObject::ownScript(const QString &code) const
 QList<FormGenerationObject::ScriptField> FormGenerationObject::classicFields() const
 {
     EntityLinkSendForm *link = mContext->sendFormLinks().value(mInstance);
-    // A later input of a name replaces an earlier one.
+    // A later input of a name replaces an earlier one; a name is mandatory,
+    // as the browser has it, when any input of the name is.
     QHash<QString, DataItemFormInput *> inputs;
+    QSet<QString> mandatory;
     if (BasePage *page = mContext->formPages().value(mInstance)) {
         const QList<DataItemFormInput *> items = page->formInputItems();
-        for (DataItemFormInput *input : items)
+        for (DataItemFormInput *input : items) {
             inputs.insert(input->inputName(), input);
+            if (input->isMandatory())
+                mandatory.insert(input->inputName());
+        }
     }
     QList<ScriptField> fields;
     const QStringList names = link->sendProperties().selectedInputs();
@@ -100,7 +106,7 @@ QList<FormGenerationObject::ScriptField> FormGenerationObject::classicFields() c
         field.name = name;
         field.label = name;
         field.isMail = input && input->isEmailInput();
-        field.isMandatory = input && input->isMandatory();
+        field.isMandatory = mandatory.contains(name);
         field.maxChars = input ? input->postedCharLimit() : 0;
         fields.append(field);
     }

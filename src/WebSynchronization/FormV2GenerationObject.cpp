@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 // The values the input's field may post in the languages: for a radio
@@ -30,6 +32,18 @@ QStringList choicesOf(const DataItemFormV2Input *input, const QList<DataItemForm
     }
     choices.removeDuplicates();
     return choices;
+}
+
+// Whether the field must be given: for a radio button of a group, as the
+// browser has it, when any radio button of the group is marked mandatory.
+bool mandatoryOf(const DataItemFormV2Input *input, const QList<DataItemFormV2Input *> &inputs)
+{
+    const int group = input->radioGroupIndex();
+    if (group < 0)
+        return input->isMandatory();
+    return std::any_of(inputs.begin(), inputs.end(), [group](const DataItemFormV2Input *member) {
+        return member->radioGroupIndex() == group && member->isMandatory();
+    });
 }
 
 } // namespace
@@ -72,7 +86,7 @@ QList<FormGenerationObject::ScriptField> FormV2GenerationObject::fieldsOf(DataIt
         if (field.label.isEmpty())
             field.label = QStringLiteral("Untitled field");
         field.isMail = input->isReplyToField();
-        field.isMandatory = input->isTextField() && input->isMandatory();
+        field.isMandatory = mandatoryOf(input, inputs);
         field.maxChars = input->isTextField() ? input->maxChars() : 0;
         field.isFile = input->isFileField();
         field.maxBytes = field.isFile ? input->maxUploadBytes() : 0;

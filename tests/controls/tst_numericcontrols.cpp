@@ -47,8 +47,11 @@ class TestNumericControls : public QObject
 private slots:
     void newFieldAcceptsOnlyZero();
     void restoreGivesTheFirstRangeBottom();
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
     void typedTextIsChecked_data();
     void typedTextIsChecked();
+    void digitsTypedBeforeASeparatorAreNotKept_data();
+    void digitsTypedBeforeASeparatorAreNotKept();
     void emptiedFieldShowsItsValueOnLeaving();
     void setValueOutsideTheRangeIsRefused();
     void undoKeysAreSwallowed_data();
@@ -110,11 +113,53 @@ void TestNumericControls::typedTextIsChecked_data()
     QTest::newRow("a lone minus sign: red, the value kept") << "-"
                                                             << "-" << 40 << true;
     // A number with a separator is no whole number: it stays in sight,
-    // refused, rather than lose its separator and become another.
+    // refused, rather than lose its separator and become another; leaving
+    // the field shows the value kept.
     QTest::newRow("a comma: red, the value kept") << "1,5"
-                                                  << "1,5" << 40 << true;
+                                                  << "40" << 40 << true;
     QTest::newRow("a decimal point: red, the value kept") << "2.5"
-                                                          << "2.5" << 40 << true;
+                                                          << "40" << 40 << true;
+}
+
+void TestNumericControls::digitsTypedBeforeASeparatorAreNotKept_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    const QLocale french(QLocale::French, QLocale::France);
+    QTest::newRow("a comma") << QLocale::c() << "2,5";
+    QTest::newRow("a decimal point") << QLocale::c() << "2.5";
+    QTest::newRow("in French, a comma") << french << "2,5";
+    QTest::newRow("in French, a decimal point") << french << "2.5";
+}
+
+// Typed as a user types, the digit reaches the field before the separator
+// does, and the field takes it; the separator makes the text refused and
+// puts back the value held before the typing, and leaving the field shows it.
+void TestNumericControls::digitsTypedBeforeASeparatorAreNotKept()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QLocale::setDefault(locale);
+    NumberLineEdit field;
+    field.setRange(-50, 100);
+    QVERIFY(field.setValue(40));
+    QSignalSpy edited(&field, &NumberLineEdit::edited);
+    QSignalSpy announced(field.lineEdit(), &NumberLineEditInternal::textEdit);
+    typeInto(field, typed.left(1));
+    QVERIFY(announced.wait());
+    QCOMPARE(field.value(), 2);
+
+    QTest::keyClicks(field.lineEdit(), typed.mid(1));
+    QCOMPARE(field.value(), 40);
+    QCOMPARE(edited.last().first().toInt(), 40);
+    QCOMPARE(field.lineEdit()->text(), typed);
+    QVERIFY(announced.wait());
+    QCOMPARE(field.value(), 40);
+    QCOMPARE(fieldBase(field), QColor(255, 0, 0, 51));
+    sendFocus(field.lineEdit(), QEvent::FocusOut);
+    QCOMPARE(field.lineEdit()->text(), QStringLiteral("40"));
+    QCOMPARE(fieldBase(field), QColor(Qt::white));
+    QCOMPARE(edited.last().first().toInt(), 40);
 }
 
 void TestNumericControls::typedTextIsChecked()

@@ -3,23 +3,33 @@
 // fields (e-mail, the radio button "size", the check box "news", the
 // option "b" of the list "color", the text area "message"), clicks the
 // send button's link twice in a row and waits for the page's message, then
-// clicks it once more, as a visitor sending again. Mode "empty" leaves
-// the mandatory e-mail empty and reports whether the page posted it and
-// whether the field reports its missing value; then posts the form's fields
-// by hand, once with the e-mail empty and once with an e-mail longer than
-// the field's limit, and reports the script's answers. Last, every
-// console error, page error and failed request. Prints one JSON object:
+// clicks it once more after each of the visitor's pauses (0, 100, 300 and
+// 1000 ms), as a visitor sending again, and waits for the message to show
+// again; then types into the text area and clicks once
+// more. Mode "empty" leaves the mandatory e-mail empty and reports whether
+// the page posted it and whether the field reports its missing value; then
+// posts the form's fields by hand, once with the e-mail empty and once with
+// an e-mail longer than the field's limit, and reports the script's
+// answers. Mode "unchecked" takes the required attribute off the fields, as
+// a browser that does not check them, clicks the send button's link and
+// waits for the page's message. Last, every console error, page error and
+// failed request. Prints one JSON object:
 // {"problems", "placeholder", "message", "messageClass", "posted",
 // "valueMissing", "emptyAnswer", "longAnswer", "valuesAtLoad",
 // "valuesAfter": {field: what its elements hold} at load and after the
-// message, "posts": <posts made by the clicks>}.
+// message, "again": [{"message", "messageClass", "focused": <the name of
+// the focused element>}] after each click once more, "hiddenAfterChange": <the
+// message hidden once the visitor typed>, "posts": <posts made by the
+// clicks>}.
 // Usage:
-//   node classic_form_page.js <page url> <fresh user data folder> <send|empty>
+//   node classic_form_page.js <page url> <fresh user data folder> <send|empty|unchecked>
 // The browser is set up by page_browser.js.
 'use strict';
 const {launchBrowser, watchedPage} = require('./page_browser');
 
 const FIELDS = ['email', 'size', 'news', 'color', 'message'];
+// The visitor's pauses, in milliseconds, between the success and a click once more.
+const PAUSES = [0, 100, 300, 1000];
 
 // What the elements of each field hold: texts, ticked choices' values.
 function fieldValues(fields) {
@@ -35,7 +45,7 @@ function fieldValues(fields) {
 async function main() {
     const [url, userDataDir, mode] = process.argv.slice(2);
     if (!url || !userDataDir || !mode) {
-        console.log('usage: classic_form_page.js <page url> <user data folder> <send|empty>');
+        console.log('usage: classic_form_page.js <page url> <user data folder> <send|empty|unchecked>');
         return 2;
     }
     const browser = await launchBrowser(userDataDir);
@@ -47,6 +57,15 @@ async function main() {
         result.placeholder = await page.$eval('[name=email]', (element) => element.getAttribute('placeholder'));
         const button = await page.$eval('a[href^="javascript:TrvoForm.send("]', (element) =>
             element.getAttribute('href').replace(/^javascript:TrvoForm\.send\('([^']*)'\)$/, '$1'));
+        const link = 'a[href^="javascript:TrvoForm.send("]';
+        // The page's message, once it shows a text.
+        const messageShown = async () => {
+            await page.waitForFunction(() => {
+                const box = document.getElementById('trvo-form-message');
+                return box && !box.hidden && box.textContent !== '';
+            }, {timeout: 60000});
+            return page.$eval('#trvo-form-message', (box) => ({message: box.textContent, messageClass: box.className}));
+        };
         if (mode === 'send') {
             result.valuesAtLoad = await page.evaluate(fieldValues, FIELDS);
             await page.evaluate(() => {
@@ -66,20 +85,38 @@ async function main() {
                 element.click();
                 element.click();
             });
-            await page.waitForFunction(() => {
-                const box = document.getElementById('trvo-form-message');
-                return box && box.textContent !== '';
-            }, {timeout: 60000});
-            Object.assign(result, await page.$eval('#trvo-form-message', (box) => ({
-                message: box.textContent,
-                messageClass: box.className,
-            })));
+            Object.assign(result, await messageShown());
             result.valuesAfter = await page.evaluate(fieldValues, FIELDS);
-            await page.$eval('a[href^="javascript:TrvoForm.send("]', (element) => element.click());
+            result.again = [];
+            for (const pause of PAUSES) {
+                // The visitor has read the message: its text is cleared, to
+                // see it shown again.
+                await page.$eval('#trvo-form-message', (box) => {
+                    box.textContent = '';
+                });
+                // The visitor's pause before clicking again: nothing on the
+                // page is waited for.
+                await new Promise((resolve) => setTimeout(resolve, pause));
+                await page.$eval(link, (element) => element.click());
+                const again = await messageShown();
+                again.focused =
+                    await page.evaluate(() => (document.activeElement ? document.activeElement.name || '' : ''));
+                result.again.push(again);
+            }
+            await page.type('[name=message]', 'x');
+            result.hiddenAfterChange = await page.$eval('#trvo-form-message', (box) => box.hidden);
+            await page.$eval(link, (element) => element.click());
             // The emptied e-mail is missing: the browser points at it.
             await page.waitForFunction(() => document.activeElement && document.activeElement.name === 'email',
                                        {timeout: 60000});
             result.posts = await page.evaluate(() => window.trvoPosts);
+        } else if (mode === 'unchecked') {
+            await page.evaluate(() => {
+                for (const element of document.querySelectorAll('[required]'))
+                    element.removeAttribute('required');
+            });
+            await page.$eval(link, (element) => element.click());
+            Object.assign(result, await messageShown());
         } else {
             Object.assign(result, await page.evaluate((id) => ({
                 posted: TrvoForm.send(id),

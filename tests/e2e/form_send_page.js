@@ -1,12 +1,15 @@
 // Loads a page with a second-generation form in headless Chromium, in a
 // window of the width given, fills the form's inputs, chooses a file for its
 // file input when one is named, and clicks the form's send button as a
-// visitor does (the page scrolls to it). A post the page makes is held until
-// the button was clicked a second time, then let through. When the page
-// shows its answer, reports what the visitor sees, then closes the answer
-// with its close button; after a success, reports what the inputs hold and
-// clicks the button once more, as a visitor sending again, letting any post
-// through. Prints one JSON object:
+// visitor does (the page scrolls to it); with "unchecked", the inputs lose
+// their required attribute first, as in a browser that does not check them.
+// A post the page makes is held until the button was clicked a second time,
+// then let through. When the page shows its answer, reports what the visitor
+// sees, then closes the answer with its close button; after a success,
+// reports what the inputs hold and, after each of the visitor's pauses,
+// clicks the button once more (any post let through) and reports the
+// answer; then types into the input "changeField" and reports what the
+// page shows, and clicks the button once more. Prints one JSON object:
 //   {"state": <the button's data-trvo-form-state>, "message": <the answer's text>,
 //    "boxes": <answer boxes on the page>, "role", "closeLabel",
 //    "scrollY", "inWindow": <the whole answer lies in the window>,
@@ -20,12 +23,17 @@
 //    answer and of the focused element, "closed": <the answer is gone once
 //    closed>, "valuesAtLoad", "valuesAfter": {name: value, "" for an
 //    unticked choice or no file} at load and after a success,
-//    "againPosts": <posts made by then, the click once more included>,
-//    "againMessage": <the answer to it>,
+//    "again": [{"message", "success": <shown as a success>, "state", "posts"}]
+//    <after each pause, the answer to the click once more and the posts
+//    made by then>, "answerAfterChange": <an answer shows once the visitor
+//    typed>, "stateAfterChange": <the button's state then, null for none>,
+//    "changedMessage", "changedPosts": <the answer to the click after the
+//    change and the posts made by then>,
 //    "problems": [...console and page errors, failed requests...]}
 // and exits with 0, or prints the problem and exits with another code.
 // Usage: node form_send_page.js <page url> <fresh user data folder> <form identifier> <options>
-//   options: JSON object {"values": {field name: text}, "fileField", "filePath", "width"}
+//   options: JSON object {"values": {field name: text}, "fileField", "filePath", "width",
+//   "unchecked", "pauses": [milliseconds], "changeField"}
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
@@ -87,10 +95,40 @@ async function main() {
                 throw new Error('no file input ' + options.fileField);
             await input.uploadFile(options.filePath);
         }
+        if (options.unchecked) {
+            await page.evaluate((id) => {
+                for (const input of document.querySelectorAll('.trvo-form-input'))
+                    if (input.getAttribute('data-uuid-form') === id)
+                        input.removeAttribute('required');
+            }, form);
+        }
         const answerShown = () => page.waitForFunction(() => {
             const box = document.getElementById('trvo-form-message');
             return box && !box.hidden;
         }, {timeout: 60000});
+        const answerClosed = async () => {
+            if (await page.evaluate(() => !document.getElementById('trvo-form-message').hidden))
+                await page.click('#trvo-form-message button');
+        };
+        // Lets a post made since the count through and waits for its reply.
+        const letPostThrough = async (count) => {
+            if (await page.evaluate((before) => window.trvoTest.posts > before, count)) {
+                await page.evaluate(() => {
+                    window.trvoTest.reply = null;
+                    window.trvoTest.release();
+                });
+                await page.waitForFunction(() => window.trvoTest.reply !== null, {timeout: 60000});
+            }
+        };
+        const answer = (element) => {
+            const box = document.getElementById('trvo-form-message');
+            return {
+                message : box.querySelector('.trvo-form-message-text').textContent,
+                success : box.classList.contains('trvo-form-message-success'),
+                state : element.getAttribute('data-trvo-form-state'),
+                posts : window.trvoTest.posts,
+            };
+        };
         const call = "TrvoFormV2.send('" + form + "')";
         const button = await page.evaluateHandle((text) => [...document.querySelectorAll('[onclick]')]
             .find((element) => element.getAttribute('onclick').includes(text)), call);
@@ -159,20 +197,33 @@ async function main() {
         if (result.state === 'sent') {
             result.valuesAtLoad = valuesAtLoad;
             result.valuesAfter = await page.evaluate(inputValues);
-            const before = await page.evaluate(() => window.trvoTest.posts);
-            await button.click();
-            if (await page.evaluate((count) => window.trvoTest.posts > count, before)) {
-                await page.evaluate(() => {
-                    window.trvoTest.reply = null;
-                    window.trvoTest.release();
-                });
-                await page.waitForFunction(() => window.trvoTest.reply !== null, {timeout: 60000});
+            result.again = [];
+            for (const pause of options.pauses || []) {
+                await answerClosed();
+                // The visitor's pause before clicking again: nothing on the
+                // page is waited for.
+                await new Promise((resolve) => setTimeout(resolve, pause));
+                const before = await page.evaluate(() => window.trvoTest.posts);
+                await button.click();
+                await letPostThrough(before);
+                await answerShown();
+                result.again.push(await page.evaluate(answer, button));
             }
-            await answerShown();
-            Object.assign(result, await page.evaluate(() => ({
-                againPosts : window.trvoTest.posts,
-                againMessage : document.querySelector('#trvo-form-message .trvo-form-message-text').textContent,
-            })));
+            if (options.changeField) {
+                await page.type('[name="' + options.changeField + '"]', 'x');
+                Object.assign(result, await page.evaluate((element) => ({
+                    answerAfterChange : !document.getElementById('trvo-form-message').hidden,
+                    stateAfterChange : element.getAttribute('data-trvo-form-state'),
+                }), button));
+                await answerClosed();
+                const before = await page.evaluate(() => window.trvoTest.posts);
+                await button.click();
+                await letPostThrough(before);
+                await answerShown();
+                const changed = await page.evaluate(answer, button);
+                result.changedMessage = changed.message;
+                result.changedPosts = changed.posts;
+            }
         }
         result.problems = problems;
         console.log(JSON.stringify(result));

@@ -19,6 +19,8 @@
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
 #include "ProjectTestHelpers.h"
+#include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
+#include "WebSynchronization/GenerationPage/PageFileLocation.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -59,12 +61,21 @@ private slots:
     void pageCarriesTheFormSettings();
     void browserSendsTheFilledForm();
     void emptyOrOverlongFieldsAreNotSent();
+    void refusalIsToldInThePagesLanguage_data();
+    void refusalIsToldInThePagesLanguage();
 
 private:
-    PageScriptRun showContact(PhpServer &server, const QString &mode) const
+    PageScriptRun showContact(PhpServer &server, const QString &mode, const QString &page = QString()) const
     {
         return runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("classic_form_page.js"),
-                             server.url(mPage), {mode});
+                             server.url(page.isEmpty() ? mPage : page), {mode});
+    }
+    // The published contact page in the language, relative to the site.
+    QString contactPage(const QString &code) const
+    {
+        const GenerationPageLangContext language(mProject->langSettings(), code);
+        return QDir(mSite).relativeFilePath(
+            PageFileLocation(mProject.get(), mContact->pageData(), &language, 3).pagePath());
     }
 
     ScopedHome mHome;
@@ -74,7 +85,8 @@ private:
     MailCapture mMail;
     std::unique_ptr<Project> mProject;
     QString mSite;
-    // The published contact page, relative to the site.
+    Page *mContact = nullptr;
+    // The published English contact page, relative to the site.
     QString mPage;
 };
 
@@ -136,13 +148,9 @@ void TestClassicFormBrowser::initTestCase()
     mSite = publishLocalSite(mProject.get());
     QVERIFY(!mSite.isEmpty());
     // The page in the language the success message was typed in.
-    QDirIterator pages(mSite + ENGLISH, {"*.html"}, QDir::Files);
-    while (pages.hasNext() && mPage.isEmpty()) {
-        const QString path = pages.next();
-        if (fileText(path).contains(QStringLiteral("TrvoForm.send(")))
-            mPage = QDir(mSite).relativeFilePath(path);
-    }
-    QVERIFY2(!mPage.isEmpty(), "no published English page sends the form");
+    mContact = contact;
+    mPage = contactPage(ENGLISH);
+    QVERIFY2(fileText(mSite + mPage).contains(QStringLiteral("TrvoForm.send(")), qPrintable(mPage));
 
     QVERIFY(mMail.isReady());
 }
@@ -199,8 +207,18 @@ void TestClassicFormBrowser::browserSendsTheFilledForm()
     QCOMPARE(result.value("message").toString(), SUCCESS);
     QCOMPARE(result.value("messageClass").toString(), QStringLiteral("trvo-form-message-success"));
     // Sent once, whatever the clicks: emptied after the success, the form
-    // is not sent again.
+    // shows the success again, soon or late, rather than send or point at
+    // what the emptying left missing, until the visitor types.
     QCOMPARE(result.value("valuesAfter").toObject(), result.value("valuesAtLoad").toObject());
+    const QJsonArray again = result.value("again").toArray();
+    QCOMPARE(again.size(), 4);
+    for (const QJsonValue &click : again) {
+        const QJsonObject answer = click.toObject();
+        QCOMPARE(answer.value("message").toString(), SUCCESS);
+        QCOMPARE(answer.value("messageClass").toString(), QStringLiteral("trvo-form-message-success"));
+        QVERIFY(answer.value("focused").toString() != QStringLiteral("email"));
+    }
+    QVERIFY(result.value("hiddenAfterChange").toBool());
     QCOMPARE(result.value("posts").toInt(), 1);
     QCOMPARE(mMail.mailCount(), 1);
     const QString mail = mMail.mail();
@@ -227,6 +245,36 @@ void TestClassicFormBrowser::emptyOrOverlongFieldsAreNotSent()
     // The stored page limits the e-mail to 80 characters.
     QCOMPARE(result.value("longAnswer").toString(),
              QStringLiteral("{\"success\":false,\"message\":\"Invalid message ! (max chars constraint)\"}"));
+    QVERIFY(!mMail.hasMail());
+}
+
+void TestClassicFormBrowser::refusalIsToldInThePagesLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the English page") << ENGLISH << "Please fill in the mandatory fields.";
+    QTest::newRow("the French page") << "fr"
+                                     << "Veuillez remplir les champs obligatoires.";
+}
+
+// A browser that lets the mandatory e-mail through posts it empty: the
+// script refuses it, nothing is mailed, and the page tells why in its own
+// language.
+void TestClassicFormBrowser::refusalIsToldInThePagesLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    const QString shown = contactPage(language);
+    QVERIFY2(fileText(mSite + shown).contains(QStringLiteral("TrvoForm.send(")), qPrintable(shown));
+    PhpServer server(mSite, {mMail.sendmailSetting()});
+    QVERIFY(server.isStarted());
+    mMail.clear();
+    const PageScriptRun page = showContact(server, QStringLiteral("unchecked"), shown);
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QJsonObject &result = page.result;
+    QVERIFY2(result.value("problems").toArray().isEmpty(), page.output.constData());
+    QCOMPARE(result.value("message").toString(), message);
+    QCOMPARE(result.value("messageClass").toString(), QStringLiteral("trvo-form-message-error"));
     QVERIFY(!mMail.hasMail());
 }
 

@@ -117,6 +117,20 @@ private:
     int mPort = 0;
 };
 
+// A new form on the page (or template), its send button at the height given
+// on "320" and "960"; saving the page names it.
+DataItemForm *addForm(BasePage *holder, int top)
+{
+    DataItemForm *form = fromDefaultContent(DataItemForm(), formTestLang()).release();
+    for (const QString &screen : {QStringLiteral("320"), QStringLiteral("960")}) {
+        DataResponsiveComp *record = form->responsiveComp(ScreenKey(ScreenResponsive(screen)));
+        record->geometry().setSize(QSize(165, 28));
+        record->geometry().setPos(QPointF(300, top));
+    }
+    holder->pageData()->items().append(form);
+    return form;
+}
+
 // A rectangle a page script reported as [x, y, width, height].
 QRectF rectOf(const QJsonValue &value)
 {
@@ -148,6 +162,8 @@ class TestFormV2ScriptPeers : public QObject
     QString mFormId;
     QString mTemplateFormId;
     QString mTemplateScript;
+    QString mConsentFormId;
+    QString mConsentScript;
     QMap<QString, QString> mFields; // field name by label
 
 private slots:
@@ -155,6 +171,8 @@ private slots:
     void scriptIsValidPhp();
     void posts_data();
     void posts();
+    void requiredFieldsAreEnforced_data();
+    void requiredFieldsAreEnforced();
     void onlyAPostSends_data();
     void onlyAPostSends();
     void pageSendsTheForm_data();
@@ -226,17 +244,47 @@ void TestFormV2ScriptPeers::initTestCase()
         mFields.insert(input->fieldLabel(home), input->phpFieldName(form));
     QVERIFY2(home->save(&error), qPrintable(error));
 
+    // A form below the first whose choices and file are all marked
+    // mandatory, as new inputs are; of its group of radio buttons only the
+    // second is.
+    DataItemForm *consent = addForm(home, 2200);
+    QVERIFY2(home->save(&error), qPrintable(error));
+    mConsentFormId = consent->uuidSendButton();
+    mConsentScript = consent->sendProps().syncInstance().formPhpPath();
+    consent->sendProps().fieldTo() = QStringLiteral("c@x.test");
+    consent->inputStyles().radioGroups() = {FormRadioGroupProperty()};
+    consent->inputStyles().radioGroups()[0].setMailLabel(QStringLiteral("Delivery"));
+    const QString consentId = mConsentFormId;
+    QList<DataItemFormV2Input *> required{addFieldInput<DataItemFormV2_InputCheckBox>(
+                                              mProject.get(), consentId, QStringLiteral("Consent"), 1000),
+                                          addFieldInput<DataItemFormV2_InputSwitch>(
+                                              mProject.get(), consentId, QStringLiteral("Reminders"), 1050)};
+    auto *size =
+        addFieldInput<DataItemFormV2_InputSelect>(mProject.get(), consentId, QStringLiteral("Size"), 1100);
+    size->elements().setPlainText(QStringLiteral("fr"), QStringLiteral("Petit|s\nGrand|l"));
+    size->elements().setPlainText(QStringLiteral("en"), QStringLiteral("Small|s\nLarge|l"));
+    required << size;
+    for (const auto &answer :
+         QList<QPair<QString, QString>>{{"Retrait", "Pickup"}, {"Livraison", "Delivery"}}) {
+        auto *radio = addFieldInput<DataItemFormV2_InputRadio>(mProject.get(), consentId, QString(),
+                                                               1150 + 20 * required.size());
+        radio->radioGroupIndex() = 0;
+        radio->inputLabel().setPlainText(QStringLiteral("fr"), answer.first);
+        radio->inputLabel().setPlainText(QStringLiteral("en"), answer.second);
+        radio->setMandatory(answer.first != "Retrait");
+        required << radio;
+    }
+    required << addFieldInput<DataItemFormV2_InputUpload>(mProject.get(), consentId, QStringLiteral("Photo"),
+                                                          1300);
+    for (const DataItemFormV2Input *input : required)
+        mFields.insert(input->fieldLabel(home), input->phpFieldName(consent));
+    QVERIFY2(home->save(&error), qPrintable(error));
+
     // A form on the master template, which every page shows: one of its
     // inputs lies on the template, the other on the home page.
     PageTemplate *master = mProject->masterTemplate();
     QVERIFY(master);
-    DataItemForm *shared = fromDefaultContent(DataItemForm(), formTestLang()).release();
-    for (const QString &screen : {QStringLiteral("320"), QStringLiteral("960")}) {
-        DataResponsiveComp *record = shared->responsiveComp(ScreenKey(ScreenResponsive(screen)));
-        record->geometry().setSize(QSize(165, 28));
-        record->geometry().setPos(QPointF(300, 2100));
-    }
-    master->pageData()->items().append(shared);
+    DataItemForm *shared = addForm(master, 2100);
     QVERIFY2(master->save(&error), qPrintable(error));
     mTemplateFormId = shared->uuidSendButton();
     mTemplateScript = shared->sendProps().syncInstance().formPhpPath();
@@ -283,34 +331,41 @@ void TestFormV2ScriptPeers::posts_data()
     };
     const QString refused = QStringLiteral("{\"success\":false,\"message\":\"Invalid message ! (%1)\"}");
     const Part bob = text("Name", "Bob");
+    // The CV is marked mandatory.
+    const Part cv = upload(64);
 
     QTest::newRow("a valid post is mailed to every recipient, fields in form order")
-        << QList<Part>{bob, text("Mail", "bob@example.test"), text(HOSTILE_LABEL, "C:\\dir"), text("", "x")}
+        << QList<Part>{bob, cv, text("Mail", "bob@example.test"), text(HOSTILE_LABEL, "C:\\dir"),
+                       text("", "x")}
         << SENT
-        << QStringList{"To: a@x.test, b@x.test\n", "Reply-To: bob@example.test\n", "charset=UTF-8",
+        << QStringList{"To: a@x.test, b@x.test\n", "Reply-To: bob@example.test\n",
                        "Name\n---------------\nBob\n\nMail\n---------------\nbob@example.test\n\n" +
                            HOSTILE_LABEL +
                            "\n---------------\nC:\\dir\n\nUntitled field\n---------------\nx\n\n"}
         << QStringList{"\nBcc:"};
     QTest::newRow("the project's subject stays one header line")
-        << QList<Part>{bob} << SENT << QStringList{"Subject: Hi"} << QStringList{"\nBcc:", "\nSubject: Hi\n"};
+        << QList<Part>{bob, cv} << SENT << QStringList{"Subject: Hi"}
+        << QStringList{"\nBcc:", "\nSubject: Hi\n"};
     QTest::newRow("a reply-to with a header break answers the first recipient")
-        << QList<Part>{bob, text("Mail", "a@b.test\r\nBcc: c@d.test")} << SENT
+        << QList<Part>{bob, cv, text("Mail", "a@b.test\r\nBcc: c@d.test")} << SENT
         << QStringList{"Reply-To: a@x.test\n"} << QStringList{"\nBcc:", "Reply-To: a@b.test"};
     QTest::newRow("an empty mandatory text is refused")
         << QList<Part>{text("Name", "  ")} << refused.arg("mandatory constraint") << QStringList()
         << QStringList();
-    QTest::newRow("256 characters are mailed") << QList<Part>{text("Name", QString(256, QChar(0xe9)))} << SENT
-                                               << QStringList{QString(256, QChar(0xe9))} << QStringList();
+    QTest::newRow("256 characters are mailed, in UTF-8")
+        << QList<Part>{cv, text("Name", QString(256, QChar(0xe9)))} << SENT
+        << QStringList{"charset=UTF-8", QString(256, QChar(0xe9))} << QStringList();
     QTest::newRow("a line break posted as CR LF counts as one character")
-        << QList<Part>{text("Name", QString(200, 'a') + "\r\n" + QString(55, 'b'))} << SENT
+        << QList<Part>{cv, text("Name", QString(200, 'a') + "\r\n" + QString(55, 'b'))} << SENT
         << QStringList{QString(55, 'b')} << QStringList();
     QTest::newRow("257 characters in a 256 field are refused")
         << QList<Part>{text("Name", QString(257, 'a'))} << refused.arg("max chars constraint")
         << QStringList() << QStringList();
-    QTest::newRow("an optional upload left empty is mailed without an error")
-        << QList<Part>{bob, Part{mFields.value("CV"), "", 0}} << SENT << QStringList{"Bob"}
-        << QStringList{"\nContent-Type: multipart"};
+    QTest::newRow("a mandatory upload left empty is refused")
+        << QList<Part>{bob, Part{mFields.value("CV"), "", 0}} << refused.arg("mandatory constraint")
+        << QStringList() << QStringList();
+    QTest::newRow("a mandatory upload not posted is refused")
+        << QList<Part>{bob} << refused.arg("mandatory constraint") << QStringList() << QStringList();
     QTest::newRow("a file within the field's size is attached")
         << QList<Part>{bob, upload(100 * 1024)} << SENT << QStringList{"filename=cv.bin"} << QStringList();
     QTest::newRow("a file over the field's size is refused")
@@ -320,28 +375,28 @@ void TestFormV2ScriptPeers::posts_data()
         << QList<Part>{bob, upload(2500 * 1024)} << refused.arg("file size constraint") << QStringList()
         << QStringList();
     QTest::newRow("a value the list offers is mailed")
-        << QList<Part>{bob, text("Colour", "g")} << SENT << QStringList{"Colour\n---------------\ng\n\n"}
+        << QList<Part>{bob, cv, text("Colour", "g")} << SENT << QStringList{"Colour\n---------------\ng\n\n"}
         << QStringList();
     QTest::newRow("a value the list does not offer is refused")
-        << QList<Part>{bob, text("Colour", "Blue")} << refused.arg("choice constraint") << QStringList()
+        << QList<Part>{bob, cv, text("Colour", "Blue")} << refused.arg("choice constraint") << QStringList()
         << QStringList();
     QTest::newRow("a list value of 2.9 MB is refused")
-        << QList<Part>{bob, text("Colour", QString(2900 * 1024, 'g'))} << refused.arg("max chars constraint")
-        << QStringList() << QStringList();
+        << QList<Part>{bob, cv, text("Colour", QString(2900 * 1024, 'g'))}
+        << refused.arg("max chars constraint") << QStringList() << QStringList();
     QTest::newRow("a radio button's label in another language of the site is mailed")
-        << QList<Part>{bob, text("Answer", "Yes")} << SENT << QStringList{"Answer\n---------------\nYes\n\n"}
-        << QStringList();
+        << QList<Part>{bob, cv, text("Answer", "Yes")} << SENT
+        << QStringList{"Answer\n---------------\nYes\n\n"} << QStringList();
     QTest::newRow("a value no radio button of the group posts is refused")
-        << QList<Part>{bob, text("Answer", "Peut-être")} << refused.arg("choice constraint") << QStringList()
-        << QStringList();
+        << QList<Part>{bob, cv, text("Answer", "Peut-être")} << refused.arg("choice constraint")
+        << QStringList() << QStringList();
     QTest::newRow("a ticked check box and switch are mailed")
-        << QList<Part>{bob, text("News", "on"), text("Alerts", "on")} << SENT
+        << QList<Part>{bob, cv, text("News", "on"), text("Alerts", "on")} << SENT
         << QStringList{"News\n---------------\non\n\nAlerts\n---------------\non\n\n"} << QStringList();
     QTest::newRow("a check box posting another value than its own is refused")
-        << QList<Part>{bob, text("News", "yes")} << refused.arg("choice constraint") << QStringList()
+        << QList<Part>{bob, cv, text("News", "yes")} << refused.arg("choice constraint") << QStringList()
         << QStringList();
     QTest::newRow("a switch posting another value than its own is refused")
-        << QList<Part>{bob, text("Alerts", "1")} << refused.arg("choice constraint") << QStringList()
+        << QList<Part>{bob, cv, text("Alerts", "1")} << refused.arg("choice constraint") << QStringList()
         << QStringList();
     const QString nul(QChar(0));
     QTest::newRow("a NUL byte in a text is refused")
@@ -378,6 +433,51 @@ void TestFormV2ScriptPeers::posts()
     QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
 }
 
+void TestFormV2ScriptPeers::requiredFieldsAreEnforced_data()
+{
+    QTest::addColumn<QString>("left"); // the label of the field left out; empty: none
+    QTest::addColumn<bool>("mailed");
+    QTest::newRow("a post with every mandatory field is mailed") << "" << true;
+    QTest::newRow("a post without the consent ticked is refused unmailed") << "Consent" << false;
+    QTest::newRow("a post without the switch on is refused unmailed") << "Reminders" << false;
+    QTest::newRow("a post with the list on its empty choice is refused unmailed") << "Size" << false;
+    QTest::newRow("a post without a radio button of the group is refused unmailed") << "Delivery" << false;
+    QTest::newRow("a post without the file is refused unmailed") << "Photo" << false;
+}
+
+// A post made without the page, as a robot makes it, to the script of the
+// form whose choices and file are mandatory: each field left out is refused
+// as the page would have it, and nothing is mailed.
+void TestFormV2ScriptPeers::requiredFieldsAreEnforced()
+{
+    QFETCH(QString, left);
+    QFETCH(bool, mailed);
+    QList<Part> parts;
+    const QList<QPair<QString, QString>> values{
+        {"Consent", "on"}, {"Reminders", "on"}, {"Size", "s"}, {"Delivery", "Livraison"}};
+    for (const auto &value : values) {
+        // A list always posts its choice: the empty one when none is made.
+        if (value.first != left || left == "Size")
+            parts << Part{mFields.value(value.first), value.first == left ? QString() : value.second};
+    }
+    if (left != "Photo")
+        parts << Part{mFields.value("Photo"), "photo.jpg", 64};
+    PhpServer server(mSite, {mMail.sendmailSetting(), "sys_temp_dir=" + mUploads.path()});
+    QVERIFY(server.isStarted());
+    mMail.clear();
+    const QString reply = QString::fromUtf8(post(server.url(mConsentScript), parts));
+    QCOMPARE(reply,
+             mailed ? SENT
+                    : QStringLiteral(
+                          "{\"success\":false,\"message\":\"Invalid message ! (mandatory constraint)\"}"));
+    QCOMPARE(mMail.mailCount(), mailed ? 1 : 0);
+    if (mailed) {
+        QVERIFY2(mMail.mail().contains("Consent\n---------------\non\n\n"), qPrintable(mMail.mail()));
+        QVERIFY(mMail.mail().contains("Delivery\n---------------\nLivraison\n\n"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
+}
+
 void TestFormV2ScriptPeers::onlyAPostSends_data()
 {
     QTest::addColumn<QByteArray>("method");
@@ -406,7 +506,7 @@ void TestFormV2ScriptPeers::onlyAPostSends()
 void TestFormV2ScriptPeers::pageSendsTheForm_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<bool>("templateForm");
+    QTest::addColumn<QString>("form"); // "page", "template", or "consent" without the browser's checks
     QTest::addColumn<QString>("name"); // typed into the page form's name
     QTest::addColumn<bool>("fileChosen");
     QTest::addColumn<bool>("mailerWorks");
@@ -420,24 +520,36 @@ void TestFormV2ScriptPeers::pageSendsTheForm_data()
         QStringLiteral("Le formulaire n'a pas pu être envoyé. Veuillez réessayer plus tard.");
     const QStringList pageFormMail{"Name\n---------------\nBob\n\n", "Reply-To: bob@example.test\n",
                                    "filename=cv.txt"};
-    QTest::newRow("a success on a small screen") << 400 << false << "Bob" << true << true << "sent"
+    QTest::newRow("a success on a small screen") << 400 << "page"
+                                                 << "Bob" << true << true << "sent"
                                                  << "Merci </script> !" << pageFormMail << "";
-    QTest::newRow("a success on a large screen") << 1280 << false << "Bob" << true << true << "sent"
+    QTest::newRow("a success on a large screen") << 1280 << "page"
+                                                 << "Bob" << true << true << "sent"
                                                  << "Merci </script> !" << pageFormMail << "";
     QTest::newRow("a failed mail: the page's own text, the mailer's in the server's log")
-        << 400 << false << "Bob" << true << false << "error" << notSent << QStringList() << "";
+        << 400 << "page"
+        << "Bob" << true << false << "error" << notSent << QStringList() << "";
     QTest::newRow("a name of blanks refused by the script: the page's own text")
-        << 1280 << false << "   " << true << true << "error" << MANDATORY << QStringList() << "";
+        << 1280 << "page"
+        << "   " << true << true << "error" << MANDATORY << QStringList() << "";
     QTest::newRow("a mandatory upload left empty: the browser points at its bar")
-        << 400 << false << "Bob" << false << true << "" << MANDATORY << QStringList() << "CV";
+        << 400 << "page"
+        << "Bob" << false << true << "" << MANDATORY << QStringList() << "CV";
     QTest::newRow("a mandatory name left empty on a small screen: the name in sight beside the answer")
-        << 400 << false << "" << true << true << "" << MANDATORY << QStringList() << "Name";
+        << 400 << "page"
+        << "" << true << true << "" << MANDATORY << QStringList() << "Name";
     QTest::newRow("a mandatory name left empty on a large screen: the name in sight beside the answer")
-        << 1280 << false << "" << true << true << "" << MANDATORY << QStringList() << "Name";
+        << 1280 << "page"
+        << "" << true << true << "" << MANDATORY << QStringList() << "Name";
     QTest::newRow("a template's form mails the inputs of the page and of the template")
-        << 1280 << true << "" << false << true << "sent"
+        << 1280 << "template"
+        << "" << false << true << "sent"
         << "Formulaire envoyé avec succès !"
         << QStringList{"Town\n---------------\nParis\n\nCountry\n---------------\nFrance\n\n"} << "";
+    QTest::newRow(
+        "a browser that lets the mandatory choices through: the script's refusal in the page's words")
+        << 1280 << "consent"
+        << "" << false << true << "error" << MANDATORY << QStringList() << "";
 }
 
 // A visitor sends a form from the page at the bottom of the long page: the
@@ -445,11 +557,13 @@ void TestFormV2ScriptPeers::pageSendsTheForm_data()
 // the button refuses a second click while the send runs. An input left
 // invalid is brought into the window, where neither the answer nor the
 // browser's hint below the input hides the other. A success empties the
-// form: sending it again mails nothing.
+// form, which shows the success until the visitor changes an input: sending
+// it again meanwhile mails nothing. A post the browser let through without
+// a mandatory field is refused by the script and told in the page's words.
 void TestFormV2ScriptPeers::pageSendsTheForm()
 {
     QFETCH(int, width);
-    QFETCH(bool, templateForm);
+    QFETCH(QString, form);
     QFETCH(QString, name);
     QFETCH(bool, fileChosen);
     QFETCH(bool, mailerWorks);
@@ -469,13 +583,22 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
                                              mProject->langSettings().activeLanguageCodes().first());
     const QString page =
         PageFileLocation(mProject.get(), mProject->homePage()->pageData(), &language, 3).pagePath();
-    QJsonObject options{{"width", width}};
-    if (templateForm) {
+    // After a success the visitor clicks again after each pause, then types
+    // into the form's first input.
+    QJsonObject options{{"width", width}, {"pauses", QJsonArray{0, 100, 300, 1000}}};
+    QString formId = mFormId;
+    if (form == "template") {
+        formId = mTemplateFormId;
         options.insert("values",
                        QJsonObject{{mFields.value("Town"), "Paris"}, {mFields.value("Country"), "France"}});
+        options.insert("changeField", mFields.value("Town"));
+    } else if (form == "consent") {
+        formId = mConsentFormId;
+        options.insert("unchecked", true);
     } else {
         options.insert("values", QJsonObject{{mFields.value("Name"), name},
                                              {mFields.value("Mail"), "bob@example.test"}});
+        options.insert("changeField", mFields.value("Name"));
     }
     if (fileChosen) {
         options.insert("fileField", mFields.value("CV"));
@@ -485,8 +608,7 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
     const PageScriptRun run =
         runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("form_send_page.js"),
                       server.url(QDir(mSite).relativeFilePath(page)),
-                      {templateForm ? mTemplateFormId : mFormId,
-                       QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact))},
+                      {formId, QString::fromUtf8(QJsonDocument(options).toJson(QJsonDocument::Compact))},
                       [&server, &log] { log += server.takeLog(); });
     log += server.takeLog();
     QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
@@ -527,11 +649,24 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
     QVERIFY(seen.value("disabledWhileSending").toBool());
     QCOMPARE(seen.value("posts").toInt(), 1);
     if (state == "sent") {
-        // Emptied as the page first showed it: a click once more posts
-        // nothing and tells what is missing.
+        // Emptied as the page first showed it, the form stays sent: a click
+        // once more, soon or late, posts nothing and tells the success again.
         QCOMPARE(seen.value("valuesAfter").toObject(), seen.value("valuesAtLoad").toObject());
-        QCOMPARE(seen.value("againPosts").toInt(), 1);
-        QCOMPARE(seen.value("againMessage").toString(), MANDATORY);
+        const QJsonArray again = seen.value("again").toArray();
+        QCOMPARE(again.size(), 4);
+        for (const QJsonValue &click : again) {
+            const QJsonObject answer = click.toObject();
+            QCOMPARE(answer.value("message").toString(), message);
+            QVERIFY(answer.value("success").toBool());
+            QCOMPARE(answer.value("state").toString(), QStringLiteral("sent"));
+            QCOMPARE(answer.value("posts").toInt(), 1);
+        }
+        // Once the visitor types, the success is over and the form is a new
+        // one, checked before it is sent.
+        QVERIFY(!seen.value("answerAfterChange").toBool());
+        QVERIFY(seen.value("stateAfterChange").isNull());
+        QCOMPARE(seen.value("changedMessage").toString(), MANDATORY);
+        QCOMPARE(seen.value("changedPosts").toInt(), 1);
         QCOMPARE(mMail.mailCount(), 1);
     }
     if (!mailerWorks) {
@@ -575,9 +710,9 @@ void TestFormV2ScriptPeers::smtpLogsInWithTheStoredPassword()
 
     // Only the forms' private settings files hold the password.
     const QString folder = mScript.left(mScript.lastIndexOf('/') + 1);
-    QStringList settingsFiles{folder + "private/mail_settings.php",
-                              mTemplateScript.left(mTemplateScript.lastIndexOf('/') + 1) +
-                                  "private/mail_settings.php"};
+    QStringList settingsFiles;
+    for (const QString &script : {mScript, mConsentScript, mTemplateScript})
+        settingsFiles << script.left(script.lastIndexOf('/') + 1) + "private/mail_settings.php";
     settingsFiles.sort();
     QStringList holding = filesHolding(mSite, password.toUtf8());
     holding.sort();
@@ -590,7 +725,8 @@ void TestFormV2ScriptPeers::smtpLogsInWithTheStoredPassword()
     // to every request on a server that reads .htaccess files.
     QCOMPARE(post(server.url(folder + "private/mail_settings.php"), {}), QByteArray());
     QVERIFY(fileContent(mSite + folder + "private/.htaccess").contains("Require all denied"));
-    const QByteArray answer = post(server.url(mScript), {Part{mFields.value("Name"), "Bob"}});
+    const QByteArray answer = post(
+        server.url(mScript), {Part{mFields.value("Name"), "Bob"}, Part{mFields.value("CV"), "cv.bin", 64}});
     QCOMPARE(QJsonDocument::fromJson(answer).object().value("success").toBool(), stored);
     QCOMPARE(smtp.mails().size(), stored ? 1 : 0);
     if (stored)

@@ -133,8 +133,18 @@ void TestFormV2Script::standardScriptSendsTheInputsInPositionOrder()
     auto *other =
         addFieldInput<DataItemFormV2_LineEdit>(site.project.get(), id, QStringLiteral("Other"), 170);
     other->setTextType(DataItemFormV2_LineEdit::TextType::Email);
-    for (int i = 0; i < 3; ++i)
-        addRadio(site, id, QStringLiteral("Grouped %1").arg(i), 200 + 50 * i, 0);
+    // A group is mandatory when any of its radio buttons is: the second one.
+    QList<TestRadioInput *> grouped;
+    for (int i = 0; i < 3; ++i) {
+        grouped << addRadio(site, id, QStringLiteral("Grouped %1").arg(i), 200 + 50 * i, 0);
+        grouped.last()->setMandatory(i == 1);
+    }
+    // Another group none of whose radio buttons is mandatory.
+    QList<TestRadioInput *> optional;
+    for (int i = 0; i < 2; ++i) {
+        optional << addRadio(site, id, QStringLiteral("Optional %1").arg(i), 330 + 20 * i, 1);
+        optional.last()->setMandatory(false);
+    }
     TestRadioInput *alone = addRadio(site, id, QStringLiteral("Alone"), 400, -1);
     alone->setMandatory(true);
     auto *note = addFieldInput<DataItemFormV2_InputLargeText>(site.project.get(), id, QString(), 500);
@@ -153,7 +163,8 @@ void TestFormV2Script::standardScriptSendsTheInputsInPositionOrder()
 
     // The labels in mail order: one radio button per group.
     QStringList labels;
-    for (const char *label : {"Name", "Mail", "Other", "Grouped 0", "Alone", "Untitled field", "CV"})
+    for (const char *label :
+         {"Name", "Mail", "Other", "Grouped 0", "Optional 0", "Alone", "Untitled field", "CV"})
         labels << QStringLiteral("'label'=>'%1'").arg(label);
     int at = 0;
     for (const QString &label : labels) {
@@ -162,7 +173,8 @@ void TestFormV2Script::standardScriptSendsTheInputsInPositionOrder()
         at = found;
     }
     QVERIFY(!script.contains("Grouped 1") && !script.contains("Grouped 2"));
-    // Each field's checks; only text fields are mandatory.
+    QVERIFY(!script.contains("Optional 1"));
+    // Each field's checks: every field marked mandatory is, whatever its kind.
     const auto field = [&script, form](const DataItemFormV2Input *input) {
         return scriptField(script, input->phpFieldName(form));
     };
@@ -171,9 +183,12 @@ void TestFormV2Script::standardScriptSendsTheInputsInPositionOrder()
     QVERIFY(field(name).contains("'is_mail'=>false"));
     QVERIFY(field(mail).contains("'is_mail'=>true"));
     QVERIFY(field(mail).contains("'is_mandatory'=>false"));
-    QVERIFY(field(alone).contains("'is_mandatory'=>false"));
+    QVERIFY(field(alone).contains("'is_mandatory'=>true"));
+    QVERIFY(field(grouped.first()).contains("'is_mandatory'=>true"));
+    QVERIFY(field(optional.first()).contains("'is_mandatory'=>false"));
     QVERIFY(field(other).contains("'is_mail'=>false"));
     QVERIFY(field(other).contains("'is_mandatory'=>true"));
+    QVERIFY(field(file).contains("'is_mandatory'=>true"));
     // A field without a limit of its own still has one.
     QVERIFY(field(alone).contains("'max_chars'=>7000"));
     QVERIFY(field(note).contains("'max_chars'=>1000"));

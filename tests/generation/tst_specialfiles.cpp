@@ -422,25 +422,34 @@ void TestSpecialFiles::laterInputOfANameDecides_data()
 {
     QTest::addColumn<bool>("firstIsMail");
     QTest::addColumn<bool>("secondIsMail");
-    QTest::newRow("the later input is an e-mail") << false << true;
-    QTest::newRow("the earlier input only is an e-mail") << true << false;
+    QTest::addColumn<bool>("firstIsMandatory");
+    QTest::addColumn<bool>("secondIsMandatory");
+    QTest::newRow("the later input is an e-mail and mandatory") << false << true << false << true;
+    QTest::newRow("the earlier input only is an e-mail") << true << false << false << true;
+    // As the browser has it: one element of the name that is required makes
+    // the field required.
+    QTest::newRow("the earlier input only is mandatory: the name is") << false << true << true << false;
+    QTest::newRow("no input of the name is mandatory") << false << true << false << false;
 }
 
 void TestSpecialFiles::laterInputOfANameDecides()
 {
     QFETCH(bool, firstIsMail);
     QFETCH(bool, secondIsMail);
+    QFETCH(bool, firstIsMandatory);
+    QFETCH(bool, secondIsMandatory);
     LocalSite site;
     QVERIFY(site.project);
     Page *home = site.project->homePage();
-    addInput(home, "contact", firstIsMail);
-    addInput(home, "contact", secondIsMail, true);
+    addInput(home, "contact", firstIsMail, firstIsMandatory);
+    addInput(home, "contact", secondIsMail, secondIsMandatory);
     EntityLinkSendForm *link = addSendButton(home, "btn", {"contact", "missing"});
     QVERIFY(runType(site, LOCAL));
     const QString script = siteFile(site, LOCAL, formScript(link));
     const QString contact = scriptField(script, "contact");
     QVERIFY2(contact.contains(secondIsMail ? "'is_mail'=>true" : "'is_mail'=>false"), qPrintable(script));
-    QVERIFY(contact.contains("'is_mandatory'=>true"));
+    QVERIFY(contact.contains(firstIsMandatory || secondIsMandatory ? "'is_mandatory'=>true"
+                                                                   : "'is_mandatory'=>false"));
     // A name without input is neither a mail nor mandatory.
     const QString missing = scriptField(script, "missing");
     QVERIFY(missing.contains("'is_mail'=>false"));

@@ -21,30 +21,10 @@
 
 namespace {
 
-const QString SCREEN = QStringLiteral("1024");
-
 // The language the tabs edit.
 QString currentLanguage()
 {
     return LanguageManager::instance()->currentLang();
-}
-
-// A component made from the prototype's default content in the current
-// language, as the palette or a form's tab makes it, placed on the page in
-// the box.
-template<class Component> Component *placeNew(BasePage *page, const Component &prototype, const QRect &box)
-{
-    std::unique_ptr<Serializable> made(Serializable::newInstanceFromString(
-        QString::fromUtf8(prototype.defaultContent(LangKey(currentLanguage())))));
-    auto *component = dynamic_cast<Component *>(made.get());
-    if (!component)
-        return nullptr;
-    made.release();
-    DataResponsiveComp *record = component->responsiveComp(ScreenKey(ScreenResponsive(SCREEN)));
-    record->geometry().setSize(box.size());
-    record->geometry().setPos(QRectF(box).center());
-    page->pageData()->items().append(component);
-    return component;
 }
 
 template<class Sheet> Sheet *sheetOf(InspectorEditor &inspector)

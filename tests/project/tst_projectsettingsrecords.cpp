@@ -18,7 +18,8 @@
 #include "WebSynchronization/SExplorerProject.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
-#include <QJsonDocument>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
@@ -345,11 +346,23 @@ void TestProjectSettingsRecords::formsSettingsOfAPage()
     explorer.setLangKey(LangKey(QStringLiteral("en"), false));
     page.exploreLinks(&explorer);
 
-    const QByteArray expected = R"({"btn":{"fields":["phone"],"success_message":"Merci",)"
-                                R"("url":"./trvo_res/generated/php/btn/form.php"},)"
-                                R"("other":{"fields":[],"success_message":"",)"
-                                R"("url":"./trvo_res/generated/php/other/form.php"}})";
-    QCOMPARE(QJsonDocument(explorer.forms()).toJson(QJsonDocument::Compact), expected);
+    // The site is in French only: the page's own answers are the site's
+    // French texts, the success message too when none was typed.
+    const QJsonObject answers{
+        {"failure_message",
+         QStringLiteral("Le formulaire n'a pas pu être envoyé. Veuillez réessayer plus tard.")},
+        {"file_size_message", QStringLiteral("Le fichier est trop volumineux.")},
+        {"invalid_message", QStringLiteral("Veuillez vérifier les valeurs saisies.")},
+        {"mandatory_message", QStringLiteral("Veuillez remplir les champs obligatoires.")}};
+    QJsonObject button = answers;
+    button.insert("fields", QJsonArray{"phone"});
+    button.insert("success_message", "Merci");
+    button.insert("url", "./trvo_res/generated/php/btn/form.php");
+    QJsonObject other = answers;
+    other.insert("fields", QJsonArray());
+    other.insert("success_message", QStringLiteral("Formulaire envoyé avec succès !"));
+    other.insert("url", "./trvo_res/generated/php/other/form.php");
+    QCOMPARE(explorer.forms(), (QJsonObject{{"btn", button}, {"other", other}}));
     // Generating asks for no language record.
     auto *third = dynamic_cast<LinkTestComponent *>(page.items().at(2));
     QVERIFY(!third->sendForm()->multilingual().get(QStringLiteral("en"), false));

@@ -11,6 +11,7 @@
 #include "Inspector/Effects/CornerWidget.h"
 #include "Inspector/Effects/ShadowGroupBox.h"
 #include "LineEdit.h"
+#include "WholeNumberTyping.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -62,6 +63,7 @@ SheetButtonMainWidget::SheetButtonMainWidget(QWidget *parent)
     mMargin->setMaximumWidth(MARGIN_EDIT_WIDTH);
     addGridRow(grid, QStringLiteral("Margin"), mMargin);
     connect(mMargin, &QLineEdit::textChanged, this, &SheetButtonMainWidget::onModifyResponsiveDatas);
+    followMarginTyping();
 
     addSpacing();
     contentLayout()->addWidget(mNormal);
@@ -128,9 +130,7 @@ void SheetButtonMainWidget::enableGradientFor(int renderingType)
 
 void SheetButtonMainWidget::onLoadResponsiveDatas()
 {
-    DataItemButton *button = classicButton();
-    DataResponsiveButton *record =
-        button ? button->buttonRecord(ScreenKey(screenKey().screen(), false)) : nullptr;
+    DataResponsiveButton *record = classicButtonRecord();
     if (!record)
         return;
     const QSignalBlocker blockFont(mFont);
@@ -152,20 +152,53 @@ bool SheetButtonMainWidget::typedMargin(int *margin) const
     return true;
 }
 
+DataResponsiveButton *SheetButtonMainWidget::classicButtonRecord() const
+{
+    DataItemButton *button = classicButton();
+    return button ? button->buttonRecord(ScreenKey(screenKey().screen(), false)) : nullptr;
+}
+
+int *SheetButtonMainWidget::storedMargin() const
+{
+    if (classicButton()) {
+        DataResponsiveButton *record = classicButtonRecord();
+        return record ? &record->marginH() : nullptr;
+    }
+    ButtonCoreDatas *core = buttonCore();
+    return core ? &core->marginH() : nullptr;
+}
+
+void SheetButtonMainWidget::followMarginTyping()
+{
+    auto *typing = new WholeNumberTyping(mMargin, &InputValidator::isDecimalText);
+    connect(typing, &WholeNumberTyping::began, this, [this] {
+        const int *stored = storedMargin();
+        mMarginBeforeTyping = stored ? *stored : 0;
+    });
+    connect(typing, &WholeNumberTyping::refused, this, [this] {
+        int *stored = storedMargin();
+        if (!stored || *stored == mMarginBeforeTyping)
+            return;
+        *stored = mMarginBeforeTyping;
+        onModifyElement();
+    });
+    connect(typing, &WholeNumberTyping::endedRefused, this, [this] {
+        if (const int *stored = storedMargin())
+            mMargin->setTextMuted(QString::number(*stored));
+        InputValidator::showRefused(mMargin, false);
+    });
+}
+
 void SheetButtonMainWidget::onModifyResponsiveDatas()
 {
-    int margin = 0;
-    const bool marginTyped = typedMargin(&margin);
-    if (DataItemButton *button = classicButton()) {
-        if (DataResponsiveButton *record = button->buttonRecord(ScreenKey(screenKey().screen(), false))) {
+    if (classicButton()) {
+        if (DataResponsiveButton *record = classicButtonRecord())
             record->fontSize() = mFont->fontSize();
-            if (marginTyped)
-                record->marginH() = margin;
-        }
-    } else if (ButtonCoreDatas *core = buttonCore()) {
-        if (marginTyped)
-            core->marginH() = margin;
     }
+    int margin = 0;
+    int *stored = storedMargin();
+    if (stored && typedMargin(&margin))
+        *stored = margin;
     onModifyElement();
 }
 

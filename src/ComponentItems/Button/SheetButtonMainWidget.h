@@ -6,6 +6,7 @@ class ButtonCoreDatas;
 class CornerProperty;
 class CornerWidget;
 class DataItemButton;
+class DataResponsiveButton;
 class LineEdit;
 class QComboBox;
 class ShadowGroupBox;
@@ -53,6 +54,14 @@ private:
     // gradient renderings only.
     void enableGradientFor(int renderingType);
     bool typedMargin(int *margin) const;
+    // The classic button's record of the current screen; null for another
+    // component or a screen without one.
+    DataResponsiveButton *classicButtonRecord() const;
+    // The label margin the selected component stores; null when none.
+    int *storedMargin() const;
+    // A margin typed with a decimal separator puts back the margin held
+    // before the typing; leaving the field shows it.
+    void followMarginTyping();
 
     QComboBox *mType;
     TextFontPropertyWidget *mFont;
@@ -61,4 +70,5 @@ private:
     StateButtonWidget *mNormal;
     StateButtonBox *mOver;
     ShadowGroupBox *mShadow;
+    int mMarginBeforeTyping = 0;
 };

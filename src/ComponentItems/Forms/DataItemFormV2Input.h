@@ -53,7 +53,9 @@ public:
     // The field's label in the sent mail.
     virtual QString fieldLabel(const BasePage *page) const;
     // What the form's script checks of the posted field; each kind answers
-    // for itself. A text field is refused when mandatory and blank or longer
+    // for itself. A field marked mandatory is refused blank, a choice with
+    // none made, a file input without a file (a group of radio buttons is
+    // mandatory when any of them is marked); a text field is refused longer
     // than maxChars; a reply-to field's value answers the mail; a file field
     // posts a file of maxUploadBytes at most; radio buttons of one group
     // index (0 or more; negative: none) post one field; a choice field posts

@@ -6,6 +6,7 @@
 #include "LineEdit.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "SmtStyleParagraphToolbar.h"
+#include "WholeNumberTyping.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,6 +21,13 @@ QString currentScreenKey()
 {
     ScreenRespManager *screens = ScreenRespManager::instance();
     return screens ? screens->current().key() : QString();
+}
+
+// The typed text without its letters: 12 followed by the unit px reads 12.
+QString withoutLetters(QString text)
+{
+    static const QRegularExpression letters(QStringLiteral("[a-zA-Z]"));
+    return text.remove(letters);
 }
 
 // A page of the stack: the control between two stretches.
@@ -58,6 +66,8 @@ ResponsiveTrVoIntWidget::ResponsiveTrVoIntWidget(QWidget *parent)
     mStack->setCurrentIndex(1);
     connect(mCombo, &QComboBox::currentTextChanged, this, &ResponsiveTrVoIntWidget::onValueChange);
     connect(mLineEdit, &QLineEdit::textChanged, this, &ResponsiveTrVoIntWidget::onValueChange);
+    followTyping(mCombo->lineEdit());
+    followTyping(mLineEdit);
 
     mSwitch->setWordWrap(true);
     QSizePolicy policy = mSwitch->sizePolicy();
@@ -120,8 +130,7 @@ void ResponsiveTrVoIntWidget::onToggleChange(bool perScreen)
 
 void ResponsiveTrVoIntWidget::onValueChange(QString text)
 {
-    static const QRegularExpression letters(QStringLiteral("[a-zA-Z]"));
-    text.remove(letters);
+    text = withoutLetters(text);
     // A number typed with a decimal separator is shown refused and not
     // taken: read as a whole number it would become another.
     const bool decimal = InputValidator::isDecimalText(text);
@@ -134,7 +143,36 @@ void ResponsiveTrVoIntWidget::onValueChange(QString text)
     if (!isNumber)
         value = mDefaultValue;
     mValue.setComputedValue(clamped(value), currentScreenKey());
+    mTypedValueStored = true;
     writeBack();
+}
+
+void ResponsiveTrVoIntWidget::followTyping(QLineEdit *field)
+{
+    auto *typing = new WholeNumberTyping(
+        field, [](const QString &text) { return InputValidator::isDecimalText(withoutLetters(text)); });
+    connect(typing, &WholeNumberTyping::began, this, [this] {
+        mValueBeforeTyping = mValue;
+        mTypedValueStored = false;
+    });
+    connect(typing, &WholeNumberTyping::refused, this, &ResponsiveTrVoIntWidget::putBackValueBeforeTyping);
+    connect(typing, &WholeNumberTyping::endedRefused, this, &ResponsiveTrVoIntWidget::showStoredValue);
+}
+
+void ResponsiveTrVoIntWidget::putBackValueBeforeTyping()
+{
+    if (!mTypedValueStored)
+        return;
+    mValue = mValueBeforeTyping;
+    mTypedValueStored = false;
+    writeBack();
+}
+
+void ResponsiveTrVoIntWidget::showStoredValue()
+{
+    refreshDisplay();
+    InputValidator::showRefused(mCombo->lineEdit(), false);
+    InputValidator::showRefused(mLineEdit, false);
 }
 
 void ResponsiveTrVoIntWidget::refreshDisplay()

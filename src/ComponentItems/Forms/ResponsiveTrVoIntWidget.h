@@ -8,6 +8,7 @@
 class CheckBoxSwitch;
 class LineEdit;
 class QComboBox;
+class QLineEdit;
 class QStackedWidget;
 
 // Edits a per-screen integer (a font size, a picture size): one value for
@@ -21,7 +22,8 @@ public:
     explicit ResponsiveTrVoIntWidget(QWidget *parent = nullptr);
 
     // The value used when the typed text is not a number; a number typed
-    // with a decimal separator is shown refused and not taken.
+    // with a decimal separator is shown refused and not taken: the value
+    // held before the typing is stored again, and shown once the edit ends.
     void setDefaultValue(int value);
     void setRange(int minimum, int maximum);
     // Sets the bounds and the default and shows the combo, refilled with
@@ -46,12 +48,19 @@ private:
     void refreshDisplay();
     void writeBack();
     int clamped(int value) const;
+    // Follows the typing in the field (the combo's or the line edit).
+    void followTyping(QLineEdit *field);
+    void putBackValueBeforeTyping();
+    void showStoredValue();
 
     CheckBoxSwitch *mSwitch;
     QStackedWidget *mStack;
     QComboBox *mCombo;
     LineEdit *mLineEdit;
     SmtResponsiveValue_Int mValue;
+    SmtResponsiveValue_Int mValueBeforeTyping;
+    // A typed number was stored since the typing began.
+    bool mTypedValueStored = false;
     SmtResponsiveValue_Int *mBound = nullptr;
     int mDefaultValue = 10;
     int mMinimum = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DatasMultiPart/LangKey.h"
 #include "DatasMultiPart/PageResponsiveData.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/PageItemContent.h"
@@ -104,6 +105,27 @@ inline TestComponent *addComponent(BasePage *target, const QPointF &centre,
     auto *component = new TestComponent();
     component->place(QStringLiteral("1024"), size, centre);
     component->setZ(z);
+    target->pageData()->items().append(component);
+    return component;
+}
+
+// A component made from the prototype's default content in the current
+// language, as the palette or a form's tab makes it, placed on the page in
+// the box of the 1024 screen; null when the content is not of its class.
+template<class Component> Component *placeNew(BasePage *target, const Component &prototype, const QRect &box)
+{
+    LangKey key;
+    key.setCurrentLanguage();
+    std::unique_ptr<Serializable> made(
+        Serializable::newInstanceFromString(QString::fromUtf8(prototype.defaultContent(key))));
+    auto *component = dynamic_cast<Component *>(made.get());
+    if (!component)
+        return nullptr;
+    made.release();
+    DataResponsiveComp *record =
+        component->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("1024"))));
+    record->geometry().setSize(box.size());
+    record->geometry().setPos(QRectF(box).center());
     target->pageData()->items().append(component);
     return component;
 }

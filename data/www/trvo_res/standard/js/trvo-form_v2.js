@@ -9,7 +9,9 @@
  * identifier) to its script and shows the answer; the send button then
  * carries data-trvo-form-state "sending", "sent" or "error", and refuses
  * clicks (aria-disabled) while a send runs. After a success the inputs are
- * emptied: a second click sends nothing again.
+ * emptied, and the form stays sent until the visitor changes one of its
+ * inputs: a click on its button meanwhile shows the success again and sends
+ * nothing.
  * TrvoFormV2.clickFile(name) opens the file chooser of a file input;
  * TrvoFormV2.changeInputFile(name) refuses a file over its data-max-upload.
  * The answer is shown in one box fixed in the window, as text, never as
@@ -17,13 +19,16 @@
  * bottom while the top would hide the input the browser points at. The
  * texts a server answers are never shown: a refusal of the site's own
  * script is told by its reason, anything else as a failed send.
- * TrvoFormV2.pointAt(input) and TrvoFormV2.emptyInputs(inputs) serve the
- * classic forms' script as well.
+ * TrvoFormV2.pointAt(input), TrvoFormV2.emptyInputs(inputs) and
+ * TrvoFormV2.failureText(settings, reply) serve the classic forms' script as
+ * well.
  */
 var TrvoFormV2 = (function () {
     'use strict';
     var forms = {};
     var sending = {};
+    // The forms sent with success whose inputs the visitor has not changed since.
+    var sent = {};
     var opening = false;
     var REFUSAL = /^Invalid message ! \((.*)\)$/;
     // The room between the answer box and the input it keeps in sight.
@@ -59,10 +64,16 @@ var TrvoFormV2 = (function () {
         });
     }
 
+    // The state its buttons show; none (null) as the page first showed them.
     function setState(form, state) {
         sending[form] = state === 'sending';
+        sent[form] = state === 'sent';
         buttonsOf(form).forEach(function (button) {
-            button.setAttribute('data-trvo-form-state', state);
+            if (state) {
+                button.setAttribute('data-trvo-form-state', state);
+            } else {
+                button.removeAttribute('data-trvo-form-state');
+            }
             if (sending[form]) {
                 button.setAttribute('aria-disabled', 'true');
             } else {
@@ -206,6 +217,12 @@ var TrvoFormV2 = (function () {
         if (!settings || sending[form]) {
             return false;
         }
+        // The emptied inputs of a form just sent are not the visitor's
+        // answer to a new form: the success still holds.
+        if (sent[form]) {
+            show(form, settings.success_message, true);
+            return false;
+        }
         if (settings.preview_message) {
             show(form, settings.preview_message, false);
             return false;
@@ -305,6 +322,25 @@ var TrvoFormV2 = (function () {
         });
     }
 
+    // A change of an input of a sent form makes it a new form to send; the
+    // success it showed is over.
+    function onInputChange(event) {
+        var input = event.target;
+        if (!input || !input.classList || !input.classList.contains('trvo-form-input')) {
+            return;
+        }
+        var form = input.getAttribute('data-uuid-form');
+        if (!sent[form]) {
+            return;
+        }
+        setState(form, null);
+        var box = document.getElementById('trvo-form-message');
+        if (box && box.getAttribute('data-uuid-form') === form &&
+            box.classList.contains('trvo-form-message-success')) {
+            hideBox();
+        }
+    }
+
     function changeInputFile(name) {
         var input = fileInput(name);
         if (!input || !input.files || input.files.length === 0) {
@@ -326,6 +362,9 @@ var TrvoFormV2 = (function () {
         return true;
     }
 
+    document.addEventListener('input', onInputChange, true);
+    document.addEventListener('change', onInputChange, true);
+
     return {
         init: function (settings) {
             forms = settings || {};
@@ -336,6 +375,7 @@ var TrvoFormV2 = (function () {
         clickFile: clickFile,
         changeInputFile: changeInputFile,
         pointAt: pointAt,
+        failureText: failureText,
         emptyInputs: emptyInputs
     };
 }());
