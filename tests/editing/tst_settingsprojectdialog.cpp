@@ -164,6 +164,25 @@ int editFtpSettings(const std::function<void(ConnexionEditDialog *)> &fill)
     });
 }
 
+// The same, but presses Test once the editor is filled, then Cancel in both;
+// the test's report.
+QString testInFtpSettings(const std::function<void(ConnexionEditDialog *)> &fill)
+{
+    QString report;
+    runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
+        chooseType(dialog, 1);
+        onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
+            fill(editor);
+            click(editor, "button_test");
+            report = labelText(editor, "label_test_result");
+            editor->reject();
+        });
+        click(dialog, "button_edit_server");
+        dialog->reject();
+    });
+    return report;
+}
+
 // A sheet that refuses OK with a reason (or none).
 class RefusingSheet : public BaseSettingsSheet
 {
@@ -827,18 +846,8 @@ void TestSettingsProjectDialog::theTestButtonSendsNoPasswordOfAnotherHost()
                          FtpTestServer::Faults(), former.port()),
              qPrintable(error));
     QVERIFY(former.serve(projectServer(), QStringLiteral("site")));
-    QString report;
-    runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
-        chooseType(dialog, 1);
-        onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
-            type(editor, "edit_host", other.host());
-            click(editor, "button_test");
-            report = labelText(editor, "label_test_result");
-            editor->reject();
-        });
-        click(dialog, "button_edit_server");
-        dialog->reject();
-    });
+    const QString report =
+        testInFtpSettings([&](ConnexionEditDialog *editor) { type(editor, "edit_host", other.host()); });
     QVERIFY2(report.startsWith(QLatin1String("The test failed.")), qPrintable(report));
     QVERIFY(!other.passwordsReceived().contains(FtpTestServer::password()));
     QCOMPARE(former.sessionsOpened(), 0);
@@ -877,22 +886,13 @@ void TestSettingsProjectDialog::theTestButtonNamesTheFtpServersAnswer()
     QVERIFY2(server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT),
                           serverOffersTls ? FtpTestServer::TlsOnly : FtpTestServer::Plain, &error),
              qPrintable(error));
-    QString report;
-    runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
-        chooseType(dialog, 1);
-        onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
-            type(editor, "edit_host", QStringLiteral("127.0.0.1"));
-            editor->findChild<QSpinBox *>(QStringLiteral("spin_port"))->setValue(server.port());
-            type(editor, "edit_user", FtpTestServer::user());
-            type(editor, "edit_password", password);
-            type(editor, "edit_trusted_certificate", server.certificateFile());
-            editor->findChild<CheckBox *>(QStringLiteral("check_plain_login"))->setChecked(false);
-            click(editor, "button_test");
-            report = labelText(editor, "label_test_result");
-            editor->reject();
-        });
-        click(dialog, "button_edit_server");
-        dialog->reject();
+    const QString report = testInFtpSettings([&](ConnexionEditDialog *editor) {
+        type(editor, "edit_host", QStringLiteral("127.0.0.1"));
+        editor->findChild<QSpinBox *>(QStringLiteral("spin_port"))->setValue(server.port());
+        type(editor, "edit_user", FtpTestServer::user());
+        type(editor, "edit_password", password);
+        type(editor, "edit_trusted_certificate", server.certificateFile());
+        editor->findChild<CheckBox *>(QStringLiteral("check_plain_login"))->setChecked(false);
     });
     QVERIFY2(report.startsWith(QLatin1String("The test failed.")), qPrintable(report));
     for (const QString &text : told)
