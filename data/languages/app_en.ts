@@ -1124,6 +1124,10 @@
         <translation>No FTP server is set.</translation>
     </message>
     <message>
+        <source>No user name is set for the FTP server %1: no connection was made.</source>
+        <translation>No user name is set for the FTP server %1: no connection was made.</translation>
+    </message>
+    <message>
         <source>No connection to an FTP server.</source>
         <translation>No connection to an FTP server.</translation>
     </message>
@@ -2209,8 +2213,8 @@ The site was written without them: the pages this run wrote show none of them, a
         <translation>the site settings</translation>
     </message>
     <message>
-        <source>The user name and the password are those of the publication settings, which can change them.</source>
-        <translation>The user name and the password are those of the publication settings, which can change them.</translation>
+        <source>The password will be asked at the next publication. The user name is that of the publication settings, which can change it.</source>
+        <translation>The password will be asked at the next publication. The user name is that of the publication settings, which can change it.</translation>
     </message>
 </context>
 <context>
@@ -4556,7 +4560,7 @@ You find it on %1</translation>
 <context>
     <name>WebSynchroWorkerDialog</name>
     <message>
-        <source>Error occured , please visit info console
+        <source>An error occurred:
 %1</source>
         <translation>An error occurred:
 %1</translation>

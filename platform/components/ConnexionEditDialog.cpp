@@ -53,9 +53,6 @@ ConnexionEditDialog::ConnexionEditDialog(QWidget *parent, ServerSettings *settin
     mUser = addLine(form, tr("User"), QStringLiteral("edit_user"), settings->user());
     mPassword = addLine(form, tr("Password"), QStringLiteral("edit_password"), QString());
     mPassword->setEchoMode(QLineEdit::Password);
-    QString stored;
-    const bool read = settings->readPassword(&stored);
-    mPassword->setPlaceholderText(PasswordPlaceholder::text(read, stored));
     mRemoteFolder =
         addLine(form, tr("Remote folder"), QStringLiteral("edit_remote_folder"), settings->remoteFolder());
     mRemoteFolderError = new QLabel(this);
@@ -103,11 +100,16 @@ ConnexionEditDialog::ConnexionEditDialog(QWidget *parent, ServerSettings *settin
     connect(chooseCertificate, &QToolButton::clicked, this, &ConnexionEditDialog::onChooseCertificate);
     connect(mTestButton, &QPushButton::clicked, this, &ConnexionEditDialog::onTest);
     connect(mRemoteFolder, &QLineEdit::textChanged, this, &ConnexionEditDialog::checkRemoteFolder);
+    // Once a field is left: the store is not asked at every key.
+    connect(mHost, &QLineEdit::editingFinished, this, &ConnexionEditDialog::showWhatAnEmptyPasswordKeeps);
+    connect(mUser, &QLineEdit::editingFinished, this, &ConnexionEditDialog::showWhatAnEmptyPasswordKeeps);
+    connect(mPort, &QSpinBox::editingFinished, this, &ConnexionEditDialog::showWhatAnEmptyPasswordKeeps);
     checkRemoteFolder();
+    showWhatAnEmptyPasswordKeeps();
     resize(560, sizeHint().height());
 }
 
-ServerSettings ConnexionEditDialog::fieldSettings() const
+ServerSettings ConnexionEditDialog::shownConnection() const
 {
     ServerSettings settings = *mSettings;
     settings.setHost(mHost->text().trimmed());
@@ -122,11 +124,23 @@ ServerSettings ConnexionEditDialog::fieldSettings() const
         settings.setPlainLogin(ServerSettings::PlainLogin::Allowed);
     else if (settings.plainLogin() == ServerSettings::PlainLogin::Allowed)
         settings.setPlainLogin(ServerSettings::PlainLogin::Refused);
-    if (mPassword->text().isEmpty())
-        settings.followPassword(mSettings->passwordKey());
-    else
+    return settings;
+}
+
+ServerSettings ConnexionEditDialog::fieldSettings() const
+{
+    ServerSettings settings = shownConnection();
+    // Left empty, the field keeps what the connection shown has.
+    if (!mPassword->text().isEmpty())
         settings.setPendingPassword(mPassword->text());
     return settings;
+}
+
+void ConnexionEditDialog::showWhatAnEmptyPasswordKeeps()
+{
+    QString stored;
+    const bool read = shownConnection().readPassword(&stored);
+    mPassword->setPlaceholderText(PasswordPlaceholder::text(read, stored));
 }
 
 bool ConnexionEditDialog::checkRemoteFolder()

@@ -17,10 +17,10 @@ class ServerSettings;
 // runs the server tests of the configuration on what the fields say. OK
 // writes the fields into the connection (not owned) with what becomes of its
 // password: the typed one, for the host, port and user shown, or, the field
-// left empty, the one those already have (typed earlier or stored), else the
-// stored one of the former host, port or user, which follows the connection
-// to its new key (ServerSettings::setPendingPassword, followPassword,
-// PendingPassword). A wallet entry is
+// left empty, the one those already have (typed earlier or stored), else
+// none: the password of another host, port or user never passes to them
+// (ServerSettings::setPendingPassword, PendingPassword). The empty field's
+// hint follows the host, port and user shown. A wallet entry is
 // kept at once, its password written into the password store then; a
 // working copy's password waits in the copy until its owner keeps it, so
 // that the store changes only when the owner's dialog is accepted. When no
@@ -43,9 +43,13 @@ public:
     void accept() override;
 
 private:
-    // The connection as the fields describe it, with what becomes of its
-    // password (not written yet).
+    // The connection as the fields describe it, its password left as it is.
+    ServerSettings shownConnection() const;
+    // The same with what becomes of its password (not written yet).
     ServerSettings fieldSettings() const;
+    // Tells in the empty password field what OK keeps for the connection
+    // shown.
+    void showWhatAnEmptyPasswordKeeps();
     void onChooseCertificate();
     // Shows why publication would refuse the typed remote folder; false then.
     bool checkRemoteFolder();

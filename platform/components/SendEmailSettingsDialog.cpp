@@ -54,28 +54,42 @@ SendEmailSettingsDialog::SendEmailSettingsDialog(QWidget *parent, SendEmailSetti
     mPassword = new LineEdit(this);
     mPassword->setObjectName(QStringLiteral("edit_smtp_password"));
     mPassword->setEchoMode(QLineEdit::Password);
-    QString stored;
-    const bool read = smtp.readPassword(&stored);
-    mPassword->setPlaceholderText(PasswordPlaceholder::text(read, stored));
     form->addRow(tr("Password"), mPassword);
     layout->addStretch();
     addDialogBox_OkCancel(layout);
     resize(480, sizeHint().height());
+    // Once a field is left: the store is not asked at every key.
+    connect(mHost, &QLineEdit::editingFinished, this, &SendEmailSettingsDialog::showWhatAnEmptyPasswordKeeps);
+    connect(mUser, &QLineEdit::editingFinished, this, &SendEmailSettingsDialog::showWhatAnEmptyPasswordKeeps);
+    connect(mPort, &QSpinBox::editingFinished, this, &SendEmailSettingsDialog::showWhatAnEmptyPasswordKeeps);
+    showWhatAnEmptyPasswordKeeps();
 }
 
-void SendEmailSettingsDialog::accept()
+void SendEmailSettingsDialog::writeFields(SmtpEmailSettings &smtp) const
 {
-    SmtpEmailSettings &smtp = mSettings->smtp();
-    const QString previousKey = smtp.passwordKey();
     smtp.setEnabled(mEnabled->isChecked());
     smtp.setHost(mHost->text().trimmed());
     smtp.setProtocol(mProtocol->currentData().toString());
     smtp.setPort(mPort->value());
     smtp.setAuthenticated(mAuthenticated->isChecked());
     smtp.setUser(mUser->text());
-    if (mPassword->text().isEmpty())
-        smtp.followPassword(previousKey);
-    else
+}
+
+void SendEmailSettingsDialog::showWhatAnEmptyPasswordKeeps()
+{
+    SmtpEmailSettings shown = mSettings->smtp();
+    writeFields(shown);
+    QString stored;
+    const bool read = shown.readPassword(&stored);
+    mPassword->setPlaceholderText(PasswordPlaceholder::text(read, stored));
+}
+
+void SendEmailSettingsDialog::accept()
+{
+    SmtpEmailSettings &smtp = mSettings->smtp();
+    writeFields(smtp);
+    // Left empty, the field keeps what the account shown has.
+    if (!mPassword->text().isEmpty())
         smtp.setPendingPassword(mPassword->text());
     Dialog::accept();
 }

@@ -5,7 +5,9 @@
 #include "LogRecord.h"
 #include "ServerSettings.h"
 
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 ServerPasswordDialog::ServerPasswordDialog(QWidget *parent, ServerSettings *settings)
@@ -26,7 +28,11 @@ ServerPasswordDialog::ServerPasswordDialog(QWidget *parent, ServerSettings *sett
     mPassword->setObjectName(QStringLiteral("edit_password"));
     mPassword->setEchoMode(QLineEdit::Password);
     layout->addWidget(mPassword);
-    addDialogBox_OkCancel(layout);
+    QPushButton *ok = addDialogBox_OkCancel(layout)->button(QDialogButtonBox::Ok);
+    // An empty answer would only be refused by the server.
+    ok->setEnabled(false);
+    connect(mPassword, &QLineEdit::textChanged, ok,
+            [ok](const QString &text) { ok->setEnabled(!text.isEmpty()); });
     resize(420, sizeHint().height());
 }
 
@@ -46,6 +52,8 @@ bool ServerPasswordDialog::askIfUnknown(QWidget *parent, ServerSettings *setting
 
 void ServerPasswordDialog::accept()
 {
+    if (mPassword->text().isEmpty())
+        return;
     mSettings->setPendingPassword(mPassword->text());
     if (!ConnexionPasswordKeeper::keep(this, *mSettings))
         return;

@@ -7,9 +7,11 @@ class ServerSettings;
 
 // Asks the password of a server connection that has none in the password
 // store (a project brought from another computer, an archive, a session
-// without a key store), before anything is sent to the server. OK keeps the
-// typed password as the project settings keep it (ConnexionPasswordKeeper)
-// under the connection's key; Cancel changes nothing.
+// without a key store, a password the server refused, another host, port or
+// user), before anything is sent to the server. OK, which an empty field
+// leaves disabled, keeps the typed password as the project settings keep it
+// (ConnexionPasswordKeeper) under the connection's key; Cancel changes
+// nothing.
 class ServerPasswordDialog : public Dialog
 {
     Q_OBJECT
@@ -18,9 +20,9 @@ public:
     // The connection (not owned) must outlive the dialog.
     ServerPasswordDialog(QWidget *parent, ServerSettings *settings);
 
-    // True when the connection has a password in the store, needs none (no
-    // host or no user set) or the user typed one; false when the user
-    // cancelled.
+    // True when the connection has a password in the store, is not asked
+    // for one (no host or no user set: the FTP client refuses it before
+    // connecting) or the user typed one; false when the user cancelled.
     static bool askIfUnknown(QWidget *parent, ServerSettings *settings);
 
     void accept() override;

@@ -6,9 +6,15 @@
 
 void LegacyPassword::sync(SContext &context, const QString &storeKey)
 {
+    // It opens the connection it was read with, not one that another host,
+    // port or user has made of it since.
+    if (context.isWriting() && storeKey != mStoreKey)
+        forget();
     syncKept(context);
-    if (context.isReading())
+    if (context.isReading()) {
+        mStoreKey = storeKey;
         moveToStore(storeKey);
+    }
 }
 
 void LegacyPassword::syncKept(SContext &context)

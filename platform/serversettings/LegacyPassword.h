@@ -15,7 +15,8 @@ public:
     explicit LegacyPassword(const QString &documentKey = QStringLiteral("pwd")) : mDocumentKey(documentKey) {}
 
     // Reading: moves the document's password, when it has one, into the
-    // store under the key. Writing: writes back the password kept.
+    // store under the key. Writing: writes back the password kept, only
+    // under the key it was read with.
     void sync(SContext &context, const QString &storeKey);
     // The same in two steps, for a document whose store key is known only
     // once the whole document is read: sets the password aside, or writes
@@ -32,6 +33,8 @@ public:
 private:
     QString mDocumentKey;
     QString mKept;
+    // The store key given by the last read through sync().
+    QString mStoreKey;
     bool mFound = false;
     bool mMoved = false;
 };

@@ -32,12 +32,4 @@ public:
     // Makes the store (not owned, must outlive its use) the one in use;
     // null goes back to the process-wide in-memory store.
     static void setCurrent(PasswordStore *store);
-
-    // In the store in use, moves the password stored under the previous key
-    // (a connection's key before its host, port or user changed) to the
-    // key; the previous key loses it once the key holds it beyond the
-    // program's end. A key that already has a password keeps its own.
-    // False with the reason when the password will not outlive the program
-    // (it then stays under both keys until it quits) or cannot be read.
-    static bool movePassword(const QString &previousKey, const QString &key, QString *error = nullptr);
 };

@@ -1,6 +1,7 @@
 #include "ServerSettings.h"
 
 #include "LogRecord.h"
+#include "PasswordStore.h"
 #include "SContext.h"
 
 #include <QCryptographicHash>
@@ -85,6 +86,19 @@ bool ServerSettings::writePendingPassword(QString *error)
     if (mPendingPassword.isTyped(passwordKey()))
         mLegacyPassword.forget();
     return mPendingPassword.write(passwordKey(), error);
+}
+
+bool ServerSettings::forgetRefusedPassword(const QString &refused, QString *error)
+{
+    PasswordStore *store = PasswordStore::current();
+    QString stored;
+    if (!store->readPassword(passwordKey(), &stored, error))
+        return false;
+    if (stored != refused)
+        return true;
+    // An older document's copy of it is not written back either.
+    mLegacyPassword.forget();
+    return store->removePassword(passwordKey(), error);
 }
 
 void ServerSettings::sync()

@@ -68,14 +68,14 @@ public:
     // host, port and user), kept in this record only, until
     // writePendingPassword.
     void setPendingPassword(const QString &password) { mPendingPassword.setTyped(passwordKey(), password); }
-    // The connection's key was previousKey before the user changed its
-    // host, port or user, the password field left empty: a password stored
-    // there follows at writePendingPassword when the new key has none.
-    void followPassword(const QString &previousKey) { mPendingPassword.follow(previousKey); }
-    // Once the connection is kept: stores the password typed for its key,
-    // or moves the one that follows (PendingPassword::write). False with the
-    // reason when the password will not outlive the program.
+    // Once the connection is kept: stores the password typed for its key
+    // (PendingPassword::write). False with the reason when the password
+    // will not outlive the program.
     bool writePendingPassword(QString *error = nullptr);
+    // The server refused the password: the store forgets it, so that it is
+    // asked again rather than sent again. A password stored under the key
+    // since then is another, and stays. False with the reason.
+    bool forgetRefusedPassword(const QString &refused, QString *error = nullptr);
     // True when the last read found an older document's password and moved
     // it to a persistent store: the document should be written again
     // without it.

@@ -41,15 +41,11 @@ public:
     // The password the user typed for the account as it is now (its host,
     // port and user), kept in this record only, until writePendingPassword.
     void setPendingPassword(const QString &password) { mPendingPassword.setTyped(passwordKey(), password); }
-    // The account's key was previousKey before the user changed its host,
-    // port or user, the password field left empty: a password stored there
-    // follows at writePendingPassword when the new key has none.
-    void followPassword(const QString &previousKey) { mPendingPassword.follow(previousKey); }
     // Whether a password typed for the account as it is now waits (the form
     // scripts carry it).
     bool hasPendingPassword() const { return mPendingPassword.isTyped(passwordKey()); }
     // Once the settings are kept: stores the password typed for the
-    // account's key, or moves the one that follows (PendingPassword::write).
+    // account's key (PendingPassword::write).
     // False with the reason when the password will not outlive the program.
     bool writePendingPassword(QString *error = nullptr);
     // True when the last read found an older document's password and moved

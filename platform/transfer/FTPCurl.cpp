@@ -195,10 +195,15 @@ bool FTPCurl::perform(const QString &what)
     return false;
 }
 
+bool FTPCurl::isLoginRefusal(int code) const
+{
+    return code == CURLE_LOGIN_DENIED || mResponseCode == 530;
+}
+
 QString FTPCurl::failureText(int code, const QString &what) const
 {
     QString reason;
-    if (code == CURLE_LOGIN_DENIED || mResponseCode == 530)
+    if (isLoginRefusal(code))
         reason = tr("the server refused the user name or the password");
     else if (code == CURLE_COULDNT_RESOLVE_HOST)
         reason = tr("no server is known by the name %1; check the host name").arg(mSettings.host);
@@ -253,6 +258,7 @@ bool FTPCurl::initHost(const FTPSettings &settings)
     mSettings = settings;
     mPlain = false;
     mTlsRefused = false;
+    mLoginRefused = false;
     mRenameRefused = false;
     mResponseCode = 0;
     mEntryPath.clear();
@@ -268,6 +274,12 @@ bool FTPCurl::initHost(const FTPSettings &settings)
     QString error;
     if (!checkRemoteFolder(settings.remoteFolder, &error)) {
         setError(error);
+        return false;
+    }
+    // Without one the client would log in as an anonymous visitor.
+    if (settings.user.isEmpty()) {
+        setError(tr("No user name is set for the FTP server %1: no connection was made.")
+                     .arg(settings.host.trimmed()));
         return false;
     }
     mRemoteFolder = trimmedFolder(settings.remoteFolder);
@@ -299,6 +311,7 @@ bool FTPCurl::initHost(const FTPSettings &settings)
             return false;
         }
         if (code != CURLE_OK) {
+            mLoginRefused = isLoginRefusal(code);
             setError(failureText(code, what));
             mCurl.reset();
             return false;

@@ -56,7 +56,8 @@ public:
     FTPCurl(const FTPCurl &) = delete;
     FTPCurl &operator=(const FTPCurl &) = delete;
 
-    // Connects and logs in; false with the reason.
+    // Connects and logs in; false with the reason. Settings without a host
+    // or without a user name are refused before anything is sent.
     bool initHost(const FTPSettings &settings);
     // Uploads the local file under the remote path, creating the missing
     // folders on the way, and asks the server the uploaded file's size
@@ -77,6 +78,9 @@ public:
     // True when initHost failed because the server refused TLS and the
     // settings do not allow a login in clear: nothing was sent to log in.
     bool tlsRefused() const { return mTlsRefused; }
+    // True when initHost failed because the server refused the user name
+    // or the password (530).
+    bool loginRefused() const { return mLoginRefused; }
     // The server's answer code of the last command that failed or ended.
     long lastResponseCode() const { return mResponseCode; }
 
@@ -102,6 +106,9 @@ private:
     bool canTransfer(const QString &remotePath);
     // Runs the handle as prepared; false with the reason set.
     bool perform(const QString &what);
+    // Whether the request just run (its curl code) failed because the server
+    // refused the login.
+    bool isLoginRefusal(int code) const;
     // The failure of the request just run (its curl code), in plain words;
     // `what` names the request.
     QString failureText(int code, const QString &what) const;
@@ -139,6 +146,7 @@ private:
     QString mEntryPath;
     bool mPlain = false;
     bool mTlsRefused = false;
+    bool mLoginRefused = false;
     // The server refused a rename: the uploads go straight to their names.
     bool mRenameRefused = false;
     long mResponseCode = 0;

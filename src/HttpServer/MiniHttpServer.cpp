@@ -19,6 +19,10 @@
 #include <chrono>
 #include <thread>
 
+// Connections that wait for their request never hold every request thread.
+static_assert(PreviewRequestGate::MAX_IDLE_CONNECTIONS < MiniHttpServer::REQUEST_THREADS,
+              "the request threads must outnumber the connections left waiting");
+
 namespace {
 
 // A path that names a parent folder anywhere, with either separator.
@@ -48,6 +52,18 @@ int refuseRequest(mg_connection *connection, int status, const char *reason)
 int refuseScript(mg_connection *connection)
 {
     return refuseRequest(connection, 403, FormGenerationObject::previewNotice().toUtf8().constData());
+}
+
+// The values of the request's Host headers, in their order.
+QByteArrayList hostHeaders(const mg_request_info *request)
+{
+    QByteArrayList hosts;
+    for (int i = 0; i < request->num_headers; ++i) {
+        const mg_header &header = request->http_headers[i];
+        if (header.name && qstricmp(header.name, "Host") == 0)
+            hosts << QByteArray(header.value ? header.value : "");
+    }
+    return hosts;
 }
 
 // Read from the library's context: a connection not yet reading its
@@ -151,6 +167,7 @@ bool MiniHttpServer::internal_startServer(QString *error)
     const QByteArray root = canonicalRoot.toUtf8();
     const QByteArray requestTimeout = QByteArray::number(REQUEST_TIMEOUT_MS);
     const QByteArray threads = QByteArray::number(REQUEST_THREADS);
+    const QByteArray backlog = QByteArray::number(LISTEN_BACKLOG);
     for (int attempt = 0; attempt < PORT_ATTEMPTS; ++attempt) {
         mGate = std::make_unique<PreviewRequestGate>(canonicalRoot, mPort, mLanAccess);
         const QByteArray ports = listeningPorts().toUtf8();
@@ -168,9 +185,12 @@ bool MiniHttpServer::internal_startServer(QString *error)
                                  requestTimeout.constData(),
                                  "num_threads",
                                  threads.constData(),
+                                 "listen_backlog",
+                                 backlog.constData(),
                                  nullptr};
         mContext = mg_start(&callbacks, mGate.get(), options);
         if (mContext) {
+            mGate->connections().deferIdleConnections(PreviewRequestGate::IDLE_DEFER_S);
             emit serverStarted(serverUrl());
             return true;
         }
@@ -233,10 +253,12 @@ QString MiniHttpServer::listeningPorts() const
 int MiniHttpServer::onBeginRequest(mg_connection *connection)
 {
     const mg_request_info *request = mg_get_request_info(connection);
-    const PreviewRequestGate *gate = gateOf(connection);
+    PreviewRequestGate *gate = gateOf(connection);
     if (!request || !gate)
         return refuseRequest(connection, 500, "No folder is served");
-    if (!gate->acceptsHost(mg_get_header(connection, "Host")))
+    // Its request came: the connection waits no more.
+    gate->connections().requestReceived(QString::fromLatin1(request->remote_addr), request->remote_port);
+    if (!gate->acceptsHosts(hostHeaders(request)))
         return refuseRequest(connection, 400, "Bad request: the host is not the preview");
     const QString &root = gate->root();
     // The path and the query as received, percent-encoded.

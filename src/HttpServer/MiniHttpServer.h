@@ -22,12 +22,12 @@ struct mg_context;
 // ".php.html", is served. It listens on the loopback address only, unless
 // local network access is switched on (setLanAccessEnabled), which the
 // QR-code popup offers. A request whose Host header does not name the
-// preview is refused (400), and so is a connection beyond those one client
-// address may hold (PreviewRequestGate). A client that has not sent its
-// whole request within REQUEST_TIMEOUT_MS is cut (the library notices it at
-// its next look, at most as long again), so that idle or slow connections
-// hold a request thread only a few seconds. The web server stops with this
-// object.
+// preview is refused (400). A client that has not sent its whole request
+// within REQUEST_TIMEOUT_MS is cut (the library notices it at its next look,
+// at most as long again), so that idle or slow connections hold a request
+// thread only a few seconds; and when many wait for their request at once,
+// the ones waiting longest are cut at once, so that a new one is served
+// (PreviewRequestGate). The web server stops with this object.
 class MiniHttpServer : public QObject
 {
     Q_OBJECT
@@ -40,6 +40,9 @@ public:
     // Enough for several browsers loading pages in parallel; connections
     // beyond them wait their turn, a round of request time-outs at most.
     static constexpr int REQUEST_THREADS = 100;
+    // The connections the system keeps for the server until it takes them
+    // up, those whose first bytes have not come yet included.
+    static constexpr int LISTEN_BACKLOG = 1024;
 
     explicit MiniHttpServer(QObject *parent = nullptr);
     ~MiniHttpServer() override;

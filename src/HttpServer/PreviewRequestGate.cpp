@@ -4,14 +4,19 @@
 #include <QNetworkInterface>
 
 PreviewRequestGate::PreviewRequestGate(const QString &root, int port, bool lanAccess)
-    : mRoot(root), mPort(port), mLanAccess(lanAccess), mConnections(port, MAX_CONNECTIONS_PER_CLIENT)
+    : mRoot(root), mPort(port), mLanAccess(lanAccess), mConnections(port, MAX_IDLE_CONNECTIONS)
 {}
+
+bool PreviewRequestGate::acceptsHosts(const QByteArrayList &hosts) const
+{
+    return hosts.size() == 1 && acceptsHost(hosts.first());
+}
 
 // The port is required: the server never runs on the default port, so a
 // browser always sends it.
-bool PreviewRequestGate::acceptsHost(const char *host) const
+bool PreviewRequestGate::acceptsHost(const QByteArray &host) const
 {
-    const QString value = QString::fromLatin1(host ? host : "").trimmed();
+    const QString value = QString::fromLatin1(host).trimmed();
     const int colon = value.lastIndexOf(QLatin1Char(':'));
     if (colon < 0 || value.mid(colon + 1) != QString::number(mPort))
         return false;

@@ -602,11 +602,17 @@ bool SynchronizationProjectContext::connectToServer(FTPCurl &ftp, Project *proje
     if (ftp.tlsRefused()) {
         error += QLatin1Char('\n') + contextTr("A login without encryption is not allowed for this server: "
                                                "the publication settings can allow it.");
-    } else if (ftp.lastResponseCode() == 530) {
-        error += QLatin1Char('\n') + contextTr(QT_TRANSLATE_NOOP("SynchronizationProjectContext",
-                                                                 "The user name and the password are those "
-                                                                 "of the publication settings, which can "
-                                                                 "change them."));
+    } else if (ftp.loginRefused()) {
+        // Sent again, a refused password would only be refused again, and
+        // might lock the account.
+        QString reason;
+        if (!server.forgetRefusedPassword(settings.password, &reason))
+            LOG_RECORD(LogRecord::Failure) << "The refused FTP password could not be forgotten: " << reason;
+        error +=
+            QLatin1Char('\n') + contextTr(QT_TRANSLATE_NOOP("SynchronizationProjectContext",
+                                                            "The password will be asked at the next "
+                                                            "publication. The user name is that of the "
+                                                            "publication settings, which can change it."));
     }
     setErrorMessage(error);
     return false;

@@ -44,8 +44,7 @@ int WebSynchroWorkerDialog::exec()
     if (!mWarningMessage.isEmpty())
         MessageBoxKalve::warning(this, QString(), mWarningMessage, QMessageBox::Ok);
     if (!mSuccess) {
-        MessageBoxKalve::warning(this, QString(),
-                                 tr("Error occured , please visit info console\n%1").arg(mErrorMessage),
+        MessageBoxKalve::warning(this, QString(), tr("An error occurred:\n%1").arg(mErrorMessage),
                                  QMessageBox::Ok);
         return 0;
     }

@@ -921,7 +921,7 @@ void TestFtpPublication::aServerRefusingTlsGetsNoLoginWithoutConsent()
             QCOMPARE(outcome.boxes.first().defaultButton, QMessageBox::No);
             QVERIFY(outcome.boxes.first().text.contains("does not accept encrypted connections"));
         }
-        QCOMPARE(outcome.boxes.last().text, "Error occured , please visit info console\n" + outcome.error);
+        QCOMPARE(outcome.boxes.last().text, "An error occurred:\n" + outcome.error);
         QVERIFY2(outcome.error.contains("the password was not sent"), qPrintable(outcome.error));
         // The FTP server's own refusal of TLS.
         QVERIFY2(outcome.error.contains("The FTP server answered: 500 Command \"AUTH\" not understood."),
@@ -1010,8 +1010,9 @@ void TestFtpPublication::eachFailureIsToldInPlainWords_data()
     QTest::newRow("a wrong password") << "wrong password"
                                       << "The connection to 127.0.0.1 failed: the server refused the user "
                                          "name or the password. The FTP server answered: 530 Authentication "
-                                         "failed.\nThe user name and the password are those of the "
-                                         "publication settings, which can change them.";
+                                         "failed.\nThe password will be asked at the next publication. "
+                                         "The user name is that of the publication settings, which can "
+                                         "change it.";
     QTest::newRow("a stopped server")
         << "stopped"
         << "The connection to 127.0.0.1 failed: the server cannot be reached on "
@@ -1051,7 +1052,7 @@ void TestFtpPublication::eachFailureIsToldInPlainWords()
     QVERIFY(!outcome.success);
     QVERIFY2(outcome.error.endsWith(told.arg(other.port())), qPrintable(outcome.error));
     QCOMPARE(outcome.boxes.size(), 1);
-    QCOMPARE(outcome.boxes.first().text, "Error occured , please visit info console\n" + outcome.error);
+    QCOMPARE(outcome.boxes.first().text, "An error occurred:\n" + outcome.error);
 }
 
 // The user switches the sitemap on with a public address in the project

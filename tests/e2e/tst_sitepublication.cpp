@@ -187,8 +187,7 @@ void TestSitePublication::aFailedRunShowsItsError()
     QCOMPARE(boxes.requests.size(), 1);
     QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
     QCOMPARE(boxes.requests.first().title, QString());
-    QCOMPARE(boxes.requests.first().text,
-             "Error occured , please visit info console\n" + dialog.errorMessage());
+    QCOMPARE(boxes.requests.first().text, "An error occurred:\n" + dialog.errorMessage());
 }
 
 void TestSitePublication::aFolderThatCannotBeWrittenIsRefusedBeforeAnythingIsGenerated()

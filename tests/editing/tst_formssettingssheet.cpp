@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace {
 
@@ -150,6 +151,8 @@ private slots:
     void theSmtpSettingsAndTheirPassword();
     void aTypedSmtpPasswordBelongsToTheUserItWasTypedFor_data();
     void aTypedSmtpPasswordBelongsToTheUserItWasTypedFor();
+    void aChangedSmtpAccountLeavesItsPasswordBehind_data();
+    void aChangedSmtpAccountLeavesItsPasswordBehind();
 };
 
 void TestFormsSettingsSheet::theFieldsWriteTheWorkingCopyAtOnce()
@@ -264,8 +267,9 @@ void TestFormsSettingsSheet::theSmtpSettingsAndTheirPassword_data()
     QTest::newRow("OK in the SMTP dialog, Cancel of the settings: nothing is kept")
         << "smtp secret" << false << ""
         << "";
-    QTest::newRow("an empty password field keeps the stored password") << "" << true << "smtp.example.org"
-                                                                       << "kept secret";
+    QTest::newRow("an empty password field on another server: it has none")
+        << "" << true << "smtp.example.org"
+        << "";
 }
 
 void TestFormsSettingsSheet::theSmtpSettingsAndTheirPassword()
@@ -296,6 +300,7 @@ void TestFormsSettingsSheet::theSmtpSettingsAndTheirPassword()
     QCOMPARE(projectSmtp().host(), host);
     QCOMPARE(projectSmtp().isEnabled(), accepted);
     QCOMPARE(storedPassword(edited), stored);
+    QCOMPARE(storedPassword(former), QStringLiteral("kept secret"));
     if (!accepted)
         QCOMPARE(projectMail().toString(), formerText);
     const QString document = fileText(project()->projectFilePath());
@@ -353,6 +358,71 @@ void TestFormsSettingsSheet::aTypedSmtpPasswordBelongsToTheUserItWasTypedFor()
     for (const SmtpEmailSettings &account : accounts)
         stored << storedPassword(account);
     QCOMPARE(stored, held);
+}
+
+void TestFormsSettingsSheet::aChangedSmtpAccountLeavesItsPasswordBehind_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("another host") << "edit_smtp_host"
+                                  << "smtp.elsewhere.example.org";
+    QTest::newRow("a mistyped host") << "edit_smtp_host"
+                                     << "smtp.exmaple.org";
+    QTest::newRow("another port") << "spin_smtp_port"
+                                  << "2525";
+    QTest::newRow("another user") << "edit_smtp_user"
+                                  << "someone-else";
+}
+
+// The SMTP dialog opened again on an account with a stored password, one of
+// its host, port and user changed, the password field left empty: the
+// account shown has none, and the published form script does not carry the
+// former one.
+void TestFormsSettingsSheet::aChangedSmtpAccountLeavesItsPasswordBehind()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    const QString host = QStringLiteral("smtp.example.org");
+    QCOMPARE(runOnFormsSheet([&](SettingsProjectDialog *dialog, FormsSettingsSheet *sheet) {
+                 editSmtp(sheet, host, QStringLiteral("mailer secret"));
+                 dialog->accept();
+             }),
+             int(QDialog::Accepted));
+    const SmtpEmailSettings former = projectSmtp();
+    QCOMPARE(storedPassword(former), QStringLiteral("mailer secret"));
+
+    QString hint;
+    QCOMPARE(runOnFormsSheet([&](SettingsProjectDialog *dialog, FormsSettingsSheet *sheet) {
+                 onNextModalDialog<SendEmailSettingsDialog>([&](SendEmailSettingsDialog *smtp) {
+                     auto *changed = smtp->findChild<QWidget *>(field);
+                     QVERIFY(changed);
+                     if (auto *port = qobject_cast<QSpinBox *>(changed))
+                         port->setValue(value.toInt());
+                     else
+                         qobject_cast<LineEdit *>(changed)->setText(value);
+                     // As the user leaves the field.
+                     QMetaObject::invokeMethod(changed, "editingFinished");
+                     hint =
+                         smtp->findChild<LineEdit *>(QStringLiteral("edit_smtp_password"))->placeholderText();
+                     smtp->accept();
+                 });
+                 sheet->findChild<QPushButton *>(QStringLiteral("button_edit_smtp"))->click();
+                 dialog->accept();
+             }),
+             int(QDialog::Accepted));
+    QVERIFY(projectSmtp().passwordKey() != former.passwordKey());
+    QCOMPARE(hint, QStringLiteral("No password is stored yet"));
+    QCOMPARE(storedPassword(projectSmtp()), QString());
+    QCOMPARE(storedPassword(former), QStringLiteral("mailer secret"));
+
+    QVERIFY(publish());
+    const QString script = formScriptPath();
+    const QString mailSettings =
+        fileText(script.left(script.lastIndexOf('/') + 1) + "private/mail_settings.php");
+    QVERIFY2(
+        mailSettings.contains(field == QLatin1String("edit_smtp_user") ? value : QStringLiteral("mailer")),
+        qPrintable(mailSettings));
+    QVERIFY2(!mailSettings.contains(QLatin1String("mailer secret")), qPrintable(mailSettings));
 }
 
 EDITOR_TEST_MAIN(TestFormsSettingsSheet)

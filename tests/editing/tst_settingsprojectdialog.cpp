@@ -165,6 +165,25 @@ int editFtpSettings(const std::function<void(ConnexionEditDialog *)> &fill)
     });
 }
 
+// The same, but presses Test once the editor is filled, then Cancel in both;
+// the test's report.
+QString testInFtpSettings(const std::function<void(ConnexionEditDialog *)> &fill)
+{
+    QString report;
+    runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
+        chooseType(dialog, 1);
+        onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
+            fill(editor);
+            click(editor, "button_test");
+            report = labelText(editor, "label_test_result");
+            editor->reject();
+        });
+        click(dialog, "button_edit_server");
+        dialog->reject();
+    });
+    return report;
+}
+
 // A sheet that refuses OK with a reason (or none).
 class RefusingSheet : public BaseSettingsSheet
 {
@@ -240,6 +259,7 @@ private slots:
     void cancelInTheWalletOrTheEditorKeepsAll();
     void aWalletConnectionIsPickedAndNoPasswordReachesAFile();
     void theTestButtonRunsTheServerTests();
+    void theTestButtonSendsNoPasswordOfAnotherHost();
     void theTestButtonNamesTheFtpServersAnswer_data();
     void theTestButtonNamesTheFtpServersAnswer();
     void aLocalPublicationAfterTheSettingsChanged();
@@ -248,8 +268,8 @@ private slots:
     void anOlderProjectPasswordLeavesTheProjectFolderOnLoad();
     void aRemoteFolderLeavingItsFolderIsRefusedAsTyped_data();
     void aRemoteFolderLeavingItsFolderIsRefusedAsTyped();
-    void aChangedConnectionTakesItsPasswordAlong_data();
-    void aChangedConnectionTakesItsPasswordAlong();
+    void aChangedConnectionLeavesItsPasswordBehind_data();
+    void aChangedConnectionLeavesItsPasswordBehind();
     void theFtpPasswordReachesTheKeyStoreOnlyOnOk_data();
     void theFtpPasswordReachesTheKeyStoreOnlyOnOk();
     void theEmptyPasswordFieldTellsWhatItKeeps_data();
@@ -809,6 +829,31 @@ void TestSettingsProjectDialog::theTestButtonRunsTheServerTests()
     QCOMPARE(password, FtpTestServer::password());
 }
 
+// The Test button on another host, the password field left empty as its
+// hint allows: the former host's password does not go there.
+void TestSettingsProjectDialog::theTestButtonSendsNoPasswordOfAnotherHost()
+{
+    const ServerTesterConfig before = ConnexionWalletDialog::defaultServerTesterConfig();
+    const auto restore =
+        qScopeGuard([before] { ConnexionWalletDialog::setDefaultServerTesterConfig(before); });
+    ConnexionWalletDialog::setDefaultServerTesterConfig(ApplicationStartup::serverTesterConfig());
+    QString error;
+    FtpTestServer former;
+    QVERIFY2(former.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &error),
+             qPrintable(error));
+    FtpTestServer other(QStringLiteral("127.0.0.2"), QStringLiteral("the other server's pass"));
+    other.shareCertificateOf(former);
+    QVERIFY2(other.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &error,
+                         FtpTestServer::Faults(), former.port()),
+             qPrintable(error));
+    QVERIFY(former.serve(projectServer(), QStringLiteral("site")));
+    const QString report =
+        testInFtpSettings([&](ConnexionEditDialog *editor) { type(editor, "edit_host", other.host()); });
+    QVERIFY2(report.startsWith(QLatin1String("The test failed.")), qPrintable(report));
+    QVERIFY(!other.passwordsReceived().contains(FtpTestServer::password()));
+    QCOMPARE(former.sessionsOpened(), 0);
+}
+
 void TestSettingsProjectDialog::theTestButtonNamesTheFtpServersAnswer_data()
 {
     QTest::addColumn<bool>("serverOffersTls");
@@ -842,22 +887,13 @@ void TestSettingsProjectDialog::theTestButtonNamesTheFtpServersAnswer()
     QVERIFY2(server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT),
                           serverOffersTls ? FtpTestServer::TlsOnly : FtpTestServer::Plain, &error),
              qPrintable(error));
-    QString report;
-    runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
-        chooseType(dialog, 1);
-        onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
-            type(editor, "edit_host", QStringLiteral("127.0.0.1"));
-            editor->findChild<QSpinBox *>(QStringLiteral("spin_port"))->setValue(server.port());
-            type(editor, "edit_user", FtpTestServer::user());
-            type(editor, "edit_password", password);
-            type(editor, "edit_trusted_certificate", server.certificateFile());
-            editor->findChild<CheckBox *>(QStringLiteral("check_plain_login"))->setChecked(false);
-            click(editor, "button_test");
-            report = labelText(editor, "label_test_result");
-            editor->reject();
-        });
-        click(dialog, "button_edit_server");
-        dialog->reject();
+    const QString report = testInFtpSettings([&](ConnexionEditDialog *editor) {
+        type(editor, "edit_host", QStringLiteral("127.0.0.1"));
+        editor->findChild<QSpinBox *>(QStringLiteral("spin_port"))->setValue(server.port());
+        type(editor, "edit_user", FtpTestServer::user());
+        type(editor, "edit_password", password);
+        type(editor, "edit_trusted_certificate", server.certificateFile());
+        editor->findChild<CheckBox *>(QStringLiteral("check_plain_login"))->setChecked(false);
     });
     QVERIFY2(report.startsWith(QLatin1String("The test failed.")), qPrintable(report));
     for (const QString &text : told)
@@ -993,19 +1029,23 @@ void TestSettingsProjectDialog::aRemoteFolderLeavingItsFolderIsRefusedAsTyped()
     }
 }
 
-void TestSettingsProjectDialog::aChangedConnectionTakesItsPasswordAlong_data()
+void TestSettingsProjectDialog::aChangedConnectionLeavesItsPasswordBehind_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::newRow("another host") << "edit_host"
                                   << "ftp.elsewhere.example.org";
+    QTest::newRow("a mistyped host") << "edit_host"
+                                     << "ftp.exmaple.org";
     QTest::newRow("another port") << "spin_port"
                                   << "2122";
     QTest::newRow("another user") << "edit_user"
                                   << "someone-else";
 }
 
-void TestSettingsProjectDialog::aChangedConnectionTakesItsPasswordAlong()
+// The password field left empty keeps the password of the connection shown
+// at OK: one that has none gets none, and the former one keeps its own.
+void TestSettingsProjectDialog::aChangedConnectionLeavesItsPasswordBehind()
 {
     QFETCH(QString, field);
     QFETCH(QString, value);
@@ -1016,32 +1056,37 @@ void TestSettingsProjectDialog::aChangedConnectionTakesItsPasswordAlong()
     };
     QCOMPARE(editFtpSettings([&](ConnexionEditDialog *editor) {
                  first(editor);
-                 type(editor, "edit_password", QStringLiteral("follows the connection"));
+                 type(editor, "edit_password", QStringLiteral("typed for the first"));
              }),
              int(QDialog::Accepted));
     const QString before = projectServer().passwordKey();
-    QCOMPARE(storedPassword(before), QStringLiteral("follows the connection"));
+    QCOMPARE(storedPassword(before), QStringLiteral("typed for the first"));
 
+    QString hint;
     QCOMPARE(editFtpSettings([&](ConnexionEditDialog *editor) {
-                 if (field == QLatin1String("spin_port"))
-                     editor->findChild<QSpinBox *>(field)->setValue(value.toInt());
+                 auto *changed = editor->findChild<QWidget *>(field);
+                 QVERIFY(changed);
+                 if (auto *port = qobject_cast<QSpinBox *>(changed))
+                     port->setValue(value.toInt());
                  else
                      type(editor, qPrintable(field), value);
+                 // As the user leaves the field.
+                 QMetaObject::invokeMethod(changed, "editingFinished");
+                 hint = editor->findChild<LineEdit *>(QStringLiteral("edit_password"))->placeholderText();
              }),
              int(QDialog::Accepted));
     const QString after = projectServer().passwordKey();
     QVERIFY(after != before);
-    QCOMPARE(storedPassword(after), QStringLiteral("follows the connection"));
-    QCOMPARE(storedPassword(before), QString());
+    QCOMPARE(hint, QStringLiteral("No password is stored yet"));
+    QCOMPARE(storedPassword(after), QString());
+    QCOMPARE(storedPassword(before), QStringLiteral("typed for the first"));
 
-    // Back to the first connection, which has no password any more, then to
-    // a connection that has one of its own: that one is kept.
-    PasswordStore::current()->writePassword(before, QStringLiteral("its own"));
+    // Back to the first connection: its password is there.
     QCOMPARE(editFtpSettings(first), int(QDialog::Accepted));
     QCOMPARE(projectServer().passwordKey(), before);
-    QCOMPARE(storedPassword(before), QStringLiteral("its own"));
-    QCOMPARE(storedPassword(after), QStringLiteral("follows the connection"));
-    QVERIFY(!projectFileText().contains(QLatin1String("follows the connection")));
+    QCOMPARE(storedPassword(before), QStringLiteral("typed for the first"));
+    QCOMPARE(storedPassword(after), QString());
+    QVERIFY(!projectFileText().contains(QLatin1String("typed for the first")));
 }
 
 void TestSettingsProjectDialog::theFtpPasswordReachesTheKeyStoreOnlyOnOk_data()
@@ -1064,8 +1109,8 @@ void TestSettingsProjectDialog::theFtpPasswordReachesTheKeyStoreOnlyOnOk_data()
         << QStringList{"new secret"};
     QTest::newRow("another user, the field empty, then Cancel: the password stays where it was")
         << former << QStringList{"someone-else"} << QStringList{""} << false << former << QStringList{""};
-    QTest::newRow("another user, the field empty, then OK: the password follows the user")
-        << former << QStringList{"someone-else"} << QStringList{""} << true << "" << QStringList{former};
+    QTest::newRow("another user, the field empty, then OK: the password stays the first user's")
+        << former << QStringList{"someone-else"} << QStringList{""} << true << former << QStringList{""};
     QTest::newRow("another user with a password, then Cancel: nothing is stored")
         << former << QStringList{"someone-else"} << QStringList{"theirs"} << false << former
         << QStringList{""};

@@ -3,6 +3,7 @@
 #include "BrowserLauncher.h"
 #include "ComboBoxChoice.h"
 #include "ComponentItems/Button/DataItemButton.h"
+#include "ConnexionEditDialog.h"
 #include "CoreApplicationUtils.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "EditorPixel/Scene.h"
@@ -25,6 +26,7 @@
 #include "NextModalDialog.h"
 #include "PageScript.h"
 #include "PasswordStore.h"
+#include "PersistentMemoryPasswordStore.h"
 #include "Project/BasePage.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
@@ -36,6 +38,7 @@
 #include "ProjectGui/Screens/ScreenRespWidget.h"
 #include "ProjectTestHelpers.h"
 #include "ScopedInterfaceCatalogue.h"
+#include "ScopedPasswordStore.h"
 #include "ScriptedMessageBoxes.h"
 #include "ServerPasswordDialog.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
@@ -43,13 +46,25 @@
 #include "SiteWindow.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 
 namespace {
+
+// What the key store holds under the key.
+QString storedPassword(const QString &key)
+{
+    QString password;
+    if (!PasswordStore::current()->readPassword(key, &password))
+        return QStringLiteral("(unreadable)");
+    return password;
+}
 
 // The address of a page of the preview, as the browser receives it: the
 // server's address, the page's path, "?" and a fresh identifier.
@@ -115,6 +130,10 @@ private slots:
     void anFtpPublicationTellsWhatItSentAndWhere();
     void anFtpPasswordTheKeyStoreLacksIsAskedBeforeThePublication_data();
     void anFtpPasswordTheKeyStoreLacksIsAskedBeforeThePublication();
+    void aPasswordGoesOnlyToTheServerItWasTypedFor_data();
+    void aPasswordGoesOnlyToTheServerItWasTypedFor();
+    void aRefusedPasswordIsAskedAgainNotSentAgain();
+    void aServerWithoutUserNameIsRefusedBeforeConnecting();
     void thePreviewAnswersAfterAPublicationSettingsChange();
     void anUnwritableLocalFolderStopsBeforeTheJob();
     void theFirstMobileTestPreviewsWithoutBrowserTheSecondHides();
@@ -426,11 +445,18 @@ void TestQuorMainToolbar::anFtpPasswordTheKeyStoreLacksIsAskedBeforeThePublicati
     QTest::addColumn<bool>("published");
     // What the warning says; empty: no warning.
     QTest::addColumn<QStringList>("told");
+    // What the key store holds then.
+    QTest::addColumn<QString>("kept");
     QTest::newRow("the password typed: kept in the key store, the site is sent")
-        << FtpTestServer::password() << true << QStringList();
-    QTest::newRow("Cancel: nothing is sent, nothing is told") << QString() << false << QStringList();
-    QTest::newRow("a wrong password: the FTP server's answer is told, and where to change it")
-        << "not the password" << false << QStringList{"The FTP server answered: 530", "publication settings"};
+        << FtpTestServer::password() << true << QStringList() << FtpTestServer::password();
+    QTest::newRow("Cancel: nothing is sent, nothing is told")
+        << QString() << false << QStringList() << QString();
+    QTest::newRow("a wrong password: the FTP server's answer is told, and where to change it; the password "
+                  "is not kept")
+        << "not the password" << false
+        << QStringList{"The FTP server answered: 530", "asked at the next publication",
+                       "publication settings"}
+        << QString();
 }
 
 // A project whose FTP password is not in the key store (brought from
@@ -442,6 +468,7 @@ void TestQuorMainToolbar::anFtpPasswordTheKeyStoreLacksIsAskedBeforeThePublicati
     QFETCH(QString, typed);
     QFETCH(bool, published);
     QFETCH(QStringList, told);
+    QFETCH(QString, kept);
     ScopedInterfaceCatalogue catalogue;
     QVERIFY(catalogue.isLoaded());
     FtpTestServer server;
@@ -467,7 +494,7 @@ void TestQuorMainToolbar::anFtpPasswordTheKeyStoreLacksIsAskedBeforeThePublicati
              qPrintable(asked));
     QString stored;
     QVERIFY(PasswordStore::current()->readPassword(settings.passwordKey(), &stored));
-    QCOMPARE(stored, typed);
+    QCOMPARE(stored, kept);
     QVERIFY(
         !QString::fromUtf8(fileContent(project()->projectFilePath())).contains(FtpTestServer::password()));
     QCOMPARE(server.stored().isEmpty(), !published);
@@ -487,6 +514,164 @@ void TestQuorMainToolbar::anFtpPasswordTheKeyStoreLacksIsAskedBeforeThePublicati
         QVERIFY2(warnings.first().contains(text), qPrintable(warnings.first()));
     for (const QString &warning : warnings)
         QVERIFY2(!warning.contains(QLatin1String("console"), Qt::CaseInsensitive), qPrintable(warning));
+}
+
+void TestQuorMainToolbar::aPasswordGoesOnlyToTheServerItWasTypedFor_data()
+{
+    // field: what the user changes in the connection editor, the password
+    // field left empty; answer: what they type when the publication asks
+    // the password (empty: Cancel).
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("answer");
+    const QString theirs = QStringLiteral("the other server's pass");
+    QTest::newRow("another host, its password typed: only that one goes there") << "edit_host" << theirs;
+    QTest::newRow("another host, the question cancelled: nothing goes there") << "edit_host"
+                                                                              << "";
+    QTest::newRow("another port, its password typed: only that one goes there") << "spin_port" << theirs;
+    QTest::newRow("another user, a password typed: only that one is sent for them") << "edit_user" << theirs;
+    QTest::newRow("another user, the question cancelled: nothing is sent") << "edit_user"
+                                                                           << "";
+}
+
+// The connection of the publication settings changed in its editor (another
+// host on the loopback network at the same port, another port, another
+// user), the password field left empty as its hint allows: the password
+// stays with the former connection, and the next Publish asks the one of
+// the new connection instead of sending the former one there.
+void TestQuorMainToolbar::aPasswordGoesOnlyToTheServerItWasTypedFor()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, answer);
+    PersistentMemoryPasswordStore keyStore;
+    ScopedPasswordStore store(&keyStore);
+    QString error;
+    FtpTestServer former;
+    QVERIFY2(former.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &error),
+             qPrintable(error));
+    const bool otherServer = field != QLatin1String("edit_user");
+    const bool otherHost = field == QLatin1String("edit_host");
+    FtpTestServer other(otherHost ? QStringLiteral("127.0.0.2") : QStringLiteral("127.0.0.1"),
+                        QStringLiteral("the other server's pass"));
+    other.shareCertificateOf(former);
+    if (otherServer) {
+        QVERIFY2(other.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &error,
+                             FtpTestServer::Faults(), otherHost ? former.port() : 0),
+                 qPrintable(error));
+    }
+    const FtpTestServer &target = otherServer ? other : former;
+    ServerSettings &settings = publishTo(former);
+    settings.setPendingPassword(FtpTestServer::password());
+    QVERIFY(settings.writePendingPassword());
+    const QString formerKey = settings.passwordKey();
+
+    onNextModalDialog<SettingsProjectDialog>([&](SettingsProjectDialog *dialog) {
+        dialog->setCurrentSheetShortcut(PublicationSettingsProjectSheet::shortcut());
+        onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
+            if (field == QLatin1String("spin_port"))
+                editor->findChild<QSpinBox *>(field)->setValue(other.port());
+            else
+                editor->findChild<QLineEdit *>(field)->setText(otherHost ? other.host()
+                                                                         : QStringLiteral("someone-else"));
+            editor->accept();
+        });
+        dialog->findChild<QAbstractButton *>(QStringLiteral("button_edit_server"))->click();
+        dialog->accept();
+    });
+    mToolbar->settingsButton()->click();
+    const ServerSettings &changed = project()->projectData().publicationSettings().serverSettings();
+    const QString newKey = changed.passwordKey();
+    QVERIFY(newKey != formerKey);
+
+    former.markLog();
+    other.markLog();
+    ScriptedMessageBoxes boxes;
+    QString asked;
+    // Past the progress of a publication that would not ask.
+    onNextModalDialog<ServerPasswordDialog>(
+        [&](ServerPasswordDialog *dialog) {
+            asked = dialog->findChild<QLabel *>(QStringLiteral("label_password_wanted"))->text();
+            if (answer.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->findChild<QLineEdit *>(QStringLiteral("edit_password"))->setText(answer);
+            dialog->accept();
+        },
+        OtherModalDialogs::WaitPast);
+    mToolbar->publishButton()->click();
+    QCOMPARE(target.passwordsReceived(), answer.isEmpty() ? QStringList() : QStringList{answer});
+    QVERIFY2(asked.contains(otherHost ? other.host() : changed.user()), qPrintable(asked));
+    if (otherServer)
+        QCOMPARE(former.sessionsOpened(), 0);
+    // The other server knows the password typed; the former one, no user of
+    // that name.
+    const bool published = otherServer && !answer.isEmpty();
+    QCOMPARE(target.stored().isEmpty(), !published);
+    QCOMPARE(mOpened.size(), published ? 1 : 0);
+    QCOMPARE(storedPassword(formerKey), FtpTestServer::password());
+    QCOMPARE(storedPassword(newKey), published ? answer : QString());
+}
+
+// A password the server refused is not sent again: the next Publish asks
+// for it, and does not take an empty answer.
+void TestQuorMainToolbar::aRefusedPasswordIsAskedAgainNotSentAgain()
+{
+    PersistentMemoryPasswordStore keyStore;
+    ScopedPasswordStore store(&keyStore);
+    FtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &error),
+             qPrintable(error));
+    ServerSettings &settings = publishTo(server);
+    settings.setPendingPassword(QStringLiteral("an older password"));
+    QVERIFY(settings.writePendingPassword());
+    server.markLog();
+    ScriptedMessageBoxes boxes;
+    mToolbar->publishButton()->click();
+    QCOMPARE(server.passwordsReceived(), QStringList{"an older password"});
+    QCOMPARE(boxes.requests.size(), 1);
+    QVERIFY2(boxes.requests.first().text.contains(QLatin1String("asked at the next publication")),
+             qPrintable(boxes.requests.first().text));
+    QCOMPARE(storedPassword(settings.passwordKey()), QString());
+    QVERIFY(server.stored().isEmpty());
+
+    bool okWhileEmpty = true;
+    bool closedWhileEmpty = true;
+    onNextModalDialog<ServerPasswordDialog>([&](ServerPasswordDialog *dialog) {
+        QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        okWhileEmpty = ok->isEnabled();
+        dialog->accept();
+        closedWhileEmpty = !dialog->isVisible();
+        dialog->findChild<QLineEdit *>(QStringLiteral("edit_password"))->setText(FtpTestServer::password());
+        ok->click();
+    });
+    mToolbar->publishButton()->click();
+    QVERIFY(!okWhileEmpty);
+    QVERIFY(!closedWhileEmpty);
+    QCOMPARE(server.passwordsReceived(), (QStringList{"an older password", FtpTestServer::password()}));
+    QVERIFY(!server.stored().isEmpty());
+    QCOMPARE(mOpened.size(), 1);
+    QCOMPARE(storedPassword(settings.passwordKey()), FtpTestServer::password());
+}
+
+// Without a user name the client would log in as an anonymous visitor: the
+// publication says what is missing, and connects to nothing.
+void TestQuorMainToolbar::aServerWithoutUserNameIsRefusedBeforeConnecting()
+{
+    FtpTestServer server;
+    QString error;
+    QVERIFY2(server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &error),
+             qPrintable(error));
+    publishTo(server).setUser(QString());
+    server.markLog();
+    ScriptedMessageBoxes boxes;
+    mToolbar->publishButton()->click();
+    QCOMPARE(server.sessionsOpened(), 0);
+    QCOMPARE(boxes.requests.size(), 1);
+    QVERIFY2(boxes.requests.first().text.contains(
+                 QLatin1String("No user name is set for the FTP server 127.0.0.1: no connection was made.")),
+             qPrintable(boxes.requests.first().text));
+    QCOMPARE(mOpened.size(), 0);
 }
 
 // A change of the publication settings writes the published sites anew and

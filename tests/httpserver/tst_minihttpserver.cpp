@@ -8,8 +8,12 @@
 #include "ProjectTestHelpers.h"
 
 #include <QDir>
+#include <QImage>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#include <atomic>
 
 namespace {
 
@@ -24,10 +28,9 @@ QHostAddress loopbackClient(int last)
     return QHostAddress(QStringLiteral("127.0.0.%1").arg(last));
 }
 
-// Connections of the loopback network that the test holds open, each in
-// the way given, while the event loop runs; and whether the server has
-// closed them all. They come from several client addresses, none holding
-// more than the server lets one client hold.
+// Connections of 127.0.0.1 that the test holds open, each in the way
+// given, while the event loop runs; and whether the server has closed them
+// all.
 class HeldConnections
 {
 public:
@@ -35,7 +38,6 @@ public:
     {
         for (int i = 0; i < count; ++i) {
             auto socket = std::make_unique<QTcpSocket>();
-            socket->bind(loopbackClient(10 + i / PreviewRequestGate::MAX_CONNECTIONS_PER_CLIENT));
             socket->connectToHost(QHostAddress::LocalHost, quint16(port));
             mSockets.push_back(std::move(socket));
         }
@@ -67,41 +69,58 @@ private:
     QTimer mTrickle;
 };
 
-// Connections of 127.0.0.1 that send nothing and are opened again as soon
-// as the server closes them, until stopped or until a number of connections
-// in all, so that the flood ends by itself.
-class ReconnectingFlood
+// Connections of 127.0.0.1 that send nothing, each opened again as soon as
+// the server closes or refuses it, on a thread of their own as another
+// program's would be, until the object is destroyed.
+class ReconnectingFlood : public QThread
 {
 public:
-    ReconnectingFlood(int port, int sockets, int maxConnections) : mPort(port), mRemaining(maxConnections)
+    ReconnectingFlood(int port, int sockets) : mPort(port), mSockets(sockets) { start(); }
+    ~ReconnectingFlood() override
     {
-        for (int i = 0; i < sockets; ++i) {
-            auto socket = std::make_unique<QTcpSocket>();
-            QTcpSocket *raw = socket.get();
-            QObject::connect(
-                raw, &QTcpSocket::disconnected, raw, [this, raw] { connect(raw); }, Qt::QueuedConnection);
-            mSockets.push_back(std::move(socket));
-            connect(raw);
-        }
+        quit();
+        wait();
     }
 
-    void stop() { mRemaining = 0; }
     int connectionsMade() const { return mConnectionsMade; }
+    // The sockets connected now.
+    int connected() const { return mConnected; }
+
+protected:
+    void run() override
+    {
+        std::vector<std::unique_ptr<QTcpSocket>> sockets;
+        for (int i = 0; i < mSockets; ++i) {
+            auto socket = std::make_unique<QTcpSocket>();
+            QTcpSocket *raw = socket.get();
+            QObject::connect(raw, &QTcpSocket::connected, [this] { ++mConnected; });
+            QObject::connect(raw, &QTcpSocket::disconnected, [this] { --mConnected; });
+            QObject::connect(
+                raw, &QTcpSocket::stateChanged, raw,
+                [this, raw](QAbstractSocket::SocketState state) {
+                    if (state == QAbstractSocket::UnconnectedState)
+                        open(raw);
+                },
+                Qt::QueuedConnection);
+            sockets.push_back(std::move(socket));
+            open(raw);
+        }
+        exec();
+    }
 
 private:
-    void connect(QTcpSocket *socket)
+    void open(QTcpSocket *socket)
     {
-        if (mRemaining <= 0)
+        if (socket->state() != QAbstractSocket::UnconnectedState)
             return;
-        --mRemaining;
         ++mConnectionsMade;
         socket->connectToHost(QHostAddress::LocalHost, quint16(mPort));
     }
 
     const int mPort;
-    int mRemaining;
-    int mConnectionsMade = 0;
-    std::vector<std::unique_ptr<QTcpSocket>> mSockets;
+    const int mSockets;
+    std::atomic<int> mConnectionsMade{0};
+    std::atomic<int> mConnected{0};
 };
 
 // Whether a server takes connections at the address and port.
@@ -135,6 +154,8 @@ class TestMiniHttpServer : public QObject
 {
     Q_OBJECT
 
+    static constexpr int PICTURE_COUNT = 60;
+
     QTemporaryDir mDir;
     // The served site, and a file beside it that must stay out of reach.
     QString mSite;
@@ -158,11 +179,13 @@ private slots:
     void heldConnectionsAreCutAndOthersAnswered();
     void onlyRequestsNamingThePreviewAreAnswered_data();
     void onlyRequestsNamingThePreviewAreAnswered();
-    void aClientFloodingConnectionsLeavesOthersServed();
-    void aClientIsLimitedOnlyByTheConnectionsItHoldsOpen();
+    void aProgramFloodingConnectionsLeavesOthersServed();
+    void requestsOneAfterAnotherAreAllAnswered();
     void itListensOnLoopbackUnlessTheLocalNetworkIsOpened();
     void itStopsWithTheObject();
     void aPageLoadsInChromium();
+    void aPageOfPicturesLoadsWhileIdleConnectionsComeBack_data();
+    void aPageOfPicturesLoadsWhileIdleConnectionsComeBack();
 };
 
 void TestMiniHttpServer::initTestCase()
@@ -180,6 +203,16 @@ void TestMiniHttpServer::initTestCase()
     QVERIFY(QFile::link(mSite + "/form.php", mSite + "/fr/form.txt"));
     QVERIFY(writeFile(mDir.filePath("secret.txt"), "secret outside the site"));
     QVERIFY(QFile::link(mDir.filePath("secret.txt"), mSite + "/link.txt"));
+    // A page of PICTURE_COUNT pictures, each a file of its own.
+    QByteArray pictures = "<html><head><title>Pictures</title></head><body>";
+    QVERIFY(QDir().mkpath(mSite + "/pictures"));
+    for (int i = 0; i < PICTURE_COUNT; ++i) {
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv(i * 6, 200, 200));
+        QVERIFY(picture.save(mSite + QStringLiteral("/pictures/%1.png").arg(i)));
+        pictures += "<img src=\"pictures/" + QByteArray::number(i) + ".png\" width=\"8\" height=\"8\">";
+    }
+    QVERIFY(writeFile(mSite + "/pictures.html", pictures + "</body></html>"));
 }
 
 void TestMiniHttpServer::init()
@@ -348,10 +381,9 @@ void TestMiniHttpServer::heldConnectionsAreCutAndOthersAnswered_data()
     QTest::newRow("requests sent a byte at a time") << Holding::AByteAtATime;
 }
 
-// Twice as many held connections as the server has request threads, from
-// clients that each hold no more than one client may: each is cut after the
-// request time-out, so another client is answered in a few rounds of it, not
-// after the held connections give up.
+// Twice as many held connections as the server has request threads: each
+// is cut, at the latest after the request time-out, so another client is
+// answered, not after the held connections give up.
 void TestMiniHttpServer::heldConnectionsAreCutAndOthersAnswered()
 {
     QFETCH(Holding, holding);
@@ -397,6 +429,12 @@ void TestMiniHttpServer::onlyRequestsNamingThePreviewAreAnswered_data()
     QTest::newRow("an IPv6 address without brackets") << QByteArray("Host: ::1:%port\r\n") << false << 400;
     QTest::newRow("another machine's address") << QByteArray("Host: 203.0.113.7:%port\r\n") << true << 400;
     QTest::newRow("an empty host") << QByteArray("Host: \r\n") << false << 400;
+    QTest::newRow("the preview, then another site")
+        << QByteArray("Host: 127.0.0.1:%port\r\nHost: attacker.example:%port\r\n") << false << 400;
+    QTest::newRow("another site, then the preview")
+        << QByteArray("Host: attacker.example:%port\r\nHost: 127.0.0.1:%port\r\n") << false << 400;
+    QTest::newRow("the preview twice")
+        << QByteArray("Host: 127.0.0.1:%port\r\nhost: 127.0.0.1:%port\r\n") << false << 400;
     QTest::newRow("no host") << QByteArray() << false << 400;
     const QByteArray own = "Host: " + NetUtils::mainIpAddress().toLatin1() + ":%port\r\n";
     if (own.startsWith("Host: 127.")) {
@@ -428,38 +466,36 @@ void TestMiniHttpServer::onlyRequestsNamingThePreviewAreAnswered()
     }
 }
 
-// A client that keeps hundreds of connections open, each opened again as
-// soon as it is closed, holds no more request threads than one client may:
-// its further connections are refused, and another client is answered at
-// once, not after rounds of request time-outs (the deadline is only a bound
-// for a loaded machine).
-void TestMiniHttpServer::aClientFloodingConnectionsLeavesOthersServed()
+// A program that keeps hundreds of connections of 127.0.0.1 open, each
+// opened again as soon as it is closed, holds no more request threads than
+// the server leaves to connections waiting for their request: the ones
+// waiting longest are closed, and a new one from the same address is
+// answered at once, not after rounds of request time-outs (the deadline is
+// only a bound for a loaded machine).
+void TestMiniHttpServer::aProgramFloodingConnectionsLeavesOthersServed()
 {
     MiniHttpServer server;
     QVERIFY(server.startServer(mSite));
     LogCapture capture;
-    ReconnectingFlood flood(server.port(), 3 * MiniHttpServer::REQUEST_THREADS,
-                            50 * MiniHttpServer::REQUEST_THREADS);
-    QTRY_VERIFY_WITH_TIMEOUT(flood.connectionsMade() > 6 * MiniHttpServer::REQUEST_THREADS, 20000);
+    ReconnectingFlood flood(server.port(), 3 * MiniHttpServer::REQUEST_THREADS);
+    const char *const madeRoom = "connection(s) that sent no request closed to make room";
+    QTRY_VERIFY_WITH_TIMEOUT(capture.count(1, madeRoom) > 0, 60000);
 
-    const auto other = sendGetFrom(loopbackClient(2), server.port());
+    const auto other = sendGetFrom(QHostAddress::LocalHost, server.port());
     QVERIFY(other);
     QTRY_COMPARE_WITH_TIMEOUT(other->state(), QAbstractSocket::UnconnectedState, 10000);
     const QByteArray answer = other->readAll();
-    flood.stop();
     QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
     QVERIFY(answer.contains("home"));
-    QVERIFY(capture.count(1, "http server: too many connections from 127.0.0.1") > 0);
-    QCOMPARE(capture.count(1, "http server: too many connections from 127.0.0.2"), 0);
 }
 
-// The connections of a client are counted while they are open: one request
-// after another, many more than the limit, are all answered.
-void TestMiniHttpServer::aClientIsLimitedOnlyByTheConnectionsItHoldsOpen()
+// Only the connections open at once are counted: one request after another,
+// many more than may wait at once, are all answered.
+void TestMiniHttpServer::requestsOneAfterAnotherAreAllAnswered()
 {
     MiniHttpServer server;
     QVERIFY(server.startServer(mSite));
-    for (int i = 0; i < 3 * PreviewRequestGate::MAX_CONNECTIONS_PER_CLIENT; ++i) {
+    for (int i = 0; i < 3 * PreviewRequestGate::MAX_IDLE_CONNECTIONS; ++i) {
         const QByteArray answer = rawRequest(server.port(), "GET /index.html HTTP/1.1");
         QVERIFY2(answer.startsWith("HTTP/1.1 200"), qPrintable(QString::number(i) + ": " + answer));
     }
@@ -508,6 +544,35 @@ void TestMiniHttpServer::aPageLoadsInChromium()
     const PageScriptRun run = runPageScript(modules, QFINDTESTDATA("../e2e/check_page.js"),
                                             server.serverUrl() + "index.html", {"--title=Home"});
     QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+}
+
+void TestMiniHttpServer::aPageOfPicturesLoadsWhileIdleConnectionsComeBack_data()
+{
+    QTest::addColumn<int>("sockets");
+    QTest::newRow("20 connections") << 20;
+    QTest::newRow("300 connections") << 300;
+}
+
+// Another program of the machine keeps connections of 127.0.0.1 open without
+// a request, each opened again as soon as it is closed, while the designer's
+// browser loads a page of many pictures: the browser gets every one.
+void TestMiniHttpServer::aPageOfPicturesLoadsWhileIdleConnectionsComeBack()
+{
+    QFETCH(int, sockets);
+    const QString modules = QStringLiteral(E2E_NODE_MODULES);
+    QVERIFY2(QFileInfo::exists(modules + "/puppeteer-core"),
+             "puppeteer-core is missing: run ./scripts/setup");
+    MiniHttpServer server;
+    QVERIFY(server.startServer(mSite));
+    ReconnectingFlood flood(server.port(), sockets);
+    // All connected, then some closed by the server and back.
+    QTRY_COMPARE_WITH_TIMEOUT(flood.connected(), sockets, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(flood.connectionsMade() > sockets, 60000);
+    const PageScriptRun run = runPageScript(modules, QFINDTESTDATA("../e2e/check_page.js"),
+                                            server.serverUrl() + "pictures.html", {"--title=Pictures"});
+    QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));
+    // The flood went on all along.
+    QVERIFY(flood.connected() > 0);
 }
 
 EDITOR_TEST_MAIN(TestMiniHttpServer)

@@ -6,6 +6,8 @@
 #include "ServerSettings.h"
 #include "TestMain.h"
 
+#include <QTcpServer>
+
 #include <functional>
 
 Q_DECLARE_METATYPE(std::function<void(ServerSettings &)>)
@@ -38,12 +40,15 @@ private slots:
     void thePasswordLivesInTheStoreNotInTheDocument();
     void anOlderDocumentsPasswordMovesToTheStore_data();
     void anOlderDocumentsPasswordMovesToTheStore();
+    void anOlderDocumentsPasswordStaysWithItsConnection_data();
+    void anOlderDocumentsPasswordStaysWithItsConnection();
     void aMemoryStoreKeepsThePasswordButAnswersNotPersistent();
     void aKeyStoreThatDoesNotAnswerKeepsThePasswordForTheSessionOnly();
     void ftpSettingsCarryTheConnectionAndTheStoredPassword();
     void remotePaths_data();
     void remotePaths();
     void aClientWithoutConnectionRefusesTransfers();
+    void aClientWithoutUserNameConnectsToNothing();
 };
 
 void TestServerSettings::publicFullAdressEndsWithASlash_data()
@@ -216,6 +221,40 @@ void TestServerSettings::anOlderDocumentsPasswordMovesToTheStore()
     QVERIFY(!current.movedLegacyPassword());
 }
 
+void TestServerSettings::anOlderDocumentsPasswordStaysWithItsConnection_data()
+{
+    using Change = std::function<void(ServerSettings &)>;
+    QTest::addColumn<Change>("change");
+    QTest::newRow("another host") << Change([](ServerSettings &s) { s.setHost("new.example.org"); });
+    QTest::newRow("another port") << Change([](ServerSettings &s) { s.setPort(2121); });
+    QTest::newRow("another user") << Change([](ServerSettings &s) { s.setUser("other"); });
+}
+
+// Without a key store an older document keeps its password in clear; once
+// the connection is another, the document no longer carries it, so that the
+// next read does not give it to the new connection.
+void TestServerSettings::anOlderDocumentsPasswordStaysWithItsConnection()
+{
+    using Change = std::function<void(ServerSettings &)>;
+    QFETCH(Change, change);
+    MemoryPasswordStore memoryOnly;
+    ScopedPasswordStore store(&memoryOnly);
+    ServerSettings settings;
+    QVERIFY(settings.fromString(QStringLiteral("<server_settings><host>old.example.org</host><port>21</port>"
+                                               "<user>me</user><pwd>in clear</pwd></server_settings>")));
+    const QString formerKey = settings.passwordKey();
+    change(settings);
+    const QString written = settings.toString(QStringLiteral("server_settings"));
+    QVERIFY2(!written.contains(QLatin1String("in clear")), qPrintable(written));
+    ServerSettings read;
+    QVERIFY(read.fromString(written));
+    QString password;
+    QVERIFY(read.readPassword(&password));
+    QCOMPARE(password, QString());
+    QVERIFY(memoryOnly.readPassword(formerKey, &password));
+    QCOMPARE(password, QStringLiteral("in clear"));
+}
+
 void TestServerSettings::aMemoryStoreKeepsThePasswordButAnswersNotPersistent()
 {
     MemoryPasswordStore memoryOnly;
@@ -306,6 +345,25 @@ void TestServerSettings::aClientWithoutConnectionRefusesTransfers()
     escaping.remoteFolder = QStringLiteral("www/../../etc");
     QVERIFY(!ftp.initHost(escaping));
     QVERIFY(ftp.errorMessage().startsWith(QLatin1String("The remote folder is not valid")));
+}
+
+// Without a user name the client would log in as an anonymous visitor: it
+// says what is missing and connects to nothing.
+void TestServerSettings::aClientWithoutUserNameConnectsToNothing()
+{
+    QTcpServer listening;
+    QVERIFY(listening.listen(QHostAddress::LocalHost));
+    FTPSettings anonymous;
+    anonymous.host = QStringLiteral("127.0.0.1");
+    anonymous.port = listening.serverPort();
+    anonymous.password = QStringLiteral("secret");
+    FTPCurl ftp;
+    QVERIFY(!ftp.initHost(anonymous));
+    QCOMPARE(ftp.errorMessage(),
+             QStringLiteral("No user name is set for the FTP server 127.0.0.1: no connection was made."));
+    QVERIFY(!ftp.loginRefused());
+    // A connection made would be waiting to be accepted.
+    QVERIFY(!listening.waitForNewConnection(0));
 }
 
 PLATFORM_TEST_MAIN(TestServerSettings)

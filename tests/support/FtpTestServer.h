@@ -12,20 +12,30 @@
 #include <QTemporaryDir>
 
 // A real FTP server for a test (pyftpdlib, tests/support/ftp_test_server.py)
-// on 127.0.0.1 at a port the system picks, serving a temporary root folder
-// to one user; TLS only (with a certificate made by openssl req for
-// 127.0.0.1) or in clear. Started by start(), stopped by the destructor.
-// Its log tells what the server was asked: the uploads completed and the
-// files they put in place, the removals asked, the sessions opened.
+// on 127.0.0.1 (or another address of the loopback network) at a port the
+// system picks, serving a temporary root folder to one user; TLS only (with
+// a certificate made by openssl req for 127.0.0.1 and 127.0.0.2) or in
+// clear. Started by start(), stopped by the destructor. Its log tells what
+// the server was asked: the uploads completed and the files they put in
+// place, the removals asked, the sessions opened, the passwords received.
 class FtpTestServer
 {
 public:
     enum Security { TlsOnly, Plain };
 
     static QString user() { return QStringLiteral("publisher"); }
+    // The password of the user, unless the server was made with another.
     static QString password() { return QStringLiteral("s3cret pass"); }
 
+    explicit FtpTestServer(const QString &host = QStringLiteral("127.0.0.1"),
+                           const QString &userPassword = password())
+        : mHost(host), mPassword(userPassword)
+    {}
     ~FtpTestServer() { stop(); }
+
+    // Serves with the other server's certificate (started before), so that
+    // a connection that trusts one trusts both.
+    void shareCertificateOf(const FtpTestServer &other) { mCertificateOwner = &other; }
 
     // Stops the server; its root folder and its log stay.
     void stop()
@@ -69,20 +79,21 @@ public:
     bool start(const QString &script, Security security, QString *error, const Faults &faults, int port = 0)
     {
         QDir().mkpath(root());
-        QStringList arguments{script, root(), user(), password(), logPath()};
-        if (security == TlsOnly) {
+        QStringList arguments{script, root(), user(), mPassword, logPath(), QStringLiteral("--host"), mHost};
+        if (security == TlsOnly && !mCertificateOwner) {
             QProcess openssl;
             openssl.setProcessChannelMode(QProcess::MergedChannels);
             openssl.start(QStringLiteral("openssl"),
                           {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj",
-                           "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
-                           mDir.filePath("key.pem"), "-out", certificateFile()});
+                           "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1,IP:127.0.0.2", "-keyout",
+                           keyFile(), "-out", certificateFile()});
             if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) {
                 *error = QStringLiteral("openssl req failed: ") + QString::fromUtf8(openssl.readAll());
                 return false;
             }
-            arguments << QStringLiteral("--tls") << certificateFile() << mDir.filePath("key.pem");
         }
+        if (security == TlsOnly)
+            arguments << QStringLiteral("--tls") << certificateFile() << keyFile();
         if (!faults.refusedFolder.isEmpty())
             arguments << QStringLiteral("--refuse-stor-under") << faults.refusedFolder;
         if (!faults.fullDiskFolder.isEmpty())
@@ -107,18 +118,28 @@ public:
     // false when the password cannot be stored.
     bool serve(ServerSettings &settings, const QString &remoteFolder) const
     {
-        settings.setHost(QStringLiteral("127.0.0.1"));
+        settings.setHost(mHost);
         settings.setPort(mPort);
         settings.setUser(user());
         settings.setRemoteFolder(remoteFolder);
         settings.setTrustedCertificateFile(certificateFile());
-        settings.setPendingPassword(password());
+        settings.setPendingPassword(mPassword);
         return settings.writePendingPassword();
     }
 
+    QString host() const { return mHost; }
     int port() const { return mPort; }
+    QString userPassword() const { return mPassword; }
     QString root() const { return mDir.filePath(QStringLiteral("root")); }
-    QString certificateFile() const { return mDir.filePath(QStringLiteral("cert.pem")); }
+    QString certificateFile() const
+    {
+        return mCertificateOwner ? mCertificateOwner->certificateFile()
+                                 : mDir.filePath(QStringLiteral("cert.pem"));
+    }
+    QString keyFile() const
+    {
+        return mCertificateOwner ? mCertificateOwner->keyFile() : mDir.filePath(QStringLiteral("key.pem"));
+    }
     QString logPath() const { return mDir.filePath(QStringLiteral("server.log")); }
 
     // Forgets the log so far: the readers below see what comes next.
@@ -193,6 +214,18 @@ public:
         }
         return found;
     }
+    // The passwords clients sent since the mark, in their order.
+    QStringList passwordsReceived() const
+    {
+        const QString marker = QStringLiteral("PASSWORD RECEIVED ");
+        QStringList passwords;
+        for (const QString &line : logLines()) {
+            const int at = line.indexOf(marker);
+            if (at >= 0)
+                passwords << line.mid(at + marker.size());
+        }
+        return passwords;
+    }
     int sessionsOpened() const
     {
         int count = 0;
@@ -208,6 +241,9 @@ private:
         return QDir(QDir(root()).canonicalPath()).relativeFilePath(path);
     }
 
+    const QString mHost;
+    const QString mPassword;
+    const FtpTestServer *mCertificateOwner = nullptr;
     QTemporaryDir mDir;
     ServerProcess mProcess;
     int mPort = 0;

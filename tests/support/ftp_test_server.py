@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""An FTP server for the tests: pyftpdlib on 127.0.0.1 at a port the system
-picks, one user with full rights on a root folder, in clear or TLS only.
+"""An FTP server for the tests: pyftpdlib on 127.0.0.1 (or another address
+of the loopback network) at a port the system picks, one user with full
+rights on a root folder, in clear or TLS only.
 
 Prints "PORT <number>" on its standard output once it listens, then serves
 until it is terminated. Its log (the sessions and every command, among them
 STOR and DELE with their paths) goes to the log file.
 
 Beside the command log, it logs "RENAMED <from> TO <to>" for each rename
-and "DELETED <path>" for each removal it carried out, paths on its disk.
+and "DELETED <path>" for each removal it carried out, paths on its disk, and
+"PASSWORD RECEIVED <password>" for each password a client sent, so that a
+test sees which password reached which server.
 
-    ftp_test_server.py ROOT USER PASSWORD LOG [--tls CERT KEY] [--port N]
+    ftp_test_server.py ROOT USER PASSWORD LOG [--tls CERT KEY] [--host ADDRESS] [--port N]
                        [--refuse-stor-under NAME] [--full-disk-under NAME]
                        [--truncate-stor-under NAME] [--cut-stor-under NAME COUNT]
                        [--hold-stor-under NAME] [--refuse-rename]
@@ -18,6 +21,8 @@ A folder NAME may hold "/" (a folder path ending so). Uploads are told
 apart by their folder: a client names an upload after the file only once it
 renames it.
 
+--host ADDRESS: listens on that address of the loopback network instead of
+127.0.0.1.
 --port N: listens on that port instead of one the system picks.
 --refuse-stor-under NAME: uploads under any folder named NAME are refused
 with 550, for the upload-failure cases.
@@ -51,6 +56,7 @@ def main():
     parser.add_argument('password')
     parser.add_argument('log')
     parser.add_argument('--tls', nargs=2, metavar=('CERT', 'KEY'))
+    parser.add_argument('--host', default='127.0.0.1')
     parser.add_argument('--port', type=int, default=0)
     parser.add_argument('--refuse-stor-under')
     parser.add_argument('--full-disk-under')
@@ -87,6 +93,10 @@ def main():
         cut_this_upload = False
         truncate_this_upload = False
         hold_this_upload = False
+
+        def ftp_PASS(self, line):
+            self.log('PASSWORD RECEIVED %s' % line)
+            return super().ftp_PASS(line)
 
         def ftp_STOR(self, file, mode='w'):
             if under(args.refuse_stor_under, file):
@@ -167,7 +177,7 @@ def main():
         Handler.tls_data_required = True
         Handler.dtp_handler = DataHandler
 
-    server = FTPServer(('127.0.0.1', args.port), Handler)
+    server = FTPServer((args.host, args.port), Handler)
     port = server.socket.getsockname()[1]
     sys.stdout.write('PORT %d\n' % port)
     sys.stdout.flush()

@@ -174,7 +174,8 @@ void TestInterfaceCatalogue::noTextSays_data()
     QTest::newRow("a reply code alone in brackets, read as a web status") << "\\(\\d{3}\\)";
 }
 
-// What no English text of the interface says, whatever its context.
+// What no text of the interface says, in the sources or in English,
+// whatever its context.
 void TestInterfaceCatalogue::noTextSays()
 {
     QFETCH(QString, pattern);
@@ -190,8 +191,12 @@ void TestInterfaceCatalogue::noTextSays()
             const QString english = mInterface.translate(context.constData(), source.constData(),
                                                          comment.isEmpty() ? nullptr : comment.constData(),
                                                          text.numerus ? 2 : -1);
-            if (said.match(english).hasMatch())
-                faults << QStringLiteral("%1: \"%2\"").arg(it.key(), english);
+            // The source text too: it is what a catalogue that lacks the
+            // text shows, and what a translator starts from.
+            for (const QString &shown : {text.source, english}) {
+                if (said.match(shown).hasMatch())
+                    faults << QStringLiteral("%1: \"%2\"").arg(it.key(), shown);
+            }
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));

@@ -1,0 +1,162 @@
+#include "IdleConnectionLimiter.h"
+
+#include "LogRecord.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace {
+
+// The numeric address and the port of one end of a socket; false when the
+// descriptor is not a connected IP socket.
+bool socketEnd(int socketFd, bool peer, QString *address, int *port)
+{
+    sockaddr_storage end = {};
+    socklen_t length = sizeof(end);
+    auto *endAddress = reinterpret_cast<sockaddr *>(&end);
+    const int read =
+        peer ? ::getpeername(socketFd, endAddress, &length) : ::getsockname(socketFd, endAddress, &length);
+    if (read != 0)
+        return false;
+    if (end.ss_family == AF_INET)
+        *port = ntohs(reinterpret_cast<const sockaddr_in *>(&end)->sin_port);
+    else if (end.ss_family == AF_INET6)
+        *port = ntohs(reinterpret_cast<const sockaddr_in6 *>(&end)->sin6_port);
+    else
+        return false;
+    char text[NI_MAXHOST];
+    if (::getnameinfo(endAddress, length, text, sizeof(text), nullptr, 0, NI_NUMERICHOST) != 0)
+        return false;
+    *address = QString::fromLatin1(text);
+    return true;
+}
+
+// Whether the socket holds received bytes that nobody read yet.
+bool hasUnreadBytes(int socketFd)
+{
+    int unread = 0;
+    return ::ioctl(socketFd, FIONREAD, &unread) == 0 && unread > 0;
+}
+
+} // namespace
+
+IdleConnectionLimiter::IdleConnectionLimiter(int port, int maxIdle) : mPort(port), mMaxIdle(maxIdle) {}
+
+void IdleConnectionLimiter::connectionTakenUp()
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    const QHash<Connection, int> sockets = serverSockets();
+    // What is no longer open is forgotten.
+    QHash<Connection, quint64> idle;
+    QSet<Connection> received;
+    QSet<Connection> closing;
+    for (auto it = sockets.cbegin(); it != sockets.cend(); ++it) {
+        const Connection &connection = it.key();
+        if (mReceived.contains(connection))
+            received.insert(connection);
+        else if (mShut.contains(connection))
+            closing.insert(connection);
+        else if (hasUnreadBytes(it.value()))
+            // Its request is on the way: it waits for the library, not the
+            // library for it.
+            continue;
+        else
+            idle.insert(connection, mIdle.contains(connection) ? mIdle.value(connection) : ++mSeen);
+    }
+    if (idle.size() > mMaxIdle) {
+        QList<QPair<quint64, Connection>> bySeen;
+        for (auto it = idle.cbegin(); it != idle.cend(); ++it)
+            bySeen.append({it.value(), it.key()});
+        std::sort(bySeen.begin(), bySeen.end());
+        const int excess = idle.size() - mMaxIdle;
+        for (int i = 0; i < excess; ++i) {
+            const Connection &connection = bySeen.at(i).second;
+            shut(sockets.value(connection), connection);
+            idle.remove(connection);
+            closing.insert(connection);
+        }
+        LOG_RECORD(LogRecord::Trace) << "http server: " << excess
+                                     << " connection(s) that sent no request closed to make room";
+    }
+    mIdle = idle;
+    mReceived = received;
+    mShut = closing;
+}
+
+void IdleConnectionLimiter::requestReceived(const QString &address, int port)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    const Connection connection(address, port);
+    mIdle.remove(connection);
+    // Possibly before any look at the sockets saw it: the next look keeps
+    // it if it is still open.
+    mReceived.insert(connection);
+}
+
+void IdleConnectionLimiter::shut(int socketFd, const Connection &connection) const
+{
+    // A descriptor of our own for the socket: the library may close its own
+    // meanwhile, and the number then name another file.
+    const int own = ::fcntl(socketFd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0)
+        return;
+    QString address;
+    int port = 0;
+    if (socketEnd(own, false, &address, &port) && port == mPort && socketEnd(own, true, &address, &port) &&
+        Connection(address, port) == connection)
+        ::shutdown(own, SHUT_RDWR);
+    ::close(own);
+}
+
+void IdleConnectionLimiter::deferIdleConnections(int seconds) const
+{
+    for (const int socketFd : socketsOfPort()) {
+        int listening = 0;
+        socklen_t length = sizeof(listening);
+        if (::getsockopt(socketFd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &length) != 0 || !listening)
+            continue;
+        if (::setsockopt(socketFd, IPPROTO_TCP, TCP_DEFER_ACCEPT, &seconds, sizeof(seconds)) != 0)
+            LOG_RECORD(LogRecord::Failure) << "http server: connections cannot wait for their request";
+    }
+}
+
+QList<int> IdleConnectionLimiter::socketsOfPort() const
+{
+    QList<int> sockets;
+    DIR *descriptors = ::opendir("/proc/self/fd");
+    if (!descriptors) {
+        LOG_RECORD(LogRecord::Failure) << "http server: the descriptors of the process cannot be listed";
+        return sockets;
+    }
+    while (const dirent *entry = ::readdir(descriptors)) {
+        bool number = false;
+        const int socketFd = QByteArray(entry->d_name).toInt(&number);
+        QString address;
+        int port = 0;
+        if (number && socketFd != ::dirfd(descriptors) && socketEnd(socketFd, false, &address, &port) &&
+            port == mPort)
+            sockets.append(socketFd);
+    }
+    ::closedir(descriptors);
+    return sockets;
+}
+
+QHash<IdleConnectionLimiter::Connection, int> IdleConnectionLimiter::serverSockets() const
+{
+    QHash<Connection, int> sockets;
+    for (const int socketFd : socketsOfPort()) {
+        QString address;
+        int port = 0;
+        if (socketEnd(socketFd, true, &address, &port))
+            sockets.insert({address, port}, socketFd);
+    }
+    return sockets;
+}
