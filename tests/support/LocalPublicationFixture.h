@@ -14,16 +14,12 @@
 
 #include <memory>
 
-// A copy of the fixture project in projectDir, loaded and set to publish to
+// The project copied into projectDir, loaded and set to publish to
 // localFolder, with its resource packs signed as when a window opens it;
-// null (with a warning) when the copy or the load fails.
-inline std::unique_ptr<Project>
-openForLocalPublication(const QString &fixture, const QTemporaryDir &projectDir, const QString &localFolder)
+// null (with a warning) when the load fails.
+inline std::unique_ptr<Project> openCopyForLocalPublication(const QTemporaryDir &projectDir,
+                                                            const QString &localFolder)
 {
-    if (!FileUtils::copyDir(fixture, projectDir.path())) {
-        qWarning("cannot copy %s", qUtf8Printable(fixture));
-        return nullptr;
-    }
     std::unique_ptr<Project> project = loadProject(projectFolder(projectDir));
     if (!project)
         return nullptr;
@@ -33,6 +29,19 @@ openForLocalPublication(const QString &fixture, const QTemporaryDir &projectDir,
     publication.setTypePublication(2);
     publication.localSettings().setLocalFolder(localFolder);
     return project;
+}
+
+// A copy of the fixture project in projectDir, opened as
+// openCopyForLocalPublication opens it; null (with a warning) when the copy
+// or the load fails.
+inline std::unique_ptr<Project>
+openForLocalPublication(const QString &fixture, const QTemporaryDir &projectDir, const QString &localFolder)
+{
+    if (!FileUtils::copyDir(fixture, projectDir.path())) {
+        qWarning("cannot copy %s", qUtf8Printable(fixture));
+        return nullptr;
+    }
+    return openCopyForLocalPublication(projectDir, localFolder);
 }
 
 // One run of the publication job of the type (Project::GENERATION_PREVIEW,
