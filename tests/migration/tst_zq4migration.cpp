@@ -402,11 +402,15 @@ void TestZq4Migration::numbersBeyondTheirFieldsAreFitted_data()
     QTest::addColumn<QByteArray>("component");
     QTest::addColumn<QString>("rule");
     // Whether the page warns of fitted numbers: a corner is a share of the
-    // button's height, converted within the field's range without a word.
+    // button's height, converted within the field's range without a word;
+    // a stacking value is placed within its range as it is set.
     QTest::addColumn<bool>("warned");
     const QByteArray geometry = R"(<geometry><pos x="100" y="100"/><size width="60" height="40"/>)";
-    // A border field accepts 0 to 99 pixels, a corner field 0 to 99, a font
-    // size field 6 to 200, the turn is taken modulo 360.
+    // A border field accepts 0 to 99 pixels, a corner field 0 to 99, the
+    // turn is taken modulo 360; a font size may be carried over to a screen
+    // eight times wider than the field's largest, 200; a stacking value
+    // stays within a billion either way, so that the page's own base of
+    // 50000 added to it never overflows.
     QTest::newRow("a border of 2000000000 pixels is the thickest")
         << "<OBJECT type=\"VrelkDataColorZone\">" + geometry +
                R"(</geometry><background><border_color><col val="FF0000"/></border_color>
@@ -421,10 +425,13 @@ void TestZq4Migration::numbersBeyondTheirFieldsAreFitted_data()
         << "<OBJECT type=\"VrelkDataColorZone\">" + geometry +
                R"(<rot val="2000000000"/></geometry></OBJECT>)"
         << "rotate(200deg)" << false;
-    QTest::newRow("a button font of 2000000000 pixels is the largest")
+    QTest::newRow("a button font of 2000000000 pixels is the largest a carry-over derives")
         << "<OBJECT type=\"VrelkDataButtonV4\">" + geometry +
                R"(</geometry><graphic_props><text-style><size val="2000000000"/></text-style></graphic_props></OBJECT>)"
-        << "font-size:200px" << true;
+        << "font-size:1600px" << true;
+    QTest::newRow("a stacking value of 2147483647 stays the highest without overflowing")
+        << "<OBJECT type=\"VrelkDataColorZone\">" + geometry + R"(<z val="2147483647"/></geometry></OBJECT>)"
+        << "z-index:1000050000" << false;
     QTest::newRow("a corner of 2000000000 percent is the roundest")
         << "<OBJECT type=\"VrelkDataButtonV4\">" + geometry +
                R"(</geometry><graphic_props><corner val="2000000000"/></graphic_props></OBJECT>)"
