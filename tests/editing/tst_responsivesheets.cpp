@@ -2,6 +2,7 @@
 #include "DatasMultiPart/BasePageData.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
+#include "DatasMultiPart/PageResponsiveData.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
 #include "LocalPublicationFixture.h"
