@@ -107,11 +107,21 @@ void TestStoredNumbers::aPictureIsPublishedAtASizeTheProcessorMakes()
     });
     QVERIFY2(!site.isEmpty(), "the publication failed");
     const QStringList pictures = publishedPictures(site);
-    QCOMPARE(pictures.size(), 1);
+    // Another page shows the picture 120 px wide.
     QFETCH(QString, name);
-    QCOMPARE(QFileInfo(pictures.first()).fileName(), name);
     QFETCH(QSize, published);
-    QCOMPARE(QImageReader(pictures.first()).size(), published);
+    QStringList names;
+    for (const QString &picture : pictures) {
+        names << QFileInfo(picture).fileName();
+        if (names.last() == name)
+            QCOMPARE(QImageReader(picture).size(), published);
+    }
+    names.removeDuplicates();
+    names.sort();
+    QStringList expected{name, QStringLiteral("0-120-harbour.png")};
+    expected.removeDuplicates();
+    expected.sort();
+    QCOMPARE(names, expected);
 }
 
 void TestStoredNumbers::aStackingValueBeyondAnyPageKeepsTheComponentAbove_data()
