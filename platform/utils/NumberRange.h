@@ -24,6 +24,13 @@ public:
         return NumberRange(roundedHalfUp(lowest(mMinimum, ratio)), roundedHalfUp(highest(mMaximum, ratio)));
     }
 
+    // The range stretched to hold the value, so that a field shows a number
+    // the program wrote beyond what it accepts when typed.
+    constexpr NumberRange including(double value) const
+    {
+        return NumberRange(value < mMinimum ? value : mMinimum, value > mMaximum ? value : mMaximum);
+    }
+
     // The number of the range nearest to the value; a value that is not a
     // number gives the fallback.
     constexpr double fit(double value, double fallback) const

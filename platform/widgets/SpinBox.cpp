@@ -37,6 +37,15 @@ void SpinBox::setValueMuted(int value)
     showWhetherRefused();
 }
 
+void SpinBox::showValue(int value, const NumberRange &range)
+{
+    const NumberRange shown = range.including(value);
+    const bool wasBlocked = blockSignals(true);
+    setRange(shown.bottom(), shown.top());
+    blockSignals(wasBlocked);
+    setValueMuted(value);
+}
+
 void SpinBox::showWhetherRefused()
 {
     InputValidator::showRefused(
