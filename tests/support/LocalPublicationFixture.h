@@ -46,14 +46,18 @@ openForLocalPublication(const QString &fixture, const QTemporaryDir &projectDir,
 
 // One run of the publication job of the type (Project::GENERATION_PREVIEW,
 // ..._LOCAL) in every active language, as the tool bar runs it; the folder it
-// generated into, or empty (with a warning) when the run fails.
-inline QString publishSite(Project *project, int generationType)
+// generated into, or empty when the run fails, with the run's message in
+// error (a warning without error).
+inline QString publishSite(Project *project, int generationType, QString *error = nullptr)
 {
     SynchronizationProjectContext run;
     run.setGenerationType(generationType);
     run.setLanguages(project->langSettings(), project->langSettings().activeLanguageCodes());
     if (!run.exec(project, AppSettings::instance(), nullptr)) {
-        qWarning("%s", qUtf8Printable(run.errorMessage()));
+        if (error)
+            *error = run.errorMessage();
+        else
+            qWarning("%s", qUtf8Printable(run.errorMessage()));
         return QString();
     }
     return project->generationFolderPath(generationType);
@@ -70,8 +74,8 @@ inline QString publishedStyleSheets(const QString &folder)
 }
 
 // One local publication in every active language, as the publication job runs
-// it; the site's folder, or empty (with a warning) when the run fails.
-inline QString publishLocalSite(Project *project)
+// it; the site's folder, or empty when the run fails (as publishSite).
+inline QString publishLocalSite(Project *project, QString *error = nullptr)
 {
-    return publishSite(project, Project::GENERATION_LOCAL);
+    return publishSite(project, Project::GENERATION_LOCAL, error);
 }
