@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QUuid>
 
 namespace {
 
@@ -53,11 +54,25 @@ QString TestStoredNumbers::publishWithPage(const std::function<void(QString &)> 
 {
     mProjectDir = std::make_unique<QTemporaryDir>();
     mLocal = std::make_unique<QTemporaryDir>();
-    if (!FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir->path()))
+    // The first run indexes every page for the site search and so writes
+    // every page again, which makes its displayed sizes anew: the page is
+    // edited between that run and the next, which publishes it as read. An
+    // edited page gets a new update uid, as every save gives it.
+    mProject =
+        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), *mProjectDir, mLocal->path());
+    if (!mProject || publishLocalSite(mProject.get()).isEmpty())
         return QString();
+    mProject.reset();
     const QString file = projectFolder(*mProjectDir) + PAGE_FILE;
     QString text = QString::fromUtf8(fileContent(file));
     edit(text);
+    const QRegularExpression update(QStringLiteral("<uuid_update>[^<]*</uuid_update>"));
+    const QRegularExpressionMatch found = update.match(text);
+    if (!found.hasMatch())
+        return QString();
+    text.replace(found.capturedStart(), found.capturedLength(),
+                 QStringLiteral("<uuid_update>%1</uuid_update>")
+                     .arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
     if (!writeFile(file, text.toUtf8()))
         return QString();
     mProject = openCopyForLocalPublication(*mProjectDir, mLocal->path());
@@ -84,7 +99,7 @@ void TestStoredNumbers::aPictureIsPublishedAtASizeTheProcessorMakes_data()
         << "0-65500-harbour.png" << QSize(240, 160);
     QTest::newRow("a negative width is one pixel wide") << "-5;100"
                                                         << "0-1-harbour.png" << QSize(1, 1);
-    QTest::newRow("a picture shown one pixel wide keeps a pixel across") << "1;1"
+    QTest::newRow("a picture shown one pixel wide keeps a pixel across") << "1;100"
                                                                          << "0-1-harbour.png" << QSize(1, 1);
     QTest::newRow("a picture shown as it is keeps its size") << "240;160"
                                                              << "0-240-harbour.png" << QSize(240, 160);
@@ -106,22 +121,13 @@ void TestStoredNumbers::aPictureIsPublishedAtASizeTheProcessorMakes()
         text.replace(usage, shown);
     });
     QVERIFY2(!site.isEmpty(), "the publication failed");
+    // The files of the sizes the first run published went with them.
     const QStringList pictures = publishedPictures(site);
-    // Another page shows the picture 120 px wide.
     QFETCH(QString, name);
     QFETCH(QSize, published);
-    QStringList names;
-    for (const QString &picture : pictures) {
-        names << QFileInfo(picture).fileName();
-        if (names.last() == name)
-            QCOMPARE(QImageReader(picture).size(), published);
-    }
-    names.removeDuplicates();
-    names.sort();
-    QStringList expected{name, QStringLiteral("0-120-harbour.png")};
-    expected.removeDuplicates();
-    expected.sort();
-    QCOMPARE(names, expected);
+    QCOMPARE(pictures.size(), 1);
+    QCOMPARE(QFileInfo(pictures.first()).fileName(), name);
+    QCOMPARE(QImageReader(pictures.first()).size(), published);
 }
 
 void TestStoredNumbers::aStackingValueBeyondAnyPageKeepsTheComponentAbove_data()
