@@ -133,6 +133,7 @@ private slots:
     void gridProjectsHaveNeitherCustomScreensNorVirtualScreens();
     void cancellingTheSettingsKeepsTheScreens();
     void theDetailsNameTheSourceOfEachVirtualScreen();
+    void aPageCarriedOverToAWiderScreenReadsBackAndPublishesAsDerived_data();
     void aPageCarriedOverToAWiderScreenReadsBackAndPublishesAsDerived();
 };
 
@@ -378,14 +379,36 @@ void TestResponsiveSheets::theDetailsNameTheSourceOfEachVirtualScreen()
     QVERIFY(!list->item(row2560)->text().contains(QLatin1String("Source=")));
 }
 
-// A page 20000 px high on the work screen 1024 whose picture ends near its
-// bottom, and a copy of the picture on the bottom layer, shown under every
-// page's content: the 1920 screen added in the settings, as the user adds
-// it, carries the page over at 1.875 times its size, 37500 px high. Saved,
-// reopened and published, the page keeps that height and the bottom layer
+void TestResponsiveSheets::aPageCarriedOverToAWiderScreenReadsBackAndPublishesAsDerived_data()
+{
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("bottomTop");
+    // Centred at 19900 x 1.875 = 37312.5, 160 x 1.875 = 300 high, on a page
+    // 20000 x 1.875 = 37500 high. The bottom layer's copy: 225 from the top
+    // of the layer (centred at 375, 300 high), whose derived height is 2000.
+    QTest::newRow("a page higher than its field") << 19900 << 37500 << "top:37162.5px;"
+                                                  << "top:35725px;";
+    // Centred at 60000 x 1.875 = 112500, beyond the top field's 99999; the
+    // page reaches down to its bottom, 112650.
+    QTest::newRow("a component lower than its field") << 60000 << 112650 << "top:112350px;"
+                                                      << "top:110875px;";
+}
+
+// A page 20000 px high on the work screen 1024 whose picture stands near its
+// bottom (or, as the top field lets the user type it, below it), and a copy
+// of the picture on the bottom layer, shown under every page's content: the
+// 1920 screen added in the settings, as the user adds it, carries the page
+// over at 1.875 times its size. Saved, reopened and published, the page
+// keeps its derived height, the picture its place and the bottom layer
 // still follows the end of the page.
 void TestResponsiveSheets::aPageCarriedOverToAWiderScreenReadsBackAndPublishesAsDerived()
 {
+    QFETCH(int, y);
+    QFETCH(int, height);
+    QFETCH(QString, top);
+    QFETCH(QString, bottomTop);
     const QString pageFile = QStringLiteral("pages/e45142b0787e490da2265dc3fd11b7bf.xml");
     openFixture(false, true, QStringLiteral("<ITEM>1024</ITEM>"), [&pageFile](const QString &folder) {
         // The picture's records of the 960 screen become the 1024 screen's.
@@ -404,7 +427,7 @@ void TestResponsiveSheets::aPageCarriedOverToAWiderScreenReadsBackAndPublishesAs
     auto *picture = dynamic_cast<DataItemBase *>(page->pageData()->items().first());
     QVERIFY(picture);
     page->pageData()->pageResponsiveData(ScreenKey(narrow, true))->setPageHeight(20000);
-    picture->responsiveComp(ScreenKey(narrow, false))->geometry().setPos(QPointF(500, 19900));
+    picture->responsiveComp(ScreenKey(narrow, false))->geometry().setPos(QPointF(500, y));
     PageTemplate *bottom = page->masterBottomTemplate();
     QVERIFY(bottom);
     auto *copy = dynamic_cast<DataItemBase *>(picture->slowClone());
@@ -438,8 +461,10 @@ void TestResponsiveSheets::aPageCarriedOverToAWiderScreenReadsBackAndPublishesAs
             page = candidate;
     }
     QVERIFY(page);
-    // 20000 x 1.875.
-    QCOMPARE(page->pageData()->pageResponsiveData(ScreenKey(wide, false))->pageHeight(), 37500);
+    QCOMPARE(page->pageData()->pageResponsiveData(ScreenKey(wide, false))->pageHeight(), height);
+    picture = dynamic_cast<DataItemBase *>(page->pageData()->items().first());
+    QVERIFY(picture);
+    QCOMPARE(picture->responsiveComp(ScreenKey(wide, false))->geometry().pos(), QPointF(937.5, y * 1.875));
 
     QTemporaryDir local;
     project()->staticResourcesHandler()->computeSignaturePacks();
@@ -449,12 +474,8 @@ void TestResponsiveSheets::aPageCarriedOverToAWiderScreenReadsBackAndPublishesAs
     const QString site = publishLocalSite(project());
     QVERIFY(!site.isEmpty());
     const QString sheets = publishedStyleSheets(site);
-    // The page's picture: centred at 19900 x 1.875 = 37312.5, 160 x 1.875 =
-    // 300 high.
-    QVERIFY2(sheets.contains(QStringLiteral("top:37162.5px;")), "the page's picture moved");
-    // The bottom layer's copy: 225 from the top of the layer (centred at 375,
-    // 300 high), whose derived height is 2000, on a page 37500 high.
-    QVERIFY2(sheets.contains(QStringLiteral("top:35725px;")), "the bottom layer moved");
+    QVERIFY2(sheets.contains(top), "the page's picture moved");
+    QVERIFY2(sheets.contains(bottomTop), "the bottom layer moved");
 }
 
 EDITOR_TEST_MAIN(TestResponsiveSheets)
