@@ -8,8 +8,9 @@
 
 // An integer setting that is either one value for every screen or one value
 // per screen. Screens are named by their key, the screen width as text
-// ("320", "960"...). The range is what the setting's field accepts: reading
-// fits every stored value into it; a copy takes the range along.
+// ("320", "960"...). The range is what the program may store for the
+// setting: reading fits every stored value into it; a copy takes the range
+// along.
 class SmtResponsiveValue_Int : public Serializable
 {
     S_OBJECT(SmtResponsiveValue_Int)

@@ -8,7 +8,7 @@
 const int SmtStyleText::DEFAULT_MARGIN_VALUE = 10;
 const int SmtStyleText::DEFAULT_FONT_SIZE = 16;
 
-SmtStyleText::SmtStyleText() : Serializable(true), mFontSize(false, FontSizes::RANGE)
+SmtStyleText::SmtStyleText() : Serializable(true), mFontSize(false, FontSizes::STORED_RANGE)
 {
     mFontSize.setNoRespValue(DEFAULT_FONT_SIZE);
 }
@@ -48,7 +48,7 @@ void SmtStyleText::sync()
     // "font_size" holds the size for every screen, as texts saved before
     // sizes per screen have it; "font_sizes" the sizes per screen.
     int size = fontSize(QString());
-    c.sync(QStringLiteral("font_size"), size, FontSizes::RANGE);
+    c.sync(QStringLiteral("font_size"), size, FontSizes::STORED_RANGE);
     if (c.isReading() && !c.hasMember(QStringLiteral("font_sizes")))
         setFontSize(size);
     else

@@ -67,8 +67,8 @@ public:
     void sync(const QString &key, QList<int> &value);
     void sync(const QString &key, QList<QString> &value);
 
-    // Numbers a field of the inspector edits: reading also fits a number
-    // present in the element into the field's range (fitNumber).
+    // Bounded numbers: reading also fits a number present in the element
+    // into the range of what the program may store there (fitNumber).
     void sync(const QString &key, int &value, const NumberRange &range);
     void sync(const QString &key, double &value, const NumberRange &range);
     void sync(const QString &key, QList<int> &value, const NumberRange &range);

@@ -463,7 +463,7 @@ void FormatTextProperties::sync()
             QVariant value = valueFromText(it.key(), it.value());
             if (it.key() == FONT_SIZE) {
                 int size = value.toInt();
-                c.fitNumber(size, FontSizes::RANGE);
+                c.fitNumber(size, FontSizes::STORED_RANGE);
                 value = size;
             }
             mValues.append(Property{it.key(), value});

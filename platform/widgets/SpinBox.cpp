@@ -50,6 +50,15 @@ bool SpinBox::isRefused(const QString &text) const
     return InputValidator::isDecimalText(typedNumber(text, prefix(), suffix()));
 }
 
+void SpinBox::showValue(int value, const NumberRange &range)
+{
+    const NumberRange shown = range.including(value);
+    const bool wasBlocked = blockSignals(true);
+    setRange(shown.bottom(), shown.top());
+    blockSignals(wasBlocked);
+    setValueMuted(value);
+}
+
 void SpinBox::showWhetherRefused()
 {
     InputValidator::showRefused(lineEdit(), isRefused(lineEdit()->text()));

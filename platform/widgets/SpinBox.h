@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NumberRange.h"
+
 #include <QSpinBox>
 
 // A spin box with a setter that emits nothing. It holds whole numbers: a
@@ -17,6 +19,11 @@ public:
     explicit SpinBox(QWidget *parent = nullptr);
 
     void setValueMuted(int value);
+    // Shows the value, muted, within the range widened to hold it: a number
+    // the program wrote beyond what the box accepts when typed (a layout
+    // carried over to a wider screen) is shown as it is, and an edit of
+    // another box leaves it unchanged.
+    void showValue(int value, const NumberRange &range);
 
 protected:
     QValidator::State validate(QString &text, int &pos) const override;

@@ -10,11 +10,29 @@
 #include "Project/SExplorerLinksFormV2ForInitInstance.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
+#include "SExplorer.h"
 #include "WebSynchronization/GenerationImages/SExplorerImagePage.h"
 #include "WebSynchronization/SExplorerProject.h"
 
 #include <QCoreApplication>
 #include <QMap>
+
+namespace {
+
+// Tells whether a walk meets one object.
+class ObjectFinder : public SExplorer
+{
+public:
+    explicit ObjectFinder(const Serializable *object) : mObject(object) {}
+    void handle(Serializable *object) override { mFound = mFound || object == mObject; }
+    bool found() const { return mFound; }
+
+private:
+    const Serializable *mObject;
+    bool mFound = false;
+};
+
+} // namespace
 
 BasePageData::BasePageData() : mCreation(QDateTime::currentDateTime())
 {
@@ -112,6 +130,17 @@ DataSerializableItem *BasePageData::itemByUid(const QString &uid) const
 {
     for (DataSerializableItem *item : mItems) {
         if (item->getUID() == uid)
+            return item;
+    }
+    return nullptr;
+}
+
+DataSerializableItem *BasePageData::itemHolding(const Serializable *object) const
+{
+    for (DataSerializableItem *item : mItems) {
+        ObjectFinder finder(object);
+        item->explore(&finder);
+        if (finder.found())
             return item;
     }
     return nullptr;

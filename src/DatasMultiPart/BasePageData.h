@@ -70,6 +70,9 @@ public:
     void removeScreen(const ScreenResponsive &screen) { mResp.remove(screen); }
 
     DataSerializableItem *itemByUid(const QString &uid) const;
+    // The item that holds the object among its members, at any depth; null
+    // when no item does (an object of the page itself).
+    DataSerializableItem *itemHolding(const Serializable *object) const;
     // The web anchors among the items, in list order.
     QList<DataWebAnchor *> anchors() const;
     bool hasOnlineShop() const;

@@ -283,7 +283,7 @@ void DataItemBase::sync()
     DataSerializableItem::sync();
     SContext &c = context();
     c.sync(QStringLiteral("type_lock_to_bottom"), mTypeLockToBottom);
-    c.sync(QStringLiteral("z"), mZ);
+    c.sync(QStringLiteral("z"), mZ, STORED_Z_RANGE);
     c.sync(QStringLiteral("ban_mode"), mBanMode);
     c.sync(QStringLiteral("text_wrapping"), mTextWrapping);
     c.sync(QStringLiteral("dev"), mDev);

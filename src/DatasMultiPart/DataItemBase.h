@@ -3,6 +3,7 @@
 #include "ComponentItems/ClassicComponents/TextWrapping/TextWrappingProperties.h"
 #include "DataSerializableItem.h"
 #include "DatasMultiPart/ContentState.h"
+#include "NumberRange.h"
 #include "Properties/AnimationProperty.h"
 #include "Properties/ExtraHtmlProperty.h"
 
@@ -35,6 +36,12 @@ class DataItemBase : public DataSerializableItem
     S_OBJECT(DataItemBase)
 public:
     enum BanMode { BAN_NONE = 0, BAN_SIMPLE = 1, BAN_FLUID = 2 };
+    // The stacking values a component may hold: far more than the stacking
+    // actions number the components of a page with (0, 5, 10...), and far
+    // enough from the int's ends that the bases and offsets added to them in
+    // the editor and on the site never overflow. Reading and setZ bring a
+    // z within it.
+    static constexpr NumberRange STORED_Z_RANGE{-1000000000, 1000000000};
     // Capabilities a kind answers in supportsFeature. A rotatable kind also
     // gets the default filter of a rotated component in the editor.
     enum Feature {
@@ -47,8 +54,10 @@ public:
 
     int typeLockToBottom() const { return mTypeLockToBottom; }
     void setTypeLockToBottom(int type) { mTypeLockToBottom = type; }
+    // The place in the stacking order of the page or layer, within
+    // STORED_Z_RANGE: a z given beyond it is brought within it.
     int z() const { return mZ; }
-    void setZ(int z) { mZ = z; }
+    void setZ(qint64 z) { mZ = int(STORED_Z_RANGE.fit(double(z), 0)); }
     int banMode() const { return mBanMode; }
     void setBanMode(int mode) { mBanMode = mode; }
     TextWrappingProperties &textWrapping() { return mTextWrapping; }

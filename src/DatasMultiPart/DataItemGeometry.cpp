@@ -38,16 +38,16 @@ void DataItemGeometry::fitRead(SContext &context, bool sizeRefused)
     if (mSize != QSize(-1, -1) || sizeRefused) {
         int width = mSize.width();
         int height = mSize.height();
-        context.fitNumber(width, WIDTH_RANGE);
-        context.fitNumber(height, HEIGHT_RANGE);
+        context.fitNumber(width, STORED_WIDTH_RANGE);
+        context.fitNumber(height, STORED_HEIGHT_RANGE);
         mSize = QSize(width, height);
     }
     const QSizeF size(std::max(mSize.width(), 0), std::max(mSize.height(), 0));
     const QPointF corner = QTransform().rotate(mRotation).map(QPointF(-size.width() / 2, -size.height() / 2));
     double left = mPos.x() + corner.x();
     double top = mPos.y() + corner.y();
-    context.fitNumber(left, X_RANGE);
-    context.fitNumber(top, Y_RANGE);
+    context.fitNumber(left, STORED_X_RANGE);
+    context.fitNumber(top, STORED_Y_RANGE);
     mPos = QPointF(left, top) - corner;
 }
 

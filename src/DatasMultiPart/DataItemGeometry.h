@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NumberRange.h"
+#include "ScreenWidths.h"
 #include "Serializable.h"
 
 #include <QPointF>
@@ -20,6 +21,17 @@ public:
     static constexpr NumberRange WIDTH_RANGE{1, 9999};
     static constexpr NumberRange HEIGHT_RANGE{1, 999999};
     static constexpr NumberRange ROTATION_RANGE{0, 359};
+    // What the program itself may store: the fields' numbers, and what a
+    // layout carried over to a wider or narrower screen derives from them.
+    // Reading fits a geometry into these.
+    static constexpr NumberRange STORED_X_RANGE = X_RANGE.widenedBy(ScreenWidths::LARGEST_RATIO);
+    static constexpr NumberRange STORED_Y_RANGE = Y_RANGE.widenedBy(ScreenWidths::LARGEST_RATIO);
+    static constexpr NumberRange STORED_WIDTH_RANGE = WIDTH_RANGE.widenedBy(ScreenWidths::LARGEST_RATIO);
+    static constexpr NumberRange STORED_HEIGHT_RANGE = HEIGHT_RANGE.widenedBy(ScreenWidths::LARGEST_RATIO);
+    // The lowest a stored geometry reaches: its turned rectangle ends at most
+    // its width and its height below its top edge.
+    static constexpr double LOWEST_BOTTOM =
+        STORED_Y_RANGE.maximum() + STORED_WIDTH_RANGE.maximum() + STORED_HEIGHT_RANGE.maximum();
 
     QPointF pos() const { return mPos; }
     void setPos(const QPointF &pos) { mPos = pos; }
@@ -35,7 +47,7 @@ public:
     void sync() override;
 
 private:
-    // Brings what was read within the fields' ranges: the size (a size never
+    // Brings what was read within the stored ranges: the size (a size never
     // set stays so, unless it was read as no number), the turn (taken modulo
     // a full turn), then the centre so that the corner the fields show lies
     // within theirs.

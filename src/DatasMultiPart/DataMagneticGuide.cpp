@@ -2,6 +2,7 @@
 
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/InsertionContext.h"
+#include "DatasMultiPart/PageResponsiveData.h"
 #include "Registry/EditorFactories.h"
 #include "SContext.h"
 
@@ -49,6 +50,6 @@ void DataMagneticGuide::sync()
     SContext &c = context();
     c.syncName(QStringLiteral("guide_label"), mGuideLabel);
     c.sync(QStringLiteral("orientation"), mOrientation);
-    c.sync(QStringLiteral("guide_position"), mGuidePosition, POSITION_RANGE);
+    c.sync(QStringLiteral("guide_position"), mGuidePosition, PageResponsiveData::STORED_HEIGHT_RANGE);
     c.sync(QStringLiteral("guide_screen"), mGuideScreen);
 }

@@ -12,7 +12,8 @@ class DataMagneticGuide : public DataSerializableItem
     S_OBJECT(DataMagneticGuide)
 public:
     enum Orientation { VERTICAL = 1, HORIZONTAL = 2 };
-    // What the guide tab's position field accepts.
+    // What the guide tab's position field accepts; a guide dragged on a page
+    // higher than that lies within the heights a page can have.
     static constexpr NumberRange POSITION_RANGE{0, 99999};
 
     QString label() const { return mGuideLabel; }

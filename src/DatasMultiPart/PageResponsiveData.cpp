@@ -5,5 +5,5 @@
 void PageResponsiveData::sync()
 {
     DatasResponsiveObject::sync();
-    context().sync(QStringLiteral("page_height"), mPageHeight, PAGE_HEIGHT_RANGE);
+    context().sync(QStringLiteral("page_height"), mPageHeight, STORED_HEIGHT_RANGE);
 }

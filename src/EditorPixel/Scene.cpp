@@ -336,7 +336,7 @@ void Scene::placePageDocumentItems(const PageSceneContext &context, BasePageData
     // Spreads the values out in document order; saved with the page.
     for (int i = 0; i < components.size(); ++i) {
         DataItemBase *component = components.at(i)->dataItemBase();
-        component->setZ(component->z() + 5 * i);
+        component->setZ(qint64(component->z()) + 5 * i);
     }
 }
 
@@ -430,7 +430,7 @@ QStringList Scene::addItemsFromData(const QByteArray &xml, InsertionContext &con
         pastedForms.rebind(object, cloneItem);
         cloneItem->prepareInsertion(context);
         if (auto *component = dynamic_cast<DataItemBase *>(cloneItem))
-            component->setZ(component->z() + maxZ + 5);
+            component->setZ(qint64(component->z()) + maxZ + 5);
         // Opened on the first add only: an empty group would be an undo step that does nothing.
         if (uids.isEmpty() && !macroText.isEmpty())
             mUndoStack.beginMacro(macroText);

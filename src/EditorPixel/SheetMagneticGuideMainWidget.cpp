@@ -5,7 +5,6 @@
 #include "EditorPixel/GuiEditorSignalConnector.h"
 #include "SpinBox.h"
 
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -15,7 +14,7 @@ SheetMagneticGuideMainWidget::SheetMagneticGuideMainWidget(QWidget *parent)
     addTitleLabel(tr("Magnetic guide"));
     addSectionLabel(tr("Guide position"));
     mPosition->setMaximumWidth(60);
-    mPosition->setRange(DataMagneticGuide::POSITION_RANGE.bottom(), DataMagneticGuide::POSITION_RANGE.top());
+    showPosition(QPointF());
     contentLayout()->addWidget(mPosition);
     connect(mPosition, qOverload<int>(&QSpinBox::valueChanged), this,
             &SheetMagneticGuideMainWidget::emitChangesPosition);
@@ -56,7 +55,5 @@ void SheetMagneticGuideMainWidget::emitChangesPosition()
 void SheetMagneticGuideMainWidget::showPosition(const QPointF &position)
 {
     const bool horizontal = !mGuide || mGuide->isHorizontal();
-    // The blocker restores the previous blocking state.
-    const QSignalBlocker blocker(mPosition);
-    mPosition->setValue(int(horizontal ? position.y() : position.x()));
+    mPosition->showValue(int(horizontal ? position.y() : position.x()), DataMagneticGuide::POSITION_RANGE);
 }

@@ -4,7 +4,7 @@
 #include "Inspector/SheetWidget.h"
 
 class DataMagneticGuide;
-class QSpinBox;
+class SpinBox;
 
 // The inspector tab of a magnetic guide: its position as a number, sent to
 // the scene as a typed position and refreshed when the guide is dragged.
@@ -23,8 +23,10 @@ public slots:
     void emitChangesPosition();
 
 private:
+    // Shows the guide's position, even beyond what the field accepts when
+    // typed.
     void showPosition(const QPointF &position);
 
-    QSpinBox *mPosition;
+    SpinBox *mPosition;
     DataMagneticGuide *mGuide = nullptr;
 };

@@ -13,6 +13,9 @@
 #include <QImageReader>
 #include <QTransform>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const QSize IMAGE_PROCESSOR_DEFAULT_MAX_SIZE(800, 800);
@@ -59,6 +62,35 @@ QSize imageReducedDecodeSize(const QSize &natural, const QSize &planned)
     if (half.width() >= 2 * planned.width() && half.height() >= 2 * planned.height())
         return half;
     return natural;
+}
+
+// The factor, at most 1, that brings the size within the largest picture.
+double largestPictureFactor(const QSizeF &size)
+{
+    double factor = 1.0;
+    if (size.width() > ImageProcessor::LARGEST_SIDE)
+        factor = std::min(factor, ImageProcessor::LARGEST_SIDE / size.width());
+    if (size.height() > ImageProcessor::LARGEST_SIDE)
+        factor = std::min(factor, ImageProcessor::LARGEST_SIDE / size.height());
+    const double area = size.width() * size.height();
+    if (area > double(ImageProcessor::LARGEST_AREA))
+        factor = std::min(factor, std::sqrt(double(ImageProcessor::LARGEST_AREA) / area));
+    return factor;
+}
+
+// The pixels of the picture that the crop keeps: none for a crop beside the
+// picture; at least the pixel under the middle of a crop that holds less.
+QRect imageKeptPart(const QRectF &crop, const QRect &picture)
+{
+    const QRectF inside = crop.intersected(QRectF(picture));
+    if (inside.isEmpty())
+        return QRect();
+    const QRect kept = inside.toRect();
+    if (!kept.isEmpty())
+        return kept;
+    const QPointF centre = inside.center();
+    return QRect(std::min(int(centre.x()), picture.right()), std::min(int(centre.y()), picture.bottom()), 1,
+                 1);
 }
 
 // Why a run failed: the text handed to the caller and the type of the log
@@ -158,10 +190,13 @@ bool ImageProcessorRun::needsNoChange() const
     return copyAllowed && mParams.keepAspectRatio && imageFitsWithin(mNatural, mMax);
 }
 
-// The size the whole picture is shown at in the crop's reference frame.
+// The size the whole picture is shown at in the crop's reference frame,
+// within the largest picture: the crop, taken in the same frame, keeps the
+// same part of the picture at a lower resolution.
 QSizeF ImageProcessorRun::cropFrameSize(const QSize &full) const
 {
-    return QSizeF(full).scaled(QSizeF(mParams.cropReferenceSize), Qt::KeepAspectRatio);
+    const QSizeF frame = QSizeF(full).scaled(QSizeF(mParams.cropReferenceSize), Qt::KeepAspectRatio);
+    return frame * largestPictureFactor(frame);
 }
 
 // The size the picture is brought to by the size limit; full when it keeps it.
@@ -174,7 +209,8 @@ QSize ImageProcessorRun::limitedSize(const QSize &full) const
         mode = Qt::KeepAspectRatioByExpanding;
     else if (mParams.keepAspectRatio)
         mode = Qt::KeepAspectRatio;
-    return full.scaled(mMax, mode);
+    // A long thin picture brought to a small size keeps a pixel across.
+    return ImageProcessor::fittedSize(full.scaled(mMax, mode));
 }
 
 // The size the whole picture is scaled to before it is cut or written, from
@@ -216,10 +252,10 @@ bool ImageProcessorRun::cropPicture()
     const QSizeF frame = cropFrameSize(mFullSize);
     const double factor = frame.width() / reference.width();
     const QRectF crop(QPointF(mParams.cropRect.topLeft()) * factor, QSizeF(mParams.cropRect.size()) * factor);
-    mPicture = ImageResampler::resized(mPicture, frame.toSize());
+    mPicture = ImageResampler::resized(mPicture, ImageProcessor::fittedSize(frame.toSize()));
     // A crop outside the picture keeps nothing (QImage::copy of an empty
     // rectangle would keep everything).
-    const QRect kept = crop.intersected(QRectF(mPicture.rect())).toRect();
+    const QRect kept = imageKeptPart(crop, mPicture.rect());
     mPicture = kept.isEmpty() ? QImage() : mPicture.copy(kept);
     return true;
 }
@@ -278,6 +314,13 @@ bool ImageProcessorRun::writePicture()
 }
 
 } // namespace
+
+QSize ImageProcessor::fittedSize(const QSize &size)
+{
+    // Truncated, so that the area stays within the largest.
+    const double factor = largestPictureFactor(QSizeF(size));
+    return QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor)));
+}
 
 bool ImageProcessor::processFile(const ImageProcessorParams &params, QString *error)
 {

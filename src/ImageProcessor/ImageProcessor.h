@@ -2,6 +2,7 @@
 
 #include "ImageProcessorParams.h"
 
+#include <QSize>
 #include <QString>
 
 // Turns one source picture file into one destination picture file: copies
@@ -9,6 +10,16 @@
 // turns it upright and encodes it again in the source's format. Keeps no
 // state; runs on the calling thread.
 namespace ImageProcessor {
+
+// The largest picture the processor makes: a JPEG holds no longer side, and
+// a picture of more pixels would take more memory than a run may use.
+constexpr int LARGEST_SIDE = 65500;
+constexpr qint64 LARGEST_AREA = qint64(8192) * 8192;
+
+// The size brought within the largest picture, keeping its shape as well as
+// whole pixels allow, and at least one pixel on each side: the processor
+// makes every picture at such a size, whatever size it is asked for.
+QSize fittedSize(const QSize &size);
 
 // Writes the destination: the entry point of the callers.
 bool processFile(const ImageProcessorParams &params, QString *error = nullptr);

@@ -16,11 +16,9 @@ QSpinBox *addPageHeightRow(QFormLayout *form, const PageResponsiveData &record)
     label->setObjectName(QStringLiteral("label_title_page_height"));
     auto *height = new SpinBox(parent);
     height->setObjectName(QStringLiteral("edit_height_page"));
-    height->setRange(PageResponsiveData::PAGE_HEIGHT_RANGE.bottom(),
-                     PageResponsiveData::PAGE_HEIGHT_RANGE.top());
     height->setSuffix(QStringLiteral("px"));
     height->setMaximumWidth(80);
-    height->setValue(record.pageHeight());
+    height->showValue(record.pageHeight(), PageResponsiveData::PAGE_HEIGHT_RANGE);
     form->addRow(label, height);
     return height;
 }

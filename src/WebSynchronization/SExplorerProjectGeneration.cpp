@@ -128,7 +128,9 @@ void SExplorerProjectGeneration::handleImageUsage(WebImageUsage *usage)
     // Met even when its picture left the project: its files stay.
     if (!meetKey(usage->generationKey()) || !mContext->project()->resourcesHandler()->findFile(usage->src()))
         return;
-    mContext->appendGenerationObject(new ImageGenerationObject(usage));
+    auto *object = new ImageGenerationObject(usage);
+    object->setPage(currentPage());
+    mContext->appendGenerationObject(object);
 }
 
 void SExplorerProjectGeneration::handleImageCollectionUsage(WebImageCollectionUsage *usage)

@@ -163,6 +163,8 @@ void SynchronizationProjectContext::reportFailedOutput(const QString &relativePa
 {
     LOG_RECORD(LogRecord::Failure) << relativePath << ": " << reason;
     mFailedOutputs.append(relativePath);
+    if (!reason.isEmpty())
+        mFailureReasons.insert(relativePath, reason);
 }
 
 void SynchronizationProjectContext::setErrorMessage(const QString &message)
@@ -273,6 +275,7 @@ bool SynchronizationProjectContext::startRun(Project *project, UserApplicationSe
         log->siteRoot() == folder ? siteFiles : FileUtils::listFilesInFileSystem(log->siteRoot(), true));
     clearWalkResults();
     mFailedOutputs.clear();
+    mFailureReasons.clear();
     mWarnings.clear();
     mOutputsToFlush.clear();
     findMissingOutputs(siteFiles);
@@ -334,8 +337,13 @@ bool SynchronizationProjectContext::finishRun(const QStringList &obsoleteKeys)
         return true;
     // A file that could not be written may have left the folders made for it.
     FileUtils::removeEmptyDirs(generationFolder(), true);
+    QStringList lines;
+    for (const QString &failed : qAsConst(mFailedOutputs)) {
+        const QString reason = mFailureReasons.value(failed);
+        lines.append(reason.isEmpty() ? failed : failed + QStringLiteral(": ") + reason);
+    }
     setErrorMessage(contextTr("These files of the site could not be written; the next run tries again:\n%1")
-                        .arg(mFailedOutputs.join(QLatin1Char('\n'))));
+                        .arg(lines.join(QLatin1Char('\n'))));
     return false;
 }
 

@@ -125,7 +125,7 @@ public:
     QMap<BaseSynchronizableObject *, BasePage *> &formPages() { return mFormPages; }
 
     // A generated file that could not be written: the run goes on, then
-    // fails naming every such file.
+    // fails naming every such file with its reason.
     void reportFailedOutput(const QString &relativePath, const QString &reason);
     QStringList failedOutputs() const { return mFailedOutputs; }
     // A generated file (path relative to the generation folder) written
@@ -232,6 +232,8 @@ private:
     int mRemovedFiles = 0;
     QList<GenerationPageLangContext> mLanguages;
     QStringList mFailedOutputs;
+    // Why each file of mFailedOutputs could not be written, by path.
+    QHash<QString, QString> mFailureReasons;
     QStringList mWarnings;
     QStringList mOutputsToFlush;
 };

@@ -142,6 +142,11 @@ void TestTextFontControls::presetValuesShowTheCombo()
     value.setNoRespValue(25);
     widget.setResponsiveValue(&value);
     QCOMPARE(widget.comboBox()->currentText(), QStringLiteral("25px"));
+    // A size carried over to a screen eight times wider than the one it was
+    // set on is shown as it is.
+    value.setNoRespValue(1600);
+    widget.setResponsiveValue(&value);
+    QCOMPARE(widget.comboBox()->currentText(), QStringLiteral("1600px"));
     widget.comboBox()->setEditText(QStringLiteral("300px"));
     QCOMPARE(value.computedValue(QStringLiteral("1024"), -1), 200);
 }

@@ -127,6 +127,7 @@ private slots:
     void okAfterARefusalValidatesAgainFromTheFirstSheet();
     void cancelAfterARefusedOkLeavesThePage();
     void theHeightGoesToTheScreenCurrentAtOpening();
+    void aHeightCarriedOverBeyondTheFieldStaysWhenLeftAlone();
 
     void pageName_data();
     void pageName();
@@ -253,6 +254,21 @@ void TestPageSettingsDialog::theHeightGoesToTheScreenCurrentAtOpening()
     QCOMPARE(heightOf(about, "960"), 2345);
     QCOMPARE(heightOf(about, "320"), narrow);
     QVERIFY(project()->isModified());
+}
+
+// A page carried over to a wider screen may be higher than the height field
+// accepts (30000): the field shows its height, and OK keeps it.
+void TestPageSettingsDialog::aHeightCarriedOverBeyondTheFieldStaysWhenLeftAlone()
+{
+    BasePage *about = pageOf(ABOUT_UID);
+    about->responsiveData(ScreenResponsive(QStringLiteral("960")))->setPageHeight(37500);
+    int shown = 0;
+    QVERIFY(runPageSettings(ABOUT_UID, [&shown](SettingsPageDialog *dialog) {
+        shown = nameSheet(dialog)->heightBox()->value();
+        dialog->accept();
+    }));
+    QCOMPARE(shown, 37500);
+    QCOMPARE(heightOf(about, "960"), 37500);
 }
 
 void TestPageSettingsDialog::pageName_data()

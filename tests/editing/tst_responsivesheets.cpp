@@ -1,7 +1,14 @@
 #include "BaseSettingsSheet.h"
+#include "DatasMultiPart/BasePageData.h"
+#include "DatasMultiPart/DataItemBase.h"
+#include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
+#include "DatasMultiPart/PageResponsiveData.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
+#include "LocalPublicationFixture.h"
 #include "NextModalDialog.h"
+#include "Project/Page.h"
+#include "Project/PageTemplate.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectGui/Screens/ListScreenMix.h"
 #include "ProjectGui/Screens/ListWidgetVirtualScreens.h"
@@ -108,7 +115,10 @@ class TestResponsiveSheets : public QObject
     QTemporaryDir mConfigDir;
     std::unique_ptr<QTemporaryDir> mProjectDir;
 
-    void openFixture(bool grid, bool customScreens);
+    // Before the project opens, prepare edits the copied folder.
+    void openFixture(bool grid, bool customScreens,
+                     const QString &customKeys = QStringLiteral("<ITEM>960</ITEM><ITEM>1440</ITEM>"),
+                     const std::function<void(const QString &)> &prepare = nullptr);
 
 private slots:
     void initTestCase();
@@ -123,6 +133,8 @@ private slots:
     void gridProjectsHaveNeitherCustomScreensNorVirtualScreens();
     void cancellingTheSettingsKeepsTheScreens();
     void theDetailsNameTheSourceOfEachVirtualScreen();
+    void aPageCarriedOverToAWiderScreenReadsBackAndPublishesAsDerived_data();
+    void aPageCarriedOverToAWiderScreenReadsBackAndPublishesAsDerived();
 };
 
 void TestResponsiveSheets::initTestCase()
@@ -137,7 +149,8 @@ void TestResponsiveSheets::cleanup()
     mProjectDir.reset();
 }
 
-void TestResponsiveSheets::openFixture(bool grid, bool customScreens)
+void TestResponsiveSheets::openFixture(bool grid, bool customScreens, const QString &customKeys,
+                                       const std::function<void(const QString &)> &prepare)
 {
     mProjectDir = std::make_unique<QTemporaryDir>();
     QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir->path()));
@@ -148,8 +161,8 @@ void TestResponsiveSheets::openFixture(bool grid, bool customScreens)
         QVERIFY(text.contains(formats));
         text.replace(formats, QStringLiteral("<ITEM>custom</ITEM>"));
         text.replace(QStringLiteral("<custom_screens type=\"QList&lt;QString&gt;\"/>"),
-                     QStringLiteral("<custom_screens type=\"QList&lt;QString&gt;\"><ITEM>960</ITEM>"
-                                    "<ITEM>1440</ITEM></custom_screens>"));
+                     QStringLiteral("<custom_screens type=\"QList&lt;QString&gt;\">") + customKeys +
+                         QStringLiteral("</custom_screens>"));
     }
     if (grid) {
         QSettings().setValue(QStringLiteral("developer_mode"), true);
@@ -157,6 +170,8 @@ void TestResponsiveSheets::openFixture(bool grid, bool customScreens)
                      QStringLiteral("<ProjectTypeLayout>2</ProjectTypeLayout>"));
     }
     QVERIFY(writeFile(file, text.toUtf8()));
+    if (prepare)
+        prepare(projectFolder(*mProjectDir));
     QString error;
     QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
                                                          projectFolder(*mProjectDir), &error),
@@ -362,6 +377,105 @@ void TestResponsiveSheets::theDetailsNameTheSourceOfEachVirtualScreen()
              qPrintable(list->item(row2560)->text()));
     details->setChecked(false);
     QVERIFY(!list->item(row2560)->text().contains(QLatin1String("Source=")));
+}
+
+void TestResponsiveSheets::aPageCarriedOverToAWiderScreenReadsBackAndPublishesAsDerived_data()
+{
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("bottomTop");
+    // Centred at 19900 x 1.875 = 37312.5, 160 x 1.875 = 300 high, on a page
+    // 20000 x 1.875 = 37500 high. The bottom layer's copy: 225 from the top
+    // of the layer (centred at 375, 300 high), whose derived height is 2000.
+    QTest::newRow("a page higher than its field") << 19900 << 37500 << "top:37162.5px;"
+                                                  << "top:35725px;";
+    // Centred at 60000 x 1.875 = 112500, beyond the top field's 99999; the
+    // page reaches down to its bottom, 112650.
+    QTest::newRow("a component lower than its field") << 60000 << 112650 << "top:112350px;"
+                                                      << "top:110875px;";
+}
+
+// A page 20000 px high on the work screen 1024 whose picture stands near its
+// bottom (or, as the top field lets the user type it, below it), and a copy
+// of the picture on the bottom layer, shown under every page's content: the
+// 1920 screen added in the settings, as the user adds it, carries the page
+// over at 1.875 times its size. Saved, reopened and published, the page
+// keeps its derived height, the picture its place and the bottom layer
+// still follows the end of the page.
+void TestResponsiveSheets::aPageCarriedOverToAWiderScreenReadsBackAndPublishesAsDerived()
+{
+    QFETCH(int, y);
+    QFETCH(int, height);
+    QFETCH(QString, top);
+    QFETCH(QString, bottomTop);
+    const QString pageFile = QStringLiteral("pages/e45142b0787e490da2265dc3fd11b7bf.xml");
+    openFixture(false, true, QStringLiteral("<ITEM>1024</ITEM>"), [&pageFile](const QString &folder) {
+        // The picture's records of the 960 screen become the 1024 screen's.
+        QString text = QString::fromUtf8(fileContent(folder + pageFile));
+        text.replace(QStringLiteral("<index>960</index>"), QStringLiteral("<index>1024</index>"));
+        QVERIFY(writeFile(folder + pageFile, text.toUtf8()));
+    });
+    const ScreenResponsive narrow(QStringLiteral("1024"));
+    const ScreenResponsive wide(QStringLiteral("1920"));
+    Page *page = nullptr;
+    for (Page *candidate : project()->pages()) {
+        if (candidate->pageData()->getFilepath().endsWith(pageFile))
+            page = candidate;
+    }
+    QVERIFY(page);
+    auto *picture = dynamic_cast<DataItemBase *>(page->pageData()->items().first());
+    QVERIFY(picture);
+    page->pageData()->pageResponsiveData(ScreenKey(narrow, true))->setPageHeight(20000);
+    picture->responsiveComp(ScreenKey(narrow, false))->geometry().setPos(QPointF(500, y));
+    PageTemplate *bottom = page->masterBottomTemplate();
+    QVERIFY(bottom);
+    auto *copy = dynamic_cast<DataItemBase *>(picture->slowClone());
+    copy->renewRecursiveUID();
+    copy->responsiveComp(ScreenKey(narrow, false))->geometry().setPos(QPointF(500, 200));
+    bottom->pageData()->items().append(copy);
+    bottom->pageData()->pageResponsiveData(ScreenKey(narrow, true))->setPageHeight(400);
+    QVERIFY(page->save());
+    QVERIFY(bottom->save());
+
+    QCOMPARE(runDialog([](SettingsProjectDialog *dialog) {
+                 onNextModalDialog<CustomScreensSettingsDialog>([](CustomScreensSettingsDialog *custom) {
+                     checkOnly(custom, {"1024", "1920"});
+                     custom->accept();
+                 });
+                 editButton(dialog)->click();
+                 dialog->accept();
+             }),
+             int(QDialog::Accepted));
+    QCOMPARE(workKeys(), QStringList({"1024", "1920"}));
+
+    ProjectProxyGlobal::instance()->closeProject();
+    QString error;
+    QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
+                                                         projectFolder(*mProjectDir), &error),
+             qPrintable(error));
+    QVERIFY2(project()->loadWarnings().isEmpty(), qPrintable(project()->loadWarnings()));
+    page = nullptr;
+    for (Page *candidate : project()->pages()) {
+        if (candidate->pageData()->getFilepath().endsWith(pageFile))
+            page = candidate;
+    }
+    QVERIFY(page);
+    QCOMPARE(page->pageData()->pageResponsiveData(ScreenKey(wide, false))->pageHeight(), height);
+    picture = dynamic_cast<DataItemBase *>(page->pageData()->items().first());
+    QVERIFY(picture);
+    QCOMPARE(picture->responsiveComp(ScreenKey(wide, false))->geometry().pos(), QPointF(937.5, y * 1.875));
+
+    QTemporaryDir local;
+    project()->staticResourcesHandler()->computeSignaturePacks();
+    ProjectPublicationSettings &publication = project()->projectData().publicationSettings();
+    publication.setTypePublication(2);
+    publication.localSettings().setLocalFolder(local.path());
+    const QString site = publishLocalSite(project());
+    QVERIFY(!site.isEmpty());
+    const QString sheets = publishedStyleSheets(site);
+    QVERIFY2(sheets.contains(top), "the page's picture moved");
+    QVERIFY2(sheets.contains(bottomTop), "the bottom layer moved");
 }
 
 EDITOR_TEST_MAIN(TestResponsiveSheets)

@@ -43,6 +43,8 @@ private slots:
     void grid();
     void snap_data();
     void snap();
+    void storedThumbnailsReadBack_data();
+    void storedThumbnailsReadBack();
     void derivedScreenThumbnails();
     void newGallery();
     void olderCaptionsBecomeRichCaptions();
@@ -72,6 +74,14 @@ void TestGalleryData::grid_data()
     QTest::newRow("zero side: no cell") << QSize(300, 100) << 0 << 10 << 5 << Cells{};
     QTest::newRow("step not positive: no cell") << QSize(300, 100) << 10 << -100 << 5 << Cells{};
     QTest::newRow("area lower than a step: no cell") << QSize(300, 50) << 90 << 10 << 5 << Cells{};
+    QTest::newRow("a stored side between the choices lays out its cells")
+        << QSize(300, 220) << 95 << 10 << 4
+        << Cells{QRect(50, 10, 95, 95), QRect(154, 10, 95, 95), QRect(50, 114, 95, 95),
+                 QRect(154, 114, 95, 95)};
+    QTest::newRow("a gap of the largest int percent leaves no room: no cell")
+        << QSize(300, 100) << 90 << 2147483647 << 5 << Cells{};
+    QTest::newRow("the widest stored side with a large gap: no cell")
+        << QSize(300, 100) << 79992 << 1000000 << 5 << Cells{};
 }
 
 void TestGalleryData::grid()
@@ -95,6 +105,41 @@ void TestGalleryData::grid()
             QVERIFY(grid.cellRect(i).isNull());
     }
     QCOMPARE(found, cells);
+}
+
+void TestGalleryData::storedThumbnailsReadBack_data()
+{
+    QTest::addColumn<QString>("side");
+    QTest::addColumn<QString>("gap");
+    QTest::addColumn<int>("readSide");
+    QTest::addColumn<int>("readGap");
+    QTest::newRow("a side between the choices and a gap beyond them stay") << "95"
+                                                                           << "50" << 95 << 50;
+    QTest::newRow("a side beyond the choices stays") << "300"
+                                                     << "10" << 300 << 10;
+    QTest::newRow("a side wider than any component is the widest a component has") << "1e12"
+                                                                                   << "10" << 79992 << 10;
+    QTest::newRow("a side of no pixel is one pixel; a negative gap stays") << "0"
+                                                                           << "-5" << 1 << -5;
+}
+
+// A per-screen record written with the numbers, read back as a page reads it.
+void TestGalleryData::storedThumbnailsReadBack()
+{
+    QFETCH(QString, side);
+    QFETCH(QString, gap);
+    DataResponsiveGallery written;
+    written.setThumbWidth(777);
+    written.setSpacing(77);
+    QString text = written.toString();
+    QVERIFY(text.contains("<thumb_width>777</thumb_width>") &&
+            text.contains("<gallery_spacing>77</gallery_spacing>"));
+    text.replace("<thumb_width>777</thumb_width>", "<thumb_width>" + side + "</thumb_width>");
+    text.replace("<gallery_spacing>77</gallery_spacing>", "<gallery_spacing>" + gap + "</gallery_spacing>");
+    DataResponsiveGallery read;
+    QVERIFY(read.fromString(text));
+    QTEST(read.thumbWidth(), "readSide");
+    QTEST(read.spacing(), "readGap");
 }
 
 void TestGalleryData::snap_data()

@@ -16,7 +16,7 @@ const QString LANG = QStringLiteral("fr");
 const QString SIZE_BOX = QStringLiteral(".trvo-input-field-label-wrap");
 
 // Pixels per screen key.
-using ScreenWidths = QMap<QString, int>;
+using WidthsByScreen = QMap<QString, int>;
 
 // A new component as the palette makes one: the default content of a
 // prototype in the language, read back.
@@ -290,29 +290,29 @@ private slots:
 
     void buttonWidthPerScreen_data()
     {
-        QTest::addColumn<ScreenWidths>("componentWidths");
-        QTest::addColumn<ScreenWidths>("buttonWidths");
-        QTest::addColumn<ScreenWidths>("expected");
+        QTest::addColumn<WidthsByScreen>("componentWidths");
+        QTest::addColumn<WidthsByScreen>("buttonWidths");
+        QTest::addColumn<WidthsByScreen>("expected");
         QTest::addColumn<QStringList>("hidden");
         QTest::newRow("300 pixels wide: the default 80")
-            << ScreenWidths{{"320", 300}, {"960", 300}} << ScreenWidths{}
-            << ScreenWidths{{"320", 80}, {"960", 80}} << QStringList{};
+            << WidthsByScreen{{"320", 300}, {"960", 300}} << WidthsByScreen{}
+            << WidthsByScreen{{"320", 80}, {"960", 80}} << QStringList{};
         QTest::newRow("60 pixels wide on one screen: the button fills it, no size box there")
-            << ScreenWidths{{"320", 60}, {"960", 300}} << ScreenWidths{}
-            << ScreenWidths{{"320", 60}, {"960", 80}} << QStringList{"320"};
+            << WidthsByScreen{{"320", 60}, {"960", 300}} << WidthsByScreen{}
+            << WidthsByScreen{{"320", 60}, {"960", 80}} << QStringList{"320"};
         QTest::newRow("a width per screen")
-            << ScreenWidths{{"320", 300}, {"960", 300}} << ScreenWidths{{"320", 60}, {"960", 120}}
-            << ScreenWidths{{"320", 60}, {"960", 120}} << QStringList{};
+            << WidthsByScreen{{"320", 300}, {"960", 300}} << WidthsByScreen{{"320", 60}, {"960", 120}}
+            << WidthsByScreen{{"320", 60}, {"960", 120}} << QStringList{};
         QTest::newRow("a button as wide as the component: no size box")
-            << ScreenWidths{{"320", 300}, {"960", 120}} << ScreenWidths{{"320", 60}, {"960", 120}}
-            << ScreenWidths{{"320", 60}, {"960", 120}} << QStringList{"960"};
+            << WidthsByScreen{{"320", 300}, {"960", 120}} << WidthsByScreen{{"320", 60}, {"960", 120}}
+            << WidthsByScreen{{"320", 60}, {"960", 120}} << QStringList{"960"};
     }
 
     void buttonWidthPerScreen()
     {
-        QFETCH(ScreenWidths, componentWidths);
-        QFETCH(ScreenWidths, buttonWidths);
-        QFETCH(ScreenWidths, expected);
+        QFETCH(WidthsByScreen, componentWidths);
+        QFETCH(WidthsByScreen, buttonWidths);
+        QFETCH(WidthsByScreen, expected);
         QFETCH(QStringList, hidden);
         ImageSite site({"320", "960"});
         QVERIFY(site.project);

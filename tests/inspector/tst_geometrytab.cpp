@@ -29,6 +29,11 @@ struct GeometryTabFixture
         window.scene->undoStack()->clear();
         window.scene->selectItemsWithIds({window.firstUid}, false);
     }
+    // The first component as prepare leaves it, selected.
+    explicit GeometryTabFixture(const std::function<void(MainWindowFixture &)> &prepare) : window(prepare)
+    {
+        window.scene->selectItemsWithIds({window.firstUid}, false);
+    }
     PageItem *item() const { return dynamic_cast<PageItem *>(window.scene->findItemByUid(window.firstUid)); }
     SheetGeometryWidget *sheet() const
     {
@@ -76,6 +81,8 @@ private slots:
     void aSizeTypedWithDecimalsIsRefused_data();
     void aSizeTypedWithDecimalsIsRefused();
     void floatingModeSwitchIsOneStep();
+    void anEditKeepsWhatOtherFieldsShowBeyondTheirRange_data();
+    void anEditKeepsWhatOtherFieldsShowBeyondTheirRange();
 };
 
 void TestGeometryTab::typedSizeIsTakenAndShown_data()
@@ -215,6 +222,52 @@ void TestGeometryTab::floatingModeSwitchIsOneStep()
     QCOMPARE(f.stack()->count(), 3);
     f.stack()->undo();
     QVERIFY(f.window.first->extraHtml().isFloat());
+}
+
+void TestGeometryTab::anEditKeepsWhatOtherFieldsShowBeyondTheirRange_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("typed");
+    QTest::addColumn<QPoint>("corner");
+    QTest::addColumn<QSize>("size");
+    // A new size keeps the centre.
+    QTest::newRow("a width typed keeps the top and the height")
+        << "edit_width" << 60 << QPoint(40, 150000) << QSize(60, 1200000);
+    QTest::newRow("a left edge typed keeps the top")
+        << "edit_x" << 30 << QPoint(30, 150000) << QSize(100, 1200000);
+    QTest::newRow("a top typed within the field keeps the height")
+        << "edit_y" << 1000 << QPoint(20, 1000) << QSize(100, 1200000);
+}
+
+// A component carried over to a screen eight times wider than the one it was
+// placed on may stand lower, and be higher, than the fields accept (top
+// 99999, height 999999): here its top is at 150000 and it is 1200000 high,
+// on a page 1400000 high. The fields show where it stands, and an edit of
+// one of them leaves what the others show as it was.
+void TestGeometryTab::anEditKeepsWhatOtherFieldsShowBeyondTheirRange()
+{
+    QFETCH(QString, field);
+    QFETCH(int, typed);
+    QFETCH(QPoint, corner);
+    QFETCH(QSize, size);
+    GeometryTabFixture f([](MainWindowFixture &window) {
+        const ScreenKey screen(ScreenResponsive(QStringLiteral("1024")), true);
+        window.project->homePage()->pageData()->pageResponsiveData(screen)->setPageHeight(1400000);
+        window.first->record(QStringLiteral("1024"))->geometry().setSize(QSize(100, 1200000));
+        window.first->record(QStringLiteral("1024"))->geometry().setPos(QPointF(70, 750000));
+    });
+    QVERIFY(f.sheet());
+    QCOMPARE(f.itemCorner(), QPoint(20, 150000));
+    QCOMPARE(f.shownCorner(), QPoint(20, 150000));
+    QCOMPARE(f.field("edit_height")->value(), 1200000);
+
+    f.type(qPrintable(field), typed);
+
+    QCOMPARE(f.itemCorner(), corner);
+    QCOMPARE(f.itemSize(), size);
+    QCOMPARE(f.shownCorner(), corner);
+    QCOMPARE(QSize(f.field("edit_width")->value(), f.field("edit_height")->value()), size);
+    QCOMPARE(f.stack()->count(), 1);
 }
 
 EDITOR_TEST_MAIN(TestGeometryTab)

@@ -87,6 +87,7 @@ private slots:
     void anchorRecordIsVisibleAtHundred();
     void anchorPositionIsTypedAsMoves();
     void anchorDragUpdatesTheField();
+    void aTopBeyondTheFieldIsShownAsItIs();
 };
 
 void TestSheetGeometry::selectedComponentShowsItsGeometry()
@@ -338,6 +339,23 @@ void TestSheetGeometry::anchorDragUpdatesTheField()
     QCOMPARE(edit->value(), top);
     QCOMPARE(sent.size(), 0);
     QCOMPARE(f.stack()->count(), 1);
+}
+
+// A component carried over to a screen eight times wider than the one it
+// was placed on may stand lower than the field accepts (99999): the tab
+// shows where it stands.
+void TestSheetGeometry::aTopBeyondTheFieldIsShownAsItIs()
+{
+    GeometryFixture f;
+    const ScreenKey screen(ScreenResponsive(QStringLiteral("1024")), true);
+    f.fixture.page->pageData()->pageResponsiveData(screen)->setPageHeight(200000);
+    TestComponent *component = addComponent(f.fixture.page, QPointF(200, 150025));
+    f.fixture.show(f.fixture.page);
+    f.select(component);
+    std::unique_ptr<SheetWidget> sheet(SheetVerticalPositionWidget::descriptor().factory());
+    sheet->setEditedData(component);
+    sheet->traitSelectionChangeFromScene({SelectionChangeObject::KIND_ONE, f.fixture.itemOf(component)});
+    QCOMPARE(static_cast<SheetVerticalPositionWidget *>(sheet.get())->positionEdit()->value(), 150000);
 }
 
 EDITOR_TEST_MAIN(TestSheetGeometry)

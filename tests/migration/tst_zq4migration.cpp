@@ -15,7 +15,17 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QImageReader>
 #include <QRegularExpression>
+
+namespace {
+
+// A button of 1 x 1 showing the site's picture, 16 x 8.
+const QByteArray ONE_PIXEL_BUTTON = R"(<OBJECT type="VrelkDataButtonV4"><geometry><pos x="100" y="100"/>
+<size width="1" height="1"/></geometry><graphic_props><state_normal><picto><ref val="bg.jpg"/></picto>
+</state_normal></graphic_props></OBJECT>)";
+
+} // namespace
 
 // The migration job on hand-made ZQ4 sites: what the new project holds, what
 // is left out of untrusted files, and that the old site is only read.
@@ -39,6 +49,12 @@ class TestZq4Migration : public QObject
         return map;
     }
     void copySite(const QString &target) { QVERIFY(FileUtils::copyDir(zq4FixtureSite(), target)); }
+    // The site with the page "about.wpml" holding only the component,
+    // migrated, then opened to publish into the local folder; null (with a
+    // warning) when a step fails.
+    std::unique_ptr<Project> migrateForLocalPublication(const QByteArray &component,
+                                                        const QTemporaryDir &projectDir,
+                                                        const QString &local);
     void writePage(const QString &name, const QByteArray &content)
     {
         QVERIFY(writeFile(site() + "web_pages/" + name, content));
@@ -67,6 +83,9 @@ private slots:
     void hugeGeometryStaysOnThePage();
     void numbersBeyondTheirFieldsAreFitted_data();
     void numbersBeyondTheirFieldsAreFitted();
+    void picturesOfAnySizeArePublished_data();
+    void picturesOfAnySizeArePublished();
+    void aPictureThatCannotBeWrittenIsNamedWithItsPlace();
     void aDeepFolderPathIsCutWithAWarning();
     void nonRegularFilesAreNamed_data();
     void nonRegularFilesAreNamed();
@@ -402,11 +421,15 @@ void TestZq4Migration::numbersBeyondTheirFieldsAreFitted_data()
     QTest::addColumn<QByteArray>("component");
     QTest::addColumn<QString>("rule");
     // Whether the page warns of fitted numbers: a corner is a share of the
-    // button's height, converted within the field's range without a word.
+    // button's height, converted within the field's range without a word;
+    // a stacking value is placed within its range as it is set.
     QTest::addColumn<bool>("warned");
     const QByteArray geometry = R"(<geometry><pos x="100" y="100"/><size width="60" height="40"/>)";
-    // A border field accepts 0 to 99 pixels, a corner field 0 to 99, a font
-    // size field 6 to 200, the turn is taken modulo 360.
+    // A border field accepts 0 to 99 pixels, a corner field 0 to 99, the
+    // turn is taken modulo 360; a font size may be carried over to a screen
+    // eight times wider than the field's largest, 200; a stacking value
+    // stays within a billion either way, so that the page's own base of
+    // 50000 added to it never overflows.
     QTest::newRow("a border of 2000000000 pixels is the thickest")
         << "<OBJECT type=\"VrelkDataColorZone\">" + geometry +
                R"(</geometry><background><border_color><col val="FF0000"/></border_color>
@@ -421,10 +444,13 @@ void TestZq4Migration::numbersBeyondTheirFieldsAreFitted_data()
         << "<OBJECT type=\"VrelkDataColorZone\">" + geometry +
                R"(<rot val="2000000000"/></geometry></OBJECT>)"
         << "rotate(200deg)" << false;
-    QTest::newRow("a button font of 2000000000 pixels is the largest")
+    QTest::newRow("a button font of 2000000000 pixels is the largest a carry-over derives")
         << "<OBJECT type=\"VrelkDataButtonV4\">" + geometry +
                R"(</geometry><graphic_props><text-style><size val="2000000000"/></text-style></graphic_props></OBJECT>)"
-        << "font-size:200px" << true;
+        << "font-size:1600px" << true;
+    QTest::newRow("a stacking value of 2147483647 stays the highest without overflowing")
+        << "<OBJECT type=\"VrelkDataColorZone\">" + geometry + R"(<z val="2147483647"/></geometry></OBJECT>)"
+        << "z-index:1000050000" << false;
     QTest::newRow("a corner of 2000000000 percent is the roundest")
         << "<OBJECT type=\"VrelkDataButtonV4\">" + geometry +
                R"(</geometry><graphic_props><corner val="2000000000"/></graphic_props></OBJECT>)"
@@ -458,6 +484,90 @@ void TestZq4Migration::numbersBeyondTheirFieldsAreFitted()
     project->clearGeneratedFiles();
     QVERIFY2(sheets.contains(rule), qPrintable(rule));
     QVERIFY(!sheets.contains("2000000000"));
+}
+
+std::unique_ptr<Project> TestZq4Migration::migrateForLocalPublication(const QByteArray &component,
+                                                                      const QTemporaryDir &projectDir,
+                                                                      const QString &local)
+{
+    if (!FileUtils::copyDir(zq4FixtureSite(), site()) ||
+        !writeFile(site() + "web_pages/about.wpml",
+                   "<web_page><components>" + component + "</components></web_page>")) {
+        qWarning("cannot prepare the site");
+        return nullptr;
+    }
+    const QVariantMap result = migrate(site());
+    if (!result.value("success").toBool()) {
+        qWarning("%s", qPrintable(result.value("error_message").toString()));
+        return nullptr;
+    }
+    return openForLocalPublication(destination(), projectDir, local);
+}
+
+void TestZq4Migration::picturesOfAnySizeArePublished_data()
+{
+    QTest::addColumn<QByteArray>("component");
+    // The site's picture is 16 x 8.
+    QTest::newRow("a button picture of 1 x 1") << ONE_PIXEL_BUTTON;
+    QTest::newRow("a picture shown 1 px wide")
+        << QByteArray(R"(<OBJECT type="VrelkDataImage"><geometry><pos x="100" y="100"/>
+<size width="1" height="50"/></geometry><roll_over><img><ref val="bg.jpg"/></img></roll_over></OBJECT>)");
+    QTest::newRow("a gallery picture of 60000 x 30000")
+        << QByteArray(R"(<OBJECT type="VrelkDataPhotoAlbum"><geometry><pos x="0" y="0"/>
+<size width="60000" height="30000"/></geometry><design><gallery_type val="2"/>
+<fit_image_to_slideshow val="true"/></design><img_collection><images>
+<OBJECT><img_name val="bg.jpg"/></OBJECT></images></img_collection></OBJECT>)");
+}
+
+// The old page is migrated and the new project published locally as the
+// tool bar publishes it: the run succeeds, and every picture it writes for
+// the component has at least a pixel on each side and no more pixels than
+// the largest picture, 8192 x 8192.
+void TestZq4Migration::picturesOfAnySizeArePublished()
+{
+    QFETCH(QByteArray, component);
+    QTemporaryDir projectDir;
+    QTemporaryDir local;
+    std::unique_ptr<Project> project = migrateForLocalPublication(component, projectDir, local.path());
+    QVERIFY(project);
+    QString error;
+    const QString published = publishLocalSite(project.get(), &error);
+    QVERIFY2(!published.isEmpty(), qPrintable(error));
+    // Beside the page background's picture, published as it is.
+    QStringList pictures;
+    QDirIterator it(published, {"*.jpg"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString picture = it.next().mid(published.size());
+        if (picture == "trvo_res/Images/0--1-bg.jpg")
+            continue;
+        const QSize size = QImageReader(published + picture).size();
+        pictures << QStringLiteral("%1 %2x%3").arg(picture).arg(size.width()).arg(size.height());
+        QVERIFY2(size.width() >= 1 && size.height() >= 1, qPrintable(pictures.last()));
+        QVERIFY2(qint64(size.width()) * size.height() <= qint64(8192) * 8192, qPrintable(pictures.last()));
+    }
+    QCOMPARE(pictures.size(), 1);
+}
+
+// A picture that cannot be written for another reason (here a folder lies
+// where its file goes) still fails the run, which tries again the next
+// time; the message says which component of which page shows it, and why.
+void TestZq4Migration::aPictureThatCannotBeWrittenIsNamedWithItsPlace()
+{
+    QTemporaryDir projectDir;
+    QTemporaryDir local;
+    std::unique_ptr<Project> project = migrateForLocalPublication(ONE_PIXEL_BUTTON, projectDir, local.path());
+    QVERIFY(project);
+    const QString picture = "trvo_res/Images/0-1-bg.jpg";
+    const QString folder = project->generationFolderPath(Project::GENERATION_LOCAL);
+    QVERIFY(QDir(folder).mkpath(picture) && writeFile(folder + picture + "/kept.txt", "kept"));
+    QString error;
+    QVERIFY(publishLocalSite(project.get(), &error).isEmpty());
+    // The processor's reason, naming the file it could not replace.
+    const QString named = picture +
+                          ": the picture \"bg.jpg\" of the component \"Button zone\" of the page "
+                          "\"About us\" could not be made: copyImageFile : can't remove " +
+                          folder + picture;
+    QVERIFY2(error.contains(named), qPrintable(error));
 }
 
 // A page 2000 folders deep lands in the folder 100 levels deep, so that the

@@ -143,6 +143,7 @@ private slots:
     void cropKeepsItsRegion_data();
     void cropKeepsItsRegion();
     void scaleCropMultipliesRectangleAndReference();
+    void aCropBeyondTheLargestPictureIsMadeWithinIt();
     void typeFromFormatName_data();
     void typeFromFormatName();
     void typeOfFileReadsContent_data();
@@ -174,6 +175,10 @@ void TestImageProcessor::reEncodes_data()
     QTest::newRow("a long thin picture under the limit's area keeps its size")
         << paramsFor("wide-2000x100.jpg") << "out.jpg"
         << "2000x100"
+        << "JPEG" << 80 << "None";
+    QTest::newRow("a long thin picture brought below a pixel across keeps one")
+        << withMaxSize(paramsFor("wide-2000x100.jpg"), QSize(10, 10)) << "out.jpg"
+        << "10x1"
         << "JPEG" << 80 << "None";
     ImageProcessorParams quality = square;
     quality.quality = 30;
@@ -569,6 +574,27 @@ void TestImageProcessor::scaleCropMultipliesRectangleAndReference()
     QVERIFY(params.hasCrop());
     QCOMPARE(params.cropRect, QRect(90, 0, 180, 180));
     QCOMPARE(params.cropReferenceSize, QSize(360, 180));
+}
+
+// The centred square of a 2:1 picture shown 120000 x 60000: made at the
+// largest size the processor makes, still the same square.
+void TestImageProcessor::aCropBeyondTheLargestPictureIsMadeWithinIt()
+{
+    ImageProcessorParams params = paramsFor("frame-1000x500.jpg");
+    params.scaleCrop(QRect(15000, 0, 30000, 30000), QSize(60000, 30000), 2);
+    params.maxSize = QSize(120000, 60000);
+    params.destinationPath = mDir.filePath(QStringLiteral("largest/out.jpg"));
+    QString error;
+    QVERIFY2(ImageProcessor::processFile(params, &error), qPrintable(error));
+    const QSize written = QImageReader(params.destinationPath).size();
+    QVERIFY2(qint64(written.width()) * written.height() <= ImageProcessor::LARGEST_AREA,
+             qPrintable(identifyPicture(params.destinationPath, "%wx%h")));
+    QVERIFY(written.width() <= ImageProcessor::LARGEST_SIDE &&
+            written.height() <= ImageProcessor::LARGEST_SIDE);
+    // Within one pixel of a square, and no thumbnail-sized picture either.
+    QVERIFY2(std::abs(written.width() - written.height()) <= 1,
+             qPrintable(identifyPicture(params.destinationPath, "%wx%h")));
+    QVERIFY(written.width() > 1000);
 }
 
 void TestImageProcessor::typeFromFormatName_data()

@@ -535,12 +535,20 @@ void TestRichText::styleSizeOnEachScreen_data()
         style.setScreenFontSize(20, QString(), WORK_SCREENS);
         return style;
     }) << 20 << 20 << 20 << false;
-    QTest::newRow("sizes per screen beyond the size field: read within it") << StyleMaker([] {
+    // A size carried over to a screen up to eight times wider or narrower
+    // lies within 1..1600 (the field's 6..200 scaled).
+    QTest::newRow("sizes per screen beyond any carry-over: read within it") << StyleMaker([] {
         SmtStyleText style = style32();
         style.setScreenFontSize(0, QStringLiteral("320"), WORK_SCREENS);
         style.setScreenFontSize(5000, QStringLiteral("960"), WORK_SCREENS);
         return style;
-    }) << 6 << 200 << 200 << true;
+    }) << 1 << 1600 << 1600 << true;
+    QTest::newRow("sizes per screen carried over beyond the size field: read unchanged") << StyleMaker([] {
+        SmtStyleText style = style32();
+        style.setScreenFontSize(1, QStringLiteral("320"), WORK_SCREENS);
+        style.setScreenFontSize(1600, QStringLiteral("960"), WORK_SCREENS);
+        return style;
+    }) << 1 << 1600 << 1600 << true;
     QTest::newRow("stored before sizes per screen") << StyleMaker([] {
         QFile stored(QFINDTESTDATA("../data/documents/smt_style_one_size.xml"));
         SmtStyleText style;

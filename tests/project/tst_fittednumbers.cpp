@@ -5,11 +5,11 @@
 
 #include <QRegularExpression>
 
-// A project received with numbers that no field of the inspector accepts
-// (huge, infinite or no number at all), opened and published as the
-// application does: every number is fitted to its field's range, the
-// published style sheets hold only such numbers, and each document read
-// with changes says so once.
+// A project received with numbers that the program never stores (huge,
+// infinite or no number at all), opened and published as the application
+// does: every number is fitted to the range of what the program may store
+// there, the published style sheets hold only such numbers, and each
+// document read with changes says so once.
 class TestFittedNumbers : public QObject
 {
     Q_OBJECT
@@ -55,19 +55,22 @@ void TestFittedNumbers::cleanupTestCase()
         mProject->clearGeneratedFiles();
 }
 
-// The ranges are those of the inspector's fields: left edge -999..9999, top
-// edge -999..99999, width 1..9999, height 1..999999, turn 0..359, border
-// and corner 0..99, opacity 0..100 (a number that is none keeps its default
-// 50), shadow angle 0..359, distance and blur 0..20 (default blur 8), font
-// sizes 6..200, button margin 0..200.
+// A geometry or a font size may be carried over to a screen up to eight
+// times wider (320 to 2560) or narrower: the fields' ranges, left edge
+// -999..9999, top edge -999..99999, width 1..9999, height 1..999999, font
+// sizes 6..200, scaled by up to 8 either way and rounded (width 0..79992,
+// font sizes 1..1600...). The other numbers keep their fields' ranges: turn
+// 0..359, border and corner 0..99, opacity 0..100 (a number that is none
+// keeps its default 50), shadow angle 0..359, distance and blur 0..20
+// (default blur 8), button margin 0..200.
 void TestFittedNumbers::publishedSheetsHoldFittedNumbers_data()
 {
     QTest::addColumn<QString>("rule");
-    QTest::newRow("a zone at x 1e12 stands at the farthest left edge") << "left:9999px;";
-    QTest::newRow("a zone at y -1e12 stands at the highest top edge") << "top:-999px;";
-    QTest::newRow("an infinite size is the smallest the fields accept")
-        << "height:1px;left:299.5px;top:399.5px;width:1px;";
-    QTest::newRow("a width of 1e12 is the widest the field accepts") << "width:9999px;";
+    QTest::newRow("a zone at x 1e12 stands at the farthest left edge") << "left:79992px;";
+    QTest::newRow("a zone at y -1e12 stands at the highest top edge") << "top:-7992px;";
+    QTest::newRow("an infinite size is the smallest a carry-over derives")
+        << "height:0px;left:300px;top:400px;width:0px;";
+    QTest::newRow("a width of 1e12 is the widest a carry-over derives") << "width:79992px;";
     QTest::newRow("a turn of 2000000000 degrees is the same turn of 200 degrees") << "rotate(200deg)";
     QTest::newRow("a border of 2000000000 pixels is the thickest the field accepts")
         << "border-top:99px solid";
@@ -78,7 +81,8 @@ void TestFittedNumbers::publishedSheetsHoldFittedNumbers_data()
     // Turned 0 degrees (from -2000000000), 20 pixels away (from 1e12), its
     // blur kept at 8 (from inf).
     QTest::newRow("a shadow is fitted member by member") << "box-shadow:20px 0px 8px";
-    QTest::newRow("a button's font of 2000000000 pixels is the largest font size") << "font-size:200px";
+    QTest::newRow("a button's font of 2000000000 pixels is the largest a carry-over derives")
+        << "font-size:1600px";
 }
 
 void TestFittedNumbers::publishedSheetsHoldFittedNumbers()
@@ -100,9 +104,11 @@ void TestFittedNumbers::pageHeightsAreFitted_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("height");
-    QTest::newRow("a height of 2147483648 is the highest page") << "Home" << 30000;
+    // Down to the lowest bottom of a component: top edge 799992, width
+    // 79992 and height 7999992 when turned.
+    QTest::newRow("a height of 2147483648 is the highest page") << "Home" << 8879976;
+    QTest::newRow("a height beyond the height field stays") << "Contact" << 37500;
     QTest::newRow("a height that is no number keeps the default") << "Shop" << 1000;
-    QTest::newRow("a height within the range stays") << "Contact" << 1200;
 }
 
 void TestFittedNumbers::pageHeightsAreFitted()

@@ -14,16 +14,12 @@
 
 #include <memory>
 
-// A copy of the fixture project in projectDir, loaded and set to publish to
+// The project copied into projectDir, loaded and set to publish to
 // localFolder, with its resource packs signed as when a window opens it;
-// null (with a warning) when the copy or the load fails.
-inline std::unique_ptr<Project>
-openForLocalPublication(const QString &fixture, const QTemporaryDir &projectDir, const QString &localFolder)
+// null (with a warning) when the load fails.
+inline std::unique_ptr<Project> openCopyForLocalPublication(const QTemporaryDir &projectDir,
+                                                            const QString &localFolder)
 {
-    if (!FileUtils::copyDir(fixture, projectDir.path())) {
-        qWarning("cannot copy %s", qUtf8Printable(fixture));
-        return nullptr;
-    }
     std::unique_ptr<Project> project = loadProject(projectFolder(projectDir));
     if (!project)
         return nullptr;
@@ -35,16 +31,33 @@ openForLocalPublication(const QString &fixture, const QTemporaryDir &projectDir,
     return project;
 }
 
+// A copy of the fixture project in projectDir, opened as
+// openCopyForLocalPublication opens it; null (with a warning) when the copy
+// or the load fails.
+inline std::unique_ptr<Project>
+openForLocalPublication(const QString &fixture, const QTemporaryDir &projectDir, const QString &localFolder)
+{
+    if (!FileUtils::copyDir(fixture, projectDir.path())) {
+        qWarning("cannot copy %s", qUtf8Printable(fixture));
+        return nullptr;
+    }
+    return openCopyForLocalPublication(projectDir, localFolder);
+}
+
 // One run of the publication job of the type (Project::GENERATION_PREVIEW,
 // ..._LOCAL) in every active language, as the tool bar runs it; the folder it
-// generated into, or empty (with a warning) when the run fails.
-inline QString publishSite(Project *project, int generationType)
+// generated into, or empty when the run fails, with the run's message in
+// error (a warning without error).
+inline QString publishSite(Project *project, int generationType, QString *error = nullptr)
 {
     SynchronizationProjectContext run;
     run.setGenerationType(generationType);
     run.setLanguages(project->langSettings(), project->langSettings().activeLanguageCodes());
     if (!run.exec(project, AppSettings::instance(), nullptr)) {
-        qWarning("%s", qUtf8Printable(run.errorMessage()));
+        if (error)
+            *error = run.errorMessage();
+        else
+            qWarning("%s", qUtf8Printable(run.errorMessage()));
         return QString();
     }
     return project->generationFolderPath(generationType);
@@ -61,8 +74,8 @@ inline QString publishedStyleSheets(const QString &folder)
 }
 
 // One local publication in every active language, as the publication job runs
-// it; the site's folder, or empty (with a warning) when the run fails.
-inline QString publishLocalSite(Project *project)
+// it; the site's folder, or empty when the run fails (as publishSite).
+inline QString publishLocalSite(Project *project, QString *error = nullptr)
 {
-    return publishSite(project, Project::GENERATION_LOCAL);
+    return publishSite(project, Project::GENERATION_LOCAL, error);
 }

@@ -20,5 +20,5 @@ public:
     void sync() override;
 
 private:
-    SmtResponsiveValue_Int mFontSize{false, FontSizes::RANGE};
+    SmtResponsiveValue_Int mFontSize{false, FontSizes::STORED_RANGE};
 };

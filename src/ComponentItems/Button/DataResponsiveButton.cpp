@@ -8,6 +8,6 @@ void DataResponsiveButton::sync()
 {
     DataResponsiveComp::sync();
     SContext &c = context();
-    c.sync(QStringLiteral("fsize"), mFontSize, FontSizes::RANGE);
+    c.sync(QStringLiteral("fsize"), mFontSize, FontSizes::STORED_RANGE);
     c.sync(QStringLiteral("margin_h"), mMarginH, ButtonCoreDatas::MARGIN_RANGE);
 }

@@ -29,5 +29,5 @@ public:
 private:
     WColorRGBA mColorText = WColorRGBA(Qt::black);
     SimpleTextStyleProperty mTextProps;
-    SmtResponsiveValue_Int mRespFontSize{false, FontSizes::RANGE};
+    SmtResponsiveValue_Int mRespFontSize{false, FontSizes::STORED_RANGE};
 };

@@ -177,7 +177,10 @@ void ResponsiveTrVoIntWidget::showStoredValue()
 
 void ResponsiveTrVoIntWidget::refreshDisplay()
 {
-    const int value = clamped(mValue.computedValue(currentScreenKey(), mDefaultValue));
+    // As stored: a size the program wrote beyond the range (carried over to
+    // a wider screen) is shown as it is; only a typed value is brought
+    // within the range.
+    const int value = mValue.computedValue(currentScreenKey(), mDefaultValue);
     {
         const QSignalBlocker blocker(mCombo);
         const int index = mCombo->findData(value);

@@ -4,9 +4,38 @@
 #include "ImageProcessor/ImageFileType.h"
 #include "SContext.h"
 #include "WebImageCollectionUsage.h"
+#include "WebSynchronization/GenerationImages/WebImageUsage.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 
 #include <QUrl>
+
+namespace {
+
+// The crop with each of its numbers within CROP_RANGE; counted as fitted
+// numbers when read.
+QRect fittedCrop(const QRect &crop, SContext *reading = nullptr)
+{
+    int numbers[] = {crop.x(), crop.y(), crop.width(), crop.height()};
+    for (int &number : numbers) {
+        if (reading)
+            reading->fitNumber(number, WebImageCollectionEntryUsage::CROP_RANGE);
+        else
+            number = int(WebImageCollectionEntryUsage::CROP_RANGE.fit(number, 0));
+    }
+    return QRect(numbers[0], numbers[1], numbers[2], numbers[3]);
+}
+
+} // namespace
+
+void WebImageCollectionEntryUsage::setSizeMaxImg(const QSize &size)
+{
+    mSizeMaxImg = WebImageUsage::fittedSize(size);
+}
+
+void WebImageCollectionEntryUsage::setCrop(const QRect &crop)
+{
+    mCrop = fittedCrop(crop);
+}
 
 QString WebImageCollectionEntryUsage::publishedFileName(const WebImageCollectionUsage &usage) const
 {
@@ -47,6 +76,8 @@ void WebImageCollectionEntryUsage::sync()
     context().sync(QStringLiteral("uuid_entry"), mUuid);
     context().sync(QStringLiteral("svg"), mSvg);
     context().sync(QStringLiteral("fmt"), mFmt);
-    context().sync(QStringLiteral("size_max_img"), mSizeMaxImg);
+    WebImageUsage::syncSize(context(), QStringLiteral("size_max_img"), mSizeMaxImg);
     context().sync(QStringLiteral("crop"), mCrop);
+    if (context().isReading())
+        mCrop = fittedCrop(mCrop, &context());
 }

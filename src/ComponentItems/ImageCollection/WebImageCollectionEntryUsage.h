@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImageProcessor/ImageProcessor.h"
+#include "NumberRange.h"
 #include "Serializable.h"
 
 #include <QRect>
@@ -15,6 +17,8 @@ class WebImageCollectionEntryUsage : public Serializable
 {
     S_OBJECT(WebImageCollectionEntryUsage)
 public:
+    static constexpr NumberRange CROP_RANGE{-ImageProcessor::LARGEST_SIDE, ImageProcessor::LARGEST_SIDE};
+
     QString uuid() const { return mUuid; }
     void setUuid(const QString &uuid) { mUuid = uuid; }
     bool isSvg() const { return mSvg; }
@@ -23,10 +27,12 @@ public:
     int format() const { return mFmt; }
     void setFormat(int format) { mFmt = format; }
     QSize sizeMaxImg() const { return mSizeMaxImg; }
-    void setSizeMaxImg(const QSize &size) { mSizeMaxImg = size; }
-    // In the coordinates of the displayed size; null keeps everything.
+    // Fitted as a displayed size (WebImageUsage::fittedSize).
+    void setSizeMaxImg(const QSize &size);
+    // In the coordinates of the displayed size; null keeps everything. Its
+    // numbers lie within CROP_RANGE.
     QRect crop() const { return mCrop; }
-    void setCrop(const QRect &crop) { mCrop = crop; }
+    void setCrop(const QRect &crop);
 
     // The site-relative name of the rendition in the collection usage:
     // "trvo_res/imgcoll/", the collection, "/", the size (and the crop), "_",

@@ -8,7 +8,7 @@ void DataResponsiveMenu::sync()
     DataResponsiveComp::sync();
     SContext &c = context();
     c.sync(QStringLiteral("menu_presentation"), mPresentation);
-    c.sync(QStringLiteral("fsize"), mFontSize, FontSizes::RANGE);
-    c.sync(QStringLiteral("submenu_fsize"), mSubMenuFontSize, FontSizes::RANGE);
-    c.sync(QStringLiteral("submenu_fsize_mobile"), mCollapsedFontSize, FontSizes::RANGE);
+    c.sync(QStringLiteral("fsize"), mFontSize, FontSizes::STORED_RANGE);
+    c.sync(QStringLiteral("submenu_fsize"), mSubMenuFontSize, FontSizes::STORED_RANGE);
+    c.sync(QStringLiteral("submenu_fsize_mobile"), mCollapsedFontSize, FontSizes::STORED_RANGE);
 }

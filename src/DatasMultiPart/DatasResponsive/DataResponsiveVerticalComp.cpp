@@ -1,9 +1,10 @@
 #include "DataResponsiveVerticalComp.h"
 
+#include "DatasMultiPart/PageResponsiveData.h"
 #include "SContext.h"
 
 void DataResponsiveVerticalComp::sync()
 {
     DataResponsiveVisibilityComp::sync();
-    context().sync(QStringLiteral("v_pos"), mVPos, VERTICAL_POS_RANGE);
+    context().sync(QStringLiteral("v_pos"), mVPos, PageResponsiveData::STORED_HEIGHT_RANGE);
 }

@@ -9,7 +9,8 @@ class DataResponsiveVerticalComp : public DataResponsiveVisibilityComp
 {
     S_OBJECT(DataResponsiveVerticalComp)
 public:
-    // What the vertical position tab's field accepts.
+    // What the vertical position tab's field accepts; an anchor dragged on a
+    // page higher than that lies within the heights a page can have.
     static constexpr NumberRange VERTICAL_POS_RANGE{0, 99999};
 
     double verticalPos() const { return mVPos; }

@@ -8,7 +8,6 @@
 #include "WidgetGeometry.h"
 
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -17,8 +16,7 @@ SheetVerticalPositionWidget::SheetVerticalPositionWidget(QWidget *parent)
 {
     contentLayout()->addWidget(new QLabel(tr("Vertical position"), this));
     mPositionEdit->setMaximumWidth(60);
-    mPositionEdit->setRange(DataResponsiveVerticalComp::VERTICAL_POS_RANGE.bottom(),
-                            DataResponsiveVerticalComp::VERTICAL_POS_RANGE.top());
+    showPosition(0);
     contentLayout()->addWidget(mPositionEdit);
     WidgetGeometry::connectSpinBox(mPositionEdit, this, &SheetVerticalPositionWidget::emitChangesPosition);
     connect(GuiEditorSignalConnector::instance(), &GuiEditorSignalConnector::geometryChangeFromScene, this,
@@ -34,8 +32,7 @@ void SheetVerticalPositionWidget::loadFromSelection(const SelectionChangeObject 
 {
     if (selection.kind != SelectionChangeObject::KIND_ONE || !selection.item)
         return;
-    const QSignalBlocker blocker(mPositionEdit);
-    mPositionEdit->setValue(int(selection.item->pagePosition().y()));
+    showPosition(selection.item->pagePosition().y());
 }
 
 void SheetVerticalPositionWidget::emitChangesPosition()
@@ -51,6 +48,10 @@ void SheetVerticalPositionWidget::onGeometryChangeFromScene(ItemGeometryChangeOb
 {
     if (!(change.changes & ItemGeometryChangeObject::CHANGE_POSITION))
         return;
-    const QSignalBlocker blocker(mPositionEdit);
-    mPositionEdit->setValue(int(change.position.y()));
+    showPosition(change.position.y());
+}
+
+void SheetVerticalPositionWidget::showPosition(double y)
+{
+    mPositionEdit->showValue(int(y), DataResponsiveVerticalComp::VERTICAL_POS_RANGE);
 }

@@ -3,8 +3,7 @@
 #include "DatasMultiPart/SheetDescriptor.h"
 #include "EditorPixel/ItemGeometryChangeObject.h"
 #include "Inspector/SheetWidget.h"
-
-class QSpinBox;
+#include "SpinBox.h"
 
 // The vertical-position tab of the kinds placed only vertically: the top of
 // the component in page pixels. A typed value goes to the scene as a move;
@@ -25,5 +24,8 @@ public slots:
     void onGeometryChangeFromScene(ItemGeometryChangeObject change);
 
 private:
-    QSpinBox *mPositionEdit;
+    // Shows the top, even beyond what the field accepts when typed.
+    void showPosition(double y);
+
+    SpinBox *mPositionEdit;
 };

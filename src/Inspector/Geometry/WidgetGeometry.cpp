@@ -149,7 +149,7 @@ WidgetGeometry::WidgetGeometry(QWidget *parent) : QWidget(parent)
             &WidgetGeometry::onGeometryChangeFromScene);
 }
 
-QSpinBox *WidgetGeometry::addNumberField(const char *name, const NumberRange &range)
+SpinBox *WidgetGeometry::addNumberField(const char *name, const NumberRange &range)
 {
     auto *field = new SpinBox(this);
     field->setObjectName(QLatin1String(name));
@@ -171,11 +171,8 @@ void WidgetGeometry::loadSelection(const SelectionChangeObject &selection)
         field->setToolTip(QString());
     if (item) {
         showRotation(int(item->rotation()));
-        const QPointF position = item->pagePosition();
-        mEditX->setValue(int(position.x()));
-        mEditY->setValue(int(position.y()));
-        mEditWidth->setValue(qRound(item->rect().width()));
-        mEditHeight->setValue(qRound(item->rect().height()));
+        showPosition(item->pagePosition());
+        showSize(QSize(qRound(item->rect().width()), qRound(item->rect().height())));
     }
     if (pageItem) {
         const bool resizable = pageItem->supportsFeature(DataItemBase::FEATURE_RESIZE);
@@ -347,8 +344,7 @@ void WidgetGeometry::onGeometryChangeFromScene(ItemGeometryChangeObject change)
     QWidget *focus = QApplication::focusWidget();
     mLoading = true;
     if (change.changes & ItemGeometryChangeObject::CHANGE_POSITION) {
-        mEditX->setValue(int(change.position.x()));
-        mEditY->setValue(int(change.position.y()));
+        showPosition(change.position);
         repaintShownField(mEditX);
         repaintShownField(mEditY);
     }
@@ -357,8 +353,7 @@ void WidgetGeometry::onGeometryChangeFromScene(ItemGeometryChangeObject change)
             explainSize(mEditWidth, mTypedSize.width(), change.size.width());
             explainSize(mEditHeight, mTypedSize.height(), change.size.height());
         }
-        mEditWidth->setValue(change.size.width());
-        mEditHeight->setValue(change.size.height());
+        showSize(change.size);
         repaintShownField(mEditWidth);
         repaintShownField(mEditHeight);
     }
@@ -367,6 +362,18 @@ void WidgetGeometry::onGeometryChangeFromScene(ItemGeometryChangeObject change)
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
     mLoading = false;
+}
+
+void WidgetGeometry::showPosition(const QPointF &corner)
+{
+    mEditX->showValue(int(corner.x()), DataItemGeometry::X_RANGE);
+    mEditY->showValue(int(corner.y()), DataItemGeometry::Y_RANGE);
+}
+
+void WidgetGeometry::showSize(const QSize &size)
+{
+    mEditWidth->showValue(size.width(), DataItemGeometry::WIDTH_RANGE);
+    mEditHeight->showValue(size.height(), DataItemGeometry::HEIGHT_RANGE);
 }
 
 void WidgetGeometry::setRotationControlsVisible(bool visible)

@@ -58,10 +58,14 @@ public slots:
     void onGeometryChangeFromScene(ItemGeometryChangeObject change);
 
 private:
-    QSpinBox *addNumberField(const char *name, const NumberRange &range);
+    SpinBox *addNumberField(const char *name, const NumberRange &range);
     void setRotationControlsVisible(bool visible);
     void setHorizontalFieldsVisible(bool visible);
     void showRotation(int rotation);
+    // Show the corner and the size in their fields, even beyond what the
+    // fields accept when typed (SpinBox::showValue).
+    void showPosition(const QPointF &corner);
+    void showSize(const QSize &size);
     int rotationStep() const;
     void turnTo(int rotation);
     // The corner to send for the position fields: a field still showing
@@ -77,10 +81,10 @@ private:
     QSize mTypedSize;
     SelectionChangeObject mSelection;
     QLabel *mRotationTitle = nullptr;
-    QSpinBox *mEditX = nullptr;
-    QSpinBox *mEditY = nullptr;
-    QSpinBox *mEditWidth = nullptr;
-    QSpinBox *mEditHeight = nullptr;
+    SpinBox *mEditX = nullptr;
+    SpinBox *mEditY = nullptr;
+    SpinBox *mEditWidth = nullptr;
+    SpinBox *mEditHeight = nullptr;
     SpinBox *mEditRotation = nullptr;
     Wheel *mWheel = nullptr;
     Button *mDownRotation = nullptr;

@@ -3,6 +3,7 @@
 #include "HTMLUtils.h"
 #include "Registry/GlobalConstants.h"
 #include "SContext.h"
+#include "ScreenWidths.h"
 
 #include <QCoreApplication>
 
@@ -17,12 +18,17 @@ struct DefaultScreen
 };
 
 const DefaultScreen DEFAULT_SCREENS[] = {
-    {GlobalConstants::SCREEN_320, 320},   {GlobalConstants::SCREEN_375, 375},
-    {GlobalConstants::SCREEN_425, 425},   {GlobalConstants::SCREEN_768, 768},
-    {GlobalConstants::SCREEN_960, 960},   {GlobalConstants::SCREEN_1024, 1024},
-    {GlobalConstants::SCREEN_1152, 1152}, {GlobalConstants::SCREEN_1440, 1440},
-    {GlobalConstants::SCREEN_1680, 1680}, {GlobalConstants::SCREEN_1920, 1920},
-    {GlobalConstants::SCREEN_2560, 2560},
+    {GlobalConstants::SCREEN_320, ScreenWidths::NARROWEST},
+    {GlobalConstants::SCREEN_375, 375},
+    {GlobalConstants::SCREEN_425, 425},
+    {GlobalConstants::SCREEN_768, 768},
+    {GlobalConstants::SCREEN_960, 960},
+    {GlobalConstants::SCREEN_1024, 1024},
+    {GlobalConstants::SCREEN_1152, 1152},
+    {GlobalConstants::SCREEN_1440, 1440},
+    {GlobalConstants::SCREEN_1680, 1680},
+    {GlobalConstants::SCREEN_1920, 1920},
+    {GlobalConstants::SCREEN_2560, ScreenWidths::WIDEST},
 };
 
 // The narrowest screen that is no phone's.

@@ -5,6 +5,7 @@
 #include "ImageProcessor/ImageFileType.h"
 #include "ImageProcessor/ImageProcessor.h"
 #include "LogRecord.h"
+#include "PicturePlace.h"
 #include "Project/BasePage.h"
 #include "Project/Project.h"
 #include "WebSynchronization/GenerationOutputs.h"
@@ -69,11 +70,14 @@ bool ImageCollectionGenerationObject::generate(SynchronizationProjectContext *co
             unreadable.append(name);
             continue;
         }
-        outputs.put(name, [&params, context](const QString &target, QString *error) {
+        outputs.put(name, [this, &params, context](const QString &target, QString *error) {
             params.destinationPath = target;
             if (context->renditions().render(params, error))
                 return true;
             LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << target << " " << *error;
+            *error = QCoreApplication::translate("ImageCollectionGenerationObject",
+                                                 "a picture of %1 could not be made: %2")
+                         .arg(PicturePlace::described(page(), mUsage), *error);
             return false;
         });
     }

@@ -4,6 +4,7 @@
 #include "ImageProcessor/ImageProcessor.h"
 #include "ImageProcessor/ScaledSize.h"
 #include "LogRecord.h"
+#include "PicturePlace.h"
 #include "Project/Project.h"
 #include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
@@ -80,12 +81,16 @@ bool ImageGenerationObject::generateOneDensityImage(SynchronizationProjectContex
     params.copyIfFits = copyIfFits;
     // The run puts its files onto the disk before it records them.
     params.diskSync = FileUtils::DiskSync::Deferred;
-    return outputs->put(entry->imageUsagePath(project, *mUsage, density),
-                        [&params, context](const QString &path, QString *error) {
-                            params.destinationPath = path;
-                            if (context->renditions().render(params, error))
-                                return true;
-                            LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << path;
-                            return false;
-                        });
+    return outputs->put(
+        entry->imageUsagePath(project, *mUsage, density),
+        [this, &params, context, entry](const QString &path, QString *error) {
+            params.destinationPath = path;
+            if (context->renditions().render(params, error))
+                return true;
+            LOG_RECORD(LogRecord::Failure) << "ERROR generation target " << path;
+            *error = QCoreApplication::translate("ImageGenerationObject",
+                                                 "the picture \"%1\" of %2 could not be made: %3")
+                         .arg(entry->publicationName(), PicturePlace::described(page(), mUsage), *error);
+            return false;
+        });
 }

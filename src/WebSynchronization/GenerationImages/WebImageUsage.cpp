@@ -6,10 +6,36 @@
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "SContext.h"
 
+namespace {
+
+const QSize SIZE_NEVER_SET(-1, -1);
+
+} // namespace
+
+QSize WebImageUsage::fittedSize(const QSize &size)
+{
+    if (size == SIZE_NEVER_SET)
+        return size;
+    return QSize(int(SIDE_RANGE.fit(size.width(), SIDE_RANGE.minimum())),
+                 int(SIDE_RANGE.fit(size.height(), SIDE_RANGE.minimum())));
+}
+
+void WebImageUsage::syncSize(SContext &c, const QString &key, QSize &size)
+{
+    c.sync(key, size);
+    if (!c.isReading() || size == SIZE_NEVER_SET)
+        return;
+    int width = size.width();
+    int height = size.height();
+    c.fitNumber(width, SIDE_RANGE);
+    c.fitNumber(height, SIDE_RANGE);
+    size = QSize(width, height);
+}
+
 void WebImageUsage::clear()
 {
     mType = 0;
-    mSize = QSize(-1, -1);
+    mSize = SIZE_NEVER_SET;
     mSrc.clear();
     mDoubleDensity = false;
 }
@@ -23,7 +49,7 @@ void WebImageUsage::prepareFixedSize(Project *project, const QString &uid, const
     if (!entry)
         return;
     mSrc = uid;
-    mSize = isSvgFile(entry->localFilePath(project)) ? QSize(-1, -1) : size;
+    mSize = isSvgFile(entry->localFilePath(project)) ? SIZE_NEVER_SET : fittedSize(size);
 }
 
 QList<int> WebImageUsage::densities() const
@@ -52,7 +78,7 @@ void WebImageUsage::sync()
     SContext &c = context();
     c.sync(QStringLiteral("type_img_usage"), mType);
     c.sync(QStringLiteral("src"), mSrc);
-    c.sync(QStringLiteral("size"), mSize);
+    syncSize(c, QStringLiteral("size"), mSize);
     c.sync(QStringLiteral("dbl_density"), mDoubleDensity);
     c.sync(QStringLiteral("jpeg"), mJpeg);
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "ImageProcessor/ImageProcessor.h"
+#include "NumberRange.h"
 #include "Serializable.h"
 
 #include <QList>
 #include <QSize>
 
 class Project;
+class SContext;
 
 // One displayed size of a project picture: the publication generates one
 // file per usage key (and a double-size copy when asked), shared by every
@@ -16,6 +19,15 @@ class WebImageUsage : public Serializable
 public:
     // Generation version of published pictures, part of every usage key.
     static constexpr int GENERATION_VERSION = 1;
+    // The sides a displayed size may have: at least a pixel, at most the
+    // longest side the image processor makes.
+    static constexpr NumberRange SIDE_RANGE{1, ImageProcessor::LARGEST_SIDE};
+
+    // The size with each side brought within SIDE_RANGE; the size never set
+    // (-1 x -1), which publishes a picture at its own size, stays so.
+    static QSize fittedSize(const QSize &size);
+    // Writes or reads a displayed size; reading fits it as fittedSize does.
+    static void syncSize(SContext &c, const QString &key, QSize &size);
 
     int type() const { return mType; }
     void setType(int type) { mType = type; }
@@ -24,7 +36,7 @@ public:
     void setSrc(const QString &src) { mSrc = src; }
     bool isSrcEmpty() const { return mSrc.isEmpty(); }
     QSize size() const { return mSize; }
-    void setSize(const QSize &size) { mSize = size; }
+    void setSize(const QSize &size) { mSize = fittedSize(size); }
     bool isDoubleDensity() const { return mDoubleDensity; }
     void setDoubleDensity(bool on) { mDoubleDensity = on; }
     int jpegQuality() const { return mJpeg; }

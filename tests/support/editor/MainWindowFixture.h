@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // A component of the page, 100 by 50 pixels on the 1024 screen.
@@ -33,14 +34,18 @@ template<class Component> Component *addTo(BasePage *page, const QPointF &centre
 
 // The main window over an open project whose home page holds two
 // components; the window is shown and active, its scene shows the page and
-// its inspector dock follows the scene's selection.
+// its inspector dock follows the scene's selection. Before the window opens
+// the project, prepare may change it.
 struct MainWindowFixture
 {
-    MainWindowFixture() : settings(configDir.path())
+    explicit MainWindowFixture(const std::function<void(MainWindowFixture &)> &prepare = nullptr)
+        : settings(configDir.path())
     {
         project = loadProject(projectFolder(projectDir));
         first = addTo(project->homePage(), QPointF(200, 150), new TestComponent);
         second = addTo(project->homePage(), QPointF(500, 150), new TestComponent);
+        if (prepare)
+            prepare(*this);
         firstUid = first->getUID();
         secondUid = second->getUID();
         window = std::make_unique<MainWindow>();

@@ -6,5 +6,5 @@
 void DataResponsiveFormInput::sync()
 {
     DataResponsiveComp::sync();
-    context().sync(QStringLiteral("fsize"), mFontSize, FontSizes::RANGE);
+    context().sync(QStringLiteral("fsize"), mFontSize, FontSizes::STORED_RANGE);
 }
