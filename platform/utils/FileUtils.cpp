@@ -244,7 +244,7 @@ bool removeEmptyTree(const QString &path, bool removeSelf)
 
 // Writes the content fill puts into the device in place of the file at
 // path, creating the folders on the way (AtomicFile).
-using Fill = std::function<bool(QIODevice *out, QString *error)>;
+using Fill = std::function<bool(QFile *out, QString *error)>;
 
 bool writeFile(const QString &path, FileUtils::DiskSync sync, const Fill &fill, QString *error)
 {
@@ -337,14 +337,26 @@ QStringList removePartialWrites(const QString &folder, bool recursive)
     return removed;
 }
 
+QString writeFailureReason(QFileDevice *file)
+{
+    const int handle = file->handle();
+    if (handle >= 0) {
+        const char byte = 0;
+        const off_t end = ::lseek(handle, 0, SEEK_END);
+        if (end >= 0 && ::pwrite(handle, &byte, 1, end) < 0)
+            return qt_error_string(errno);
+    }
+    return file->errorString();
+}
+
 bool writeFileContent(const QString &path, const QByteArray &content, QString *error, DiskSync sync)
 {
     return writeFile(
         path, sync,
-        [&](QIODevice *out, QString *writeError) {
+        [&](QFile *out, QString *writeError) {
             if (out->write(content) == content.size())
                 return true;
-            return fail(writeError, fileTr("Cannot write %1: %2").arg(native(path), out->errorString()));
+            return fail(writeError, fileTr("Cannot write %1: %2").arg(native(path), writeFailureReason(out)));
         },
         error);
 }
@@ -365,8 +377,11 @@ bool segmentedCopy(QIODevice *from, QIODevice *to, qint64 cap, qint64 *copied, Q
             return true;
         if (cap >= 0 && total + read > cap)
             return fail(error, fileTr("There is more than the %1 bytes expected.").arg(cap));
-        if (to->write(segment.constData(), read) != read)
-            return fail(error, fileTr("Cannot write: %1").arg(to->errorString()));
+        if (to->write(segment.constData(), read) != read) {
+            auto *file = qobject_cast<QFileDevice *>(to);
+            return fail(error,
+                        fileTr("Cannot write: %1").arg(file ? writeFailureReason(file) : to->errorString()));
+        }
         total += read;
         if (copied)
             *copied = total;
@@ -382,9 +397,11 @@ bool forceCopy(const QString &source, const QString &target, QString *error, Dis
         return true;
     return writeFile(
         target, sync,
-        [&](QIODevice *out, QString *copyError) {
-            return segmentedCopy(&in, out) ||
-                   fail(copyError, fileTr("Cannot copy %1 to %2.").arg(native(source), native(target)));
+        [&](QFile *out, QString *copyError) {
+            QString reason;
+            return segmentedCopy(&in, out, -1, nullptr, &reason) ||
+                   fail(copyError,
+                        fileTr("Cannot copy %1 to %2: %3").arg(native(source), native(target), reason));
         },
         error);
 }
@@ -565,16 +582,20 @@ bool checkWritingRightInFolder(const QString &folder, const QString &name, QStri
     const QString existing = deepestExisting(target);
     if (!QFileInfo(existing).isDir())
         return fail(error, fileTr("%1 is not a folder.").arg(native(existing)));
-    // Permission bits do not tell about read-only mounts or access lists:
-    // writing a file does, under a name of the program's writes, which a
-    // stop before its removal leaves for the folder's next cleaning.
+    // Permission bits do not tell about read-only mounts or access lists,
+    // nor an empty entry about a full disk: writing a byte into a file does,
+    // under a name of the program's writes, which a stop before its removal
+    // leaves for the folder's next cleaning.
     QFile probe(QDir(existing).filePath(newPartialWriteName()));
     if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return fail(error,
                     fileTr("The folder %1 is not writable: %2").arg(native(existing), probe.errorString()));
+    const bool written = probe.putChar('\n') && probe.flush();
+    const QString reason = written ? QString() : writeFailureReason(&probe);
     probe.close();
     probe.remove();
-    return true;
+    return written ||
+           fail(error, fileTr("The folder %1 cannot take a file: %2").arg(native(existing), reason));
 }
 
 bool checkFileName(const QString &name, QString *error, int maxLength)

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QFile;
+class QFileDevice;
 class QFontMetrics;
 class QIODevice;
 
@@ -32,6 +33,13 @@ QString newPartialWriteName();
 // recursive), links left alone: what writes cut short left there. The paths
 // removed.
 QStringList removePartialWrites(const QString &folder, bool recursive);
+
+// Why writing into file failed, as the system says it (a full disk: no
+// space left on the device). Qt keeps no reason of a write the system cut
+// short part way, which the disk filling up during it does: the system is
+// then asked once more by one byte written at the file's end. For a file
+// given up after its failed write only, still open.
+QString writeFailureReason(QFileDevice *file);
 
 // The whole content; empty on failure (resource paths ":/..." work too).
 QByteArray readFileContent(const QString &path, QString *error = nullptr);

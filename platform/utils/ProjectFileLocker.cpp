@@ -1,5 +1,7 @@
 #include "ProjectFileLocker.h"
 
+#include "FileUtils.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -28,7 +30,7 @@ QString holderText(const QLockFile &lock, const QString &folderName, const QStri
     if (pid == QCoreApplication::applicationPid() && hostname == QSysInfo::machineHostName())
         return lockTr("The project %1 is already open in this instance of the program.").arg(folderName);
     return lockTr("The project %1 is already open in %2 (process %3 on %4). If that program no longer runs, "
-              "remove the file %5.")
+                  "remove the file %5.")
         .arg(folderName, appname, QString::number(pid), hostname, QDir::toNativeSeparators(lockPath));
 }
 
@@ -41,6 +43,17 @@ bool isUnreadableAndOld(const QLockFile &lock, const QString &lockPath)
         return false;
     const QDateTime modified = QFileInfo(lockPath).lastModified();
     return modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > UNREADABLE_LOCK_AGE_MS;
+}
+
+// Why no lock can be written in folder, as the system tells it (a full disk,
+// refused rights).
+QString unwritableText(const QString &folderName, const QString &folder)
+{
+    QString reason;
+    if (FileUtils::checkWritingRightInFolder(folder, QString(), &reason))
+        return lockTr("The project %1 cannot be locked: the folder %2 is not writable.")
+            .arg(folderName, QDir::toNativeSeparators(folder));
+    return lockTr("The project %1 cannot be locked: %2").arg(folderName, reason);
 }
 
 } // namespace
@@ -80,8 +93,7 @@ bool ProjectFileLocker::openNewProjectFolder(const QString &folderPath, const QS
             if (lock->error() == QLockFile::LockFailedError)
                 *error = holderText(*lock, folderName, lockPath);
             else
-                *error = lockTr("The project %1 cannot be locked: the folder %2 is not writable.")
-                             .arg(folderName, QDir::toNativeSeparators(folder));
+                *error = unwritableText(folderName, folder);
         }
         return false;
     }

@@ -75,7 +75,8 @@ bool openArchivedContent(const QFileInfo &file, const QString &relative, bool ke
            archiveFailure(error, QStringLiteral("can't open ") + relative);
 }
 
-bool writeArchiveEntry(QuaZip &zip, const QFileInfo &file, const QString &relative,
+// A write into archive that fails tells the system's reason.
+bool writeArchiveEntry(QuaZip &zip, QFile *archive, const QFileInfo &file, const QString &relative,
                        bool keepPublicationSettings, QString *error)
 {
     QFile source;
@@ -91,6 +92,8 @@ bool writeArchiveEntry(QuaZip &zip, const QFileInfo &file, const QString &relati
     QString reason;
     const bool copied = FileUtils::segmentedCopy(content, &entry, -1, nullptr, &reason);
     entry.close();
+    if (entry.getZipError() == ZIP_ERRNO)
+        reason = FileUtils::writeFailureReason(archive);
     if (!copied || entry.getZipError() != ZIP_OK)
         return archiveFailure(error, QStringLiteral("can't write ") + relative + QStringLiteral(": ") +
                                          (reason.isEmpty() ? entry.errorString() : reason));
@@ -131,12 +134,12 @@ QStringList archivedFiles(const QString &projectFolder, const QString &archivePa
     return files;
 }
 
-bool writeArchiveEntries(QuaZip &zip, const QString &projectFolder, const QStringList &files,
+bool writeArchiveEntries(QuaZip &zip, QFile *archive, const QString &projectFolder, const QStringList &files,
                          bool keepPublicationSettings, QString *error)
 {
     for (const QString &relative : files) {
-        if (!writeArchiveEntry(zip, QFileInfo(projectFolder + relative), relative, keepPublicationSettings,
-                               error))
+        if (!writeArchiveEntry(zip, archive, QFileInfo(projectFolder + relative), relative,
+                               keepPublicationSettings, error))
             return false;
     }
     return true;
@@ -249,9 +252,13 @@ bool extractImportedEntry(QuaZip &zip, const ImportedEntry &entry, const QString
         return archiveFailure(error, QStringLiteral("can't create zip info ") + entry.name);
     QFile out(target);
     if (!FileUtils::fileMkPath(target) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return archiveFailure(error, cannotCreate);
+        return archiveFailure(error, cannotCreate + QStringLiteral(": ") + out.errorString());
     qint64 copied = 0;
-    const bool complete = FileUtils::segmentedCopy(&in, &out, entry.size, &copied, &reason);
+    bool complete = FileUtils::segmentedCopy(&in, &out, entry.size, &copied, &reason);
+    if (complete && !out.flush()) {
+        complete = false;
+        reason = FileUtils::writeFailureReason(&out);
+    }
     *written += copied;
     in.close();
     out.close();
@@ -345,13 +352,14 @@ bool ProjectImportExport::zipArchive(const QString &projectFolder, const QString
     if (!zip.open(QuaZip::mdCreate))
         return archiveFailure(error, QStringLiteral("can't open archive ") + archivePath);
     zip.setComment(projectName + codecMarker() + ARCHIVE_CODEC);
-    const bool written = writeArchiveEntries(zip, projectFolder, files, keepPublicationSettings, error);
+    const bool written =
+        writeArchiveEntries(zip, file.device(), projectFolder, files, keepPublicationSettings, error);
     zip.close();
     if (!written)
         return false;
     if (zip.getZipError() != ZIP_OK)
         return archiveFailure(error, QStringLiteral("can't write archive ") + archivePath +
-                                         QStringLiteral(": ") + file.device()->errorString());
+                                         QStringLiteral(": ") + FileUtils::writeFailureReason(file.device()));
     return file.commit(error);
 }
 

@@ -151,11 +151,30 @@ private slots:
         }
         QVERIFY(!written);
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+        // The system's reason of the refusal, never an unknown one.
+        QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
         QCOMPARE(readFile(path), QByteArray("former"));
         QStringList expected{QStringLiteral("page.xml")};
         if (writer == QLatin1String("copy"))
             expected << QStringLiteral("source.bin");
         QCOMPARE(tree(dir.path()), expected);
+    }
+
+    // A folder is checked by writing into it: a full disk refuses it with
+    // its reason, not as a folder without rights.
+    void aFolderOnAFullDiskIsRefusedWithTheReason()
+    {
+        QTemporaryDir dir;
+        QString error;
+        bool writable = true;
+        {
+            const FileSizeLimit full(0);
+            QVERIFY(full.isActive());
+            writable = FileUtils::checkWritingRightInFolder(dir.path(), QStringLiteral("Site"), &error);
+        }
+        QVERIFY(!writable);
+        QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
+        QVERIFY(tree(dir.path()).isEmpty());
     }
 
     void deferredWriteKeepsThePermissions()

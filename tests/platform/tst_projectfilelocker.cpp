@@ -1,6 +1,8 @@
+#include "FileSizeLimit.h"
 #include "ProjectFileLocker.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -132,6 +134,26 @@ private slots:
         QVERIFY(!locker.openNewProjectFolder(dir.filePath(QStringLiteral("gone")), QStringLiteral("gone"),
                                              &error));
         QVERIFY2(error.contains(QStringLiteral("does not exist")), qPrintable(error));
+    }
+
+    // The lock cannot be written on a full disk: the message says so, and
+    // does not blame the folder's rights.
+    void aFullDiskIsNamedAsTheReason()
+    {
+        QTemporaryDir dir;
+        ProjectFileLocker locker;
+        QString error;
+        bool locked = true;
+        {
+            const FileSizeLimit full(0);
+            QVERIFY(full.isActive());
+            locked = locker.openNewProjectFolder(dir.path(), QStringLiteral("Site"), &error);
+        }
+        QVERIFY(!locked);
+        QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
+        QVERIFY2(!error.contains(QStringLiteral("not writable")), qPrintable(error));
+        QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(locker.openNewProjectFolder(dir.path(), QStringLiteral("Site"), &error));
     }
 
     void unreadableOldLockFileIsTakenOver()
