@@ -361,7 +361,8 @@ bool writeFileContent(const QString &path, const QByteArray &content, QString *e
         error);
 }
 
-bool segmentedCopy(QIODevice *from, QIODevice *to, qint64 cap, qint64 *copied, QString *error)
+bool segmentedCopy(QIODevice *from, QIODevice *to, qint64 cap, qint64 *copied, QString *error,
+                   const std::function<bool()> &proceed)
 {
     QByteArray segment(int(SEGMENTED_COPY_SIZE), Qt::Uninitialized);
     qint64 total = 0;
@@ -385,6 +386,8 @@ bool segmentedCopy(QIODevice *from, QIODevice *to, qint64 cap, qint64 *copied, Q
         total += read;
         if (copied)
             *copied = total;
+        if (proceed && !proceed())
+            return fail(error, QString());
     }
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QFile;
 class QFileDevice;
 class QFontMetrics;
@@ -56,8 +58,10 @@ bool writeFileContent(const QString &path, const QByteArray &content, QString *e
 // time, so that memory does not grow with the size of what is copied. With a
 // cap of 0 or more it stops, failing, as soon as more than cap bytes come.
 // copied receives the count of bytes written, error the reason of a failure.
+// proceed (when given) is asked after each segment written whether to go on:
+// false stops the copy, a failure with an empty error.
 bool segmentedCopy(QIODevice *from, QIODevice *to, qint64 cap = -1, qint64 *copied = nullptr,
-                   QString *error = nullptr);
+                   QString *error = nullptr, const std::function<bool()> &proceed = nullptr);
 const qint64 SEGMENTED_COPY_SIZE = 10000000;
 // Copies source onto target, replacing target, creating its folders.
 bool forceCopy(const QString &source, const QString &target, QString *error = nullptr,

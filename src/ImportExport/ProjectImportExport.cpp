@@ -232,11 +232,42 @@ struct ExtractionBudget
     qint64 available;
 };
 
+// The worker's bar while entries are extracted: one step per segment of an
+// entry's content copied and one per entry done, so that the bar moves, and
+// the user can stop the import, within a large entry too.
+class ExtractionProgress
+{
+public:
+    ExtractionProgress(ThreadWorker *worker, const QVector<ImportedEntry> &entries) : mWorker(worker)
+    {
+        for (const ImportedEntry &entry : entries)
+            mTotal +=
+                int((entry.size + FileUtils::SEGMENTED_COPY_SIZE - 1) / FileUtils::SEGMENTED_COPY_SIZE) + 1;
+    }
+
+    // Counts a step; whether to go on (the user did not ask to stop).
+    bool step()
+    {
+        if (!mWorker)
+            return true;
+        mWorker->emitWorkingProgress(++mDone, mTotal);
+        return !stopRequested();
+    }
+    bool stopRequested() const { return mWorker && mWorker->isInterruptionRequested(); }
+
+private:
+    ThreadWorker *mWorker;
+    int mDone = 0;
+    int mTotal = 0;
+};
+
 // Writes the entry into folder; *written counts the bytes really written by
-// the import, which stops before an entry its budget has no room for.
+// the import, which stops before an entry its budget has no room for, and
+// after a segment of its content once the user asked it to (a failure with
+// an empty error).
 bool extractImportedEntry(QuaZip &zip, const ImportedEntry &entry, const QString &folder,
                           const QString &archivePath, const ExtractionBudget &budget, qint64 *written,
-                          QString *error)
+                          ExtractionProgress &progress, QString *error)
 {
     if (!budget.fits(entry.size, *written, archivePath, error))
         return false;
@@ -254,7 +285,10 @@ bool extractImportedEntry(QuaZip &zip, const ImportedEntry &entry, const QString
     if (!FileUtils::fileMkPath(target) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return archiveFailure(error, cannotCreate + QStringLiteral(": ") + out.errorString());
     qint64 copied = 0;
-    bool complete = FileUtils::segmentedCopy(&in, &out, entry.size, &copied, &reason);
+    bool complete =
+        FileUtils::segmentedCopy(&in, &out, entry.size, &copied, &reason, [&] { return progress.step(); });
+    if (!complete && progress.stopRequested())
+        return archiveFailure(error, QString());
     if (complete && !out.flush()) {
         complete = false;
         reason = FileUtils::writeFailureReason(&out);
@@ -273,7 +307,7 @@ bool extractImportedEntry(QuaZip &zip, const ImportedEntry &entry, const QString
     return true;
 }
 
-// Reports each entry done to the worker (when given), and stops, failing
+// Reports what is extracted to the worker (when given), and stops, failing
 // with an empty error, once the user asked it to.
 bool extractImportedEntries(QuaZip &zip, const QVector<ImportedEntry> &entries, const QString &folder,
                             const QString &archivePath, const ExtractionBudget &budget, ThreadWorker *worker,
@@ -281,17 +315,17 @@ bool extractImportedEntries(QuaZip &zip, const QVector<ImportedEntry> &entries, 
 {
     qint64 written = 0;
     int index = 0;
+    ExtractionProgress progress(worker, entries);
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile(), ++index) {
-        if (worker && worker->isInterruptionRequested())
+        if (progress.stopRequested())
             return archiveFailure(error, QString());
         if (index >= entries.size())
             return archiveFailure(error, QStringLiteral("can't get zip info ") + zip.getCurrentFileName());
         const ImportedEntry &entry = entries.at(index);
         if (!entry.name.endsWith(QLatin1Char('/')) && !isArchiveLockFile(entry.name) &&
-            !extractImportedEntry(zip, entry, folder, archivePath, budget, &written, error))
+            !extractImportedEntry(zip, entry, folder, archivePath, budget, &written, progress, error))
             return false;
-        if (worker)
-            worker->emitWorkingProgress(index + 1, entries.size());
+        progress.step();
     }
     return true;
 }

@@ -27,6 +27,7 @@
 #include "WorkingProjectFolderHelper.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +83,7 @@ private slots:
     void openCompressedArchive();
     void archiveIsExtractedOnce();
     void cancellingAnImportStopsItAndLeavesNothing();
+    void cancellingWithinALargeEntryStopsTheImport();
     void anImportKilledMidwayIsRemovedAtTheNextImportOrStart_data();
     void anImportKilledMidwayIsRemovedAtTheNextImportOrStart();
     void aRefusedArchiveIsNamedAsPlainText_data();
@@ -771,6 +773,74 @@ void TestProjectManagerDialog::cancellingAnImportStopsItAndLeavesNothing()
         dialog.openCompressedArchive(archive);
     }
 
+    QCOMPARE(openProjectName(), QString());
+    QVERIFY(boxes.requests.isEmpty());
+    QCOMPARE(treeOf(mDir->path()), before);
+    QCOMPARE(importRecords(), QStringList());
+}
+
+// Whether a file of that name under folder is written in part: more than
+// nothing, less than size.
+bool partlyWritten(const QString &folder, const QString &name, qint64 size)
+{
+    QDirIterator files(folder, {name}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const qint64 written = QFileInfo(files.next()).size();
+        if (written > 0 && written < size)
+            return true;
+    }
+    return false;
+}
+
+// Cancel pressed while one large picture of the archive is being extracted:
+// the import stops within it, what it wrote is removed, nothing is opened.
+void TestProjectManagerDialog::cancellingWithinALargeEntryStopsTheImport()
+{
+    ScopedHome home;
+    const QString source = copyFixtureProject(mDir->path() + "/elsewhere");
+    const qint64 size = 3 * FileUtils::SEGMENTED_COPY_SIZE;
+    QVERIFY(touchFile(source + "resources/large.jpg", QByteArray(int(size), '\0')));
+    const QString archive = mDir->path() + "/Site.trvo";
+    QVERIFY(ProjectImportExport::zipArchive(source, "Site", archive, nullptr, false));
+    QVERIFY(QDir(source).removeRecursively());
+    const QStringList before = treeOf(mDir->path());
+
+    // The job waits, once the picture is written in part, until Cancel
+    // was pressed.
+    QSemaphore reached;
+    QSemaphore pressed;
+    const QString folder = mDir->path();
+    ThreadWorkerDialog::setStartObserver([&](ThreadWorkerDialog *, ThreadWorker *worker) {
+        QObject::connect(
+            worker, &ThreadWorker::workingProgressChanged, worker,
+            [&](int, int) {
+                if (reached.available() == 0 && partlyWritten(folder, "large.jpg", size)) {
+                    reached.release();
+                    pressed.tryAcquire(1, 60000);
+                }
+            },
+            Qt::DirectConnection);
+    });
+    struct Restore
+    {
+        ~Restore() { ThreadWorkerDialog::setStartObserver({}); }
+    } restore;
+    onNextModalDialog<ThreadWorkerDialog>(
+        [&](ThreadWorkerDialog *dialog) {
+            struct Release
+            {
+                QSemaphore &semaphore;
+                ~Release() { semaphore.release(); }
+            } release{pressed};
+            QTRY_VERIFY_WITH_TIMEOUT(reached.available() > 0, 60000);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
+        },
+        OtherModalDialogs::WaitPast);
+    ProjectManagerDialog dialog(nullptr);
+    ScriptedMessageBoxes boxes;
+    dialog.openCompressedArchive(archive);
+
+    QCOMPARE(reached.available(), 1);
     QCOMPARE(openProjectName(), QString());
     QVERIFY(boxes.requests.isEmpty());
     QCOMPARE(treeOf(mDir->path()), before);
