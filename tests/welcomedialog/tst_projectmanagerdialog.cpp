@@ -39,6 +39,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -84,6 +85,8 @@ private slots:
     void archiveIsExtractedOnce();
     void cancellingAnImportStopsItAndLeavesNothing();
     void cancellingWithinALargeEntryStopsTheImport();
+    void aFolderThatCannotTakeTheProjectOffersTheWorkingFolder_data();
+    void aFolderThatCannotTakeTheProjectOffersTheWorkingFolder();
     void anImportKilledMidwayIsRemovedAtTheNextImportOrStart_data();
     void anImportKilledMidwayIsRemovedAtTheNextImportOrStart();
     void aRefusedArchiveIsNamedAsPlainText_data();
@@ -641,9 +644,6 @@ void TestProjectManagerDialog::openCompressedArchive_data()
     QTest::newRow("not an archive: told, nothing opened") << "garbage"
                                                           << ""
                                                           << "could not be imported";
-    QTest::newRow("no folder can be made beside it: told, nothing opened") << "file in the way"
-                                                                           << ""
-                                                                           << "cannot be created";
     QTest::newRow("an archive holding no project: told, nothing opened") << "no project"
                                                                          << ""
                                                                          << "holds no project";
@@ -676,8 +676,6 @@ void TestProjectManagerDialog::openCompressedArchive()
         QString error;
         QVERIFY2(ProjectImportExport::zipArchive(source, "Site", archive, &error, false), qPrintable(error));
     }
-    if (setup == "file in the way")
-        QVERIFY(touchFile(folderOf("Site").chopped(1), "a file"));
     const QString checksum = FileUtils::md5(archive);
     const QStringList before = treeOf(mDir->path());
 
@@ -845,6 +843,55 @@ void TestProjectManagerDialog::cancellingWithinALargeEntryStopsTheImport()
     QVERIFY(boxes.requests.isEmpty());
     QCOMPARE(treeOf(mDir->path()), before);
     QCOMPARE(importRecords(), QStringList());
+}
+
+void TestProjectManagerDialog::aFolderThatCannotTakeTheProjectOffersTheWorkingFolder_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("accepted: the project is opened from the working folder") << true;
+    QTest::newRow("declined: nothing opened, nothing left, nothing more said") << false;
+}
+
+// A file stands where the project's folder would go beside the archive: the
+// import offers the working folder instead, naming why.
+void TestProjectManagerDialog::aFolderThatCannotTakeTheProjectOffersTheWorkingFolder()
+{
+    QFETCH(bool, accepted);
+    ScopedHome home;
+    const QString working = folderOf("Sites");
+    WorkingProjectFolderHelper::setCustomFolder(working);
+    const auto restore = qScopeGuard([] { WorkingProjectFolderHelper::setCustomFolder(QString()); });
+    const QString source = folderOf("elsewhere/Site");
+    QVERIFY(!copyFixtureProject(QFileInfo(QDir::cleanPath(source)).path()).isEmpty());
+    const QString archive = mDir->path() + "/Site.trvo";
+    QVERIFY(ProjectImportExport::zipArchive(source, "Site", archive, nullptr, false));
+    QVERIFY(touchFile(folderOf("Site").chopped(1), "a file"));
+    const QStringList before = treeOf(mDir->path());
+
+    ProjectManagerDialog dialog(nullptr);
+    ScriptedMessageBoxes boxes(accepted ? QMessageBox::Yes : QMessageBox::No);
+    dialog.openCompressedArchive(archive);
+
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Question);
+    const QString text = boxes.requests.first().text;
+    QVERIFY2(text.contains("cannot be created") &&
+                 text.contains(QDir::toNativeSeparators(working.chopped(1))),
+             qPrintable(text));
+    QCOMPARE(FileUtils::readFileContent(folderOf("Site").chopped(1)), QByteArray("a file"));
+    QStringList after = treeOf(mDir->path());
+    if (!accepted) {
+        QCOMPARE(openProjectName(), QString());
+        QCOMPARE(after, before);
+        return;
+    }
+    QCOMPARE(openProjectName(), QStringLiteral("Site"));
+    QCOMPARE(AppSettings::instance()->lastOpenedProject(), working + "Site/");
+    QVERIFY(QFileInfo(working + "Site/" + Project::projectFileName()).isFile());
+    after.erase(std::remove_if(after.begin(), after.end(),
+                               [](const QString &path) { return path.startsWith("Sites"); }),
+                after.end());
+    QCOMPARE(after, before);
 }
 
 void TestProjectManagerDialog::anImportKilledMidwayIsRemovedAtTheNextImportOrStart_data()
