@@ -20,6 +20,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <limits>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,9 +29,30 @@ namespace {
 
 const QDir::Filters ALL_ENTRIES = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
-// The name of a file being written: the prefix, then random hexadecimal digits.
+// The name of a file being written: the prefix, the writer's process id and
+// "-" (missing in the names of older versions), then random hexadecimal
+// digits.
 const QLatin1String PARTIAL_WRITE_PREFIX(".trvo-part-");
 const int PARTIAL_WRITE_DIGITS = 16;
+
+const QRegularExpression &partialWriteName()
+{
+    static const QRegularExpression form(
+        QLatin1Char('^') + QRegularExpression::escape(PARTIAL_WRITE_PREFIX) +
+        QStringLiteral("(?:([1-9][0-9]{0,9})-)?[0-9a-f]{%1}$").arg(PARTIAL_WRITE_DIGITS));
+    return form;
+}
+
+// Whether the process of that id (empty: none named) still runs, on this
+// computer.
+bool writerRuns(const QString &pid)
+{
+    bool valid = false;
+    const qint64 id = pid.toLongLong(&valid);
+    if (!valid || id <= 0 || id > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(pid_t(id), 0) == 0 || errno == EPERM;
+}
 
 QString fileTr(const char *text)
 {
@@ -307,19 +330,26 @@ bool openRegularFile(QFile &file, const QString &path, QString *error)
 
 bool isPartialWriteName(const QString &fileName)
 {
-    if (fileName.size() != PARTIAL_WRITE_PREFIX.size() + PARTIAL_WRITE_DIGITS ||
-        !fileName.startsWith(PARTIAL_WRITE_PREFIX))
-        return false;
-    return std::all_of(fileName.cbegin() + PARTIAL_WRITE_PREFIX.size(), fileName.cend(), [](QChar digit) {
-        return (digit >= QLatin1Char('0') && digit <= QLatin1Char('9')) ||
-               (digit >= QLatin1Char('a') && digit <= QLatin1Char('f'));
-    });
+    return partialWriteName().match(fileName).hasMatch();
 }
 
 QString newPartialWriteName()
 {
-    return PARTIAL_WRITE_PREFIX + QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(),
-                                                           PARTIAL_WRITE_DIGITS, 16, QLatin1Char('0'));
+    return PARTIAL_WRITE_PREFIX + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
+           QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), PARTIAL_WRITE_DIGITS, 16,
+                                    QLatin1Char('0'));
+}
+
+bool removeAbandonedPartialWrite(const QString &path)
+{
+    const QFileInfo file(path);
+    const QRegularExpressionMatch name = partialWriteName().match(file.fileName());
+    if (!name.hasMatch() || file.isSymLink() || !file.exists())
+        return true;
+    if (writerRuns(name.captured(1)) || !QFile::remove(path))
+        return false;
+    LOG_RECORD(LogRecord::Trace) << "Removed the interrupted write " << path;
+    return true;
 }
 
 QStringList removePartialWrites(const QString &folder, bool recursive)
@@ -329,10 +359,8 @@ QStringList removePartialWrites(const QString &folder, bool recursive)
     for (const QString &file : listFilesInFileSystem(root, recursive)) {
         const QString path = root + file;
         if (isPartialWriteName(QFileInfo(path).fileName()) && !QFileInfo(path).isSymLink() &&
-            QFile::remove(path)) {
-            LOG_RECORD(LogRecord::Trace) << "Removed the interrupted write " << path;
+            removeAbandonedPartialWrite(path))
             removed << path;
-        }
     }
     return removed;
 }

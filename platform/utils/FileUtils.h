@@ -24,16 +24,22 @@ namespace FileUtils {
 enum class DiskSync { Wait, Deferred };
 
 // A write puts the new content into a file of a name of its own beside the
-// file, ".trvo-part-" followed by 16 hexadecimal digits (lower case), and
-// renames it over the file once complete (AtomicFile): a write cut short
-// (the program killed, the system stopped) leaves a file of such a name,
-// and nothing else makes one. Whether the name (without folder) is one.
+// file, ".trvo-part-", the writing process's id and "-", then 16 hexadecimal
+// digits (lower case), and renames it over the file once complete
+// (AtomicFile): a write cut short (the program killed, the system stopped)
+// leaves a file of such a name, and nothing else makes one. Whether the name
+// (without folder) is one; older versions wrote the name without the id.
 bool isPartialWriteName(const QString &fileName);
-// A new such name, its digits drawn at random.
+// A new such name of this process, its digits drawn at random.
 QString newPartialWriteName();
-// Removes the files of such names in folder (and its sub-folders with
-// recursive), links left alone: what writes cut short left there. The paths
-// removed.
+// Removes the file at path when it is a write cut short: a file (not a
+// link) of such a name whose writer no longer runs, or whose name (an older
+// one) names no writer. A write under way, in this process or another, is
+// left alone. True when nothing of it is left to look after (removed, gone,
+// or no such write).
+bool removeAbandonedPartialWrite(const QString &path);
+// Removes the writes cut short (removeAbandonedPartialWrite) in folder (and
+// its sub-folders with recursive). The paths removed.
 QStringList removePartialWrites(const QString &folder, bool recursive);
 
 // Why writing into file failed, as the system says it (a full disk: no

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "FileUtils.h"
+#include "ImportExport/ArchiveWriteRecord.h"
 #include "ImportExport/ArchivedProjectDocument.h"
 #include "LogRecord.h"
 #include "Project/Project.h"
@@ -378,6 +379,8 @@ bool ProjectImportExport::zipArchive(const QString &projectFolder, const QString
     AtomicFile file(archivePath);
     if (!file.open())
         return archiveFailure(error, QStringLiteral("can't open archive ") + archivePath);
+    // Found again by the next start when the program is killed meanwhile.
+    const ArchiveWriteRecord record(file.partialPath());
     QuaZip zip(file.device());
     zip.setAutoClose(false);
     zip.setUtf8Enabled(true);

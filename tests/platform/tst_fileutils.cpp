@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QFontMetrics>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -175,6 +176,42 @@ private slots:
         QVERIFY(!writable);
         QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
         QVERIFY(tree(dir.path()).isEmpty());
+    }
+
+    // A partial write is a leftover once its writer is gone: the name says
+    // which process writes it (older names say none).
+    void aPartialWriteIsRemovedOnlyOnceItsWriterIsGone_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("written by this running process: kept") << "this" << false;
+        QTest::newRow("written by a process that has ended: removed") << "ended" << true;
+        QTest::newRow("an older name without its writer: removed") << "none" << true;
+    }
+    void aPartialWriteIsRemovedOnlyOnceItsWriterIsGone()
+    {
+        QFETCH(QString, writer);
+        QFETCH(bool, removed);
+        QTemporaryDir dir;
+        QString name;
+        if (writer == QLatin1String("this")) {
+            name = FileUtils::newPartialWriteName();
+        } else if (writer == QLatin1String("ended")) {
+            QProcess ended;
+            ended.start(QStringLiteral("true"), QStringList());
+            QVERIFY(ended.waitForStarted());
+            const qint64 pid = ended.processId();
+            QVERIFY(ended.waitForFinished());
+            name = QStringLiteral(".trvo-part-%1-0123456789abcdef").arg(pid);
+        } else {
+            name = QStringLiteral(".trvo-part-0123456789abcdef");
+        }
+        QVERIFY(FileUtils::isPartialWriteName(name));
+        const QString path = dir.filePath(QStringLiteral("sub/") + name);
+        writeFile(path, "part");
+        const QStringList expected = removed ? QStringList{path} : QStringList();
+        QCOMPARE(FileUtils::removePartialWrites(dir.path(), true), expected);
+        QCOMPARE(QFileInfo::exists(path), !removed);
     }
 
     void deferredWriteKeepsThePermissions()

@@ -1,5 +1,6 @@
 #include "ApplicationUtils.h"
 #include "ArchiveTestSupport.h"
+#include "AtomicFile.h"
 #include "BaseSettingsSheet.h"
 #include "Controls/ImageDisplayWidget.h"
 #include "Controls/ImageLoader.h"
@@ -35,6 +36,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -89,6 +91,7 @@ private slots:
     void aFolderThatCannotTakeTheProjectOffersTheWorkingFolder();
     void anImportKilledMidwayIsRemovedAtTheNextImportOrStart_data();
     void anImportKilledMidwayIsRemovedAtTheNextImportOrStart();
+    void anExportKilledMidwayIsRemovedAtTheNextStart();
     void aRefusedArchiveIsNamedAsPlainText_data();
     void aRefusedArchiveIsNamedAsPlainText();
     void exportProjectZipArchive_data();
@@ -948,6 +951,48 @@ void TestProjectManagerDialog::anImportKilledMidwayIsRemovedAtTheNextImportOrSta
     for (const QString &name : userFolders)
         QCOMPARE(fileContent(mDir->filePath(name + "/notes.txt")), QByteArray("mine"));
     QCOMPARE(importRecords(), QStringList());
+}
+
+// An export killed midway leaves its partial archive beside the target, and
+// its record; the next start removes both, while a write of the settings
+// under way in a running instance (this one) stays and ends well.
+void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextStart()
+{
+    ScopedHome home;
+    const QString source = copyFixtureProject(mDir->path() + "/elsewhere");
+    QByteArray noise(1 << 20, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    QVERIFY(touchFile(source + "resources/noise.bin", noise));
+    const QString target = folderOf("out");
+    const QString userFile = target + ".trvo-part-mine";
+    QVERIFY(touchFile(userFile, "mine"));
+    const QString records = UserApplicationSettings::settingsFolder() + "/exports";
+
+    QProcess killed;
+    killed.start(IMPORT_KILL_CHILD,
+                 {UserApplicationSettings::settingsFolder(), "export", source, target + "Site.trvo"});
+    QVERIFY(killed.waitForFinished(120000));
+    QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+    QStringList left = QDir(target).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(left.removeOne(".trvo-part-mine"));
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(FileUtils::isPartialWriteName(left.first()), qPrintable(left.first()));
+    QVERIFY(QFileInfo(target + left.first()).size() > 0);
+    QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden), left);
+
+    AtomicFile settingsWrite(UserApplicationSettings::settingsFolder() + "/written.ini");
+    QVERIFY(settingsWrite.open());
+    QProcess start;
+    start.start(IMPORT_KILL_CHILD, {UserApplicationSettings::settingsFolder(), "start"});
+    QVERIFY(start.waitForFinished(120000));
+    QCOMPARE(start.exitCode(), 0);
+    QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList{".trvo-part-mine"});
+    QCOMPARE(fileContent(userFile), QByteArray("mine"));
+    QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(settingsWrite.device()->write("[a]\n"), qint64(4));
+    QString error;
+    QVERIFY2(settingsWrite.commit(&error), qPrintable(error));
+    QCOMPARE(fileContent(UserApplicationSettings::settingsFolder() + "/written.ini"), QByteArray("[a]\n"));
 }
 
 void TestProjectManagerDialog::aRefusedArchiveIsNamedAsPlainText_data()
