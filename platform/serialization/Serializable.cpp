@@ -265,7 +265,8 @@ bool Serializable::write(const QString &path, const QString &rootName, QString *
     QString message;
     if (file.open(&message)) {
         if (file.device()->write(bytes) != bytes.size())
-            message = QStringLiteral("Cannot write %1: %2").arg(path, file.device()->errorString());
+            message =
+                QStringLiteral("Cannot write %1: %2").arg(path, FileUtils::writeFailureReason(file.device()));
         else
             file.commit(&message);
     }

@@ -48,7 +48,7 @@ bool AtomicFile::commit(QString *error)
     if (!mFile.isOpen())
         return fail(error, QCoreApplication::translate("FileUtils", "the file is not open"));
     if (!mFile.flush())
-        return fail(error, mFile.errorString());
+        return fail(error, FileUtils::writeFailureReason(&mFile));
     if (mSync == FileUtils::DiskSync::Wait && ::fdatasync(mFile.handle()) != 0)
         return fail(error, qt_error_string(errno));
     mFile.close();

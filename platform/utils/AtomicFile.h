@@ -9,11 +9,12 @@
 // writes where a reader or a crash must never meet half of it (documents,
 // settings, logs, archives, the generated site). The content goes into a file
 // of a partial-write name beside the target (FileUtils::isPartialWriteName:
-// ".trvo-part-" and 16 random hexadecimal digits, a name only these writes
-// give), renamed over the target by commit() once complete: until then the
-// former file stays, and a write cut short (the program killed, the system
-// stopped) leaves only a file of such a name, which the folder's owner
-// removes later by that name alone. A write that fails (a full disk, a
+// ".trvo-part-", the process id and 16 random hexadecimal digits, a name only
+// these writes give), renamed over the target by commit() once complete:
+// until then the former file stays, and a write cut short (the program
+// killed, the system stopped) leaves only a file of such a name, which the
+// folder's owner removes later once its writer is gone
+// (FileUtils::removeAbandonedPartialWrite). A write that fails (a full disk, a
 // refused rename) closes its partial file and removes it by name before it
 // reports the failure: nothing of it stays.
 //
@@ -33,6 +34,8 @@ public:
     bool open(QString *error = nullptr);
     // Where the content goes once open (owned by this object).
     QFile *device() { return &mFile; }
+    // The partial file while open; empty otherwise.
+    QString partialPath() const { return mFile.fileName(); }
     // Puts the content written in place of the target; false with the
     // reason in error, nothing written then left behind.
     bool commit(QString *error = nullptr);

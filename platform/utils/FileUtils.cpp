@@ -20,6 +20,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
+#include <limits>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,9 +29,30 @@ namespace {
 
 const QDir::Filters ALL_ENTRIES = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
-// The name of a file being written: the prefix, then random hexadecimal digits.
+// The name of a file being written: the prefix, the writer's process id and
+// "-" (missing in the names of older versions), then random hexadecimal
+// digits.
 const QLatin1String PARTIAL_WRITE_PREFIX(".trvo-part-");
 const int PARTIAL_WRITE_DIGITS = 16;
+
+const QRegularExpression &partialWriteName()
+{
+    static const QRegularExpression form(
+        QLatin1Char('^') + QRegularExpression::escape(PARTIAL_WRITE_PREFIX) +
+        QStringLiteral("(?:([1-9][0-9]{0,9})-)?[0-9a-f]{%1}$").arg(PARTIAL_WRITE_DIGITS));
+    return form;
+}
+
+// Whether the process of that id (empty: none named) still runs, on this
+// computer.
+bool writerRuns(const QString &pid)
+{
+    bool valid = false;
+    const qint64 id = pid.toLongLong(&valid);
+    if (!valid || id <= 0 || id > std::numeric_limits<pid_t>::max())
+        return false;
+    return ::kill(pid_t(id), 0) == 0 || errno == EPERM;
+}
 
 QString fileTr(const char *text)
 {
@@ -244,7 +267,7 @@ bool removeEmptyTree(const QString &path, bool removeSelf)
 
 // Writes the content fill puts into the device in place of the file at
 // path, creating the folders on the way (AtomicFile).
-using Fill = std::function<bool(QIODevice *out, QString *error)>;
+using Fill = std::function<bool(QFile *out, QString *error)>;
 
 bool writeFile(const QString &path, FileUtils::DiskSync sync, const Fill &fill, QString *error)
 {
@@ -307,19 +330,26 @@ bool openRegularFile(QFile &file, const QString &path, QString *error)
 
 bool isPartialWriteName(const QString &fileName)
 {
-    if (fileName.size() != PARTIAL_WRITE_PREFIX.size() + PARTIAL_WRITE_DIGITS ||
-        !fileName.startsWith(PARTIAL_WRITE_PREFIX))
-        return false;
-    return std::all_of(fileName.cbegin() + PARTIAL_WRITE_PREFIX.size(), fileName.cend(), [](QChar digit) {
-        return (digit >= QLatin1Char('0') && digit <= QLatin1Char('9')) ||
-               (digit >= QLatin1Char('a') && digit <= QLatin1Char('f'));
-    });
+    return partialWriteName().match(fileName).hasMatch();
 }
 
 QString newPartialWriteName()
 {
-    return PARTIAL_WRITE_PREFIX + QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(),
-                                                           PARTIAL_WRITE_DIGITS, 16, QLatin1Char('0'));
+    return PARTIAL_WRITE_PREFIX + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
+           QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), PARTIAL_WRITE_DIGITS, 16,
+                                    QLatin1Char('0'));
+}
+
+bool removeAbandonedPartialWrite(const QString &path)
+{
+    const QFileInfo file(path);
+    const QRegularExpressionMatch name = partialWriteName().match(file.fileName());
+    if (!name.hasMatch() || file.isSymLink() || !file.exists())
+        return true;
+    if (writerRuns(name.captured(1)) || !QFile::remove(path))
+        return false;
+    LOG_RECORD(LogRecord::Trace) << "Removed the interrupted write " << path;
+    return true;
 }
 
 QStringList removePartialWrites(const QString &folder, bool recursive)
@@ -329,27 +359,38 @@ QStringList removePartialWrites(const QString &folder, bool recursive)
     for (const QString &file : listFilesInFileSystem(root, recursive)) {
         const QString path = root + file;
         if (isPartialWriteName(QFileInfo(path).fileName()) && !QFileInfo(path).isSymLink() &&
-            QFile::remove(path)) {
-            LOG_RECORD(LogRecord::Trace) << "Removed the interrupted write " << path;
+            removeAbandonedPartialWrite(path))
             removed << path;
-        }
     }
     return removed;
+}
+
+QString writeFailureReason(QFileDevice *file)
+{
+    const int handle = file->handle();
+    if (handle >= 0) {
+        const char byte = 0;
+        const off_t end = ::lseek(handle, 0, SEEK_END);
+        if (end >= 0 && ::pwrite(handle, &byte, 1, end) < 0)
+            return qt_error_string(errno);
+    }
+    return file->errorString();
 }
 
 bool writeFileContent(const QString &path, const QByteArray &content, QString *error, DiskSync sync)
 {
     return writeFile(
         path, sync,
-        [&](QIODevice *out, QString *writeError) {
+        [&](QFile *out, QString *writeError) {
             if (out->write(content) == content.size())
                 return true;
-            return fail(writeError, fileTr("Cannot write %1: %2").arg(native(path), out->errorString()));
+            return fail(writeError, fileTr("Cannot write %1: %2").arg(native(path), writeFailureReason(out)));
         },
         error);
 }
 
-bool segmentedCopy(QIODevice *from, QIODevice *to, qint64 cap, qint64 *copied, QString *error)
+bool segmentedCopy(QIODevice *from, QIODevice *to, qint64 cap, qint64 *copied, QString *error,
+                   const std::function<bool()> &proceed)
 {
     QByteArray segment(int(SEGMENTED_COPY_SIZE), Qt::Uninitialized);
     qint64 total = 0;
@@ -365,11 +406,16 @@ bool segmentedCopy(QIODevice *from, QIODevice *to, qint64 cap, qint64 *copied, Q
             return true;
         if (cap >= 0 && total + read > cap)
             return fail(error, fileTr("There is more than the %1 bytes expected.").arg(cap));
-        if (to->write(segment.constData(), read) != read)
-            return fail(error, fileTr("Cannot write: %1").arg(to->errorString()));
+        if (to->write(segment.constData(), read) != read) {
+            auto *file = qobject_cast<QFileDevice *>(to);
+            return fail(error,
+                        fileTr("Cannot write: %1").arg(file ? writeFailureReason(file) : to->errorString()));
+        }
         total += read;
         if (copied)
             *copied = total;
+        if (proceed && !proceed())
+            return fail(error, QString());
     }
 }
 
@@ -382,9 +428,11 @@ bool forceCopy(const QString &source, const QString &target, QString *error, Dis
         return true;
     return writeFile(
         target, sync,
-        [&](QIODevice *out, QString *copyError) {
-            return segmentedCopy(&in, out) ||
-                   fail(copyError, fileTr("Cannot copy %1 to %2.").arg(native(source), native(target)));
+        [&](QFile *out, QString *copyError) {
+            QString reason;
+            return segmentedCopy(&in, out, -1, nullptr, &reason) ||
+                   fail(copyError,
+                        fileTr("Cannot copy %1 to %2: %3").arg(native(source), native(target), reason));
         },
         error);
 }
@@ -565,16 +613,20 @@ bool checkWritingRightInFolder(const QString &folder, const QString &name, QStri
     const QString existing = deepestExisting(target);
     if (!QFileInfo(existing).isDir())
         return fail(error, fileTr("%1 is not a folder.").arg(native(existing)));
-    // Permission bits do not tell about read-only mounts or access lists:
-    // writing a file does, under a name of the program's writes, which a
-    // stop before its removal leaves for the folder's next cleaning.
+    // Permission bits do not tell about read-only mounts or access lists,
+    // nor an empty entry about a full disk: writing a byte into a file does,
+    // under a name of the program's writes, which a stop before its removal
+    // leaves for the folder's next cleaning.
     QFile probe(QDir(existing).filePath(newPartialWriteName()));
     if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return fail(error,
                     fileTr("The folder %1 is not writable: %2").arg(native(existing), probe.errorString()));
+    const bool written = probe.putChar('\n') && probe.flush();
+    const QString reason = written ? QString() : writeFailureReason(&probe);
     probe.close();
     probe.remove();
-    return true;
+    return written ||
+           fail(error, fileTr("The folder %1 cannot take a file: %2").arg(native(existing), reason));
 }
 
 bool checkFileName(const QString &name, QString *error, int maxLength)

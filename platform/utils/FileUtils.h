@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QFile;
+class QFileDevice;
 class QFontMetrics;
 class QIODevice;
 
@@ -21,17 +24,30 @@ namespace FileUtils {
 enum class DiskSync { Wait, Deferred };
 
 // A write puts the new content into a file of a name of its own beside the
-// file, ".trvo-part-" followed by 16 hexadecimal digits (lower case), and
-// renames it over the file once complete (AtomicFile): a write cut short
-// (the program killed, the system stopped) leaves a file of such a name,
-// and nothing else makes one. Whether the name (without folder) is one.
+// file, ".trvo-part-", the writing process's id and "-", then 16 hexadecimal
+// digits (lower case), and renames it over the file once complete
+// (AtomicFile): a write cut short (the program killed, the system stopped)
+// leaves a file of such a name, and nothing else makes one. Whether the name
+// (without folder) is one; older versions wrote the name without the id.
 bool isPartialWriteName(const QString &fileName);
-// A new such name, its digits drawn at random.
+// A new such name of this process, its digits drawn at random.
 QString newPartialWriteName();
-// Removes the files of such names in folder (and its sub-folders with
-// recursive), links left alone: what writes cut short left there. The paths
-// removed.
+// Removes the file at path when it is a write cut short: a file (not a
+// link) of such a name whose writer no longer runs, or whose name (an older
+// one) names no writer. A write under way, in this process or another, is
+// left alone. True when nothing of it is left to look after (removed, gone,
+// or no such write).
+bool removeAbandonedPartialWrite(const QString &path);
+// Removes the writes cut short (removeAbandonedPartialWrite) in folder (and
+// its sub-folders with recursive). The paths removed.
 QStringList removePartialWrites(const QString &folder, bool recursive);
+
+// Why writing into file failed, as the system says it (a full disk: no
+// space left on the device). Qt keeps no reason of a write the system cut
+// short part way, which the disk filling up during it does: the system is
+// then asked once more by one byte written at the file's end. For a file
+// given up after its failed write only, still open.
+QString writeFailureReason(QFileDevice *file);
 
 // The whole content; empty on failure (resource paths ":/..." work too).
 QByteArray readFileContent(const QString &path, QString *error = nullptr);
@@ -48,8 +64,10 @@ bool writeFileContent(const QString &path, const QByteArray &content, QString *e
 // time, so that memory does not grow with the size of what is copied. With a
 // cap of 0 or more it stops, failing, as soon as more than cap bytes come.
 // copied receives the count of bytes written, error the reason of a failure.
+// proceed (when given) is asked after each segment written whether to go on:
+// false stops the copy, a failure with an empty error.
 bool segmentedCopy(QIODevice *from, QIODevice *to, qint64 cap = -1, qint64 *copied = nullptr,
-                   QString *error = nullptr);
+                   QString *error = nullptr, const std::function<bool()> &proceed = nullptr);
 const qint64 SEGMENTED_COPY_SIZE = 10000000;
 // Copies source onto target, replacing target, creating its folders.
 bool forceCopy(const QString &source, const QString &target, QString *error = nullptr,

@@ -1,5 +1,7 @@
 #include "ProjectFileLocker.h"
 
+#include "FileUtils.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -84,6 +86,17 @@ bool isUnreadableAndOld(const QLockFile &lock, const QString &lockPath)
     return modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > UNREADABLE_LOCK_AGE_MS;
 }
 
+// Why no lock can be written in folder, as the system tells it (a full disk,
+// refused rights).
+QString unwritableText(const QString &folderName, const QString &folder)
+{
+    QString reason;
+    if (FileUtils::checkWritingRightInFolder(folder, QString(), &reason))
+        return lockTr("The project %1 cannot be locked: the folder %2 is not writable.")
+            .arg(folderName, QDir::toNativeSeparators(folder));
+    return lockTr("The project %1 cannot be locked: %2").arg(folderName, reason);
+}
+
 } // namespace
 
 ProjectFileLocker::ProjectFileLocker() = default;
@@ -128,8 +141,7 @@ bool ProjectFileLocker::openNewProjectFolder(const QString &folderPath, const QS
             if (removable && lock->error() == QLockFile::LockFailedError)
                 *error = holderText(*lock, folderName, lockPath);
             else
-                *error = lockTr("The project %1 cannot be locked: the folder %2 is not writable.")
-                             .arg(folderName, QDir::toNativeSeparators(folder));
+                *error = unwritableText(folderName, folder);
         }
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "FileUtils.h"
+#include "ImportExport/ArchiveWriteRecord.h"
 #include "ImportExport/ArchivedProjectDocument.h"
 #include "LogRecord.h"
 #include "Project/Project.h"
@@ -75,7 +76,8 @@ bool openArchivedContent(const QFileInfo &file, const QString &relative, bool ke
            archiveFailure(error, QStringLiteral("can't open ") + relative);
 }
 
-bool writeArchiveEntry(QuaZip &zip, const QFileInfo &file, const QString &relative,
+// A write into archive that fails tells the system's reason.
+bool writeArchiveEntry(QuaZip &zip, QFile *archive, const QFileInfo &file, const QString &relative,
                        bool keepPublicationSettings, QString *error)
 {
     QFile source;
@@ -91,6 +93,8 @@ bool writeArchiveEntry(QuaZip &zip, const QFileInfo &file, const QString &relati
     QString reason;
     const bool copied = FileUtils::segmentedCopy(content, &entry, -1, nullptr, &reason);
     entry.close();
+    if (entry.getZipError() == ZIP_ERRNO)
+        reason = FileUtils::writeFailureReason(archive);
     if (!copied || entry.getZipError() != ZIP_OK)
         return archiveFailure(error, QStringLiteral("can't write ") + relative + QStringLiteral(": ") +
                                          (reason.isEmpty() ? entry.errorString() : reason));
@@ -131,12 +135,12 @@ QStringList archivedFiles(const QString &projectFolder, const QString &archivePa
     return files;
 }
 
-bool writeArchiveEntries(QuaZip &zip, const QString &projectFolder, const QStringList &files,
+bool writeArchiveEntries(QuaZip &zip, QFile *archive, const QString &projectFolder, const QStringList &files,
                          bool keepPublicationSettings, QString *error)
 {
     for (const QString &relative : files) {
-        if (!writeArchiveEntry(zip, QFileInfo(projectFolder + relative), relative, keepPublicationSettings,
-                               error))
+        if (!writeArchiveEntry(zip, archive, QFileInfo(projectFolder + relative), relative,
+                               keepPublicationSettings, error))
             return false;
     }
     return true;
@@ -229,11 +233,42 @@ struct ExtractionBudget
     qint64 available;
 };
 
+// The worker's bar while entries are extracted: one step per segment of an
+// entry's content copied and one per entry done, so that the bar moves, and
+// the user can stop the import, within a large entry too.
+class ExtractionProgress
+{
+public:
+    ExtractionProgress(ThreadWorker *worker, const QVector<ImportedEntry> &entries) : mWorker(worker)
+    {
+        for (const ImportedEntry &entry : entries)
+            mTotal +=
+                int((entry.size + FileUtils::SEGMENTED_COPY_SIZE - 1) / FileUtils::SEGMENTED_COPY_SIZE) + 1;
+    }
+
+    // Counts a step; whether to go on (the user did not ask to stop).
+    bool step()
+    {
+        if (!mWorker)
+            return true;
+        mWorker->emitWorkingProgress(++mDone, mTotal);
+        return !stopRequested();
+    }
+    bool stopRequested() const { return mWorker && mWorker->isInterruptionRequested(); }
+
+private:
+    ThreadWorker *mWorker;
+    int mDone = 0;
+    int mTotal = 0;
+};
+
 // Writes the entry into folder; *written counts the bytes really written by
-// the import, which stops before an entry its budget has no room for.
+// the import, which stops before an entry its budget has no room for, and
+// after a segment of its content once the user asked it to (a failure with
+// an empty error).
 bool extractImportedEntry(QuaZip &zip, const ImportedEntry &entry, const QString &folder,
                           const QString &archivePath, const ExtractionBudget &budget, qint64 *written,
-                          QString *error)
+                          ExtractionProgress &progress, QString *error)
 {
     if (!budget.fits(entry.size, *written, archivePath, error))
         return false;
@@ -249,9 +284,16 @@ bool extractImportedEntry(QuaZip &zip, const ImportedEntry &entry, const QString
         return archiveFailure(error, QStringLiteral("can't create zip info ") + entry.name);
     QFile out(target);
     if (!FileUtils::fileMkPath(target) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return archiveFailure(error, cannotCreate);
+        return archiveFailure(error, cannotCreate + QStringLiteral(": ") + out.errorString());
     qint64 copied = 0;
-    const bool complete = FileUtils::segmentedCopy(&in, &out, entry.size, &copied, &reason);
+    bool complete =
+        FileUtils::segmentedCopy(&in, &out, entry.size, &copied, &reason, [&] { return progress.step(); });
+    if (!complete && progress.stopRequested())
+        return archiveFailure(error, QString());
+    if (complete && !out.flush()) {
+        complete = false;
+        reason = FileUtils::writeFailureReason(&out);
+    }
     *written += copied;
     in.close();
     out.close();
@@ -266,7 +308,7 @@ bool extractImportedEntry(QuaZip &zip, const ImportedEntry &entry, const QString
     return true;
 }
 
-// Reports each entry done to the worker (when given), and stops, failing
+// Reports what is extracted to the worker (when given), and stops, failing
 // with an empty error, once the user asked it to.
 bool extractImportedEntries(QuaZip &zip, const QVector<ImportedEntry> &entries, const QString &folder,
                             const QString &archivePath, const ExtractionBudget &budget, ThreadWorker *worker,
@@ -274,17 +316,17 @@ bool extractImportedEntries(QuaZip &zip, const QVector<ImportedEntry> &entries, 
 {
     qint64 written = 0;
     int index = 0;
+    ExtractionProgress progress(worker, entries);
     for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile(), ++index) {
-        if (worker && worker->isInterruptionRequested())
+        if (progress.stopRequested())
             return archiveFailure(error, QString());
         if (index >= entries.size())
             return archiveFailure(error, QStringLiteral("can't get zip info ") + zip.getCurrentFileName());
         const ImportedEntry &entry = entries.at(index);
         if (!entry.name.endsWith(QLatin1Char('/')) && !isArchiveLockFile(entry.name) &&
-            !extractImportedEntry(zip, entry, folder, archivePath, budget, &written, error))
+            !extractImportedEntry(zip, entry, folder, archivePath, budget, &written, progress, error))
             return false;
-        if (worker)
-            worker->emitWorkingProgress(index + 1, entries.size());
+        progress.step();
     }
     return true;
 }
@@ -337,6 +379,8 @@ bool ProjectImportExport::zipArchive(const QString &projectFolder, const QString
     AtomicFile file(archivePath);
     if (!file.open())
         return archiveFailure(error, QStringLiteral("can't open archive ") + archivePath);
+    // Found again by the next start when the program is killed meanwhile.
+    const ArchiveWriteRecord record(file.partialPath());
     QuaZip zip(file.device());
     zip.setAutoClose(false);
     zip.setUtf8Enabled(true);
@@ -345,13 +389,14 @@ bool ProjectImportExport::zipArchive(const QString &projectFolder, const QString
     if (!zip.open(QuaZip::mdCreate))
         return archiveFailure(error, QStringLiteral("can't open archive ") + archivePath);
     zip.setComment(projectName + codecMarker() + ARCHIVE_CODEC);
-    const bool written = writeArchiveEntries(zip, projectFolder, files, keepPublicationSettings, error);
+    const bool written =
+        writeArchiveEntries(zip, file.device(), projectFolder, files, keepPublicationSettings, error);
     zip.close();
     if (!written)
         return false;
     if (zip.getZipError() != ZIP_OK)
         return archiveFailure(error, QStringLiteral("can't write archive ") + archivePath +
-                                         QStringLiteral(": ") + file.device()->errorString());
+                                         QStringLiteral(": ") + FileUtils::writeFailureReason(file.device()));
     return file.commit(error);
 }
 

@@ -60,9 +60,10 @@ public:
     // limits, more bytes than the disk takes or an entry longer than it says
     // refuses the archive; nothing is written before every entry was
     // checked, and a failure past that point removes the new folder. With a
-    // worker, each entry extracted is reported to it as progress, and the
-    // extraction stops when the user asks it to (a failure with an empty
-    // error, the new folder removed).
+    // worker, what is extracted is reported to it as progress, segment by
+    // segment of a large entry, and the extraction stops when the user asks
+    // it to, within an entry too (a failure with an empty error, the new
+    // folder removed).
     static bool unzipArchive(const QString &destination, const QString &archivePath, QString *createdName,
                              QString *error, const QString &proposition, bool utf8,
                              const Limits &limits = defaultLimits(), ThreadWorker *worker = nullptr);
@@ -87,7 +88,7 @@ public:
     static bool exportProjectArchive(QWidget *parent, const QString &projectFolder,
                                      const QString &projectName, QString *archiveFileName, QString *error);
     // Runs the import job into destination (ending with "/") behind a worker
-    // dialog whose bar follows the entries and whose Cancel stops the job;
+    // dialog whose bar follows what is extracted and whose Cancel stops the job;
     // createdName receives the new folder's name, error (when given) the
     // reason of a failure, empty when the user cancelled.
     static bool importProjectArchive(QWidget *parent, const QString &archivePath, const QString &destination,

@@ -2,6 +2,7 @@
 
 #include "CoreApplicationUtils.h"
 #include "FileUtils.h"
+#include "ImportExport/ArchiveWriteRecord.h"
 #include "ImportExport/ImportExtractionFolder.h"
 #include "Project/AppSettings.h"
 #include "UserApplicationSettings.h"
@@ -16,10 +17,12 @@ void createApplicationSettings()
 }
 
 // What runs killed before their end left (the settings folder known): the
-// folders of imports, the writes cut short in the settings folder.
+// folders of imports, the archives of exports, the writes cut short in the
+// settings folder.
 void removeLeftoversOfKilledRuns()
 {
     ImportExtractionFolder::removeLeftovers();
+    ArchiveWriteRecord::removeLeftovers();
     FileUtils::removePartialWrites(UserApplicationSettings::settingsFolder(), true);
 }
 

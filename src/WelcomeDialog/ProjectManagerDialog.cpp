@@ -367,27 +367,52 @@ void ProjectManagerDialog::openCompressedArchive(const QString &archivePath)
     // A project of this program is opened from beside the archive; any
     // other goes on from the extracted folder.
     if (status.projectKind() == GlobalConstants::PROJECT_KIND_TRVO &&
-        !moveBesideArchive(archive, &folder, &error)) {
-        refuseArchive(archivePath, error);
+        !placeImportedProject(archive, &folder, &error)) {
+        if (!error.isEmpty())
+            refuseArchive(archivePath, error);
         return;
     }
     openProjectDir(folder, InfoProcessingProjectInit());
 }
 
-bool ProjectManagerDialog::moveBesideArchive(const QFileInfo &archive, QString *folder, QString *error)
+bool ProjectManagerDialog::placeImportedProject(const QFileInfo &archive, QString *folder, QString *error)
 {
-    const QString parent = archive.absolutePath();
-    const QString name = StringUtils::findNoExistantName(ProjectImportExport::listSubfolderNames(parent),
-                                                         archive.completeBaseName(), QStringLiteral(" (%1)"));
-    const QString target = parent + QLatin1Char('/') + name;
-    // A new folder, never one that is there already, nor a file's name.
-    if (name.isEmpty() || QFileInfo::exists(target) || !QDir().rename(QDir::cleanPath(*folder), target)) {
-        *error =
-            tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(target + QLatin1Char('/')));
+    const QString beside = archive.absolutePath();
+    if (moveProjectInto(beside, archive.completeBaseName(), folder, error))
+        return true;
+    const QString working = WorkingProjectFolderHelper::getCustomFolder(false);
+    if (QDir::cleanPath(working) == QDir::cleanPath(beside))
+        return false;
+    const QString offer = tr("%1\nImport the project into the working folder %2?")
+                              .arg(*error, QDir::toNativeSeparators(working));
+    if (MessageBoxKalve::question(this, QString(), offer) != QMessageBox::Yes) {
+        error->clear();
         return false;
     }
-    *folder = target + QLatin1Char('/');
-    return true;
+    return moveProjectInto(working, archive.completeBaseName(), folder, error);
+}
+
+bool ProjectManagerDialog::moveProjectInto(const QString &parent, const QString &name, QString *folder,
+                                           QString *error)
+{
+    const QString free = StringUtils::findNoExistantName(ProjectImportExport::listSubfolderNames(parent),
+                                                         name, QStringLiteral(" (%1)"));
+    const QString target = parent + QLatin1Char('/') + free;
+    const QString source = QDir::cleanPath(*folder);
+    QString reason;
+    // A new folder, never one that is there already, nor a file's name.
+    const bool fresh = !free.isEmpty() && !QFileInfo::exists(target) && QDir().mkpath(parent);
+    if (fresh && (QDir().rename(source, target) || FileUtils::copyDir(source, target, true, &reason))) {
+        *folder = target + QLatin1Char('/');
+        return true;
+    }
+    // What a copy cut short wrote; the extracted folder goes with its import.
+    if (fresh && QFileInfo(target).isDir())
+        QDir(target).removeRecursively();
+    *error = tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(target + QLatin1Char('/')));
+    if (!reason.isEmpty())
+        *error += QLatin1Char('\n') + reason;
+    return false;
 }
 
 void ProjectManagerDialog::refuseArchive(const QString &archivePath, const QString &error)

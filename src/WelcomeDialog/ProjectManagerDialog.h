@@ -95,8 +95,13 @@ private:
     QString migrateZq4Site(const ProjectFolderCheckStatus &status);
     static QDateTime now();
     // Moves the extracted project *folder into a new folder beside the
-    // archive; *folder becomes that folder.
-    bool moveBesideArchive(const QFileInfo &archive, QString *folder, QString *error);
+    // archive, or, when that folder cannot take it and the user agrees, of
+    // the working folder; *folder becomes that folder. An empty error when
+    // the user declined.
+    bool placeImportedProject(const QFileInfo &archive, QString *folder, QString *error);
+    // Moves *folder into a new folder of parent named after name (numbered
+    // when taken), copying it when it lies on another disk.
+    static bool moveProjectInto(const QString &parent, const QString &name, QString *folder, QString *error);
     void refuseArchive(const QString &archivePath, const QString &error);
     QString fileDialogStartFolder() const;
     Button *addBandButton(QWidget *parent, const QString &text, const QString &iconPath);

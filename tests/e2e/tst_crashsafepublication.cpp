@@ -68,10 +68,11 @@ QString firstDifference(const QString &folder, const QString &expectedFolder, co
 }
 
 // The files under the folder named as a write names its file until the
-// file is complete: ".trvo-part-" and 16 hexadecimal digits.
+// file is complete: ".trvo-part-", the writer's process id and "-", then 16
+// hexadecimal digits.
 QStringList partialWrites(const QString &folder)
 {
-    static const QRegularExpression partial(QStringLiteral("(^|/)\\.trvo-part-[0-9a-f]{16}$"));
+    static const QRegularExpression partial(QStringLiteral("(^|/)\\.trvo-part-[0-9]+-[0-9a-f]{16}$"));
     return FileUtils::listFilesInFileSystem(folder, true).filter(partial);
 }
 

@@ -1,5 +1,6 @@
 #include "AppTestMain.h"
 #include "ArchiveTestSupport.h"
+#include "FileSizeLimit.h"
 #include "FileUtils.h"
 #include "ImportExport/ProjectImportExport.h"
 #include "LogCapture.h"
@@ -35,6 +36,8 @@ private slots:
     void hostileArchive();
     void ourArchiveIsReadOnce();
     void exportIntoTheProjectsOwnFolder();
+    void aFullDiskIsNamedAsTheReason_data();
+    void aFullDiskIsNamedAsTheReason();
 };
 
 namespace {
@@ -400,6 +403,43 @@ void TestProjectArchives::exportIntoTheProjectsOwnFolder()
         entries.sort();
         QCOMPARE(entries, projectFiles);
     }
+}
+
+void TestProjectArchives::aFullDiskIsNamedAsTheReason_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::newRow("an export refused as the archive grows") << true;
+    QTest::newRow("an import refused as an entry is extracted") << false;
+}
+
+// The disk fills during the job: its message gives the system's reason, not
+// the zip library's code, and nothing of the job stays.
+void TestProjectArchives::aFullDiskIsNamedAsTheReason()
+{
+    QFETCH(bool, exporting);
+    ScopedHome home;
+    QTemporaryDir dir;
+    const QString folder = copyFixtureProject(dir.path());
+    const QString archive = dir.path() + QStringLiteral("/Site.trvo");
+    const QString destination = dir.path() + QStringLiteral("/imported/");
+    if (!exporting)
+        QVERIFY(exportArchive(folder, archive, false));
+    QVERIFY(QDir().mkpath(destination));
+    const QStringList before =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QString error;
+    bool done = true;
+    {
+        const FileSizeLimit full(1024);
+        QVERIFY(full.isActive());
+        done = exporting ? exportArchive(folder, archive, false, &error)
+                         : !importArchive(archive, destination, QStringLiteral("Copy"), &error).isEmpty();
+    }
+    QVERIFY(!done);
+    QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
+    QVERIFY2(!error.contains(QStringLiteral("API error")), qPrintable(error));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    QVERIFY(ProjectImportExport::listSubfolderNames(destination).isEmpty());
 }
 
 APP_TEST_MAIN(TestProjectArchives)

@@ -8,6 +8,7 @@
 
 #include <QCryptographicHash>
 #include <QFontMetrics>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -151,11 +152,66 @@ private slots:
         }
         QVERIFY(!written);
         QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+        // The system's reason of the refusal, never an unknown one.
+        QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
         QCOMPARE(readFile(path), QByteArray("former"));
         QStringList expected{QStringLiteral("page.xml")};
         if (writer == QLatin1String("copy"))
             expected << QStringLiteral("source.bin");
         QCOMPARE(tree(dir.path()), expected);
+    }
+
+    // A folder is checked by writing into it: a full disk refuses it with
+    // its reason, not as a folder without rights.
+    void aFolderOnAFullDiskIsRefusedWithTheReason()
+    {
+        QTemporaryDir dir;
+        QString error;
+        bool writable = true;
+        {
+            const FileSizeLimit full(0);
+            QVERIFY(full.isActive());
+            writable = FileUtils::checkWritingRightInFolder(dir.path(), QStringLiteral("Site"), &error);
+        }
+        QVERIFY(!writable);
+        QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
+        QVERIFY(tree(dir.path()).isEmpty());
+    }
+
+    // A partial write is a leftover once its writer is gone: the name says
+    // which process writes it (older names say none).
+    void aPartialWriteIsRemovedOnlyOnceItsWriterIsGone_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("written by this running process: kept") << "this" << false;
+        QTest::newRow("written by a process that has ended: removed") << "ended" << true;
+        QTest::newRow("an older name without its writer: removed") << "none" << true;
+    }
+    void aPartialWriteIsRemovedOnlyOnceItsWriterIsGone()
+    {
+        QFETCH(QString, writer);
+        QFETCH(bool, removed);
+        QTemporaryDir dir;
+        QString name;
+        if (writer == QLatin1String("this")) {
+            name = FileUtils::newPartialWriteName();
+        } else if (writer == QLatin1String("ended")) {
+            QProcess ended;
+            ended.start(QStringLiteral("true"), QStringList());
+            QVERIFY(ended.waitForStarted());
+            const qint64 pid = ended.processId();
+            QVERIFY(ended.waitForFinished());
+            name = QStringLiteral(".trvo-part-%1-0123456789abcdef").arg(pid);
+        } else {
+            name = QStringLiteral(".trvo-part-0123456789abcdef");
+        }
+        QVERIFY(FileUtils::isPartialWriteName(name));
+        const QString path = dir.filePath(QStringLiteral("sub/") + name);
+        writeFile(path, "part");
+        const QStringList expected = removed ? QStringList{path} : QStringList();
+        QCOMPARE(FileUtils::removePartialWrites(dir.path(), true), expected);
+        QCOMPARE(QFileInfo::exists(path), !removed);
     }
 
     void deferredWriteKeepsThePermissions()

@@ -1,7 +1,9 @@
+#include "FileSizeLimit.h"
 #include "ProjectFileLocker.h"
 #include "ReadOnlyFolder.h"
 #include "TestMain.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -161,6 +163,26 @@ private slots:
         QVERIFY(!locker.openNewProjectFolder(dir.filePath(QStringLiteral("gone")), QStringLiteral("gone"),
                                              &error));
         QVERIFY2(error.contains(QStringLiteral("does not exist")), qPrintable(error));
+    }
+
+    // The lock cannot be written on a full disk: the message says so, and
+    // does not blame the folder's rights.
+    void aFullDiskIsNamedAsTheReason()
+    {
+        QTemporaryDir dir;
+        ProjectFileLocker locker;
+        QString error;
+        bool locked = true;
+        {
+            const FileSizeLimit full(0);
+            QVERIFY(full.isActive());
+            locked = locker.openNewProjectFolder(dir.path(), QStringLiteral("Site"), &error);
+        }
+        QVERIFY(!locked);
+        QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
+        QVERIFY2(!error.contains(QStringLiteral("not writable")), qPrintable(error));
+        QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(locker.openNewProjectFolder(dir.path(), QStringLiteral("Site"), &error));
     }
 
     void unreadableOldLockFileIsTakenOver()

@@ -836,6 +836,7 @@ void TestSerializable::failedWriteKeepsPreviousFile()
         QVERIFY(!large.write(path, QString(), &error));
     }
     QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("good.xml")});
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);

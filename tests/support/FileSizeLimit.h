@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cerrno>
+
 #include <signal.h>
 #include <sys/resource.h>
 

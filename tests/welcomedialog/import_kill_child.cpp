@@ -5,12 +5,16 @@
 //   makes the extraction folder beside the archive as the project manager
 //   does, runs the import job on a worker thread, and dies (SIGKILL) once
 //   the job reports its first entry extracted.
+// import_kill_child <settings folder> export <project folder> <archive>
+//   runs the export job with the files of the process bound to a size that
+//   the archive passes, and no core: the system kills it (SIGXFSZ) as the
+//   archive's partial file grows past it.
 // import_kill_child <settings folder> start
 //   starts as the program does: its start-up routines run while the
 //   application object is built; then ends.
 //
-// Exit status: 0 for a start, 1 when the import was not killed, 2 for bad
-// arguments.
+// Exit status: 0 for a start, 1 when the import or export was not killed,
+// 2 for bad arguments.
 
 #include "ImportExport/ImportExtractionFolder.h"
 #include "ImportExport/ProjectImportExport.h"
@@ -24,6 +28,7 @@
 #include <QStandardPaths>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +56,24 @@ int importAndDie(const QString &archivePath)
     return 1;
 }
 
+// The archive's partial file passes this size; the record of the write,
+// made before, does not.
+const rlim_t EXPORT_KILL_SIZE = 16384;
+
+int exportAndDie(const QString &projectFolder, const QString &archivePath)
+{
+    const rlimit noCore{0, 0};
+    const rlimit bound{EXPORT_KILL_SIZE, EXPORT_KILL_SIZE};
+    if (::setrlimit(RLIMIT_CORE, &noCore) != 0 || ::setrlimit(RLIMIT_FSIZE, &bound) != 0)
+        return 1;
+    QVariantMap map{{ARCHIVE_KEY_PROJECT_PATH, projectFolder},
+                    {ARCHIVE_KEY_PROJECT_NAME, QStringLiteral("Site")},
+                    {ARCHIVE_KEY_ARCHIVE, archivePath},
+                    {ARCHIVE_KEY_KEEP_PUBLICATION, false}};
+    ProjectImportExport::exportArchiveWorker(map);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -69,5 +92,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (mode == QLatin1String("import") && argc == 4)
         return importAndDie(QFile::decodeName(argv[3]));
+    if (mode == QLatin1String("export") && argc == 5)
+        return exportAndDie(QFile::decodeName(argv[3]), QFile::decodeName(argv[4]));
     return 2;
 }

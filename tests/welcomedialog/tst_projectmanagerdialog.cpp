@@ -1,5 +1,6 @@
 #include "ApplicationUtils.h"
 #include "ArchiveTestSupport.h"
+#include "AtomicFile.h"
 #include "BaseSettingsSheet.h"
 #include "Controls/ImageDisplayWidget.h"
 #include "Controls/ImageLoader.h"
@@ -27,6 +28,7 @@
 #include "WorkingProjectFolderHelper.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,10 +36,12 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -82,8 +86,12 @@ private slots:
     void openCompressedArchive();
     void archiveIsExtractedOnce();
     void cancellingAnImportStopsItAndLeavesNothing();
+    void cancellingWithinALargeEntryStopsTheImport();
+    void aFolderThatCannotTakeTheProjectOffersTheWorkingFolder_data();
+    void aFolderThatCannotTakeTheProjectOffersTheWorkingFolder();
     void anImportKilledMidwayIsRemovedAtTheNextImportOrStart_data();
     void anImportKilledMidwayIsRemovedAtTheNextImportOrStart();
+    void anExportKilledMidwayIsRemovedAtTheNextStart();
     void aRefusedArchiveIsNamedAsPlainText_data();
     void aRefusedArchiveIsNamedAsPlainText();
     void exportProjectZipArchive_data();
@@ -639,9 +647,6 @@ void TestProjectManagerDialog::openCompressedArchive_data()
     QTest::newRow("not an archive: told, nothing opened") << "garbage"
                                                           << ""
                                                           << "could not be imported";
-    QTest::newRow("no folder can be made beside it: told, nothing opened") << "file in the way"
-                                                                           << ""
-                                                                           << "cannot be created";
     QTest::newRow("an archive holding no project: told, nothing opened") << "no project"
                                                                          << ""
                                                                          << "holds no project";
@@ -674,8 +679,6 @@ void TestProjectManagerDialog::openCompressedArchive()
         QString error;
         QVERIFY2(ProjectImportExport::zipArchive(source, "Site", archive, &error, false), qPrintable(error));
     }
-    if (setup == "file in the way")
-        QVERIFY(touchFile(folderOf("Site").chopped(1), "a file"));
     const QString checksum = FileUtils::md5(archive);
     const QStringList before = treeOf(mDir->path());
 
@@ -777,6 +780,123 @@ void TestProjectManagerDialog::cancellingAnImportStopsItAndLeavesNothing()
     QCOMPARE(importRecords(), QStringList());
 }
 
+// Whether a file of that name under folder is written in part: more than
+// nothing, less than size.
+bool partlyWritten(const QString &folder, const QString &name, qint64 size)
+{
+    QDirIterator files(folder, {name}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const qint64 written = QFileInfo(files.next()).size();
+        if (written > 0 && written < size)
+            return true;
+    }
+    return false;
+}
+
+// Cancel pressed while one large picture of the archive is being extracted:
+// the import stops within it, what it wrote is removed, nothing is opened.
+void TestProjectManagerDialog::cancellingWithinALargeEntryStopsTheImport()
+{
+    ScopedHome home;
+    const QString source = copyFixtureProject(mDir->path() + "/elsewhere");
+    const qint64 size = 3 * FileUtils::SEGMENTED_COPY_SIZE;
+    QVERIFY(touchFile(source + "resources/large.jpg", QByteArray(int(size), '\0')));
+    const QString archive = mDir->path() + "/Site.trvo";
+    QVERIFY(ProjectImportExport::zipArchive(source, "Site", archive, nullptr, false));
+    QVERIFY(QDir(source).removeRecursively());
+    const QStringList before = treeOf(mDir->path());
+
+    // The job waits, once the picture is written in part, until Cancel
+    // was pressed.
+    QSemaphore reached;
+    QSemaphore pressed;
+    const QString folder = mDir->path();
+    ThreadWorkerDialog::setStartObserver([&](ThreadWorkerDialog *, ThreadWorker *worker) {
+        QObject::connect(
+            worker, &ThreadWorker::workingProgressChanged, worker,
+            [&](int, int) {
+                if (reached.available() == 0 && partlyWritten(folder, "large.jpg", size)) {
+                    reached.release();
+                    pressed.tryAcquire(1, 60000);
+                }
+            },
+            Qt::DirectConnection);
+    });
+    struct Restore
+    {
+        ~Restore() { ThreadWorkerDialog::setStartObserver({}); }
+    } restore;
+    onNextModalDialog<ThreadWorkerDialog>(
+        [&](ThreadWorkerDialog *dialog) {
+            struct Release
+            {
+                QSemaphore &semaphore;
+                ~Release() { semaphore.release(); }
+            } release{pressed};
+            QTRY_VERIFY_WITH_TIMEOUT(reached.available() > 0, 60000);
+            QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
+        },
+        OtherModalDialogs::WaitPast);
+    ProjectManagerDialog dialog(nullptr);
+    ScriptedMessageBoxes boxes;
+    dialog.openCompressedArchive(archive);
+
+    QCOMPARE(reached.available(), 1);
+    QCOMPARE(openProjectName(), QString());
+    QVERIFY(boxes.requests.isEmpty());
+    QCOMPARE(treeOf(mDir->path()), before);
+    QCOMPARE(importRecords(), QStringList());
+}
+
+void TestProjectManagerDialog::aFolderThatCannotTakeTheProjectOffersTheWorkingFolder_data()
+{
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("accepted: the project is opened from the working folder") << true;
+    QTest::newRow("declined: nothing opened, nothing left, nothing more said") << false;
+}
+
+// A file stands where the project's folder would go beside the archive: the
+// import offers the working folder instead, naming why.
+void TestProjectManagerDialog::aFolderThatCannotTakeTheProjectOffersTheWorkingFolder()
+{
+    QFETCH(bool, accepted);
+    ScopedHome home;
+    const QString working = folderOf("Sites");
+    WorkingProjectFolderHelper::setCustomFolder(working);
+    const auto restore = qScopeGuard([] { WorkingProjectFolderHelper::setCustomFolder(QString()); });
+    const QString source = folderOf("elsewhere/Site");
+    QVERIFY(!copyFixtureProject(QFileInfo(QDir::cleanPath(source)).path()).isEmpty());
+    const QString archive = mDir->path() + "/Site.trvo";
+    QVERIFY(ProjectImportExport::zipArchive(source, "Site", archive, nullptr, false));
+    QVERIFY(touchFile(folderOf("Site").chopped(1), "a file"));
+    const QStringList before = treeOf(mDir->path());
+
+    ProjectManagerDialog dialog(nullptr);
+    ScriptedMessageBoxes boxes(accepted ? QMessageBox::Yes : QMessageBox::No);
+    dialog.openCompressedArchive(archive);
+
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Question);
+    const QString text = boxes.requests.first().text;
+    QVERIFY2(text.contains("cannot be created") &&
+                 text.contains(QDir::toNativeSeparators(working.chopped(1))),
+             qPrintable(text));
+    QCOMPARE(FileUtils::readFileContent(folderOf("Site").chopped(1)), QByteArray("a file"));
+    QStringList after = treeOf(mDir->path());
+    if (!accepted) {
+        QCOMPARE(openProjectName(), QString());
+        QCOMPARE(after, before);
+        return;
+    }
+    QCOMPARE(openProjectName(), QStringLiteral("Site"));
+    QCOMPARE(AppSettings::instance()->lastOpenedProject(), working + "Site/");
+    QVERIFY(QFileInfo(working + "Site/" + Project::projectFileName()).isFile());
+    after.erase(std::remove_if(after.begin(), after.end(),
+                               [](const QString &path) { return path.startsWith("Sites"); }),
+                after.end());
+    QCOMPARE(after, before);
+}
+
 void TestProjectManagerDialog::anImportKilledMidwayIsRemovedAtTheNextImportOrStart_data()
 {
     QTest::addColumn<QString>("then");
@@ -831,6 +951,48 @@ void TestProjectManagerDialog::anImportKilledMidwayIsRemovedAtTheNextImportOrSta
     for (const QString &name : userFolders)
         QCOMPARE(fileContent(mDir->filePath(name + "/notes.txt")), QByteArray("mine"));
     QCOMPARE(importRecords(), QStringList());
+}
+
+// An export killed midway leaves its partial archive beside the target, and
+// its record; the next start removes both, while a write of the settings
+// under way in a running instance (this one) stays and ends well.
+void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextStart()
+{
+    ScopedHome home;
+    const QString source = copyFixtureProject(mDir->path() + "/elsewhere");
+    QByteArray noise(1 << 20, Qt::Uninitialized);
+    QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    QVERIFY(touchFile(source + "resources/noise.bin", noise));
+    const QString target = folderOf("out");
+    const QString userFile = target + ".trvo-part-mine";
+    QVERIFY(touchFile(userFile, "mine"));
+    const QString records = UserApplicationSettings::settingsFolder() + "/exports";
+
+    QProcess killed;
+    killed.start(IMPORT_KILL_CHILD,
+                 {UserApplicationSettings::settingsFolder(), "export", source, target + "Site.trvo"});
+    QVERIFY(killed.waitForFinished(120000));
+    QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+    QStringList left = QDir(target).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(left.removeOne(".trvo-part-mine"));
+    QCOMPARE(left.size(), 1);
+    QVERIFY2(FileUtils::isPartialWriteName(left.first()), qPrintable(left.first()));
+    QVERIFY(QFileInfo(target + left.first()).size() > 0);
+    QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden), left);
+
+    AtomicFile settingsWrite(UserApplicationSettings::settingsFolder() + "/written.ini");
+    QVERIFY(settingsWrite.open());
+    QProcess start;
+    start.start(IMPORT_KILL_CHILD, {UserApplicationSettings::settingsFolder(), "start"});
+    QVERIFY(start.waitForFinished(120000));
+    QCOMPARE(start.exitCode(), 0);
+    QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList{".trvo-part-mine"});
+    QCOMPARE(fileContent(userFile), QByteArray("mine"));
+    QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(settingsWrite.device()->write("[a]\n"), qint64(4));
+    QString error;
+    QVERIFY2(settingsWrite.commit(&error), qPrintable(error));
+    QCOMPARE(fileContent(UserApplicationSettings::settingsFolder() + "/written.ini"), QByteArray("[a]\n"));
 }
 
 void TestProjectManagerDialog::aRefusedArchiveIsNamedAsPlainText_data()

@@ -248,12 +248,12 @@ void LoggerSynchronization::removeInterruptedWrites(const QStringList &siteFiles
 {
     const QString folder = logFolder();
     const QString root = siteRoot();
-    QStringList removed;
+    QStringList interrupted;
     // The site's folder holds the logs, except for a local publication.
     if (folder != root) {
         for (const QString &name : FileUtils::listFilesInFileSystem(folder, false)) {
             if (FileUtils::isPartialWriteName(name))
-                removed << folder + name;
+                interrupted << folder + name;
         }
     }
     // Only the names the writes give their files: the folder may hold the
@@ -261,12 +261,11 @@ void LoggerSynchronization::removeInterruptedWrites(const QStringList &siteFiles
     for (const QString &file : siteFiles) {
         if (FileUtils::isPartialWriteName(file.mid(file.lastIndexOf(QLatin1Char('/')) + 1)) &&
             !mFileCounts.contains(file) && GeneratedPath::check(root, file))
-            removed << root + file;
+            interrupted << root + file;
     }
-    for (const QString &path : qAsConst(removed)) {
-        if (QFile::remove(path))
-            LOG_RECORD(LogRecord::Trace) << "Removed the interrupted write " << path;
-    }
+    // A write of a running process is under way, not cut short.
+    for (const QString &path : qAsConst(interrupted))
+        FileUtils::removeAbandonedPartialWrite(path);
 }
 
 QList<TransfertEntry> LoggerSynchronization::pendingTransfers()
