@@ -1690,6 +1690,10 @@
 <context>
     <name>ImageCollectionGenerationObject</name>
     <message>
+        <source>a picture of %1 could not be made: %2</source>
+        <translation>a picture of %1 could not be made: %2</translation>
+    </message>
+    <message>
         <source>Pictures of a gallery or slideshow of the page "%1" are missing or unreadable and were not published:
 %2</source>
         <translation>Pictures of a gallery or slideshow of the page "%1" are missing or unreadable and were not published:
@@ -1705,6 +1709,10 @@
 </context>
 <context>
     <name>ImageGenerationObject</name>
+    <message>
+        <source>the picture &quot;%1&quot; of %2 could not be made: %3</source>
+        <translation>the picture &quot;%1&quot; of %2 could not be made: %3</translation>
+    </message>
     <message>
         <source>The picture "%1" of the project is missing or cannot be read: it was not published. Import it again or choose another picture.</source>
         <translation>The picture "%1" of the project is missing or cannot be read: it was not published. Import it again or choose another picture.</translation>
@@ -3049,6 +3057,12 @@ The site was written without them: the pages this run wrote show none of them, a
 </context>
 <context>
     <name>ProjectManagerDialog</name>
+    <message>
+        <source>%1
+Import the project into the working folder %2?</source>
+        <translation>%1
+Import the project into the working folder %2?</translation>
+    </message>
     <message>
         <source>It holds no project.</source>
         <translation>It holds no project.</translation>
@@ -5511,6 +5525,21 @@ You can run JavaScript when this link is clicked.
 %2</source>
         <translation>The site needs these files of the application&apos;s data folder %1, which are missing: reinstall the application.
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PicturePlace</name>
+    <message>
+        <source>the site&apos;s settings</source>
+        <translation>the site&apos;s settings</translation>
+    </message>
+    <message>
+        <source>the page &quot;%1&quot;</source>
+        <translation>the page &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the component &quot;%1&quot; of the page &quot;%2&quot;</source>
+        <translation>the component &quot;%1&quot; of the page &quot;%2&quot;</translation>
     </message>
 </context>
 </TS>

@@ -738,7 +738,7 @@ void TestFtpPublication::anInterruptedUploadIsSentAgainInFull()
     // the server held before the site was emptied, all to be removed unless
     // sent again.
     const QStringList lines = logFileLines(www() + LoggerSynchronization::serverTransfertFileName());
-    QVERIFY(!lines.filter(QRegularExpression("^- .*\\.trvo-part-[0-9a-f]{16}$")).isEmpty());
+    QVERIFY(!lines.filter(QRegularExpression("^- .*\\.trvo-part-[0-9]+-[0-9a-f]{16}$")).isEmpty());
     for (const QString &line : lines)
         QVERIFY2(line.startsWith("- "), qPrintable(line));
 

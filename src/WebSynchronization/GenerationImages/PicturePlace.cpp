@@ -18,10 +18,10 @@ QString placeTr(const char *text)
 QString PicturePlace::described(BasePage *page, const Serializable *usage)
 {
     if (!page || !page->pageData())
-        return placeTr("the site's settings");
+        return placeTr(QT_TRANSLATE_NOOP("PicturePlace", "the site's settings"));
     const DataSerializableItem *component = page->pageData()->itemHolding(usage);
     if (!component)
-        return placeTr("the page \"%1\"").arg(page->displayName());
-    return placeTr("the component \"%1\" of the page \"%2\"")
+        return placeTr(QT_TRANSLATE_NOOP("PicturePlace", "the page \"%1\"")).arg(page->displayName());
+    return placeTr(QT_TRANSLATE_NOOP("PicturePlace", "the component \"%1\" of the page \"%2\""))
         .arg(component->descriptor().name, page->displayName());
 }
