@@ -1,7 +1,9 @@
 #include "ImageUtils.h"
 
 #include "ExifUtils.h"
+#include "FileUtils.h"
 
+#include <QFileDevice>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -18,8 +20,13 @@ bool writeChecked(QImageWriter &writer, const QImage &image, QString *error)
 {
     if (writer.write(image))
         return true;
-    if (error)
-        *error = writer.errorString();
+    if (!error)
+        return false;
+    // A file that refused the bytes says why (a full disk), where the
+    // writer knows at best that its device failed.
+    auto *file = qobject_cast<QFileDevice *>(writer.device());
+    *error = file && file->error() != QFileDevice::NoError ? FileUtils::writeFailureReason(file)
+                                                           : writer.errorString();
     return false;
 }
 

@@ -1,7 +1,10 @@
+#include "AtomicFile.h"
+#include "FileSizeLimit.h"
 #include "ImageUtils.h"
 #include "TestMain.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 namespace {
@@ -27,6 +30,19 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Pixels that no encoder can pack much: the written picture is large.
+QImage noise(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < side; ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        for (int x = 0; x < side; ++x)
+            line[x] = random.generate() | 0xff000000u;
+    }
+    return image;
 }
 
 } // namespace
@@ -170,6 +186,38 @@ private slots:
         QCOMPARE(QImage(progressive).size(), QSize(64, 48));
         QFile unwritable(dir.filePath(QStringLiteral("no/folder.jpg")));
         QVERIFY(!ImageUtils::writeProgressiveImage(image, &unwritable, "jpeg", 85));
+    }
+
+    // A picture written into a file as the editor writes one (a rotated
+    // gallery picture, the project's cache), on a full disk: refused with
+    // the system's reason, the former file kept.
+    void aPictureOnAFullDiskIsRefusedWithTheReason_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("png") << QByteArray("png");
+        QTest::newRow("jpeg") << QByteArray("jpg");
+    }
+    void aPictureOnAFullDiskIsRefusedWithTheReason()
+    {
+        QFETCH(QByteArray, format);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture.") + QString::fromLatin1(format));
+        QFile former(path);
+        QVERIFY(former.open(QIODevice::WriteOnly) && former.write("former") == 6);
+        former.close();
+        const QImage picture = noise(400);
+        QString error;
+        bool written = false;
+        {
+            const FileSizeLimit full(4096);
+            QVERIFY(full.isActive());
+            AtomicFile file(path);
+            written = file.open(&error) && ImageUtils::writeImage(picture, file.device(), format, 90, &error) &&
+                      file.commit(&error);
+        }
+        QVERIFY(!written);
+        QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
+        QCOMPARE(readAll(path), QByteArray("former"));
     }
 };
 
