@@ -212,7 +212,8 @@ private slots:
             const FileSizeLimit full(4096);
             QVERIFY(full.isActive());
             AtomicFile file(path);
-            written = file.open(&error) && ImageUtils::writeImage(picture, file.device(), format, 90, &error) &&
+            written = file.open(&error) &&
+                      ImageUtils::writeImage(picture, file.device(), format, 90, &error) &&
                       file.commit(&error);
         }
         QVERIFY(!written);
