@@ -64,7 +64,10 @@ void PopupMenu::fitContent()
         mDeclaredWidth = minimumWidth() == maximumWidth() ? minimumWidth() : 0;
     mMainLayout->activate();
     const int frame = 2 * frameWidth();
-    const int contentWidth = mDeclaredWidth > 0 ? mDeclaredWidth - frame : mContent->sizeHint().width();
+    // A declared width too narrow for the content's columns would cut the
+    // last of them at the edge: the panel is never narrower than its content.
+    const int contentWidth = qMax(mDeclaredWidth > 0 ? mDeclaredWidth - frame : mContent->sizeHint().width(),
+                                  mContent->minimumSizeHint().width());
     int contentHeight = qMax(mContent->sizeHint().height(), mContent->minimumSizeHint().height());
     // Texts that wrap at the panel's width need their wrapped height.
     if (mContent->hasHeightForWidth())

@@ -226,12 +226,15 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
     popup->show();
     QVERIFY(QTest::qWaitForWindowExposed(popup));
     // The palette fits the screen: taller than the screen, it scrolls, its
-    // entries keeping their 500 pixels beside the scroll bar.
+    // entries keeping their 500 pixels beside the scroll bar, or more where
+    // its three columns need more.
     const QRect available = fixture.view->screen()->availableGeometry();
     QVERIFY(available.contains(popup->frameGeometry()));
     QScrollBar *scrollBar = popup->scrollArea()->verticalScrollBar();
-    QCOMPARE(popup->width(), 500 + (scrollBar->isVisible() ? scrollBar->width() : 0));
+    const int scrollBarWidth = scrollBar->isVisible() ? scrollBar->width() : 0;
+    QVERIFY(popup->width() >= 500 + scrollBarWidth);
     QVERIFY(scrollBar->isVisible() || popup->height() < available.height());
+    const int shownWidth = popup->scrollArea()->viewport()->width();
     QStringList labels;
     QList<QPoint> cells;
     QGridLayout *grid = popup->grid();
@@ -243,6 +246,9 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
         grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
         labels << entry->findChild<QLabel *>()->text();
         cells << QPoint(column, row);
+        // Every entry whole within the panel, its name never cut.
+        QVERIFY2(entry->geometry().right() < shownWidth, qPrintable(entry->findChild<QLabel *>()->text()));
+        QVERIFY(entry->findChild<QLabel *>()->width() >= entry->findChild<QLabel *>()->minimumSizeHint().width());
         QCOMPARE(entry->button()->height(), 35);
         QCOMPARE(entry->button()->iconSize(), QSize(22, 22));
     }
