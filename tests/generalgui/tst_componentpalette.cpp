@@ -247,8 +247,9 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
         labels << entry->findChild<QLabel *>()->text();
         cells << QPoint(column, row);
         // Every entry whole within the panel, its name never cut.
-        QVERIFY2(entry->geometry().right() < shownWidth, qPrintable(entry->findChild<QLabel *>()->text()));
-        QVERIFY(entry->findChild<QLabel *>()->width() >= entry->findChild<QLabel *>()->minimumSizeHint().width());
+        const QLabel *name = entry->findChild<QLabel *>();
+        QVERIFY2(entry->geometry().right() < shownWidth, qPrintable(name->text()));
+        QVERIFY(name->width() >= name->minimumSizeHint().width());
         QCOMPARE(entry->button()->height(), 35);
         QCOMPARE(entry->button()->iconSize(), QSize(22, 22));
     }
