@@ -4,9 +4,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/tcp.h>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -39,11 +39,17 @@ bool socketEnd(int socketFd, bool peer, QString *address, int *port)
     return true;
 }
 
-// Whether the socket holds received bytes that nobody read yet.
-bool hasUnreadBytes(int socketFd)
+// Whether the client sent anything on the socket: bytes not read yet, or
+// read already by a request thread that has not said so yet.
+bool hasReceivedBytes(int socketFd)
 {
     int unread = 0;
-    return ::ioctl(socketFd, FIONREAD, &unread) == 0 && unread > 0;
+    if (::ioctl(socketFd, FIONREAD, &unread) == 0 && unread > 0)
+        return true;
+    tcp_info info = {};
+    socklen_t length = sizeof(info);
+    return ::getsockopt(socketFd, IPPROTO_TCP, TCP_INFO, &info, &length) == 0 &&
+           length > offsetof(tcp_info, tcpi_bytes_received) && info.tcpi_bytes_received > 0;
 }
 
 } // namespace
@@ -64,9 +70,10 @@ void IdleConnectionLimiter::connectionTakenUp()
             received.insert(connection);
         else if (mShut.contains(connection))
             closing.insert(connection);
-        else if (hasUnreadBytes(it.value()))
+        else if (hasReceivedBytes(it.value()))
             // Its request is on the way: it waits for the library, not the
-            // library for it.
+            // library for it. One sent too slowly is cut by the library's
+            // request time-out.
             continue;
         else
             idle.insert(connection, mIdle.contains(connection) ? mIdle.value(connection) : ++mSeen);

@@ -12,8 +12,9 @@
 // a whole request from holding its request threads. The system hands the
 // server a new connection only once its first bytes came, or once it has
 // waited long (deferIdleConnections); and beyond a number of connections
-// waiting for their request, the ones that have waited longest are shut,
-// never a new one, nor one whose bytes are there to be read. A browser sends
+// waiting for their request, the silent ones that have waited longest are
+// shut, never a new one, nor one that sent anything (a request sent too
+// slowly is cut by the request time-out of the library). A browser sends
 // its request as soon as it is connected, so it is taken up and answered
 // however many connections other programs hold open. Clients are not told
 // apart by their address: on the loopback address every program of the
