@@ -95,7 +95,11 @@ function(add_app_test name)
     if(NOT ARG_LABEL)
         set(ARG_LABEL unit)
     endif()
-    if(NOT ARG_TIMEOUT)
+    # A browser test shares the machine with the headless browser it drives:
+    # loaded by other tests, it may need several times what it takes alone.
+    if(NOT ARG_TIMEOUT AND ARG_LABEL STREQUAL "e2e")
+        set(ARG_TIMEOUT 900)
+    elseif(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
     if(NOT ARG_LINK)
