@@ -35,9 +35,11 @@ void ArchiveWriteRecord::removeLeftovers()
         if (!FileUtils::isPartialWriteName(name))
             continue;
         const QString recorded = QFile::decodeName(FileUtils::readFileContent(records + name));
-        // A record names the partial file of its own name, nothing else.
+        // A record names the partial file of its own name, nothing else: a
+        // file that does not may be another process's record being written,
+        // and goes only once its writer is gone.
         if (QFileInfo(recorded).fileName() != name || FileUtils::removeAbandonedPartialWrite(recorded))
-            QFile::remove(records + name);
+            FileUtils::removeAbandonedPartialWrite(records + name);
     }
 }
 

@@ -285,10 +285,6 @@ bool SynchronizationProjectContext::startRun(Project *project, UserApplicationSe
 void SynchronizationProjectContext::findMissingOutputs(const QStringList &siteFiles)
 {
     mMissingOutputKeys.clear();
-    // The site of a preview or of an FTP publication lies beside its change
-    // log: emptied, it takes the log with it.
-    if (mGenerationType != LOCAL_PUBLICATION)
-        return;
     // One walk of the folder costs far less than asking for each file; its
     // listing is sorted.
     const auto present = [&siteFiles](const QString &file) {
@@ -402,13 +398,18 @@ void SynchronizationProjectContext::warnOfLeftOutResources()
 {
     ReferentielResourcesHandler *resources = mProject->resourcesHandler();
     const QString unreadIndex = resources->unreadIndexReason();
-    if (!unreadIndex.isEmpty())
+    // Every picture and file is left out then: naming each page that uses
+    // one would only say it again.
+    if (!unreadIndex.isEmpty()) {
         addWarning(
             contextTr("The index of the project's pictures and files could not be read when the project "
                       "was opened:\n%1\nThe site was written without them: the pages this run wrote show "
-                      "none of them, and those already in the site stay there. Once the index is repaired, "
-                      "choose File > Force rebuild entire website, then publish.")
+                      "none of them, and those already in the site stay there. The index is read when the "
+                      "project opens: once it is repaired, open the project again, then choose File > "
+                      "Force rebuild entire website and publish.")
                 .arg(unreadIndex));
+        return;
+    }
     ResourceUsageCollector collector(mProject);
     mProject->visitResourceUsages(&collector);
     QStringList places;

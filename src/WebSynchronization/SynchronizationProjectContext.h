@@ -172,9 +172,11 @@ private:
     // be written.
     bool finishRun(const QStringList &obsoleteKeys);
     void clearWalkResults();
-    // The keys of a local site whose recorded files were deleted since (an
-    // emptied or deleted folder): their objects are generated again.
-    // siteFiles lists the folder generated into.
+    // The keys whose recorded files were deleted from the folder generated
+    // into since (a file or the whole folder deleted by hand), whatever the
+    // generation type: their objects are generated again, so that no file
+    // stays missing, nor an FTP upload waiting for it. siteFiles lists the
+    // folder generated into.
     void findMissingOutputs(const QStringList &siteFiles);
     // Pages without an update uid get one, at the save of the modified
     // pages: each would otherwise share the key of the others.
@@ -187,7 +189,7 @@ private:
     // lacks; false (error set) when checkDataFiles fails.
     bool collectChangedPacks(bool *packChanged);
     // Tells the user of the pictures and files the run leaves out: all of
-    // them when the resource index could not be read, and those that pages
+    // them when the resource index could not be read, else those that pages
     // name but the index lacks, naming the pages.
     void warnOfLeftOutResources();
     // Appends a generation object for every project file whose key the

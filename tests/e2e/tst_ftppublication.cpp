@@ -17,6 +17,7 @@
 #include "Project/BasePage.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
+#include "Project/ProjectCommands.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
@@ -167,28 +168,48 @@ class TestFtpPublication : public QObject
         return outcome;
     }
 
-    // Runs the publication job on a worker thread and asks it to stop once
-    // the upload carried out `transfers` transfers; true when it stopped.
-    static bool publishInterruptedAfter(int transfers)
+    // Runs the publication job on a worker thread; watch connects to the
+    // worker before it starts. The job's map once it is over.
+    static QVariantMap runPublicationJob(const std::function<void(ThreadWorker &)> &watch)
     {
         InfoProcessingWebSynchro infos;
         infos.generationType = 2;
         QVariantMap map = WebSynchroJob::jobMap(infos, project(), nullptr);
         ThreadWorker worker(&map, &webSynchroWorker);
-        bool uploading = false;
-        QObject::connect(
-            &worker, &ThreadWorker::workingTitleChanged, &worker,
-            [&](const QString &title) { uploading = title == QLatin1String("Publication in progress..."); },
-            Qt::DirectConnection);
-        QObject::connect(
-            &worker, &ThreadWorker::workingProgressChanged, &worker,
-            [&](int done, int) {
-                if (uploading && done + 1 >= transfers)
-                    worker.requestInterruption();
-            },
-            Qt::DirectConnection);
+        watch(worker);
         worker.start();
         worker.wait();
+        return map;
+    }
+
+    // Calls uploadStarts on the job's thread once the site is written, as
+    // its upload begins.
+    static void whenUploadStarts(ThreadWorker &worker, const std::function<void()> &uploadStarts)
+    {
+        QObject::connect(
+            &worker, &ThreadWorker::workingTitleChanged, &worker,
+            [uploadStarts](const QString &title) {
+                if (title == QLatin1String("Publication in progress..."))
+                    uploadStarts();
+            },
+            Qt::DirectConnection);
+    }
+
+    // Runs the publication job and asks it to stop once the upload carried
+    // out `transfers` transfers; true when it stopped.
+    static bool publishInterruptedAfter(int transfers)
+    {
+        bool uploading = false;
+        const QVariantMap map = runPublicationJob([&](ThreadWorker &worker) {
+            whenUploadStarts(worker, [&uploading] { uploading = true; });
+            QObject::connect(
+                &worker, &ThreadWorker::workingProgressChanged, &worker,
+                [&](int done, int) {
+                    if (uploading && done + 1 >= transfers)
+                        worker.requestInterruption();
+                },
+                Qt::DirectConnection);
+        });
         return map.value(QStringLiteral("is_interrupted")).toBool();
     }
 
@@ -327,11 +348,12 @@ private slots:
     void galleriesOfOneCollectionSendEachRenditionOnceAndRemoveItWithTheLast();
     void aServerWithoutRoomKeepsEachPageUnderItsFormerName();
     void aRebuildSendsEveryFileAgainAndRemovesWhatTheSiteLost();
+    void aPageMovedAfterARebuildNotSentLeavesItsFormerName();
     void anotherServerIsAskedToRemoveNothingOfTheFormerOne();
     void aDeletedPageIsRemovedFromTheServer();
     void aFileAlreadyGoneFromTheServerCountsAsRemoved();
     void anInterruptedUploadIsSentAgainInFull();
-    void aFileMissingLocallyFailsTheRunAndStaysPending();
+    void aFileMissingLocallyFailsTheRunAndTheNextWritesItAgain();
     void aPathLeavingTheSiteNeverReachesTheServer();
     void anUploadRefusedByTheServerStopsTheRunWithTheLogsWritten();
     void anUploadTheServerKeptInPartFailsTheRun();
@@ -650,6 +672,42 @@ void TestFtpPublication::aRebuildSendsEveryFileAgainAndRemovesWhatTheSiteLost()
     }
 }
 
+// The site is rebuilt for the same server and written again, but its upload
+// fails before the French pages; then a page changes its file name: the
+// next run removes the page's former files from the server, though no run
+// sent them since the rebuild.
+void TestFtpPublication::aPageMovedAfterARebuildNotSentLeavesItsFormerName()
+{
+    QVERIFY(QFileInfo::exists(remoteRoot() + "fr/contact.html"));
+    ProjectCommands::forcePublicationRebuild(project(), ServerRecord::Replace);
+    {
+        FtpTestServer::Faults faults;
+        faults.refusedFolder = QStringLiteral("en");
+        restartServer(faults);
+        const auto acceptAgain = qScopeGuard([this] { restartServer(); });
+        const Outcome outcome = publish();
+        QVERIFY(!outcome.success);
+        QVERIFY2(outcome.error.startsWith(QLatin1String("The upload of en/")), qPrintable(outcome.error));
+    }
+    for (const QString &name : {QStringLiteral("contact-moved"), QStringLiteral("contact")}) {
+        const QString formerName =
+            name == QLatin1String("contact") ? QStringLiteral("contact-moved") : QStringLiteral("contact");
+        QVERIFY(renameContact(name));
+        mServer.markLog();
+        const Outcome outcome = publish();
+        QVERIFY2(outcome.success, qPrintable(outcome.error));
+        for (const QString &folder : {QStringLiteral("en/"), QStringLiteral("fr/")}) {
+            for (const QString &suffix : {QStringLiteral(".css"), QStringLiteral(".html")}) {
+                const QString former = folder + formerName + suffix;
+                QVERIFY2(mServer.removalsAsked().contains("/" + REMOTE_FOLDER + "/" + former),
+                         qPrintable(former));
+                QVERIFY2(!QFileInfo::exists(remoteRoot() + former), qPrintable(former));
+            }
+        }
+        QVERIFY(serverHoldsTheSite());
+    }
+}
+
 // The site goes to another server through the publication settings while a
 // page has left its file name: the new server is asked to remove nothing,
 // since what the program knew of the former server does not hold there.
@@ -750,28 +808,29 @@ void TestFtpPublication::anInterruptedUploadIsSentAgainInFull()
         QVERIFY(mServer.stored().contains(stored));
 }
 
-void TestFtpPublication::aFileMissingLocallyFailsTheRunAndStaysPending()
+// A file of the site deleted locally once written, before its upload: the
+// run fails naming it, and the next run writes it again and sends it.
+void TestFtpPublication::aFileMissingLocallyFailsTheRunAndTheNextWritesItAgain()
 {
     project()->clearGeneratedFiles();
     QVERIFY(publishInterruptedAfter(1));
     const QString missing = QStringLiteral("fr/index.css");
-    QVERIFY(QFile::remove(www() + missing));
     mServer.markLog();
-    const Outcome first = publish();
-    QVERIFY(!first.success);
-    QVERIFY2(first.error.contains(missing), qPrintable(first.error));
+    const QVariantMap first = runPublicationJob([&missing](ThreadWorker &worker) {
+        whenUploadStarts(worker, [&missing] { QFile::remove(www() + missing); });
+    });
+    QVERIFY(!first.value(QStringLiteral("success")).toBool());
+    const QString error = first.value(QStringLiteral("error_message")).toString();
+    QVERIFY2(error.contains(missing), qPrintable(error));
     QVERIFY(!mServer.stored().contains(REMOTE_FOLDER + "/" + missing));
     QCOMPARE(mServer.stored().size(), syncLogPaths().size() - 1);
-    // The other files were recorded as sent; that one waits for its file.
+    // The other files were recorded as sent; that one is written again.
     mServer.markLog();
     const Outcome second = publish();
-    QVERIFY(!second.success);
-    QCOMPARE(mServer.stored(), QStringList());
-    QVERIFY(FileUtils::writeFileContent(www() + missing, "body{}"));
-    mServer.markLog();
-    const Outcome third = publish();
-    QVERIFY2(third.success, qPrintable(third.error));
+    QVERIFY2(second.success, qPrintable(second.error));
+    QVERIFY(QFileInfo::exists(www() + missing));
     QCOMPARE(mServer.stored(), QStringList{REMOTE_FOLDER + "/" + missing});
+    QVERIFY(serverHoldsTheSite());
 }
 
 void TestFtpPublication::aPathLeavingTheSiteNeverReachesTheServer()

@@ -124,11 +124,10 @@ void TestUnreadableResourceIndex::namedAtOpeningKeptAndNamedByThePublication()
     QVERIFY(publishLocally());
     const QString warning = texts(boxes).join('\n');
     QVERIFY2(warning.contains("The index of the project's pictures and files could not be read") &&
-                 warning.contains(index),
+                 warning.contains(index) && warning.contains("once it is repaired, open the project again"),
              qPrintable(warning));
-    QVERIFY2(warning.contains("These pages use pictures or files that are not among the project's "
-                              "resources; they were left out of the site:\nHome"),
-             qPrintable(warning));
+    // Every picture is left out: no page is named a second time for it.
+    QVERIFY2(!warning.contains("not among the project's resources"), qPrintable(warning));
     QCOMPARE(folderFingerprint(site + "trvo_res/Files/"), published);
     QCOMPARE(folderFingerprint(site + "trvo_res/Images/"), publishedPictures);
 

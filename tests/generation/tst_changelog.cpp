@@ -1,6 +1,7 @@
 #include "AppTestMain.h"
 #include "GenerationTestBench.h"
 #include "LogCapture.h"
+#include "ReadOnlyFolder.h"
 #include "WebSynchronization/Logger/GeneratedPath.h"
 
 #include <QXmlStreamReader>
@@ -61,6 +62,9 @@ private slots:
     void aPathUnderSeveralKeysGoesWithTheLastKey();
     void clearingTheSiteKeepsWhatTheServerMustLose_data();
     void clearingTheSiteKeepsWhatTheServerMustLose();
+    void aPageDeletedAfterAnUnsentRebuildLeavesTheServer();
+    void aRebuildThatCannotEmptyTheSiteDropsADamagedLog_data();
+    void aRebuildThatCannotEmptyTheSiteDropsADamagedLog();
     void generatedPathCheck_data();
     void generatedPathCheck();
     void writesThatFailAreReported();
@@ -369,6 +373,65 @@ void TestChangeLog::clearingTheSiteKeepsWhatTheServerMustLose()
     for (const TransfertEntry &entry : open.log->pendingTransfers())
         found << (entry.kind == TransfertKind::Put ? "+ " : "- ") + entry.path;
     QCOMPARE(found, pending);
+}
+
+// The site was uploaded, then rebuilt on the same server; the run that wrote
+// it again sent nothing (its upload failed), and then a page was deleted:
+// its file, which the server may hold, is still to be removed there.
+void TestChangeLog::aPageDeletedAfterAnUnsentRebuildLeavesTheServer()
+{
+    OpenLog open;
+    QVERIFY(open.log && open.log->initLogs());
+    QVERIFY(open.recordTwoPages());
+    for (const TransfertEntry &entry : open.log->pendingTransfers())
+        QVERIFY(open.log->markTransferDone(entry.path));
+    QVERIFY(open.log->save() && open.log->saveTransferLogs());
+
+    open.log->clear(ServerRecord::Replace);
+    QVERIFY(open.log->initLogs());
+    QVERIFY(open.recordTwoPages());
+    QVERIFY(open.log->save());
+    open.log->pendingTransfers();
+
+    QVERIFY(open.log->initLogs());
+    QVERIFY(open.log->removeKey("page-2"));
+    QVERIFY(open.log->save());
+    QVERIFY(open.log->initLogs());
+    QCOMPARE(describe(open.log->pendingTransfers()),
+             (QStringList{"+ index.html " + FileUtils::md5(open.site() + "index.html"), "- old.html"}));
+}
+
+void TestChangeLog::aRebuildThatCannotEmptyTheSiteDropsADamagedLog_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("a change log cut short") << "logger.xml" << QByteArray("<LogSyncDatas><items");
+    QTest::newRow("a sync log with a line that is no entry")
+        << "logger_transfert_sync.txt" << QByteArray("+ index.html 0a1b\nnot an entry\n");
+}
+
+// A folder of the site that cannot be emptied keeps the logs; one that
+// cannot be read records nothing, and the runs after the rebuild start.
+void TestChangeLog::aRebuildThatCannotEmptyTheSiteDropsADamagedLog()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    OpenLog open;
+    QVERIFY(open.log && open.log->initLogs());
+    QVERIFY(open.recordTwoPages());
+    QVERIFY(open.log->save() && open.log->saveTransferLogs());
+    QVERIFY(open.writeSiteFile("kept/photo.jpg", "photo"));
+    QVERIFY(writeFile(open.log->logFolder() + name, content));
+    QString error;
+    QVERIFY(!open.log->initLogs(&error));
+    {
+        const ReadOnlyFolder readOnly(open.site() + "kept");
+        QVERIFY(readOnly.isActive());
+        open.log->clear(ServerRecord::Replace);
+        QVERIFY(QFileInfo::exists(open.site() + "kept/photo.jpg"));
+    }
+    QVERIFY2(open.log->initLogs(&error), qPrintable(error));
+    QVERIFY(!open.log->hasKey("page-1"));
 }
 
 void TestChangeLog::generatedPathCheck_data()

@@ -982,16 +982,24 @@ void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextStart()
 
     AtomicFile settingsWrite(UserApplicationSettings::settingsFolder() + "/written.ini");
     QVERIFY(settingsWrite.open());
+    // The record of an export this instance is starting, being written.
+    const QString exportRecord = records + "/" + FileUtils::newPartialWriteName();
+    AtomicFile recordWrite(exportRecord);
+    QVERIFY(recordWrite.open());
     QProcess start;
     start.start(IMPORT_KILL_CHILD, {UserApplicationSettings::settingsFolder(), "start"});
     QVERIFY(start.waitForFinished(120000));
     QCOMPARE(start.exitCode(), 0);
     QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList{".trvo-part-mine"});
     QCOMPARE(fileContent(userFile), QByteArray("mine"));
-    QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden).size(), 1);
     QCOMPARE(settingsWrite.device()->write("[a]\n"), qint64(4));
     QString error;
     QVERIFY2(settingsWrite.commit(&error), qPrintable(error));
+    QCOMPARE(recordWrite.device()->write("out"), qint64(3));
+    QVERIFY2(recordWrite.commit(&error), qPrintable(error));
+    QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QFileInfo(exportRecord).fileName()});
     QCOMPARE(fileContent(UserApplicationSettings::settingsFolder() + "/written.ini"), QByteArray("[a]\n"));
 }
 

@@ -272,7 +272,13 @@ QList<TransfertEntry> LoggerSynchronization::pendingTransfers()
 {
     mPending.clear();
     for (const TransfertEntry &entry : mSyncLog.entries()) {
-        if (!mServerLog.contains(entry.path) || mServerLog.entry(entry.path).md5 != entry.md5)
+        // Only the same put is done already. A removal line of the server
+        // log tells of a file that may be there: a removal queued over it
+        // is pending too, though neither holds a fingerprint.
+        const auto held = mServerLog.entries().constFind(entry.path);
+        const bool done = held != mServerLog.entries().cend() && held->kind == TransfertKind::Put &&
+                          entry.kind == TransfertKind::Put && held->md5 == entry.md5;
+        if (!done)
             mPending.insert(entry.path, entry);
     }
     for (const TransfertEntry &entry : mServerLog.entries()) {
@@ -342,7 +348,7 @@ bool LoggerSynchronization::saveTransferLogs(QString *error)
 void LoggerSynchronization::clear(ServerRecord server)
 {
     const bool serverHoldsFiles = keepServerRecord(server);
-    recordFormerSite();
+    const bool loggerRead = recordFormerSite();
     // The files go before the logs that describe them: after a stop in
     // between, the next run finds them recorded and removes what is left.
     const QString folder = logFolder();
@@ -354,13 +360,20 @@ void LoggerSynchronization::clear(ServerRecord server)
         QStringList names{syncTransfertFileName(), loggerFileName()};
         if (!serverHoldsFiles)
             names << serverTransfertFileName();
-        for (const QString &name : qAsConst(names)) {
-            if (QFileInfo::exists(folder + name) && !QFile::remove(folder + name))
-                LOG_RECORD(LogRecord::Failure) << "Cannot remove the change log " << folder + name;
-        }
+        removeLogFiles(names);
     } else {
-        // The logs stay: the next run removes the files they record.
+        // The logs stay: the next run removes the files they record. A log
+        // that cannot be read records nothing and would stop every run:
+        // "logger.xml" goes all the same (the next run writes everything
+        // again), the sync log is written empty.
         LOG_RECORD(LogRecord::Failure) << "The generated site in " << folder << " could not be emptied";
+        if (!loggerRead)
+            removeLogFiles({loggerFileName()});
+        BaseTransfertSynchroLogger syncLog;
+        syncLog.setFilePath(folder + syncTransfertFileName());
+        QString error;
+        if (!syncLog.load() && !syncLog.write(&error))
+            LOG_RECORD(LogRecord::Failure) << error;
     }
     forgetRecords();
     mPageKeys.clear();
@@ -386,17 +399,26 @@ bool LoggerSynchronization::keepServerRecord(ServerRecord server)
     return !held.isEmpty();
 }
 
-void LoggerSynchronization::recordFormerSite()
+void LoggerSynchronization::removeLogFiles(const QStringList &names)
+{
+    const QString folder = logFolder();
+    for (const QString &name : names) {
+        if (QFileInfo::exists(folder + name) && !QFile::remove(folder + name))
+            LOG_RECORD(LogRecord::Failure) << "Cannot remove the change log " << folder + name;
+    }
+}
+
+bool LoggerSynchronization::recordFormerSite()
 {
     const QString path = logFolder() + loggerFileName();
     if (!QFileInfo::exists(path))
-        return;
+        return true;
     LogSyncDatas recorded;
     QString error;
     if (!recorded.read(path, &error)) {
         // Nothing can be told of the site then: it is emptied all the same.
         LOG_RECORD(LogRecord::Failure) << "Cannot read the change log " << path << ": " << error;
-        return;
+        return false;
     }
     QStringList files;
     QSet<QString> seen;
@@ -409,11 +431,12 @@ void LoggerSynchronization::recordFormerSite()
         }
     }
     if (files.isEmpty())
-        return;
+        return true;
     LogSyncDatas former;
     former.items().insert(FORMER_SITE_KEY, LogSyncItem(files));
     if (!FileUtils::writeFileContent(path, former.toDocument(), &error))
         LOG_RECORD(LogRecord::Failure) << error;
+    return true;
 }
 
 void LoggerSynchronization::forgetRecords()

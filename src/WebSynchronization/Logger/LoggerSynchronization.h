@@ -94,10 +94,12 @@ public:
     // the logs are loaded.
     void removeInterruptedWrites(const QStringList &siteFiles);
 
-    // The transfers the server still needs, in path order: the puts whose
-    // fingerprint the server log does not hold, and the removal of every
-    // path the server log holds but the sync log does not. Refused paths
-    // are logged and left out.
+    // The transfers the server still needs, in path order: every entry of
+    // the sync log but a put the server log holds with the same
+    // fingerprint (a removal line there means the file may be on the
+    // server, so a removal queued over it is pending too), and the removal
+    // of every path the server log holds but the sync log does not. Refused
+    // paths are logged and left out.
     QList<TransfertEntry> pendingTransfers();
     // Records one transfer carried out (in memory): the server log takes
     // the put, or drops the removed path.
@@ -125,7 +127,10 @@ public:
     // holds as removals, for the next upload to replace, or is removed as
     // the record says. A stop at any point leaves logs the next run finishes
     // the work from: the files of the former site stay recorded, under a key
-    // no object has, until the site is empty.
+    // no object has, until the site is empty. When the site cannot be
+    // emptied, a "logger.xml" that cannot be read is removed all the same,
+    // and a sync log that cannot be read is written empty: they record
+    // nothing, and would stop every later run.
     void clear(ServerRecord server);
     // The keys each page met at the last walk of a run of this log.
     PageKeysMemory &pageKeys() { return mPageKeys; }
@@ -146,7 +151,11 @@ private:
     // it then names files of the server), then every file of "logger.xml"
     // under one key no object has.
     bool keepServerRecord(ServerRecord server);
-    void recordFormerSite();
+    // False when "logger.xml" cannot be read: it then tells nothing.
+    bool recordFormerSite();
+    // Removes the log files of the names from the log folder (logged when
+    // one cannot be).
+    void removeLogFiles(const QStringList &names);
     // Whether the records in memory are those of the log files of the names
     // (every one when none is given) as they are on disk now.
     bool matchesFiles(const QStringList &names = QStringList()) const;
