@@ -3,9 +3,10 @@
 // fields (e-mail, the radio button "size", the check box "news", the
 // option "b" of the list "color", the text area "message"), clicks the
 // send button's link twice in a row and waits for the page's message, then
-// clicks it once more after each of the visitor's pauses (0, 100, 300 and
-// 1000 ms), as a visitor sending again, and waits for the message to show
-// again; then types into the text area and clicks once
+// clicks it once more after each of the visitor's pauses (at once, after a
+// frame, after two, once every timer the page had set has run: see
+// page_browser.js), as a visitor sending again, and waits for the message to
+// show again; then types into the text area and clicks once
 // more. Mode "empty" leaves the mandatory e-mail empty and reports whether
 // the page posted it and whether the field reports its missing value; then
 // posts the form's fields by hand, once with the e-mail empty and once with
@@ -25,11 +26,9 @@
 //   node classic_form_page.js <page url> <fresh user data folder> <send|empty|unchecked>
 // The browser is set up by page_browser.js.
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, watchTimers, visitorPause, VISITOR_PAUSES} = require('./page_browser');
 
 const FIELDS = ['email', 'size', 'news', 'color', 'message'];
-// The visitor's pauses, in milliseconds, between the success and a click once more.
-const PAUSES = [0, 100, 300, 1000];
 
 // What the elements of each field hold: texts, ticked choices' values.
 function fieldValues(fields) {
@@ -53,6 +52,7 @@ async function main() {
     try {
         const page = await watchedPage(browser, result.problems);
         await page.setViewport({width: 1200, height: 800, deviceScaleFactor: 1});
+        await watchTimers(page);
         await page.goto(url, {waitUntil: 'load', timeout: 60000});
         result.placeholder = await page.$eval('[name=email]', (element) => element.getAttribute('placeholder'));
         const button = await page.$eval('a[href^="javascript:TrvoForm.send("]', (element) =>
@@ -88,15 +88,14 @@ async function main() {
             Object.assign(result, await messageShown());
             result.valuesAfter = await page.evaluate(fieldValues, FIELDS);
             result.again = [];
-            for (const pause of PAUSES) {
+            for (const pause of VISITOR_PAUSES) {
                 // The visitor has read the message: its text is cleared, to
                 // see it shown again.
                 await page.$eval('#trvo-form-message', (box) => {
                     box.textContent = '';
                 });
-                // The visitor's pause before clicking again: nothing on the
-                // page is waited for.
-                await new Promise((resolve) => setTimeout(resolve, pause));
+                // The visitor's pause before clicking again.
+                await visitorPause(page, pause);
                 await page.$eval(link, (element) => element.click());
                 const again = await messageShown();
                 again.focused =

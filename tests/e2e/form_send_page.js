@@ -33,11 +33,11 @@
 // and exits with 0, or prints the problem and exits with another code.
 // Usage: node form_send_page.js <page url> <fresh user data folder> <form identifier> <options>
 //   options: JSON object {"values": {field name: text}, "fileField", "filePath", "width",
-//   "unchecked", "pauses": [milliseconds], "changeField"}
+//   "unchecked", "pauses": [visitor's pauses: see visitorPause in page_browser.js], "changeField"}
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, watchTimers, visitorPause} = require('./page_browser');
 
 // What the inputs of the page hold, by name: a text, the values of the
 // ticked choices, the chosen file's name; "" for nothing.
@@ -66,6 +66,7 @@ async function main() {
     try {
         const page = await watchedPage(browser, problems);
         await page.setViewport({width: options.width || 1280, height: 700, deviceScaleFactor: 1});
+        await watchTimers(page);
         await page.goto(url, {waitUntil: 'load', timeout: 60000});
         const valuesAtLoad = await page.evaluate(inputValues);
         await page.evaluate((values) => {
@@ -200,9 +201,8 @@ async function main() {
             result.again = [];
             for (const pause of options.pauses || []) {
                 await answerClosed();
-                // The visitor's pause before clicking again: nothing on the
-                // page is waited for.
-                await new Promise((resolve) => setTimeout(resolve, pause));
+                // The visitor's pause before clicking again.
+                await visitorPause(page, pause);
                 const before = await page.evaluate(() => window.trvoTest.posts);
                 await button.click();
                 await letPostThrough(before);

@@ -1,6 +1,7 @@
 // What the page scripts of the end-to-end tests share: headless Chromium on
-// a fresh user data folder, and pages whose problems are collected (see
-// watchProblems).
+// a fresh user data folder, pages whose problems are collected (see
+// watchProblems), and a visitor's pauses made of waits on the page (see
+// visitorPause).
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
@@ -77,4 +78,64 @@ async function watchedPage(browser, problems, prefix = '', counts = () => true) 
     return page;
 }
 
-module.exports = {launchBrowser, watchedPage, watchProblems, isLoopback, ownFavicon};
+// Runs in the page before its own scripts (page.evaluateOnNewDocument):
+// keeps the timers the page set that have not run yet, so that a wait can
+// be made on them.
+function trackTimers() {
+    const pending = new Set();
+    const set = window.setTimeout;
+    const clear = window.clearTimeout;
+    window.setTimeout = function (handler, ...rest) {
+        if (typeof handler !== 'function')
+            return set.call(window, handler, ...rest);
+        const id = set.call(window, function (...args) {
+            pending.delete(id);
+            return handler.apply(this, args);
+        }, ...rest);
+        pending.add(id);
+        return id;
+    };
+    window.clearTimeout = function (id) {
+        pending.delete(id);
+        return clear.call(window, id);
+    };
+    window.trvoPendingTimers = () => [...pending];
+}
+
+// Makes the page keep its timers for visitorPause; called before the page
+// is loaded.
+function watchTimers(page) {
+    return page.evaluateOnNewDocument(trackTimers);
+}
+
+// A visitor's pause before acting again on the page, each a wait on the page
+// itself, never on the clock: "at once" waits for nothing; "a frame" for the
+// page's next frame; "two frames" for the one after, the page painted with
+// all it did by then; "timers run" for every timer the page had set by then
+// to have run (watchTimers), then two frames.
+const VISITOR_PAUSES = ['at once', 'a frame', 'two frames', 'timers run'];
+async function visitorPause(page, pause) {
+    const frames = (count) => page.evaluate((left) => new Promise((resolve) => {
+        const next = () => (left-- > 0 ? requestAnimationFrame(next) : resolve());
+        next();
+    }), count);
+    if (pause === 'at once')
+        return;
+    if (pause === 'a frame')
+        return frames(1);
+    if (pause === 'two frames')
+        return frames(2);
+    if (pause !== 'timers run')
+        throw new Error('unknown pause ' + pause);
+    await page.evaluate(() => {
+        window.trvoAwaitedTimers = window.trvoPendingTimers();
+    });
+    await page.waitForFunction(() => {
+        const pending = window.trvoPendingTimers();
+        return window.trvoAwaitedTimers.every((id) => !pending.includes(id));
+    }, {timeout: 60000});
+    return frames(2);
+}
+
+module.exports = {launchBrowser, watchedPage, watchProblems, isLoopback, ownFavicon, watchTimers, visitorPause,
+                  VISITOR_PAUSES};

@@ -583,9 +583,11 @@ void TestFormV2ScriptPeers::pageSendsTheForm()
                                              mProject->langSettings().activeLanguageCodes().first());
     const QString page =
         PageFileLocation(mProject.get(), mProject->homePage()->pageData(), &language, 3).pagePath();
-    // After a success the visitor clicks again after each pause, then types
-    // into the form's first input.
-    QJsonObject options{{"width", width}, {"pauses", QJsonArray{0, 100, 300, 1000}}};
+    // After a success the visitor clicks again after each pause (at once,
+    // after a frame, after two, once every timer the page set has run), then
+    // types into the form's first input.
+    QJsonObject options{{"width", width},
+                        {"pauses", QJsonArray{"at once", "a frame", "two frames", "timers run"}}};
     QString formId = mFormId;
     if (form == "template") {
         formId = mTemplateFormId;

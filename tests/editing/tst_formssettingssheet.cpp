@@ -3,6 +3,7 @@
 #include "ApplicationUtils.h"
 #include "CheckBox.h"
 #include "EditorTestMain.h"
+#include "LeftField.h"
 #include "LineEdit.h"
 #include "NextModalDialog.h"
 #include "PasswordStore.h"
@@ -400,8 +401,7 @@ void TestFormsSettingsSheet::aChangedSmtpAccountLeavesItsPasswordBehind()
                          port->setValue(value.toInt());
                      else
                          qobject_cast<LineEdit *>(changed)->setText(value);
-                     // As the user leaves the field.
-                     QMetaObject::invokeMethod(changed, "editingFinished");
+                     QVERIFY(leaveFieldByTab(changed));
                      hint =
                          smtp->findChild<LineEdit *>(QStringLiteral("edit_smtp_password"))->placeholderText();
                      smtp->accept();

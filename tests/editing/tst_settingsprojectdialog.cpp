@@ -7,6 +7,7 @@
 #include "FileUtils.h"
 #include "FtpTestServer.h"
 #include "GeneralGui/ApplicationStartup.h"
+#include "LeftField.h"
 #include "LineEdit.h"
 #include "MemoryPasswordStore.h"
 #include "NextModalDialog.h"
@@ -1070,8 +1071,7 @@ void TestSettingsProjectDialog::aChangedConnectionLeavesItsPasswordBehind()
                      port->setValue(value.toInt());
                  else
                      type(editor, qPrintable(field), value);
-                 // As the user leaves the field.
-                 QMetaObject::invokeMethod(changed, "editingFinished");
+                 QVERIFY(leaveFieldByTab(changed));
                  hint = editor->findChild<LineEdit *>(QStringLiteral("edit_password"))->placeholderText();
              }),
              int(QDialog::Accepted));

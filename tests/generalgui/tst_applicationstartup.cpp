@@ -214,8 +214,14 @@ private slots:
         }
         if (QFileInfo::exists(ApplicationUtils::dataFolderCandidates().last()))
             QSKIP("an installed data folder is found by any copy of the program");
+        // Two levels down the test's own folder: the places searched beside
+        // the copy (its "data" folder, an installation's data folder found
+        // from its own) lie inside that folder too, never in a folder that
+        // other programs share.
         QTemporaryDir folder;
-        const QString copy = folder.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        const QDir bin(folder.filePath(QStringLiteral("program/bin")));
+        QVERIFY(QDir().mkpath(bin.path()));
+        const QString copy = bin.filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -229,7 +235,7 @@ private slots:
         const QString output = QString::fromUtf8(program.readAll());
         QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, qPrintable(output));
         QVERIFY2(output.contains("shown: The application's data folder was not found") &&
-                     output.contains(QDir::toNativeSeparators(folder.filePath("data/"))),
+                     output.contains(QDir::toNativeSeparators(bin.filePath("data/"))),
                  qPrintable(output));
         QVERIFY2(!output.contains("lacks"), qPrintable(output));
     }

@@ -71,10 +71,17 @@ private:
 
 // Connections of 127.0.0.1 that send nothing, each opened again as soon as
 // the server closes or refuses it, on a thread of their own as another
-// program's would be, until the object is destroyed.
+// program's would be. The flood stops by itself, its connections closed,
+// once it has made CONNECTIONS_PER_SOCKET connections per socket or after
+// DEADLINE_MS, both far beyond what a test waits for (each socket opened
+// about twice), so that it never runs unbounded; else when the object is
+// destroyed.
 class ReconnectingFlood : public QThread
 {
 public:
+    static constexpr int CONNECTIONS_PER_SOCKET = 100;
+    static constexpr int DEADLINE_MS = 300000;
+
     ReconnectingFlood(int port, int sockets) : mPort(port), mSockets(sockets) { start(); }
     ~ReconnectingFlood() override
     {
@@ -89,6 +96,10 @@ public:
 protected:
     void run() override
     {
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        QObject::connect(&deadline, &QTimer::timeout, [this] { quit(); });
+        deadline.start(DEADLINE_MS);
         std::vector<std::unique_ptr<QTcpSocket>> sockets;
         for (int i = 0; i < mSockets; ++i) {
             auto socket = std::make_unique<QTcpSocket>();
@@ -113,6 +124,10 @@ private:
     {
         if (socket->state() != QAbstractSocket::UnconnectedState)
             return;
+        if (mConnectionsMade >= CONNECTIONS_PER_SOCKET * mSockets) {
+            quit();
+            return;
+        }
         ++mConnectionsMade;
         socket->connectToHost(QHostAddress::LocalHost, quint16(mPort));
     }

@@ -288,10 +288,17 @@ struct CodeZoneTab
                 return found;
         return nullptr;
     }
-    CodingTextEdit *editor() const { return sheet()->codeBox()->codeWidget()->findChild<CodingTextEdit *>(); }
+    // The code editor and the language switch of the tab shown; null while
+    // no tab is shown.
+    CodingTextEdit *editor() const
+    {
+        SheetHtmlMainWidget *shown = sheet();
+        return shown ? shown->codeBox()->codeWidget()->findChild<CodingTextEdit *>() : nullptr;
+    }
     CheckBoxSwitchLangDependant *langSwitch() const
     {
-        return sheet()->codeBox()->codeWidget()->findChild<CheckBoxSwitchLangDependant *>();
+        SheetHtmlMainWidget *shown = sheet();
+        return shown ? shown->codeBox()->codeWidget()->findChild<CheckBoxSwitchLangDependant *>() : nullptr;
     }
     // The zone's record on the page now (an undo puts a copy in its place).
     const HtmlCode &code() const
@@ -317,6 +324,7 @@ void TestHtmlCodeZone::componentTabEditsTheCodeInOneUndoStep()
     QCOMPARE(tab.inspector.sheets().first(), tab.sheet());
     QCOMPARE(tab.sheet()->codeBox()->title(), QStringLiteral("Custom Component HTML code"));
     QVERIFY(tab.sheet()->codeBox()->isChecked());
+    QVERIFY(tab.editor());
     tab.editor()->setPlainText(QStringLiteral("<p>code</p>"));
     QCOMPARE(tab.code().code(QString()), QStringLiteral("<p>code</p>"));
     QCOMPARE(tab.fixture.scene->undoStack()->count(), 1);
@@ -328,7 +336,7 @@ void TestHtmlCodeZone::componentTabCarriesTheCodeToEveryLanguageInOneUndoStep()
 {
     CodeZoneTab tab;
     LanguageManager::instance()->changeLanguage(QStringLiteral("fr"));
-    QVERIFY(tab.sheet());
+    QVERIFY(tab.editor() && tab.langSwitch());
     const QString address = QStringLiteral("<address>4 quai des Pêcheurs</address>");
     tab.editor()->setPlainText(address);
     QUndoStack *undo = tab.fixture.scene->undoStack();
@@ -340,10 +348,9 @@ void TestHtmlCodeZone::componentTabCarriesTheCodeToEveryLanguageInOneUndoStep()
     QVERIFY(tab.code().isLangDependant());
     QCOMPARE(tab.code().code(QStringLiteral("fr")), address);
     QCOMPARE(tab.code().code(QStringLiteral("en")), address);
-    QTRY_VERIFY(tab.sheet());
-    QCOMPARE(tab.editor()->toPlainText(), address);
+    QTRY_VERIFY(tab.editor() && tab.editor()->toPlainText() == address);
     LanguageManager::instance()->changeLanguage(QStringLiteral("en"));
-    QTRY_COMPARE(tab.editor()->toPlainText(), address);
+    QTRY_VERIFY(tab.editor() && tab.editor()->toPlainText() == address);
 
     // Made shared again from English, it takes the English code.
     const QString english = QStringLiteral("<address>4 Fishermen's Quay</address>");
@@ -352,7 +359,7 @@ void TestHtmlCodeZone::componentTabCarriesTheCodeToEveryLanguageInOneUndoStep()
     QCOMPARE(undo->count(), 3);
     QVERIFY(!tab.code().isLangDependant());
     QCOMPARE(tab.code().code(QStringLiteral("fr")), english);
-    QTRY_COMPARE(tab.editor()->toPlainText(), english);
+    QTRY_VERIFY(tab.editor() && tab.editor()->toPlainText() == english);
 
     // Each change of the mode is undone in one step, with the code typed
     // after it; the code typed before it stays.

@@ -10,8 +10,10 @@
 // A full disk, without a disk to fill nor the rights to make one: while it
 // lives, no file of the process can grow past the limit (RLIMIT_FSIZE); a
 // write past it fails (EFBIG) as it would on a full disk (ENOSPC) instead of
-// killing the process (SIGXFSZ ignored). Used around one write at a time:
-// every file of the process is bound meanwhile.
+// killing the process (SIGXFSZ ignored). The limit is the process's own:
+// while it lives, every write of the process, on any thread and to any
+// file (a whole publication or archive job held under it included), is
+// bound by it.
 class FileSizeLimit
 {
 public:

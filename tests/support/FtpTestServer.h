@@ -70,8 +70,10 @@ public:
         bool refuseRename = false;
     };
 
-    // Starts the server, on the port given or on one the system picks. False
-    // with the reason in error.
+    // Starts the server, on the port given or on one the system picks. A
+    // port given that is still taken (this server just stopped on it, on a
+    // loaded machine) is tried again for up to 20 seconds. False with the
+    // reason in error.
     bool start(const QString &script, Security security, QString *error)
     {
         return start(script, security, error, Faults());

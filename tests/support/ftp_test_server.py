@@ -23,7 +23,9 @@ renames it.
 
 --host ADDRESS: listens on that address of the loopback network instead of
 127.0.0.1.
---port N: listens on that port instead of one the system picks.
+--port N: listens on that port instead of one the system picks; while the
+port is taken (a server on it just stopped and not yet gone), binding is
+tried again for up to 20 seconds.
 --refuse-stor-under NAME: uploads under any folder named NAME are refused
 with 550, for the upload-failure cases.
 --full-disk-under NAME: uploads under any folder named NAME are refused
@@ -39,14 +41,39 @@ it, so that the client waits until it is stopped.
 --refuse-rename: renames are refused with 550.
 """
 import argparse
+import errno
 import logging
 import os
 import sys
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import DTPHandler, FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.ioloop import RetryError
 from pyftpdlib.servers import FTPServer
+
+# How long a port given is tried while it is taken, in seconds.
+TAKEN_PORT_DEADLINE_S = 20
+
+
+def address_in_use(error):
+    """Whether the bind failed on a taken address (pyftpdlib wraps the
+    error of the last address it tried)."""
+    cause = error.args[0] if error.args and isinstance(error.args[0], OSError) else error
+    return cause.errno == errno.EADDRINUSE
+
+
+def listening_server(address, handler):
+    """The server listening at the address; a port given that is taken is
+    tried again until the deadline."""
+    give_up = time.monotonic() + TAKEN_PORT_DEADLINE_S
+    while True:
+        try:
+            return FTPServer(address, handler)
+        except OSError as error:
+            if not address_in_use(error) or address[1] == 0 or time.monotonic() > give_up:
+                raise
+        time.sleep(0.1)
 
 
 def main():
@@ -177,7 +204,7 @@ def main():
         Handler.tls_data_required = True
         Handler.dtp_handler = DataHandler
 
-    server = FTPServer((args.host, args.port), Handler)
+    server = listening_server((args.host, args.port), Handler)
     port = server.socket.getsockname()[1]
     sys.stdout.write('PORT %d\n' % port)
     sys.stdout.flush()
