@@ -122,8 +122,15 @@ void DataItemMenu::removeScreen(const ScreenResponsive &screen)
 
 void DataItemMenu::collectResources(ResourceUsageCollector *collector)
 {
-    forEachEntry(mEntries,
-                 [collector](DataItemMenuEntry &entry) { entry.link().collectResources(collector); });
+    collectEntryResources(mEntries, collector);
+}
+
+void DataItemMenu::collectEntryResources(QList<DataItemMenuEntry> &entries, ResourceUsageCollector *collector)
+{
+    collector->forEach(entries, [collector](DataItemMenuEntry &entry) {
+        entry.link().collectResources(collector);
+        collectEntryResources(entry.children(), collector);
+    });
 }
 
 ComponentDescriptor DataItemMenu::descriptor() const
