@@ -10,6 +10,7 @@
 #include "Project/Screens/GenerationScreenList.h"
 #include "Project/Screens/ScreenScaleRequest.h"
 #include "Registry/EditorFactories.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"

@@ -13,6 +13,7 @@
 #include "Project/ProjectData.h"
 #include "Project/Screens/GenerationScreenList.h"
 #include "Registry/EditorFactories.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
 #include "SmtContext.h"
 #include "SmtHTMLGeneration.h"
