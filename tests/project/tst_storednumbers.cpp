@@ -192,7 +192,10 @@ void TestStoredNumbers::aPositionTheProgramWroteIsSavedAsItWasRead()
         page->setModified();
     QString error;
     QVERIFY2(mProject->save(&error), qPrintable(error));
-    QVERIFY(QString::fromUtf8(fileContent(file)).contains(geometry));
+    const QString saved = QString::fromUtf8(fileContent(file));
+    // Written again (a save gives the page a new update uid).
+    QVERIFY(saved != text);
+    QVERIFY(saved.contains(geometry));
 }
 
 APP_TEST_MAIN(TestStoredNumbers)

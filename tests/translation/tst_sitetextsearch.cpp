@@ -71,8 +71,9 @@ QList<DataItemSmartText *> textsOf(BasePage *page)
     return texts;
 }
 
-// A walk of the publication over the page, on the publication's thread.
-using PublicationWalk = std::function<QString(Project *, BasePage *)>;
+// A walk of the publication over the page, on the publication's thread,
+// given a usage the page's last text holds.
+using PublicationWalk = std::function<QString(Project *, BasePage *, const Serializable *)>;
 
 } // namespace
 
@@ -222,15 +223,17 @@ void TestSiteTextSearch::publicationWalksLeaveSharedListsShared_data()
     QTest::addColumn<PublicationWalk>("walk");
     QTest::addColumn<QString>("answer");
     QTest::newRow("naming the component that shows a picture")
-        << PublicationWalk([](Project *, BasePage *page) {
-               return PicturePlace::described(page, &textsOf(page).last()->textContainer().block(0));
+        << PublicationWalk([](Project *, BasePage *page, const Serializable *usage) {
+               return PicturePlace::described(page, usage);
            })
         << "the component \"Text\" of the page \"Home\"";
-    QTest::newRow("listing the resources the pages use") << PublicationWalk([](Project *project, BasePage *) {
-        ResourceUsageCollector collector(project);
-        project->visitResourceUsages(&collector);
-        return QString();
-    }) << QString();
+    QTest::newRow("listing the resources the pages use")
+        << PublicationWalk([](Project *project, BasePage *, const Serializable *) {
+               ResourceUsageCollector collector(project);
+               project->visitResourceUsages(&collector);
+               return QString();
+           })
+        << QString();
 }
 
 // The publication walks the documents on its own thread while the window
@@ -245,12 +248,13 @@ void TestSiteTextSearch::publicationWalksLeaveSharedListsShared()
     QVERIFY(home);
     const QList<DataItemSmartText *> texts = textsOf(home);
     QCOMPARE(texts.size(), 2);
+    const Serializable *usage = &texts.last()->textContainer().block(0);
     QList<QList<SmtTextBlockData>> held;
     for (DataItemSmartText *text : texts)
         held << text->textContainer().blocks();
     const QStringList before = documentTexts(project);
     QString given;
-    std::unique_ptr<QThread> thread(QThread::create([&] { given = walk(project, home); }));
+    std::unique_ptr<QThread> thread(QThread::create([&] { given = walk(project, home, usage); }));
     thread->start();
     QVERIFY(thread->wait(60000));
     QCOMPARE(given, answer);
