@@ -2133,8 +2133,8 @@
         <translation>A name of %1 characters was cut to its first %2: &quot;%3...&quot;</translation>
     </message>
     <message>
-        <source>Numbers beyond what their fields accept were brought within their range.</source>
-        <translation>Numbers beyond what their fields accept were brought within their range.</translation>
+        <source>Numbers beyond what this program can use were brought within range.</source>
+        <translation>Numbers beyond what this program can use were brought within range.</translation>
     </message>
 </context>
 <context>

@@ -315,7 +315,7 @@ void SContext::reportFittedNumbers() const
     if (mFittedNumbers == 0)
         return;
     QString warning = QCoreApplication::translate(
-        "SContext", "Numbers beyond what their fields accept were brought within their range.");
+        "SContext", "Numbers beyond what this program can use were brought within range.");
     if (!mSource.isEmpty())
         warning = mSource + QStringLiteral(": ") + warning;
     SReadWarnings::report(warning);

@@ -19,11 +19,12 @@
 
 namespace {
 
-// Tells whether a walk meets one object.
+// Tells whether a walk meets one object. It only reads: the publication
+// asks it on its own thread while the window shows the page.
 class ObjectFinder : public SExplorer
 {
 public:
-    explicit ObjectFinder(const Serializable *object) : mObject(object) {}
+    explicit ObjectFinder(const Serializable *object) : SExplorer(Visit::ReadsOnly), mObject(object) {}
     void handle(Serializable *object) override { mFound = mFound || object == mObject; }
     bool found() const { return mFound; }
 

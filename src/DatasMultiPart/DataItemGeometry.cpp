@@ -44,11 +44,17 @@ void DataItemGeometry::fitRead(SContext &context, bool sizeRefused)
     }
     const QSizeF size(std::max(mSize.width(), 0), std::max(mSize.height(), 0));
     const QPointF corner = QTransform().rotate(mRotation).map(QPointF(-size.width() / 2, -size.height() / 2));
-    double left = mPos.x() + corner.x();
-    double top = mPos.y() + corner.y();
+    // Only a coordinate fitted is written back: (x + c) - c need not give x
+    // again, and a position the program wrote reads back as it was.
+    const QPointF readCorner = mPos + corner;
+    double left = readCorner.x();
+    double top = readCorner.y();
     context.fitNumber(left, STORED_X_RANGE);
     context.fitNumber(top, STORED_Y_RANGE);
-    mPos = QPointF(left, top) - corner;
+    if (left != readCorner.x())
+        mPos.setX(left - corner.x());
+    if (top != readCorner.y())
+        mPos.setY(top - corner.y());
 }
 
 int normalizedAngle(int angle)

@@ -47,7 +47,9 @@ public:
     // The record of the key's language; null for items without them.
     virtual DatasMultilingualObject *multilingualData(const LangKey &key) { return nullptr; }
     virtual void removeLanguage(const QString &code) {}
-    // Reports the pictures, files and links the item uses.
+    // Reports the pictures, files and links the item uses. Unless the
+    // collector renames, it writes nothing into the item, its shared lists
+    // included: the publication runs it on its own thread.
     virtual void collectResources(ResourceUsageCollector *collector) {}
     // The scene item that shows the item; owned by the caller.
     virtual GraphicsItemEditor *createEditorItem() = 0;

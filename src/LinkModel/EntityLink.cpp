@@ -54,11 +54,14 @@ void EntityLink::collectResources(ResourceUsageCollector *collector)
     // the other kinds use no resource.
     if (!collector)
         return;
+    // The target is reached without taking the list that holds it to the
+    // link: the walk may only read (see ResourceUsageCollector::forEach).
+    auto *target = const_cast<EntityLinkBase *>(linkTargetConst());
     if (mType == LINK_FILE) {
-        if (auto *file = dynamic_cast<EntityLinkFile *>(linkTarget()))
+        if (auto *file = dynamic_cast<EntityLinkFile *>(target))
             collector->visitResource(&file->file());
     } else if (mType == LINK_LIGHTBOX_IMAGE) {
-        if (auto *lightbox = dynamic_cast<EntityLinkLightBoxImage *>(linkTarget()))
+        if (auto *lightbox = dynamic_cast<EntityLinkLightBoxImage *>(target))
             collector->visitResource(&lightbox->image());
     }
 }

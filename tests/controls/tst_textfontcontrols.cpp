@@ -17,6 +17,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -62,6 +63,8 @@ private slots:
     void fontEditorAddsAndRemoves();
     void setFontSize_data();
     void setFontSize();
+    void onlyATypedSizeIsFitted_data();
+    void onlyATypedSizeIsFitted();
     void oneAlignmentChangeGivesOneSignal();
     void nothingBoundEmitsNothing();
     void displayOptions_data();
@@ -251,7 +254,8 @@ void TestTextFontControls::setFontSize_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     QTest::newRow("0 shows the default size") << 0 << 3 << " 14px";
-    QTest::newRow("1 shows the default size") << 1 << 3 << " 14px";
+    QTest::newRow("1, the smallest stored size, is shown as stored") << 1 << -1 << "1px";
+    QTest::newRow("a size beyond the field is shown as stored") << 320 << -1 << "320px";
     QTest::newRow("a listed size selects its item") << 14 << 3 << " 14px";
     QTest::newRow("the largest listed size") << 56 << 11 << " 56px";
     QTest::newRow("a size the list lacks becomes the edit text") << 15 << -1 << "15px";
@@ -271,8 +275,34 @@ void TestTextFontControls::setFontSize()
     if (index >= 0)
         QCOMPARE(widget.fontSizeCombo()->currentIndex(), index);
     QCOMPARE(widget.fontSizeCombo()->currentText(), text);
-    QCOMPARE(widget.fontSize(), size <= 1 ? 14 : size);
+    QCOMPARE(widget.fontSize(), size < 1 ? 14 : size);
     QCOMPARE(modified.count(), 0);
+}
+
+void TestTextFontControls::onlyATypedSizeIsFitted_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("read");
+    QTest::newRow("a size beyond the field, untouched") << 320 << "" << 320;
+    QTest::newRow("a typed size beyond the field is lowered to it") << 320 << "330px" << 200;
+    QTest::newRow("a typed size below the field is raised to it") << 14 << "2px" << 6;
+}
+
+void TestTextFontControls::onlyATypedSizeIsFitted()
+{
+    QFETCH(int, shown);
+    QFETCH(QString, typed);
+    QFETCH(int, read);
+    OpenTestProject open;
+    TextFontPropertyWidget widget;
+    widget.setFontSize(shown);
+    if (!typed.isEmpty()) {
+        QLineEdit *edit = widget.fontSizeCombo()->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+    }
+    QCOMPARE(widget.fontSize(), read);
 }
 
 void TestTextFontControls::oneAlignmentChangeGivesOneSignal()

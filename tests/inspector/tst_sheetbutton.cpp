@@ -162,6 +162,8 @@ private slots:
     void onlyTheClassicButtonIsMarkedDeprecated();
     void classicTextsAreStoredInOneStepAndShown();
     void classicSizeAndMarginArePerScreen();
+    void classicStoredSizeSurvivesAMarginEdit_data();
+    void classicStoredSizeSurvivesAMarginEdit();
     void classicLinkedColoursFollowTheNewRenderingType();
     void theEditMenuCarriesTheStyleBetweenButtonsOfAKind_data();
     void theEditMenuCarriesTheStyleBetweenButtonsOfAKind();
@@ -310,6 +312,30 @@ void TestSheetButton::classicSizeAndMarginArePerScreen()
     emit size->activated(row);
     QCOMPARE(f.classicRecord()->fontSize(), 20);
     QVERIFY(!f.editedClassic()->buttonRecord(ScreenKey(ScreenResponsive(QStringLiteral("320")), false)));
+}
+
+void TestSheetButton::classicStoredSizeSurvivesAMarginEdit_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("a size carried over to a wider screen") << 320;
+    QTest::newRow("a size carried down to the smallest") << 1;
+}
+
+// A size beyond the field's range, which only a carry-over writes, is shown
+// and kept as stored when another control of the tab changes.
+void TestSheetButton::classicStoredSizeSurvivesAMarginEdit()
+{
+    QFETCH(int, stored);
+    ButtonSheetFixture f(&classicButton);
+    QVERIFY(f.editedClassic());
+    f.classicRecord()->fontSize() = stored;
+    f.fixture.scene->clearSelection();
+    f.fixture.scene->selectItemsWithIds({f.component->getUID()}, false);
+    QCOMPARE(f.mainSheet()->fontWidget()->fontSizeCombo()->currentText().trimmed(),
+             QStringLiteral("%1px").arg(stored));
+    typeInto(f.mainSheet()->marginEdit(), QStringLiteral("7"));
+    QCOMPARE(f.classicRecord()->marginH(), 7);
+    QCOMPARE(f.classicRecord()->fontSize(), stored);
 }
 
 void TestSheetButton::classicLinkedColoursFollowTheNewRenderingType()

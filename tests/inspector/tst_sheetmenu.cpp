@@ -214,6 +214,8 @@ private slots:
     void controlsFollowThePresentation();
     void barStateHasNoUnderline();
     void aNewPresentationIsOneStepAndReLaysOut();
+    void storedSizesSurviveANewPresentation_data();
+    void storedSizesSurviveANewPresentation();
     void uniformRenderingTakesTheBackgroundAsGradient();
     void typedSizeIsStoredForTheCurrentScreenOnly();
     void severalSelectedLeaveTheControls();
@@ -300,6 +302,35 @@ void TestSheetMenu::aNewPresentationIsOneStepAndReLaysOut()
     QVERIFY(f.mainSheet()->typeCombo()->isHidden());
     f.stack()->undo();
     QVERIFY(!f.record(LARGE)->isCollapsed());
+}
+
+void TestSheetMenu::storedSizesSurviveANewPresentation_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("sizes carried over to a wider screen") << 320;
+    QTest::newRow("sizes carried down to the smallest") << 1;
+}
+
+// Sizes beyond the fields' range, which only a carry-over writes, are shown
+// and kept as stored when the presentation changes.
+void TestSheetMenu::storedSizesSurviveANewPresentation()
+{
+    QFETCH(int, stored);
+    MenuSheetFixture f;
+    QVERIFY(f.mainSheet());
+    f.record(LARGE)->fontSize() = stored;
+    f.record(LARGE)->collapsedFontSize() = stored;
+    f.fixture.scene->clearSelection();
+    f.select();
+    QCOMPARE(f.mainSheet()->fontWidget()->fontSizeCombo()->currentText().trimmed(),
+             QStringLiteral("%1px").arg(stored));
+    QComboBox *presentation = f.mainSheet()->presentationCombo();
+    const int row = presentation->findData(int(DataResponsiveMenu::PRESENTATION_COLLAPSED));
+    presentation->setCurrentIndex(row);
+    emit presentation->activated(row);
+    QVERIFY(f.record(LARGE)->isCollapsed());
+    QCOMPARE(f.record(LARGE)->fontSize(), stored);
+    QCOMPARE(f.record(LARGE)->collapsedFontSize(), stored);
 }
 
 void TestSheetMenu::uniformRenderingTakesTheBackgroundAsGradient()

@@ -469,7 +469,7 @@ void TestZq4Migration::numbersBeyondTheirFieldsAreFitted()
     const QVariantMap result = migrate(site());
     QVERIFY2(result.value("success").toBool(), qPrintable(result.value("error_message").toString()));
     const QStringList fitted =
-        QStringList{"about.wpml: Numbers beyond what their fields accept were brought within their range."};
+        QStringList{"about.wpml: Numbers beyond what this program can use were brought within range."};
     QCOMPARE(result.value("warnings").toStringList(), warned ? fitted : QStringList());
 
     QTemporaryDir projectDir;

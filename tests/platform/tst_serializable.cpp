@@ -762,7 +762,7 @@ void TestSerializable::numbersAreFittedToTheirType()
         expected(wanted);
     QVERIFY(read.sameAs(wanted));
     const QStringList fitted{
-        path + QStringLiteral(": Numbers beyond what their fields accept were brought within their range.")};
+        path + QStringLiteral(": Numbers beyond what this program can use were brought within range.")};
     QCOMPARE(warnings.warnings(), warned ? fitted : QStringList());
 }
 

@@ -127,7 +127,7 @@ void TestFittedNumbers::pageHeightsAreFitted()
 void TestFittedNumbers::eachDocumentReadWithChangesWarnsOnce()
 {
     const QString fitted =
-        QStringLiteral("Numbers beyond what their fields accept were brought within their range.");
+        QStringLiteral("Numbers beyond what this program can use were brought within range.");
     const QStringList warnings = mProject->loadWarnings().split(QLatin1Char('\n')).filter(fitted);
     QStringList files;
     for (const QString &warning : warnings)

@@ -48,6 +48,8 @@ private slots:
     void aPictureIsPublishedAtASizeTheProcessorMakes();
     void aStackingValueBeyondAnyPageKeepsTheComponentAbove_data();
     void aStackingValueBeyondAnyPageKeepsTheComponentAbove();
+    void aPositionTheProgramWroteIsSavedAsItWasRead_data();
+    void aPositionTheProgramWroteIsSavedAsItWasRead();
 };
 
 QString TestStoredNumbers::publishWithPage(const std::function<void(QString &)> &edit)
@@ -159,6 +161,41 @@ void TestStoredNumbers::aStackingValueBeyondAnyPageKeepsTheComponentAbove()
         highest = std::max(highest, value);
     }
     QVERIFY2(highest > 1000000, qPrintable(QString::number(highest)));
+}
+
+void TestStoredNumbers::aPositionTheProgramWroteIsSavedAsItWasRead_data()
+{
+    QTest::addColumn<QString>("geometry");
+    QTest::newRow("a fractional centre")
+        << "<pos>0.1;0.1</pos>\n        <size>100;50</size>\n        <rot>0</rot>";
+    QTest::newRow("a fractional centre of a turned component")
+        << "<pos>0.1;200.3</pos>\n        <size>100;80</size>\n        <rot>30</rot>";
+}
+
+// A position within what the program stores is read and saved again as it
+// stands, to the last digit.
+void TestStoredNumbers::aPositionTheProgramWroteIsSavedAsItWasRead()
+{
+    QFETCH(QString, geometry);
+    mProjectDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(FileUtils::copyDir(QFINDTESTDATA("../data/projects/e2e_site"), mProjectDir->path()));
+    const QString file = projectFolder(*mProjectDir) + PAGE_FILE;
+    QString text = QString::fromUtf8(fileContent(file));
+    const QString stored =
+        QStringLiteral("<pos>40;120</pos>\n        <size>120;80</size>\n        <rot>0</rot>");
+    QVERIFY(text.contains(stored));
+    text.replace(text.indexOf(stored), stored.size(), geometry);
+    QVERIFY(writeFile(file, text.toUtf8()));
+    mProject = loadProject(projectFolder(*mProjectDir));
+    QVERIFY(mProject);
+    for (BasePage *page : mProject->basePages())
+        page->setModified();
+    QString error;
+    QVERIFY2(mProject->save(&error), qPrintable(error));
+    const QString saved = QString::fromUtf8(fileContent(file));
+    // Written again (a save gives the page a new update uid).
+    QVERIFY(saved != text);
+    QVERIFY(saved.contains(geometry));
 }
 
 APP_TEST_MAIN(TestStoredNumbers)

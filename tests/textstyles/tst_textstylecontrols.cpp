@@ -101,6 +101,8 @@ private slots:
     void dialogRefusesShortOrBlankNames();
     void dialogStoresSimplifiedName();
     void dialogChangesTheCurrentScreenOnly();
+    void dialogKeepsAStoredSizeOnARename_data();
+    void dialogKeepsAStoredSizeOnARename();
     void dialogStoresLinkWeight();
     void dialogCancelLeavesStyle();
     void defaultRowHasNoRemoveButton();
@@ -174,6 +176,31 @@ void TestTextStyleControls::dialogChangesTheCurrentScreenOnly()
     QCOMPARE(style.textFormat().value(S1024).value(FormatTextProperties::FONT_SIZE).toInt(), 14);
     QCOMPARE(style.textFormat().value(S320), on320);
     QCOMPARE(style.blockFormat().property(QStringLiteral("text-align")), QStringLiteral("right"));
+}
+
+void TestTextStyleControls::dialogKeepsAStoredSizeOnARename_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::newRow("a size carried over to a wider screen") << 320;
+    QTest::newRow("a size carried down to the smallest") << 1;
+}
+
+// A size beyond the field's range, which only a carry-over writes, is shown
+// and kept as stored when the style is only renamed.
+void TestTextStyleControls::dialogKeepsAStoredSizeOnARename()
+{
+    QFETCH(int, stored);
+    StylesFixture fixture;
+    FormatBlocStyle style = styleLabelled(QStringLiteral("Title 1"));
+    style.textFormat().properties(S1024).setValue(FormatTextProperties::FONT_SIZE, stored);
+    EditStyleNameDialog dialog(nullptr, &style);
+    QCOMPARE(dialog.fontWidget()->fontSizeCombo()->currentText().trimmed(),
+             QStringLiteral("%1px").arg(stored));
+    dialog.nameEdit()->setText(QStringLiteral("Big title"));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(style.label(), QStringLiteral("Big title"));
+    QCOMPARE(style.textFormat().value(S1024).value(FormatTextProperties::FONT_SIZE).toInt(), stored);
 }
 
 void TestTextStyleControls::dialogStoresLinkWeight()

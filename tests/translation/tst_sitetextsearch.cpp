@@ -1,11 +1,14 @@
 #include "AppTestMain.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SearchRun.h"
 #include "SiteTextsFixture.h"
 #include "TranslationMessageTool/TranslationMessageExplorer.h"
+#include "WebSynchronization/GenerationImages/PicturePlace.h"
 
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QThread>
 
 namespace {
 
@@ -57,7 +60,24 @@ QStringList documentTexts(Project *project)
     return texts;
 }
 
+// The texts of the page, in page order.
+QList<DataItemSmartText *> textsOf(BasePage *page)
+{
+    QList<DataItemSmartText *> texts;
+    for (DataSerializableItem *item : page->pageData()->items()) {
+        if (auto *text = dynamic_cast<DataItemSmartText *>(item))
+            texts << text;
+    }
+    return texts;
+}
+
+// A walk of the publication over the page, on the publication's thread,
+// given a usage the page's last text holds.
+using PublicationWalk = std::function<QString(Project *, BasePage *, const Serializable *)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(PublicationWalk)
 
 // The search of the site-texts tool over a real project indexed for the site
 // search: the pages a query matches, the texts delivered for each set of
@@ -76,6 +96,8 @@ private slots:
     void textsDelivered();
     void aCyrillicQueryFindsItsText();
     void aSearchWritesNothing();
+    void publicationWalksLeaveSharedListsShared_data();
+    void publicationWalksLeaveSharedListsShared();
     void theWindowReadsTheProjectUnchangedWhileSearchesRun();
     void aStoppedSearchEndsWithoutReporting();
 
@@ -194,6 +216,52 @@ void TestSiteTextSearch::aSearchWritesNothing()
     }
     QCOMPARE(indexState(project), before);
     QCOMPARE(mFixture->files(), files);
+}
+
+void TestSiteTextSearch::publicationWalksLeaveSharedListsShared_data()
+{
+    QTest::addColumn<PublicationWalk>("walk");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("naming the component that shows a picture")
+        << PublicationWalk([](Project *, BasePage *page, const Serializable *usage) {
+               return PicturePlace::described(page, usage);
+           })
+        << "the component \"Text\" of the page \"Home\"";
+    QTest::newRow("listing the resources the pages use")
+        << PublicationWalk([](Project *project, BasePage *, const Serializable *) {
+               ResourceUsageCollector collector(project);
+               project->visitResourceUsages(&collector);
+               return QString();
+           })
+        << QString();
+}
+
+// The publication walks the documents on its own thread while the window
+// reads them: a list the documents share with another copy stays shared,
+// and the documents are left as they were.
+void TestSiteTextSearch::publicationWalksLeaveSharedListsShared()
+{
+    QFETCH(PublicationWalk, walk);
+    QFETCH(QString, answer);
+    Project *project = mFixture->project();
+    BasePage *home = mFixture->page(QStringLiteral("Home"));
+    QVERIFY(home);
+    const QList<DataItemSmartText *> texts = textsOf(home);
+    QCOMPARE(texts.size(), 2);
+    const Serializable *usage = &texts.last()->textContainer().block(0);
+    QList<QList<SmtTextBlockData>> held;
+    for (DataItemSmartText *text : texts)
+        held << text->textContainer().blocks();
+    const QStringList before = documentTexts(project);
+    QString given;
+    std::unique_ptr<QThread> thread(QThread::create([&] { given = walk(project, home, usage); }));
+    thread->start();
+    QVERIFY(thread->wait(60000));
+    QCOMPARE(given, answer);
+    for (int i = 0; i < texts.size(); ++i)
+        QVERIFY2(texts.at(i)->textContainer().blocks().isSharedWith(held.at(i)),
+                 qPrintable(QString::number(i)));
+    QCOMPARE(documentTexts(project), before);
 }
 
 void TestSiteTextSearch::theWindowReadsTheProjectUnchangedWhileSearchesRun()

@@ -259,8 +259,9 @@ void DataItemGallery::collectResources(ResourceUsageCollector *collector)
         ImageCollectionReference{mSource.collectionUuid(), [this](const QString &key) {
                                      mSource.setCollectionUuid(key);
                                  }});
-    for (DataItemSlideshowEntry &entry : mSource.entries())
+    collector->forEach(mSource.entries(), [collector](DataItemSlideshowEntry &entry) {
         entry.link().collectResources(collector);
+    });
 }
 
 ComponentDescriptor DataItemGallery::descriptor() const

@@ -10,6 +10,7 @@
 #include "Project/Screens/GenerationScreenList.h"
 #include "Project/Screens/ScreenScaleRequest.h"
 #include "Registry/EditorFactories.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
@@ -122,8 +123,15 @@ void DataItemMenu::removeScreen(const ScreenResponsive &screen)
 
 void DataItemMenu::collectResources(ResourceUsageCollector *collector)
 {
-    forEachEntry(mEntries,
-                 [collector](DataItemMenuEntry &entry) { entry.link().collectResources(collector); });
+    collectEntryResources(mEntries, collector);
+}
+
+void DataItemMenu::collectEntryResources(QList<DataItemMenuEntry> &entries, ResourceUsageCollector *collector)
+{
+    collector->forEach(entries, [collector](DataItemMenuEntry &entry) {
+        entry.link().collectResources(collector);
+        collectEntryResources(entry.children(), collector);
+    });
 }
 
 ComponentDescriptor DataItemMenu::descriptor() const

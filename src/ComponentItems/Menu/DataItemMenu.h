@@ -65,6 +65,8 @@ public:
     void sync() override;
 
 private:
+    // Reports the resources of the entries' links, children after their parent.
+    static void collectEntryResources(QList<DataItemMenuEntry> &entries, ResourceUsageCollector *collector);
     // Moves the labels of a menu saved before they lived in the entries out
     // of its per-language records.
     void upgradeLabels(SContext &c);

@@ -56,8 +56,7 @@ void DataItemVideo::removeLanguage(const QString &code)
 
 void DataItemVideo::collectResources(ResourceUsageCollector *collector)
 {
-    for (WebFileSource &file : mVideo.files())
-        collector->visitResource(&file);
+    collector->forEach(mVideo.files(), [collector](WebFileSource &file) { collector->visitResource(&file); });
 }
 
 ComponentDescriptor DataItemVideo::descriptor() const

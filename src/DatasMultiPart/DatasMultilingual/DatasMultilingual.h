@@ -31,6 +31,15 @@ public:
         record.setCode(code);
         return &mObjects.insert(code, record).value();
     }
+    // The record whose code is the given one, read as it is; null when missing.
+    const T *find(const QString &code) const
+    {
+        for (const T &record : mObjects) {
+            if (record.code() == code)
+                return &record;
+        }
+        return nullptr;
+    }
     void remove(const QString &code) { mObjects.remove(code); }
     QStringList languages() const { return mObjects.keys(); }
     bool isEmpty() const { return mObjects.isEmpty(); }

@@ -14,10 +14,12 @@
 
 namespace {
 
-// Gathers the texts of the XML kept in the objects it visits.
+// Gathers the texts of the XML kept in the objects it visits. It only
+// reads: the publication runs it on its own thread.
 class KeptTextsExplorer : public SExplorer
 {
 public:
+    KeptTextsExplorer() : SExplorer(Visit::ReadsOnly) {}
     void handle(Serializable *) override {}
     void handleKept(const SXmlSubtree &kept) override { texts += kept.texts(); }
 

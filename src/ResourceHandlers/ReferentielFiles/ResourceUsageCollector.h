@@ -48,6 +48,20 @@ public:
     // on, such a uid is replaced and the current page must be saved. True
     // when the reference was changed.
     bool visitResource(BaseSynchronizableObject *reference);
+    // Hands every element of the list to the visit. Only a walk that renames
+    // takes the list to itself to write into it: any other reads it as it
+    // is, a list shared with another copy included, for it may run on the
+    // publication's thread while the window reads the same list.
+    template<class T, class Visit> void forEach(QList<T> &list, Visit visit) const
+    {
+        if (mRenaming) {
+            for (T &element : list)
+                visit(element);
+            return;
+        }
+        for (const T &element : qAsConst(list))
+            visit(const_cast<T &>(element));
+    }
     // Notes an image collection in use, by its folder key.
     void addImageCollection(const QString &key);
     // Notes an image collection in use with the way to rename it.

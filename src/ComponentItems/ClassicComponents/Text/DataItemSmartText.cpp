@@ -13,6 +13,7 @@
 #include "Project/ProjectData.h"
 #include "Project/Screens/GenerationScreenList.h"
 #include "Registry/EditorFactories.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
 #include "SmtContext.h"
 #include "SmtHTMLGeneration.h"
@@ -163,22 +164,23 @@ void DataItemSmartText::removeScreen(const ScreenResponsive &screen)
 
 void DataItemSmartText::collectResources(ResourceUsageCollector *collector)
 {
-    for (SmtTextBlockData &block : mSmtText.blocks()) {
+    collector->forEach(mSmtText.blocks(), [collector](SmtTextBlockData &block) {
         SmtMultiLangTextItem &datas = block.datas();
         for (const QString &code : datas.keys()) {
-            for (QByteArray &data : datas[code].ref_linkDatas()) {
+            const QList<QByteArray> &links = qAsConst(datas).find(code)->linkDatas();
+            for (int i = 0; i < links.size(); ++i) {
                 EntityLink link;
-                if (!link.fromString(QString::fromUtf8(data)))
+                if (!link.fromString(QString::fromUtf8(links.at(i))))
                     continue;
                 const QString before = link.toString();
                 link.collectResources(collector);
                 // A resource remapped on a paste from another project.
                 const QString after = link.toString();
                 if (after != before)
-                    data = after.toUtf8();
+                    datas[code].ref_linkDatas()[i] = after.toUtf8();
             }
         }
-    }
+    });
 }
 
 ComponentDescriptor DataItemSmartText::descriptor() const

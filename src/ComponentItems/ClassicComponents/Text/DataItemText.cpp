@@ -5,6 +5,7 @@
 #include "DatasMultiPart/ComponentDescriptor.h"
 #include "DatasMultiPart/SharedSheetDescriptors.h"
 #include "Registry/EditorFactories.h"
+#include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "SContext.h"
 #include "WebSynchronization/GenerationPage/ComponentGenerationContext.h"
 #include "WebSynchronization/GenerationPage/CssBlock.h"
@@ -44,11 +45,14 @@ void DataItemText::collectResources(ResourceUsageCollector *collector)
     // Every language the text holds, also one the project no longer lists:
     // a file linked there must not be purged while the text keeps it.
     for (const QString &code : mMlng.languages()) {
-        DataMultiLingualText *text = mMlng.get(code, false);
+        // Taken to itself by a walk that renames only, as ResourceUsageCollector::forEach does.
+        DataMultiLingualText *text = collector->isRenaming()
+                                         ? mMlng.get(code, false)
+                                         : const_cast<DataMultiLingualText *>(qAsConst(mMlng).find(code));
         if (!text)
             continue;
-        for (EntityLink &link : text->links())
-            link.collectResources(collector);
+        collector->forEach(text->links(),
+                           [collector](EntityLink &link) { link.collectResources(collector); });
     }
 }
 

@@ -48,6 +48,12 @@ Button *textToolbarButton(const QString &data, QWidget *parent)
     return button;
 }
 
+// A size as the box shows it, without the margin of the list's items.
+QString sizeText(int size)
+{
+    return QStringLiteral("%1px").arg(size);
+}
+
 Button *iconButton(const QString &iconPath, QWidget *parent)
 {
     auto *button = new Button(parent);
@@ -249,9 +255,12 @@ void TextFontPropertyWidget::setAlignment(int alignment)
 
 void TextFontPropertyWidget::setFontSize(int size)
 {
-    if (size <= 1)
+    // Shown as stored, beyond the field's range too (a size carried over to
+    // a wider or narrower screen); only no size at all shows the default.
+    if (size < 1)
         size = FormatTextProperties::defaultValue(FormatTextProperties::FONT_SIZE).toInt();
-    const QString text = QStringLiteral("%1px").arg(size);
+    mShownSize = size;
+    const QString text = sizeText(size);
     const QSignalBlocker blocker(mSizeCombo);
     for (int row = 0; row < mSizeCombo->count(); ++row) {
         QString itemText = mSizeCombo->itemText(row);
@@ -306,6 +315,10 @@ int TextFontPropertyWidget::fontWeight() const
 
 int TextFontPropertyWidget::fontSize() const
 {
+    // The size shown as stored is given back as stored: reading it back when
+    // another control changes must not change it.
+    if (mShownSize > 0 && mSizeCombo->currentText().trimmed() == sizeText(mShownSize))
+        return mShownSize;
     // The box shows sizes as CSS (" 14px") and takes what the user types,
     // with a point or a comma before the decimals: read as a CSS size, the
     // library's default when it does not read, and brought within the range

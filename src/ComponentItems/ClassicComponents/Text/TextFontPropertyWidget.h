@@ -34,6 +34,7 @@ public:
     // Checks the button of the alignment (1 left, 2 centre, 3 right), the
     // left one for any other value.
     void setAlignment(int alignment);
+    // Shows the size as stored; the default when below 1.
     void setFontSize(int size);
     void setResponsiveFontSize(SmtResponsiveValue_Int *size);
     void setResponsiveFontSizeDefault(int size);
@@ -44,6 +45,8 @@ public:
 
     QString fontFamily() const;
     int fontWeight() const;
+    // The size shown by setFontSize as it was given, or the size the user
+    // typed or chose, brought within the field's range.
     int fontSize() const;
     // The checked alignment's id, -1 when none.
     int alignment() const;
@@ -90,4 +93,6 @@ private:
     QButtonGroup *mAlignGroup;
     QVBoxLayout *mLayout;
     int mDisplayOptions = ShowAlignment | ShowItalic;
+    // The size setFontSize showed, 0 before any.
+    int mShownSize = 0;
 };
