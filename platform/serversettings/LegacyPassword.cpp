@@ -17,6 +17,13 @@ void LegacyPassword::sync(SContext &context, const QString &storeKey)
     }
 }
 
+bool LegacyPassword::forget()
+{
+    const bool kept = !mKept.isEmpty();
+    mKept.clear();
+    return kept;
+}
+
 void LegacyPassword::syncKept(SContext &context)
 {
     if (context.isWriting() && !mKept.isEmpty())

@@ -27,8 +27,10 @@ public:
     // True when the last read found one and the document may now be
     // written without it.
     bool moved() const { return mMoved; }
-    // The connection got a new password: the older one is not written back.
-    void forget() { mKept.clear(); }
+    // The connection got a new password, or lost it: the older one is not
+    // written back. True when one was kept, which the document loses once
+    // written again.
+    bool forget();
 
 private:
     QString mDocumentKey;

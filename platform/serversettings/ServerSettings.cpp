@@ -88,16 +88,16 @@ bool ServerSettings::writePendingPassword(QString *error)
     return mPendingPassword.write(passwordKey(), error);
 }
 
-bool ServerSettings::forgetRefusedPassword(const QString &refused, QString *error)
+bool ServerSettings::forgetRefusedPassword(const QString &refused, bool *documentChanged, QString *error)
 {
+    *documentChanged = false;
     PasswordStore *store = PasswordStore::current();
     QString stored;
     if (!store->readPassword(passwordKey(), &stored, error))
         return false;
     if (stored != refused)
         return true;
-    // An older document's copy of it is not written back either.
-    mLegacyPassword.forget();
+    *documentChanged = mLegacyPassword.forget();
     return store->removePassword(passwordKey(), error);
 }
 

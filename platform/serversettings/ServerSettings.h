@@ -74,8 +74,10 @@ public:
     bool writePendingPassword(QString *error = nullptr);
     // The server refused the password: the store forgets it, so that it is
     // asked again rather than sent again. A password stored under the key
-    // since then is another, and stays. False with the reason.
-    bool forgetRefusedPassword(const QString &refused, QString *error = nullptr);
+    // since then is another, and stays. An older document's copy of it is
+    // not written back: documentChanged tells that the document should be
+    // written again without it. False with the reason.
+    bool forgetRefusedPassword(const QString &refused, bool *documentChanged, QString *error = nullptr);
     // True when the last read found an older document's password and moved
     // it to a persistent store: the document should be written again
     // without it.

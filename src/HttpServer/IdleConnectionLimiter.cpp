@@ -40,7 +40,7 @@ bool socketEnd(int socketFd, bool peer, QString *address, int *port)
 }
 
 // Whether the client sent anything on the socket: bytes not read yet, or
-// read already by a request thread that has not said so yet.
+// read already by a request thread (the count of bytes received keeps them).
 bool hasReceivedBytes(int socketFd)
 {
     int unread = 0;
@@ -62,18 +62,15 @@ void IdleConnectionLimiter::connectionTakenUp()
     const QHash<Connection, int> sockets = serverSockets();
     // What is no longer open is forgotten.
     QHash<Connection, quint64> idle;
-    QSet<Connection> received;
     QSet<Connection> closing;
     for (auto it = sockets.cbegin(); it != sockets.cend(); ++it) {
         const Connection &connection = it.key();
-        if (mReceived.contains(connection))
-            received.insert(connection);
-        else if (mShut.contains(connection))
+        if (mShut.contains(connection))
             closing.insert(connection);
         else if (hasReceivedBytes(it.value()))
-            // Its request is on the way: it waits for the library, not the
-            // library for it. One sent too slowly is cut by the library's
-            // request time-out.
+            // Its request came or is on the way: it waits for the library,
+            // not the library for it. One sent too slowly is cut by the
+            // library's request time-out.
             continue;
         else
             idle.insert(connection, mIdle.contains(connection) ? mIdle.value(connection) : ++mSeen);
@@ -83,44 +80,42 @@ void IdleConnectionLimiter::connectionTakenUp()
         for (auto it = idle.cbegin(); it != idle.cend(); ++it)
             bySeen.append({it.value(), it.key()});
         std::sort(bySeen.begin(), bySeen.end());
-        const int excess = idle.size() - mMaxIdle;
-        for (int i = 0; i < excess; ++i) {
+        int closed = 0;
+        for (int i = 0; i < bySeen.size() && idle.size() > mMaxIdle; ++i) {
             const Connection &connection = bySeen.at(i).second;
-            shut(sockets.value(connection), connection);
+            // Not shut, it sent its request since the look above (or is
+            // gone): it waits no more either.
             idle.remove(connection);
-            closing.insert(connection);
+            if (shut(sockets.value(connection), connection)) {
+                closing.insert(connection);
+                ++closed;
+            }
         }
-        LOG_RECORD(LogRecord::Trace) << "http server: " << excess
+        LOG_RECORD(LogRecord::Trace) << "http server: " << closed
                                      << " connection(s) that sent no request closed to make room";
     }
     mIdle = idle;
-    mReceived = received;
     mShut = closing;
 }
 
-void IdleConnectionLimiter::requestReceived(const QString &address, int port)
-{
-    std::lock_guard<std::mutex> lock(mMutex);
-    const Connection connection(address, port);
-    mIdle.remove(connection);
-    // Possibly before any look at the sockets saw it: the next look keeps
-    // it if it is still open.
-    mReceived.insert(connection);
-}
-
-void IdleConnectionLimiter::shut(int socketFd, const Connection &connection) const
+bool IdleConnectionLimiter::shut(int socketFd, const Connection &connection) const
 {
     // A descriptor of our own for the socket: the library may close its own
     // meanwhile, and the number then name another file.
     const int own = ::fcntl(socketFd, F_DUPFD_CLOEXEC, 0);
     if (own < 0)
-        return;
+        return false;
     QString address;
     int port = 0;
-    if (socketEnd(own, false, &address, &port) && port == mPort && socketEnd(own, true, &address, &port) &&
-        Connection(address, port) == connection)
+    // Bytes that came since the connection was seen idle are its request:
+    // it is kept.
+    const bool idle = socketEnd(own, false, &address, &port) && port == mPort &&
+                      socketEnd(own, true, &address, &port) && Connection(address, port) == connection &&
+                      !hasReceivedBytes(own);
+    if (idle)
         ::shutdown(own, SHUT_RDWR);
     ::close(own);
+    return idle;
 }
 
 void IdleConnectionLimiter::deferIdleConnections(int seconds) const

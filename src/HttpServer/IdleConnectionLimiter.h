@@ -8,23 +8,21 @@
 
 #include <mutex>
 
-// Keeps the connections of a server port of this process that have not sent
-// a whole request from holding its request threads. The system hands the
-// server a new connection only once its first bytes came, or once it has
-// waited long (deferIdleConnections); and beyond a number of connections
-// waiting for their request, the silent ones that have waited longest are
-// shut, never a new one, nor one that sent anything (a request sent too
-// slowly is cut by the request time-out of the library). A browser sends
+// Keeps the connections of a server port of this process that send nothing
+// from holding its request threads. The system hands the server a new
+// connection only once its first bytes came, or once it has waited long
+// (deferIdleConnections); and beyond a number of open connections that sent
+// nothing, the ones that have waited longest are shut, never a new one, nor
+// one that sent anything (a request sent too slowly holds its thread until
+// the request time-out of the library cuts it). A browser sends
 // its request as soon as it is connected, so it is taken up and answered
 // however many connections other programs hold open. Clients are not told
 // apart by their address: on the loopback address every program of the
 // machine has the same one.
 //
-// The web server library says that it takes up a new connection, and that a
-// request was received from a client address and port, not which socket it
-// is: the sockets of the port are read from the descriptors of the process.
-// Connections whose request came are never cut. Called on the server's
-// request threads, under a lock.
+// The web server library says that it takes up a new connection, not which
+// socket it is: the sockets of the port are read from the descriptors of the
+// process. Called on the server's request threads, under a lock.
 class IdleConnectionLimiter
 {
 public:
@@ -32,8 +30,6 @@ public:
 
     // A request thread takes up a new connection.
     void connectionTakenUp();
-    // The connection from the client address and port sent its whole request.
-    void requestReceived(const QString &address, int port);
     // Once the server listens: a new connection reaches it once its first
     // bytes came, or, when none come, after about that many seconds.
     void deferIdleConnections(int seconds) const;
@@ -46,19 +42,18 @@ private:
     QList<int> socketsOfPort() const;
     // The connected sockets of the port: connection -> descriptor.
     QHash<Connection, int> serverSockets() const;
-    // Shuts the socket of the descriptor, when it still is that connection's,
-    // so that the library reads it as closed at once and closes it.
-    void shut(int socketFd, const Connection &connection) const;
+    // Shuts the socket of the descriptor, when it still is that connection's
+    // and its client still sent nothing, so that the library reads it as
+    // closed at once and closes it. False when it was left open.
+    bool shut(int socketFd, const Connection &connection) const;
 
     const int mPort;
     const int mMaxIdle;
     std::mutex mMutex;
-    // The open connections without a whole request, by the order in which
-    // they were first seen.
+    // The open connections that sent nothing, by the order in which they
+    // were first seen.
     QHash<Connection, quint64> mIdle;
     quint64 mSeen = 0;
-    // The open connections whose request came.
-    QSet<Connection> mReceived;
     // The connections shut, until they are closed.
     QSet<Connection> mShut;
 };

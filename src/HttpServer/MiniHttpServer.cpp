@@ -19,9 +19,9 @@
 #include <chrono>
 #include <thread>
 
-// Connections that wait for their request never hold every request thread.
+// Connections that sent nothing never hold every request thread.
 static_assert(PreviewRequestGate::MAX_IDLE_CONNECTIONS < MiniHttpServer::REQUEST_THREADS,
-              "the request threads must outnumber the connections left waiting");
+              "the request threads must outnumber the connections left open that sent nothing");
 
 namespace {
 
@@ -256,8 +256,6 @@ int MiniHttpServer::onBeginRequest(mg_connection *connection)
     PreviewRequestGate *gate = gateOf(connection);
     if (!request || !gate)
         return refuseRequest(connection, 500, "No folder is served");
-    // Its request came: the connection waits no more.
-    gate->connections().requestReceived(QString::fromLatin1(request->remote_addr), request->remote_port);
     if (!gate->acceptsHosts(hostHeaders(request)))
         return refuseRequest(connection, 400, "Bad request: the host is not the preview");
     const QString &root = gate->root();

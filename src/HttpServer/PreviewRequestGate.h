@@ -7,7 +7,7 @@
 
 // What the request threads of the preview server look at before they serve
 // anything: the folder served, the addresses a request may name as its host,
-// and the connections each client holds.
+// and the connections that sent nothing.
 //
 // A request must name the preview itself in its one Host header: a loopback
 // address or "localhost" (in any case) with the server's port, or, once the
@@ -16,10 +16,10 @@
 // its own site, and so reads nothing of the preview; a second Host header
 // leaves it unclear which site the request is for.
 //
-// A connection reaches the server once its request comes, or after
-// IDLE_DEFER_S seconds; at most MAX_IDLE_CONNECTIONS connections wait for
-// their request at once, beyond them the ones waiting longest are closed
-// (IdleConnectionLimiter).
+// A connection reaches the server once its first bytes come, or after
+// IDLE_DEFER_S seconds; at most MAX_IDLE_CONNECTIONS connections that sent
+// nothing are left open at once, beyond them the ones waiting longest are
+// closed (IdleConnectionLimiter).
 //
 // The served root, the port and the network access are fixed for the life
 // of the object, made for one start of the web server.
@@ -28,8 +28,8 @@ class PreviewRequestGate
 public:
     // Well above the connections that browsers open while their requests
     // are on the way (six per site and browser), so that several browsers or
-    // a phone load in parallel; half the request threads, so that the other
-    // half is always there for the requests that came.
+    // a phone load in parallel; half the request threads, so that
+    // connections that sent nothing never hold the other half.
     static constexpr int MAX_IDLE_CONNECTIONS = 50;
     // A connection that sends nothing reaches the server only after about
     // so many seconds (the system rounds them up to its next try); one that

@@ -10,6 +10,8 @@
 #include <QMutex>
 #include <QTranslator>
 
+#include <algorithm>
+
 namespace {
 
 struct WebMessageEntry
@@ -96,14 +98,22 @@ WebMessageCatalogues &webMessageCatalogues()
 const QString WEB_MESSAGE_PREFIX = QStringLiteral("web_message_");
 const QString WEB_MESSAGE_SUFFIX = QStringLiteral(".qm");
 
-// The code among the codes for the language: the code itself, else the first
-// code with the same first two letters; empty when none.
-QString sameLanguageCode(const QStringList &codes, const QString &code)
+// The code among the catalogue codes (as on disk) for the language, in any
+// letter case: the code itself, else the first code in alphabetical order
+// with the same first two letters; empty when none. Whatever the order of
+// the codes given, the same code is found.
+QString sameLanguageCode(QStringList codes, const QString &code)
 {
-    if (codes.contains(code))
-        return code;
+    std::sort(codes.begin(), codes.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    for (const QString &candidate : qAsConst(codes)) {
+        if (candidate.compare(code, Qt::CaseInsensitive) == 0)
+            return candidate;
+    }
     const QString prefix = code.left(2);
-    for (const QString &candidate : codes) {
+    for (const QString &candidate : qAsConst(codes)) {
         if (candidate.left(2).compare(prefix, Qt::CaseInsensitive) == 0)
             return candidate;
     }
@@ -163,9 +173,9 @@ QString TrVoWebMessagesMgr::text(int id, const QString &code)
     const WebMessageEntry *entry = findWebMessage(id);
     const QString context = groupContext(entry ? entry->group : GROUP_FORMULARY);
     const QString defaultText = entry ? QString::fromLatin1(entry->text) : QString();
-    QString lang = code.toLower();
+    QString lang = code;
     if (lang.isEmpty() && LanguageManager::instance())
-        lang = LanguageManager::instance()->currentIsoCode().toLower();
+        lang = LanguageManager::instance()->currentIsoCode();
 
     load();
     const QMap<QString, QTranslator *> &translators = webMessageCatalogues().translators;
@@ -192,7 +202,7 @@ QStringList TrVoWebMessagesMgr::missingCatalogues(const QStringList &codes)
     for (const QString &code : codes) {
         // A language the installation has no catalogue for takes the English
         // texts, as it should.
-        const QString needed = sameLanguageCode(listedCodes, code.toLower());
+        const QString needed = sameLanguageCode(listedCodes, code);
         const QString file = listPrefix + needed + WEB_MESSAGE_SUFFIX;
         if (!needed.isEmpty() && !loaded.contains(needed) && !missing.contains(file))
             missing << file;

@@ -46,14 +46,16 @@ public:
     // Deletes the loaded catalogues; run when the application ends.
     static void unload();
 
-    // The message in the language: its catalogue, else the catalogue of a
-    // language with the same first two letters ("pt" finds "pt_BR"), else
-    // the English one, else the English default text. An empty code stands
-    // for the editor's current language.
+    // The message in the language: its catalogue (the code in any letter
+    // case), else the first in alphabetical order of the catalogues with the
+    // same first two letters ("pt" finds "pt_BR" before "pt_PT"), else the
+    // English one, else the English default text. An empty code stands for
+    // the editor's current language.
     static QString text(int id, const QString &code);
     // The catalogues of the data folder's list that text() would take the
-    // texts of the languages (message codes) from, and that it cannot:
-    // missing, or not loaded. As the list names them.
+    // texts of the languages (message codes) from, chosen as text() chooses
+    // them, and that it cannot: missing, or not loaded. As the list names
+    // them.
     static QStringList missingCatalogues(const QStringList &codes);
     // The translation context of a group; empty for an unknown group.
     static QString groupContext(int group);

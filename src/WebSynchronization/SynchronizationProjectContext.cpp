@@ -615,8 +615,13 @@ bool SynchronizationProjectContext::connectToServer(FTPCurl &ftp, Project *proje
         // Sent again, a refused password would only be refused again, and
         // might lock the account.
         QString reason;
-        if (!server.forgetRefusedPassword(settings.password, &reason))
+        bool documentChanged = false;
+        if (!server.forgetRefusedPassword(settings.password, &documentChanged, &reason))
             LOG_RECORD(LogRecord::Failure) << "The refused FTP password could not be forgotten: " << reason;
+        // An older document's copy of it leaves the file at the next save,
+        // the one of the closing at the latest, not to come back from it.
+        if (documentChanged)
+            project->setMarkedAsModified();
         error +=
             QLatin1Char('\n') + contextTr(QT_TRANSLATE_NOOP("SynchronizationProjectContext",
                                                             "The password will be asked at the next "

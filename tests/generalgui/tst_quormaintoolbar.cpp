@@ -23,6 +23,7 @@
 #include "MainToolBarAndMenu/ZoomWidget.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
+#include "MemoryPasswordStore.h"
 #include "NextModalDialog.h"
 #include "PageScript.h"
 #include "PasswordStore.h"
@@ -133,6 +134,7 @@ private slots:
     void aPasswordGoesOnlyToTheServerItWasTypedFor_data();
     void aPasswordGoesOnlyToTheServerItWasTypedFor();
     void aRefusedPasswordIsAskedAgainNotSentAgain();
+    void anOlderDocumentsRefusedPasswordIsNotSentAgainOnceReopened();
     void aServerWithoutUserNameIsRefusedBeforeConnecting();
     void thePreviewAnswersAfterAPublicationSettingsChange();
     void anUnwritableLocalFolderStopsBeforeTheJob();
@@ -652,6 +654,72 @@ void TestQuorMainToolbar::aRefusedPasswordIsAskedAgainNotSentAgain()
     QVERIFY(!server.stored().isEmpty());
     QCOMPARE(mOpened.size(), 1);
     QCOMPARE(storedPassword(settings.passwordKey()), FtpTestServer::password());
+}
+
+// An older document keeps the password in clear, and no key store keeps
+// passwords on disk, so it stays in the file. The site was published with
+// it; then the server's password changed and the server refuses it: the
+// project closed as the application closes it and opened again, the next
+// Publish asks for the password instead of sending the refused one again.
+void TestQuorMainToolbar::anOlderDocumentsRefusedPasswordIsNotSentAgainOnceReopened()
+{
+    MemoryPasswordStore memoryOnly;
+    ScopedPasswordStore store(&memoryOnly);
+    const QString older = QStringLiteral("an older password");
+    FtpTestServer before(QStringLiteral("127.0.0.1"), older);
+    QString error;
+    QVERIFY2(before.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &error),
+             qPrintable(error));
+    publishTo(before);
+    project()->setMarkedAsModified();
+    const QString folder = project()->folderPath();
+    const QString file = project()->projectFilePath();
+    ProjectProxyGlobal *proxy = ProjectProxyGlobal::instance();
+    QVERIFY2(proxy->closeProject(&error), qPrintable(error));
+    QString text = QString::fromUtf8(fileContent(file));
+    const QString user = "<user>" + FtpTestServer::user() + "</user>";
+    QVERIFY2(text.contains(user), qPrintable(text));
+    QVERIFY(writeFile(file, text.replace(user, user + "<pwd>" + older + "</pwd>").toUtf8()));
+    QVERIFY2(proxy->openProject(nullptr, InfoProcessingProjectInit(), folder, &error), qPrintable(error));
+    {
+        ScriptedMessageBoxes boxes;
+        mToolbar->publishButton()->click();
+    }
+    QVERIFY(!before.stored().isEmpty());
+    QVERIFY2(proxy->openProject(nullptr, InfoProcessingProjectInit(), folder, &error), qPrintable(error));
+    QVERIFY(fileContent(file).contains("<pwd>" + older.toUtf8() + "</pwd>"));
+
+    // The same server, its password changed.
+    before.stop();
+    FtpTestServer server;
+    server.shareCertificateOf(before);
+    QVERIFY2(server.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &error,
+                          FtpTestServer::Faults(), before.port()),
+             qPrintable(error));
+    server.markLog();
+    {
+        ScriptedMessageBoxes boxes;
+        mToolbar->publishButton()->click();
+        QCOMPARE(boxes.requests.size(), 1);
+        QVERIFY2(boxes.requests.first().text.contains(QLatin1String("asked at the next publication")),
+                 qPrintable(boxes.requests.first().text));
+    }
+    QCOMPARE(server.passwordsReceived(), QStringList{older});
+
+    // Opening the open project closes it first.
+    QVERIFY2(proxy->openProject(nullptr, InfoProcessingProjectInit(), folder, &error), qPrintable(error));
+    QVERIFY(!fileContent(file).contains(older.toUtf8()));
+    server.markLog();
+    bool asked = false;
+    onNextModalDialog<ServerPasswordDialog>(
+        [&](ServerPasswordDialog *dialog) {
+            asked = true;
+            dialog->reject();
+        },
+        OtherModalDialogs::WaitPast);
+    mToolbar->publishButton()->click();
+    QVERIFY(asked);
+    QCOMPARE(server.sessionsOpened(), 0);
 }
 
 // Without a user name the client would log in as an anonymous visitor: the

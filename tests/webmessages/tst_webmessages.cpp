@@ -171,6 +171,14 @@ void TestWebMessages::fallbacks_data()
         << "No result found !";
     QTest::newRow("no catalogue at all: the default text") << QStringList() << 17 << "fr"
                                                            << "Untitled page";
+    const QStringList regions{"en", "pt_PT", "pt_BR"};
+    QTest::newRow("a region's code takes its own region's catalogue") << regions << 15 << "pt_PT"
+                                                                      << "Nenhum resultado (pt_PT)";
+    QTest::newRow("a region's code in another letter case takes it too") << regions << 15 << "PT_pt"
+                                                                         << "Nenhum resultado (pt_PT)";
+    QTest::newRow("a region without catalogue takes the language's first region")
+        << regions << 15 << "pt_AO"
+        << "Nenhum resultado (pt_BR)";
 }
 
 void TestWebMessages::fallbacks()
@@ -218,6 +226,15 @@ void TestWebMessages::missingCataloguesOfTheSiteLanguages_data()
     QTest::newRow("a catalogue that cannot be read")
         << QStringList{"en", "it"} << QStringList{"en", "it"} << QStringList{"it", "en"}
         << QStringList{"languages/web_message_it.qm"};
+    // The data folder lists the regions out of alphabetical order.
+    const QStringList regions{"en", "pt_PT", "pt_BR"};
+    QTest::newRow("a region's code, its catalogue there: none")
+        << QStringList{"en", "pt_BR"} << regions << QStringList{"pt_BR"} << QStringList();
+    QTest::newRow("a region's code, its own catalogue missing: named")
+        << QStringList{"en", "pt_BR"} << regions << QStringList{"pt_PT"}
+        << QStringList{"languages/web_message_pt_PT.qm"};
+    QTest::newRow("a language without region: the catalogue its texts come from")
+        << QStringList{"en", "pt_BR"} << regions << QStringList{"pt"} << QStringList();
     QTest::newRow("a language the installation has no catalogue for: the English texts")
         << all << all << QStringList{"eu"} << QStringList();
 }
