@@ -2205,10 +2205,10 @@
     <message>
         <source>The index of the project&apos;s pictures and files could not be read when the project was opened:
 %1
-The site was written without them: the pages this run wrote show none of them, and those already in the site stay there. The index is read when the project opens: once it is repaired, open the project again, then choose File &gt; Force rebuild entire website and publish.</source>
+They were left out of the site: the pages this run wrote show none of them, and those already in the site stay there. The index is read when the project opens: once it is repaired, open the project again, then choose File &gt; Force rebuild entire website and publish.</source>
         <translation>The index of the project&apos;s pictures and files could not be read when the project was opened:
 %1
-The site was written without them: the pages this run wrote show none of them, and those already in the site stay there. The index is read when the project opens: once it is repaired, open the project again, then choose File &gt; Rebuild the whole site and publish.</translation>
+They were left out of the site: the pages this run wrote show none of them, and those already in the site stay there. The index is read when the project opens: once it is repaired, open the project again, then choose File &gt; Rebuild the whole site and publish.</translation>
     </message>
     <message>
         <source>These pages use pictures or files that are not among the project&apos;s resources; they were left out of the site:

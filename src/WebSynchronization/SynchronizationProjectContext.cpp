@@ -403,7 +403,7 @@ void SynchronizationProjectContext::warnOfLeftOutResources()
     if (!unreadIndex.isEmpty()) {
         addWarning(
             contextTr("The index of the project's pictures and files could not be read when the project "
-                      "was opened:\n%1\nThe site was written without them: the pages this run wrote show "
+                      "was opened:\n%1\nThey were left out of the site: the pages this run wrote show "
                       "none of them, and those already in the site stay there. The index is read when the "
                       "project opens: once it is repaired, open the project again, then choose File > "
                       "Force rebuild entire website and publish.")

@@ -146,7 +146,7 @@ void TestInterfaceCatalogue::aTextNamingAnEntryNamesItAsShown_data()
     QTest::newRow("a publication without the resource index names the menu's rebuild command")
         << "SynchronizationProjectContext"
         << "The index of the project's pictures and files could not be read when the project was opened:\n"
-           "%1\nThe site was written without them: the pages this run wrote show none of them, and those "
+           "%1\nThey were left out of the site: the pages this run wrote show none of them, and those "
            "already in the site stay there. The index is read when the project opens: once it is repaired, "
            "open the project again, then choose File > Force rebuild entire website and publish."
         << QStringList{"MainWindowMenuUtils", "File", "MenuFile", "Force rebuild entire website"};
