@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <memory>
+
 namespace {
 
 void perPage(benchmark::State &state)
@@ -23,13 +25,31 @@ void perPage(benchmark::State &state)
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The synthetic project opened as the application opens a project: loaded,
+// then announced as loaded to whoever waits for it; null when it cannot be,
+// or when its pictures are not known then (a save would skip their work).
+std::unique_ptr<Project> openProject()
+{
+    auto project = std::make_unique<Project>(nullptr, synthetic().folder);
+    if (!project->load())
+        return nullptr;
+    emit project->loaded();
+    for (const QString &uid : synthetic().pictureUids) {
+        if (!project->resourcesHandler()->findFile(uid))
+            return nullptr;
+    }
+    return project;
+}
+
 void BM_LoadProject(benchmark::State &state)
 {
     for (auto _ : state) {
-        Project project(nullptr, synthetic().folder);
-        if (!project.load())
+        const std::unique_ptr<Project> project = openProject();
+        if (!project) {
             state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(project.basePages().size());
+            break;
+        }
+        benchmark::DoNotOptimize(project->basePages().size());
     }
     perPage(state);
 }
@@ -74,10 +94,13 @@ void BM_ReadDocuments(benchmark::State &state)
 // The documents alone, written by the serialization layer.
 void BM_WriteDocuments(benchmark::State &state)
 {
-    Project project(nullptr, synthetic().folder);
-    project.load();
+    const std::unique_ptr<Project> project = openProject();
+    if (!project) {
+        state.SkipWithError("load failed");
+        return;
+    }
     for (auto _ : state) {
-        for (BasePage *page : project.basePages()) {
+        for (BasePage *page : project->basePages()) {
             if (!page->pageData()->save())
                 state.SkipWithError("write failed");
         }
@@ -85,14 +108,21 @@ void BM_WriteDocuments(benchmark::State &state)
     perPage(state);
 }
 
+// The save of the whole project, every page modified, as closing a project
+// whose pages all changed saves it.
 void BM_SaveProject(benchmark::State &state)
 {
-    Project project(nullptr, synthetic().folder);
-    project.load();
+    const std::unique_ptr<Project> project = openProject();
+    if (!project) {
+        state.SkipWithError("load failed");
+        return;
+    }
     for (auto _ : state) {
-        project.markAllPagesModified();
-        if (!project.save())
+        project->markAllPagesModified();
+        if (!project->save()) {
             state.SkipWithError("save failed");
+            break;
+        }
     }
     perPage(state);
 }

@@ -330,7 +330,9 @@ bool openRegularFile(QFile &file, const QString &path, QString *error)
 
 bool isPartialWriteName(const QString &fileName)
 {
-    return partialWriteName().match(fileName).hasMatch();
+    // The runs ask about every file of the site: the prefix rules out those
+    // names before the pattern is matched.
+    return fileName.startsWith(PARTIAL_WRITE_PREFIX) && partialWriteName().match(fileName).hasMatch();
 }
 
 QString newPartialWriteName()

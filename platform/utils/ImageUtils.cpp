@@ -3,13 +3,74 @@
 #include "ExifUtils.h"
 #include "FileUtils.h"
 
+#include <QFile>
 #include <QFileDevice>
+#include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QMutex>
 #include <QPainter>
 #include <QTransform>
 
+#include <sys/stat.h>
+
 namespace {
+
+// Which file a path named when its header was read: the same path names
+// another file once one is renamed over it, and a file written again has
+// other times.
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t bytes = 0;
+    qint64 modified = 0;
+    qint64 changed = 0;
+
+    bool operator==(const FileIdentity &other) const
+    {
+        return device == other.device && inode == other.inode && bytes == other.bytes &&
+               modified == other.modified && changed == other.changed;
+    }
+};
+
+bool identify(const QString &path, FileIdentity *identity)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    const auto nanoseconds = [](const timespec &time) {
+        return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+    };
+    *identity = {info.st_dev, info.st_ino, info.st_size, nanoseconds(info.st_mtim),
+                 nanoseconds(info.st_ctim)};
+    return true;
+}
+
+// The sizes read from picture headers, by path, with the file each was read
+// from. The pages of a project show the same few pictures many times, and
+// each save and each run asks for their sizes again: the header is read
+// once per file. Shared by every thread.
+struct KnownSize
+{
+    FileIdentity file;
+    QSize size;
+};
+
+struct KnownSizes
+{
+    QMutex mutex;
+    QHash<QString, KnownSize> sizes;
+};
+
+KnownSizes &knownSizes()
+{
+    static KnownSizes known;
+    return known;
+}
+
+// More pictures than a project shows: past it the sizes are forgotten.
+const int MAX_KNOWN_SIZES = 4096;
 
 QImage premultiplied(const QImage &image)
 {
@@ -61,7 +122,27 @@ namespace ImageUtils {
 
 QSize imageSize(const QString &path)
 {
-    return QImageReader(path).size();
+    FileIdentity file;
+    // Resource paths and other names that are no file are read each time.
+    if (!identify(path, &file))
+        return QImageReader(path).size();
+    KnownSizes &known = knownSizes();
+    {
+        const QMutexLocker locker(&known.mutex);
+        const auto found = known.sizes.constFind(path);
+        if (found != known.sizes.constEnd() && found->file == file)
+            return found->size;
+    }
+    const QSize size = QImageReader(path).size();
+    FileIdentity after;
+    // A file that changed while its header was read is read again next time.
+    if (!identify(path, &after) || !(after == file))
+        return size;
+    const QMutexLocker locker(&known.mutex);
+    if (known.sizes.size() >= MAX_KNOWN_SIZES)
+        known.sizes.clear();
+    known.sizes.insert(path, {file, size});
+    return size;
 }
 
 QPixmap scaledPixmapFromFilepath(const QString &path, const QSize &size)

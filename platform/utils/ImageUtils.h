@@ -13,7 +13,9 @@ class QIODevice;
 namespace ImageUtils {
 
 // The size read from the file header (the picture is not decoded); invalid
-// when the file is not a readable picture.
+// when the file is not a readable picture. A file's header is read once
+// while the file stays the same (not written again, nothing renamed over
+// it). Safe on any thread.
 QSize imageSize(const QString &path);
 // The picture read from path at the largest size fitting in size, keeping
 // its aspect ratio (vector pictures are rendered at that size); null when

@@ -3,8 +3,10 @@
 #include "ImageUtils.h"
 #include "TestMain.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -81,6 +83,50 @@ private slots:
         file.close();
         QVERIFY(!ImageUtils::imageSize(path).isValid());
         QVERIFY(!ImageUtils::imageSize(dir.filePath(QStringLiteral("missing.png"))).isValid());
+    }
+
+    // Sizes are remembered per file: a path that names another file, or a
+    // file written again, gives the size of what it holds now.
+    void imageSizeFollowsTheFileAtThePath_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("another picture saved over it") << QStringLiteral("saved");
+        QTest::newRow("written again in place") << QStringLiteral("in place");
+        QTest::newRow("removed and another one written") << QStringLiteral("removed");
+    }
+
+    void imageSizeFollowsTheFileAtThePath()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture.png"));
+        QImage first(37, 21, QImage::Format_RGB32);
+        first.fill(Qt::green);
+        QVERIFY(first.save(path, "PNG"));
+        QCOMPARE(ImageUtils::imageSize(path), QSize(37, 21));
+        QCOMPARE(ImageUtils::imageSize(path), QSize(37, 21));
+
+        QImage second(64, 12, QImage::Format_RGB32);
+        second.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && second.save(&buffer, "PNG"));
+        if (how == QLatin1String("saved")) {
+            QSaveFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit());
+        } else {
+            if (how == QLatin1String("removed"))
+                QVERIFY(QFile::remove(path));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                    file.write(bytes) == bytes.size());
+        }
+        QCOMPARE(ImageUtils::imageSize(path), QSize(64, 12));
+
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly | QIODevice::Truncate) && text.write("not a picture") > 0);
+        text.close();
+        QVERIFY(!ImageUtils::imageSize(path).isValid());
     }
 
     void colorize_data()
