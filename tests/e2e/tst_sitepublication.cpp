@@ -369,8 +369,10 @@ void TestSitePublication::theFailureOfARunOnAFullDiskIsShownWithinTheScreen()
     onNextModalDialog<ScrollingMessageBox>(
         [&](ScrollingMessageBox *box) {
             listed = box->scrollArea()->widget()->property("text").toString();
-            if (!QTest::qWaitForWindowExposed(box))
+            if (!QTest::qWaitForWindowExposed(box)) {
+                box->done(QDialog::Rejected);
                 return;
+            }
             shown = box->frameGeometry();
             available = box->screen()->availableGeometry();
             QAbstractButton *ok = box->buttonBox()->button(QDialogButtonBox::Ok);

@@ -104,8 +104,10 @@ void TestMessageBoxes::aLongListScrollsInABoxThatFitsTheScreen()
     QString shownClass;
     onNextModalDialog<QDialog>([&](QDialog *box) {
         shownClass = QString::fromLatin1(box->metaObject()->className());
-        if (!QTest::qWaitForWindowExposed(box))
+        if (!QTest::qWaitForWindowExposed(box)) {
+            box->done(QDialog::Rejected);
             return;
+        }
         shown = box->frameGeometry();
         available = box->screen()->availableGeometry();
         auto *buttons = box->findChild<QDialogButtonBox *>();
@@ -124,14 +126,16 @@ void TestMessageBoxes::aLongListScrollsInABoxThatFitsTheScreen()
         }
         if (answeredBy == QLatin1String("Escape")) {
             QTest::keyClick(box, Qt::Key_Escape);
-            return;
+        } else if (target) {
+            // The button is on the screen, and a click there reaches it.
+            const QPoint centre = target->mapToGlobal(target->rect().center());
+            buttonReachable =
+                available.contains(centre) && box->childAt(box->mapFromGlobal(centre)) == target;
+            QTest::mouseClick(target, Qt::LeftButton);
         }
-        if (!target)
-            return;
-        // The button is on the screen, and a click there reaches it.
-        const QPoint centre = target->mapToGlobal(target->rect().center());
-        buttonReachable = available.contains(centre) && box->childAt(box->mapFromGlobal(centre)) == target;
-        QTest::mouseClick(target, Qt::LeftButton);
+        // A box the answer did not close fails the test, never holds it.
+        if (box->isVisible())
+            box->done(QDialog::Rejected);
     });
     const QMessageBox::StandardButton answered = question
                                                      ? MessageBoxKalve::question(nullptr, QString(), text)
