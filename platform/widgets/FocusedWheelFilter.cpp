@@ -1,13 +1,12 @@
 #include "FocusedWheelFilter.h"
 
-#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
 #include <QEvent>
 #include <QScrollBar>
+#include <QToolBar>
 
 void FocusedWheelFilter::install()
 {
@@ -30,7 +29,7 @@ bool FocusedWheelFilter::eventFilter(QObject *watched, QEvent *event)
             widget->setFocusPolicy(Qt::StrongFocus);
         return false;
     }
-    if (widget->hasFocus() || !liesInScrollingFormOrDialog(widget))
+    if (widget->hasFocus() || liesInToolBar(widget))
         return false;
     // Ignored and taken: the application hands the wheel on to the parent.
     event->ignore();
@@ -43,12 +42,10 @@ bool FocusedWheelFilter::isValueControl(const QWidget *widget)
            (qobject_cast<const QAbstractSlider *>(widget) && !qobject_cast<const QScrollBar *>(widget));
 }
 
-bool FocusedWheelFilter::liesInScrollingFormOrDialog(const QWidget *widget)
+bool FocusedWheelFilter::liesInToolBar(const QWidget *widget)
 {
-    if (qobject_cast<const QDialog *>(widget->window()))
-        return true;
     for (const QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget())
-        if (qobject_cast<const QAbstractScrollArea *>(parent))
+        if (qobject_cast<const QToolBar *>(parent))
             return true;
     return false;
 }

@@ -5,12 +5,14 @@
 class QWidget;
 
 // Leaves the mouse wheel to scrolling. Over a combo box, a spin box or a
-// slider of a form that scrolls (inside a scroll area) or of a dialog, the
-// wheel changes the value only once the control has the focus (given by a
-// click or the keyboard, never by the wheel itself); until then the wheel
-// goes on to the control's parents, so the form scrolls under the pointer
-// and no value changes while the user scrolls. Elsewhere (a tool bar) the
-// controls keep taking the wheel.
+// slider, in any window of the application (the main window, a dialog, a
+// tool window, a pop-up), the wheel changes the value only once the control
+// has the focus (given by a click or the keyboard, never by the wheel
+// itself); until then the wheel goes on to the control's parents, so a form
+// scrolls under the pointer and no value changes while the user scrolls or
+// merely turns the wheel over a window. The controls of a tool bar, which
+// choose what is shown (zoom, screen, language) and never scroll, keep
+// taking the wheel.
 class FocusedWheelFilter : public QObject
 {
     Q_OBJECT
@@ -26,5 +28,5 @@ private:
     explicit FocusedWheelFilter(QObject *parent) : QObject(parent) {}
     // A combo box, spin box or slider (a scroll bar is none).
     static bool isValueControl(const QWidget *widget);
-    static bool liesInScrollingFormOrDialog(const QWidget *widget);
+    static bool liesInToolBar(const QWidget *widget);
 };

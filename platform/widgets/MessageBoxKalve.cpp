@@ -1,5 +1,7 @@
 #include "MessageBoxKalve.h"
 
+#include "ScrollingMessageBox.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -63,6 +65,11 @@ QMessageBox::StandardButton MessageBoxKalve::run(QWidget *parent, const Request 
     const QMessageBox::Icon icon = request.kind == Question      ? QMessageBox::Question
                                    : request.kind == Information ? QMessageBox::Information
                                                                  : QMessageBox::Warning;
+    if (ScrollingMessageBox::isTooTall(request.text, request.textFormat, parent)) {
+        ScrollingMessageBox box(icon, request.title, request.text, request.textFormat, request.buttons,
+                                request.defaultButton, parent);
+        return static_cast<QMessageBox::StandardButton>(box.exec());
+    }
     QMessageBox box(icon, request.title, request.text, request.buttons, parent);
     box.setTextFormat(request.textFormat);
     box.setDefaultButton(request.defaultButton);

@@ -9,7 +9,9 @@
 // questions with Yes and No (No by default). Each returns the button chosen.
 // Their texts are shown as plain text, since they quote file names, archive
 // entries, page labels and server answers; the one box that shows a link
-// (warningRichText) says so.
+// (warningRichText) says so. A text too tall for the screen (a list of files
+// with their reasons) scrolls inside a box that fits the screen
+// (ScrollingMessageBox), so that its buttons stay within reach.
 //
 // Tests answer the boxes through an answer hook: while it is set no box is
 // shown, the hook receives the request and returns the button "chosen".

@@ -57,7 +57,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::createMenuBar()
 {
     Scene *scene = GuiObjectHandler::instance()->editorScene();
-    auto *menuBar = new QuorMainMenuBar(this, scene, scene ? scene->undoStack() : nullptr,
+    auto *menuBar = new QuorMainMenuBar(this, scene ? scene->undoStack() : nullptr,
                                         scene ? scene->actionsHandler() : nullptr);
     setMenuBar(menuBar);
     MenuEdition *edition = menuBar->menuEdition();

@@ -1,7 +1,6 @@
 #include "MenuFile.h"
 
 #include "EditorPixel/GuiEditorSignalConnector.h"
-#include "EditorPixel/Scene.h"
 #include "GeneralGui/MainWindow.h"
 #include "ImportExport/ProjectImportExport.h"
 #include "LocalisationTools.h"
@@ -16,7 +15,7 @@
 
 #include <QMenuBar>
 
-MenuFile::MenuFile(QMenuBar *parent, MainWindow *window, Scene *scene) : QMenu(parent), mWindow(window)
+MenuFile::MenuFile(QMenuBar *parent, MainWindow *window) : QMenu(parent), mWindow(window)
 {
     setTitle(MainWindowMenuUtils::menuTitle(MainWindowMenuUtils::MENU_LABEL_FILE));
     QAction *open = addAction(tr("Open project"), this, &MenuFile::openProjects);
@@ -24,9 +23,6 @@ MenuFile::MenuFile(QMenuBar *parent, MainWindow *window, Scene *scene) : QMenu(p
     mSaveAction = addAction(LocalisationTools::trQtMessages(15), ManagerCurrentPage::instance(),
                             &ManagerCurrentPage::saveCurrentPage);
     mSaveAction->setShortcuts(QKeySequence::Save);
-    mSaveAction->setEnabled(false);
-    if (scene)
-        connect(scene, &Scene::flagModifiedChanged, mSaveAction, &QAction::setEnabled);
     addSeparator();
     QAction *rebuild =
         addAction(tr("Force rebuild entire website"), this, &MenuFile::forceRegenerationWebsite);
@@ -35,7 +31,10 @@ MenuFile::MenuFile(QMenuBar *parent, MainWindow *window, Scene *scene) : QMenu(p
     addSeparator();
     QAction *archive =
         addAction(tr("Export project archive (zip)"), this, &MenuFile::exportProjectZipArchive);
-    for (QAction *entry : {rebuild, reindex, archive})
+    // Save answers whether or not the page is marked modified: a number
+    // typed into a field without Enter is the page's only change until the
+    // save takes it.
+    for (QAction *entry : {mSaveAction, rebuild, reindex, archive})
         ProjectProxyGlobal::enableWhileProjectOpen(entry);
     MainWindowMenuUtils::insertQuitAction(window, this);
 }

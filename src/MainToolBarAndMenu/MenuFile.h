@@ -4,16 +4,15 @@
 
 class MainWindow;
 class QMenuBar;
-class Scene;
 
-// The File menu: open a project, save the current page (enabled while the
-// scene holds unsaved changes), force a rebuild of the whole site or of its
-// text index, export the project archive, quit.
+// The File menu: open a project, save the current page with the edit under
+// way in a field (enabled while a project is open), force a rebuild of the
+// whole site or of its text index, export the project archive, quit.
 class MenuFile : public QMenu
 {
     Q_OBJECT
 public:
-    MenuFile(QMenuBar *parent, MainWindow *window, Scene *scene);
+    MenuFile(QMenuBar *parent, MainWindow *window);
 
     QAction *saveAction() const { return mSaveAction; }
 

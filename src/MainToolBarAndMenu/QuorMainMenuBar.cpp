@@ -33,11 +33,11 @@ QString autoTranslatorTitle()
 
 } // namespace
 
-QuorMainMenuBar::QuorMainMenuBar(MainWindow *window, Scene *scene, QUndoStack *undoStack,
+QuorMainMenuBar::QuorMainMenuBar(MainWindow *window, QUndoStack *undoStack,
                                  SceneEditorActionsHandler *actions)
     : QMenuBar(window)
 {
-    mMenuFile = new MenuFile(this, window, scene);
+    mMenuFile = new MenuFile(this, window);
     addMenu(mMenuFile);
     if (actions) {
         mMenuEdition = new MenuEdition(this, undoStack, actions, false);

@@ -7,19 +7,17 @@ class MenuEdition;
 class MenuFile;
 class QMenu;
 class QUndoStack;
-class Scene;
 class SceneEditorActionsHandler;
 
 // The main window's menu bar: File, Edit, Tools, Display and Help. The File
-// menu works on the window and its scene, the Edit menu on the scene's undo
-// stack and actions handler. Built once with the window; the menus are its
+// menu works on the window, the Edit menu on the scene's undo stack and
+// actions handler. Built once with the window; the menus are its
 // Qt children.
 class QuorMainMenuBar : public QMenuBar
 {
     Q_OBJECT
 public:
-    QuorMainMenuBar(MainWindow *window, Scene *scene, QUndoStack *undoStack,
-                    SceneEditorActionsHandler *actions);
+    QuorMainMenuBar(MainWindow *window, QUndoStack *undoStack, SceneEditorActionsHandler *actions);
 
     MenuFile *menuFile() const { return mMenuFile; }
     // Null when the window has no editing scene.

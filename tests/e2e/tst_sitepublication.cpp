@@ -4,16 +4,25 @@
 #include "FileSizeLimit.h"
 #include "FileUtils.h"
 #include "LogCapture.h"
+#include "NextModalDialog.h"
 #include "PageScript.h"
 #include "Project/Page.h"
+#include "Project/ProjectCommands.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
+#include "ScrollingMessageBox.h"
 #include "WebMessages/TrVoWebMessagesMgr.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/WebSynchroWorkerDialog.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QUrl>
 
 namespace {
@@ -82,6 +91,7 @@ private slots:
     void aDataFolderLackingAFileTheSiteNeedsFailsNamingIt();
     void aRunOnAFullDiskKeepsTheFormerSite_data();
     void aRunOnAFullDiskKeepsTheFormerSite();
+    void theFailureOfARunOnAFullDiskIsShownWithinTheScreen();
 };
 
 void TestSitePublication::initTestCase()
@@ -337,6 +347,69 @@ void TestSitePublication::aRunOnAFullDiskKeepsTheFormerSite()
           LoggerSynchronization::serverTransfertFileName()})
         written.remove(name);
     QCOMPARE(recorded, QSet<QString>(written.keyBegin(), written.keyEnd()));
+}
+
+// The whole site written again on a full disk: the failure names every file
+// it could not write, shown as the user sees it, not answered by a hook. The
+// list scrolls inside a box that fits the screen, and a click on its OK
+// button closes it.
+void TestSitePublication::theFailureOfARunOnAFullDiskIsShownWithinTheScreen()
+{
+    Project *project = ProjectProxyGlobal::currentProject();
+    ProjectCommands::forceRebuildWebsite(project);
+    // The project written first, so that the run has only the site to write.
+    QVERIFY(project->save());
+    QString listed;
+    QString unscrolled;
+    QRect shown;
+    QRect available;
+    bool okReachable = false;
+    const MessageBoxKalve::AnswerHook formerHook = MessageBoxKalve::answerHook();
+    MessageBoxKalve::setAnswerHook(nullptr);
+    onNextModalDialog<ScrollingMessageBox>(
+        [&](ScrollingMessageBox *box) {
+            listed = box->scrollArea()->widget()->property("text").toString();
+            if (!QTest::qWaitForWindowExposed(box)) {
+                box->done(QDialog::Rejected);
+                return;
+            }
+            shown = box->frameGeometry();
+            available = box->screen()->availableGeometry();
+            QAbstractButton *ok = box->buttonBox()->button(QDialogButtonBox::Ok);
+            const QPoint centre = ok->mapToGlobal(ok->rect().center());
+            okReachable = available.contains(centre) && box->childAt(box->mapFromGlobal(centre)) == ok;
+            QTest::mouseClick(ok, Qt::LeftButton);
+        },
+        OtherModalDialogs::WaitPast);
+    onNextModalDialog<QMessageBox>(
+        [&](QMessageBox *box) {
+            unscrolled = box->text();
+            box->button(QMessageBox::Ok)->click();
+        },
+        OtherModalDialogs::WaitPast);
+    {
+        // Room for the project document the run writes, not for the larger
+        // files of the site.
+        const FileSizeLimit full(2 * QFileInfo(project->folderPath() + "trvoproject.xml").size());
+        QVERIFY(full.isActive());
+        WebSynchroWorkerDialog dialog;
+        QCOMPARE(generate(dialog, 3), 0);
+        QVERIFY(!dialog.isSuccess());
+    }
+    MessageBoxKalve::setAnswerHook(formerHook);
+    QVERIFY2(unscrolled.isEmpty(), qPrintable(unscrolled));
+    QVERIFY2(listed.count(QLatin1Char('\n')) > 10, qPrintable(listed));
+    QVERIFY2(available.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                       .arg(shown.x())
+                                                       .arg(shown.y())
+                                                       .arg(shown.width())
+                                                       .arg(shown.height())));
+    QVERIFY(okReachable);
+    QVERIFY(!QApplication::activeModalWidget());
+
+    WebSynchroWorkerDialog dialog;
+    generate(dialog, 3);
+    QVERIFY2(dialog.isSuccess(), qPrintable(dialog.errorMessage()));
 }
 
 EDITOR_TEST_MAIN(TestSitePublication)

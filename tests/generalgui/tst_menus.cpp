@@ -124,7 +124,7 @@ private slots:
     void colorFieldKeepsTheClipboardKeys();
     void deleteOutsideThePageKeepsTheComponents_data();
     void deleteOutsideThePageKeepsTheComponents();
-    void saveEntryFollowsTheModifiedFlag();
+    void saveEntryWritesThePageAndClearsItsMark();
     void ctrlZUndoesOneStep();
     void oppositeEntriesAreStepsOfTheirOwn_data();
     void oppositeEntriesAreStepsOfTheirOwn();
@@ -493,18 +493,24 @@ void TestMenus::deleteOutsideThePageKeepsTheComponents()
     QVERIFY(!fixture.scene->findItemByUid(uid));
 }
 
-void TestMenus::saveEntryFollowsTheModifiedFlag()
+// The save entry answers while a project is open, whether or not the page
+// is marked modified (a number typed into a field without Enter is taken by
+// the save); the title's mark shows the page's unsaved changes and goes
+// once the save wrote them.
+void TestMenus::saveEntryWritesThePageAndClearsItsMark()
 {
     MainWindowFixture fixture;
     QAction *save = fixture.bar->menuFile()->saveAction();
-    QVERIFY(!save->isEnabled());
+    QVERIFY(save->isEnabled());
+    QVERIFY(!fixture.window->isWindowModified());
 
     fixture.scene->selectItemsWithIds({fixture.firstUid}, false);
     fixture.scene->actionsHandler()->moveSelectionBy(QPoint(10, 0));
-    QVERIFY(save->isEnabled());
+    QVERIFY(fixture.window->isWindowModified());
 
     save->trigger();
-    QVERIFY(!save->isEnabled());
+    QVERIFY(!fixture.window->isWindowModified());
+    QVERIFY(save->isEnabled());
     PageData written;
     QVERIFY(written.read(fixture.project->homePage()->pageData()->getFilepath()));
     auto *stored = dynamic_cast<TestComponent *>(written.itemByUid(fixture.firstUid));
@@ -512,7 +518,7 @@ void TestMenus::saveEntryFollowsTheModifiedFlag()
     QCOMPARE(stored->record(QStringLiteral("1024"))->geometry().pos(), QPointF(210, 150));
 
     fixture.scene->actionsHandler()->moveSelectionBy(QPoint(0, 10));
-    QVERIFY(save->isEnabled());
+    QVERIFY(fixture.window->isWindowModified());
 }
 
 void TestMenus::ctrlZUndoesOneStep()

@@ -16,10 +16,9 @@
 #include "GeneralGui/MainWindow.h"
 #include "Inspector/InspectorEditor.h"
 #include "LogCapture.h"
-#include "MainToolBarAndMenu/DraggableButtonComponent.h"
-#include "MainToolBarAndMenu/QuorMainToolbar.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
+#include "PaletteAddition.h"
 #include "Project/Languages/LanguageManager.h"
 #include "SiteWindow.h"
 #include "SmartTextEditToolBox.h"
@@ -64,16 +63,6 @@ class TestTextEditions : public QObject
     InspectorEditor *inspector() const { return mWindow->findChild<InspectorEditor *>(); }
     static EditorUndoRedoStack *stack() { return scene()->undoStack(); }
 
-    // A component added as the palette's button adds it: selected, on the page shown.
-    PageItem *addThroughPalette(const QString &className)
-    {
-        std::unique_ptr<DraggableButtonComponent> button(
-            DraggableButtonComponent::forClass(nullptr, className, 1));
-        connect(button.get(), &DraggableButton::dataClicked, &QuorMainToolbar::addNewComponentThroughClick);
-        button->click();
-        const QList<PageItem *> selected = scene()->selectedPageItems();
-        return selected.size() == 1 ? selected.first() : nullptr;
-    }
     static DataItemText *classicText(PageItem *item)
     {
         return dynamic_cast<DataItemText *>(item->dataItemBase());

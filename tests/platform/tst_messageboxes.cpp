@@ -1,9 +1,17 @@
 #include "InputValidatorUtils.h"
 #include "MessageBoxKalve.h"
+#include "NextModalDialog.h"
 #include "ScriptedMessageBoxes.h"
+#include "ScrollingMessageBox.h"
 #include "WidgetTestMain.h"
 
+#include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QValidator>
 
 using Check = std::function<bool(QLineEdit *)>;
@@ -15,6 +23,8 @@ class TestMessageBoxes : public QObject
 
 private slots:
     void hookAnswersAndRecords();
+    void aLongListScrollsInABoxThatFitsTheScreen_data();
+    void aLongListScrollsInABoxThatFitsTheScreen();
     void confirmDeleteElement_data();
     void confirmDeleteElement();
     void validators_data();
@@ -51,6 +61,100 @@ void TestMessageBoxes::hookAnswersAndRecords()
     }
     // The safety net is back: an unscripted question gets No.
     QCOMPARE(MessageBoxKalve::question(nullptr, QString(), QStringLiteral("unscripted")), QMessageBox::No);
+}
+
+void TestMessageBoxes::aLongListScrollsInABoxThatFitsTheScreen_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("answeredBy");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("a warning listing three thousand files, OK clicked")
+        << false << 3000 << "OK" << int(QMessageBox::Ok);
+    QTest::newRow("a question listing three thousand files, Yes clicked")
+        << true << 3000 << "Yes" << int(QMessageBox::Yes);
+    QTest::newRow("a question listing three thousand files, Escape pressed")
+        << true << 3000 << "Escape" << int(QMessageBox::No);
+    QTest::newRow("a warning of three lines, OK clicked") << false << 3 << "OK" << int(QMessageBox::Ok);
+}
+
+// A message is shown, not answered by a hook: a text taller than the screen
+// can show scrolls inside a box that fits the screen's available geometry,
+// whose buttons lie on the screen and answer a click; a short text keeps the
+// message box.
+void TestMessageBoxes::aLongListScrollsInABoxThatFitsTheScreen()
+{
+    QFETCH(bool, question);
+    QFETCH(int, lines);
+    QFETCH(QString, answeredBy);
+    QFETCH(int, answer);
+    QStringList list;
+    for (int line = 1; line <= lines; ++line)
+        list << QStringLiteral("/home/user/Sites/Harbour/www/fr/page-%1.html: No space left on device")
+                    .arg(line);
+    const QString text = QStringLiteral("These files could not be written:\n") + list.join(QLatin1Char('\n'));
+    const bool scrolls = lines > 100;
+
+    const MessageBoxKalve::AnswerHook formerHook = MessageBoxKalve::answerHook();
+    MessageBoxKalve::setAnswerHook(nullptr);
+    QRect shown;
+    QRect available;
+    bool buttonReachable = false;
+    bool scrolledToTheEnd = false;
+    QString shownClass;
+    onNextModalDialog<QDialog>([&](QDialog *box) {
+        shownClass = QString::fromLatin1(box->metaObject()->className());
+        if (!QTest::qWaitForWindowExposed(box)) {
+            box->done(QDialog::Rejected);
+            return;
+        }
+        shown = box->frameGeometry();
+        available = box->screen()->availableGeometry();
+        auto *buttons = box->findChild<QDialogButtonBox *>();
+        QAbstractButton *target = nullptr;
+        for (QAbstractButton *button : buttons->buttons()) {
+            if (button->text().remove(QLatin1Char('&')) == answeredBy)
+                target = button;
+        }
+        if (auto *scrolling = qobject_cast<ScrollingMessageBox *>(box)) {
+            QScrollBar *bar = scrolling->scrollArea()->verticalScrollBar();
+            bar->setValue(bar->maximum());
+            const QWidget *text = scrolling->scrollArea()->widget();
+            const QPoint lastLine =
+                text->mapTo(scrolling->scrollArea()->viewport(), text->rect().bottomLeft());
+            scrolledToTheEnd = scrolling->scrollArea()->viewport()->rect().contains(lastLine);
+        }
+        if (answeredBy == QLatin1String("Escape")) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else if (target) {
+            // The button is on the screen, and a click there reaches it.
+            const QPoint centre = target->mapToGlobal(target->rect().center());
+            buttonReachable =
+                available.contains(centre) && box->childAt(box->mapFromGlobal(centre)) == target;
+            QTest::mouseClick(target, Qt::LeftButton);
+        }
+        // A box the answer did not close fails the test, never holds it.
+        if (box->isVisible())
+            box->done(QDialog::Rejected);
+    });
+    const QMessageBox::StandardButton answered = question
+                                                     ? MessageBoxKalve::question(nullptr, QString(), text)
+                                                     : MessageBoxKalve::warning(nullptr, QString(), text);
+    MessageBoxKalve::setAnswerHook(formerHook);
+
+    QVERIFY2(available.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                       .arg(shown.x())
+                                                       .arg(shown.y())
+                                                       .arg(shown.width())
+                                                       .arg(shown.height())
+                                                       .arg(available.width())
+                                                       .arg(available.height())));
+    QCOMPARE(shownClass, QString(scrolls ? "ScrollingMessageBox" : "QMessageBox"));
+    QCOMPARE(scrolledToTheEnd, scrolls);
+    if (answeredBy != QLatin1String("Escape"))
+        QVERIFY(buttonReachable);
+    QCOMPARE(int(answered), answer);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestMessageBoxes::confirmDeleteElement_data()

@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
@@ -508,6 +509,7 @@ void TestWidgetControls::wheelOverAControlScrollsTheFormUntilTheControlHasTheFoc
     for (const QString &kind :
          {QStringLiteral("combo box"), QStringLiteral("spin box"), QStringLiteral("slider")})
         for (const QString &place : {QStringLiteral("a form that scrolls"), QStringLiteral("a dialog"),
+                                     QStringLiteral("a tool window"), QStringLiteral("a window of its own"),
                                      QStringLiteral("a tool bar")})
             QTest::newRow(qPrintable(kind + QStringLiteral(" of ") + place)) << kind << place;
 }
@@ -518,7 +520,9 @@ void TestWidgetControls::wheelOverAControlScrollsTheFormUntilTheControlHasTheFoc
     QFETCH(QString, place);
     FocusedWheelFilter::install();
     const bool scrolls = place == QLatin1String("a form that scrolls");
-    std::unique_ptr<QWidget> window(place == QLatin1String("a dialog") ? new QDialog : new QWidget);
+    std::unique_ptr<QWidget> window(place == QLatin1String("a dialog")        ? new QDialog
+                                    : place == QLatin1String("a tool window") ? new QWidget(nullptr, Qt::Tool)
+                                                                              : new QWidget);
     auto *form = new QWidget;
     auto *layout = new QVBoxLayout(form);
     auto *other = new QLineEdit(form);
@@ -554,6 +558,12 @@ void TestWidgetControls::wheelOverAControlScrollsTheFormUntilTheControlHasTheFoc
         layout->addSpacing(2000);
         area->setWidget(form);
         (new QVBoxLayout(window.get()))->addWidget(area);
+    } else if (place == QLatin1String("a tool bar")) {
+        delete area;
+        area = nullptr;
+        auto *toolBar = new QToolBar;
+        toolBar->addWidget(form);
+        (new QVBoxLayout(window.get()))->addWidget(toolBar);
     } else {
         delete area;
         area = nullptr;
@@ -577,7 +587,7 @@ void TestWidgetControls::wheelOverAControlScrollsTheFormUntilTheControlHasTheFoc
     turnWheel();
     QVERIFY(!control->hasFocus());
     if (place == QLatin1String("a tool bar")) {
-        // Outside forms and dialogs the controls keep taking the wheel.
+        // The controls of a tool bar keep taking the wheel.
         QVERIFY(value() != before);
         return;
     }
