@@ -55,12 +55,19 @@ bool isArchiveLockFile(const QString &relativePath)
            relativePath.section(QLatin1Char('/'), -1) == ProjectFileLocker::lockFileName();
 }
 
+// Whether the entry of that relative path is a project document, which an
+// archive carries as ArchivedProjectDocument says.
+bool isProjectDocument(const QString &relativePath)
+{
+    return relativePath.endsWith(Project::projectFileName());
+}
+
 // Opens the device that gives the entry's content: the file, or for the
 // project document the document as archived.
 bool openArchivedContent(const QFileInfo &file, const QString &relative, bool keepPublicationSettings,
                          QFile *source, QBuffer *document, QIODevice **content, QString *error)
 {
-    if (relative.endsWith(Project::projectFileName())) {
+    if (isProjectDocument(relative)) {
         QByteArray bytes;
         QString reason;
         if (!ArchivedProjectDocument::content(file.filePath(), keepPublicationSettings, &bytes, &reason))
@@ -305,6 +312,11 @@ bool extractImportedEntry(QuaZip &zip, const ImportedEntry &entry, const QString
         out.error() != QFileDevice::NoError)
         return archiveFailure(error, QStringLiteral("can't extract ") + entry.name +
                                          (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+    // The archive of an older version may hold passwords in clear: the new
+    // project's document does not.
+    if (isProjectDocument(entry.name) && !ArchivedProjectDocument::leaveOutPasswords(target, &reason))
+        return archiveFailure(error,
+                              QStringLiteral("can't extract ") + entry.name + QStringLiteral(": ") + reason);
     return true;
 }
 
