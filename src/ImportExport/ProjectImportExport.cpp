@@ -23,6 +23,8 @@
 #include <QStorageInfo>
 #include <QVector>
 
+#include <optional>
+
 namespace {
 
 const QString ARCHIVE_CODEC = QStringLiteral("UTF-8");
@@ -388,11 +390,17 @@ bool ProjectImportExport::zipArchive(const QString &projectFolder, const QString
                                      const QString &archivePath, QString *error, bool keepPublicationSettings)
 {
     const QStringList files = archivedFiles(projectFolder, archivePath);
+    // Goes after the partial file.
+    std::optional<ArchiveWriteRecord> record;
     AtomicFile file(archivePath);
-    if (!file.open())
+    // Recorded before it exists: found again by the next start wherever the
+    // program is killed.
+    const auto recordPartial = [&record](const QString &partial) {
+        record.emplace(ArchiveWriteRecord::Kind::Export, QFileInfo(partial).fileName());
+        record->write(partial);
+    };
+    if (!file.open(nullptr, recordPartial))
         return archiveFailure(error, QStringLiteral("can't open archive ") + archivePath);
-    // Found again by the next start when the program is killed meanwhile.
-    const ArchiveWriteRecord record(file.partialPath());
     QuaZip zip(file.device());
     zip.setAutoClose(false);
     zip.setUtf8Enabled(true);
