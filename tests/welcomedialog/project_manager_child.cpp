@@ -1,5 +1,6 @@
 // The child process of tst_projectmanagerdialog: an import or an export
-// killed at a chosen point, a start of the program.
+// killed at a chosen point, a start of the program, another instance that
+// has a project open.
 //
 // project_manager_child <settings folder> import <archive> <kill point>
 //   makes the extraction folder beside the archive as the project manager
@@ -14,6 +15,10 @@
 //   record is on the disk, before the partial file exists), "empty" (as the
 //   first byte goes into the partial file), "writing" (as the partial file
 //   grows past 16 KiB).
+// project_manager_child <settings folder> hold <project folder>
+//   locks the project folder as the opening of a project does, prints
+//   "locked" (or "refused" and the reason), and keeps it until its standard
+//   input closes.
 // project_manager_child <settings folder> start
 //   starts as the program does: its start-up routines run while the
 //   application object is built; then ends.
@@ -21,12 +26,13 @@
 // Writes are bound with the size limit of the process (RLIMIT_FSIZE): the
 // system kills it (SIGXFSZ) on the write that passes it. No core is left.
 //
-// Exit status: 0 for a start, 1 when the import or export was not killed, 2
-// for bad arguments.
+// Exit status: 0 for a start or a hold released, 1 when the import or export
+// was not killed or the hold refused, 2 for bad arguments.
 
 #include "ImportExport/ArchiveWriteRecord.h"
 #include "ImportExport/ImportExtractionFolder.h"
 #include "ImportExport/ProjectImportExport.h"
+#include "Project/Project.h"
 #include "Registry/ClassRegistry.h"
 #include "Registry/StartupRoutines.h"
 #include "ThreadWorker.h"
@@ -35,6 +41,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -108,6 +118,22 @@ int exportAndDie(const QString &projectFolder, const QString &archivePath, const
     return 1;
 }
 
+int holdProject(const QString &folder)
+{
+    Project project(nullptr, folder);
+    QString error;
+    if (!project.lockFolder(&error)) {
+        std::printf("refused %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("locked\n");
+    std::fflush(stdout);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -130,5 +156,7 @@ int main(int argc, char *argv[])
         return importAndDie(args.at(0), args.at(1));
     if (mode == QLatin1String("export") && args.size() == 3)
         return exportAndDie(args.at(0), args.at(1), args.at(2));
+    if (mode == QLatin1String("hold") && args.size() == 1)
+        return holdProject(args.at(0));
     return 2;
 }

@@ -17,11 +17,14 @@
 #include "MIGRATION_PROJETCS/ZQ4/MigrationZq4SettingsDialog.h"
 #include "NextModalDialog.h"
 #include "Project/ProjectFolderCheckStatus.h"
+#include "ProjectFileLocker.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
 #include "SettingsProject/TrVoAppPreferencesDialog.h"
 #include "UserApplicationSettings.h"
+#include "ViewButtonBox.h"
+#include "WelcomeDialog/EditProjectNameDialog.h"
 #include "WelcomeDialog/ListProjectWidget.h"
 #include "WelcomeDialog/NewProjectDialog.h"
 #include "WelcomeDialog/ProjectManagerDialog.h"
@@ -78,6 +81,7 @@ private slots:
     void imageDisplay();
     void noOpeningWhileTheNoticeIsDue();
     void returnOnARowThatCannotOpenWarnsOnce();
+    void aProjectAnotherInstanceHasOpenKeepsItsFolder();
     void createNewProject_data();
     void createNewProject();
     void splitProjectPath_data();
@@ -555,6 +559,66 @@ void TestProjectManagerDialog::returnOnARowThatCannotOpenWarnsOnce()
     QTest::keyClick(dialog.recentList(), Qt::Key_Return);
     QCOMPARE(boxes.requests.size(), 1);
     QVERIFY(dialog.isVisible());
+}
+
+// Another instance of the program has the project open (a process of its
+// own holds the folder's lock): renaming it from the recent list of this one
+// is refused with the reason its opening would be refused, and the folder
+// stays as it is. Once that instance is gone (killed: its lock file is left
+// behind) the folder is renamed, without the lock of the instance gone.
+void TestProjectManagerDialog::aProjectAnotherInstanceHasOpenKeepsItsFolder()
+{
+    const QString project = copyFixtureProject(mDir->path());
+    QVERIFY(!project.isEmpty());
+    AppSettings::instance()->openProject(project);
+    QProcess holder;
+    holder.start(PROJECT_MANAGER_CHILD, {UserApplicationSettings::settingsFolder(), "hold", project});
+    const auto release = qScopeGuard([&holder] {
+        holder.kill();
+        holder.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine() || holder.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+    const QStringList before = treeOf(mDir->path());
+
+    ProjectManagerDialog dialog(nullptr);
+    dialog.show();
+    dialog.recentList()->setCurrentRow(0);
+    auto *edit = dialog.findChild<QPushButton *>(QStringLiteral("recent_action_%1").arg(ViewButtonBox::Edit));
+    QVERIFY(edit);
+    const auto renameAsTheUserDoes = [edit] {
+        onNextModalDialog<EditProjectNameDialog>([](EditProjectNameDialog *rename) {
+            rename->lineEdit()->setText(QStringLiteral("Renamed"));
+            rename->accept();
+        });
+        QTest::mouseClick(edit, Qt::LeftButton);
+    };
+    {
+        ScriptedMessageBoxes boxes;
+        renameAsTheUserDoes();
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
+        const QString text = boxes.requests.first().text;
+        QVERIFY2(text.contains("is already open in") && text.contains(QString::number(holder.processId())),
+                 qPrintable(text));
+    }
+    QCOMPARE(treeOf(mDir->path()), before);
+    QCOMPARE(dialog.selectedProjectPath(), project);
+    QCOMPARE(AppSettings::instance()->listOpenedProjects(), QStringList{project});
+
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    QVERIFY(QFileInfo::exists(project + ProjectFileLocker::lockFileName()));
+    {
+        ScriptedMessageBoxes boxes;
+        renameAsTheUserDoes();
+        QVERIFY(boxes.requests.isEmpty());
+    }
+    QCOMPARE(dialog.selectedProjectPath(), folderOf("Renamed"));
+    QCOMPARE(AppSettings::instance()->listOpenedProjects(), QStringList{folderOf("Renamed")});
+    QVERIFY(!QFileInfo::exists(project));
+    QVERIFY(QFileInfo::exists(folderOf("Renamed") + Project::projectFileName()));
+    QVERIFY(!QFileInfo::exists(folderOf("Renamed") + ProjectFileLocker::lockFileName()));
 }
 
 void TestProjectManagerDialog::createNewProject_data()
