@@ -32,6 +32,7 @@
 #include "ImportExport/ArchiveWriteRecord.h"
 #include "ImportExport/ImportExtractionFolder.h"
 #include "ImportExport/ProjectImportExport.h"
+#include "LockHolder.h"
 #include "Project/Project.h"
 #include "Registry/ClassRegistry.h"
 #include "Registry/StartupRoutines.h"
@@ -41,10 +42,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <cstdio>
-#include <iostream>
-#include <string>
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -122,16 +119,8 @@ int holdProject(const QString &folder)
 {
     Project project(nullptr, folder);
     QString error;
-    if (!project.lockFolder(&error)) {
-        std::printf("refused %s\n", qPrintable(error));
-        return 1;
-    }
-    std::printf("locked\n");
-    std::fflush(stdout);
-    std::string line;
-    while (std::getline(std::cin, line)) {
-    }
-    return 0;
+    const bool locked = project.lockFolder(&error);
+    return keepLockUntilInputCloses(locked, error);
 }
 
 } // namespace
