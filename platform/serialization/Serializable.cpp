@@ -245,14 +245,19 @@ bool Serializable::readForcingCreation(const QString &path, QString *error)
     return read(path, error);
 }
 
+void Serializable::writeText(SXmlSink &sink, const QString &rootName)
+{
+    SContext writer(&sink);
+    writeRoot(writer, rootName);
+}
+
 QByteArray Serializable::toDocument(const QString &rootName)
 {
     QByteArray bytes;
     {
         SXmlTextSink sink(&bytes);
-        SContext writer(&sink);
         sink.writeDeclaration();
-        writeRoot(writer, rootName);
+        writeText(sink, rootName);
     }
     bytes += '\n';
     return bytes;
@@ -284,8 +289,7 @@ QString Serializable::toString(const QString &rootName)
 {
     QByteArray bytes;
     SXmlTextSink sink(&bytes);
-    SContext writer(&sink);
-    writeRoot(writer, rootName);
+    writeText(sink, rootName);
     // Qt 5's QByteArray overload stops at the first NUL: convert every byte.
     return QString::fromUtf8(bytes.constData(), bytes.size());
 }

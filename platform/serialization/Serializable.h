@@ -7,6 +7,7 @@
 class SContext;
 class SExplorer;
 class SmartListBase;
+class SXmlSink;
 struct SXmlElement;
 
 // Base of every persistent object.
@@ -128,6 +129,10 @@ public:
 protected:
     // The context of the sync() running on this object on the calling thread.
     SContext &context() const;
+    // Writes the object's text form (a file's, toDocument()'s, toString()'s)
+    // into the sink. A class whose texts must leave out something whoever
+    // put it there writes through a filter of its own.
+    virtual void writeText(SXmlSink &sink, const QString &rootName);
 
 private:
     friend class SContext;

@@ -33,6 +33,7 @@ void LegacyPassword::syncKept(SContext &context)
     mMoved = false;
     mKept.clear();
     mFound = context.hasMember(mDocumentKey);
+    mFoundByLastRead = mFound;
     if (mFound)
         context.sync(mDocumentKey, mKept);
 }

@@ -5,10 +5,11 @@
 class SContext;
 
 // A password that an older document kept in clear (under "pwd" unless told
-// otherwise), beside the connection it opens. It leaves the document only
-// once a persistent password store holds it: until then (no key store
+// otherwise), beside the connection it opens. It leaves the user's settings
+// only once a persistent password store holds it: until then (no key store
 // answers) it is written back as it was read, and the store holds it for the
-// session.
+// session. A project document, which travels, never writes it back: its
+// writer leaves it out whatever the record keeps.
 class LegacyPassword
 {
 public:
@@ -27,6 +28,8 @@ public:
     // True when the last read found one and the document may now be
     // written without it.
     bool moved() const { return mMoved; }
+    // True when the last read found one, moved to the store or not.
+    bool found() const { return mFoundByLastRead; }
     // The connection got a new password, or lost it: the older one is not
     // written back. True when one was kept, which the document loses once
     // written again.
@@ -37,6 +40,8 @@ private:
     QString mKept;
     // The store key given by the last read through sync().
     QString mStoreKey;
+    // Found by the last read and not yet moved to the store.
     bool mFound = false;
+    bool mFoundByLastRead = false;
     bool mMoved = false;
 };

@@ -6,16 +6,16 @@
 #include "PendingPassword.h"
 #include "Serializable.h"
 
-// The connection to the server a site is published to, as a project keeps
-// it: host, port, user, remote folder, the site's public address and an
-// optional file of trusted certificates. The password is never part of it:
-// it lives in the password store (PasswordStore::current()) under the key
-// of the connection. A password found in an older document ("pwd") moves
-// to the store when the document is read, and leaves the document once a
-// persistent store holds it (LegacyPassword). What the user does to the
-// password while editing a working copy of the connection waits in the
-// record (never in the document) until its owner keeps the connection
-// (writePendingPassword).
+// The connection to the server a site is published to, as a project keeps it:
+// host, port, user, remote folder, the site's public address and an optional
+// file of trusted certificates. The password is never part of it: it lives in
+// the password store (PasswordStore::current()) under the key of the
+// connection. A password found in an older document ("pwd") moves to the
+// store when the document is read, and leaves the document once a persistent
+// store holds it (LegacyPassword); a project document never writes it. What
+// the user does to the password while editing a working copy of the
+// connection waits in the record (never in the document) until its owner
+// keeps the connection (writePendingPassword).
 class ServerSettings : public Serializable
 {
     S_OBJECT(ServerSettings)
@@ -78,10 +78,10 @@ public:
     // not written back: documentChanged tells that the document should be
     // written again without it. False with the reason.
     bool forgetRefusedPassword(const QString &refused, bool *documentChanged, QString *error = nullptr);
-    // True when the last read found an older document's password and moved
-    // it to a persistent store: the document should be written again
-    // without it.
-    bool movedLegacyPassword() const { return mLegacyPassword.moved(); }
+    // True when the last read found an older document's password, which
+    // went to the store (for the session only when no key store keeps it):
+    // a project document should be written again without it.
+    bool foundLegacyPassword() const { return mLegacyPassword.found(); }
 
     void sync() override;
 

@@ -9,11 +9,11 @@
 // The SMTP server through which a site's form scripts send their mail. The
 // password is never part of it: it lives in the password store
 // (PasswordStore::current()) under the key of the account. A password found
-// in an older document ("pwd") moves to the store when the document is
-// read, and leaves the document once a persistent store holds it
-// (LegacyPassword). What the user does to the password while editing a
-// working copy of the settings waits in the record (never in the document)
-// until its owner keeps the settings (writePendingPassword).
+// in an older document ("pwd") moves to the store when the document is read,
+// and leaves the document once a persistent store holds it (LegacyPassword);
+// a project document never writes it. What the user does to the password
+// while editing a working copy of the settings waits in the record (never in
+// the document) until its owner keeps the settings (writePendingPassword).
 class SmtpEmailSettings : public Serializable
 {
     S_OBJECT(SmtpEmailSettings)
@@ -48,10 +48,10 @@ public:
     // account's key (PendingPassword::write).
     // False with the reason when the password will not outlive the program.
     bool writePendingPassword(QString *error = nullptr);
-    // True when the last read found an older document's password and moved
-    // it to a persistent store: the document should be written again
-    // without it.
-    bool movedLegacyPassword() const { return mLegacyPassword.moved(); }
+    // True when the last read found an older document's password, which
+    // went to the store (for the session only when no key store keeps it):
+    // a project document should be written again without it.
+    bool foundLegacyPassword() const { return mLegacyPassword.found(); }
 
     // 'enabled', 'host', 'protocol', 'port', 'b_auth', 'user' and 'pwd' (the
     // password read from the store), the flags as the integers 0 and 1.

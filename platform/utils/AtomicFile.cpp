@@ -25,10 +25,13 @@ AtomicFile::~AtomicFile()
     discard();
 }
 
-bool AtomicFile::open(QString *error)
+bool AtomicFile::open(QString *error, const Announce &announce)
 {
     discard();
-    mFile.setFileName(QFileInfo(mPath).path() + QLatin1Char('/') + FileUtils::newPartialWriteName());
+    const QString partial = QFileInfo(mPath).path() + QLatin1Char('/') + FileUtils::newPartialWriteName();
+    if (announce)
+        announce(partial);
+    mFile.setFileName(partial);
     // Never opens, nor then removes, a file that was there before.
     if (!mFile.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         const QString reason = mFile.errorString();

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QString>
 
+#include <functional>
+
 // Writes a file in place of another in one step, for every file the program
 // writes where a reader or a crash must never meet half of it (documents,
 // settings, logs, archives, the generated site). The content goes into a file
@@ -29,9 +31,14 @@ public:
     AtomicFile(const AtomicFile &) = delete;
     AtomicFile &operator=(const AtomicFile &) = delete;
 
+    // Told the path of the partial file before the file exists.
+    using Announce = std::function<void(const QString &partialPath)>;
+
     // Creates the partial file beside the target, whose folder must exist;
-    // false with the reason in error.
-    bool open(QString *error = nullptr);
+    // false with the reason in error. announce (when given) runs first, so
+    // that a write whose partial file lies where nothing looks can be
+    // recorded before the file can be left behind.
+    bool open(QString *error = nullptr, const Announce &announce = {});
     // Where the content goes once open (owned by this object).
     QFile *device() { return &mFile; }
     // The partial file while open; empty otherwise.

@@ -283,6 +283,23 @@ bool writeFile(const QString &path, FileUtils::DiskSync sync, const Fill &fill, 
     return file.commit(error);
 }
 
+bool refuseFlush(QString *error, const QString &path, int reason)
+{
+    return fail(error, fileTr("Cannot put %1 onto the disk: %2").arg(native(path), qt_error_string(reason)));
+}
+
+// Runs sync (fsync, syncfs) on the folder; false with the reason.
+bool syncFolder(const QString &folder, int (*sync)(int), QString *error)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return refuseFlush(error, folder, errno);
+    const bool flushed = sync(fd) == 0;
+    const int reason = errno;
+    ::close(fd);
+    return flushed || refuseFlush(error, folder, reason);
+}
+
 QString joinTail(const QStringList &parts, int count)
 {
     return parts.mid(parts.size() - count).join(QLatin1Char('/'));
@@ -342,13 +359,18 @@ QString newPartialWriteName()
                                     QLatin1Char('0'));
 }
 
+bool isPartialWriteUnderWay(const QString &fileName)
+{
+    const QRegularExpressionMatch name = partialWriteName().match(fileName);
+    return name.hasMatch() && writerRuns(name.captured(1));
+}
+
 bool removeAbandonedPartialWrite(const QString &path)
 {
     const QFileInfo file(path);
-    const QRegularExpressionMatch name = partialWriteName().match(file.fileName());
-    if (!name.hasMatch() || file.isSymLink() || !file.exists())
+    if (!isPartialWriteName(file.fileName()) || file.isSymLink() || !file.exists())
         return true;
-    if (writerRuns(name.captured(1)) || !QFile::remove(path))
+    if (isPartialWriteUnderWay(file.fileName()) || !QFile::remove(path))
         return false;
     LOG_RECORD(LogRecord::Trace) << "Removed the interrupted write " << path;
     return true;
@@ -441,31 +463,25 @@ bool forceCopy(const QString &source, const QString &target, QString *error, Dis
 
 bool flushFiles(const QString &folder, const QStringList &files, QString *error)
 {
-    const auto refuse = [error](const QString &path, int reason) {
-        return fail(error,
-                    fileTr("Cannot put %1 onto the disk: %2").arg(native(path), qt_error_string(reason)));
-    };
-    if (files.size() > FLUSH_ONE_BY_ONE_MAX) {
-        const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0)
-            return refuse(folder, errno);
-        const bool flushed = ::syncfs(fd) == 0;
-        const int reason = errno;
-        ::close(fd);
-        return flushed || refuse(folder, reason);
-    }
+    if (files.size() > FLUSH_ONE_BY_ONE_MAX)
+        return syncFolder(folder, ::syncfs, error);
     for (const QString &file : files) {
         const QString path = QDir(folder).filePath(file);
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
         if (fd < 0)
-            return refuse(path, errno);
+            return refuseFlush(error, path, errno);
         const bool flushed = ::fdatasync(fd) == 0;
         const int reason = errno;
         ::close(fd);
         if (!flushed)
-            return refuse(path, reason);
+            return refuseFlush(error, path, reason);
     }
     return true;
+}
+
+bool flushFolderEntries(const QString &folder, QString *error)
+{
+    return syncFolder(folder, ::fsync, error);
 }
 
 bool fileMkPath(const QString &path)

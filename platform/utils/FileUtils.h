@@ -32,6 +32,9 @@ enum class DiskSync { Wait, Deferred };
 bool isPartialWriteName(const QString &fileName);
 // A new such name of this process, its digits drawn at random.
 QString newPartialWriteName();
+// Whether the name (without folder) is one of a write whose writer still
+// runs on this computer (a name without the writer's id names none).
+bool isPartialWriteUnderWay(const QString &fileName);
 // Removes the file at path when it is a write cut short: a file (not a
 // link) of such a name whose writer no longer runs, or whose name (an older
 // one) names no writer. A write under way, in this process or another, is
@@ -75,6 +78,9 @@ bool forceCopy(const QString &source, const QString &target, QString *error = nu
 // Puts the files (paths relative to folder) onto the disk: one by one when
 // they are few, else everything written on the folder's file system at once.
 bool flushFiles(const QString &folder, const QStringList &files, QString *error = nullptr);
+// Puts the entries of folder (the names of its files) onto the disk: a file
+// just renamed into it is found there after the system stops.
+bool flushFolderEntries(const QString &folder, QString *error = nullptr);
 // Beyond this count flushFiles flushes the whole file system: one pass
 // costs less than a wait per file.
 const int FLUSH_ONE_BY_ONE_MAX = 32;

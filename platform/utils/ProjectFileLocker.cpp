@@ -152,6 +152,13 @@ bool ProjectFileLocker::openNewProjectFolder(const QString &folderPath, const QS
     return true;
 }
 
+bool ProjectFileLocker::checkFolderIsFree(const QString &folderPath, const QString &folderName,
+                                          QString *error)
+{
+    ProjectFileLocker probe;
+    return probe.openNewProjectFolder(folderPath, folderName, error);
+}
+
 void ProjectFileLocker::unlock()
 {
     mLock.reset();

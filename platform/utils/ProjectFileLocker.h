@@ -32,6 +32,12 @@ public:
 
     // Name of the lock file in a locked folder (archives leave it out).
     static QString lockFileName();
+    // Whether the project folder may be changed (renamed, moved, removed)
+    // while no project of this program has it open: its lock is taken as
+    // opening takes it, then let go. False with opening's reason when it
+    // cannot be (another process holds it, this one has it open, no lock
+    // can be written into it).
+    static bool checkFolderIsFree(const QString &folderPath, const QString &folderName, QString *error);
 
 private:
     std::unique_ptr<QLockFile> mLock;

@@ -8,43 +8,76 @@
 #include <QFile>
 #include <QFileInfo>
 
-ArchiveWriteRecord::ArchiveWriteRecord(const QString &partialPath)
+namespace {
+
+ArchiveWriteRecord::RecordedObserver &recordedObserver()
 {
-    if (partialPath.isEmpty())
-        return;
-    // Named like the partial file, whose name is new.
-    const QString record = recordsFolder() + QFileInfo(partialPath).fileName();
-    QString error;
-    if (FileUtils::writeFileContent(record, QFile::encodeName(partialPath), &error))
-        mRecord = record;
-    else
-        LOG_RECORD(LogRecord::Failure)
-            << "The archive being written " << partialPath << " is not recorded: " << error;
+    static ArchiveWriteRecord::RecordedObserver observer;
+    return observer;
 }
+
+} // namespace
+
+ArchiveWriteRecord::ArchiveWriteRecord(Kind kind, const QString &name) : mRecord(recordsFolder(kind) + name)
+{}
 
 ArchiveWriteRecord::~ArchiveWriteRecord()
 {
-    if (!mRecord.isEmpty())
-        QFile::remove(mRecord);
+    QFile::remove(mRecord);
 }
 
-void ArchiveWriteRecord::removeLeftovers()
+QString ArchiveWriteRecord::name() const
 {
-    const QString records = recordsFolder();
+    return QFileInfo(mRecord).fileName();
+}
+
+void ArchiveWriteRecord::write(const QString &path)
+{
+    QString error;
+    // The record's name on the disk too, before the thing exists: a stop of
+    // the system then still finds it.
+    if (!FileUtils::writeFileContent(mRecord, QFile::encodeName(path), &error) ||
+        !FileUtils::flushFolderEntries(QFileInfo(mRecord).path(), &error)) {
+        LOG_RECORD(LogRecord::Failure) << "What is made at " << path << " is not recorded: " << error;
+        return;
+    }
+    if (recordedObserver())
+        recordedObserver()(path);
+}
+
+void ArchiveWriteRecord::removeLeftovers(Kind kind, const LeftoverRemoval &removeLeftover)
+{
+    const QString records = recordsFolder(kind);
     for (const QString &name : QDir(records).entryList(QDir::Files | QDir::Hidden)) {
-        if (!FileUtils::isPartialWriteName(name))
+        // Its maker looks after it, and the record of a record being written
+        // may not name its thing yet.
+        if (FileUtils::isPartialWriteUnderWay(name))
             continue;
         const QString recorded = QFile::decodeName(FileUtils::readFileContent(records + name));
-        // A record names the partial file of its own name, nothing else: a
-        // file that does not may be another process's record being written,
-        // and goes only once its writer is gone.
-        if (QFileInfo(recorded).fileName() != name || FileUtils::removeAbandonedPartialWrite(recorded))
-            FileUtils::removeAbandonedPartialWrite(records + name);
+        if (removeLeftover(name, recorded))
+            QFile::remove(records + name);
     }
 }
 
-QString ArchiveWriteRecord::recordsFolder()
+void ArchiveWriteRecord::removeExportLeftovers()
 {
-    return QDir(UserApplicationSettings::settingsFolder()).filePath(QStringLiteral("exports")) +
-           QLatin1Char('/');
+    removeLeftovers(Kind::Export, [](const QString &name, const QString &path) {
+        if (!FileUtils::isPartialWriteName(name))
+            return false;
+        // A record names the partial file of its own name, nothing else: one
+        // that does not was killed while it was written, before its file was
+        // made.
+        return QFileInfo(path).fileName() != name || FileUtils::removeAbandonedPartialWrite(path);
+    });
+}
+
+void ArchiveWriteRecord::setRecordedObserver(const RecordedObserver &observer)
+{
+    recordedObserver() = observer;
+}
+
+QString ArchiveWriteRecord::recordsFolder(Kind kind)
+{
+    const QString folder = kind == Kind::Export ? QStringLiteral("exports") : QStringLiteral("imports");
+    return QDir(UserApplicationSettings::settingsFolder()).filePath(folder) + QLatin1Char('/');
 }

@@ -1,5 +1,7 @@
 #include "ArchivedProjectDocument.h"
 
+#include "FileUtils.h"
+#include "Project/ConnectionPasswordFilter.h"
 #include "SContext.h"
 #include "SXmlElement.h"
 #include "SXmlSink.h"
@@ -11,38 +13,15 @@
 
 namespace {
 
-const QString ARCHIVED_PASSWORD_KEY = QStringLiteral("pwd");
 const QString ARCHIVED_PUBLICATION_KEY = QStringLiteral("publication_settings");
-
-// The records of a server or mail connection, whose "pwd" is a password.
-bool isConnectionRecord(const SXmlElement &element)
-{
-    return element.name == QLatin1String("server_settings") || element.name == QLatin1String("smtp");
-}
-
-bool isConnectionPassword(const SXmlElement &parent, const SXmlElement &child)
-{
-    return isConnectionRecord(parent) && child.name == ARCHIVED_PASSWORD_KEY;
-}
-
-bool holdsConnectionPassword(const SXmlElement &element)
-{
-    for (const SXmlElement *child : element.children()) {
-        if (isConnectionPassword(element, *child) || holdsConnectionPassword(*child))
-            return true;
-    }
-    return false;
-}
 
 void writeArchivedElement(const SXmlElement &element, SXmlSink *sink, bool defaultPublication);
 
-// The children of parent, without connection passwords; with
-// defaultPublication the publication settings are the defaults.
+// The children of parent; with defaultPublication the publication settings
+// are the defaults.
 void writeArchivedChildren(const SXmlElement &parent, SXmlSink *sink, bool defaultPublication)
 {
     for (const SXmlElement *child : parent.children()) {
-        if (isConnectionPassword(parent, *child))
-            continue;
         if (defaultPublication && child->name == ARCHIVED_PUBLICATION_KEY) {
             ProjectPublicationSettings defaults;
             SContext writer(sink);
@@ -64,10 +43,11 @@ void writeArchivedElement(const SXmlElement &element, SXmlSink *sink, bool defau
     sink->endElement();
 }
 
-} // namespace
-
-bool ArchivedProjectDocument::content(const QString &path, bool keepPublicationSettings, QByteArray *content,
-                                      QString *error)
+// The document at path as it is in the file (original), and written again
+// without the connections' passwords, with the default publication settings
+// when asked (written); leftOut tells whether it held a password.
+bool writeAgain(const QString &path, bool defaultPublication, QByteArray *original, QByteArray *written,
+                bool *leftOut, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -75,22 +55,43 @@ bool ArchivedProjectDocument::content(const QString &path, bool keepPublicationS
             *error = file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    QBuffer buffer;
-    buffer.setData(bytes);
+    *original = file.readAll();
+    QBuffer buffer(original);
     buffer.open(QIODevice::ReadOnly);
     SXmlDocument document;
     if (!document.parse(&buffer, QFileInfo(path).fileName(), error))
         return false;
-    const SXmlElement *root = document.root();
-    if (keepPublicationSettings && !holdsConnectionPassword(*root)) {
-        *content = bytes;
-        return true;
-    }
-    content->clear();
-    SXmlTextSink sink(content);
-    sink.writeDeclaration();
-    writeArchivedElement(*root, &sink, !keepPublicationSettings);
-    *content += '\n';
+    written->clear();
+    SXmlTextSink text(written);
+    text.writeDeclaration();
+    ConnectionPasswordFilter filter(&text);
+    writeArchivedElement(*document.root(), &filter, defaultPublication);
+    *written += '\n';
+    *leftOut = filter.leftOutAny();
     return true;
+}
+
+} // namespace
+
+bool ArchivedProjectDocument::content(const QString &path, bool keepPublicationSettings, QByteArray *content,
+                                      QString *error)
+{
+    QByteArray original;
+    bool leftOut = false;
+    if (!writeAgain(path, !keepPublicationSettings, &original, content, &leftOut, error))
+        return false;
+    if (keepPublicationSettings && !leftOut)
+        *content = original;
+    return true;
+}
+
+bool ArchivedProjectDocument::leaveOutPasswords(const QString &path, QString *error)
+{
+    QByteArray original;
+    QByteArray written;
+    bool leftOut = false;
+    // A document that does not read is refused when the project opens.
+    if (!writeAgain(path, false, &original, &written, &leftOut, nullptr) || !leftOut)
+        return true;
+    return FileUtils::writeFileContent(path, written, error);
 }

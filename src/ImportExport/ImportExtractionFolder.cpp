@@ -2,12 +2,10 @@
 
 #include "FileUtils.h"
 #include "LogRecord.h"
-#include "UserApplicationSettings.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 namespace {
@@ -25,33 +23,25 @@ bool isRealFolder(const QFileInfo &info)
 } // namespace
 
 ImportExtractionFolder::ImportExtractionFolder(const QString &archiveFolder)
+    : mRecord(ArchiveWriteRecord::Kind::Import, FileUtils::newPartialWriteName())
 {
-    const QString digits = QStringLiteral("%1").arg(QRandomGenerator::global()->generate64(), FOLDER_DIGITS,
-                                                    16, QLatin1Char('0'));
-    const QString name = FOLDER_PREFIX + digits;
-    if (!create(archiveFolder, name) && !create(QDir::tempPath(), name))
-        return;
-    // Without its record the folder is still found beside the archive.
-    mRecord = recordsFolder() + digits;
-    QString error;
-    if (!FileUtils::writeFileContent(mRecord, QFile::encodeName(mPath), &error)) {
-        LOG_RECORD(LogRecord::Failure) << "The import folder " << mPath << " is not recorded: " << error;
-        mRecord.clear();
-    }
+    // The folder takes the digits of its record.
+    const QString name = FOLDER_PREFIX + mRecord.name().right(FOLDER_DIGITS);
+    if (!create(archiveFolder, name))
+        create(QDir::tempPath(), name);
 }
 
 ImportExtractionFolder::~ImportExtractionFolder()
 {
-    if (!isValid())
-        return;
-    removeFolder(mPath, mLock.get());
-    if (!mRecord.isEmpty())
-        QFile::remove(mRecord);
+    if (isValid())
+        removeFolder(mPath, mLock.get());
 }
 
 bool ImportExtractionFolder::create(const QString &parent, const QString &name)
 {
     const QString path = QDir::cleanPath(parent) + QLatin1Char('/') + name;
+    // Found again by the next start wherever the program is killed from now on.
+    mRecord.write(path);
     // A new folder, never one that is there already.
     if (!QDir(parent).mkdir(name)) {
         mError = QCoreApplication::translate("ImportExtractionFolder", "The folder %1 cannot be created.")
@@ -118,16 +108,18 @@ bool ImportExtractionFolder::removeLeftover(const QString &path)
 
 void ImportExtractionFolder::removeLeftovers(const QString &folder)
 {
-    const QString records = recordsFolder();
-    static const QRegularExpression recordName(QStringLiteral("^[0-9a-f]{%1}$").arg(FOLDER_DIGITS));
-    for (const QString &name : QDir(records).entryList(QDir::Files | QDir::Hidden)) {
-        if (!recordName.match(name).hasMatch())
-            continue;
-        const QString recorded = QFile::decodeName(FileUtils::readFileContent(records + name));
-        // A record names the folder of its own digits, nothing else.
-        if (QFileInfo(recorded).fileName() != FOLDER_PREFIX + name || removeLeftover(recorded))
-            QFile::remove(records + name);
-    }
+    // Older records are named by the folder's digits alone.
+    static const QRegularExpression olderRecordName(QStringLiteral("^[0-9a-f]{%1}$").arg(FOLDER_DIGITS));
+    ArchiveWriteRecord::removeLeftovers(
+        ArchiveWriteRecord::Kind::Import, [](const QString &name, const QString &recorded) {
+            if (!FileUtils::isPartialWriteName(name) && !olderRecordName.match(name).hasMatch())
+                return false;
+            // A record names the folder of its own digits, nothing else: one
+            // that does not was killed while it was written, before its folder
+            // was made.
+            return QFileInfo(recorded).fileName() != FOLDER_PREFIX + name.right(FOLDER_DIGITS) ||
+                   removeLeftover(recorded);
+        });
     if (folder.isEmpty())
         return;
     for (const QFileInfo &entry :
@@ -135,10 +127,4 @@ void ImportExtractionFolder::removeLeftovers(const QString &folder)
         if (isFolderName(entry.fileName()))
             removeLeftover(entry.filePath());
     }
-}
-
-QString ImportExtractionFolder::recordsFolder()
-{
-    return QDir(UserApplicationSettings::settingsFolder()).filePath(QStringLiteral("imports")) +
-           QLatin1Char('/');
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ImportExport/ArchiveWriteRecord.h"
+
 #include <QLockFile>
 #include <QString>
 
@@ -14,13 +16,14 @@
 // digits, and it holds a lock file (".trvo-import.lock", QLockFile) taken for
 // as long as the import runs: the lock tells that the folder is the
 // program's and whether the import that made it still runs. Each folder is
-// also recorded in the user's settings folder ("imports/", one file per
-// folder holding its path) until it is removed. The object removes the
-// folder and its record when it goes; an import killed meanwhile leaves
-// them, and removeLeftovers() removes such folders later: the recorded ones,
-// and those of that name beside the next archive imported. A folder of
-// another name, one without the lock, or one whose lock a running process
-// holds, is never removed (an empty one excepted).
+// also recorded in the user's settings folder (ArchiveWriteRecord, a record
+// whose name ends with the folder's digits) before it is made, until it is
+// removed. The object removes the folder and its record when it goes; an
+// import killed meanwhile leaves them, and removeLeftovers() removes such
+// folders later: the recorded ones, and those of that name beside the next
+// archive imported. A folder of another name, one without the lock, or one
+// whose lock a running process holds, is never removed (an empty one
+// excepted).
 class ImportExtractionFolder
 {
 public:
@@ -45,8 +48,8 @@ public:
     static QString lockFileName() { return QStringLiteral(".trvo-import.lock"); }
 
 private:
-    // Makes the folder of the name in parent and takes its lock; false with
-    // the reason in mError.
+    // Records the folder of the name in parent, then makes it and takes its
+    // lock; false with the reason in mError.
     bool create(const QString &parent, const QString &name);
     // Removes everything but the lock, then the lock, then the folder: a stop
     // on the way leaves a folder that is still known as the program's.
@@ -54,10 +57,10 @@ private:
     // Removes the extraction folder at path when it is a leftover; true when
     // nothing of it is left to look after (removed, gone, or not one).
     static bool removeLeftover(const QString &path);
-    static QString recordsFolder();
 
+    // Goes after the folder.
+    ArchiveWriteRecord mRecord;
     QString mPath;
-    QString mRecord;
     QString mError;
     std::unique_ptr<QLockFile> mLock;
 };

@@ -23,6 +23,8 @@
 #include <QStorageInfo>
 #include <QVector>
 
+#include <optional>
+
 namespace {
 
 const QString ARCHIVE_CODEC = QStringLiteral("UTF-8");
@@ -55,12 +57,19 @@ bool isArchiveLockFile(const QString &relativePath)
            relativePath.section(QLatin1Char('/'), -1) == ProjectFileLocker::lockFileName();
 }
 
+// Whether the entry of that relative path is a project document, which an
+// archive carries as ArchivedProjectDocument says.
+bool isProjectDocument(const QString &relativePath)
+{
+    return relativePath.endsWith(Project::projectFileName());
+}
+
 // Opens the device that gives the entry's content: the file, or for the
 // project document the document as archived.
 bool openArchivedContent(const QFileInfo &file, const QString &relative, bool keepPublicationSettings,
                          QFile *source, QBuffer *document, QIODevice **content, QString *error)
 {
-    if (relative.endsWith(Project::projectFileName())) {
+    if (isProjectDocument(relative)) {
         QByteArray bytes;
         QString reason;
         if (!ArchivedProjectDocument::content(file.filePath(), keepPublicationSettings, &bytes, &reason))
@@ -305,6 +314,11 @@ bool extractImportedEntry(QuaZip &zip, const ImportedEntry &entry, const QString
         out.error() != QFileDevice::NoError)
         return archiveFailure(error, QStringLiteral("can't extract ") + entry.name +
                                          (reason.isEmpty() ? QString() : QStringLiteral(": ") + reason));
+    // The archive of an older version may hold passwords in clear: the new
+    // project's document does not.
+    if (isProjectDocument(entry.name) && !ArchivedProjectDocument::leaveOutPasswords(target, &reason))
+        return archiveFailure(error,
+                              QStringLiteral("can't extract ") + entry.name + QStringLiteral(": ") + reason);
     return true;
 }
 
@@ -376,11 +390,17 @@ bool ProjectImportExport::zipArchive(const QString &projectFolder, const QString
                                      const QString &archivePath, QString *error, bool keepPublicationSettings)
 {
     const QStringList files = archivedFiles(projectFolder, archivePath);
+    // Goes after the partial file.
+    std::optional<ArchiveWriteRecord> record;
     AtomicFile file(archivePath);
-    if (!file.open())
+    // Recorded before it exists: found again by the next start wherever the
+    // program is killed.
+    const auto recordPartial = [&record](const QString &partial) {
+        record.emplace(ArchiveWriteRecord::Kind::Export, QFileInfo(partial).fileName());
+        record->write(partial);
+    };
+    if (!file.open(nullptr, recordPartial))
         return archiveFailure(error, QStringLiteral("can't open archive ") + archivePath);
-    // Found again by the next start when the program is killed meanwhile.
-    const ArchiveWriteRecord record(file.partialPath());
     QuaZip zip(file.device());
     zip.setAutoClose(false);
     zip.setUtf8Enabled(true);

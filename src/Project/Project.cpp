@@ -105,15 +105,16 @@ bool Project::load(QString *error, ThreadWorker *worker)
     ProjectTextFonts::initDefaultEditorFonts();
     const bool homeRepaired = repairHomePage();
     const bool mastersRepaired = repairMasterTemplates();
-    // A password read from an older document went to a persistent password
-    // store: the document is written again without it.
-    const bool passwordMoved = mData->publicationSettings().serverSettings().movedLegacyPassword() ||
-                               mData->mailSettings().emailSettings().smtp().movedLegacyPassword();
+    // A password read from an older document went to the password store,
+    // for good or for the session: the document, which never keeps one, is
+    // written again without it.
+    const bool passwordFound = mData->publicationSettings().serverSettings().foundLegacyPassword() ||
+                               mData->mailSettings().emailSettings().smtp().foundLegacyPassword();
     mRepairSaveError.clear();
     // Languages and screens set aside at reading would be gone from the
     // file once it is written: the user hears of them first, and the
     // repairs wait for the next save.
-    if (homeRepaired || mastersRepaired || passwordMoved) {
+    if (homeRepaired || mastersRepaired || passwordFound) {
         if (mData->langSettings().setAsideEntries().isEmpty() &&
             mData->respScreenSettings().setAsideScreens().isEmpty())
             save(&mRepairSaveError);
@@ -311,7 +312,8 @@ QString Project::loadWarnings() const
                "project goes on without them, and they are removed from the file at the next save:")
                 .arg(projectFilePath()),
             mData->respScreenSettings().setAsideScreens());
-    addList(tr("The project's files were read with these changes, which their next save writes:"), mReadWarnings);
+    addList(tr("The project's files were read with these changes, which their next save writes:"),
+            mReadWarnings);
     addList(tr("These files, left by writes that were cut short (the program or the system stopped), were "
                "removed:"),
             mRemovedPartialWrites);

@@ -2,6 +2,7 @@
 
 #include "ComponentItems/ClassicComponents/Text/ProjectTextFonts.h"
 #include "DatasMultiPart/DatasMultilingual/DatasMultilingual.h"
+#include "Project/ConnectionPasswordFilter.h"
 #include "SContext.h"
 #include "WebFont_GFont_Datas.h"
 #include "WebMessages/ProjectMultilingualData.h"
@@ -95,6 +96,12 @@ void ProjectData::readLegacyFonts()
     context().sync(QStringLiteral("fonts"), fonts);
     for (const EditorTextFont &font : fonts.fonts())
         mSmtWebfonts.insert(new WebFont_GFont_Datas(font.name(), font.variantFonts()));
+}
+
+void ProjectData::writeText(SXmlSink &sink, const QString &rootName)
+{
+    ConnectionPasswordFilter filter(&sink);
+    Serializable::writeText(filter, rootName);
 }
 
 void ProjectData::sync()

@@ -38,7 +38,9 @@ class GenerationPageLangContext;
 // The project document: every project-wide setting, written to the project
 // file. Names the home page and the two master layers by uid and owns the
 // settings records of the other subsystems. Older documents' "lng" and
-// "fonts" are read into their present places and never written again.
+// "fonts" are read into their present places and never written again, and
+// so are the passwords of connections that older documents kept in clear:
+// its texts never hold a connection's password.
 class ProjectData : public Serializable
 {
     S_OBJECT(ProjectData)
@@ -118,6 +120,11 @@ public:
     void renewSitemapSyncKey();
 
     void sync() override;
+
+protected:
+    // No password of a connection, wherever it came from
+    // (ConnectionPasswordFilter).
+    void writeText(SXmlSink &sink, const QString &rootName) override;
 
 private:
     void readLegacyMessages();

@@ -22,7 +22,7 @@ void createApplicationSettings()
 void removeLeftoversOfKilledRuns()
 {
     ImportExtractionFolder::removeLeftovers();
-    ArchiveWriteRecord::removeLeftovers();
+    ArchiveWriteRecord::removeExportLeftovers();
     FileUtils::removePartialWrites(UserApplicationSettings::settingsFolder(), true);
 }
 

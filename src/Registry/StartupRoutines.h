@@ -5,7 +5,7 @@
 // then the creation of the application settings object, then the removal
 // of what runs killed before their end left: the folders of imports
 // (ImportExtractionFolder::removeLeftovers), the archives of exports
-// (ArchiveWriteRecord::removeLeftovers) and the writes cut short in the
+// (ArchiveWriteRecord::removeExportLeftovers) and the writes cut short in the
 // settings folder (FileUtils::removePartialWrites), each once its writer is
 // gone. Call once before
 // the QApplication is constructed.

@@ -5,6 +5,7 @@
 #include "MessageBoxKalve.h"
 #include "Project/Project.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ProjectFileLocker.h"
 #include "UserApplicationSettings.h"
 #include "WelcomeDialog/EditProjectNameDialog.h"
 #include "WelcomeDialog/ListWithRemovableItemWidget.h"
@@ -113,9 +114,13 @@ bool ListWidgetRemovableItem::renameItem(const QString &newName, QString *error)
         return false;
 
     const QString newPath = parent + cleanName + QLatin1Char('/');
-    // QDir::rename may replace an empty folder of that name.
-    const bool renamed = !QFileInfo::exists(parent + cleanName) && QDir(parent).rename(name, cleanName);
     QStringList problems;
+    // Another instance that has the project open would lose its folder:
+    // refused as the opening of that folder is.
+    const bool free = ProjectFileLocker::checkFolderIsFree(oldPath, name, &reason);
+    // QDir::rename may replace an empty folder of that name.
+    const bool renamed =
+        free && !QFileInfo::exists(parent + cleanName) && QDir(parent).rename(name, cleanName);
     if (renamed) {
         mItem->setData(ListWithRemovableItemWidget::ROLE_PATH, newPath);
         mItem->setToolTip(WidgetUtils::plainToolTip(newPath));
@@ -125,7 +130,7 @@ bool ListWidgetRemovableItem::renameItem(const QString &newName, QString *error)
             settings->saveSettings();
         }
     } else {
-        problems << tr("Can't rename project to %1").arg(cleanName);
+        problems << (free ? tr("Can't rename project to %1").arg(cleanName) : reason);
     }
     if (reopen &&
         !proxy->openProject(window(), InfoProcessingProjectInit(), renamed ? newPath : oldPath, &reason))

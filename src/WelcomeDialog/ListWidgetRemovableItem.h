@@ -23,8 +23,10 @@ public:
     // Gives the row's project folder the new name (one file name, trimmed)
     // and follows it in the row and the recent projects. When that folder is
     // the open project's, the project is closed first and reopened from its
-    // new place (from its old one when the rename failed). False with the
-    // reason when something failed.
+    // new place (from its old one when the rename failed). A folder that
+    // another instance has open is left as it is, with the reason its
+    // opening would be refused (ProjectFileLocker::checkFolderIsFree). False
+    // with the reason when something failed.
     bool renameItem(const QString &newName, QString *error);
 
 signals:

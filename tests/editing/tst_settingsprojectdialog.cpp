@@ -277,6 +277,8 @@ private slots:
     void theEmptyPasswordFieldTellsWhatItKeeps();
     void withoutAKeyStoreThePasswordLastsTheSessionAndTheUserIsToldOnce();
     void theConsentToALoginInClearIsKeptWithTheServer();
+    void noPasswordReachesTheProjectFileWhateverItsSource_data();
+    void noPasswordReachesTheProjectFileWhateverItsSource();
     void withoutAProjectNoDialogOpens();
 };
 
@@ -938,7 +940,7 @@ void TestSettingsProjectDialog::anOlderProjectPasswordLeavesTheProjectFolderOnLo
 {
     QTest::addColumn<bool>("keyStoreAnswers");
     QTest::newRow("a key store takes the passwords: the file loses them") << true;
-    QTest::newRow("no key store: the file keeps them, the session uses them") << false;
+    QTest::newRow("no key store: the file loses them, the session uses them") << false;
 }
 
 void TestSettingsProjectDialog::anOlderProjectPasswordLeavesTheProjectFolderOnLoad()
@@ -970,14 +972,15 @@ void TestSettingsProjectDialog::anOlderProjectPasswordLeavesTheProjectFolderOnLo
     QCOMPARE(storedPassword(smtp.passwordKey()), QStringLiteral("older mail text"));
     QString rewritten = QString::fromUtf8(fileContent(file));
     QVERIFY(rewritten.contains(QLatin1String("<host>old.example.org</host>")));
-    QCOMPARE(rewritten.contains(QLatin1String("older clear text")), !keyStoreAnswers);
-    QCOMPARE(rewritten.contains(QLatin1String("older mail text")), !keyStoreAnswers);
-    // A later save keeps them in the file while no key store holds them.
+    QVERIFY(!rewritten.contains(QLatin1String("older clear text")));
+    QVERIFY(!rewritten.contains(QLatin1String("older mail text")));
+    // Nor does a later save write them back.
     older->setMarkedAsModified();
     QVERIFY(older->save());
     rewritten = QString::fromUtf8(fileContent(file));
-    QCOMPARE(rewritten.contains(QLatin1String("<pwd>older clear text</pwd>")), !keyStoreAnswers);
-    QCOMPARE(rewritten.contains(QLatin1String("<pwd>older mail text</pwd>")), !keyStoreAnswers);
+    QVERIFY(!rewritten.contains(QLatin1String("older clear text")));
+    QVERIFY(!rewritten.contains(QLatin1String("older mail text")));
+    QCOMPARE(storedPassword(server.passwordKey()), QStringLiteral("older clear text"));
     older->close();
 }
 
@@ -1276,6 +1279,106 @@ void TestSettingsProjectDialog::theConsentToALoginInClearIsKeptWithTheServer()
              }),
              int(QDialog::Accepted));
     QCOMPARE(projectServer().plainLogin(), ServerSettings::PlainLogin::NotAsked);
+}
+
+void TestSettingsProjectDialog::noPasswordReachesTheProjectFileWhateverItsSource_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("a wallet connection of an older settings file, picked in the publication sheet")
+        << "wallet";
+    QTest::newRow("the FTP connection of an older project file") << "project ftp";
+    QTest::newRow("the mail server of an older project file") << "project smtp";
+    QTest::newRow("an FTP password typed in the connection editor") << "typed";
+}
+
+// No key store keeps passwords (the machine runs none): a password in clear
+// in an older settings or project file, or typed, serves the session, and
+// the project file holds none once the user has pressed OK in the project
+// settings, which saves the project.
+void TestSettingsProjectDialog::noPasswordReachesTheProjectFileWhateverItsSource()
+{
+    QFETCH(QString, source);
+    MemoryPasswordStore memoryOnly;
+    ScopedPasswordStore store(&memoryOnly);
+    // A secret of its own for each row: the project keeps the rows before.
+    const QString secret = "clear secret of the " + source;
+    const QString host = QStringLiteral("older.example.org");
+    const QString user = "older-" + QString(source).replace(' ', '-');
+    // Inserts the password in clear after the user, in the file at path.
+    const auto olderFile = [&](const QString &path) {
+        QString text = QString::fromUtf8(fileContent(path));
+        const QString userElement = "<user>" + user + "</user>";
+        QCOMPARE(text.count(userElement), 1);
+        QVERIFY(
+            writeFile(path, text.replace(userElement, userElement + "<pwd>" + secret + "</pwd>").toUtf8()));
+    };
+    UserApplicationSettings *settings = UserApplicationSettings::settings();
+    const int walletSize = settings->connexionWallet().connexions().size();
+    const auto forgetTheWalletEntry = qScopeGuard([&] {
+        while (settings->connexionWallet().connexions().size() > walletSize)
+            settings->connexionWallet().connexions().removeLast();
+        settings->saveSettings();
+    });
+    SmtpEmailSettings &smtp = project()->projectData().mailSettings().emailSettings().smtp();
+    QString key;
+    if (source == "wallet") {
+        ServerSettings entry;
+        entry.setHost(host);
+        entry.setUser(user);
+        settings->connexionWallet().connexions().append(entry);
+        QVERIFY(settings->saveSettings());
+        olderFile(UserApplicationSettings::settingsFilePath());
+        QVERIFY(settings->load());
+        key = entry.passwordKey();
+    } else if (source.startsWith("project")) {
+        if (source == "project ftp") {
+            projectServer().setHost(host);
+            projectServer().setUser(user);
+            key = projectServer().passwordKey();
+        } else {
+            smtp.setEnabled(true);
+            smtp.setHost(host);
+            smtp.setUser(user);
+            key = smtp.passwordKey();
+        }
+        project()->setMarkedAsModified();
+        QVERIFY(project()->save());
+        olderFile(project()->projectFilePath());
+        QString error;
+        QVERIFY2(ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
+                                                             project()->folderPath(), &error),
+                 qPrintable(error));
+    }
+
+    const int result =
+        runDialog(PublicationSettingsProjectSheet::shortcut(), [&](SettingsProjectDialog *dialog) {
+            chooseType(dialog, 1);
+            if (source == "wallet") {
+                onNextModalDialog<ConnexionWalletDialog>([&](ConnexionWalletDialog *wallet) {
+                    auto *list = wallet->findChild<QListWidget *>(QStringLiteral("list_connexions"));
+                    list->setCurrentRow(walletSize);
+                    QCOMPARE(wallet->getCurrentConnexion().host(), host);
+                    wallet->accept();
+                });
+                click(dialog, "button_choose_server");
+            } else if (source == "typed") {
+                onNextModalDialog<ConnexionEditDialog>([&](ConnexionEditDialog *editor) {
+                    type(editor, "edit_host", host);
+                    type(editor, "edit_user", user);
+                    type(editor, "edit_password", secret);
+                    editor->accept();
+                });
+                click(dialog, "button_edit_server");
+                key = dialog->workingCopy().publicationSettings().serverSettings().passwordKey();
+            }
+            dialog->accept();
+        });
+    QCOMPARE(result, int(QDialog::Accepted));
+    if (source != "project smtp")
+        QCOMPARE(projectServer().host(), host);
+    QCOMPARE(storedPassword(key), secret);
+    QVERIFY2(!projectFileText().contains(secret), qPrintable(projectFileText()));
+    QVERIFY(projectFileText().contains("<host>" + host + "</host>"));
 }
 
 void TestSettingsProjectDialog::withoutAProjectNoDialogOpens()

@@ -657,10 +657,11 @@ void TestQuorMainToolbar::aRefusedPasswordIsAskedAgainNotSentAgain()
 }
 
 // An older document keeps the password in clear, and no key store keeps
-// passwords on disk, so it stays in the file. The site was published with
-// it; then the server's password changed and the server refuses it: the
-// project closed as the application closes it and opened again, the next
-// Publish asks for the password instead of sending the refused one again.
+// passwords on disk: the session keeps it in memory, the file loses it. The
+// site was published with it; then the server's password changed and the
+// server refuses it: the project closed as the application closes it and
+// opened again, the next Publish asks for the password instead of sending
+// the refused one again.
 void TestQuorMainToolbar::anOlderDocumentsRefusedPasswordIsNotSentAgainOnceReopened()
 {
     MemoryPasswordStore memoryOnly;
@@ -687,7 +688,7 @@ void TestQuorMainToolbar::anOlderDocumentsRefusedPasswordIsNotSentAgainOnceReope
     }
     QVERIFY(!before.stored().isEmpty());
     QVERIFY2(proxy->openProject(nullptr, InfoProcessingProjectInit(), folder, &error), qPrintable(error));
-    QVERIFY(fileContent(file).contains("<pwd>" + older.toUtf8() + "</pwd>"));
+    QVERIFY(!fileContent(file).contains(older.toUtf8()));
 
     // The same server, its password changed.
     before.stop();

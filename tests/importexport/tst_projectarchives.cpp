@@ -27,6 +27,8 @@ private slots:
     void formatAsZipToolsReadIt();
     void archivedDocument_data();
     void archivedDocument();
+    void importedDocument_data();
+    void importedDocument();
     void exportReplacesAnOlderArchive();
     void failedExportKeepsTheOlderArchive();
     void importedFolderName_data();
@@ -83,6 +85,18 @@ z = zipfile.ZipFile(sys.argv[1])
 for i in z.infolist():
     print("%s|%d|%04d-%02d-%02d %02d:%02d:%02d" % ((i.filename, i.compress_type) + i.date_time))
 print(z.read("\u00c9t\u00e9/caf\u00e9.txt").decode("utf-8"))
+)";
+
+// Writes the archive of a folder as an older version wrote it: every file
+// as it is, the project document included.
+const char *const PYTHON_ZIP_FOLDER = R"(import os, sys, zipfile
+folder, path = sys.argv[1], sys.argv[2]
+with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as archive:
+    archive.comment = b"Site#codec#UTF-8"
+    for root, _, files in os.walk(folder):
+        for name in files:
+            full = os.path.join(root, name)
+            archive.write(full, os.path.relpath(full, folder))
 )";
 
 // The e2e fixture's project document with an FTP and an SMTP password kept in
@@ -194,6 +208,51 @@ void TestProjectArchives::archivedDocument()
     ProjectData document;
     QVERIFY(document.read(copy));
     QCOMPARE(document.restrictedAccess().accounts().size(), 1);
+}
+
+void TestProjectArchives::importedDocument_data()
+{
+    QTest::addColumn<bool>("withPasswords");
+    QTest::newRow("an older version's passwords in clear: left out, the rest kept") << true;
+    QTest::newRow("no password: the document as archived, byte for byte") << false;
+}
+
+// An archive of an older version carries the connections' passwords in clear
+// in its project document: the imported project's document holds none. The
+// site's own accounts keep their hashes.
+void TestProjectArchives::importedDocument()
+{
+    QFETCH(bool, withPasswords);
+    ScopedHome home;
+    QTemporaryDir dir;
+    const QString folder = copyFixtureProject(dir.path());
+    const QString documentPath = folder + Project::projectFileName();
+    if (withPasswords)
+        QVERIFY(FileUtils::writeFileContent(documentPath, documentWithSecrets()));
+    const QByteArray archived = FileUtils::readFileContent(documentPath);
+    const QString archive = dir.path() + QStringLiteral("/Older.trvo");
+    const ToolRun zip =
+        runTool(QStringLiteral("python3"), {QStringLiteral("-c"), PYTHON_ZIP_FOLDER, folder, archive});
+    QVERIFY2(zip.exitCode == 0, zip.err.constData());
+
+    const QString destination = dir.path() + QStringLiteral("/imported/");
+    QString error;
+    QCOMPARE(importArchive(archive, destination, QStringLiteral("Older"), &error), QStringLiteral("Older"));
+    const QByteArray imported =
+        FileUtils::readFileContent(destination + QStringLiteral("Older/") + Project::projectFileName());
+    if (!withPasswords) {
+        QCOMPARE(imported, archived);
+        return;
+    }
+    QVERIFY(!imported.contains("ftp-secret"));
+    QVERIFY(!imported.contains("smtp-secret"));
+    QVERIFY(imported.contains("<host>ftp.example.org</host>"));
+    QVERIFY(imported.contains("<host>smtp.example.org</host>"));
+    QVERIFY(imported.contains("<pwd>$2y$10$abcdefghijklmnopqrstuOCm0cSc0rLhCq4OwCSLcXDHbX4Ur2N1e</pwd>"));
+    ProjectData document;
+    QVERIFY(document.read(destination + QStringLiteral("Older/") + Project::projectFileName()));
+    QCOMPARE(document.restrictedAccess().accounts().size(), 1);
+    QCOMPARE(document.publicationSettings().serverSettings().user(), QStringLiteral("webmaster"));
 }
 
 void TestProjectArchives::exportReplacesAnOlderArchive()

@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "LockHolder.h"
 #include "ProjectFileLocker.h"
 #include "ReadOnlyFolder.h"
 #include "TestMain.h"
@@ -6,10 +7,6 @@
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <cstdio>
-#include <iostream>
-#include <string>
 
 namespace {
 
@@ -20,16 +17,8 @@ int holdLock(const QString &folder)
 {
     ProjectFileLocker locker;
     QString error;
-    if (!locker.openNewProjectFolder(folder, QStringLiteral("held"), &error)) {
-        std::printf("refused %s\n", qPrintable(error));
-        return 1;
-    }
-    std::printf("locked\n");
-    std::fflush(stdout);
-    std::string line;
-    while (std::getline(std::cin, line)) {
-    }
-    return 0;
+    const bool locked = locker.openNewProjectFolder(folder, QStringLiteral("held"), &error);
+    return keepLockUntilInputCloses(locked, error);
 }
 
 } // namespace

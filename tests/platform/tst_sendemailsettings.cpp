@@ -77,7 +77,7 @@ void TestSendEmailSettings::olderDocumentPasswordMovesToTheStore()
                                 "<user>u</user><pwd>legacy-pass</pwd></smtp></SendEmailSettings>"));
     QVERIFY(settings.smtp().isEnabled());
     QCOMPARE(settings.smtp().host(), QStringLiteral("old.example.test"));
-    QCOMPARE(settings.smtp().movedLegacyPassword(), keyStoreAnswers);
+    QVERIFY(settings.smtp().foundLegacyPassword());
     QString password;
     QVERIFY(settings.smtp().readPassword(&password));
     QCOMPARE(password, QStringLiteral("legacy-pass"));

@@ -186,7 +186,7 @@ void TestServerSettings::anOlderDocumentsPasswordMovesToTheStore()
                                    "<user>me</user><pwd>in clear</pwd></server_settings>");
     ServerSettings settings;
     QVERIFY(settings.fromString(older));
-    QCOMPARE(settings.movedLegacyPassword(), keyStoreAnswers);
+    QVERIFY(settings.foundLegacyPassword());
     QString stored;
     QVERIFY(settings.readPassword(&stored));
     QCOMPARE(stored, QStringLiteral("in clear"));
@@ -202,7 +202,7 @@ void TestServerSettings::anOlderDocumentsPasswordMovesToTheStore()
     // An empty one leaves the stored password alone.
     ServerSettings emptied;
     QVERIFY(emptied.fromString(QString(older).replace(QLatin1String("in clear"), QString())));
-    QVERIFY(emptied.movedLegacyPassword());
+    QVERIFY(emptied.foundLegacyPassword());
     QVERIFY(emptied.readPassword(&stored));
     QCOMPARE(stored, QStringLiteral("in clear"));
     QVERIFY(!emptied.toString(QStringLiteral("server_settings")).contains(QLatin1String("<pwd")));
@@ -218,7 +218,7 @@ void TestServerSettings::anOlderDocumentsPasswordMovesToTheStore()
     // A document without one moves nothing.
     ServerSettings current;
     QVERIFY(current.fromString(written));
-    QVERIFY(!current.movedLegacyPassword());
+    QVERIFY(!current.foundLegacyPassword());
 }
 
 void TestServerSettings::anOlderDocumentsPasswordStaysWithItsConnection_data()

@@ -10,17 +10,21 @@
 #include "GeneralGui/GlobalMessageWarningDialog.h"
 #include "ImageProcessor/ImageFileType.h"
 #include "ImportExport/ConfirmSavePublicationSettingsDialog.h"
+#include "ImportExport/ImportExtractionFolder.h"
 #include "ImportExport/ProjectImportExport.h"
 #include "LogCapture.h"
 #include "MIGRATION_PROJETCS/Mosslat/MigrationMosslagWorkerDialog.h"
 #include "MIGRATION_PROJETCS/ZQ4/MigrationZq4SettingsDialog.h"
 #include "NextModalDialog.h"
 #include "Project/ProjectFolderCheckStatus.h"
+#include "ProjectFileLocker.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
 #include "SettingsProject/TrVoAppPreferencesDialog.h"
 #include "UserApplicationSettings.h"
+#include "ViewButtonBox.h"
+#include "WelcomeDialog/EditProjectNameDialog.h"
 #include "WelcomeDialog/ListProjectWidget.h"
 #include "WelcomeDialog/NewProjectDialog.h"
 #include "WelcomeDialog/ProjectManagerDialog.h"
@@ -77,6 +81,7 @@ private slots:
     void imageDisplay();
     void noOpeningWhileTheNoticeIsDue();
     void returnOnARowThatCannotOpenWarnsOnce();
+    void aProjectAnotherInstanceHasOpenKeepsItsFolder();
     void createNewProject_data();
     void createNewProject();
     void splitProjectPath_data();
@@ -91,6 +96,7 @@ private slots:
     void aFolderThatCannotTakeTheProjectOffersTheWorkingFolder();
     void anImportKilledMidwayIsRemovedAtTheNextImportOrStart_data();
     void anImportKilledMidwayIsRemovedAtTheNextImportOrStart();
+    void anExportKilledMidwayIsRemovedAtTheNextStart_data();
     void anExportKilledMidwayIsRemovedAtTheNextStart();
     void aRefusedArchiveIsNamedAsPlainText_data();
     void aRefusedArchiveIsNamedAsPlainText();
@@ -128,6 +134,9 @@ void TestProjectManagerDialog::init()
     AppSettings *settings = AppSettings::instance();
     settings->setDisplayWarningMessage(false);
     settings->setOpenProjectsDialog(true);
+    // A test starts with no export or import recorded as running.
+    for (const QString &records : {QStringLiteral("/exports"), QStringLiteral("/imports")})
+        QDir(UserApplicationSettings::settingsFolder() + records).removeRecursively();
 }
 
 void TestProjectManagerDialog::cleanup()
@@ -552,6 +561,66 @@ void TestProjectManagerDialog::returnOnARowThatCannotOpenWarnsOnce()
     QVERIFY(dialog.isVisible());
 }
 
+// Another instance of the program has the project open (a process of its
+// own holds the folder's lock): renaming it from the recent list of this one
+// is refused with the reason its opening would be refused, and the folder
+// stays as it is. Once that instance is gone (killed: its lock file is left
+// behind) the folder is renamed, without the lock of the instance gone.
+void TestProjectManagerDialog::aProjectAnotherInstanceHasOpenKeepsItsFolder()
+{
+    const QString project = copyFixtureProject(mDir->path());
+    QVERIFY(!project.isEmpty());
+    AppSettings::instance()->openProject(project);
+    QProcess holder;
+    holder.start(PROJECT_MANAGER_CHILD, {UserApplicationSettings::settingsFolder(), "hold", project});
+    const auto release = qScopeGuard([&holder] {
+        holder.kill();
+        holder.waitForFinished();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine() || holder.state() == QProcess::NotRunning, 60000);
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+    const QStringList before = treeOf(mDir->path());
+
+    ProjectManagerDialog dialog(nullptr);
+    dialog.show();
+    dialog.recentList()->setCurrentRow(0);
+    auto *edit = dialog.findChild<QPushButton *>(QStringLiteral("recent_action_%1").arg(ViewButtonBox::Edit));
+    QVERIFY(edit);
+    const auto renameAsTheUserDoes = [edit] {
+        onNextModalDialog<EditProjectNameDialog>([](EditProjectNameDialog *rename) {
+            rename->lineEdit()->setText(QStringLiteral("Renamed"));
+            rename->accept();
+        });
+        QTest::mouseClick(edit, Qt::LeftButton);
+    };
+    {
+        ScriptedMessageBoxes boxes;
+        renameAsTheUserDoes();
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
+        const QString text = boxes.requests.first().text;
+        QVERIFY2(text.contains("is already open in") && text.contains(QString::number(holder.processId())),
+                 qPrintable(text));
+    }
+    QCOMPARE(treeOf(mDir->path()), before);
+    QCOMPARE(dialog.selectedProjectPath(), project);
+    QCOMPARE(AppSettings::instance()->listOpenedProjects(), QStringList{project});
+
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    QVERIFY(QFileInfo::exists(project + ProjectFileLocker::lockFileName()));
+    {
+        ScriptedMessageBoxes boxes;
+        renameAsTheUserDoes();
+        QVERIFY(boxes.requests.isEmpty());
+    }
+    QCOMPARE(dialog.selectedProjectPath(), folderOf("Renamed"));
+    QCOMPARE(AppSettings::instance()->listOpenedProjects(), QStringList{folderOf("Renamed")});
+    QVERIFY(!QFileInfo::exists(project));
+    QVERIFY(QFileInfo::exists(folderOf("Renamed") + Project::projectFileName()));
+    QVERIFY(!QFileInfo::exists(folderOf("Renamed") + ProjectFileLocker::lockFileName()));
+}
+
 void TestProjectManagerDialog::createNewProject_data()
 {
     QTest::addColumn<bool>("fromDemo");
@@ -899,17 +968,32 @@ void TestProjectManagerDialog::aFolderThatCannotTakeTheProjectOffersTheWorkingFo
 
 void TestProjectManagerDialog::anImportKilledMidwayIsRemovedAtTheNextImportOrStart_data()
 {
+    QTest::addColumn<QString>("point");
     QTest::addColumn<QString>("then");
-    QTest::newRow("removed by the next import beside it") << "import";
-    QTest::newRow("removed when the program starts") << "start";
+    QTest::addColumn<QString>("left");
+    const QList<QPair<QString, QString>> kills{
+        {"recording", "killed while the record of its folder is written"},
+        {"recorded", "killed once its folder is recorded, before it exists"},
+        {"locked", "killed while its folder holds only its lock"},
+        {"extracting", "killed once its first entry is extracted"}};
+    const QMap<QString, QString> left{
+        {"recording", "nothing"}, {"recorded", "nothing"}, {"locked", "lock"}, {"extracting", "project"}};
+    for (const auto &kill : kills) {
+        QTest::addRow("%s: removed by the next import beside it", qPrintable(kill.second))
+            << kill.first << "import" << left.value(kill.first);
+        QTest::addRow("%s: removed when the program starts", qPrintable(kill.second))
+            << kill.first << "start" << left.value(kill.first);
+    }
 }
 
-// An import killed midway leaves its extraction folder; the next import
-// beside it, or the next start of the program, removes it. A user's folder
-// whose name looks like one stays.
+// An import killed at any point leaves at most its extraction folder and its
+// record; the next import beside it, or the next start of the program,
+// removes both. A user's folder whose name looks like one stays.
 void TestProjectManagerDialog::anImportKilledMidwayIsRemovedAtTheNextImportOrStart()
 {
+    QFETCH(QString, point);
     QFETCH(QString, then);
+    QFETCH(QString, left);
     ScopedHome home;
     const QString archive = makeProjectArchive(mDir->path());
     QVERIFY(!archive.isEmpty());
@@ -918,15 +1002,20 @@ void TestProjectManagerDialog::anImportKilledMidwayIsRemovedAtTheNextImportOrSta
         QVERIFY(touchFile(mDir->filePath(name + "/notes.txt"), "mine"));
 
     QProcess killed;
-    killed.start(IMPORT_KILL_CHILD, {UserApplicationSettings::settingsFolder(), "import", archive});
+    killed.start(PROJECT_MANAGER_CHILD,
+                 {UserApplicationSettings::settingsFolder(), "import", archive, point});
     QVERIFY(killed.waitForFinished(120000));
     QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
     QStringList leftovers = extractionFolders(mDir->path());
     for (const QString &name : userFolders)
         QVERIFY(leftovers.removeOne(name));
-    QCOMPARE(leftovers.size(), 1);
-    const QString leftover = mDir->filePath(leftovers.first());
-    QVERIFY(!FileUtils::listFilesInFileSystem(leftover + "/Site", true).isEmpty());
+    QCOMPARE(leftovers.size(), left == "nothing" ? 0 : 1);
+    const QString leftover = leftovers.isEmpty() ? QString() : mDir->filePath(leftovers.first());
+    if (left == "lock")
+        QCOMPARE(QDir(leftover).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{ImportExtractionFolder::lockFileName()});
+    if (left == "project")
+        QVERIFY(!FileUtils::listFilesInFileSystem(leftover + "/Site", true).isEmpty());
     QCOMPARE(importRecords().size(), 1);
 
     if (then == "import") {
@@ -941,23 +1030,39 @@ void TestProjectManagerDialog::anImportKilledMidwayIsRemovedAtTheNextImportOrSta
             UserApplicationSettings::settingsFolder() + "/.trvo-part-0123456789abcdef";
         QVERIFY(touchFile(killedWrite, "<settings"));
         QProcess start;
-        start.start(IMPORT_KILL_CHILD, {UserApplicationSettings::settingsFolder(), "start"});
+        start.start(PROJECT_MANAGER_CHILD, {UserApplicationSettings::settingsFolder(), "start"});
         QVERIFY(start.waitForFinished(120000));
         QCOMPARE(start.exitCode(), 0);
         QVERIFY(!QFileInfo::exists(killedWrite));
     }
-    QVERIFY(!QFileInfo::exists(leftover));
+    QVERIFY(leftover.isEmpty() || !QFileInfo::exists(leftover));
     QCOMPARE(extractionFolders(mDir->path()), userFolders);
     for (const QString &name : userFolders)
         QCOMPARE(fileContent(mDir->filePath(name + "/notes.txt")), QByteArray("mine"));
     QCOMPARE(importRecords(), QStringList());
 }
 
-// An export killed midway leaves its partial archive beside the target, and
-// its record; the next start removes both, while a write of the settings
-// under way in a running instance (this one) stays and ends well.
+void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextStart_data()
+{
+    QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("killed while the record of its archive is written") << "recording"
+                                                                       << "nothing";
+    QTest::newRow("killed once its archive is recorded, before the file exists") << "recorded"
+                                                                                 << "record";
+    QTest::newRow("killed on the first byte of its archive") << "empty"
+                                                             << "empty archive";
+    QTest::newRow("killed while its archive is written") << "writing"
+                                                         << "archive";
+}
+
+// An export killed at any point leaves at most its partial archive beside the
+// target, and its record; the next start removes both, while a write of the
+// settings under way in a running instance (this one) stays and ends well.
 void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextStart()
 {
+    QFETCH(QString, point);
+    QFETCH(QString, left);
     ScopedHome home;
     const QString source = copyFixtureProject(mDir->path() + "/elsewhere");
     QByteArray noise(1 << 20, Qt::Uninitialized);
@@ -969,25 +1074,36 @@ void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextStart()
     const QString records = UserApplicationSettings::settingsFolder() + "/exports";
 
     QProcess killed;
-    killed.start(IMPORT_KILL_CHILD,
-                 {UserApplicationSettings::settingsFolder(), "export", source, target + "Site.trvo"});
+    killed.start(PROJECT_MANAGER_CHILD,
+                 {UserApplicationSettings::settingsFolder(), "export", source, target + "Site.trvo", point});
     QVERIFY(killed.waitForFinished(120000));
     QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
-    QStringList left = QDir(target).entryList(QDir::Files | QDir::Hidden);
-    QVERIFY(left.removeOne(".trvo-part-mine"));
-    QCOMPARE(left.size(), 1);
-    QVERIFY2(FileUtils::isPartialWriteName(left.first()), qPrintable(left.first()));
-    QVERIFY(QFileInfo(target + left.first()).size() > 0);
-    QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden), left);
+    QStringList beside = QDir(target).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(beside.removeOne(".trvo-part-mine"));
+    const QStringList recorded = QDir(records).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(recorded.size(), 1);
+    QVERIFY2(FileUtils::isPartialWriteName(recorded.first()), qPrintable(recorded.first()));
+    if (left == "nothing" || left == "record") {
+        QCOMPARE(beside, QStringList());
+        // The record names the archive's partial file only once it is whole.
+        QCOMPARE(fileContent(records + "/" + recorded.first()) ==
+                     QFile::encodeName(target + recorded.first()),
+                 left == "record");
+    } else {
+        QCOMPARE(beside, recorded);
+        QCOMPARE(QFileInfo(target + beside.first()).size() > 0, left == "archive");
+    }
 
     AtomicFile settingsWrite(UserApplicationSettings::settingsFolder() + "/written.ini");
     QVERIFY(settingsWrite.open());
     // The record of an export this instance is starting, being written.
     const QString exportRecord = records + "/" + FileUtils::newPartialWriteName();
+    // That export goes no further than its record.
+    const auto exportGivenUp = qScopeGuard([&exportRecord] { QFile::remove(exportRecord); });
     AtomicFile recordWrite(exportRecord);
     QVERIFY(recordWrite.open());
     QProcess start;
-    start.start(IMPORT_KILL_CHILD, {UserApplicationSettings::settingsFolder(), "start"});
+    start.start(PROJECT_MANAGER_CHILD, {UserApplicationSettings::settingsFolder(), "start"});
     QVERIFY(start.waitForFinished(120000));
     QCOMPARE(start.exitCode(), 0);
     QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList{".trvo-part-mine"});
