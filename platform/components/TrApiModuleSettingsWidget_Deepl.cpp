@@ -25,12 +25,17 @@ QString shownRate(const QString &stored)
     return ok ? InputValidator::numberText(rate) : stored;
 }
 
-// The typed price as the settings keep it; empty when it is no number.
-QString storedRate(const QString &typed)
+// The typed price as the settings keep it: none for an empty field, the
+// former one for a text the field refuses.
+QString storedRate(const QLineEdit *field, const QString &former)
 {
+    const QString typed = field->text().trimmed();
+    if (typed.isEmpty())
+        return QString();
     bool ok = false;
-    const double rate = InputValidator::numberLocale().toDouble(typed.trimmed(), &ok);
-    return ok ? QString::number(rate, 'f', QLocale::FloatingPointShortest) : QString();
+    const double rate = InputValidator::numberLocale().toDouble(typed, &ok);
+    return ok && field->hasAcceptableInput() ? QString::number(rate, 'f', QLocale::FloatingPointShortest)
+                                             : former;
 }
 
 } // namespace
@@ -47,7 +52,7 @@ TrApiModuleSettingsWidget_Deepl::TrApiModuleSettingsWidget_Deepl(QWidget *parent
     mApiKey->setEchoMode(QLineEdit::Password);
     layout->addRow(tr("DeepL API key"), mApiKey);
     mRate->setObjectName(QStringLiteral("edit_rate_per_million"));
-    mRate->setValidator(InputValidator::doubleValidator(0, RATE_MAX, RATE_DECIMALS, mRate));
+    InputValidator::liveValidator(mRate, InputValidator::doubleValidator(0, RATE_MAX, RATE_DECIMALS, mRate));
     layout->addRow(tr("Price per million characters"), mRate);
     mCurrency->setObjectName(QStringLiteral("edit_currency"));
     mCurrency->setValidator(
@@ -74,7 +79,7 @@ void TrApiModuleSettingsWidget_Deepl::load(TrApiAppSettingsEntry *entry)
 bool TrApiModuleSettingsWidget_Deepl::save()
 {
     mSavedKey = mApiKey->text().trimmed();
-    mSavedRate = storedRate(mRate->text());
+    mSavedRate = storedRate(mRate, mSavedRate);
     mSavedCurrency = mCurrency->text().trimmed().toUpper();
     return true;
 }

@@ -1,12 +1,16 @@
 #include "ControlBinder.h"
 
 #include "InputValidator.h"
+#include "NumberTyping.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSpinBox>
+
+#include <memory>
 
 namespace {
 
@@ -23,18 +27,37 @@ QObject *newLink(QObject *control)
 }
 
 // Shows the value without signals, then writes every change of the control
-// into it (write receives the value and the signal's arguments).
+// into it (write receives the value and the signal's arguments). The link
+// of the binding; null when unbound.
 template<class Control, class Value, class Show, class Signal, class Write>
-void bindControl(Control *control, Value *value, Show show, Signal changed, Write write)
+QObject *bindControl(Control *control, Value *value, Show show, Signal changed, Write write)
 {
     QObject *link = newLink(control);
     if (!value)
-        return;
+        return nullptr;
     const bool wasBlocked = control->blockSignals(true);
     show(*value);
     control->blockSignals(wasBlocked);
     QObject::connect(control, changed, link,
                      [value, write](auto... arguments) { write(*value, arguments...); });
+    return link;
+}
+
+// A number field written through as it is typed: a refused text puts back
+// the number held before the typing, and the end of the edit shows the
+// number held.
+void followTyping(QLineEdit *edit, double *value, QObject *link)
+{
+    auto *typing = new NumberTyping(edit, [edit](const QString &) { return !edit->hasAcceptableInput(); });
+    typing->setParent(link);
+    auto before = std::make_shared<double>(*value);
+    QObject::connect(typing, &NumberTyping::began, link, [value, before] { *before = *value; });
+    QObject::connect(typing, &NumberTyping::refused, link, [value, before] { *value = *before; });
+    QObject::connect(typing, &NumberTyping::ended, link, [edit, value] {
+        const QSignalBlocker blocker(edit);
+        edit->setText(InputValidator::numberText(*value));
+        InputValidator::showRefused(edit, false);
+    });
 }
 
 int comboValue(const QComboBox *box, int index)
@@ -78,11 +101,11 @@ void bind(QLineEdit *edit, QString *value)
 
 void bind(QLineEdit *edit, double *value)
 {
-    bindControl(
+    QObject *link = bindControl(
         edit, value, [edit](double v) { edit->setText(InputValidator::numberText(v)); },
         &QLineEdit::textChanged,
         [edit](double &v, const QString &text) {
-            // An unfinished text (below the validator's range) is not taken.
+            // A text the field refuses is not taken.
             if (!edit->hasAcceptableInput())
                 return;
             bool ok = false;
@@ -90,6 +113,8 @@ void bind(QLineEdit *edit, double *value)
             if (ok)
                 v = number;
         });
+    if (link)
+        followTyping(edit, value, link);
 }
 
 void bind(QSpinBox *box, int *value)

@@ -20,7 +20,9 @@ void bind(QGroupBox *box, bool *value);
 void bind(QLineEdit *edit, QString *value);
 // A number shown and read in the form of InputValidator::numberLocale, the
 // locale of the field's validator; a text that is not a number, or that the
-// field's validator does not accept, is not written.
+// field's validator does not accept, is not written, and puts back the
+// number held before the typing, which the end of the edit shows again
+// (NumberTyping).
 void bind(QLineEdit *edit, double *value);
 void bind(QSpinBox *box, int *value);
 // The entry whose item data is the value (the entry's index when the entries

@@ -2,13 +2,12 @@
 
 #include "InputValidator.h"
 
-QValidator::State DecimalNumberValidator::validate(QString &input, int &pos) const
+QValidator::State DecimalNumberValidator::validate(QString &input, int &) const
 {
     input = InputValidator::withDecimalPoint(input, locale().decimalPoint());
-    const State state = QDoubleValidator::validate(input, pos);
-    if (state != Intermediate)
-        return state;
-    bool ok = false;
-    const double value = locale().toDouble(input, &ok);
-    return ok && value > top() ? Invalid : state;
+    double value = 0;
+    return InputValidator::readNumber(input, NumberRange(bottom(), top()), decimals(), &value) ? Acceptable
+                                                                                               : Intermediate;
 }
+
+void DecimalNumberValidator::fixup(QString &) const {}

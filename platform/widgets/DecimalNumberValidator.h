@@ -2,16 +2,18 @@
 
 #include <QDoubleValidator>
 
-// Decimal numbers of its locale (InputValidator::doubleValidator sets it up).
-// A point or a comma typed as the decimal separator becomes the locale's,
-// whatever the interface's language: "2.5" and "2,5" are both two and a
-// half, never twenty-five. A number above the top is refused at once:
-// QDoubleValidator leaves it only unfinished while it has no more digits
-// than the top, and typing never brings it back into range.
+// Decimal numbers of its locale (InputValidator::doubleValidator sets it up),
+// read as every number field reads them (InputValidator::readNumber): "2.5"
+// and "2,5" are both two and a half, never twenty-five, and the separator
+// typed is shown as the locale's. A text that does not read as a number of
+// the range is unfinished, never invalid: no keystroke is dropped, so that
+// "1e3" does not become 13 nor "-3" become 3; the field shows it refused.
 class DecimalNumberValidator : public QDoubleValidator
 {
 public:
     using QDoubleValidator::QDoubleValidator;
 
     State validate(QString &input, int &pos) const override;
+    // Leaves the text as typed.
+    void fixup(QString &input) const override;
 };

@@ -1,12 +1,15 @@
 #include "InputValidator.h"
 
 #include "DecimalNumberValidator.h"
+#include "NumberTyping.h"
 #include "WholeNumberValidator.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPalette>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 namespace InputValidator {
 
@@ -20,6 +23,39 @@ QLocale numberLocale()
 QString numberText(double value)
 {
     return numberLocale().toString(value, 'f', QLocale::FloatingPointShortest);
+}
+
+bool readNumber(const QString &text, const NumberRange &range, int decimals, double *value,
+                const QString &unit)
+{
+    QString number = text.trimmed();
+    if (!unit.isEmpty() && number.endsWith(unit, Qt::CaseInsensitive))
+        number = number.chopped(unit.size()).trimmed();
+    const QLocale locale = numberLocale();
+    if (number.startsWith(locale.negativeSign()))
+        number.replace(0, 1, QLatin1Char('-'));
+    number = withDecimalPoint(number.replace(locale.decimalPoint(), QLatin1Char('.')), QLatin1Char('.'));
+    // Digits before the separator may be left out (.5), never those after
+    // it: "2." is a number still being typed.
+    static const QRegularExpression shape(QStringLiteral("^-?(?:[0-9]+|[0-9]*\\.([0-9]+))$"));
+    const QRegularExpressionMatch match = shape.match(number);
+    if (!match.hasMatch() || match.capturedLength(1) > decimals)
+        return false;
+    bool ok = false;
+    const double read = QLocale::c().toDouble(number, &ok);
+    if (!ok || read < range.minimum() || read > range.maximum())
+        return false;
+    *value = read;
+    return true;
+}
+
+bool readWholeNumber(const QString &text, const NumberRange &range, int *value, const QString &unit)
+{
+    double read = 0;
+    if (!readNumber(text, range, 0, &read, unit))
+        return false;
+    *value = int(read);
+    return true;
 }
 
 QValidator *doubleValidator(double minimum, double maximum, int decimals, QObject *parent)
@@ -40,15 +76,27 @@ QIntValidator *intValidator(int minimum, int maximum, QObject *parent)
 void liveValidator(QLineEdit *edit, QValidator *validator)
 {
     edit->setValidator(validator);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString &text) {
-        showRefused(edit, !text.isEmpty() && !edit->hasAcceptableInput());
+    // An empty field is not shown refused: the user is about to type.
+    const auto refuses = [edit](const QString &text) {
+        return !text.isEmpty() && !edit->hasAcceptableInput();
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [edit, refuses](const QString &text) { showRefused(edit, refuses(text)); });
+    auto *typing = new NumberTyping(edit, refuses);
+    QObject::connect(typing, &NumberTyping::ended, edit, [edit, typing](bool refused) {
+        if (!refused)
+            return;
+        // What the field holds was its text then: nothing changes.
+        const QSignalBlocker blocker(edit);
+        edit->setText(typing->textBefore());
+        showRefused(edit, false);
     });
 }
 
-bool isDecimalText(const QString &text)
+void numberCombo(QComboBox *box)
 {
-    static const QRegularExpression decimal(QStringLiteral("^\\s*[+-]?\\d*[.,]\\d*\\s*$"));
-    return decimal.match(text).hasMatch();
+    box->setCompleter(nullptr);
+    box->setInsertPolicy(QComboBox::NoInsert);
 }
 
 QString withDecimalPoint(QString text, QChar point)

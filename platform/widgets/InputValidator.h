@@ -1,7 +1,10 @@
 #pragma once
 
+#include "NumberRange.h"
+
 #include <QLocale>
 
+class QComboBox;
 class QIntValidator;
 class QLineEdit;
 class QObject;
@@ -19,26 +22,42 @@ QLocale numberLocale();
 // A number as a field shows it: the shortest text that reads back the same.
 QString numberText(double value);
 
-// Decimal numbers of numberLocale (its decimal point, or a point or a comma
-// typed for it; no group separators) with at most `decimals` digits after
-// the point, acceptable between minimum and maximum included. A text above
-// the maximum, or with too many decimals, is invalid; one below the minimum
-// is only unfinished (more digits may still follow). Owned by the parent.
-QValidator *doubleValidator(double minimum, double maximum, int decimals, QObject *parent);
-// Whole numbers of numberLocale between minimum and maximum; a number with
-// a decimal separator is unfinished (WholeNumberValidator). Owned by the parent.
-QIntValidator *intValidator(int minimum, int maximum, QObject *parent);
-// Checks the edit's text as it is typed: a keystroke that makes the text
-// invalid is refused, an unfinished text stays until it is completed and
-// shows as refused (showRefused) meanwhile.
-void liveValidator(QLineEdit *edit, QValidator *validator);
+// The one reading of a number typed into a field, whatever the field:
+// the text, spaces around it and the field's unit after it (when given)
+// left aside, is an optional minus sign and digits, followed, when the
+// field takes decimals, by a decimal separator and at most that many
+// digits. A point, a comma and the decimal point of numberLocale all
+// stand for the separator; nothing else is read (no exponent, group
+// separator, plus sign, hexadecimal or other letters). True, with the
+// number, when it lies in the range; false for any other text, which the
+// field refuses.
+bool readNumber(const QString &text, const NumberRange &range, int decimals, double *value,
+                const QString &unit = QString());
+// readNumber for a field of whole numbers: a decimal separator is refused.
+bool readWholeNumber(const QString &text, const NumberRange &range, int *value,
+                     const QString &unit = QString());
 
-// The one rule of decimal separators: a field reads a point and a comma
-// alike, whatever the interface's language.
-// Whether the text is a number written with a decimal separator (a sign,
-// digits, one point or comma, digits), so that a field of whole numbers
-// shows it refused rather than drop the separator.
-bool isDecimalText(const QString &text);
+// Decimal numbers of numberLocale (readNumber) with at most `decimals`
+// digits after the separator, between minimum and maximum included. A point
+// or a comma typed for the separator is shown as the locale's. No keystroke
+// is dropped: any text that does not read is unfinished, and stays in
+// sight. Owned by the parent.
+QValidator *doubleValidator(double minimum, double maximum, int decimals, QObject *parent);
+// Whole numbers of numberLocale between minimum and maximum (readWholeNumber,
+// WholeNumberValidator). Owned by the parent.
+QIntValidator *intValidator(int minimum, int maximum, QObject *parent);
+// Checks the edit's text as it is typed: a text the validator does not
+// accept shows as refused (showRefused) and stays in sight; an edit that
+// ends on it (Enter, leaving the field) shows again the text the field had
+// before the typing (NumberTyping). A field that stores each typed number
+// puts back the number it held before the typing when the text turns
+// refused, so that what it shows at the end is what it holds.
+void liveValidator(QLineEdit *edit, QValidator *validator);
+// Makes an editable combo box a number field: what the user types stays as
+// typed, never completed from the list (a completion would turn 2 into 20)
+// nor added to it.
+void numberCombo(QComboBox *box);
+
 // The text with every point and comma made the given decimal point.
 QString withDecimalPoint(QString text, QChar point);
 // Shows the field as refusing its text (a light red base) or not (the base

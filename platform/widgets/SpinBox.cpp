@@ -1,7 +1,7 @@
 #include "SpinBox.h"
 
 #include "InputValidator.h"
-#include "WholeNumberTyping.h"
+#include "NumberTyping.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -29,12 +29,10 @@ SpinBox::SpinBox(QWidget *parent) : QSpinBox(parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinBox::showWhetherRefused);
     connect(this, &QAbstractSpinBox::editingFinished, this, &SpinBox::showWhetherRefused);
     connect(this, QOverload<int>::of(&QSpinBox::valueChanged), this, &SpinBox::showWhetherRefused);
-    auto *typing = new WholeNumberTyping(lineEdit(), [this](const QString &text) { return isRefused(text); });
-    connect(typing, &WholeNumberTyping::began, this, [this] { mValueBeforeTyping = value(); });
-    connect(typing, &WholeNumberTyping::refused, this, &SpinBox::putBackValueBeforeTyping);
-    // The box takes the keys and the focus of its line edit: it says when
-    // an edit ends.
-    connect(this, &QAbstractSpinBox::editingFinished, typing, &WholeNumberTyping::end);
+    auto *typing = new NumberTyping(
+        lineEdit(), [this](const QString &text) { return isRefused(text); }, this);
+    connect(typing, &NumberTyping::began, this, [this] { mValueBeforeTyping = value(); });
+    connect(typing, &NumberTyping::refused, this, &SpinBox::putBackValueBeforeTyping);
 }
 
 void SpinBox::setValueMuted(int value)
@@ -47,7 +45,9 @@ void SpinBox::setValueMuted(int value)
 
 bool SpinBox::isRefused(const QString &text) const
 {
-    return InputValidator::isDecimalText(typedNumber(text, prefix(), suffix()));
+    int number = 0;
+    return !InputValidator::readWholeNumber(typedNumber(text, prefix(), suffix()),
+                                            NumberRange(minimum(), maximum()), &number);
 }
 
 void SpinBox::showValue(int value, const NumberRange &range)
@@ -61,7 +61,10 @@ void SpinBox::showValue(int value, const NumberRange &range)
 
 void SpinBox::showWhetherRefused()
 {
-    InputValidator::showRefused(lineEdit(), isRefused(lineEdit()->text()));
+    // An empty box is not shown refused: the user is about to type.
+    const QString text = lineEdit()->text();
+    InputValidator::showRefused(lineEdit(), !typedNumber(text, prefix(), suffix()).trimmed().isEmpty() &&
+                                                isRefused(text));
 }
 
 void SpinBox::putBackValueBeforeTyping()
@@ -86,8 +89,4 @@ QValidator::State SpinBox::validate(QString &text, int &pos) const
     return QSpinBox::validate(text, pos);
 }
 
-void SpinBox::fixup(QString &text) const
-{
-    if (!isRefused(text))
-        QSpinBox::fixup(text);
-}
+void SpinBox::fixup(QString &) const {}

@@ -4,13 +4,15 @@
 
 #include <QSpinBox>
 
-// A spin box with a setter that emits nothing. It holds whole numbers: a
-// number typed with a decimal separator ("2.5", "2,5") stays in sight,
-// shown refused (InputValidator::showRefused), and is not taken; the value
-// the box held before the typing stays (or is put back, when the digits
-// typed before the separator were taken already: WholeNumberTyping), and
-// leaving the field shows it again. A plain spin box would drop the
-// separator and take twenty-five.
+// A spin box with a setter that emits nothing. It reads what is typed as
+// every number field does (InputValidator::readWholeNumber): a text that
+// is not a whole number of its range ("2,5", "1e3", "-3" in a box that
+// takes no negative number, a number above its top) stays in sight, shown
+// refused (InputValidator::showRefused), and is not taken; the value the
+// box held before the typing stays (or is put back, when a number typed on
+// the way was taken already: NumberTyping), and the end of the edit shows
+// it again. A plain spin box drops the keys it refuses, and takes the
+// number that is left: twenty-five for "2.5", 13 for "1e3".
 class SpinBox : public QSpinBox
 {
     Q_OBJECT
@@ -27,8 +29,7 @@ public:
 
 protected:
     QValidator::State validate(QString &text, int &pos) const override;
-    // A number with a decimal separator is left as typed: removing group
-    // separators would turn "2,5" into twenty-five where a comma groups digits.
+    // Leaves a refused text as typed.
     void fixup(QString &text) const override;
 
 private:

@@ -2,15 +2,11 @@
 
 #include "InputValidator.h"
 
-QValidator::State WholeNumberValidator::validate(QString &input, int &pos) const
+QValidator::State WholeNumberValidator::validate(QString &input, int &) const
 {
-    if (InputValidator::isDecimalText(input))
-        return Intermediate;
-    return QIntValidator::validate(input, pos);
+    int value = 0;
+    return InputValidator::readWholeNumber(input, NumberRange(bottom(), top()), &value) ? Acceptable
+                                                                                        : Intermediate;
 }
 
-void WholeNumberValidator::fixup(QString &input) const
-{
-    if (!InputValidator::isDecimalText(input))
-        QIntValidator::fixup(input);
-}
+void WholeNumberValidator::fixup(QString &) const {}

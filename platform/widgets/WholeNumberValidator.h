@@ -2,16 +2,18 @@
 
 #include <QIntValidator>
 
-// Whole numbers of its locale (InputValidator::intValidator sets it up). A
-// text holding a point or a comma is unfinished rather than refused key by
-// key: the separator stays in sight and the text is not taken, where a
-// dropped separator would turn "2.5" into twenty-five.
+// Whole numbers of its locale (InputValidator::intValidator sets it up),
+// read as every number field reads them (InputValidator::readWholeNumber).
+// A text that does not read as a whole number of the range is unfinished,
+// never invalid: no keystroke is dropped, so that "2.5" does not become
+// twenty-five, "1e3" 13 nor "-3" 3; the field shows it refused.
 class WholeNumberValidator : public QIntValidator
 {
 public:
     using QIntValidator::QIntValidator;
 
     State validate(QString &input, int &pos) const override;
-    // Leaves such a number as typed, so that no separator is dropped.
+    // Leaves the text as typed: removing group separators would turn "2,5"
+    // into twenty-five where a comma groups digits.
     void fixup(QString &input) const override;
 };

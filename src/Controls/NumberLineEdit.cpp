@@ -2,7 +2,7 @@
 
 #include "InputValidator.h"
 #include "NumberLineEditInternal.h"
-#include "WholeNumberTyping.h"
+#include "NumberTyping.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -30,11 +30,14 @@ NumberLineEdit::NumberLineEdit(QWidget *parent)
     layout->addWidget(mLineEdit);
     layout->addWidget(mRestoreButton);
     connect(mLineEdit, &NumberLineEditInternal::textEdit, this, &NumberLineEdit::onLineEditChanged);
-    auto *typing = new WholeNumberTyping(mLineEdit, &InputValidator::isDecimalText);
-    connect(typing, &WholeNumberTyping::began, this,
+    auto *typing = new NumberTyping(mLineEdit, [this](const QString &text) {
+        int value = 0;
+        return !readTyped(text, &value);
+    });
+    connect(typing, &NumberTyping::began, this,
             [this] { mValueBeforeTyping = mTextDisplayed ? std::nullopt : std::optional<int>(mValue); });
-    connect(typing, &WholeNumberTyping::refused, this, &NumberLineEdit::putBackValueBeforeTyping);
-    connect(typing, &WholeNumberTyping::endedRefused, this, &NumberLineEdit::showStoredValue);
+    connect(typing, &NumberTyping::refused, this, &NumberLineEdit::putBackValueBeforeTyping);
+    connect(typing, &NumberTyping::ended, this, &NumberLineEdit::showStoredValue);
     connect(mRestoreButton, &QToolButton::clicked, this, [this] { onModify(mDefaultValue); });
 }
 
@@ -91,14 +94,18 @@ void NumberLineEdit::onModify(int value, bool muted)
     emit modified();
 }
 
+bool NumberLineEdit::readTyped(const QString &text, int *value) const
+{
+    return InputValidator::readWholeNumber(text, NumberRange(bottom(), top()), value);
+}
+
 void NumberLineEdit::onLineEditChanged(const QString &text)
 {
-    QString checked = text;
-    int position = 0;
-    const bool acceptable = mValidator.validate(checked, position) == QValidator::Acceptable;
+    int value = 0;
+    const bool acceptable = readTyped(text, &value);
     InputValidator::showRefused(mLineEdit, !acceptable);
     if (acceptable)
-        onModify(mValidator.locale().toInt(checked));
+        onModify(value);
 }
 
 void NumberLineEdit::putBackValueBeforeTyping()
@@ -113,6 +120,9 @@ void NumberLineEdit::putBackValueBeforeTyping()
 
 void NumberLineEdit::showStoredValue()
 {
+    // The edit ends before the pass of the event loop that announces the
+    // last keys: they are taken (or refused) first.
+    mLineEdit->announcePendingEdit();
     if (mTextDisplayed)
         showText(mDisplayedText);
     else

@@ -9,13 +9,14 @@
 class NumberLineEditInternal;
 class QToolButton;
 
-// A narrow integer field of the inspector. It validates what the user types
-// (red while the text is not a number of its range, the value kept; a
-// number typed with a decimal separator puts back the value held before the
-// typing, and leaving the field shows it: WholeNumberTyping), can
-// restore its default value (the bottom of the first range set), and can show
-// a summary text in place of a number while several differing values are
-// edited together. Owns its inner field and restore button.
+// A narrow integer field of the inspector. It reads what the user types as
+// every number field does (InputValidator::readWholeNumber): a text that is
+// not a whole number of its range stays in sight, red, and puts back the
+// value held before the typing, which the end of the edit shows again
+// (NumberTyping). It can restore its default value (the bottom of the first
+// range set), and can show a summary text in place of a number while several
+// differing values are edited together. Owns its inner field and restore
+// button.
 class NumberLineEdit : public QWidget
 {
     Q_OBJECT
@@ -51,10 +52,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The typed text as a number of the range; false when it is refused.
+    bool readTyped(const QString &text, int *value) const;
     void applyValue(int value);
     // Announces the value held before the typing again, the typed text kept.
     void putBackValueBeforeTyping();
-    // Shows the value (or the summary) in place of a refused text.
+    // At the end of an edit: takes the keys not announced yet, then shows
+    // the value (or the summary) held.
     void showStoredValue();
     // The width that shows the value's digits whole.
     int digitsWidth(int value) const;

@@ -13,6 +13,11 @@ NumberLineEditInternal::NumberLineEditInternal(QWidget *parent)
 
 NumberLineEditInternal::~NumberLineEditInternal()
 {
+    announcePendingEdit();
+}
+
+void NumberLineEditInternal::announcePendingEdit()
+{
     if (mInputTimer->isActive()) {
         mInputTimer->stop();
         emit textEdit(text());

@@ -14,6 +14,9 @@ public:
     explicit NumberLineEditInternal(QWidget *parent = nullptr);
     ~NumberLineEditInternal() override;
 
+    // Announces the edits not announced yet, now.
+    void announcePendingEdit();
+
 signals:
     void textEdit(const QString &text);
 

@@ -108,13 +108,15 @@ void TestNumericControls::typedTextIsChecked_data()
     QTest::addColumn<bool>("red");
     QTest::newRow("a number of the range is taken") << "75"
                                                     << "75" << 75 << false;
+    // A text that is no whole number of the range stays in sight, refused,
+    // rather than lose a character and become another number; leaving the
+    // field shows the value kept.
     QTest::newRow("above the range: red, the value kept") << "150"
-                                                          << "150" << 40 << true;
+                                                          << "40" << 40 << true;
     QTest::newRow("a lone minus sign: red, the value kept") << "-"
-                                                            << "-" << 40 << true;
-    // A number with a separator is no whole number: it stays in sight,
-    // refused, rather than lose its separator and become another; leaving
-    // the field shows the value kept.
+                                                            << "40" << 40 << true;
+    QTest::newRow("an exponent: red, the value kept") << "1e2"
+                                                      << "40" << 40 << true;
     QTest::newRow("a comma: red, the value kept") << "1,5"
                                                   << "40" << 40 << true;
     QTest::newRow("a decimal point: red, the value kept") << "2.5"

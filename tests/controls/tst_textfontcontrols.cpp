@@ -63,8 +63,8 @@ private slots:
     void fontEditorAddsAndRemoves();
     void setFontSize_data();
     void setFontSize();
-    void onlyATypedSizeIsFitted_data();
-    void onlyATypedSizeIsFitted();
+    void onlyATypedSizeOfTheFieldIsTaken_data();
+    void onlyATypedSizeOfTheFieldIsTaken();
     void oneAlignmentChangeGivesOneSignal();
     void nothingBoundEmitsNothing();
     void displayOptions_data();
@@ -82,13 +82,13 @@ void TestTextFontControls::init()
 void TestTextFontControls::typedSize_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("stored"); // 40: the value kept, nothing announced
     QTest::newRow("a number") << "12" << 12;
     QTest::newRow("a number followed by px") << "12px" << 12;
-    QTest::newRow("px followed by a number") << "px12" << 12;
-    QTest::newRow("letters only take the default") << "abc" << 13;
-    QTest::newRow("above the maximum is lowered to it") << "20000" << 16000;
-    QTest::newRow("below the minimum is raised to it") << "-5" << 0;
+    QTest::newRow("px followed by a number is refused") << "px12" << 40;
+    QTest::newRow("letters are refused") << "abc" << 40;
+    QTest::newRow("above the maximum is refused") << "20000" << 40;
+    QTest::newRow("below the minimum is refused") << "-5" << 40;
 }
 
 void TestTextFontControls::typedSize()
@@ -102,7 +102,7 @@ void TestTextFontControls::typedSize()
     widget.setResponsiveValue(&value);
     QSignalSpy modified(&widget, &ResponsiveTrVoIntWidget::modified);
     widget.lineEdit()->setText(typed);
-    QCOMPARE(modified.count(), 1);
+    QCOMPARE(modified.count(), stored == 40 ? 0 : 1);
     QCOMPARE(value.computedValue(QStringLiteral("1024"), -1), stored);
     QCOMPARE(value.computedValue(QStringLiteral("320"), -1), stored);
 }
@@ -150,8 +150,11 @@ void TestTextFontControls::presetValuesShowTheCombo()
     value.setNoRespValue(1600);
     widget.setResponsiveValue(&value);
     QCOMPARE(widget.comboBox()->currentText(), QStringLiteral("1600px"));
+    // A size beyond the field is refused when typed: the stored one stays.
     widget.comboBox()->setEditText(QStringLiteral("300px"));
-    QCOMPARE(value.computedValue(QStringLiteral("1024"), -1), 200);
+    QCOMPARE(value.computedValue(QStringLiteral("1024"), -1), 1600);
+    widget.comboBox()->setEditText(QStringLiteral("30px"));
+    QCOMPARE(value.computedValue(QStringLiteral("1024"), -1), 30);
 }
 
 void TestTextFontControls::familyChoices()
@@ -279,17 +282,18 @@ void TestTextFontControls::setFontSize()
     QCOMPARE(modified.count(), 0);
 }
 
-void TestTextFontControls::onlyATypedSizeIsFitted_data()
+void TestTextFontControls::onlyATypedSizeOfTheFieldIsTaken_data()
 {
     QTest::addColumn<int>("shown");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("read");
     QTest::newRow("a size beyond the field, untouched") << 320 << "" << 320;
-    QTest::newRow("a typed size beyond the field is lowered to it") << 320 << "330px" << 200;
-    QTest::newRow("a typed size below the field is raised to it") << 14 << "2px" << 6;
+    QTest::newRow("a typed size beyond the field is refused, the shown one kept") << 320 << "330px" << 320;
+    QTest::newRow("a typed size below the field is refused, the shown one kept") << 14 << "2px" << 14;
+    QTest::newRow("a typed size of the field is taken") << 14 << "22px" << 22;
 }
 
-void TestTextFontControls::onlyATypedSizeIsFitted()
+void TestTextFontControls::onlyATypedSizeOfTheFieldIsTaken()
 {
     QFETCH(int, shown);
     QFETCH(QString, typed);

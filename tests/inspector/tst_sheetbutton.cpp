@@ -232,7 +232,11 @@ void TestSheetButton::marginIsANumberUpTo200()
     ButtonSheetFixture f;
     QVERIFY(f.mainSheet());
     LineEdit *margin = f.mainSheet()->marginEdit();
+    // Above 200: refused, in sight, never cut to 25.
     typeInto(margin, QStringLiteral("250"));
+    QCOMPARE(margin->text(), QStringLiteral("250"));
+    QCOMPARE(f.edited()->core().marginH(), 0);
+    typeInto(margin, QStringLiteral("25"));
     QCOMPARE(f.edited()->core().marginH(), 25);
     margin->selectAll();
     QTest::keyClick(margin, Qt::Key_Delete);
@@ -300,7 +304,7 @@ void TestSheetButton::classicSizeAndMarginArePerScreen()
     ButtonSheetFixture f(&classicButton);
     QVERIFY(f.editedClassic());
     LineEdit *margin = f.mainSheet()->marginEdit();
-    typeInto(margin, QStringLiteral("250"));
+    typeInto(margin, QStringLiteral("25"));
     QCOMPARE(f.classicRecord()->marginH(), 25);
     margin->selectAll();
     QTest::keyClick(margin, Qt::Key_Delete);

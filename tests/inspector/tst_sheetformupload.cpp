@@ -147,8 +147,8 @@ private slots:
                                       << "500" << true << 500.0;
         QTest::newRow("0.4 is below the least") << c << "0.4"
                                                 << "0.4" << false << 0.0;
-        QTest::newRow("501: the last digit is refused") << c << "501"
-                                                        << "50" << true << 50.0;
+        QTest::newRow("501 is above the most: refused in sight") << c << "501"
+                                                                 << "501" << false << 0.0;
         QTest::newRow("more than two decimals are refused") << c << "1.255"
                                                             << "1.25" << true << 1.25;
         QTest::newRow("2,5 is taken as 2.5") << c << "2,5"

@@ -303,6 +303,7 @@ void TestSheetGeometry::anchorPositionIsTypedAsMoves()
     QSignalSpy sent(GuiEditorSignalConnector::instance(),
                     &GuiEditorSignalConnector::geometryChangeFromInspector);
     edit->setFocus();
+    const int before = edit->value();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, QStringLiteral("250"));
     QList<QPointF> moves;
@@ -313,11 +314,14 @@ void TestSheetGeometry::anchorPositionIsTypedAsMoves()
         moves.append(change.position);
     }
     QCOMPARE(moves, (QList<QPointF>{QPointF(0, 2), QPointF(0, 25), QPointF(0, 250)}));
-    // A minus sign cannot be typed: the range starts at 0.
+    // The range starts at 0: a minus sign is refused, in sight, never
+    // dropped to take 5; the anchor goes back where it was before the
+    // typing.
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, QStringLiteral("-5"));
-    QCOMPARE(edit->value(), 5);
-    QVERIFY(!edit->text().contains(QLatin1Char('-')));
+    QCOMPARE(edit->text(), QStringLiteral("-5"));
+    QCOMPARE(edit->value(), before);
+    QCOMPARE(sent.last().first().value<ItemGeometryChangeObject>().position, QPointF(0, before));
 }
 
 void TestSheetGeometry::anchorDragUpdatesTheField()

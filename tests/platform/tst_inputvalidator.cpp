@@ -41,22 +41,23 @@ void TestInputValidator::typedLimit_data()
                                                 << "500" << true << 500.0;
     QTest::newRow("a number below the range stays unfinished, not taken") << c << "0.4"
                                                                           << "0.4" << false << 0.0;
-    QTest::newRow("a digit taking the number above the range is refused") << c << "501"
-                                                                          << "50" << true << 50.0;
+    QTest::newRow("a number above the range stays in sight, refused, the limit kept")
+        << c << "501"
+        << "501" << false << 0.0;
     QTest::newRow("a third decimal is refused") << c << "1.255"
                                                 << "1.25" << true << 1.25;
     QTest::newRow("a decimal comma is taken as the point") << c << "2,5"
                                                            << "2.5" << true << 2.5;
-    QTest::newRow("letters are refused") << c << "1e2"
-                                         << "12" << true << 12.0;
+    QTest::newRow("an exponent stays in sight, refused: never twelve") << c << "1e2"
+                                                                       << "1e2" << false << 0.0;
     QTest::newRow("a lone dot is unfinished") << c << "."
                                               << "." << false << 0.0;
     QTest::newRow("in French, a decimal comma is taken") << french << "2,5"
                                                          << "2,5" << true << 2.5;
     QTest::newRow("in French, a decimal point is taken as the comma") << french << "2.5"
                                                                       << "2,5" << true << 2.5;
-    QTest::newRow("a second separator is refused") << french << "2.5,"
-                                                   << "2,5" << true << 2.5;
+    QTest::newRow("a second separator stays in sight, refused") << french << "2.5,"
+                                                                << "2,5," << false << 0.0;
     QTest::newRow("in French, a third decimal is refused") << french << "1,255"
                                                            << "1,25" << true << 1.25;
 }
@@ -105,8 +106,8 @@ void TestInputValidator::typedWholeNumber_data()
                                                         << "2,5" << false;
     QTest::newRow("in French, 2.5 is refused in sight") << french << "2.5"
                                                         << "2.5" << false;
-    QTest::newRow("letters are refused") << c << "2a5"
-                                         << "25" << true;
+    QTest::newRow("a letter stays in sight, refused: never twenty-five") << c << "2a5"
+                                                                         << "2a5" << false;
 }
 
 void TestInputValidator::typedWholeNumber()

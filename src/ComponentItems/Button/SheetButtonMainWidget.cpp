@@ -11,7 +11,7 @@
 #include "Inspector/Effects/CornerWidget.h"
 #include "Inspector/Effects/ShadowGroupBox.h"
 #include "LineEdit.h"
-#include "WholeNumberTyping.h"
+#include "NumberTyping.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -48,7 +48,7 @@ SheetButtonMainWidget::SheetButtonMainWidget(QWidget *parent)
 
     contentLayout()->addWidget(mFont);
     connect(mFont, &TextFontPropertyWidget::modified, this, &SheetButtonMainWidget::onModifyElement);
-    connect(mFont->fontSizeCombo(), qOverload<int>(&QComboBox::activated), this,
+    connect(mFont, &TextFontPropertyWidget::fontSizeChosen, this,
             &SheetButtonMainWidget::onModifyResponsiveDatas);
 
     addSpacing();
@@ -138,18 +138,15 @@ void SheetButtonMainWidget::onLoadResponsiveDatas()
     mMargin->setTextMuted(QString::number(record->marginH()));
 }
 
-// The margin a user typed: none when empty; a number above the range, let
-// through by the validator on its way to another one, is not stored.
+// The margin a user typed: none when empty; false when the field refuses
+// the text.
 bool SheetButtonMainWidget::typedMargin(int *margin) const
 {
     if (mMargin->text().isEmpty()) {
         *margin = 0;
         return true;
     }
-    if (!mMargin->hasAcceptableInput())
-        return false;
-    *margin = InputValidator::numberLocale().toInt(mMargin->text());
-    return true;
+    return InputValidator::readWholeNumber(mMargin->text(), ButtonCoreDatas::MARGIN_RANGE, margin);
 }
 
 DataResponsiveButton *SheetButtonMainWidget::classicButtonRecord() const
@@ -170,22 +167,20 @@ int *SheetButtonMainWidget::storedMargin() const
 
 void SheetButtonMainWidget::followMarginTyping()
 {
-    auto *typing = new WholeNumberTyping(mMargin, &InputValidator::isDecimalText);
-    connect(typing, &WholeNumberTyping::began, this, [this] {
+    auto *typing = new NumberTyping(mMargin, [this](const QString &) {
+        int margin = 0;
+        return !typedMargin(&margin);
+    });
+    connect(typing, &NumberTyping::began, this, [this] {
         const int *stored = storedMargin();
         mMarginBeforeTyping = stored ? *stored : 0;
     });
-    connect(typing, &WholeNumberTyping::refused, this, [this] {
+    connect(typing, &NumberTyping::refused, this, [this] {
         int *stored = storedMargin();
         if (!stored || *stored == mMarginBeforeTyping)
             return;
         *stored = mMarginBeforeTyping;
         onModifyElement();
-    });
-    connect(typing, &WholeNumberTyping::endedRefused, this, [this] {
-        if (const int *stored = storedMargin())
-            mMargin->setTextMuted(QString::number(*stored));
-        InputValidator::showRefused(mMargin, false);
     });
 }
 

@@ -59,8 +59,8 @@ private:
     DataResponsiveButton *classicButtonRecord() const;
     // The label margin the selected component stores; null when none.
     int *storedMargin() const;
-    // A margin typed with a decimal separator puts back the margin held
-    // before the typing; leaving the field shows it.
+    // A refused margin puts back the margin held before the typing; the
+    // end of the edit shows it (InputValidator::liveValidator).
     void followMarginTyping();
 
     QComboBox *mType;

@@ -4,13 +4,12 @@
 #include "GeneralGui/EditorUiStyle.h"
 #include "InputValidator.h"
 #include "LineEdit.h"
+#include "NumberTyping.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "SmtStyleParagraphToolbar.h"
-#include "WholeNumberTyping.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -23,12 +22,8 @@ QString currentScreenKey()
     return screens ? screens->current().key() : QString();
 }
 
-// The typed text without its letters: 12 followed by the unit px reads 12.
-QString withoutLetters(QString text)
-{
-    static const QRegularExpression letters(QStringLiteral("[a-zA-Z]"));
-    return text.remove(letters);
-}
+// The unit the combo's entries show after their number.
+const QString UNIT = QStringLiteral("px");
 
 // A page of the stack: the control between two stretches.
 QWidget *centredPage(QWidget *control, QWidget *parent)
@@ -58,6 +53,7 @@ ResponsiveTrVoIntWidget::ResponsiveTrVoIntWidget(QWidget *parent)
     layout->addStretch();
 
     mCombo->setEditable(true);
+    InputValidator::numberCombo(mCombo);
     mCombo->setFixedWidth(90);
     mLineEdit->setFixedWidth(60);
     mLineEdit->setSuffixe(QStringLiteral("px"));
@@ -66,8 +62,8 @@ ResponsiveTrVoIntWidget::ResponsiveTrVoIntWidget(QWidget *parent)
     mStack->setCurrentIndex(1);
     connect(mCombo, &QComboBox::currentTextChanged, this, &ResponsiveTrVoIntWidget::onValueChange);
     connect(mLineEdit, &QLineEdit::textChanged, this, &ResponsiveTrVoIntWidget::onValueChange);
-    followTyping(mCombo->lineEdit());
-    followTyping(mLineEdit);
+    followTyping(mCombo->lineEdit(), mCombo);
+    followTyping(mLineEdit, mLineEdit);
 
     mSwitch->setWordWrap(true);
     QSizePolicy policy = mSwitch->sizePolicy();
@@ -104,7 +100,7 @@ void ResponsiveTrVoIntWidget::setPresetValues(const QList<int> &values, int mini
         const QVariant current = mCombo->currentData();
         mCombo->clear();
         for (int value : values)
-            mCombo->addItem(QStringLiteral("%1px").arg(value), value);
+            mCombo->addItem(QString::number(value) + UNIT, value);
         const int kept = mCombo->findData(current);
         if (kept >= 0)
             mCombo->setCurrentIndex(kept);
@@ -130,33 +126,38 @@ void ResponsiveTrVoIntWidget::onToggleChange(bool perScreen)
 
 void ResponsiveTrVoIntWidget::onValueChange(QString text)
 {
-    text = withoutLetters(text);
-    // A number typed with a decimal separator is shown refused and not
-    // taken: read as a whole number it would become another.
-    const bool decimal = InputValidator::isDecimalText(text);
+    int value = 0;
+    const bool refused = !readTyped(text, &value);
     InputValidator::showRefused(
-        mStack->currentIndex() == 0 ? static_cast<QWidget *>(mCombo->lineEdit()) : mLineEdit, decimal);
-    if (decimal)
+        mStack->currentIndex() == 0 ? static_cast<QWidget *>(mCombo->lineEdit()) : mLineEdit, refused);
+    if (refused)
         return;
-    bool isNumber = false;
-    int value = text.toInt(&isNumber);
-    if (!isNumber)
-        value = mDefaultValue;
-    mValue.setComputedValue(clamped(value), currentScreenKey());
+    mValue.setComputedValue(value, currentScreenKey());
     mTypedValueStored = true;
     writeBack();
 }
 
-void ResponsiveTrVoIntWidget::followTyping(QLineEdit *field)
+bool ResponsiveTrVoIntWidget::readTyped(const QString &text, int *value) const
 {
-    auto *typing = new WholeNumberTyping(
-        field, [](const QString &text) { return InputValidator::isDecimalText(withoutLetters(text)); });
-    connect(typing, &WholeNumberTyping::began, this, [this] {
+    return InputValidator::readWholeNumber(text, NumberRange(mMinimum, qMax(mMinimum, mMaximum)), value,
+                                           UNIT);
+}
+
+void ResponsiveTrVoIntWidget::followTyping(QLineEdit *edit, QWidget *field)
+{
+    auto *typing = new NumberTyping(
+        edit,
+        [this](const QString &text) {
+            int value = 0;
+            return !readTyped(text, &value);
+        },
+        field);
+    connect(typing, &NumberTyping::began, this, [this] {
         mValueBeforeTyping = mValue;
         mTypedValueStored = false;
     });
-    connect(typing, &WholeNumberTyping::refused, this, &ResponsiveTrVoIntWidget::putBackValueBeforeTyping);
-    connect(typing, &WholeNumberTyping::endedRefused, this, &ResponsiveTrVoIntWidget::showStoredValue);
+    connect(typing, &NumberTyping::refused, this, &ResponsiveTrVoIntWidget::putBackValueBeforeTyping);
+    connect(typing, &NumberTyping::ended, this, &ResponsiveTrVoIntWidget::showStoredValue);
 }
 
 void ResponsiveTrVoIntWidget::putBackValueBeforeTyping()
@@ -178,16 +179,14 @@ void ResponsiveTrVoIntWidget::showStoredValue()
 void ResponsiveTrVoIntWidget::refreshDisplay()
 {
     // As stored: a size the program wrote beyond the range (carried over to
-    // a wider screen) is shown as it is; only a typed value is brought
-    // within the range.
+    // a wider screen) is shown as it is.
     const int value = mValue.computedValue(currentScreenKey(), mDefaultValue);
     {
+        // The entry of the value, when there is one; its text in any case,
+        // in place of a text typed over the entry already current.
         const QSignalBlocker blocker(mCombo);
-        const int index = mCombo->findData(value);
-        if (index >= 0)
-            mCombo->setCurrentIndex(index);
-        else
-            mCombo->setEditText(QStringLiteral("%1px").arg(value));
+        mCombo->setCurrentIndex(mCombo->findData(value));
+        mCombo->setEditText(QString::number(value) + UNIT);
     }
     const QSignalBlocker blocker(mLineEdit);
     mLineEdit->setText(QString::number(value));
@@ -199,9 +198,4 @@ void ResponsiveTrVoIntWidget::writeBack()
         *mBound = mValue;
     emit fontSizeChanged(mValue);
     emit modified();
-}
-
-int ResponsiveTrVoIntWidget::clamped(int value) const
-{
-    return qBound(mMinimum, value, qMax(mMinimum, mMaximum));
 }

@@ -14,16 +14,18 @@ class QStackedWidget;
 // Edits a per-screen integer (a font size, a picture size): one value for
 // every screen or one per screen, in an editable combo of preset values or
 // in a line edit. Keeps a copy of the bound value, written through on every
-// change; the bound value belongs to the caller.
+// change; the bound value belongs to the caller. A typed text is read as
+// every number field reads it (InputValidator::readWholeNumber, the unit
+// px allowed after the number): a text that is not a whole number of the
+// range stays in sight, refused, puts back the value held before the
+// typing, and the end of the edit shows that value again (NumberTyping).
 class ResponsiveTrVoIntWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit ResponsiveTrVoIntWidget(QWidget *parent = nullptr);
 
-    // The value used when the typed text is not a number; a number typed
-    // with a decimal separator is shown refused and not taken: the value
-    // held before the typing is stored again, and shown once the edit ends.
+    // The value shown while none is stored.
     void setDefaultValue(int value);
     void setRange(int minimum, int maximum);
     // Sets the bounds and the default and shows the combo, refilled with
@@ -47,9 +49,11 @@ public slots:
 private:
     void refreshDisplay();
     void writeBack();
-    int clamped(int value) const;
-    // Follows the typing in the field (the combo's or the line edit).
-    void followTyping(QLineEdit *field);
+    // The typed text as a number of the range; false when it is refused.
+    bool readTyped(const QString &text, int *value) const;
+    // Follows the typing in the line edit (the combo's, or the line edit of
+    // the other page) of the field that takes its keys.
+    void followTyping(QLineEdit *edit, QWidget *field);
     void putBackValueBeforeTyping();
     void showStoredValue();
 

@@ -11,6 +11,7 @@
 #include "GeneralGui/EditorUiStyle.h"
 #include "InputValidator.h"
 #include "LogRecord.h"
+#include "NumberTyping.h"
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
 #include "Project/ProjectProxyGlobal.h"
@@ -48,10 +49,12 @@ Button *textToolbarButton(const QString &data, QWidget *parent)
     return button;
 }
 
+const QString UNIT = QStringLiteral("px");
+
 // A size as the box shows it, without the margin of the list's items.
 QString sizeText(int size)
 {
-    return QStringLiteral("%1px").arg(size);
+    return QString::number(size) + UNIT;
 }
 
 Button *iconButton(const QString &iconPath, QWidget *parent)
@@ -121,16 +124,17 @@ TextFontPropertyWidget::TextFontPropertyWidget(QWidget *parent)
     auto *sizeRow = new QHBoxLayout();
     EditorUiStyle::applyControlStyle(mSizeCombo);
     mSizeCombo->setEditable(true);
+    InputValidator::numberCombo(mSizeCombo);
     {
         const QSignalBlocker blocker(mSizeCombo);
         mSizeCombo->clear();
         for (int size : {8, 10, 12, 14, 16, 18, 20, 24, 32, 38, 46, 56})
-            mSizeCombo->addItem(QStringLiteral(" %1px").arg(size));
+            mSizeCombo->addItem(QLatin1Char(' ') + sizeText(size));
     }
     mSizeCombo->setAttribute(Qt::WA_MacShowFocusRect, false);
     mSizeCombo->setFocusPolicy(Qt::StrongFocus);
-    if (QLineEdit *edit = mSizeCombo->lineEdit())
-        edit->setAttribute(Qt::WA_MacShowFocusRect, false);
+    mSizeCombo->lineEdit()->setAttribute(Qt::WA_MacShowFocusRect, false);
+    followSizeTyping();
     sizeRow->addWidget(mSizeCombo);
     sizeRow->addSpacing(5);
     auto *styleRow = new QHBoxLayout();
@@ -267,7 +271,10 @@ void TextFontPropertyWidget::setFontSize(int size)
         if (itemText.startsWith(QLatin1Char(' ')))
             itemText.remove(0, 1);
         if (itemText == text) {
+            // The item's text too, in place of a text typed over the item
+            // already current.
             mSizeCombo->setCurrentIndex(row);
+            mSizeCombo->setEditText(mSizeCombo->itemText(row));
             return;
         }
     }
@@ -315,21 +322,48 @@ int TextFontPropertyWidget::fontWeight() const
 
 int TextFontPropertyWidget::fontSize() const
 {
-    // The size shown as stored is given back as stored: reading it back when
-    // another control changes must not change it.
-    if (mShownSize > 0 && mSizeCombo->currentText().trimmed() == sizeText(mShownSize))
-        return mShownSize;
-    // The box shows sizes as CSS (" 14px") and takes what the user types,
-    // with a point or a comma before the decimals: read as a CSS size, the
-    // library's default when it does not read, and brought within the range
-    // of every font size field.
-    QVariant size;
-    if (!FormatTextProperties::determineProbableProperty(
-            FormatTextProperties::FONT_SIZE,
-            InputValidator::withDecimalPoint(mSizeCombo->currentText(), QLatin1Char('.')), size))
-        size = FormatTextProperties::defaultValue(FormatTextProperties::FONT_SIZE);
-    return int(FontSizes::RANGE.fit(FormatTextProperties::convertFontSizeWithFactor(size, 1.0),
-                                    FontSizes::RANGE.minimum()));
+    int size = 0;
+    if (readSize(mSizeCombo->currentText(), &size))
+        return size;
+    return mShownSize > 0 ? mShownSize
+                          : FormatTextProperties::defaultValue(FormatTextProperties::FONT_SIZE).toInt();
+}
+
+bool TextFontPropertyWidget::readSize(const QString &text, int *size)
+{
+    return InputValidator::readWholeNumber(text, FontSizes::RANGE, size, UNIT);
+}
+
+void TextFontPropertyWidget::followSizeTyping()
+{
+    QLineEdit *edit = mSizeCombo->lineEdit();
+    auto *typing = new NumberTyping(
+        edit,
+        [](const QString &text) {
+            int size = 0;
+            return !readSize(text, &size);
+        },
+        mSizeCombo);
+    connect(edit, &QLineEdit::textChanged, this, [edit](const QString &text) {
+        int size = 0;
+        InputValidator::showRefused(edit, !readSize(text, &size));
+    });
+    // The box takes a typed size when the edit ends, and shows the size it
+    // holds: the one taken, or the one it held before a refused text.
+    connect(typing, &NumberTyping::ended, this, [this] {
+        takeSize();
+        setFontSize(mShownSize);
+    });
+    connect(mSizeCombo, QOverload<int>::of(&QComboBox::activated), this, &TextFontPropertyWidget::takeSize);
+}
+
+void TextFontPropertyWidget::takeSize()
+{
+    int size = 0;
+    if (!readSize(mSizeCombo->currentText(), &size) || size == mShownSize)
+        return;
+    mShownSize = size;
+    emit fontSizeChosen();
 }
 
 int TextFontPropertyWidget::alignment() const

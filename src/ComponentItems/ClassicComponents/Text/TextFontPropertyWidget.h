@@ -45,8 +45,9 @@ public:
 
     QString fontFamily() const;
     int fontWeight() const;
-    // The size shown by setFontSize as it was given, or the size the user
-    // typed or chose, brought within the field's range.
+    // The size the plain size combo holds: the one its text shows when the
+    // field takes it, else the size setFontSize showed as it was given (a
+    // size beyond the field too) or the user took last.
     int fontSize() const;
     // The checked alignment's id, -1 when none.
     int alignment() const;
@@ -64,6 +65,12 @@ public:
 
 signals:
     void modified();
+    // The user took a size in the plain size combo: chose it in the list,
+    // or typed it and ended the edit (Enter, leaving the box). A typed text
+    // the box refuses (not a whole number of pixels of the font sizes'
+    // range, as every number field reads it) is shown refused, taken by
+    // nobody, and the end of the edit shows the size held again.
+    void fontSizeChosen();
 
 public slots:
     void refreshFontFamilies();
@@ -80,6 +87,12 @@ private:
     QString currentFamilyKey() const;
     // After a change of the project's fonts: saved, and every view told.
     void afterFontsChange();
+    // A typed size, read as every number field reads it.
+    static bool readSize(const QString &text, int *size);
+    void followSizeTyping();
+    // Takes the size the plain size combo shows, when it reads and differs
+    // from the size held.
+    void takeSize();
 
     SimpleTextStyleProperty *mProperty = nullptr;
     QComboBox *mFamilyCombo;
@@ -93,6 +106,6 @@ private:
     QButtonGroup *mAlignGroup;
     QVBoxLayout *mLayout;
     int mDisplayOptions = ShowAlignment | ShowItalic;
-    // The size setFontSize showed, 0 before any.
+    // The size setFontSize showed or the user took last, 0 before any.
     int mShownSize = 0;
 };

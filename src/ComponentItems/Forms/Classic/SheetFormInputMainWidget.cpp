@@ -10,7 +10,6 @@
 #include "SpinBox.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QRegExpValidator>
 #include <QVBoxLayout>
@@ -88,7 +87,7 @@ void SheetFormInputMainWidget::addTextPropertiesRow()
     mTextProperties = new TextFontPropertyWidget(this);
     mTextProperties->setDisplayOptions(TextFontPropertyWidget::ShowItalic |
                                        TextFontPropertyWidget::ShowColor);
-    connect(mTextProperties->fontSizeCombo(), qOverload<int>(&QComboBox::activated), this,
+    connect(mTextProperties, &TextFontPropertyWidget::fontSizeChosen, this,
             &SheetFormInputMainWidget::onModifyResponsiveDatas);
     contentLayout()->addWidget(mTextProperties);
     addSpacing();

@@ -77,7 +77,7 @@ SheetMenuMainWidget::SheetMenuMainWidget(QWidget *parent)
     connect(mType, qOverload<int>(&QComboBox::activated), this, &SheetMenuMainWidget::onModifyTypeButton);
 
     contentLayout()->addWidget(mFont);
-    connect(mFont->fontSizeCombo(), qOverload<int>(&QComboBox::activated), this,
+    connect(mFont, &TextFontPropertyWidget::fontSizeChosen, this,
             &SheetMenuMainWidget::onModifyResponsiveDatas);
 
     addSpacing();

@@ -6,7 +6,6 @@
 #include "ComponentItems/Menu/Sheets/StateOverSubMenuBox.h"
 #include "EditorPixel/SelectionChangeObject.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -34,7 +33,7 @@ SubMenuPropertiesWidget::SubMenuPropertiesWidget(QWidget *parent, Mode mode)
     mFont->setDisplayOptions(mFont->displayOptions() & ~TextFontPropertyWidget::ShowAlignment);
     layout->addWidget(mFont);
     connect(mFont, &TextFontPropertyWidget::modified, this, &SubMenuPropertiesWidget::onModifyElement);
-    connect(mFont->fontSizeCombo(), qOverload<int>(&QComboBox::activated), this,
+    connect(mFont, &TextFontPropertyWidget::fontSizeChosen, this,
             &SubMenuPropertiesWidget::responsiveDatasModified);
 
     mColors->backgroundLabel()->setContentsMargins(BACKGROUND_TITLE_MARGIN, BACKGROUND_TITLE_MARGIN,
