@@ -90,7 +90,9 @@ function zqReceiveFile($field, $max_bytes)
         return null;
     }
     $file = $_FILES[$field];
-    if (!is_array($file) || !is_string($file['name']) || !is_int($file['error'])) {
+    // Several files under one name ("name[]") come as lists: refused too.
+    if (!is_array($file) || !isset($file['name'], $file['error'], $file['size'], $file['tmp_name']) ||
+        !is_string($file['name']) || !is_int($file['error']) || !is_string($file['tmp_name'])) {
         zqRefuse('upload failed');
     }
     if ($file['error'] === UPLOAD_ERR_NO_FILE) {
@@ -170,10 +172,17 @@ function zqSendMail($to, $from, $title, $message, $reply_to, &$error, $files)
     return true;
 }
 
-// Every posted value is a text (checked below).
-function zqRetrievePostParameter($key)
+// A parameter of the request as a text: '' when it is missing; anything
+// but a text (a value posted as "name[]") refuses the post.
+function zqTextParameter($parameters, $key)
 {
-    return isset($_POST[$key]) ? $_POST[$key] : '';
+    if (!isset($parameters[$key])) {
+        return '';
+    }
+    if (!is_string($parameters[$key])) {
+        zqRefuse('invalid request');
+    }
+    return $parameters[$key];
 }
 
 // Only a post sends: a crawler or a visitor following the script's address
@@ -205,7 +214,8 @@ $MAIL_OBJECT = {{ MAIL_OBJECT }};
 
 // The fields of the form in mail order, by the page that posts them: each
 // page that shows a template's form posts its own inputs and names itself
-// in the script's address; any other form posts under ''. A field: its
+// in the script's address, and only such a page posts it; any other form
+// posts under ''. A field: its
 // posted name and mail label, whether its value answers the mail, is
 // mandatory or is a file, its length limit in characters, its size limit
 // in bytes (0: the host's only) and, for a choice, the values it may post
@@ -215,7 +225,7 @@ $zq_field_sets = array(
 {% for field in set.fields %}        {{ field }},
 {% endfor %}    ),
 {% endfor %});
-$zq_page = isset($_GET['page']) && is_string($_GET['page']) ? $_GET['page'] : '';
+$zq_page = zqTextParameter($_GET, 'page');
 if (!isset($zq_field_sets[$zq_page])) {
     zqRefuse('unknown page');
 }
@@ -234,7 +244,7 @@ foreach ($zq_field_sets[$zq_page] as $field) {
         }
         continue;
     }
-    $value = zqRetrievePostParameter($field['name']);
+    $value = zqTextParameter($_POST, $field['name']);
     if ($field['is_mandatory'] && trim($value) === '') {
         zqRefuse('mandatory constraint');
     }

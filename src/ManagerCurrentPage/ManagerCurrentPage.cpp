@@ -36,6 +36,14 @@ ManagerCurrentPage::ManagerCurrentPage()
     // with the edit under way.
     connect(proxy, &ProjectProxyGlobal::aboutToClose, this, &ManagerCurrentPage::handOverSceneChanges);
     connect(proxy, &ProjectProxyGlobal::closed, this, &ManagerCurrentPage::onProjectClose);
+    // The scene's changes belong to the language and the screen they were
+    // made in: the site search indexes them in that language, the other
+    // screens are derived from that screen. They are handed over before the
+    // editor leaves either.
+    connect(LanguageManager::instance(), &LanguageManager::langAboutToChange, this,
+            &ManagerCurrentPage::handOverSceneChanges);
+    connect(ScreenRespManager::instance(), &ScreenRespManager::screenAboutToChange, this,
+            &ManagerCurrentPage::handOverSceneChanges);
 }
 
 BasePage *ManagerCurrentPage::currentPage() const

@@ -62,7 +62,9 @@ public slots:
     // Applies the edit under way in a field of the main window, then hands
     // the scene's unsaved changes to the current page without writing: the
     // page and what depends on it are marked modified, for the project's
-    // next save. The page, or null when the scene held no change.
+    // next save, the changes under the current language and screen. Also
+    // run before the editor's language or screen changes. The page, or null
+    // when the scene held no change.
     BasePage *handOverSceneChanges();
 
 private slots:

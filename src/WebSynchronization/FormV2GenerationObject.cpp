@@ -99,10 +99,12 @@ QList<FormGenerationObject::ScriptField> FormV2GenerationObject::fieldsOf(DataIt
 QList<FormGenerationObject::FieldSet> FormV2GenerationObject::fieldSetsOf(DataItemForm *form,
                                                                           BasePage *page) const
 {
-    QList<FieldSet> sets{{QString(), fieldsOf(form, page)}};
     auto *layer = qobject_cast<PageTemplate *>(page);
     if (!layer)
-        return sets;
+        return {{QString(), fieldsOf(form, page)}};
+    // The template itself is never a page of the site: a post naming none
+    // of its pages would skip the mandatory inputs they add.
+    QList<FieldSet> sets;
     for (BasePage *shown : mContext->project()->basePagesOfKind(BasePageData::TYPE_PAGE)) {
         auto *sitePage = qobject_cast<Page *>(shown);
         if (sitePage && sitePage->allTemplates().contains(layer))

@@ -31,7 +31,7 @@ private:
     // every language of the run.
     QList<ScriptField> fieldsOf(DataItemForm *form, const BasePage *page) const;
     // The fields posted from the form's own page; for a form lying on a
-    // template, also those of each page that shows the template.
+    // template, those of each page that shows the template, and no others.
     QList<FieldSet> fieldSetsOf(DataItemForm *form, BasePage *page) const;
     // Warns that the page's form cannot be sent, for the reason.
     void warnUnavailable(const BasePage *page, const QString &reason) const;

@@ -173,6 +173,8 @@ private slots:
     void posts();
     void requiredFieldsAreEnforced_data();
     void requiredFieldsAreEnforced();
+    void aPostNamesAPageShowingItsForm_data();
+    void aPostNamesAPageShowingItsForm();
     void onlyAPostSends_data();
     void onlyAPostSends();
     void pageSendsTheForm_data();
@@ -478,6 +480,77 @@ void TestFormV2ScriptPeers::requiredFieldsAreEnforced()
     QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
 }
 
+void TestFormV2ScriptPeers::aPostNamesAPageShowingItsForm_data()
+{
+    QTest::addColumn<QString>("form");       // "template" or "page"
+    QTest::addColumn<QString>("query");      // %1: the home page's key
+    QTest::addColumn<QStringList>("posted"); // the labels of the fields posted
+    QTest::addColumn<QString>("refusal");    // empty: mailed
+    const QStringList town{"Town", "Country"};
+    QTest::newRow("a template's form posted without a page is refused unmailed")
+        << "template"
+        << "" << town << "unknown page";
+    QTest::newRow("a template's form posted with its page as a list is refused unmailed")
+        << "template"
+        << "?page[]=%1" << town << "invalid request";
+    QTest::newRow("a template's form posted with a page that does not show it is refused unmailed")
+        << "template"
+        << "?page=elsewhere" << town << "unknown page";
+    QTest::newRow("a template's form posted without the page's mandatory input is refused unmailed")
+        << "template"
+        << "?page=%1" << QStringList{"Town"} << "mandatory constraint";
+    QTest::newRow("a template's form posted with its page and every mandatory input is mailed")
+        << "template"
+        << "?page=%1" << town << "";
+    QTest::newRow("a page's form posted with a page as a list is refused unmailed")
+        << "page"
+        << "?page[]=%1" << QStringList{"Name", "CV"} << "invalid request";
+    QTest::newRow("a page's form posted with a page is refused unmailed")
+        << "page"
+        << "?page=%1" << QStringList{"Name", "CV"} << "unknown page";
+    QTest::newRow("a page's form posting its text as a list is refused unmailed")
+        << "page"
+        << "" << QStringList{"Name[]", "CV"} << "invalid request";
+    QTest::newRow("a page's form posting its file as a list is refused unmailed")
+        << "page"
+        << "" << QStringList{"Name", "CV[]"} << "upload failed";
+    QTest::newRow("a page's form posted without a page is mailed") << "page"
+                                                                   << "" << QStringList{"Name", "CV"} << "";
+}
+
+// Posts made by hand to a form's script: the script checks the inputs of the
+// page the post names, so a post naming no page that shows the form, or
+// naming it otherwise than as a text, is refused and mails nothing.
+void TestFormV2ScriptPeers::aPostNamesAPageShowingItsForm()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, query);
+    QFETCH(QStringList, posted);
+    QFETCH(QString, refusal);
+    QList<Part> parts;
+    // A label ending in "[]" posts the field as a list, as "name[]" does.
+    for (const QString &label : posted) {
+        const QString list = label.endsWith("[]") ? QStringLiteral("[]") : QString();
+        const QString field = mFields.value(label.chopped(list.size())) + list;
+        if (label.startsWith("CV"))
+            parts << Part{field, "cv.bin", 64};
+        else
+            parts << Part{field, label + " value"};
+    }
+    PhpServer server(mSite, {mMail.sendmailSetting(), "sys_temp_dir=" + mUploads.path()});
+    QVERIFY(server.isStarted());
+    mMail.clear();
+    const QString script = form == "template" ? mTemplateScript : mScript;
+    const QString reply = QString::fromUtf8(
+        post(server.url(script) + QString(query).replace("%1", mProject->homePage()->uid()), parts));
+    QCOMPARE(reply,
+             refusal.isEmpty()
+                 ? SENT
+                 : QStringLiteral("{\"success\":false,\"message\":\"Invalid message ! (%1)\"}").arg(refusal));
+    QCOMPARE(mMail.mailCount(), refusal.isEmpty() ? 1 : 0);
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
+}
+
 void TestFormV2ScriptPeers::onlyAPostSends_data()
 {
     QTest::addColumn<QByteArray>("method");
@@ -487,8 +560,8 @@ void TestFormV2ScriptPeers::onlyAPostSends_data()
     QTest::newRow("another method sends nothing") << QByteArray("PUT") << false;
 }
 
-// The template's own fields (its preview page's) hold no mandatory one: any
-// request would pass their checks.
+// A request that passes every check of the fields, as the home page posts the
+// template's form: only a post sends it.
 void TestFormV2ScriptPeers::onlyAPostSends()
 {
     QFETCH(QByteArray, method);
@@ -496,7 +569,9 @@ void TestFormV2ScriptPeers::onlyAPostSends()
     PhpServer server(mSite, {mMail.sendmailSetting()});
     QVERIFY(server.isStarted());
     mMail.clear();
-    const QString answer = QString::fromUtf8(post(server.url(mTemplateScript), {}, method));
+    const QList<Part> parts{{mFields.value("Town"), "Paris"}, {mFields.value("Country"), "France"}};
+    const QString answer = QString::fromUtf8(
+        post(server.url(mTemplateScript) + "?page=" + mProject->homePage()->uid(), parts, method));
     QCOMPARE(answer, mailed ? SENT
                             : QStringLiteral(
                                   "{\"success\":false,\"message\":\"Invalid message ! (invalid request)\"}"));

@@ -1,6 +1,7 @@
 #include "../generation/ImageSite.h"
 #include "../generation/MediaSite.h"
 #include "AppTestMain.h"
+#include "ComponentItems/Color/DataItemColor.h"
 #include "ComponentItems/Parallax/DataItemParallax.h"
 #include "ComponentItems/Search/DataItemSearchButton.h"
 #include "ComponentItems/Search/DataItemSearchEdit.h"
@@ -13,6 +14,7 @@
 #include "WebMessages/TrVoWebMessagesMgr.h"
 
 #include <QDeadlineTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,6 +38,14 @@ PagePropertiesDatas &propertiesOf(Project *project, const QString &label)
     return static_cast<PageData *>(pageLabelled(project, label)->pageData())->properties();
 }
 
+// Places the component in the box on the screen.
+void placeOnScreen(DataItemBase *component, const QString &screen, const QRect &box)
+{
+    DataItemGeometry &geometry = component->responsiveComp(ScreenKey(ScreenResponsive(screen)))->geometry();
+    geometry.setSize(box.size());
+    geometry.setPos(QRectF(box).center());
+}
+
 // A component as the palette makes it, placed on the page in the box of the
 // screen "960".
 template<class Component> Component *placeNew(BasePage *page, const QRect &box)
@@ -44,10 +54,7 @@ template<class Component> Component *placeNew(BasePage *page, const QRect &box)
     const QByteArray content = component->defaultContent(LangKey(QStringLiteral("fr")));
     if (!content.isEmpty())
         component->fromString(QString::fromUtf8(content));
-    DataResponsiveComp *record =
-        component->responsiveComp(ScreenKey(ScreenResponsive(QStringLiteral("960"))));
-    record->geometry().setSize(box.size());
-    record->geometry().setPos(QRectF(box).center());
+    placeOnScreen(component, QStringLiteral("960"), box);
     page->pageData()->items().append(component);
     page->setModified();
     return component;
@@ -90,11 +97,69 @@ DataItemParallax *placeZone(BasePage *page, const QString &picture, int version,
     return zone;
 }
 
+// A copy of the fixture project (work screens 320 and 960, the virtual
+// screen 1440 taken from 960), in French alone, whose home page holds a
+// parallax zone made window-wide in the geometry tab on the screen 960,
+// which made it the page's width and 100 px more on either side there; the
+// phone's screen keeps the box it had before. A box lower down makes the
+// page long enough to scroll. Published into a local folder served by PHP's
+// own server.
+struct WindowWideZoneSite
+{
+    WindowWideZoneSite()
+    {
+        if (!project)
+            return;
+        project->langSettings().setMultilangEnabled(false);
+        const QString copy = sources.filePath(QStringLiteral("frame.jpg"));
+        if (!QFile::copy(picturePath(QStringLiteral("frame-1000x500.jpg")), copy))
+            return;
+        BasePage *home = project->homePage();
+        const QString picture =
+            project->resourcesHandler()->add(RefResourceFileEntry::TYPE_IMAGE, copy, {}).uid();
+        auto *zone =
+            placeZone(home, picture, DataItemParallax::CURRENT_VERSION, 50, QRect(-100, 260, 1160, 160));
+        zone->setBanMode(DataItemBase::BAN_FLUID);
+        const QString phone = QStringLiteral("320");
+        zone->parallax().setSpeedPercent(50, phone);
+        placeOnScreen(zone, phone, QRect(20, 350, 200, 100));
+        placeOnScreen(placeNew<DataItemColor>(home, QRect(50, 1500, 100, 100)), phone,
+                      QRect(50, 1500, 100, 100));
+        if (!home->save())
+            return;
+        site = publishLocalSite(project.get());
+        if (!site.isEmpty())
+            server = std::make_unique<PhpServer>(site);
+    }
+    ScopedHome home;
+    QTemporaryDir projectDir;
+    QTemporaryDir local;
+    QTemporaryDir sources;
+    std::unique_ptr<Project> project =
+        openForLocalPublication(QFINDTESTDATA("../data/projects/e2e_site"), projectDir, local.path());
+    QString site;
+    std::unique_ptr<PhpServer> server;
+};
+
+// The pixels of the picture left as the page's white background.
+int whitePixels(const QImage &picture)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            if (colour.red() > 230 && colour.green() > 230 && colour.blue() > 230)
+                ++count;
+        }
+    }
+    return count;
+}
+
 } // namespace
 
 // A published site in headless Chromium: its parallax zones move with the
-// scroll, and its search field and button find the site's own pages, also
-// after the site was published again.
+// scroll and cover their zone, and its search field and button find the
+// site's own pages, also after the site was published again.
 class TestParallaxSearchBrowser : public QObject
 {
     Q_OBJECT
@@ -102,7 +167,12 @@ class TestParallaxSearchBrowser : public QObject
 private slots:
     void initTestCase();
     void zonesScrollAndTheSearchFindsThePages();
+    void aWindowWideZoneIsCoveredByItsPicture_data();
+    void aWindowWideZoneIsCoveredByItsPicture();
     void aWordGivenAfterTheSiteWasPublishedAgainIsFound();
+
+private:
+    std::unique_ptr<WindowWideZoneSite> mWindowWideZone;
 };
 
 void TestParallaxSearchBrowser::initTestCase()
@@ -193,6 +263,64 @@ void TestParallaxSearchBrowser::zonesScrollAndTheSearchFindsThePages()
     QVERIFY2(buttonOnly.value("gui").toBool() && buttonOnly.value("dialogLibrary").toBool(),
              output.constData());
     QCOMPARE(buttonOnly.value("message").toString(), fill);
+}
+
+void TestParallaxSearchBrowser::aWindowWideZoneIsCoveredByItsPicture_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("a phone's window, wider than the narrow screen") << 375;
+    QTest::newRow("a window wider than the page by less than the editor's margins") << 1280;
+    QTest::newRow("a full HD window") << 1920;
+    QTest::newRow("a 4K window") << 2560;
+}
+
+// At any window width the zone spans the window (less the margin kept beside
+// full-width components), and at any scroll position its picture, moving at
+// half the page's speed, covers all of it: no part of the zone shows the
+// page's white background. Windows of 1440 px and more show the virtual
+// screen 1440, the page 1.5 times as large.
+void TestParallaxSearchBrowser::aWindowWideZoneIsCoveredByItsPicture()
+{
+    QFETCH(int, width);
+    if (!mWindowWideZone)
+        mWindowWideZone = std::make_unique<WindowWideZoneSite>();
+    QVERIFY(mWindowWideZone->server && mWindowWideZone->server->isStarted());
+    QTemporaryDir pictures;
+    const QList<int> scrolls{0, 80, 160, 240};
+    QStringList scrollTexts;
+    for (int scroll : scrolls)
+        scrollTexts << QString::number(scroll);
+    const PageScriptRun page =
+        runPageScript(QStringLiteral(E2E_NODE_MODULES), QFINDTESTDATA("parallax_cover_page.js"),
+                      mWindowWideZone->server->url(QStringLiteral("index.html")),
+                      {QString::number(width), scrollTexts.join(QLatin1Char(',')), pictures.path()});
+    QVERIFY2(page.failure.isEmpty(), qPrintable(page.failure));
+    const QByteArray &output = page.output;
+    QVERIFY2(page.result.value("problems").toArray().isEmpty(), output.constData());
+    QCOMPARE(page.result.value("window").toInt(), width);
+    const QJsonArray shots = page.result.value("shots").toArray();
+    QCOMPARE(shots.size(), scrolls.size());
+    for (int i = 0; i < shots.size(); ++i) {
+        const QJsonObject shot = shots.at(i).toObject();
+        QCOMPARE(shot.value("scroll").toInt(), scrolls.at(i));
+        const QJsonArray zone = shot.value("zone").toArray();
+        const QRect zoneRect =
+            QRectF(zone.at(0).toDouble(), zone.at(1).toDouble(), zone.at(2).toDouble(), zone.at(3).toDouble())
+                .toAlignedRect();
+        QVERIFY2(qAbs(zoneRect.left()) <= 1 && qAbs(zoneRect.width() - (width - 10)) <= 1,
+                 output.constData());
+        const QImage window(shot.value("file").toString());
+        QCOMPARE(window.width(), width);
+        // The whole zone is in the window, its edge pixels aside, which
+        // blend with the page.
+        const QRect inside = zoneRect.adjusted(1, 1, -1, -1);
+        QVERIFY2(window.rect().contains(inside), output.constData());
+        const int white = whitePixels(window.copy(inside));
+        QVERIFY2(
+            white == 0,
+            qPrintable(
+                QStringLiteral("scrolled %1: %2 white pixels in the zone").arg(scrolls.at(i)).arg(white)));
+    }
 }
 
 // The pages do not name the version of the search index, which changes with

@@ -14,6 +14,7 @@
 #include "ProjectGui/Screens/ListWidgetVirtualScreens.h"
 #include "ProjectTestHelpers.h"
 #include "ScreenLists.h"
+#include "ScreensSheetDriver.h"
 #include "ScriptedMessageBoxes.h"
 #include "SettingsProject/CustomScreensSettingsDialog.h"
 #include "SettingsProject/ResponsiveFormatListWidget.h"
@@ -28,6 +29,8 @@
 
 #include <memory>
 
+using namespace ScreensSheetDriver;
+
 namespace {
 
 Project *project()
@@ -38,68 +41,6 @@ Project *project()
 QStringList workKeys()
 {
     return keysOf(project()->projectData().respScreenSettings().workScreens());
-}
-
-// The dialog over the open project as the tool bar opens it, on its first sheet.
-int runDialog(const std::function<void(SettingsProjectDialog *)> &act)
-{
-    onNextModalDialog<SettingsProjectDialog>(act);
-    return SettingsProjectDialog::execOnSheet(nullptr, QString());
-}
-
-ListScreenMix *formatList(QWidget *dialog)
-{
-    return dialog->findChild<ListScreenMix *>(QStringLiteral("list_screen_mix"));
-}
-
-QListWidgetItem *customRow(ListScreenMix *list)
-{
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->item(i)->data(Qt::UserRole).toString() == QLatin1String("custom"))
-            return list->item(i);
-    }
-    return nullptr;
-}
-
-// Picks a row of the format list as a click does.
-void pick(ListScreenMix *list, QListWidgetItem *row)
-{
-    list->setCurrentItem(row);
-    row->setSelected(true);
-}
-
-QAbstractButton *editButton(QWidget *dialog)
-{
-    auto *formats = dialog->findChild<ResponsiveFormatListWidget *>();
-    auto *box = formats ? formats->findChild<ViewButtonBox *>() : nullptr;
-    return box ? box->button(ViewButtonBox::Edit) : nullptr;
-}
-
-// The screens of the rows of the virtual-screen list shown as work screens:
-// checked and out of the user's reach.
-QStringList shownWorkScreens(QWidget *dialog)
-{
-    auto *list = dialog->findChild<ListWidgetVirtualScreens *>(QStringLiteral("list_virtual_screens"));
-    QStringList keys;
-    if (!list)
-        return {QStringLiteral("(no list)")};
-    const QList<ScreenResponsive> screens = ScreenResponsive::defaultScreens();
-    for (int i = 0; i < list->count(); ++i) {
-        const QListWidgetItem *row = list->item(i);
-        if (!(row->flags() & Qt::ItemIsEnabled) && row->checkState() == Qt::Checked)
-            keys << screens.at(i).key();
-    }
-    return keys;
-}
-
-// Checks exactly the screens of the keys in the custom screens dialog.
-void checkOnly(CustomScreensSettingsDialog *dialog, const QStringList &keys)
-{
-    auto *list = dialog->findChild<QListWidget *>(QStringLiteral("list_custom_screens"));
-    for (int i = 0; i < list->count(); ++i) {
-        QListWidgetItem *row = list->item(i);
-        row->setCheckState(keys.contains(row->data(Qt::UserRole).toString()) ? Qt::Checked : Qt::Unchecked);
-    }
 }
 
 } // namespace

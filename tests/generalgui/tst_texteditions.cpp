@@ -20,14 +20,26 @@
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "PaletteAddition.h"
 #include "Project/Languages/LanguageManager.h"
+#include "Project/ProjectData.h"
+#include "Project/ProjectProxyGlobal.h"
+#include "Project/Screens/ScreenRespManager.h"
+#include "ProjectGui/Languages/LanguageSelectorWidget.h"
+#include "ProjectGui/Screens/ScreenRespButton.h"
+#include "ProjectGui/Screens/ScreenRespWidget.h"
+#include "ProjectTestHelpers.h"
+#include "ScreensSheetDriver.h"
+#include "ScriptedMessageBoxes.h"
 #include "SiteWindow.h"
 #include "SmartTextEditToolBox.h"
 #include "TestSettings.h"
 
+#include <QComboBox>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -133,6 +145,15 @@ class TestTextEditions : public QObject
         click(centreOf(item));
         return QTest::qWaitFor(&editorReady, 30000);
     }
+    // The tool bar's button of the screen.
+    static ScreenRespButton *screenButton(QuorMainToolbar *toolbar, const ScreenResponsive &screen)
+    {
+        for (ScreenRespButton *button : toolbar->screenSelector()->findChildren<ScreenRespButton *>()) {
+            if (button->screen() == screen)
+                return button;
+        }
+        return nullptr;
+    }
     SmartTextEditToolBox *toolbox() const
     {
         const QList<SheetWidget *> sheets = inspector()->sheets();
@@ -151,6 +172,8 @@ private slots:
     void eachOpeningOfTheSmartTextBoxIsOneUndoStep();
     void saveKeyInsideTheEditionOnlyLogs();
     void theStyleMenuStaysOnTheScreen();
+    void aTextIsKeptUnderTheLanguageAndScreenItWasTypedIn_data();
+    void aTextIsKeptUnderTheLanguageAndScreenItWasTypedIn();
 };
 
 void TestTextEditions::init()
@@ -386,6 +409,82 @@ void TestTextEditions::theStyleMenuStaysOnTheScreen()
                                                                     .arg(menu->y())
                                                                     .arg(menu->width())
                                                                     .arg(menu->height())));
+}
+
+void TestTextEditions::aTextIsKeptUnderTheLanguageAndScreenItWasTypedIn_data()
+{
+    QTest::addColumn<QString>("switched"); // what the tool bar switches before the publication
+    QTest::newRow("the language switched before the publication") << "language";
+    QTest::newRow("the screen switched before the publication") << "screen";
+}
+
+// A word typed into a new text on the French page of a site published to a
+// local folder, then the tool bar shows the page in English (or on the
+// phone's screen) and publishes the site again: the French page and the
+// French search index hold the word. On the work screens 320, 768 and 1024, the text made on 1024 is
+// carried to 768 from 1024 at the ratio of their widths, as if the editor
+// had never shown the phone's screen.
+void TestTextEditions::aTextIsKeptUnderTheLanguageAndScreenItWasTypedIn()
+{
+    QFETCH(QString, switched);
+    auto *toolbar = mWindow->findChild<QuorMainToolbar *>();
+    QVERIFY(toolbar);
+    const ScreenResponsive laptop(QStringLiteral("1024"));
+    const ScreenResponsive tablet(QStringLiteral("768"));
+    if (switched == QLatin1String("screen")) {
+        QCOMPARE(ScreensSheetDriver::chooseCustomWorkScreens({"320", "768", "1024"}), int(QDialog::Accepted));
+        QApplication::setActiveWindow(mWindow);
+        QVERIFY(QTest::qWaitForWindowActive(mWindow));
+        QCOMPARE(ScreenRespManager::instance()->current(), laptop);
+    }
+    QTemporaryDir folder;
+    ProjectPublicationSettings &publication =
+        ProjectProxyGlobal::currentProject()->projectData().publicationSettings();
+    publication.setTypePublication(2);
+    publication.localSettings().setLocalFolder(folder.path());
+    const auto publish = [toolbar] {
+        ScriptedMessageBoxes boxes;
+        toolbar->publishSite();
+    };
+    // The site was published before: its search index is up to date.
+    publish();
+    const QString word = QStringLiteral("quokkaberg");
+    QCOMPARE(LanguageManager::instance()->currentLang(), QStringLiteral("fr"));
+    PageItem *added = addThroughPalette(QStringLiteral("DataItemSmartText"));
+    QVERIFY(added);
+    const QString uid = added->uid();
+    const QSizeF madeSize = added->rect().size();
+    doubleClick(centreOf(added));
+    QVERIFY(toolbox());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(toolbox()->blockEditor(0)));
+    type(word);
+    QVERIFY(scene()->isModified());
+
+    if (switched == QLatin1String("language")) {
+        QComboBox *languages = toolbar->languageSelector()->comboBox();
+        languages->setCurrentIndex(languages->findData(QStringLiteral("en")));
+        QCOMPARE(LanguageManager::instance()->currentLang(), QStringLiteral("en"));
+    } else {
+        screenButton(toolbar, ScreenResponsive(QStringLiteral("320")))->click();
+        QCOMPARE(ScreenRespManager::instance()->current().key(), QStringLiteral("320"));
+    }
+    publish();
+    const QString site = folder.path() + QStringLiteral("/trvo_local/");
+    QVERIFY2(fileContent(site + "fr/index.html").contains(word.toUtf8()), "the French page lacks the word");
+    QVERIFY2(fileContent(site + "trvo_res/generated/trvoSearchFullText_fr.js").contains(word.toUtf8()),
+             "the French search index lacks the word");
+
+    if (switched == QLatin1String("screen")) {
+        screenButton(toolbar, tablet)->click();
+        const double ratio = laptop.ratioTo(tablet);
+        const QSizeF derived(std::floor(madeSize.width() * ratio + 0.5),
+                             std::floor(madeSize.height() * ratio + 0.5));
+        const auto shownSize = [&uid] {
+            const auto *item = dynamic_cast<PageItem *>(scene()->findItemByUid(uid));
+            return item ? item->rect().size() : QSizeF();
+        };
+        QTRY_COMPARE(shownSize(), derived);
+    }
 }
 
 EDITOR_TEST_MAIN(TestTextEditions)

@@ -198,7 +198,8 @@ void TestFormV2Script::standardScriptSendsTheInputsInPositionOrder()
 
 // A form on a template layer shown by two of the three pages, with an input
 // of its own and one on the home page: its script holds the fields each
-// page posts, and each page names itself in the script's address.
+// page posts, and only those, and each page names itself in the script's
+// address.
 void TestFormV2Script::aTemplatesFormTakesTheInputsOfEachPageShowingIt()
 {
     ImageSite site({QStringLiteral("320"), QStringLiteral("960")});
@@ -246,7 +247,8 @@ void TestFormV2Script::aTemplatesFormTakesTheInputsOfEachPageShowingIt()
         }
         return found;
     };
-    QCOMPARE(labels(QString()), QStringList{"Town"});
+    // The template is no page of the site: nothing posts under no page.
+    QVERIFY(!script.contains(PhpCodeHelpers::formatPhpString(QString()) + " => array("));
     QCOMPARE(labels(home->uid()), (QStringList{"Name", "Town"}));
     QCOMPARE(labels(other->uid()), QStringList{"Town"});
     QVERIFY(!script.contains(PhpCodeHelpers::formatPhpString(without->uid())));

@@ -259,20 +259,16 @@ void TestClassicTextSheet::screenSwitchStoresUnderTheLoadedScreen()
                        "ed.getBody().firstChild.innerHTML='<span style=\"font-size: 30px;\">"
                        "big</span>';ed.undoManager.add();})()"));
     QVERIFY(f.manager()->isModified());
-    const bool had320 = text->multilingualText(currentLangKey())->format().hasScreen(S320);
-    // What the store left, before the new screen derives its own formats.
-    bool storedFor320 = had320;
-    QObject context;
-    connect(ScreenRespManager::instance(), &ScreenRespManager::screenAboutToChange, &context,
-            [text, &storedFor320]() {
-                storedFor320 = text->multilingualText(currentLangKey())->format().hasScreen(S320);
-            });
     ScreenRespManager::instance()->changeScreen(S320);
     QVERIFY(!f.manager()->isEditing());
-    QCOMPARE(storedFor320, had320);
     const QString stored = f.storedHtml(text, S1024);
     QVERIFY2(stored.contains(QLatin1String(">big</span></p>")) && stored.contains(QLatin1String("30px")),
              qPrintable(stored));
+    // The phone's screen takes the edit from the screen it was made on,
+    // its size scaled to the phone's width, never the laptop's size.
+    const QString phone = f.storedHtml(text, S320);
+    QVERIFY2(phone.contains(QLatin1String(">big</span></p>")) && !phone.contains(QLatin1String("30px")),
+             qPrintable(phone));
     ScreenRespManager::instance()->changeScreen(S1024);
 }
 

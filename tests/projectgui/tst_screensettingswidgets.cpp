@@ -156,20 +156,34 @@ private slots:
     void detailsNameSourceAndScale_data()
     {
         QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("source"); // the stored source's key
         QTest::addColumn<QString>("text");
-        QTest::newRow("wider virtual screen") << 1920 << "Laptop XXL (1920px) Source=1024px (scaling : 1.88)";
+        QTest::newRow("wider virtual screen") << 1920 << ""
+                                              << "Laptop XXL (1920px) Source=1024px (scaling : 1.88)";
         QTest::newRow("mobile from the narrow work screen")
-            << 375 << "Mobile M (375px) Source=320px (scaling : 1.17)";
-        QTest::newRow("narrower than its source")
-            << 960 << "Tablet landing (960px) Source=1024px (scaling : 0.94)";
-        QTest::newRow("a work screen has no details") << 1024 << "Laptop (1024px)";
+            << 375 << ""
+            << "Mobile M (375px) Source=320px (scaling : 1.17)";
+        QTest::newRow("narrower than its source") << 960 << ""
+                                                  << "Tablet landing (960px) Source=1024px (scaling : 0.94)";
+        QTest::newRow("a work screen has no details") << 1024 << ""
+                                                      << "Laptop (1024px)";
+        QTest::newRow("a stored source among the work screens is named")
+            << 1920 << "320"
+            << "Laptop XXL (1920px) Source=320px (scaling : 6.00)";
+        QTest::newRow("a stored source that is no work screen gives the nearest")
+            << 1440 << "960"
+            << "Laptop L (1440px) Source=1024px (scaling : 1.41)";
     }
     void detailsNameSourceAndScale()
     {
         QFETCH(int, width);
+        QFETCH(QString, source);
         QFETCH(QString, text);
         ListWidgetVirtualScreens list(nullptr);
         list.setShowDetails(true);
+        if (!source.isEmpty())
+            list.setVirtualScreens(
+                {VirtualScreenSettings(ScreenResponsive(QString::number(width)), ScreenResponsive(source))});
         list.setWorkScreens({ScreenResponsive("1024"), ScreenResponsive("320")});
         QCOMPARE(rowOfWidth(list, width)->text(), text);
     }

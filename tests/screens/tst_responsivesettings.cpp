@@ -221,6 +221,9 @@ private slots:
             << QStringList{"320<320", "1024<1024", "1920<1024"};
         QTest::newRow("stored source kept") << QStringList{"1024", "320"} << QStringList{"425<1024"}
                                             << QStringList{"320<320", "425<1024", "1024<1024"};
+        QTest::newRow("a stored source that is no longer a work screen: the nearest")
+            << QStringList{"1920", "1024", "320"} << QStringList{"1440<960", "425<768"}
+            << QStringList{"320<320", "425<320", "1024<1024", "1440<1024", "1920<1920"};
     }
     void generationPairs()
     {

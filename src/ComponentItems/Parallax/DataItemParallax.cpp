@@ -95,7 +95,11 @@ QString DataItemParallax::screensHtml(ItemGenerationContext *context, RefResourc
         const QString url = picture->generationUrl(record->mainImageUsage(), context->componentContext(), 1);
         const QString speed = shortNumber(mParallax.speedPercent(source) / 100.0);
         const QSize box = record->geometry().size();
-        const double left = record->geometry().pos().x() - box.width() / 2;
+        // A zone as wide as the window spans it on the site, whatever box
+        // the editor gives it: its picture's frame follows the zone.
+        const QString frameWidth =
+            banMode() == BAN_FLUID ? QStringLiteral("100%") : QStringLiteral("%1px").arg(box.width());
+        const double left = banMode() == BAN_FLUID ? 0 : record->geometry().pos().x() - box.width() / 2;
         QString attributes = QStringLiteral("data-parallax-version=\"%1\" ").arg(componentVersion());
         if (secondGeneration) {
             attributes += QStringLiteral("data-speed-y=\"%1\" data-inerty-y=\"%3\" ").arg(speed).arg(0);
@@ -111,8 +115,8 @@ QString DataItemParallax::screensHtml(ItemGenerationContext *context, RefResourc
                     .arg(pair.target().className(GlobalConstants::VISIBILITY_CLASS_PREFIX) +
                              QLatin1Char(' ') + generation + QStringLiteral("-wrap"),
                          QStringLiteral("overflow:hidden;pointer-events:none;") +
-                             QStringLiteral("width:%1px;height:%2px;left:%3px;")
-                                 .arg(box.width())
+                             QStringLiteral("width:%1;height:%2px;left:%3px;")
+                                 .arg(frameWidth)
                                  .arg(box.height())
                                  .arg(shortNumber(left)));
         html += QStringLiteral("<div class=\"%1-bg\" %2 style='%3'></div>\n")

@@ -12,13 +12,12 @@ void GenerationScreenList::build(Project *project)
 {
     mPairs.clear();
     mProject = project;
+    const QList<ScreenResponsive> work = workScreens();
     QMap<ScreenResponsive, bool> workSet;
-    for (const ScreenResponsive &work : workScreens()) {
-        mPairs.append(GenerationScreenPair(work, work));
-        workSet.insert(work, true);
+    for (const ScreenResponsive &screen : work) {
+        mPairs.append(GenerationScreenPair(screen, screen));
+        workSet.insert(screen, true);
     }
-    // Ascending widths, so that of two equally near work screens the narrower wins.
-    const QList<ScreenResponsive> ascendingWork = workSet.keys();
     if (project) {
         for (const VirtualScreenSettings &virtualScreen :
              project->projectData().respScreenSettings().virtualScreens()) {
@@ -27,10 +26,7 @@ void GenerationScreenList::build(Project *project)
             const ScreenResponsive target = virtualScreen.screenTarget();
             if (target.width() <= 0 || workSet.contains(target))
                 continue;
-            ScreenResponsive source = virtualScreen.screenSource();
-            if (source.width() <= 0)
-                source = ScreenResponsive::nearestScreen(target, ascendingWork);
-            mPairs.append(GenerationScreenPair(target, source));
+            mPairs.append(GenerationScreenPair(target, virtualScreen.sourceAmong(work)));
         }
     }
     std::stable_sort(

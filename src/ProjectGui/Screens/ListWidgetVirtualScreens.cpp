@@ -25,14 +25,13 @@ ListWidgetVirtualScreens::ListWidgetVirtualScreens(QWidget *parent) : QListWidge
     connect(this, &QListWidget::itemChanged, this, &ListWidgetVirtualScreens::onItemChange);
 }
 
-QString ListWidgetVirtualScreens::rowText(const ScreenResponsive &screen) const
+QString ListWidgetVirtualScreens::rowText(const VirtualScreenSettings &record) const
 {
+    const ScreenResponsive screen = record.screenTarget();
     QString text = QStringLiteral("%1 (%2px)").arg(screen.displayName()).arg(screen.width());
     if (!mShowDetails)
         return text;
-    QList<ScreenResponsive> ascendingWork = mWorkScreens;
-    std::stable_sort(ascendingWork.begin(), ascendingWork.end());
-    const ScreenResponsive source = ScreenResponsive::nearestScreen(screen, ascendingWork);
+    const ScreenResponsive source = record.sourceAmong(mWorkScreens);
     const double factor = source.ratioTo(screen);
     if (factor != 1.0)
         text += QStringLiteral(" Source=%1px (scaling : %2)").arg(source.width()).arg(factor, 0, 'f', 2);
@@ -50,7 +49,7 @@ void ListWidgetVirtualScreens::setVirtualScreens(const QList<VirtualScreenSettin
         VirtualScreenSettings record =
             byTarget.value(screen, VirtualScreenSettings(screen, ScreenResponsive()));
         // Filled before it joins the list, so that no itemChanged is emitted.
-        auto *item = new QListWidgetItem(rowText(screen));
+        auto *item = new QListWidgetItem(rowText(record));
         item->setData(Qt::UserRole, record.toString());
         addItem(item);
     }

@@ -26,7 +26,7 @@ public slots:
     void onItemChange(QListWidgetItem *item);
 
 private:
-    QString rowText(const ScreenResponsive &screen) const;
+    QString rowText(const VirtualScreenSettings &record) const;
 
     QList<VirtualScreenSettings> mVirtualScreens;
     QList<ScreenResponsive> mWorkScreens;
