@@ -1507,6 +1507,7 @@ void BM_SearchIndexFile(benchmark::State &state)
             state.SkipWithError("not written");
             break;
         }
+        context.putStagedOutputs();
     }
     perPage(state);
 }

@@ -2205,10 +2205,10 @@
     <message>
         <source>The index of the project&apos;s pictures and files could not be read when the project was opened:
 %1
-They were left out of the site: the pages this run wrote show none of them, and those already in the site stay there. The index is read when the project opens: once it is repaired, open the project again, then choose File &gt; Force rebuild entire website and publish.</source>
+They were left out of the site: the pages this run wrote show none of them, and those already in the site stay there. The index is read when the project opens: once it is repaired, open the project again and publish: the pages written without them are written again.</source>
         <translation>The index of the project&apos;s pictures and files could not be read when the project was opened:
 %1
-They were left out of the site: the pages this run wrote show none of them, and those already in the site stay there. The index is read when the project opens: once it is repaired, open the project again, then choose File &gt; Rebuild the whole site and publish.</translation>
+They were left out of the site: the pages this run wrote show none of them, and those already in the site stay there. The index is read when the project opens: once it is repaired, open the project again and publish: the pages written without them are written again.</translation>
     </message>
     <message>
         <source>These pages use pictures or files that are not among the project&apos;s resources; they were left out of the site:
@@ -2332,6 +2332,10 @@ They were left out of the site: the pages this run wrote show none of them, and 
     <message>
         <source>The whole site will be written again at its next preview and at its next publication.</source>
         <translation>The whole site will be written again at its next preview and at its next publication.</translation>
+    </message>
+    <message>
+        <source>The pages of the site will be written again at its next preview and at its next publication. Its pictures and files stay as they are: the index of the project&apos;s pictures and files could not be read when the project was opened.</source>
+        <translation>The pages of the site will be written again at its next preview and at its next publication. Its pictures and files stay as they are: the index of the project&apos;s pictures and files could not be read when the project was opened.</translation>
     </message>
 </context>
 <context>

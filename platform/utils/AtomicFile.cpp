@@ -46,10 +46,14 @@ bool AtomicFile::open(QString *error, const Announce &announce)
     return true;
 }
 
-bool AtomicFile::commit(QString *error)
+bool AtomicFile::finish(QString *error)
 {
-    if (!mFile.isOpen())
+    if (!mFile.isOpen()) {
+        // Finished already.
+        if (!mFile.fileName().isEmpty())
+            return true;
         return fail(error, QCoreApplication::translate("FileUtils", "the file is not open"));
+    }
     if (!mFile.flush())
         return fail(error, FileUtils::writeFailureReason(&mFile));
     if (mSync == FileUtils::DiskSync::Wait && ::fdatasync(mFile.handle()) != 0)
@@ -57,6 +61,13 @@ bool AtomicFile::commit(QString *error)
     mFile.close();
     if (mFile.error() != QFileDevice::NoError)
         return fail(error, mFile.errorString());
+    return true;
+}
+
+bool AtomicFile::commit(QString *error)
+{
+    if (!finish(error))
+        return false;
     if (std::rename(QFile::encodeName(mFile.fileName()).constData(), QFile::encodeName(mPath).constData()) !=
         0)
         return fail(error, qt_error_string(errno));

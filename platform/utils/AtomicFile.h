@@ -26,7 +26,7 @@ class AtomicFile
 {
 public:
     explicit AtomicFile(const QString &path, FileUtils::DiskSync sync = FileUtils::DiskSync::Wait);
-    // Discards a write that was opened and not committed.
+    // Discards a write that was opened (finished or not) and not committed.
     ~AtomicFile();
     AtomicFile(const AtomicFile &) = delete;
     AtomicFile &operator=(const AtomicFile &) = delete;
@@ -43,8 +43,14 @@ public:
     QFile *device() { return &mFile; }
     // The partial file while open; empty otherwise.
     QString partialPath() const { return mFile.fileName(); }
-    // Puts the content written in place of the target; false with the
-    // reason in error, nothing written then left behind.
+    // Closes the partial file once its content is complete (on the disk
+    // with DiskSync::Wait), leaving it under its name for commit(): a write
+    // put in place later, beside others. False with the reason in error,
+    // nothing written then left behind.
+    bool finish(QString *error = nullptr);
+    // Puts the content written in place of the target (finishing it first
+    // when open); false with the reason in error, nothing written then left
+    // behind.
     bool commit(QString *error = nullptr);
     // Gives the write up: the partial file is closed and removed.
     void discard();

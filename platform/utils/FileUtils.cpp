@@ -265,22 +265,41 @@ bool removeEmptyTree(const QString &path, bool removeSelf)
     return removeSelf && empty && QDir().rmdir(path);
 }
 
-// Writes the content fill puts into the device in place of the file at
-// path, creating the folders on the way (AtomicFile).
 using Fill = std::function<bool(QFile *out, QString *error)>;
 
+// The write of the file at path (AtomicFile), open and holding the content
+// fill puts into its device, the folders on the way created; null with the
+// reason in error.
+std::unique_ptr<AtomicFile> filledWrite(const QString &path, FileUtils::DiskSync sync, const Fill &fill,
+                                        QString *error)
+{
+    if (!FileUtils::fileMkPath(path)) {
+        fail(error, fileTr("Cannot create the folder of %1.").arg(native(path)));
+        return nullptr;
+    }
+    auto file = std::make_unique<AtomicFile>(path, sync);
+    if (!file->open(error) || !fill(file->device(), error))
+        return nullptr;
+    return file;
+}
+
+// Writes the content fill puts into the device in place of the file at
+// path, creating the folders on the way (AtomicFile).
 bool writeFile(const QString &path, FileUtils::DiskSync sync, const Fill &fill, QString *error)
 {
-    if (!FileUtils::fileMkPath(path))
-        return fail(error, fileTr("Cannot create the folder of %1.").arg(native(path)));
-    AtomicFile file(path, sync);
-    if (!file.open(error))
-        return false;
-    if (!fill(file.device(), error)) {
-        file.discard();
-        return false;
-    }
-    return file.commit(error);
+    const std::unique_ptr<AtomicFile> file = filledWrite(path, sync, fill, error);
+    return file && file->commit(error);
+}
+
+// Fills a write of the file at path with the content.
+Fill contentFill(const QString &path, const QByteArray &content)
+{
+    return [&path, &content](QFile *out, QString *error) {
+        if (out->write(content) == content.size())
+            return true;
+        return fail(error,
+                    fileTr("Cannot write %1: %2").arg(native(path), FileUtils::writeFailureReason(out)));
+    };
 }
 
 bool refuseFlush(QString *error, const QString &path, int reason)
@@ -403,14 +422,16 @@ QString writeFailureReason(QFileDevice *file)
 
 bool writeFileContent(const QString &path, const QByteArray &content, QString *error, DiskSync sync)
 {
-    return writeFile(
-        path, sync,
-        [&](QFile *out, QString *writeError) {
-            if (out->write(content) == content.size())
-                return true;
-            return fail(writeError, fileTr("Cannot write %1: %2").arg(native(path), writeFailureReason(out)));
-        },
-        error);
+    return writeFile(path, sync, contentFill(path, content), error);
+}
+
+std::unique_ptr<AtomicFile> stageFileContent(const QString &path, const QByteArray &content, QString *error,
+                                             DiskSync sync)
+{
+    std::unique_ptr<AtomicFile> file = filledWrite(path, sync, contentFill(path, content), error);
+    if (!file || !file->finish(error))
+        return nullptr;
+    return file;
 }
 
 bool segmentedCopy(QIODevice *from, QIODevice *to, qint64 cap, qint64 *copied, QString *error,
@@ -580,8 +601,17 @@ bool removeContentDirectory(const QString &folder, bool recursive, const QString
     const QFileInfoList entries = dir.entryInfoList(ALL_ENTRIES);
     for (const QFileInfo &entry : entries) {
         if (isRealDir(entry)) {
-            if (recursive)
-                ok = QDir(entry.filePath()).removeRecursively() && ok;
+            if (!recursive)
+                continue;
+            const QString prefix = entry.fileName() + QLatin1Char('/');
+            QStringList keptInside;
+            for (const QString &kept : keptFiles) {
+                if (kept.startsWith(prefix))
+                    keptInside << kept.mid(prefix.size());
+            }
+            ok = (keptInside.isEmpty() ? QDir(entry.filePath()).removeRecursively()
+                                       : removeContentDirectory(entry.filePath(), true, keptInside)) &&
+                 ok;
         } else if (!keptFiles.contains(entry.fileName())) {
             ok = dir.remove(entry.fileName()) && ok;
         }

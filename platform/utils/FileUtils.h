@@ -5,7 +5,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class AtomicFile;
 class QFile;
 class QFileDevice;
 class QFontMetrics;
@@ -63,6 +65,11 @@ bool openRegularFile(QFile &file, const QString &path, QString *error = nullptr)
 // Replaces the file with content, creating the folders on the way.
 bool writeFileContent(const QString &path, const QByteArray &content, QString *error = nullptr,
                       DiskSync sync = DiskSync::Wait);
+// Writes the content as writeFileContent does, but leaves it beside the
+// file, closed under its partial-write name: the write, to commit (or
+// discard) later (AtomicFile); null with the reason in error.
+std::unique_ptr<AtomicFile> stageFileContent(const QString &path, const QByteArray &content,
+                                             QString *error = nullptr, DiskSync sync = DiskSync::Wait);
 // Copies what is left to read of from into to, SEGMENTED_COPY_SIZE bytes at a
 // time, so that memory does not grow with the size of what is copied. With a
 // cap of 0 or more it stops, failing, as soon as more than cap bytes come.
@@ -111,7 +118,8 @@ bool checkInsideFolder(const QString &path, const QString &folder, QString *erro
 bool checkReadableInsideFolder(const QString &path, const QString &folder, QString *error = nullptr);
 // Removes every entry of folder; with recursive false only its files. Links
 // are removed, never followed. The folder itself stays, and so do the files
-// of folder named in keptFiles.
+// named in keptFiles (paths relative to folder, with "/") and, with
+// recursive, the folders on their way.
 bool removeContentDirectory(const QString &folder, bool recursive,
                             const QStringList &keptFiles = QStringList());
 // Removes the empty folders under folder, deepest first; folder itself too

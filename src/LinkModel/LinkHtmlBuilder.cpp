@@ -142,6 +142,7 @@ void LinkHtmlBuilder::resolvePage(const EntityLink &link)
         return;
     const GenerationPageLangContext &language = mContext->langContext();
     const PageFileLocation location(mContext->syncContext(), page->pageData(), &language);
+    mContext->nameFile(location.pagePath());
     QString href = pagePrefix(language) + location.pagePath();
     const QString anchor = target->anchorUid();
     if (anchor == QLatin1String("top")) {
@@ -206,6 +207,7 @@ void LinkHtmlBuilder::resolveSwitchLang(const EntityLink &link)
     if (!language.setLang(project->langSettings(), target->lang()) || !language.hasLang())
         return;
     const PageFileLocation location(mContext->syncContext(), page->pageData(), &language);
+    mContext->nameFile(location.pagePath());
     setHref(location.relativeUrlFrom(mContext->langContext()));
 }
 

@@ -56,7 +56,11 @@ void MenuFile::forceRegenerationWebsite()
     ProjectCommands::forceRebuildWebsite(project);
     MessageBoxKalve::information(
         mWindow, QString(),
-        tr("The whole site will be written again at its next preview and at its next publication."));
+        project->foldersKeptByClearing().isEmpty()
+            ? tr("The whole site will be written again at its next preview and at its next publication.")
+            : tr("The pages of the site will be written again at its next preview and at its next "
+                 "publication. Its pictures and files stay as they are: the index of the project's pictures "
+                 "and files could not be read when the project was opened."));
 }
 
 void MenuFile::forceIndexationAllText()

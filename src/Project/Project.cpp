@@ -15,6 +15,7 @@
 #include "Project/SExplorerProjectRefresher.h"
 #include "Project/SExplorerSmtText.h"
 #include "Registry/GlobalConstants.h"
+#include "ResourceHandlers/ReferentielFiles/RefResourceFileEntry.h"
 #include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "ResourceHandlers/ReferentielFiles/ResourceUsageCollector.h"
 #include "ResourceHandlers/StaticResources/StaticWebResourcesHandler.h"
@@ -531,13 +532,21 @@ QString Project::generationFolderPath(int type) const
 void Project::clearGeneratedFiles()
 {
     clearPublishedFiles(ServerRecord::Replace);
-    mPreviewLogger->clear(ServerRecord::Replace);
+    mPreviewLogger->clear(ServerRecord::Replace, foldersKeptByClearing());
     FileUtils::removeEmptyDirs(syncFolderPath(), true);
 }
 
 void Project::clearPublishedFiles(ServerRecord server)
 {
-    mPublicationLogger->clear(server);
+    mPublicationLogger->clear(server, foldersKeptByClearing());
+}
+
+QStringList Project::foldersKeptByClearing() const
+{
+    if (mResourcesHandler->unreadIndexReason().isEmpty())
+        return {};
+    return {RefResourceFileEntry::publicationSubFolderOf(RefResourceFileEntry::TYPE_IMAGE),
+            RefResourceFileEntry::publicationSubFolderOf(RefResourceFileEntry::TYPE_FILE)};
 }
 
 QList<BasePage *> Project::basePagesOfKind(int kind) const
@@ -629,10 +638,15 @@ void Project::visitItems(SExplorerProject *explorer)
 
 void Project::visitResourceUsages(ResourceUsageCollector *collector)
 {
+    visitResourceUsages(collector, basePages());
+}
+
+void Project::visitResourceUsages(ResourceUsageCollector *collector, const QList<BasePage *> &pages)
+{
     mData->socialToolbarSettings().collectResources(collector);
     collector->visitResource(&mData->favicon().favicon());
     collector->visitKeptXml(mData.get());
-    for (BasePage *page : basePages()) {
+    for (BasePage *page : pages) {
         collector->setCurrentPage(page);
         page->pageData()->collectResources(collector);
     }

@@ -138,13 +138,17 @@ public:
     QString generationFolderPath(int type) const;
     // Empties the generated sites and the change logs, so that the next
     // generation writes everything again; the next upload replaces every
-    // file of the server (LoggerSynchronization::clear).
+    // file of the server (LoggerSynchronization::clear). While the index of
+    // the project's pictures and files could not be read, no run could
+    // write them again: the published ones stay.
     void clearGeneratedFiles();
     // The same for the published sites only (the FTP site, the local
     // publication folder and the publication log): the preview folder, which
     // the preview server may be serving, and its log stay. What is known of
     // the server is kept, to be replaced, or forgotten (ServerRecord).
     void clearPublishedFiles(ServerRecord server);
+    // The folders of the sites that clearing them keeps (see clearGeneratedFiles).
+    QStringList foldersKeptByClearing() const;
 
     // The live objects, in uid order.
     QList<BasePage *> basePages() const { return mPages.values(); }
@@ -165,6 +169,8 @@ public:
     void visitItems(SExplorerProject *explorer);
     // Feeds the collector with what the project document and every page use.
     void visitResourceUsages(ResourceUsageCollector *collector);
+    // Feeds the collector with what the project document and the pages use.
+    void visitResourceUsages(ResourceUsageCollector *collector, const QList<BasePage *> &pages);
 
     void resetFullText();
     void clearFullTextData();

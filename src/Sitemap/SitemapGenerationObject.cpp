@@ -44,7 +44,8 @@ QString SitemapGenerationObject::pageAddress(const QString &base, const QString 
 bool SitemapGenerationObject::generate(SynchronizationProjectContext *context)
 {
     Project *project = context->project();
-    GenerationOutputs outputs(context);
+    // The sitemap leads to the pages it lists.
+    GenerationOutputs outputs(context, GenerationOutputs::Placement::WithWhatTheyName);
     if (project->projectData().sitemapProperties().isEnabled()) {
         // The public address alone: the server's password is not needed.
         const QString base = project->projectData().publicationSettings().serverSettings().publicFullAdress();
@@ -73,6 +74,7 @@ bool SitemapGenerationObject::generate(SynchronizationProjectContext *context)
             for (int i = 0; i < languages.size(); ++i) {
                 const GenerationPageLangContext &language = languages.at(i);
                 const PageFileLocation location(context, document, &language);
+                outputs.nameFiles({location.pagePath()});
                 const QString address = pageAddress(base, location.pagePath()).toHtmlEscaped();
                 if (i == 0)
                     text += QStringLiteral("<loc>%1</loc>\n").arg(address);

@@ -22,6 +22,9 @@ public:
     virtual bool generate(SynchronizationProjectContext *context) = 0;
     // The class name, as text.
     virtual QString typeName() const = 0;
+    // Whether the files show the project's pictures and files, which the
+    // object finds through the project's index of them.
+    virtual bool showsProjectResources() const { return false; }
 
     // The key the object records its files under.
     QString key() const { return mKey; }

@@ -1,9 +1,8 @@
 #include "GenerationOutputs.h"
 
+#include "AtomicFile.h"
 #include "FileUtils.h"
-#include "LogRecord.h"
 #include "WebSynchronization/Logger/GeneratedPath.h"
-#include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
 #include <QCryptographicHash>
@@ -17,18 +16,31 @@ bool GenerationOutputs::copy(const QString &source, const QString &relative)
 
 bool GenerationOutputs::write(const QString &relative, const QByteArray &content)
 {
-    if (!put(relative, [&content](const QString &target, QString *error) {
+    const bool atOnce = mPlacement == Placement::AtOnce;
+    std::unique_ptr<AtomicFile> staged;
+    const auto writer = [&](const QString &target, QString *error) {
+        if (atOnce)
             return FileUtils::writeFileContent(target, content, error, FileUtils::DiskSync::Deferred);
-        }))
+        staged = FileUtils::stageFileContent(target, content, error, FileUtils::DiskSync::Deferred);
+        return staged != nullptr;
+    };
+    if (!putFile(relative, writer, atOnce))
         return false;
-    mFingerprints.insert(
+    if (staged)
+        mStaged.writes.emplace_back(relative, std::move(staged));
+    mStaged.fingerprints.insert(
         relative, QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Md5).toHex()));
     return true;
 }
 
 bool GenerationOutputs::put(const QString &relative, const Writer &writer)
 {
-    mFingerprints.remove(relative);
+    return putFile(relative, writer, true);
+}
+
+bool GenerationOutputs::putFile(const QString &relative, const Writer &writer, bool inPlace)
+{
+    mStaged.fingerprints.remove(relative);
     const QString folder = mContext->generationFolder();
     QString error;
     if (!GeneratedPath::check(folder, relative, &error) || !writer(folder + relative, &error)) {
@@ -36,8 +48,9 @@ bool GenerationOutputs::put(const QString &relative, const Writer &writer)
         mContext->reportFailedOutput(relative, error);
         return false;
     }
-    mFiles.append(relative);
-    mContext->addOutputToFlush(relative);
+    mStaged.files.append(relative);
+    if (inPlace)
+        mContext->addOutputToFlush(relative);
     return true;
 }
 
@@ -45,9 +58,10 @@ bool GenerationOutputs::record(const QString &key)
 {
     if (mFailed)
         return false;
-    LoggerSynchronization *log = mContext->logger();
-    // The fingerprints hold for the files of the log's own site folder.
-    const bool sameFolder = log->siteRoot() == mContext->generationFolder();
-    log->setGeneratedFiles(key, mFiles, sameFolder ? mFingerprints : QHash<QString, QString>());
+    mStaged.key = key;
+    if (mStaged.writes.empty())
+        mContext->recordOutputs(mStaged);
+    else
+        mContext->stageOutputs(std::move(mStaged));
     return true;
 }

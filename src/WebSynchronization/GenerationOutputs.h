@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WebSynchronization/StagedOutputs.h"
+
 #include <QHash>
 #include <QStringList>
 
@@ -14,10 +16,25 @@ class SynchronizationProjectContext;
 // recorded, so that the next run generates the object again.
 // Files are written without waiting for the disk; the run puts them onto it
 // before its change log records them.
+// The files of an object that name other generated files (pages, the lists
+// of pages) are written in full beside their places and put there together
+// at the end of the run, unless a file they name could not be written
+// (SynchronizationProjectContext::stageOutputs): a page is never replaced by
+// one whose links lead nowhere.
 class GenerationOutputs
 {
 public:
-    explicit GenerationOutputs(SynchronizationProjectContext *context) : mContext(context) {}
+    enum class Placement {
+        // Each file is put in place as soon as it is written.
+        AtOnce,
+        // The files name other generated files (nameFiles): see above.
+        WithWhatTheyName
+    };
+
+    explicit GenerationOutputs(SynchronizationProjectContext *context,
+                               Placement placement = Placement::AtOnce)
+        : mContext(context), mPlacement(placement)
+    {}
 
     // Writes the file at the path relative to the generation folder with the
     // writer, which gets the full path and answers false with the reason
@@ -28,17 +45,27 @@ public:
     // replacing what is there. False when refused or not written.
     bool copy(const QString &source, const QString &relative);
     // Writes the content onto the path relative to the generation folder,
-    // replacing what is there. False when refused or not written.
+    // replacing what is there (at the end of the run for the files of
+    // Placement::WithWhatTheyName). False when refused or not written.
     bool write(const QString &relative, const QByteArray &content);
+    // Notes generated files (paths relative to the generation folder) that
+    // the files name, for Placement::WithWhatTheyName.
+    void nameFiles(const QStringList &relative) { mStaged.named << relative; }
     // Records the written files under the key in the run's change log when
-    // every write succeeded; false (nothing recorded) otherwise.
+    // every write succeeded (or hands them to the run, which records them
+    // once it put them in place); false (nothing recorded) otherwise.
     bool record(const QString &key);
-    QStringList files() const { return mFiles; }
+    QStringList files() const { return mStaged.files; }
 
 private:
+    // put(), for a file put in place by the writer (inPlace) or left beside
+    // its place.
+    bool putFile(const QString &relative, const Writer &writer, bool inPlace);
+
     SynchronizationProjectContext *mContext;
-    QStringList mFiles;
-    // The MD5 of the files written from memory, by path.
-    QHash<QString, QString> mFingerprints;
+    Placement mPlacement;
+    // The files, their fingerprints and, for Placement::WithWhatTheyName,
+    // their writes and what they name.
+    StagedOutputs mStaged;
     bool mFailed = false;
 };

@@ -48,7 +48,8 @@ PageGenerationObjectMultilangIndex::PageGenerationObjectMultilangIndex(
 bool PageGenerationObjectMultilangIndex::generate(SynchronizationProjectContext *context)
 {
     Project *project = context->project();
-    GenerationOutputs outputs(context);
+    // The index leads to the home page in each language.
+    GenerationOutputs outputs(context, GenerationOutputs::Placement::WithWhatTheyName);
     const ProjectLangSettings &settings = project->langSettings();
     Page *home = project->homePage();
     if (settings.isMultilangEnabled() && settings.typeMultilangFolders() == 0) {
@@ -66,6 +67,7 @@ bool PageGenerationObjectMultilangIndex::generate(SynchronizationProjectContext 
                 continue;
             const PageFileLocation location(context, home->pageData(), &language);
             const QString url = location.pagePath();
+            outputs.nameFiles({url});
             if (defaultUrl.isEmpty())
                 defaultUrl = url;
             // A language is offered under the code its pages declare and the

@@ -2,6 +2,7 @@
 #include "Project/ProjectData.h"
 
 #include "ApplicationUtils.h"
+#include "AtomicFile.h"
 #include "DatasMultiPart/BasePageData.h"
 #include "FTPCurl.h"
 #include "FileUtils.h"
@@ -151,7 +152,7 @@ SynchronizationProjectContext::publishedPageNames(const GenerationPageLangContex
 
 bool SynchronizationProjectContext::isUpToDate(const QString &key) const
 {
-    return logger()->hasKey(key) && !mMissingOutputKeys.contains(key);
+    return logger()->hasKey(key) && !mKeysToWriteAgain.contains(key);
 }
 
 void SynchronizationProjectContext::appendGenerationObject(BaseGenerableObject *object)
@@ -165,6 +166,70 @@ void SynchronizationProjectContext::reportFailedOutput(const QString &relativePa
     mFailedOutputs.append(relativePath);
     if (!reason.isEmpty())
         mFailureReasons.insert(relativePath, reason);
+}
+
+void SynchronizationProjectContext::recordOutputs(const StagedOutputs &outputs)
+{
+    LoggerSynchronization *log = logger();
+    // The fingerprints hold for the files of the log's own site folder.
+    const bool sameFolder = log->siteRoot() == generationFolder();
+    log->setGeneratedFiles(outputs.key, outputs.files,
+                           sameFolder ? outputs.fingerprints : QHash<QString, QString>());
+}
+
+void SynchronizationProjectContext::putStagedOutputs()
+{
+    if (mStagedOutputs.empty())
+        return;
+    QSet<QString> missing;
+    for (const QString &failed : qAsConst(mFailedOutputs)) {
+        if (!wasInSite(failed))
+            missing.insert(failed);
+    }
+    // An object kept back leaves its new files missing in turn.
+    const int count = int(mStagedOutputs.size());
+    QVector<QString> keptBackFor(count);
+    bool changed = !missing.isEmpty();
+    while (changed) {
+        changed = false;
+        for (int i = 0; i < count; ++i) {
+            const StagedOutputs &outputs = mStagedOutputs.at(i);
+            if (!keptBackFor.at(i).isEmpty())
+                continue;
+            const auto named =
+                std::find_if(outputs.named.cbegin(), outputs.named.cend(),
+                             [&missing](const QString &file) { return missing.contains(file); });
+            if (named == outputs.named.cend())
+                continue;
+            keptBackFor[i] = *named;
+            for (const QString &file : outputs.files) {
+                if (!wasInSite(file))
+                    missing.insert(file);
+            }
+            changed = true;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const StagedOutputs &outputs = mStagedOutputs.at(i);
+        const bool keptBack = !keptBackFor.at(i).isEmpty();
+        bool placed = !keptBack;
+        for (const auto &write : outputs.writes) {
+            QString error;
+            if (keptBack) {
+                reportFailedOutput(write.first,
+                                   contextTr("kept as it was, since it names %1, which could not be written")
+                                       .arg(keptBackFor.at(i)));
+            } else if (write.second->commit(&error)) {
+                addOutputToFlush(write.first);
+            } else {
+                reportFailedOutput(write.first, error);
+                placed = false;
+            }
+        }
+        if (placed)
+            recordOutputs(outputs);
+    }
+    mStagedOutputs.clear();
 }
 
 void SynchronizationProjectContext::setErrorMessage(const QString &message)
@@ -196,6 +261,7 @@ void SynchronizationProjectContext::clearWalkResults()
     mFormsV2.clear();
     mFormPages.clear();
     mRenditions.clear();
+    mStagedOutputs.clear();
 }
 
 bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettings *settings,
@@ -206,10 +272,11 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
         return false;
     timer << QStringLiteral("md5");
 
+    followWritesWithoutResources();
     bool packChanged = false;
-    if (!collectChangedPacks(&packChanged))
+    QList<StaticWebResourcesPack> copiedPacks;
+    if (!collectChangedPacks(&packChanged, &copiedPacks))
         return false;
-    warnOfLeftOutResources();
     collectChangedFiles();
     syncFullTextIndex(project, false);
     timer << QStringLiteral("indexation pages Fulltext");
@@ -228,10 +295,18 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
 
     SExplorerProjectGeneration explorer(this);
     explorer.walk(project);
+    // What the run writes needs the files of the data folder: a run that
+    // writes nothing does not look for them.
+    if (!mGenerationObjects.isEmpty() && !checkDataFiles(copiedPacks))
+        return false;
+    warnOfLeftOutResources();
     const QStringList obsolete = logger()->obsoleteKeys();
 
-    if (!runGenerationObjects(worker))
+    if (!runGenerationObjects(worker)) {
+        mStagedOutputs.clear();
         return false;
+    }
+    putStagedOutputs();
     timer << QStringLiteral("publish");
     if (!finishRun(obsolete))
         return false;
@@ -270,36 +345,30 @@ bool SynchronizationProjectContext::startRun(Project *project, UserApplicationSe
     // One walk of the folder serves both checks where the log's site is the
     // folder generated into, as in every run the application starts.
     const QString folder = generationFolder();
-    const QStringList siteFiles = FileUtils::listFilesInFileSystem(folder, true);
+    mSiteFiles = FileUtils::listFilesInFileSystem(folder, true);
     log->removeInterruptedWrites(
-        log->siteRoot() == folder ? siteFiles : FileUtils::listFilesInFileSystem(log->siteRoot(), true));
+        log->siteRoot() == folder ? mSiteFiles : FileUtils::listFilesInFileSystem(log->siteRoot(), true));
     clearWalkResults();
     mFailedOutputs.clear();
     mFailureReasons.clear();
     mWarnings.clear();
     mOutputsToFlush.clear();
-    findMissingOutputs(siteFiles);
+    findMissingOutputs(mSiteFiles);
     return true;
+}
+
+bool SynchronizationProjectContext::wasInSite(const QString &file) const
+{
+    // One walk of the folder costs far less than asking for each file; its
+    // listing is sorted.
+    return std::binary_search(mSiteFiles.cbegin(), mSiteFiles.cend(), file);
 }
 
 void SynchronizationProjectContext::findMissingOutputs(const QStringList &siteFiles)
 {
-    mMissingOutputKeys.clear();
-    // One walk of the folder costs far less than asking for each file; its
-    // listing is sorted.
-    const auto present = [&siteFiles](const QString &file) {
-        return std::binary_search(siteFiles.cbegin(), siteFiles.cend(), file);
-    };
-    const QMap<QString, LogSyncItem> &records = logger()->records();
-    for (auto it = records.cbegin(); it != records.cend(); ++it) {
-        const QStringList &files = it->files();
-        const bool missing = !std::all_of(files.cbegin(), files.cend(), present);
-        if (missing)
-            mMissingOutputKeys.insert(it.key());
-    }
-    if (!mMissingOutputKeys.isEmpty())
-        LOG_RECORD(LogRecord::Trace) << "Site elements missing from the folder: "
-                                     << mMissingOutputKeys.size();
+    mKeysToWriteAgain = logger()->keysMissingFiles(siteFiles);
+    if (!mKeysToWriteAgain.isEmpty())
+        LOG_RECORD(LogRecord::Trace) << "Site elements missing from the folder: " << mKeysToWriteAgain.size();
 }
 
 void SynchronizationProjectContext::keyPagesWithoutUid()
@@ -373,11 +442,16 @@ bool SynchronizationProjectContext::checkDataFiles(const QList<StaticWebResource
     return true;
 }
 
-bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged)
+bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged,
+                                                        QList<StaticWebResourcesPack> *copied)
 {
     LoggerSynchronization *log = logger();
     const QList<StaticWebResourcesPack> packs = mProject->staticResourcesHandler()->packs();
-    if (!checkDataFiles(packs))
+    // A pack is known by its signature: one without is told of at once, its
+    // missing files first.
+    const bool signedPacks = std::all_of(packs.cbegin(), packs.cend(),
+                                         [](const StaticWebResourcesPack &pack) { return pack.isSigned(); });
+    if (!signedPacks && !checkDataFiles(packs))
         return false;
     for (const StaticWebResourcesPack &pack : packs) {
         const QString key = pack.updateKey();
@@ -390,8 +464,34 @@ bool SynchronizationProjectContext::collectChangedPacks(bool *packChanged)
         if (!log->hasKey(key))
             *packChanged = true;
         appendGenerationObject(new StaticResourceGenerationObject(pack));
+        *copied << pack;
     }
     return true;
+}
+
+bool SynchronizationProjectContext::isResourceIndexUnread() const
+{
+    return !mProject->resourcesHandler()->unreadIndexReason().isEmpty();
+}
+
+void SynchronizationProjectContext::followWritesWithoutResources()
+{
+    LoggerSynchronization *log = logger();
+    if (isResourceIndexUnread()) {
+        log->keepWrittenWithoutResourcesNotes();
+        return;
+    }
+    const QStringList noted = log->keysWrittenWithoutResources();
+    if (noted.isEmpty())
+        return;
+    const QSet<QString> keys(noted.cbegin(), noted.cend());
+    mKeysToWriteAgain.unite(keys);
+    // Their saves kept their picture usages as they were: the save of the
+    // run works them out again from the index.
+    for (BasePage *page : mProject->basePages()) {
+        if (keys.contains(page->pageData()->syncInstance().syncKey()))
+            page->setModified();
+    }
 }
 
 void SynchronizationProjectContext::warnOfLeftOutResources()
@@ -401,17 +501,24 @@ void SynchronizationProjectContext::warnOfLeftOutResources()
     // Every picture and file is left out then: naming each page that uses
     // one would only say it again.
     if (!unreadIndex.isEmpty()) {
-        addWarning(
-            contextTr("The index of the project's pictures and files could not be read when the project "
-                      "was opened:\n%1\nThey were left out of the site: the pages this run wrote show "
-                      "none of them, and those already in the site stay there. The index is read when the "
-                      "project opens: once it is repaired, open the project again, then choose File > "
-                      "Force rebuild entire website and publish.")
-                .arg(unreadIndex));
+        addWarning(contextTr("The index of the project's pictures and files could not be read when the "
+                             "project was opened:\n%1\nThey were left out of the site: the pages this run "
+                             "wrote show none of them, and those already in the site stay there. The index "
+                             "is read when the project opens: once it is repaired, open the project again "
+                             "and publish: the pages written without them are written again.")
+                       .arg(unreadIndex));
         return;
     }
+    // A page not written this run keeps what an earlier run wrote, and said.
+    QList<BasePage *> written;
+    for (const BaseGenerableObject *object : qAsConst(mGenerationObjects)) {
+        if (object->showsProjectResources() && object->page())
+            written << object->page();
+    }
+    if (written.isEmpty())
+        return;
     ResourceUsageCollector collector(mProject);
-    mProject->visitResourceUsages(&collector);
+    mProject->visitResourceUsages(&collector, written);
     QStringList places;
     for (const QString &uid : collector.usedUuids()) {
         if (resources->findFile(uid))
@@ -536,8 +643,11 @@ bool SynchronizationProjectContext::runGenerationObjects(ThreadWorker *worker)
     const int count = mGenerationObjects.size();
     if (count > 0)
         LOG_RECORD(LogRecord::Trace) << "Build site elements... " << count;
+    const bool withoutResources = isResourceIndexUnread();
     for (int i = 0; i < count; ++i) {
         BaseGenerableObject *object = mGenerationObjects.at(i);
+        if (withoutResources && object->showsProjectResources())
+            logger()->noteWrittenWithoutResources(object->key());
         const int failedBefore = mFailedOutputs.size();
         if (!object->generate(this) && mFailedOutputs.size() == failedBefore) {
             // Every failure names its files: one that does not still fails
@@ -660,11 +770,21 @@ bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWo
     mSentFiles = 0;
     mRemovedFiles = 0;
     // The new files go up before the former ones go: a run that stops on an
-    // upload leaves every page on the server under its former name.
+    // upload leaves every page on the server under its former name. And
+    // before the files the server holds are replaced: a page, the search
+    // index or the sitemap sent again never names a page the server lacks.
+    const ServerTransfertSynchroLogger &server = log->serverTransfertLog();
+    const auto order = [&server](const TransfertEntry &entry) {
+        if (entry.kind != TransfertKind::Put)
+            return 2;
+        return server.contains(entry.path) ? 1 : 0;
+    };
     QList<TransfertEntry> pending = log->pendingTransfers();
-    std::stable_partition(pending.begin(), pending.end(),
-                          [](const TransfertEntry &entry) { return entry.kind == TransfertKind::Put; });
+    std::stable_sort(
+        pending.begin(), pending.end(),
+        [&order](const TransfertEntry &a, const TransfertEntry &b) { return order(a) < order(b); });
     const int count = pending.size();
+    bool newFileMissing = false;
     QStringList missing;
     QStringList notRemoved;
     QString error;
@@ -677,10 +797,14 @@ bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWo
         const TransfertEntry &entry = pending.at(i);
         const QString localPath = root + entry.path;
         if (entry.kind == TransfertKind::Put) {
-            if (!QFileInfo(localPath).isFile()) {
+            const bool replacing = order(entry) == 1;
+            if (replacing && newFileMissing) {
+                // Stays pending: it may name the new file the server lacks.
+            } else if (!QFileInfo(localPath).isFile()) {
                 // Stays pending: the next run sends it once it exists again.
                 LOG_RECORD(LogRecord::Failure) << "putFile src " << localPath << " cant be opened !";
                 missing.append(entry.path);
+                newFileMissing = newFileMissing || !replacing;
             } else if (!ftp.putFile(localPath, entry.path, true)) {
                 if (worker && worker->isInterruptionRequested()) {
                     mInterrupted = true;

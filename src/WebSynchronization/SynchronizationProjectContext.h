@@ -6,6 +6,7 @@
 #include "WebSynchronization/GenerationImages/RenditionCache.h"
 #include "WebSynchronization/GenerationPage/GenerationPageLangContext.h"
 #include "WebSynchronization/GenerationPage/PublishedPageNames.h"
+#include "WebSynchronization/StagedOutputs.h"
 
 #include <QHash>
 #include <QList>
@@ -17,6 +18,7 @@
 #include <QVariantHash>
 
 #include <functional>
+#include <vector>
 
 class BaseGenerableObject;
 class BasePage;
@@ -59,13 +61,15 @@ public:
     // interrupted flag set when it was interrupted.
     bool exec(Project *project, UserApplicationSettings *settings, ThreadWorker *worker);
     // The upload of an FTP publication: connects once, then carries out the
-    // change log's pending transfers one by one (interruptible between two),
-    // the uploads before the removals, and writes the transfer logs at the
-    // end, after a failed upload and after a failed removal. A removal of a
-    // file the server does not have counts as done; a file missing locally
-    // or a removal the server refused stays pending and fails the run, named,
+    // change log's pending transfers one by one (interruptible between two):
+    // the uploads of new files, then those replacing files of the server,
+    // then the removals, and writes the transfer logs at the end, after a
+    // failed upload and after a failed removal. A removal of a file the
+    // server does not have counts as done; a file missing locally or a
+    // removal the server refused stays pending and fails the run, named,
     // once the other transfers ran; the files of the site stay on the server
-    // while a file missing locally was not sent.
+    // while a file missing locally was not sent, unreplaced while it is a
+    // new one.
     bool runFtpPublication(Project *project, ThreadWorker *worker);
 
     int generationType() const { return mGenerationType; }
@@ -132,6 +136,24 @@ public:
     // without waiting for the disk: the run puts it onto the disk before it
     // saves the change log.
     void addOutputToFlush(const QString &relativePath) { mOutputsToFlush.append(relativePath); }
+    // Records the files of a generation object under its key in the change
+    // log.
+    void recordOutputs(const StagedOutputs &outputs);
+    // Takes the files of a generation object that name other generated
+    // files, written beside their places: once every object ran, they are
+    // put in place and recorded, unless a file they name is missing from
+    // the site (putStagedOutputs).
+    void stageOutputs(StagedOutputs outputs) { mStagedOutputs.push_back(std::move(outputs)); }
+    // Puts the staged files of each object in place and records them,
+    // unless a file they name is missing from the site: a file the run
+    // could not write and the site did not hold before it, or the new file
+    // of an object that keeps its former files for this reason. Those of an
+    // object that keeps its former files are reported as not written,
+    // naming what is missing; a page's links never lead to a page that is
+    // not there, be it the search index, the sitemap, the language index or
+    // a menu that names it. Called by exec once every object ran, and by
+    // whoever runs objects without it.
+    void putStagedOutputs();
 
     // Stores the error text of the run and logs it as a failure.
     void setErrorMessage(const QString &message);
@@ -186,11 +208,22 @@ private:
     // not signed.
     bool checkDataFiles(const QList<StaticWebResourcesPack> &packs);
     // Appends a generation object for every pack whose key the change log
-    // lacks; false (error set) when checkDataFiles fails.
-    bool collectChangedPacks(bool *packChanged);
+    // lacks, and the pack to copied; false (error set) when a pack is not
+    // signed.
+    bool collectChangedPacks(bool *packChanged, QList<StaticWebResourcesPack> *copied);
+    // Whether the project's index of pictures and files could not be read:
+    // the run leaves all of them out.
+    bool isResourceIndexUnread() const;
+    // The objects the change log notes as written while the resource index
+    // could not be read: while it still cannot be, the notes are kept;
+    // once it can, their objects are written again (their pages saved
+    // first, which works their picture usages out again), and the notes go
+    // with the obsolete keys of the first run that writes everything.
+    void followWritesWithoutResources();
     // Tells the user of the pictures and files the run leaves out: all of
-    // them when the resource index could not be read, else those that pages
-    // name but the index lacks, naming the pages.
+    // them when the resource index could not be read, else those that the
+    // pages the run writes name but the index lacks, naming the pages. For
+    // after the walk: only the pages written are looked through.
     void warnOfLeftOutResources();
     // Appends a generation object for every project file whose key the
     // change log lacks. Without a readable resource index, keeps the
@@ -211,7 +244,12 @@ private:
     // again under a new key is kept, so the site never misses it, even when
     // the run stops in between.
     void removeObsoleteFiles(const QStringList &keys);
-    // Runs the generation objects; false when the worker interrupted the run.
+    // Whether the site's folder held the file (path relative to it) when
+    // the run started.
+    bool wasInSite(const QString &file) const;
+    // Runs the generation objects; false when the worker interrupted the
+    // run. Without a readable resource index, notes in the change log the
+    // objects whose files show the project's pictures and files.
     bool runGenerationObjects(ThreadWorker *worker);
 
     QList<BaseGenerableObject *> mGenerationObjects;
@@ -222,7 +260,10 @@ private:
     QHash<QString, QVariant> mSharedPageValues;
     // By language code.
     QHash<QString, PublishedPageNames> mPageNames;
-    QSet<QString> mMissingOutputKeys;
+    // The recorded keys whose objects are generated again all the same:
+    // their files are missing (findMissingOutputs) or were written without
+    // the resource index (followWritesWithoutResources).
+    QSet<QString> mKeysToWriteAgain;
     QPointer<Project> mProject;
     ImageParametersAppSettings mImageParameters;
     GenerationScreenList mScreenList;
@@ -238,4 +279,7 @@ private:
     QHash<QString, QString> mFailureReasons;
     QStringList mWarnings;
     QStringList mOutputsToFlush;
+    // The files of the folder generated into when the run started, sorted.
+    QStringList mSiteFiles;
+    std::vector<StagedOutputs> mStagedOutputs;
 };

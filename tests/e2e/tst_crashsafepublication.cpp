@@ -336,6 +336,7 @@ private slots:
     void aKillInsideARebuildLeavesTheSiteOfAFreshPublicationAfterTheNextRun_data();
     void aKillInsideARebuildLeavesTheSiteOfAFreshPublicationAfterTheNextRun();
     void aRebuildAfterAnUploadKilledMidFileLeavesTheNextRunRemovingItsFile();
+    void aKillOnceTheResourceIndexIsRepairedLeavesThePagesWrittenWithoutItToTheNextRun();
 };
 
 void TestCrashSafePublication::initTestCase()
@@ -549,6 +550,36 @@ void TestCrashSafePublication::aRebuildAfterAnUploadKilledMidFileLeavesTheNextRu
     QVERIFY(!QFileInfo::exists(server.root() + QLatin1Char('/') + held));
     QCOMPARE(fileContent(ftp.remote + "fr/notes.html"), QByteArray("theirs"));
     const QString difference = firstDifference(ftp.remote, ftp.www, logFileNames() << "fr/notes.html");
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// The home page changes while the project's index of pictures and files
+// cannot be read: the run writes it without its picture. The index is
+// repaired, and the next run is killed between the commits of its change
+// logs: the run after it still writes the page with its picture, as a fresh
+// publication does.
+void TestCrashSafePublication::aKillOnceTheResourceIndexIsRepairedLeavesThePagesWrittenWithoutItToTheNextRun()
+{
+    // The edit that changes the home page, the page with a picture.
+    const int homeEdit = 2;
+    Workspace workspace;
+    QVERIFY(prepare(workspace));
+    QVERIFY(publishToTheEnd(workspace.project(), -1, localTarget(workspace)));
+    const QString index = workspace.project() + QStringLiteral("resources/resources.xml");
+    const QByteArray repaired = fileContent(index);
+    const QString home = workspace.site() + QStringLiteral("fr/index.html");
+    QVERIFY(fileContent(home).contains("trvo_res/Images/"));
+
+    QVERIFY(FileUtils::writeFileContent(index, "<ReferentielProjectResources>\n <files"));
+    QVERIFY(publishToTheEnd(workspace.project(), homeEdit, localTarget(workspace)));
+    QVERIFY(fileContent(home).contains("Title 2"));
+    QVERIFY(!fileContent(home).contains("trvo_res/Images/"));
+
+    QVERIFY(FileUtils::writeFileContent(index, repaired));
+    QVERIFY(killedAt(workspace.project(), -1, QStringLiteral("log-commit"), localTarget(workspace)));
+    QVERIFY(publishToTheEnd(workspace.project(), -1, localTarget(workspace)));
+    QVERIFY(fileContent(home).contains("trvo_res/Images/"));
+    const QString difference = differenceFromAFreshPublication(workspace);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

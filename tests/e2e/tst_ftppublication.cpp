@@ -14,6 +14,7 @@
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "NextModalDialog.h"
+#include "PagesNamedInSite.h"
 #include "Project/BasePage.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
@@ -349,6 +350,7 @@ private slots:
     void aServerWithoutRoomKeepsEachPageUnderItsFormerName();
     void aRebuildSendsEveryFileAgainAndRemovesWhatTheSiteLost();
     void aPageMovedAfterARebuildNotSentLeavesItsFormerName();
+    void aNewPageMissingLocallyIsNamedByNoFileOfTheServer();
     void anotherServerIsAskedToRemoveNothingOfTheFormerOne();
     void aDeletedPageIsRemovedFromTheServer();
     void aFileAlreadyGoneFromTheServerCountsAsRemoved();
@@ -706,6 +708,35 @@ void TestFtpPublication::aPageMovedAfterARebuildNotSentLeavesItsFormerName()
         }
         QVERIFY(serverHoldsTheSite());
     }
+}
+
+// A page takes another file name, and its new file goes missing from the
+// site before its upload: the run fails, and no file of the server (the
+// pages, the search indexes) names a page the server lacks; the next run
+// writes the page again and moves it.
+void TestFtpPublication::aNewPageMissingLocallyIsNamedByNoFileOfTheServer()
+{
+    QVERIFY(publish().success);
+    QCOMPARE(missingPagesNamedIn(remoteRoot()), QStringList());
+    QVERIFY(renameContact(QStringLiteral("contact-moved")));
+    const QString missing = QStringLiteral("en/contact-moved.html");
+    const QVariantMap first = runPublicationJob([&missing](ThreadWorker &worker) {
+        whenUploadStarts(worker, [&missing] { QFile::remove(www() + missing); });
+    });
+    QVERIFY(!first.value(QStringLiteral("success")).toBool());
+    const QString error = first.value(QStringLiteral("error_message")).toString();
+    QVERIFY2(error.contains(missing), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(remoteRoot() + missing));
+    QCOMPARE(missingPagesNamedIn(remoteRoot()), QStringList());
+
+    Outcome outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QVERIFY(QFileInfo::exists(remoteRoot() + missing));
+    QVERIFY(serverHoldsTheSite());
+    QCOMPARE(missingPagesNamedIn(remoteRoot()), QStringList());
+    QVERIFY(renameContact(QStringLiteral("contact")));
+    outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
 }
 
 // The site goes to another server through the publication settings while a

@@ -1,13 +1,17 @@
 #include "ApplicationUtils.h"
+#include "ComponentItems/Menu/DataItemMenu.h"
 #include "DatasMultiPart/PageData.h"
 #include "EditorTestMain.h"
 #include "FileSizeLimit.h"
 #include "FileUtils.h"
+#include "LinkModel/EntityRefPage.h"
 #include "LogCapture.h"
 #include "NextModalDialog.h"
 #include "PageScript.h"
+#include "PagesNamedInSite.h"
 #include "Project/Page.h"
 #include "Project/ProjectCommands.h"
+#include "Project/PageTemplate.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
@@ -92,6 +96,7 @@ private slots:
     void aRunOnAFullDiskKeepsTheFormerSite_data();
     void aRunOnAFullDiskKeepsTheFormerSite();
     void theFailureOfARunOnAFullDiskIsShownWithinTheScreen();
+    void aRunOnAFullDiskNeverNamesAPageItCouldNotWrite();
 };
 
 void TestSitePublication::initTestCase()
@@ -410,6 +415,87 @@ void TestSitePublication::theFailureOfARunOnAFullDiskIsShownWithinTheScreen()
     WebSynchroWorkerDialog dialog;
     generate(dialog, 3);
     QVERIFY2(dialog.isSuccess(), qPrintable(dialog.errorMessage()));
+// Every page shows a menu leading to each page, and the contact page holds
+// long code of its own, so that its files are the largest pages of the
+// site. The contact page then takes another file name, and every page is
+// written again on a disk with room for every new file but the contact
+// page's: the run fails, and no page, search index or language index of the
+// site names a page the site lacks; the next run moves the page.
+void TestSitePublication::aRunOnAFullDiskNeverNamesAPageItCouldNotWrite()
+{
+    Project *project = ProjectProxyGlobal::currentProject();
+    const QString site = project->generationFolderPath(3);
+    Page *contact = nullptr;
+    for (Page *page : project->pages()) {
+        if (page != project->homePage() && !contact)
+            contact = page;
+    }
+    QVERIFY(contact);
+    auto *menu = new DataItemMenu;
+    QVERIFY(menu->fromString(QString::fromUtf8(menu->defaultContent(LangKey(QStringLiteral("fr"))))));
+    for (Page *page : project->pages()) {
+        DataItemMenuEntry entry;
+        entry.ensureUuid();
+        for (const QString &lang : project->langSettings().activeLanguageCodes())
+            entry.label().setPlainText(lang, page->displayName());
+        auto *target = new EntityRefPage;
+        target->setPageUid(page->uid());
+        entry.link().setType(LINK_PAGE);
+        entry.link().setTarget(target);
+        menu->entries().append(entry);
+    }
+    PageTemplate *master = project->homePage()->masterTemplate();
+    QVERIFY(master);
+    master->pageData()->items().append(menu);
+    PagePropertiesDatas &properties = contact->pageData()->properties();
+    properties.setCustomPageName(QStringLiteral("contact-page"));
+    properties.htmlHead().setCode(QString(),
+                                  QStringLiteral("<!-- %1 -->").arg(QString(60000, QLatin1Char('x'))));
+    for (BasePage *page : QList<BasePage *>{contact, master}) {
+        page->setModified();
+        QVERIFY(page->save());
+    }
+    {
+        WebSynchroWorkerDialog dialog;
+        publishLocally(dialog);
+        QVERIFY2(dialog.isSuccess(), qPrintable(dialog.errorMessage()));
+    }
+    QCOMPARE(missingPagesNamedIn(site), QStringList());
+    // Room for every new file but those of the contact page: twice the
+    // largest of the others that the run writes again.
+    qint64 largest = 0;
+    for (const QString &file : FileUtils::listFilesInFileSystem(site, true)) {
+        const bool written = file.endsWith(QLatin1String(".html")) || file.endsWith(QLatin1String(".css")) ||
+                             file.contains(QLatin1String("trvoSearchFullText_"));
+        if (written && QFileInfo(file).completeBaseName() != QLatin1String("contact-page") &&
+            !file.startsWith(QLatin1String("trvo_res/libs/")) &&
+            !file.startsWith(QLatin1String("trvo_res/standard/")))
+            largest = qMax(largest, QFileInfo(site + file).size());
+    }
+    const rlim_t room = rlim_t(largest * 2);
+    QVERIFY(QFileInfo(site + "fr/contact-page.html").size() > qint64(room));
+
+    properties.setCustomPageName(QStringLiteral("contact-us"));
+    contact->setModified();
+    QVERIFY(contact->save());
+    {
+        ScriptedMessageBoxes boxes;
+        const FileSizeLimit full(room);
+        QVERIFY(full.isActive());
+        WebSynchroWorkerDialog dialog;
+        QCOMPARE(publishLocally(dialog), 0);
+        QVERIFY2(dialog.errorMessage().contains("fr/contact-us.html"), qPrintable(dialog.errorMessage()));
+    }
+    QVERIFY(!QFileInfo::exists(site + "fr/contact-us.html"));
+    QCOMPARE(missingPagesNamedIn(site), QStringList());
+
+    WebSynchroWorkerDialog dialog;
+    publishLocally(dialog);
+    QVERIFY2(dialog.isSuccess(), qPrintable(dialog.errorMessage()));
+    QVERIFY(QFileInfo::exists(site + "fr/contact-us.html"));
+    QVERIFY(!QFileInfo::exists(site + "fr/contact-page.html"));
+    QCOMPARE(missingPagesNamedIn(site), QStringList());
+    QVERIFY(fileContent(site + "trvo_res/generated/trvoSearchFullText_fr.js").contains("contact-us.html"));
 }
 
 EDITOR_TEST_MAIN(TestSitePublication)

@@ -1,7 +1,13 @@
+#include "DatasMultiPart/PageData.h"
 #include "EditorTestMain.h"
 #include "FileUtils.h"
 #include "FolderFingerprint.h"
+#include "FtpTestServer.h"
+#include "GeneralGui/MainWindow.h"
+#include "MainToolBarAndMenu/MenuFile.h"
+#include "MainToolBarAndMenu/QuorMainMenuBar.h"
 #include "OpenedSiteCopy.h"
+#include "Project/Page.h"
 #include "Project/ProjectData.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
@@ -11,6 +17,10 @@
 #include "WebSynchronization/WebSynchroWorkerDialog.h"
 
 #include <QImage>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -23,36 +33,175 @@ QStringList texts(const ScriptedMessageBoxes &boxes)
     return shown;
 }
 
+Project *project()
+{
+    return ProjectProxyGlobal::currentProject();
+}
+
+// What a run as the tool bar starts it ended with: the message boxes shown
+// in their order, and whether it succeeded.
+struct Outcome
+{
+    bool success = false;
+    QString error;
+    QStringList boxes;
+};
+
+// Runs the generation of the type (1 the preview, 2 the FTP publication, 3
+// the local publication) of the open project as the tool bar does.
+Outcome publish(int generationType)
+{
+    ScriptedMessageBoxes boxes;
+    InfoProcessingWebSynchro infos;
+    infos.generationType = generationType;
+    WebSynchroWorkerDialog dialog;
+    dialog.setInfos(infos);
+    dialog.exec();
+    return {dialog.isSuccess(), dialog.errorMessage(), texts(boxes)};
+}
+
 // Publishes the open project into its local folder as the tool bar does;
 // whether the run succeeded.
 bool publishLocally()
 {
-    InfoProcessingWebSynchro infos;
-    infos.generationType = 3;
-    WebSynchroWorkerDialog dialog;
-    dialog.setInfos(infos);
-    dialog.exec();
-    if (!dialog.isSuccess())
-        qWarning("publication failed: %s", qUtf8Printable(dialog.errorMessage()));
-    return dialog.isSuccess();
+    const Outcome outcome = publish(3);
+    if (!outcome.success)
+        qWarning("publication failed: %s", qUtf8Printable(outcome.error));
+    return outcome.success;
+}
+
+// The pictures the page file shows, as paths from the site's root.
+QStringList picturesShown(const QString &pageFile)
+{
+    static const QRegularExpression picture(QStringLiteral("trvo_res/Images/[^\"'\\s)]+"));
+    QStringList shown;
+    QRegularExpressionMatchIterator it = picture.globalMatch(QString::fromUtf8(fileContent(pageFile)));
+    while (it.hasNext())
+        shown << QUrl::fromPercentEncoding(it.next().captured().toUtf8());
+    shown.removeDuplicates();
+    return shown;
+}
+
+QAction *actionWithText(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
 }
 
 } // namespace
 
 // The fixture site published, then its resource index damaged or its
 // resources folder moved out of the project behind a link; the project
-// opened, imported into, published and closed as the application does.
+// opened, imported into, rebuilt from the File menu, published as the tool
+// bar publishes it (the preview, a local folder, a real FTP server on
+// 127.0.0.1), repaired and closed as the application does.
 class TestUnreadableResourceIndex : public QObject
 {
     Q_OBJECT
 
     ScopedHome mHome;
+    FtpTestServer mServer;
+    // The copy of the fixture of the case, the local folder and the folder
+    // of the server it publishes to.
+    std::unique_ptr<QTemporaryDir> mProjectDir;
+    std::unique_ptr<QTemporaryDir> mLocal;
+    QString mRemoteFolder;
+    int mCase = 0;
+    // The index as it was before it was damaged.
+    QByteArray mIndex;
+
+    QString indexPath() const { return projectFolder(*mProjectDir) + "resources/resources.xml"; }
+
+    // Opens a copy of the fixture of its own, set to publish by the type,
+    // whose site the visitor sees from siteFolder.
+    void openFixtureFor(int generationType)
+    {
+        mProjectDir = std::make_unique<QTemporaryDir>();
+        mLocal = std::make_unique<QTemporaryDir>();
+        mRemoteFolder = QStringLiteral("site%1/www").arg(++mCase);
+        QString error;
+        QVERIFY2(openSiteCopy(QFINDTESTDATA("../data/projects/e2e_site"), *mProjectDir, &error),
+                 qPrintable(error));
+        ProjectPublicationSettings &publication = project()->projectData().publicationSettings();
+        if (generationType == 2) {
+            publication.setTypePublication(1);
+            QVERIFY(mServer.serve(publication.serverSettings(), mRemoteFolder));
+        } else {
+            publication.setTypePublication(2);
+            publication.localSettings().setLocalFolder(mLocal->path());
+        }
+        project()->setMarkedAsModified();
+        QVERIFY(project()->save());
+        mIndex = fileContent(indexPath());
+    }
+
+    // The site of the type as the visitor gets it: the folder generated
+    // into, or the server's remote folder.
+    QString siteFolder(int generationType) const
+    {
+        if (generationType == 2)
+            return mServer.root() + QLatin1Char('/') + mRemoteFolder + QLatin1Char('/');
+        return project()->generationFolderPath(generationType);
+    }
+
+    // Closes the project, writes the index and opens the project again;
+    // the boxes the opening showed.
+    QStringList reopenWithIndex(const QByteArray &index)
+    {
+        if (!ProjectProxyGlobal::instance()->closeProject() ||
+            !FileUtils::writeFileContent(indexPath(), index))
+            return {QStringLiteral("not closed")};
+        ScriptedMessageBoxes boxes;
+        QString error;
+        if (!ProjectProxyGlobal::instance()->openProject(nullptr, InfoProcessingProjectInit(),
+                                                         projectFolder(*mProjectDir), &error))
+            return {error};
+        return texts(boxes);
+    }
+
+    // Gives the home page a new title in each language, as its settings do,
+    // and saves it: the next run writes it.
+    static void editHome(const QString &title)
+    {
+        Page *home = project()->homePage();
+        for (const QString &lang : project()->langSettings().activeLanguageCodes())
+            static_cast<PageData *>(home->pageData())->properties().metaTitle().setPlainText(lang, title);
+        home->setModified();
+        QVERIFY(home->save());
+    }
+
+    // Checks that the home page of the site in each language shows its
+    // picture, and that the site holds it.
+    void checkHomeShowsItsPicture(int generationType)
+    {
+        for (const char *page : {"fr/index.html", "en/index.html"}) {
+            const QStringList pictures = picturesShown(siteFolder(generationType) + QLatin1String(page));
+            QVERIFY2(!pictures.isEmpty(), page);
+            for (const QString &picture : pictures)
+                QVERIFY2(QFileInfo::exists(siteFolder(generationType) + picture), qPrintable(picture));
+        }
+    }
 
 private slots:
+    void initTestCase();
     void cleanup() { ProjectProxyGlobal::instance()->closeProject(); }
     void namedAtOpeningKeptAndNamedByThePublication_data();
     void namedAtOpeningKeptAndNamedByThePublication();
+    void pagesWrittenWithoutTheIndexShowItsPicturesOnceItReads_data();
+    void pagesWrittenWithoutTheIndexShowItsPicturesOnceItReads();
+    void aRebuildWithoutTheIndexKeepsThePublishedPicturesAndFiles_data();
+    void aRebuildWithoutTheIndexKeepsThePublishedPicturesAndFiles();
 };
+
+void TestUnreadableResourceIndex::initTestCase()
+{
+    QString error;
+    QVERIFY2(mServer.start(QStringLiteral(FTP_TEST_SERVER_SCRIPT), FtpTestServer::TlsOnly, &error),
+             qPrintable(error));
+}
 
 void TestUnreadableResourceIndex::namedAtOpeningKeptAndNamedByThePublication_data()
 {
@@ -120,9 +269,9 @@ void TestUnreadableResourceIndex::namedAtOpeningKeptAndNamedByThePublication()
              qPrintable(importer.results().first().errorMessage()));
 
     // The publication names what it left out and keeps what is online.
-    boxes.requests.clear();
-    QVERIFY(publishLocally());
-    const QString warning = texts(boxes).join('\n');
+    const Outcome outcome = publish(3);
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    const QString warning = outcome.boxes.join('\n');
     QVERIFY2(warning.contains("The index of the project's pictures and files could not be read") &&
                  warning.contains(index) && warning.contains("once it is repaired, open the project again"),
              qPrintable(warning));
@@ -134,6 +283,119 @@ void TestUnreadableResourceIndex::namedAtOpeningKeptAndNamedByThePublication()
     // Nothing wrote over the index nor removed what it lists.
     QVERIFY(ProjectProxyGlobal::instance()->closeProject());
     QCOMPARE(folderFingerprint(resources), stored);
+}
+
+void TestUnreadableResourceIndex::pagesWrittenWithoutTheIndexShowItsPicturesOnceItReads_data()
+{
+    QTest::addColumn<int>("generationType");
+    QTest::newRow("the preview") << 1;
+    QTest::newRow("an FTP publication") << 2;
+    QTest::newRow("a local publication") << 3;
+}
+
+// The home page changes while the index cannot be read: the runs write it
+// without its picture. Once the index is repaired and the project opened
+// again, the next run writes the page again with it, whichever runs came
+// between.
+void TestUnreadableResourceIndex::pagesWrittenWithoutTheIndexShowItsPicturesOnceItReads()
+{
+    QFETCH(int, generationType);
+    openFixtureFor(generationType);
+    if (QTest::currentTestFailed())
+        return;
+    Outcome outcome = publish(generationType);
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    checkHomeShowsItsPicture(generationType);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QStringList opening = reopenWithIndex("<ReferentielProjectResources>\n <files");
+    QVERIFY2(opening.size() == 1 && opening.first().contains("could not be read"),
+             qPrintable(opening.join('\n')));
+    editHome(QStringLiteral("Harbour news"));
+    outcome = publish(generationType);
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QVERIFY2(outcome.boxes.join('\n').contains("open the project again and publish"),
+             qPrintable(outcome.boxes.join('\n')));
+    const QString home = siteFolder(generationType) + "fr/index.html";
+    QVERIFY(fileContent(home).contains("Harbour news"));
+    QCOMPARE(picturesShown(home), QStringList());
+    // A run with nothing changed, then a page opened and closed again:
+    // nothing is written, and what was written without the index is not
+    // forgotten.
+    outcome = publish(generationType);
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QCOMPARE(reopenWithIndex("<ReferentielProjectResources>\n <files").size(), 1);
+    QCOMPARE(picturesShown(home), QStringList());
+
+    QCOMPARE(reopenWithIndex(mIndex), QStringList());
+    outcome = publish(generationType);
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QCOMPARE(outcome.boxes, QStringList());
+    QVERIFY(fileContent(home).contains("Harbour news"));
+    checkHomeShowsItsPicture(generationType);
+}
+
+void TestUnreadableResourceIndex::aRebuildWithoutTheIndexKeepsThePublishedPicturesAndFiles_data()
+{
+    pagesWrittenWithoutTheIndexShowItsPicturesOnceItReads_data();
+}
+
+// The whole site is rebuilt from the File menu while the index cannot be
+// read: the pages are written again, the pictures and files already
+// published stay in the site (on the server for an FTP publication), the
+// messages say so, and the first run once the index is repaired gives the
+// pages their pictures again.
+void TestUnreadableResourceIndex::aRebuildWithoutTheIndexKeepsThePublishedPicturesAndFiles()
+{
+    QFETCH(int, generationType);
+    MainWindow window;
+    openFixtureFor(generationType);
+    if (QTest::currentTestFailed())
+        return;
+    Outcome outcome = publish(generationType);
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    const QString site = siteFolder(generationType);
+    const QMap<QString, QString> files = folderFingerprint(site + "trvo_res/Files/");
+    QVERIFY(files.contains("price list.txt"));
+    const QMap<QString, QString> pictures = folderFingerprint(site + "trvo_res/Images/");
+    QVERIFY(!pictures.isEmpty());
+    const QString formerHome = QString::fromUtf8(fileContent(site + "fr/index.html"));
+
+    QCOMPARE(reopenWithIndex("<ReferentielProjectResources>\n <files").size(), 1);
+    auto *bar = qobject_cast<QuorMainMenuBar *>(window.menuBar());
+    QVERIFY(bar);
+    QAction *rebuild = actionWithText(bar->menuFile(), QStringLiteral("Force rebuild entire website"));
+    QVERIFY(rebuild);
+    {
+        ScriptedMessageBoxes boxes;
+        rebuild->trigger();
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests.first().text,
+                 QStringLiteral("The pages of the site will be written again at its next preview and at its "
+                                "next publication. Its pictures and files stay as they are: the index of the "
+                                "project's pictures and files could not be read when the project was "
+                                "opened."));
+    }
+    mServer.markLog();
+    outcome = publish(generationType);
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QVERIFY2(outcome.boxes.join('\n').contains("those already in the site stay there"),
+             qPrintable(outcome.boxes.join('\n')));
+    // The pages were written again, without the picture.
+    QCOMPARE(picturesShown(site + "fr/index.html"), QStringList());
+    QVERIFY(QString::fromUtf8(fileContent(site + "fr/index.html")) != formerHome);
+    QCOMPARE(folderFingerprint(site + "trvo_res/Files/"), files);
+    QCOMPARE(folderFingerprint(site + "trvo_res/Images/"), pictures);
+    if (generationType == 2)
+        QCOMPARE(mServer.removalsAsked().filter(QRegularExpression("/trvo_res/(Images|Files)/")),
+                 QStringList());
+
+    QCOMPARE(reopenWithIndex(mIndex), QStringList());
+    outcome = publish(generationType);
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QCOMPARE(outcome.boxes, QStringList());
+    checkHomeShowsItsPicture(generationType);
 }
 
 EDITOR_TEST_MAIN(TestUnreadableResourceIndex)

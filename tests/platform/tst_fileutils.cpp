@@ -123,6 +123,7 @@ private slots:
         QTest::newRow("content larger than the buffer, refused as it is written") << "content" << 1000000;
         QTest::newRow("a copy") << "copy" << 1000000;
         QTest::newRow("a stream written by its caller, then committed") << "stream" << 10000;
+        QTest::newRow("content staged to be put in place later") << "staged" << 10000;
     }
     void aWriteThatFillsTheDiskLeavesNoPartialFile()
     {
@@ -144,6 +145,8 @@ private slots:
                 written = FileUtils::writeFileContent(path, content, &error);
             } else if (writer == QLatin1String("copy")) {
                 written = FileUtils::forceCopy(source, path, &error);
+            } else if (writer == QLatin1String("staged")) {
+                written = FileUtils::stageFileContent(path, content, &error) != nullptr;
             } else {
                 AtomicFile file(path);
                 written = file.open(&error) && file.device()->write(content) == content.size() &&
@@ -159,6 +162,32 @@ private slots:
         if (writer == QLatin1String("copy"))
             expected << QStringLiteral("source.bin");
         QCOMPARE(tree(dir.path()), expected);
+    }
+
+    // A staged write waits beside the file, complete, until it is put in
+    // place; given up, it leaves the former file and nothing else.
+    void aStagedWriteReplacesTheFileOnlyOnceCommitted_data() { diskSyncRows(); }
+    void aStagedWriteReplacesTheFileOnlyOnceCommitted()
+    {
+        QFETCH(FileUtils::DiskSync, sync);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.html"));
+        writeFile(path, "former");
+        QString error;
+        std::unique_ptr<AtomicFile> staged = FileUtils::stageFileContent(path, "new", &error, sync);
+        QVERIFY2(staged, qPrintable(error));
+        QCOMPARE(readFile(path), QByteArray("former"));
+        QCOMPARE(readFile(staged->partialPath()), QByteArray("new"));
+        QVERIFY2(staged->commit(&error), qPrintable(error));
+        QCOMPARE(readFile(path), QByteArray("new"));
+        QCOMPARE(tree(dir.path()), QStringList{QStringLiteral("page.html")});
+
+        staged = FileUtils::stageFileContent(path, "given up", &error, sync);
+        QVERIFY2(staged, qPrintable(error));
+        QCOMPARE(tree(dir.path()).size(), 2);
+        staged.reset();
+        QCOMPARE(readFile(path), QByteArray("new"));
+        QCOMPARE(tree(dir.path()), QStringList{QStringLiteral("page.html")});
     }
 
     // A folder is checked by writing into it: a full disk refuses it with
@@ -432,8 +461,10 @@ private slots:
         QTest::newRow("recursive empties the folder") << true << QStringList() << QStringList();
         QTest::newRow("otherwise only its files go")
             << false << QStringList() << QStringList{"sub/", "sub/f.txt"};
-        QTest::newRow("the files named stay, only in the folder itself")
+        QTest::newRow("the files named stay, not a folder named")
             << true << QStringList{"f.txt", "sub"} << QStringList{"f.txt"};
+        QTest::newRow("a file named in a sub-folder stays with its folder")
+            << true << QStringList{"sub/f.txt"} << QStringList{"sub/", "sub/f.txt"};
     }
 
     void removeContentDirectory()

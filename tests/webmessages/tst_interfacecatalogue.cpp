@@ -143,13 +143,6 @@ void TestInterfaceCatalogue::aTextNamingAnEntryNamesItAsShown_data()
         << "ImageParametersAppSettingSheet"
         << "Refresh all permit to update all images"
         << QStringList{"MainWindowMenuUtils", "File", "MenuFile", "Force rebuild entire website"};
-    QTest::newRow("a publication without the resource index names the menu's rebuild command")
-        << "SynchronizationProjectContext"
-        << "The index of the project's pictures and files could not be read when the project was opened:\n"
-           "%1\nThey were left out of the site: the pages this run wrote show none of them, and those "
-           "already in the site stay there. The index is read when the project opens: once it is repaired, "
-           "open the project again, then choose File > Force rebuild entire website and publish."
-        << QStringList{"MainWindowMenuUtils", "File", "MenuFile", "Force rebuild entire website"};
 }
 
 // A text that sends the user to another entry of the interface names it with

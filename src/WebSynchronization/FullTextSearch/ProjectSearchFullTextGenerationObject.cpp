@@ -144,8 +144,11 @@ bool ProjectSearchFullTextGenerationObject::generate(SynchronizationProjectConte
         LOG_RECORD(LogRecord::Trace) << "No search index for the language " << mInstance->lang();
         return true;
     }
-    GenerationOutputs outputs(context);
-    outputs.write(mInstance->indexFilePath(),
-                  searchIndexText(collectSearchIndex(context, *language)).toUtf8());
+    // The index leads to the pages it lists.
+    GenerationOutputs outputs(context, GenerationOutputs::Placement::WithWhatTheyName);
+    const SearchIndex index = collectSearchIndex(context, *language);
+    for (const SearchTarget &target : index.targets)
+        outputs.nameFiles({target.displayUrl});
+    outputs.write(mInstance->indexFilePath(), searchIndexText(index).toUtf8());
     return outputs.record(key());
 }

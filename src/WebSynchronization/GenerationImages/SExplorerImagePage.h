@@ -7,7 +7,10 @@ class InterfaceImageContenair;
 class QObject;
 
 // Walks a page document before it is written and lets every object holding
-// pictures recompute its picture usages.
+// pictures recompute its picture usages. While the project's index of
+// pictures and files could not be read, the usages stay as they are:
+// recomputed from an index that holds nothing, they would lose their
+// pictures for good.
 class SExplorerImagePage : public SExplorer
 {
 public:
@@ -22,5 +25,6 @@ public:
 private:
     QString mPageUid;
     QObject *mProject;
+    bool mIndexUnread = false;
     ClassCastCache<InterfaceImageContenair> mContainers;
 };

@@ -42,6 +42,10 @@ void WebImageUsage::clear()
 
 void WebImageUsage::prepareFixedSize(Project *project, const QString &uid, const QSize &size)
 {
+    // Without its index the project knows none of its pictures: the usage
+    // keeps the one it has.
+    if (project && !project->resourcesHandler()->unreadIndexReason().isEmpty())
+        return;
     clear();
     if (uid.isEmpty() || !project)
         return;

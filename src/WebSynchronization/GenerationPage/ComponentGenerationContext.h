@@ -89,6 +89,10 @@ public:
     // Appends a rule shared by several components to the raw CSS, once per
     // page.
     void addSharedCssRule(const QString &rule);
+    // Notes a generated file the page leads to (a page its links name), by
+    // its path from the site root.
+    void nameFile(const QString &path) { mNamedFiles << path; }
+    QStringList namedFiles() const { return mNamedFiles; }
 
 private:
     SynchronizationProjectContext *mSyncContext;
@@ -108,4 +112,5 @@ private:
     QString mExtraCss;
     QStringList mStyleSheetLinks;
     QSet<QString> mSharedCssRules;
+    QStringList mNamedFiles;
 };

@@ -292,7 +292,8 @@ bool PageGenerationObject::generate(SynchronizationProjectContext *context)
                                    document && document->properties().isUnderConstruction();
     const bool shopContent = document && document->hasOnlineShop() &&
                              context->project()->projectData().htaccess().isEcwidCleanUrlActivated();
-    GenerationOutputs outputs(context);
+    // Its links name other pages: it is put in place only beside them.
+    GenerationOutputs outputs(context, GenerationOutputs::Placement::WithWhatTheyName);
     bool written = true;
     const QList<GenerationPageLangContext> languages = context->languages();
     for (const GenerationPageLangContext &language : languages) {
@@ -340,7 +341,9 @@ bool PageGenerationObject::renderLangPage(SynchronizationProjectContext *context
                  narrowestFluidCss(components.screenPairs(), mFluidMargin) + components.extraCss();
     variables.setStyleSheet(location, texts->css.toUtf8());
     const QString pagePath = language.isShopContent() ? location.shopContentPath() : location.pagePath();
-    return renderTemplate(context, PAGE_TEMPLATE, variables.values(), pagePath, &texts->html);
+    const bool rendered = renderTemplate(context, PAGE_TEMPLATE, variables.values(), pagePath, &texts->html);
+    texts->named = components.namedFiles();
+    return rendered;
 }
 
 bool PageGenerationObject::writeLangPage(SynchronizationProjectContext *context,
@@ -351,6 +354,7 @@ bool PageGenerationObject::writeLangPage(SynchronizationProjectContext *context,
     if (!renderLangPage(context, language, &texts))
         return false;
     const PageFileLocation location(context, page()->pageData(), &language);
+    outputs->nameFiles(texts.named);
     // The shop content copy shares the page's style sheet.
     if (language.isShopContent())
         return outputs->write(location.shopContentPath(), texts.html.toUtf8());

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class BasePage;
 class BasePageData;
@@ -32,12 +33,15 @@ public:
     // file not written.
     bool generate(SynchronizationProjectContext *context) override;
     QString typeName() const override { return QStringLiteral("PageGenerationObject"); }
+    bool showsProjectResources() const override { return true; }
 
-    // The page's HTML and style sheet in one language.
+    // The page's HTML and style sheet in one language, and the generated
+    // files (paths from the site root) the page names.
     struct PageTexts
     {
         QString html;
         QString css;
+        QStringList named;
     };
     // Renders the page in the language (the run writes nothing in the
     // editor's web view, type 4). False when the page template could not be

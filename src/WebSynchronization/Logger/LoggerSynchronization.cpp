@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace {
@@ -43,6 +45,10 @@ QStringList logFileNames()
 // the next run meets it never, writes everything again and removes the files
 // it does not write again.
 const QString FORMER_SITE_KEY = QStringLiteral("former site being emptied");
+
+// What the key of a note of noteWrittenWithoutResources starts with, the
+// key noted after it: no object has such a key (see FORMER_SITE_KEY).
+const QString WRITTEN_WITHOUT_RESOURCES = QStringLiteral("written without the resource index: ");
 
 } // namespace
 
@@ -199,6 +205,51 @@ QStringList LoggerSynchronization::obsoleteKeys() const
     return keys;
 }
 
+void LoggerSynchronization::noteWrittenWithoutResources(const QString &key)
+{
+    const QString note = WRITTEN_WITHOUT_RESOURCES + key;
+    markKeyMet(note);
+    if (!hasKey(note))
+        setGeneratedFiles(note, {});
+}
+
+QStringList LoggerSynchronization::keysWrittenWithoutResources() const
+{
+    // The notes lie together in key order.
+    QStringList keys;
+    for (auto it = mData.items().lowerBound(WRITTEN_WITHOUT_RESOURCES);
+         it != mData.items().cend() && it.key().startsWith(WRITTEN_WITHOUT_RESOURCES); ++it)
+        keys << it.key().mid(WRITTEN_WITHOUT_RESOURCES.size());
+    return keys;
+}
+
+void LoggerSynchronization::keepWrittenWithoutResourcesNotes()
+{
+    for (const QString &key : keysWrittenWithoutResources())
+        markKeyMet(WRITTEN_WITHOUT_RESOURCES + key);
+}
+
+QSet<QString> LoggerSynchronization::keysMissingFiles(const QStringList &siteFiles) const
+{
+    QSet<QString> keys;
+    // A file deleted from the site by hand is rare: one look-up per file of
+    // the folder tells whether any recorded file is missing, and only then
+    // are the records gone through.
+    const int held = int(std::count_if(siteFiles.cbegin(), siteFiles.cend(),
+                                       [this](const QString &file) { return mFileCounts.contains(file); }));
+    if (held == mFileCounts.size())
+        return keys;
+    const auto present = [&siteFiles](const QString &file) {
+        return std::binary_search(siteFiles.cbegin(), siteFiles.cend(), file);
+    };
+    for (auto it = mData.items().cbegin(); it != mData.items().cend(); ++it) {
+        const QStringList &files = it->files();
+        if (!std::all_of(files.cbegin(), files.cend(), present))
+            keys.insert(it.key());
+    }
+    return keys;
+}
+
 QStringList LoggerSynchronization::releasedFiles(const QString &key) const
 {
     QStringList released;
@@ -345,22 +396,29 @@ bool LoggerSynchronization::saveTransferLogs(QString *error)
     return true;
 }
 
-void LoggerSynchronization::clear(ServerRecord server)
+void LoggerSynchronization::clear(ServerRecord server, const QStringList &keptFolders)
 {
-    const bool serverHoldsFiles = keepServerRecord(server);
-    const bool loggerRead = recordFormerSite();
+    LogSyncDatas former;
+    const bool loggerRead = readFormerRecords(&former);
+    const LogSyncDatas kept = keptRecords(former, keptFolders);
+    const QStringList keptFiles = filesOf(kept);
+    const bool serverHoldsFiles = keepServerRecord(server, keptFiles);
+    recordFormerSite(former, kept);
     // The files go before the logs that describe them: after a stop in
     // between, the next run finds them recorded and removes what is left.
     const QString folder = logFolder();
-    bool emptied = FileUtils::removeContentDirectory(folder, true, logFileNames());
     const QString root = siteRoot();
+    bool emptied = FileUtils::removeContentDirectory(
+        folder, true, logFileNames() + (root == folder ? keptFiles : QStringList()));
     if (root != folder && !root.isEmpty())
-        emptied = FileUtils::removeContentDirectory(root, true) && emptied;
-    if (emptied) {
+        emptied = FileUtils::removeContentDirectory(root, true, keptFiles) && emptied;
+    if (emptied && kept.items().isEmpty()) {
         QStringList names{syncTransfertFileName(), loggerFileName()};
         if (!serverHoldsFiles)
             names << serverTransfertFileName();
         removeLogFiles(names);
+    } else if (emptied) {
+        writeKeptLogs(kept, keptFiles);
     } else {
         // The logs stay: the next run removes the files they record. A log
         // that cannot be read records nothing and would stop every run:
@@ -379,7 +437,7 @@ void LoggerSynchronization::clear(ServerRecord server)
     mPageKeys.clear();
 }
 
-bool LoggerSynchronization::keepServerRecord(ServerRecord server)
+bool LoggerSynchronization::keepServerRecord(ServerRecord server, const QStringList &keptFiles)
 {
     ServerTransfertSynchroLogger record;
     record.setFilePath(logFolder() + serverTransfertFileName());
@@ -389,9 +447,12 @@ bool LoggerSynchronization::keepServerRecord(ServerRecord server)
         LOG_RECORD(LogRecord::Failure) << error;
     if (server == ServerRecord::Forget)
         record.clear();
+    const QSet<QString> kept(keptFiles.cbegin(), keptFiles.cend());
     const QMap<QString, TransfertEntry> held = record.entries();
-    for (const TransfertEntry &entry : held)
-        record.addOrReplace({entry.path, TransfertKind::Remove, QString()});
+    for (const TransfertEntry &entry : held) {
+        if (!kept.contains(entry.path))
+            record.addOrReplace({entry.path, TransfertKind::Remove, QString()});
+    }
     // Written even empty: a log missing would make the next run forget the
     // others, the record of the former site among them.
     if (!record.write(&error))
@@ -408,21 +469,45 @@ void LoggerSynchronization::removeLogFiles(const QStringList &names)
     }
 }
 
-bool LoggerSynchronization::recordFormerSite()
+bool LoggerSynchronization::readFormerRecords(LogSyncDatas *records) const
 {
     const QString path = logFolder() + loggerFileName();
     if (!QFileInfo::exists(path))
         return true;
-    LogSyncDatas recorded;
     QString error;
-    if (!recorded.read(path, &error)) {
-        // Nothing can be told of the site then: it is emptied all the same.
-        LOG_RECORD(LogRecord::Failure) << "Cannot read the change log " << path << ": " << error;
-        return false;
+    if (records->read(path, &error))
+        return true;
+    // Nothing can be told of the site then: it is emptied all the same.
+    LOG_RECORD(LogRecord::Failure) << "Cannot read the change log " << path << ": " << error;
+    records->items().clear();
+    return false;
+}
+
+LogSyncDatas LoggerSynchronization::keptRecords(const LogSyncDatas &records,
+                                                const QStringList &keptFolders) const
+{
+    LogSyncDatas kept;
+    if (keptFolders.isEmpty())
+        return kept;
+    const QString root = siteRoot();
+    const auto keptFile = [&](const QString &file) {
+        return std::any_of(keptFolders.cbegin(), keptFolders.cend(),
+                           [&file](const QString &folder) { return file.startsWith(folder); }) &&
+               QFileInfo(root + file).isFile();
+    };
+    for (auto it = records.items().cbegin(); it != records.items().cend(); ++it) {
+        const QStringList files = it->files();
+        if (!files.isEmpty() && std::all_of(files.cbegin(), files.cend(), keptFile))
+            kept.items().insert(it.key(), it.value());
     }
+    return kept;
+}
+
+QStringList LoggerSynchronization::filesOf(const LogSyncDatas &records)
+{
     QStringList files;
     QSet<QString> seen;
-    for (const LogSyncItem &item : recorded.items()) {
+    for (const LogSyncItem &item : records.items()) {
         for (const QString &file : item.files()) {
             if (!seen.contains(file)) {
                 seen.insert(file);
@@ -430,13 +515,48 @@ bool LoggerSynchronization::recordFormerSite()
             }
         }
     }
-    if (files.isEmpty())
-        return true;
-    LogSyncDatas former;
-    former.items().insert(FORMER_SITE_KEY, LogSyncItem(files));
-    if (!FileUtils::writeFileContent(path, former.toDocument(), &error))
+    return files;
+}
+
+void LoggerSynchronization::recordFormerSite(const LogSyncDatas &records, const LogSyncDatas &kept)
+{
+    const QStringList keptFiles = filesOf(kept);
+    const QSet<QString> stay(keptFiles.cbegin(), keptFiles.cend());
+    QStringList gone;
+    for (const QString &file : filesOf(records)) {
+        if (!stay.contains(file))
+            gone << file;
+    }
+    if (gone.isEmpty())
+        return;
+    LogSyncDatas former = kept;
+    former.items().insert(FORMER_SITE_KEY, LogSyncItem(gone));
+    QString error;
+    if (!FileUtils::writeFileContent(logFolder() + loggerFileName(), former.toDocument(), &error))
         LOG_RECORD(LogRecord::Failure) << error;
-    return true;
+}
+
+void LoggerSynchronization::writeKeptLogs(LogSyncDatas kept, const QStringList &keptFiles)
+{
+    const QString folder = logFolder();
+    const QString root = siteRoot();
+    BaseTransfertSynchroLogger former;
+    former.setFilePath(folder + syncTransfertFileName());
+    QString error;
+    if (!former.load(&error))
+        LOG_RECORD(LogRecord::Failure) << error;
+    // The sync log first, as save() writes them.
+    BaseTransfertSynchroLogger syncLog;
+    syncLog.setFilePath(former.filePath());
+    for (const QString &file : keptFiles) {
+        TransfertEntry entry = former.entry(file);
+        if (entry.kind != TransfertKind::Put)
+            entry = {file, TransfertKind::Put, FileUtils::md5(root + file)};
+        syncLog.addOrReplace(entry);
+    }
+    if (!syncLog.write(&error) ||
+        !FileUtils::writeFileContent(folder + loggerFileName(), kept.toDocument(), &error))
+        LOG_RECORD(LogRecord::Failure) << error;
 }
 
 void LoggerSynchronization::forgetRecords()

@@ -77,6 +77,20 @@ public:
                            const QHash<QString, QString> &fingerprints = {});
     // The recorded keys not met in this run, in key order.
     QStringList obsoleteKeys() const;
+    // The recorded keys one of whose files the site's folder lacks;
+    // siteFiles lists the folder, sorted, as FileUtils::listFilesInFileSystem
+    // does.
+    QSet<QString> keysMissingFiles(const QStringList &siteFiles) const;
+    // Notes that the key's files were written while the project's index of
+    // pictures and files could not be read: they show none of them. The note
+    // is a key of the log, met in this run, so it is saved with the records
+    // of the run (a run stopped before its save leaves the former notes) and
+    // stays until a run drops it with the obsolete keys.
+    void noteWrittenWithoutResources(const QString &key);
+    // The keys noted so, in key order.
+    QStringList keysWrittenWithoutResources() const;
+    // Marks every note met: the notes outlive this run.
+    void keepWrittenWithoutResourcesNotes();
     // The files of the key that no other key lists: those that go with it.
     QStringList releasedFiles(const QString &key) const;
     // Drops the key, queueing its released files as removals; false when
@@ -131,7 +145,12 @@ public:
     // emptied, a "logger.xml" that cannot be read is removed all the same,
     // and a sync log that cannot be read is written empty: they record
     // nothing, and would stop every later run.
-    void clear(ServerRecord server);
+    // The records whose every file lies under one of keptFolders (folders of
+    // the site, ending with "/") and is in the site's folder stay as they
+    // are, with their files, in the site, in the transfer logs and so on
+    // the server: files no run could write again (the project's pictures
+    // and files while their index cannot be read).
+    void clear(ServerRecord server, const QStringList &keptFolders = QStringList());
     // The keys each page met at the last walk of a run of this log.
     PageKeysMemory &pageKeys() { return mPageKeys; }
 
@@ -147,12 +166,22 @@ private:
     // Writes "logger.xml" and the sync log empty, and the server log when it
     // is missing; false with the reason in error.
     bool writeEmptyLogs(QString *error);
-    // What clear does first: the server log as the record says (true when
-    // it then names files of the server), then every file of "logger.xml"
-    // under one key no object has.
-    bool keepServerRecord(ServerRecord server);
-    // False when "logger.xml" cannot be read: it then tells nothing.
-    bool recordFormerSite();
+    // What clear does first: the server log as the record says, the kept
+    // files as they were (true when it then names files of the server),
+    // then every file of "logger.xml" but the kept ones under one key no
+    // object has, beside the kept records.
+    bool keepServerRecord(ServerRecord server, const QStringList &keptFiles);
+    void recordFormerSite(const LogSyncDatas &records, const LogSyncDatas &kept);
+    // The records of "logger.xml"; false (none) when it cannot be read: it
+    // then tells nothing.
+    bool readFormerRecords(LogSyncDatas *records) const;
+    // The records that clear keeps for keptFolders.
+    LogSyncDatas keptRecords(const LogSyncDatas &records, const QStringList &keptFolders) const;
+    // Every file of the records, once.
+    static QStringList filesOf(const LogSyncDatas &records);
+    // What clear leaves of the logs of an emptied site that kept files: the
+    // sync log holds their puts only, "logger.xml" their records.
+    void writeKeptLogs(LogSyncDatas kept, const QStringList &keptFiles);
     // Removes the log files of the names from the log folder (logged when
     // one cannot be).
     void removeLogFiles(const QStringList &names);
