@@ -10,8 +10,8 @@
 #include "PageScript.h"
 #include "PagesNamedInSite.h"
 #include "Project/Page.h"
-#include "Project/ProjectCommands.h"
 #include "Project/PageTemplate.h"
+#include "Project/ProjectCommands.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
@@ -415,6 +415,8 @@ void TestSitePublication::theFailureOfARunOnAFullDiskIsShownWithinTheScreen()
     WebSynchroWorkerDialog dialog;
     generate(dialog, 3);
     QVERIFY2(dialog.isSuccess(), qPrintable(dialog.errorMessage()));
+}
+
 // Every page shows a menu leading to each page, and the contact page holds
 // long code of its own, so that its files are the largest pages of the
 // site. The contact page then takes another file name, and every page is
