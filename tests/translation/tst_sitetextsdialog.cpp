@@ -241,8 +241,8 @@ void TestSiteTextsDialog::equalLanguagesDisablePendingAndHideTheTarget()
     DialogRun::choose(run.target(), "fr");
     QVERIFY(!run.pending()->isEnabled());
     run.searchFor("mirage");
-    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
-    QVERIFY(run.rows().first()->sourceView()->isVisible());
+    // A row added to the shown list is shown a moment after it is listed.
+    QTRY_VERIFY_WITH_TIMEOUT(run.rows().size() == 1 && run.rows().first()->sourceView()->isVisible(), 60000);
     QVERIFY(!run.rows().first()->targetView()->isVisible());
 }
 
