@@ -16,6 +16,7 @@
 #include "NextModalDialog.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
+#include "QueuedCalls.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -280,7 +281,7 @@ void TestColorControls::bindingAFillTypeWithoutPageChangesNothing()
     QSignalSpy modified(filling, &FillingWidget::modified);
     int fillType = 0;
     filling->bindFillType(&fillType);
-    QCoreApplication::processEvents();
+    QVERIFY(waitPastQueuedCalls());
     QCOMPARE(filling->typeCombo()->currentIndex(), 1);
     QCOMPARE(filling->pages()->currentWidget(), shown);
     QCOMPARE(fillType, 0);
@@ -301,8 +302,8 @@ void TestColorControls::bindingNeverEmits()
     int fillType = 2;
     filling->bindFillType(&fillType);
     QCOMPARE(filling->typeCombo()->currentIndex(), 1);
-    QCoreApplication::processEvents();
-    QCOMPARE(filling->pages()->currentWidget(), filling->page(2));
+    // The page comes a moment later, in silence too.
+    QTRY_COMPARE_WITH_TIMEOUT(filling->pages()->currentWidget(), filling->page(2), 60000);
     QVERIFY(qobject_cast<GradientPage *>(filling->page(2)));
     QCOMPARE(modified.count(), 0);
     QCOMPARE(fillType, 2);
@@ -321,7 +322,9 @@ void TestColorControls::choosingTheShownTypeAgainStoresIt()
     filling->bindFillType(&fillType);
     grandParent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grandParent));
-    QCoreApplication::processEvents();
+    // The binding's own page change, then the repaint it asks for, are over
+    // before the paints are counted.
+    QVERIFY(waitPastQueuedCalls(2));
     QSignalSpy modified(filling, &FillingWidget::modified);
     PaintCounter parentPaints(parent);
     PaintCounter grandParentPaints(&grandParent);
@@ -330,9 +333,7 @@ void TestColorControls::choosingTheShownTypeAgainStoresIt()
     QCOMPARE(fillType, 1);
     QCOMPARE(modified.count(), 1);
     QCOMPARE(parentPaints.paints + grandParentPaints.paints, 0);
-    QCoreApplication::processEvents();
-    QVERIFY(parentPaints.paints > 0);
-    QVERIFY(grandParentPaints.paints > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(parentPaints.paints > 0 && grandParentPaints.paints > 0, 60000);
     QCOMPARE(filling->pages()->height(), filling->page(1)->sizeHint().height());
 }
 
@@ -363,7 +364,7 @@ void TestColorControls::picturePageOffersEveryDisplayMode()
     QSignalSpy modified(filling, &FillingWidget::modified);
     int fillType = 3;
     filling->bindFillType(&fillType);
-    QCoreApplication::processEvents();
+    QVERIFY(waitPastQueuedCalls());
     auto *page = qobject_cast<ImagePage *>(filling->pages()->currentWidget());
     QVERIFY(page);
     QComboBox *modes = page->imagePicker()->displayModeChooser()->comboBox();

@@ -2,6 +2,7 @@
 #include "Controls/ImageLoader.h"
 #include "EditorTestMain.h"
 #include "ExifSegments.h"
+#include "QueuedCalls.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -47,7 +48,7 @@ public:
 void settle(ImageLoader *loader)
 {
     loader->wait();
-    QCoreApplication::processEvents();
+    QVERIFY(waitPastQueuedCalls());
 }
 
 } // namespace
@@ -151,7 +152,7 @@ void TestImageLoader::destroyingTheLoaderMidLoadEmitsNothing()
     Received received(loader);
     QVERIFY(loader->load(mPlain, QSize(100, 100), true));
     delete loader;
-    QCoreApplication::processEvents();
+    QVERIFY(waitPastQueuedCalls());
     QVERIFY(received.images.isEmpty());
 }
 

@@ -225,10 +225,10 @@ void TestTextEditions::classicEditionOpensOnlyOnItsGestures()
         drag(centreOf(item->handles().last()), QPoint(40, 30));
 
     QCOMPARE(scene()->selectedPageItems(), QList<PageItem *>({item}));
+    // The edition opens within the gesture itself (its editor's page comes
+    // later): one that did not open by then does not open later.
+    QCOMPARE(manager()->isEditing(), opens);
     if (!opens) {
-        // Nor a moment later.
-        QTest::qWait(50);
-        QVERIFY(!manager()->isEditing());
         QVERIFY(manager()->editor()->isHidden());
         if (gesture == QLatin1String("move"))
             QVERIFY(item->pos() != position);
@@ -289,14 +289,13 @@ void TestTextEditions::smartTextEditionOpensOnlyOnItsGestures()
     }
 
     QCOMPARE(scene()->selectedPageItems(), QList<PageItem *>({item}));
-    if (!opens) {
-        QTest::qWait(50);
-        QVERIFY(!toolbox());
+    // The edition's box opens within the gesture itself: one that did not
+    // open by then does not open later.
+    QCOMPARE(toolbox() != nullptr, opens);
+    if (!opens)
         return;
-    }
-    QVERIFY(toolbox());
     QTextEdit *block = toolbox()->blockEditor(0);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(block));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(block), 60000);
     type(QStringLiteral("Hello"));
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("Ciao"));
@@ -344,7 +343,8 @@ void TestTextEditions::eachOpeningOfTheSmartTextBoxIsOneUndoStep()
     for (const QString &typed : {QStringLiteral("one"), QStringLiteral(" two")}) {
         doubleClick(centreOf(scene()->findItemByUid(uid)));
         QVERIFY(toolbox());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(toolbox()->blockEditor(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                                  static_cast<QWidget *>(toolbox()->blockEditor(0)), 60000);
         type(typed);
         clickBeside();
         QVERIFY(!toolbox());

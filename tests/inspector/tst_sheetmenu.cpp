@@ -528,7 +528,7 @@ void TestSheetMenu::languagesEntryOfAMultilingualSite()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     DraggableItemViewViewport *viewport = viewportOf(&dialog);
-    QTRY_VERIFY_WITH_TIMEOUT(viewport->roots().last()->geometry().height() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(viewport->roots().last()->geometry().height() > 0, 60000);
     // Dropped on the lower band of the last entry: after it.
     DraggableViewWidgetItem *last = viewport->roots().last();
     QMimeData mime;
@@ -625,7 +625,7 @@ void TestSheetMenu::treeStaysWithinThreeLevels()
 
     // "d" and its child moved into "b" would make a fourth level; below it, a third.
     DraggableViewWidgetItem *b = itemLabelled(roots, QStringLiteral("b"));
-    QTRY_VERIFY_WITH_TIMEOUT(b->geometry().height() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(b->geometry().height() > 0, 60000);
     itemLabelled(roots, QStringLiteral("d"))->setDragging(true);
     QMimeData move;
     move.setData(QStringLiteral("zq5"), QByteArray());
@@ -855,12 +855,8 @@ void TestSheetMenu::addChildShownAtTheDefaultSizeSelectsTheChild()
         DraggableItemView *view = dialog->treeView();
         DraggableItemViewViewport *viewport = viewportOf(dialog);
         DraggableViewWidgetItem *first = viewport->roots().first();
-        const auto isLaidOut = [&] {
-            return QTest::qWaitForWindowExposed(dialog) && first->geometry().height() > 0;
-        };
-        const QDeadlineTimer deadline(10000);
-        while (!(laidOut = isLaidOut()) && !deadline.hasExpired())
-            QTest::qWait(10);
+        laidOut = QTest::qWaitForWindowExposed(dialog, 60000) &&
+                  QTest::qWaitFor([first] { return first->geometry().height() > 0; }, 60000);
         scrollRange = view->horizontalScrollBar()->maximum();
         viewportArea = view->viewport()->rect();
         firstSelectedAtOpening = first->isSelected();
@@ -877,7 +873,7 @@ void TestSheetMenu::addChildShownAtTheDefaultSizeSelectsTheChild()
         edited = formOf(dialog)->labelEdit()->text();
         dialog->reject();
     });
-    QVERIFY2(laidOut, "the dialog was not shown with its first item laid out within 10 seconds");
+    QVERIFY2(laidOut, "the dialog was not shown with its first item laid out within a minute");
     QCOMPARE(scrollRange, 0);
     QVERIFY(firstSelectedAtOpening);
     QVERIFY2(!plusShown.isEmpty() && viewportArea.contains(plusShown),

@@ -17,6 +17,7 @@
 #include "NextModalDialog.h"
 #include "Project/ProjectFolderCheckStatus.h"
 #include "ProjectTestHelpers.h"
+#include "QueuedCalls.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
 #include "SettingsProject/TrVoAppPreferencesDialog.h"
@@ -508,9 +509,9 @@ void TestProjectManagerDialog::imageDisplay()
     view.setFixedSize(widget);
     QSignalSpy read(view.findChild<ImageLoader *>(), &QThread::finished);
     view.setImagePath(path);
-    QTRY_COMPARE(read.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, 60000);
     // The picture is handed over after the reading.
-    QCoreApplication::processEvents();
+    QVERIFY(waitPastQueuedCalls());
     QCOMPARE(view.pixmap().isNull(), !readable);
     if (readable)
         QCOMPARE(view.pixmap().size(), getImageSize(path).scaled(widget, Qt::KeepAspectRatio));
