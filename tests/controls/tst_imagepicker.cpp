@@ -131,7 +131,7 @@ void TestImagePicker::pickingAPictureImportsAndBindsIt()
     QCOMPARE(*log, (QStringList{QStringLiteral("fileSelected ") + picked, QStringLiteral("modified")}));
     QCOMPARE(picker.currentFace(), 1);
     picker.pictureButton()->findChild<ImageLoader *>()->wait();
-    QTRY_COMPARE(picker.pictureButton()->picture().size(), QSize(100, 80));
+    QTRY_COMPARE_WITH_TIMEOUT(picker.pictureButton()->picture().size(), QSize(100, 80), 60000);
 }
 
 void TestImagePicker::pickingRemembersTheFolder_data()

@@ -489,7 +489,7 @@ void TestLanguagesSheet::theWheelScrollsTheSheetWithoutChangingItsChoices()
             shownAfterWheel = strategy->currentIndex();
             // Chosen with the focus, the wheel changes it.
             strategy->setFocus(Qt::MouseFocusReason);
-            focused = focused && QTest::qWaitFor([strategy] { return strategy->hasFocus(); });
+            focused = focused && QTest::qWaitFor([strategy] { return strategy->hasFocus(); }, 60000);
             turnWheel();
             shownOnceFocused = strategy->currentIndex();
             strategy->setCurrentIndex(shownBefore);

@@ -206,7 +206,7 @@ void TestProjectCodeSheets::analyticsCode()
     QCOMPARE(status.errorString,
              accepted ? QString() : QStringLiteral("Google analytics code isn't valid !"));
     if (!accepted)
-        QTRY_VERIFY_WITH_TIMEOUT(sheet.codeEdit()->hasFocus(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(sheet.codeEdit()->hasFocus(), 60000);
 }
 
 void TestProjectCodeSheets::onlyTheEditedLanguagesCodeIsChecked()

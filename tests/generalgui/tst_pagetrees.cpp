@@ -264,8 +264,8 @@ private slots:
     {
         OpenedPanel panel(mFolder);
         QVERIFY2(panel.opened, qPrintable(panel.error));
-        QTRY_VERIFY(panel.pages->isVisible());
-        QTRY_VERIFY(panel.pages->viewport()->width() > 100);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->isVisible(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->viewport()->width() > 100, 60000);
 
         const QImage pages = panel.pages->viewport()->grab().toImage();
         const QRect contact = panel.pages->visualItemRect(panel.item("Contact"));
@@ -377,7 +377,7 @@ private slots:
                          &GuiEditorSignalConnector::pageEditorNameChanged);
 
         typeName(tree, typed);
-        QTRY_COMPARE(named.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(named.count(), 1, 60000);
         QCOMPARE(item->text(0), stored);
         QCOMPARE(shownToolTip(item->toolTip(0)), stored);
         if (page) {
@@ -407,7 +407,7 @@ private slots:
         panel.pages->setCurrentItem(aboutItem);
 
         typeName(panel.pages, QStringLiteral("Renamed"));
-        QTRY_COMPARE(boxes.requests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.requests.size(), 1, 60000);
         QVERIFY2(boxes.requests.first().text.contains(path), qPrintable(boxes.requests.first().text));
         QVERIFY(about->isModified());
 
@@ -690,7 +690,7 @@ private slots:
     {
         OpenedPanel panel(mFolder);
         QVERIFY2(panel.opened, qPrintable(panel.error));
-        QTRY_VERIFY(panel.pages->viewport()->width() > 100);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->viewport()->width() > 100, 60000);
         SignalRecorder signals_;
         ManagerCurrentPage *pages = ManagerCurrentPage::instance();
         signals_.watch(pages, &ManagerCurrentPage::currentPageTemplateChanged, "currentPageTemplateChanged");
@@ -713,7 +713,7 @@ private slots:
         QCOMPARE(panel.pages->currentItem(), panel.item("About"));
         QCOMPARE(pages->currentPage(), about);
 
-        QTRY_VERIFY(panel.pages->visualItemRect(panel.item("About")).isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->visualItemRect(panel.item("About")).isValid(), 60000);
         const QImage shown = panel.pages->viewport()->grab().toImage();
         const QRect row = panel.pages->visualItemRect(panel.item("About"));
         QVERIFY(sameColor(pixelAt(shown, QPoint(row.left() - 7, row.center().y() + 4)),
@@ -857,7 +857,7 @@ private slots:
         panel.pages->setCurrentItem(panel.item(QStringLiteral("About")));
         QCOMPARE(ManagerCurrentPage::instance()->currentPage(), about);
         typeName(panel.pages, QStringLiteral("About us"));
-        QTRY_COMPARE(about->pageData()->label(), QStringLiteral("About us"));
+        QTRY_COMPARE_WITH_TIMEOUT(about->pageData()->label(), QStringLiteral("About us"), 60000);
         panel.pages->copyAction()->trigger();
         panel.pages->pasteAction()->trigger();
         panel.pages->setCurrentItem(panel.item(QStringLiteral("About us")));

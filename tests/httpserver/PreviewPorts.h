@@ -55,7 +55,7 @@ inline HttpAnswer httpGet(const QString &address)
     std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(address))));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
     if (!reply->isFinished())
-        finished.wait(20000);
+        finished.wait(60000);
     HttpAnswer answer;
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();

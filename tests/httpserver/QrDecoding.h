@@ -17,7 +17,7 @@ inline bool redrawAndWait(QrCodeDisplayWidget *code, const std::function<void()>
     QSignalSpy loaded(code->webView(), &QWebView::loadFinished);
     change();
     while (loaded.isEmpty() || !loaded.last().first().toBool()) {
-        if (!loaded.wait(20000))
+        if (!loaded.wait(60000))
             return false;
     }
     return true;

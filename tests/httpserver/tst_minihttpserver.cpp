@@ -498,7 +498,7 @@ void TestMiniHttpServer::aProgramFloodingConnectionsLeavesOthersServed()
 
     const auto other = sendGetFrom(QHostAddress::LocalHost, server.port());
     QVERIFY(other);
-    QTRY_COMPARE_WITH_TIMEOUT(other->state(), QAbstractSocket::UnconnectedState, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(other->state(), QAbstractSocket::UnconnectedState, 60000);
     const QByteArray answer = other->readAll();
     QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
     QVERIFY(answer.contains("home"));

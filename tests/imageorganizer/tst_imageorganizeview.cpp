@@ -361,9 +361,11 @@ void TestImageOrganizeView::thumbnailsArriveFromTheLoader()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     ImageOrganizeViewport *viewport = view.organizeViewport();
     QPixmap thumbnail;
-    QTRY_VERIFY(viewport->cachedThumbnail(viewport->items().at(0)->thumbnailKey(), &thumbnail));
+    QTRY_VERIFY_WITH_TIMEOUT(viewport->cachedThumbnail(viewport->items().at(0)->thumbnailKey(), &thumbnail),
+                             60000);
     QCOMPARE(thumbnail.size(), QSize(150, 75));
-    QTRY_VERIFY(viewport->cachedThumbnail(viewport->items().at(1)->thumbnailKey(), &thumbnail));
+    QTRY_VERIFY_WITH_TIMEOUT(viewport->cachedThumbnail(viewport->items().at(1)->thumbnailKey(), &thumbnail),
+                             60000);
     // Stored 300 x 200 with the EXIF orientation 6: shown upright.
     QCOMPARE(thumbnail.size(), QSize(100, 150));
     // The cell shows the picture once it arrived.

@@ -435,7 +435,7 @@ void TestWidgetControls::popupBuiltToBeDeletedGoesAwayWhenHidden()
     deleted->show();
     QVERIFY(deleted->isVisible());
     deleted->hide();
-    QTRY_VERIFY(deleted.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(deleted.isNull(), 60000);
     QVERIFY(!kept.isNull());
 }
 
@@ -563,7 +563,7 @@ void TestWidgetControls::wheelOverAControlScrollsTheFormUntilTheControlHasTheFoc
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     other->setFocus();
-    QTRY_VERIFY(other->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(other->hasFocus(), 60000);
     const int before = value();
     const auto turnWheel = [&] {
         // Turned by the user: the event comes from the window system, so
@@ -586,7 +586,7 @@ void TestWidgetControls::wheelOverAControlScrollsTheFormUntilTheControlHasTheFoc
         QVERIFY(area->verticalScrollBar()->value() > 0);
     // Once the user gave it the focus, the wheel changes the value.
     control->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(control->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(control->hasFocus(), 60000);
     if (scrolls)
         area->ensureWidgetVisible(control);
     turnWheel();

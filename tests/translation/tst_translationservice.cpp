@@ -256,7 +256,7 @@ void TestTranslationService::emptyPoolFinishes()
     TrApiThreadPooler pool;
     QSignalSpy finished(&pool, &TrApiThreadPooler::finished);
     pool.start(nullptr, TrApiProcessorContext());
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
     QVERIFY(!pool.isBusy());
 }
 

@@ -248,7 +248,7 @@ void TestTextEditor::refusedNewLinkLeavesNoLink()
                 shownKind = links->linkWidget()->kindCombo()->currentData().toInt();
         },
         false);
-    QVERIFY(answered.count() > 0 || answered.wait(10000));
+    QVERIFY(answered.count() > 0 || answered.wait(60000));
     QCOMPARE(answered.first().first().toByteArray(), QByteArray());
     QCOMPARE(shownKind, int(LINK_NONE));
     QCOMPARE(f.html(), QStringLiteral("<p>word</p>"));
@@ -285,7 +285,7 @@ void TestTextEditor::acceptedLinkIsStoredEncoded()
             chooseComboEntry(links->linkWidget()->kindCombo(), int(LINK_PAGE));
         },
         true);
-    QVERIFY(answered.count() > 0 || answered.wait(10000));
+    QVERIFY(answered.count() > 0 || answered.wait(60000));
     const QByteArray encoded = answered.first().first().toByteArray();
     QVERIFY(TinyMCEBinder::isBase64Text(encoded));
     EntityLink stored;

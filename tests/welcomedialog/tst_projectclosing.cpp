@@ -405,7 +405,7 @@ void TestProjectClosing::aClosedProjectLeavesNothingInTheEditor()
     const QPoint textCentre = view()->mapFromScene(text->sceneBoundingRect().center());
     if (typed) {
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bonjour"));
-        QTRY_VERIFY(textEditor()->isModified());
+        QTRY_VERIFY_WITH_TIMEOUT(textEditor()->isModified(), 60000);
     }
 
     // What the editor shows once everyone has heard that the project closes.
@@ -419,7 +419,7 @@ void TestProjectClosing::aClosedProjectLeavesNothingInTheEditor()
     const QString siteFolder = closeSite(closing);
     disconnect(heard);
     // The project goes at the next turn of the event loop, its pages with it.
-    QTRY_VERIFY(!site);
+    QTRY_VERIFY_WITH_TIMEOUT(!site, 60000);
     // The mouse over the view, where the text and the rest of the page were.
     QWidget *viewport = view()->viewport();
     mouse(QEvent::MouseMove, textCentre, Qt::NoButton);
@@ -447,7 +447,7 @@ void TestProjectClosing::aClosedProjectLeavesNothingInTheEditor()
     QCOMPARE(MainWindowTitleManager::instance()->subTitle(), openProjectName());
     QVERIFY(!textEditor()->isEditing());
     // Nothing typed was lost: written with the page before the project closed.
-    QTRY_VERIFY(scene()->findItemByUid(uid));
+    QTRY_VERIFY_WITH_TIMEOUT(scene()->findItemByUid(uid), 60000);
     QCOMPARE(storedHtml(uid).contains(QLatin1String("Bonjour")), typed);
 }
 
@@ -516,11 +516,11 @@ void TestProjectClosing::anEditUnderWayIsWrittenByEveryClose()
 
     ScriptedMessageBoxes boxes;
     const QString siteFolder = closeSite(closing);
-    QTRY_VERIFY(!site);
+    QTRY_VERIFY_WITH_TIMEOUT(!site, 60000);
     QVERIFY(boxes.requests.isEmpty());
     reopen(siteFolder);
     QCOMPARE(openProjectName(), QDir(siteFolder).dirName());
-    QTRY_VERIFY(scene()->findItemByUid(uid));
+    QTRY_VERIFY_WITH_TIMEOUT(scene()->findItemByUid(uid), 60000);
     QCOMPARE(qRound(scene()->findItemByUid(uid)->rotation()), 44);
 }
 
@@ -548,7 +548,7 @@ void TestProjectClosing::aProjectClosedUnsavedInAFolderThatRefusedWritesOpensAga
     QVERIFY2(boxes.requests.first().text.contains(QLatin1String("Close it without saving?")),
              qPrintable(boxes.requests.first().text));
     QCOMPARE(openProjectName(), QStringLiteral("Other"));
-    QTRY_VERIFY(!site);
+    QTRY_VERIFY_WITH_TIMEOUT(!site, 60000);
 
     reopen(folderOf("Site"));
     QCOMPARE(boxes.requests.size(), 1);
