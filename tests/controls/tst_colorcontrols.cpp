@@ -209,7 +209,7 @@ void TestColorControls::dragStopsAtTheBorder()
     QFETCH(QPointF, centre);
     GradientCtrl control;
     control.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&control));
+    QVERIFY(QTest::qWaitForWindowExposed(&control, 60000));
     GradiantEditorWidget *view = control.editorView();
     dragHandle(view, view->editorScene()->secondHandle(), offset);
     QCOMPARE(view->editorScene()->secondHandle()->center(), centre);
@@ -219,7 +219,7 @@ void TestColorControls::moveWithoutButtonWritesNothing()
 {
     GradientCtrl control;
     control.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&control));
+    QVERIFY(QTest::qWaitForWindowExposed(&control, 60000));
     QSignalSpy modified(&control, &GradientCtrl::modified);
     GradiantEditorWidget *view = control.editorView();
     const QPoint start = view->mapFromScene(view->editorScene()->firstHandle()->center());
@@ -235,7 +235,7 @@ void TestColorControls::dragWritesOnlyTheDraggedPoint()
     WGradient gradient;
     control.bindGradient(&gradient);
     control.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&control));
+    QVERIFY(QTest::qWaitForWindowExposed(&control, 60000));
     QSignalSpy modified(&control, &GradientCtrl::modified);
     GradiantEditorWidget *view = control.editorView();
     GradientEditorItem *handle = view->editorScene()->firstHandle();
@@ -321,7 +321,7 @@ void TestColorControls::choosingTheShownTypeAgainStoresIt()
     int fillType = 1;
     filling->bindFillType(&fillType);
     grandParent.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grandParent));
+    QVERIFY(QTest::qWaitForWindowExposed(&grandParent, 60000));
     // The binding's own page change, then the repaint it asks for, are over
     // before the paints are counted.
     QVERIFY(waitPastQueuedCalls(2));

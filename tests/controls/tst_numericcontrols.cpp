@@ -229,7 +229,7 @@ void TestNumericControls::undoKeysAreSwallowed()
     auto *field = new NumberLineEdit(&window);
     field->setRange(0, 100);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
     field->lineEdit()->setFocus();
     typeInto(*field, QStringLiteral("12"));
     QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);

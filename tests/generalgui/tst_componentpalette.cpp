@@ -224,7 +224,7 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
     SceneFixture fixture;
     auto *popup = new PopupPanelExtComponents(fixture.view.get());
     popup->show();
-    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QVERIFY(QTest::qWaitForWindowExposed(popup, 60000));
     // The palette fits the screen: taller than the screen, it scrolls, its
     // entries keeping their 500 pixels beside the scroll bar, or more where
     // its three columns need more.

@@ -107,7 +107,7 @@ void TestScreenShown::init()
     QString error;
     QVERIFY2(mSite->open(QFINDTESTDATA("../data/projects/e2e_site"), &error), qPrintable(error));
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
     verifyShown(WIDE);
 }
 

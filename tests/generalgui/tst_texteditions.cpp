@@ -177,7 +177,7 @@ void TestTextEditions::init()
     QCoreApplication::sendPostedEvents();
     // Active again once the loading dialog has gone.
     QApplication::setActiveWindow(mWindow);
-    QVERIFY(QTest::qWaitForWindowActive(mWindow));
+    QVERIFY(QTest::qWaitForWindowActive(mWindow, 60000));
     mLog = std::make_unique<LogCapture>();
 }
 

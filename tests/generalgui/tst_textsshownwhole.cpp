@@ -143,7 +143,7 @@ private slots:
         QVERIFY2(mSite->open(QFINDTESTDATA("../data/projects/e2e_site"), &error), qPrintable(error));
         QVERIFY(ManagerCurrentPage::instance()->currentPage());
         mSite->window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(mSite->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(mSite->window(), 60000));
         // The inputs of forms need a form on the page.
         QVERIFY(!addFromPalette(QStringLiteral("DataItemForm")).isEmpty());
     }

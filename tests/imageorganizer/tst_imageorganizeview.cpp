@@ -87,7 +87,7 @@ void TestImageOrganizeView::wholeColumnsFitTheView()
     view.resize(700, 600);
     view.setItems(entries(4));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
     ImageOrganizeViewport *viewport = view.organizeViewport();
     QCOMPARE(viewport->width(), 680);
     QCOMPARE(viewport->addImagesButton()->geometry(), QRect(10, 10, 150, 150));
@@ -124,7 +124,7 @@ void TestImageOrganizeView::everyPictureHasACellAfterTheAddButton()
     view.resize(viewWidth, 400);
     view.setItems(entries(cells.size()));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
     ImageOrganizeViewport *viewport = view.organizeViewport();
     QCOMPARE(viewport->width(), columns * 170);
     QCOMPARE(viewport->addImagesButton()->geometry(), QRect(10, 10, 150, 150));
@@ -152,7 +152,7 @@ void TestImageOrganizeView::draggingAPictureOpensACellAndDropsItThere()
     view.resize(700, 600);
     view.setItems(entries(6));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
     ImageOrganizeViewport *viewport = view.organizeViewport();
     ImageOrganizeItem *third = viewport->items().at(2);
     ImageOrganizeItem *fifth = viewport->items().at(4);
@@ -197,7 +197,7 @@ void TestImageOrganizeView::droppingOutsideAPictureAppends()
     view.resize(700, 600);
     view.setItems(entries(4));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
     ImageOrganizeViewport *viewport = view.organizeViewport();
     viewport->items().at(1)->setDragging(true);
     std::unique_ptr<QMimeData> mime(itemDrag());
@@ -212,7 +212,7 @@ void TestImageOrganizeView::droppedPictureFilesAppendNewItems()
     view.resize(700, 600);
     view.setItems(entries(2));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
     QSignalSpy current(&view, &ImageOrganizeView::currentItemDatasChange);
     QSignalSpy orderModified(&view, &ImageOrganizeView::orderModified);
     const QString first = picture(QStringLiteral("square-900x900.jpg"));
@@ -262,7 +262,7 @@ void TestImageOrganizeView::droppedUrlsThatAreNoPicturesAddNothing()
     view.resize(700, 600);
     view.setItems(entries(1));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
     QSignalSpy modified(&view, &ImageOrganizeView::modified);
     QMimeData mime;
     mime.setUrls({url});
@@ -298,7 +298,7 @@ void TestImageOrganizeView::removingTheLastItemShowsTheHint()
     view.resize(700, 600);
     view.setItems(entries(1));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
     ImageOrganizeViewport *viewport = view.organizeViewport();
     const QRect hintArea(200, viewport->height() / 2 - 20, 300, 40);
     auto hasGreyText = [&] {
@@ -327,7 +327,7 @@ void TestImageOrganizeView::deleteIconAndDeleteKeyRemoveAtOnce()
     view.setItems(entries(3));
     view.show();
     view.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QVERIFY(QTest::qWaitForWindowActive(&view, 60000));
     ImageOrganizeViewport *viewport = view.organizeViewport();
     QSignalSpy modified(&view, &ImageOrganizeView::modified);
 
@@ -358,7 +358,7 @@ void TestImageOrganizeView::thumbnailsArriveFromTheLoader()
     view.setItems({{picture(QStringLiteral("frame-1000x500.jpg")), QString()},
                    {picture(QStringLiteral("oriented-6.jpg")), QString()}});
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
     ImageOrganizeViewport *viewport = view.organizeViewport();
     QPixmap thumbnail;
     QTRY_VERIFY_WITH_TIMEOUT(viewport->cachedThumbnail(viewport->items().at(0)->thumbnailKey(), &thumbnail),

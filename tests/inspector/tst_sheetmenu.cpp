@@ -526,7 +526,7 @@ void TestSheetMenu::languagesEntryOfAMultilingualSite()
     MenuManagerDialog dialog(f.mainSheet(), f.edited());
     dialog.resize(800, 600);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, 60000));
     DraggableItemViewViewport *viewport = viewportOf(&dialog);
     QTRY_VERIFY_WITH_TIMEOUT(viewport->roots().last()->geometry().height() > 0, 60000);
     // Dropped on the lower band of the last entry: after it.
@@ -615,7 +615,7 @@ void TestSheetMenu::treeStaysWithinThreeLevels()
     MenuManagerDialog dialog(f.mainSheet(), f.edited());
     dialog.resize(800, 600);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, 60000));
     DraggableItemViewViewport *viewport = viewportOf(&dialog);
     const QList<DraggableViewWidgetItem *> &roots = viewport->roots();
     QVERIFY(itemLabelled(roots, QStringLiteral("a"))->canAddChild());

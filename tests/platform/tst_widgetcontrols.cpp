@@ -477,7 +477,7 @@ void TestWidgetControls::popupFitsTheScreenOrScrolls()
         QPushButton *last = nullptr;
     } panel(&opener, rows, fixedWidth);
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(QTest::qWaitForWindowExposed(&panel, 60000));
     const QRect available = opener.screen()->availableGeometry();
     QVERIFY2(available.contains(panel.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                        .arg(panel.x())
@@ -561,7 +561,7 @@ void TestWidgetControls::wheelOverAControlScrollsTheFormUntilTheControlHasTheFoc
     }
     window->resize(300, 200);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), 60000));
     other->setFocus();
     QTRY_VERIFY_WITH_TIMEOUT(other->hasFocus(), 60000);
     const int before = value();

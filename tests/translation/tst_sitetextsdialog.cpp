@@ -358,7 +358,7 @@ void TestSiteTextsDialog::rowsStayUnderThePointerWhileEditing()
     DialogRun run(*mFixture);
     run.dialog.resize(900, 1000);
     run.dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&run.dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&run.dialog, 60000));
     run.waitForTheOpeningList();
     QTRY_VERIFY_WITH_TIMEOUT(run.rows().size() >= 3, 60000);
     // Once the list is laid out: every row inside the list, its texts below

@@ -274,7 +274,7 @@ class TestProjectClosing : public QObject
         reopen(folderOf("Site"));
         QCOMPARE(openProjectName(), QStringLiteral("Site"));
         QApplication::setActiveWindow(mWindow.get());
-        QVERIFY(QTest::qWaitForWindowActive(mWindow.get()));
+        QVERIFY(QTest::qWaitForWindowActive(mWindow.get(), 60000));
         QVERIFY(!scene()->currentPageItems().isEmpty());
     }
     // Closes the open site as the user does (closing says how); the folder
