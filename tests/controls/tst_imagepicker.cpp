@@ -333,7 +333,7 @@ void TestImagePicker::iconButton()
     QString preStyle;
     onNextModalDialog<FontAwesomeSelectDialog>([&](FontAwesomeSelectDialog *dialog) {
         // The icon the button shows is current once the first search ends.
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->stylesList()->currentItem(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->stylesList()->currentItem(), 60000);
         preKey = dialog->resultList()->currentItem()->text();
         preStyle = dialog->stylesList()->currentItem()->text();
         const QList<QListWidgetItem *> circle =

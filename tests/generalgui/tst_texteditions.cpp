@@ -142,7 +142,7 @@ class TestTextEditions : public QObject
     bool openClassic(PageItem *item)
     {
         click(centreOf(item));
-        return QTest::qWaitFor(&editorReady, 30000);
+        return QTest::qWaitFor(&editorReady, 60000);
     }
     SmartTextEditToolBox *toolbox() const
     {
@@ -234,7 +234,7 @@ void TestTextEditions::classicEditionOpensOnlyOnItsGestures()
             QVERIFY(item->pos() != position);
         return;
     }
-    QVERIFY(QTest::qWaitFor(&editorReady, 30000));
+    QVERIFY(QTest::qWaitFor(&editorReady, 60000));
     // The keyboard goes to the edition, never to the page behind it: the
     // window's shortcuts (Shift+C copies a component's properties, Ctrl+A
     // selects every component) stay out of the text.

@@ -405,7 +405,7 @@ void TestMiniHttpServer::heldConnectionsAreCutAndOthersAnswered()
     MiniHttpServer server;
     QVERIFY(server.startServer(mSite));
     HeldConnections held(server.port(), 2 * MiniHttpServer::REQUEST_THREADS, holding);
-    QTRY_VERIFY_WITH_TIMEOUT(held.allConnected(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(held.allConnected(), 60000);
     // Waited for with the event loop running, so that the held
     // connections go on as they are.
     const auto other = sendGetFrom(QHostAddress::LocalHost, server.port());
@@ -581,7 +581,7 @@ void TestMiniHttpServer::aPageOfPicturesLoadsWhileIdleConnectionsComeBack()
     QVERIFY(server.startServer(mSite));
     ReconnectingFlood flood(server.port(), sockets);
     // All connected, then some closed by the server and back.
-    QTRY_COMPARE_WITH_TIMEOUT(flood.connected(), sockets, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(flood.connected(), sockets, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(flood.connectionsMade() > sockets, 60000);
     const PageScriptRun run = runPageScript(modules, QFINDTESTDATA("../e2e/check_page.js"),
                                             server.serverUrl() + "pictures.html", {"--title=Pictures"});

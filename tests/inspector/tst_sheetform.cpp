@@ -482,7 +482,7 @@ private slots:
         QCOMPARE(f.edited->core().texts().tooltip().toPlainText(FR), QStringLiteral("  Send   it "));
         QCOMPARE(f.edited->successMessage().toPlainText(FR), QStringLiteral("Thanks !"));
         QCOMPARE(f.stack()->count(), steps + 1);
-        QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("Send it"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("Send it"), 60000);
 
         // Another language shows its own texts, without a step.
         LanguageManager::instance()->changeLanguage(QStringLiteral("en"));

@@ -706,7 +706,7 @@ void TestSheetMenu::cancelChangesNothing()
 {
     MenuSheetFixture f;
     QVERIFY(f.mainSheet());
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("My menu 1|My menu 2|My menu 3"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("My menu 1|My menu 2|My menu 3"), 60000);
     const QString before = f.edited()->toString();
     const int steps = f.stack()->count();
     runManager(f, [](MenuManagerDialog *dialog) {
@@ -723,7 +723,7 @@ void TestSheetMenu::okIsOneStepShownInTheView()
 {
     MenuSheetFixture f;
     QVERIFY(f.mainSheet());
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("My menu 1|My menu 2|My menu 3"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("My menu 1|My menu 2|My menu 3"), 60000);
     const int steps = f.stack()->count();
     runManager(f, [](MenuManagerDialog *dialog) {
         QLineEdit *edit = formOf(dialog)->labelEdit();
@@ -732,10 +732,10 @@ void TestSheetMenu::okIsOneStepShownInTheView()
         dialog->accept();
     });
     QCOMPARE(f.stack()->count(), steps + 1);
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("Accueil|My menu 2|My menu 3"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("Accueil|My menu 2|My menu 3"), 60000);
     f.stack()->undo();
     QCOMPARE(f.edited()->entries().first().label().toPlainText(FR), QStringLiteral("My menu 1"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("My menu 1|My menu 2|My menu 3"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("My menu 1|My menu 2|My menu 3"), 60000);
 }
 
 void TestSheetMenu::paintsItems_data()

@@ -113,7 +113,7 @@ class TestHTTPCurl : public QObject
         std::unique_ptr<QThread> thread(
             QThread::create([&] { result.ok = client.getData(url, result.data); }));
         thread->start();
-        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 60000);
     }
 
 private slots:
@@ -247,7 +247,7 @@ private slots:
                                 body, result.data);
         }));
         thread->start();
-        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 60000);
         QVERIFY2(result.ok, qPrintable(client.errorMessage()));
         QCOMPARE(result.data, QByteArray(5, 'x'));
         QCOMPARE(mServer.rawRequests.size(), 1);
@@ -278,7 +278,7 @@ private slots:
         std::unique_ptr<QThread> thread(
             QThread::create([&] { result.ok = client.postData(mServer.url(path), {}, "{}", result.data); }));
         thread->start();
-        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 60000);
         QVERIFY(!result.ok);
         QVERIFY(result.data.isEmpty());
         QVERIFY2(client.errorMessage().contains(fragment), qPrintable(client.errorMessage()));

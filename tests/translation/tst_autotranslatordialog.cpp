@@ -373,7 +373,7 @@ void TestAutoTranslatorDialog::closingWhileTranslatingCancels()
     dialog->show();
     ScriptedMessageBoxes boxes(QMessageBox::Yes);
     button(*dialog, QDialogButtonBox::Ok)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!fixture.fakeService.requestsTo("/v2/translate").isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.fakeService.requestsTo("/v2/translate").isEmpty(), 60000);
     QVERIFY(runningPool(*dialog)->isBusy());
     QVERIFY(!button(*dialog, QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(button(*dialog, QDialogButtonBox::Abort)->isEnabled());

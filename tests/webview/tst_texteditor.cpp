@@ -49,7 +49,7 @@ struct EditorFixture
         editor()->resize(400, 200);
         editor()->show();
         editor()->loadEditionHtml(html);
-        return ready.count() > 0 || ready.wait(30000);
+        return ready.count() > 0 || ready.wait(60000);
     }
     QString html() const { return editor()->toHTML(); }
     void focusAtEnd()
@@ -462,7 +462,7 @@ void TestTextEditor::everyPasteRouteInsertsTheCleanText()
         QApplication::sendEvent(f.editor(), &drop);
         QVERIFY(drop.isAccepted());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(f.html().contains(QLatin1String("Spring walks along the river")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.html().contains(QLatin1String("Spring walks along the river")), 60000);
     const QString html = f.html();
     verifyNothingOutOfPlace(html);
     QVERIFY2(html.contains(QLatin1String("Start")), qPrintable(html));

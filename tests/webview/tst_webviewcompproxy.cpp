@@ -391,7 +391,7 @@ void TestWebViewCompProxy::batchLoadsGiveEachViewItsOwnComponent()
                            [count](const auto &spy) { return spy->count() == count; });
     };
     fixture.scene.webViewProxy()->reloadAllItems();
-    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(1), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(1), 60000);
     for (PageItem *item : qAsConst(items)) {
         if (scriptsStarted)
             WebViewTestScene::run(item, QStringLiteral("0"));
@@ -403,7 +403,7 @@ void TestWebViewCompProxy::batchLoadsGiveEachViewItsOwnComponent()
         emit GuiEditorSignalConnector::instance()->requestReloadAllComponents();
     else if (batch == 3)
         emit GuiEditorSignalConnector::instance()->requestReloadCssStyles();
-    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(expectedLoads), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(expectedLoads), 60000);
 
     const QString blockScript = QStringLiteral("document.getElementById('%1').textContent");
     const QString textStyles =

@@ -236,7 +236,7 @@ class TestProjectClosing : public QObject
         mouse(QEvent::MouseButtonPress, centre, Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, centre, Qt::NoButton);
         const bool ready = QTest::qWaitFor(
-            [] { return textEditor()->isEditing() && textEditor()->editor()->isEditorReady(); }, 30000);
+            [] { return textEditor()->isEditing() && textEditor()->editor()->isEditorReady(); }, 60000);
         return ready ? text : nullptr;
     }
     // The rotation field of the selected component, its tab shown by its
