@@ -334,7 +334,7 @@ void TestColorControls::choosingTheShownTypeAgainStoresIt()
     QCOMPARE(modified.count(), 1);
     QCOMPARE(parentPaints.paints + grandParentPaints.paints, 0);
     QTRY_VERIFY_WITH_TIMEOUT(parentPaints.paints > 0 && grandParentPaints.paints > 0, 60000);
-    QCOMPARE(filling->pages()->height(), filling->page(1)->sizeHint().height());
+    QTRY_COMPARE_WITH_TIMEOUT(filling->pages()->height(), filling->page(1)->sizeHint().height(), 60000);
 }
 
 void TestColorControls::typeChosenBeforeBindingIsNotStored()

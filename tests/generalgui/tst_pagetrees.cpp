@@ -51,6 +51,14 @@ QColor pixelAt(const QImage &image, const QPoint &point)
     return image.pixelColor(point);
 }
 
+// The colour the tree paints now in its markers' column, dy pixels below the
+// centre of the item's row.
+QColor markerBeside(QTreeWidget *tree, QTreeWidgetItem *item, int dy)
+{
+    const QRect row = tree->visualItemRect(item);
+    return pixelAt(tree->viewport()->grab().toImage(), QPoint(row.left() - 7, row.center().y() + dy));
+}
+
 // The drag payload of the tree's item, as a drag of it carries it.
 QMimeData *dragPayload(BasePageTreeWidget *source, QTreeWidgetItem *item)
 {
@@ -267,19 +275,24 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(panel.pages->isVisible(), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(panel.pages->viewport()->width() > 100, 60000);
 
-        const QImage pages = panel.pages->viewport()->grab().toImage();
-        const QRect contact = panel.pages->visualItemRect(panel.item("Contact"));
         const QColor footer(SiteColors::FOOTER);
-        const int columnX = contact.left() - 7;
-        const int centre = contact.center().y();
-        QVERIFY2(sameColor(pixelAt(pages, QPoint(columnX, centre + 4)), footer),
-                 qPrintable(pixelAt(pages, QPoint(columnX, centre + 4)).name()));
-        QVERIFY(!sameColor(pixelAt(pages, QPoint(columnX, centre - 4)), footer));
-        QVERIFY(!sameColor(pixelAt(pages, QPoint(columnX, centre - 4)), QColor(SiteColors::HEADER)));
+        const auto besideContact = [&panel](int dy) {
+            return markerBeside(panel.pages, panel.item("Contact"), dy);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(sameColor(besideContact(4), footer), qPrintable(besideContact(4).name()),
+                                  60000);
+        QVERIFY(!sameColor(besideContact(-4), footer));
+        QVERIFY(!sameColor(besideContact(-4), QColor(SiteColors::HEADER)));
 
+        const QColor color(SiteColors::HEADER);
+        const auto headerMarker = [&panel] {
+            const QRect header = panel.templates->visualItemRect(panel.item("Header"));
+            return pixelAt(panel.templates->viewport()->grab().toImage(),
+                           QPoint(header.right() - 3, header.center().y()));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(sameColor(headerMarker(), color), 60000);
         const QImage templates = panel.templates->viewport()->grab().toImage();
         const QRect header = panel.templates->visualItemRect(panel.item("Header"));
-        const QColor color(SiteColors::HEADER);
         const int y = header.center().y();
         // 13 pixels wide, ending 3 pixels before the row's right edge.
         for (int x : {header.right() - 3, header.right() - 15})
@@ -713,13 +726,10 @@ private slots:
         QCOMPARE(panel.pages->currentItem(), panel.item("About"));
         QCOMPARE(pages->currentPage(), about);
 
-        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->visualItemRect(panel.item("About")).isValid(), 60000);
-        const QImage shown = panel.pages->viewport()->grab().toImage();
-        const QRect row = panel.pages->visualItemRect(panel.item("About"));
-        QVERIFY(sameColor(pixelAt(shown, QPoint(row.left() - 7, row.center().y() + 4)),
-                          QColor(SiteColors::FOOTER)));
-        QVERIFY(sameColor(pixelAt(shown, QPoint(row.left() - 7, row.center().y() - 4)),
-                          QColor(SiteColors::HEADER)));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sameColor(markerBeside(panel.pages, panel.item("About"), 4), QColor(SiteColors::FOOTER)), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sameColor(markerBeside(panel.pages, panel.item("About"), -4), QColor(SiteColors::HEADER)), 60000);
     }
 
     void vanishedPagesLeaveTheirFolder()

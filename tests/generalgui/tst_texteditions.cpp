@@ -238,7 +238,8 @@ void TestTextEditions::classicEditionOpensOnlyOnItsGestures()
     // The keyboard goes to the edition, never to the page behind it: the
     // window's shortcuts (Shift+C copies a component's properties, Ctrl+A
     // selects every component) stay out of the text.
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(manager()->editor()));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(manager()->editor()),
+                              60000);
     type(QStringLiteral("Ciao "));
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("Salut"));

@@ -89,10 +89,11 @@ void TestImageOrganizeView::wholeColumnsFitTheView()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
     ImageOrganizeViewport *viewport = view.organizeViewport();
-    QCOMPARE(viewport->width(), 680);
+    // The pictures are placed again a moment after the view takes its width.
+    QTRY_COMPARE_WITH_TIMEOUT(viewport->width(), 680, 60000);
     QCOMPARE(viewport->addImagesButton()->geometry(), QRect(10, 10, 150, 150));
     const QList<ImageOrganizeItem *> items = viewport->items();
-    QCOMPARE(items.at(0)->pos(), QPoint(170, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(items.at(0)->pos(), QPoint(170, 0), 60000);
     QCOMPARE(items.at(1)->pos(), QPoint(340, 0));
     QCOMPARE(items.at(2)->pos(), QPoint(510, 0));
     QCOMPARE(items.at(3)->pos(), QPoint(0, 170));
@@ -126,10 +127,12 @@ void TestImageOrganizeView::everyPictureHasACellAfterTheAddButton()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
     ImageOrganizeViewport *viewport = view.organizeViewport();
-    QCOMPARE(viewport->width(), columns * 170);
+    // The pictures are placed again a moment after the view takes its width.
+    QTRY_COMPARE_WITH_TIMEOUT(viewport->width(), columns * 170, 60000);
     QCOMPARE(viewport->addImagesButton()->geometry(), QRect(10, 10, 150, 150));
-    const QRect grid(0, 0, viewport->width(), viewport->minimumHeight());
     const QList<ImageOrganizeItem *> items = viewport->items();
+    QTRY_COMPARE_WITH_TIMEOUT(items.last()->pos(), cells.last(), 60000);
+    const QRect grid(0, 0, viewport->width(), viewport->minimumHeight());
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(items.at(i)->pos(), cells.at(i));
         QVERIFY2(grid.contains(items.at(i)->geometry()), qPrintable(QStringLiteral("picture %1").arg(i)));
@@ -369,8 +372,8 @@ void TestImageOrganizeView::thumbnailsArriveFromTheLoader()
     // Stored 300 x 200 with the EXIF orientation 6: shown upright.
     QCOMPARE(thumbnail.size(), QSize(100, 150));
     // The cell shows the picture once it arrived.
-    const QImage cell = viewport->items().at(0)->grab().toImage();
-    QVERIFY(cell.pixel(85, 85) != QColor(Qt::white).rgb());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        viewport->items().at(0)->grab().toImage().pixel(85, 85) != QColor(Qt::white).rgb(), 60000);
 }
 
 void TestImageOrganizeView::captionTitlesLabelTheCells_data()

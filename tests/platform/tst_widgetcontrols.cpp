@@ -479,16 +479,19 @@ void TestWidgetControls::popupFitsTheScreenOrScrolls()
     panel.show();
     QVERIFY(QTest::qWaitForWindowExposed(&panel, 60000));
     const QRect available = opener.screen()->availableGeometry();
-    QVERIFY2(available.contains(panel.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                       .arg(panel.x())
-                                                                       .arg(panel.y())
-                                                                       .arg(panel.width())
-                                                                       .arg(panel.height())));
+    QTRY_VERIFY2_WITH_TIMEOUT(available.contains(panel.frameGeometry()),
+                              qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                             .arg(panel.x())
+                                             .arg(panel.y())
+                                             .arg(panel.width())
+                                             .arg(panel.height())),
+                              60000);
+    // The scroll bar is shown a moment after the panel is laid out.
     QScrollBar *scrollBar = panel.scrollArea()->verticalScrollBar();
     const bool taller = rows * 36 > available.height();
-    QCOMPARE(scrollBar->isVisible(), taller);
+    QTRY_COMPARE_WITH_TIMEOUT(scrollBar->isVisible(), taller, 60000);
     if (taller)
-        QCOMPARE(panel.height(), available.height());
+        QTRY_COMPARE_WITH_TIMEOUT(panel.height(), available.height(), 60000);
     // The entries keep their width beside the scroll bar, none is cut.
     for (QPushButton *entry : panel.findChildren<QPushButton *>())
         QCOMPARE(entry->width(), 200);

@@ -492,7 +492,7 @@ void TestScene::backgroundPictureIsTiled()
     fixture.show(fixture.page);
     QTRY_VERIFY_WITH_TIMEOUT(!fixture.scene->backgroundPicture().isNull(), 60000);
 
-    QCOMPARE(scenePixel(fixture.scene, QPointF(5, 5)), firstTile);
+    QTRY_COMPARE_WITH_TIMEOUT(scenePixel(fixture.scene, QPointF(5, 5)), firstTile, 60000);
     QCOMPARE(scenePixel(fixture.scene, QPointF(15, 5)), QColor(Qt::blue));
     QCOMPARE(scenePixel(fixture.scene, QPointF(25, 5)), rightTile);
     QCOMPARE(scenePixel(fixture.scene, QPointF(5, 25)), lowerTile);

@@ -415,9 +415,8 @@ void TestTextStyleControls::editFromTheMenuReopensIt()
     });
     emit first->requestEditNameStyle(styleLabelled(QStringLiteral("Title 1")).cssClassName());
     QVERIFY(!first || !first->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(preview.menu() && preview.menu() != first, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(preview.menu() && preview.menu() != first && preview.menu()->isVisible(), 60000);
     QVERIFY(!menuOpenDuringDialog);
-    QVERIFY(preview.menu()->isVisible());
     QVERIFY(labels().contains(QStringLiteral("Renamed title")));
 }
 
