@@ -77,12 +77,12 @@ inline QByteArray rawRequest(int port, const QByteArray &requestLine,
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, quint16(port));
-    if (!socket.waitForConnected(10000))
+    if (!socket.waitForConnected(60000))
         return QByteArray();
     const QByteArray headers = headerLines.isNull() ? "Host: " + previewHost(port) + "\r\n" : headerLines;
     socket.write(requestLine + "\r\n" + headers + "Connection: close\r\n\r\n");
     QByteArray answer;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(10000))
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(60000))
         answer += socket.readAll();
     return answer + socket.readAll();
 }

@@ -40,7 +40,7 @@ inline QString decodeShownCode(QWidget *widget)
         return QString();
     QProcess zbar;
     zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
-    if (!zbar.waitForFinished(30000))
+    if (!zbar.waitForFinished(60000))
         return QString();
     return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
 }

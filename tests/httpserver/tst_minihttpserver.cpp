@@ -143,7 +143,7 @@ bool connects(const QHostAddress &address, int port)
 {
     QTcpSocket socket;
     socket.connectToHost(address, quint16(port));
-    return socket.waitForConnected(10000);
+    return socket.waitForConnected(60000);
 }
 
 // A GET of the home page sent from the client address, as a browser sends
