@@ -526,13 +526,13 @@ void TestProjectManagerDialog::noOpeningWhileTheNoticeIsDue()
     dialog.okButton()->click();
     QCOMPARE(openProjectName(), QString());
 
-    // The notice's check box is the setting; once closed, OK opens.
+    // The notice comes a moment after the dialog; its check box is the
+    // setting; once closed, OK opens.
     onNextModalDialog<GlobalMessageWarningDialog>([](GlobalMessageWarningDialog *notice) {
         notice->displayCheckBox()->setChecked(false);
         notice->reject();
     });
-    dialog.delayedWarningMessage();
-    QVERIFY(!dialog.isNoticePending());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isNoticePending(), 60000);
     QVERIFY(!AppSettings::instance()->displayWarningMessage());
     dialog.okButton()->click();
     QCOMPARE(openProjectName(), QStringLiteral("Bakery"));
