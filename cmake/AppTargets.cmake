@@ -83,24 +83,24 @@ function(app_use_unity_build target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
 endfunction()
 
+# How long a test may run before it counts as hung. A test shares the
+# machine with the other tests of a parallel run (a browser test also with the
+# browser it drives): on a loaded machine it takes several times what it
+# takes alone, five times has been seen, so the limit stops only a test that
+# hangs, whatever its label.
+set(APP_TEST_TIMEOUT_S 900)
+
 # add_app_test(name SOURCES files... [LINK platform|model|widgets|editor] [LABEL unit|gui|e2e]
-#              [TIMEOUT s] [DEPENDS libs...])
+#              [DEPENDS libs...])
 # A QtTest executable registered in CTest, run offscreen. LINK is the layer the
 # test links, with the support and main of that layer (tests/CMakeLists.txt):
 # platform (the platform libraries it DEPENDS on), model (the default:
 # appmodel, so that a model test reaching the editor fails to link), widgets
 # (the widget libraries) or editor (appeditor and everything below it).
 function(add_app_test name)
-    cmake_parse_arguments(ARG "" "LABEL;TIMEOUT;LINK" "SOURCES;DEPENDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL;LINK" "SOURCES;DEPENDS" ${ARGN})
     if(NOT ARG_LABEL)
         set(ARG_LABEL unit)
-    endif()
-    # A browser test shares the machine with the headless browser it drives:
-    # loaded by other tests, it may need several times what it takes alone.
-    if(NOT ARG_TIMEOUT AND ARG_LABEL STREQUAL "e2e")
-        set(ARG_TIMEOUT 900)
-    elseif(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 300)
     endif()
     if(NOT ARG_LINK)
         set(ARG_LINK model)
@@ -113,10 +113,10 @@ function(add_app_test name)
     target_link_libraries(${name} PRIVATE app_testsupport_${ARG_LINK} ${ARG_DEPENDS})
     app_use_test_pch(${name})
     add_test(NAME ${name} COMMAND ${name})
-    # QtTest stops a test function after 5 minutes on its own: a test given
-    # more time lets one function use it, as a loaded machine may need.
-    math(EXPR function_timeout_ms "${ARG_TIMEOUT} * 1000")
-    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${ARG_TIMEOUT}
+    # QtTest stops a test function after 5 minutes on its own: one function
+    # may use the test's whole time, as a loaded machine may need.
+    math(EXPR function_timeout_ms "${APP_TEST_TIMEOUT_S} * 1000")
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${APP_TEST_TIMEOUT_S}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TRVO_DATA_DIR=${PROJECT_BINARY_DIR}/data;QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}")
 endfunction()
 
@@ -125,7 +125,7 @@ endfunction()
 function(add_app_check name)
     cmake_parse_arguments(ARG "" "PASS_REGEX" "COMMAND" ${ARGN})
     add_test(NAME ${name} COMMAND ${ARG_COMMAND})
-    set_tests_properties(${name} PROPERTIES LABELS unit TIMEOUT 60)
+    set_tests_properties(${name} PROPERTIES LABELS unit TIMEOUT ${APP_TEST_TIMEOUT_S})
     if(ARG_PASS_REGEX)
         set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${ARG_PASS_REGEX}")
     endif()

@@ -16,6 +16,7 @@
 #include "NextModalDialog.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
+#include "QueuedCalls.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -208,7 +209,7 @@ void TestColorControls::dragStopsAtTheBorder()
     QFETCH(QPointF, centre);
     GradientCtrl control;
     control.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&control));
+    QVERIFY(QTest::qWaitForWindowExposed(&control, 60000));
     GradiantEditorWidget *view = control.editorView();
     dragHandle(view, view->editorScene()->secondHandle(), offset);
     QCOMPARE(view->editorScene()->secondHandle()->center(), centre);
@@ -218,7 +219,7 @@ void TestColorControls::moveWithoutButtonWritesNothing()
 {
     GradientCtrl control;
     control.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&control));
+    QVERIFY(QTest::qWaitForWindowExposed(&control, 60000));
     QSignalSpy modified(&control, &GradientCtrl::modified);
     GradiantEditorWidget *view = control.editorView();
     const QPoint start = view->mapFromScene(view->editorScene()->firstHandle()->center());
@@ -234,7 +235,7 @@ void TestColorControls::dragWritesOnlyTheDraggedPoint()
     WGradient gradient;
     control.bindGradient(&gradient);
     control.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&control));
+    QVERIFY(QTest::qWaitForWindowExposed(&control, 60000));
     QSignalSpy modified(&control, &GradientCtrl::modified);
     GradiantEditorWidget *view = control.editorView();
     GradientEditorItem *handle = view->editorScene()->firstHandle();
@@ -280,7 +281,7 @@ void TestColorControls::bindingAFillTypeWithoutPageChangesNothing()
     QSignalSpy modified(filling, &FillingWidget::modified);
     int fillType = 0;
     filling->bindFillType(&fillType);
-    QCoreApplication::processEvents();
+    QVERIFY(waitPastQueuedCalls());
     QCOMPARE(filling->typeCombo()->currentIndex(), 1);
     QCOMPARE(filling->pages()->currentWidget(), shown);
     QCOMPARE(fillType, 0);
@@ -301,8 +302,8 @@ void TestColorControls::bindingNeverEmits()
     int fillType = 2;
     filling->bindFillType(&fillType);
     QCOMPARE(filling->typeCombo()->currentIndex(), 1);
-    QCoreApplication::processEvents();
-    QCOMPARE(filling->pages()->currentWidget(), filling->page(2));
+    // The page comes a moment later, in silence too.
+    QTRY_COMPARE_WITH_TIMEOUT(filling->pages()->currentWidget(), filling->page(2), 60000);
     QVERIFY(qobject_cast<GradientPage *>(filling->page(2)));
     QCOMPARE(modified.count(), 0);
     QCOMPARE(fillType, 2);
@@ -320,8 +321,10 @@ void TestColorControls::choosingTheShownTypeAgainStoresIt()
     int fillType = 1;
     filling->bindFillType(&fillType);
     grandParent.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grandParent));
-    QCoreApplication::processEvents();
+    QVERIFY(QTest::qWaitForWindowExposed(&grandParent, 60000));
+    // The binding's own page change, then the repaint it asks for, are over
+    // before the paints are counted.
+    QVERIFY(waitPastQueuedCalls(2));
     QSignalSpy modified(filling, &FillingWidget::modified);
     PaintCounter parentPaints(parent);
     PaintCounter grandParentPaints(&grandParent);
@@ -330,10 +333,8 @@ void TestColorControls::choosingTheShownTypeAgainStoresIt()
     QCOMPARE(fillType, 1);
     QCOMPARE(modified.count(), 1);
     QCOMPARE(parentPaints.paints + grandParentPaints.paints, 0);
-    QCoreApplication::processEvents();
-    QVERIFY(parentPaints.paints > 0);
-    QVERIFY(grandParentPaints.paints > 0);
-    QCOMPARE(filling->pages()->height(), filling->page(1)->sizeHint().height());
+    QTRY_VERIFY_WITH_TIMEOUT(parentPaints.paints > 0 && grandParentPaints.paints > 0, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(filling->pages()->height(), filling->page(1)->sizeHint().height(), 60000);
 }
 
 void TestColorControls::typeChosenBeforeBindingIsNotStored()
@@ -363,7 +364,7 @@ void TestColorControls::picturePageOffersEveryDisplayMode()
     QSignalSpy modified(filling, &FillingWidget::modified);
     int fillType = 3;
     filling->bindFillType(&fillType);
-    QCoreApplication::processEvents();
+    QVERIFY(waitPastQueuedCalls());
     auto *page = qobject_cast<ImagePage *>(filling->pages()->currentWidget());
     QVERIFY(page);
     QComboBox *modes = page->imagePicker()->displayModeChooser()->comboBox();

@@ -4,10 +4,10 @@
 #include "Controls/FourValues/LineEditBorder.h"
 #include "Controls/FourValues/LineEditCorner.h"
 #include "Controls/NumberLineEdit.h"
-#include "Controls/NumberLineEditInternal.h"
 #include "EditorTestMain.h"
 #include "Inspector/Effects/BorderWidget.h"
 #include "Inspector/Effects/CornerWidget.h"
+#include "NumberTyping.h"
 #include "Properties/BorderProperty.h"
 #include "Properties/CornerProperty.h"
 
@@ -16,14 +16,6 @@
 #include <QTest>
 
 namespace {
-
-// Types the number over the field's text, as a user does.
-void typeNumber(NumberLineEdit *field, const QString &number)
-{
-    field->lineEdit()->selectAll();
-    QTest::keyClicks(field->lineEdit(), number);
-    QCoreApplication::processEvents();
-}
 
 BorderProperty borderOf(const QList<int> &widths, const QList<WColorRGBA> &colors)
 {
@@ -64,7 +56,7 @@ void TestFourValueEditors::defaultBorderShowsOneValue()
     QVERIFY(editor->colorPicker());
     QVERIFY(!editor->colorPicker()->wcolor().isValid());
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QVERIFY(QTest::qWaitForWindowExposed(&widget, 60000));
     QTest::mouseClick(editor->settingsButton(), Qt::LeftButton);
     FourValuePopup *popup = editor->popup();
     QVERIFY(popup);
@@ -101,7 +93,7 @@ void TestFourValueEditors::typingOneValueWritesEveryEntry()
     LineEditBorder *editor = widget.editor();
     QCOMPARE(editor->lineEdit()->lineEdit()->text(), QStringLiteral("(1,2,3,4)"));
     QSignalSpy modified(&widget, &BorderWidget::modified);
-    typeNumber(editor->lineEdit(), QStringLiteral("3"));
+    QVERIFY(typeNumber(editor->lineEdit(), QStringLiteral("3")));
     QCOMPARE(border.widths(), QList<int>{3});
     QCOMPARE(border.colors().size(), storedColors);
     for (int side = 0; side < 4; ++side)
@@ -115,11 +107,11 @@ void TestFourValueEditors::popupFieldWritesItsSide()
     BorderProperty border;
     widget.bindProperty(&border);
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QVERIFY(QTest::qWaitForWindowExposed(&widget, 60000));
     LineEditBorder *editor = widget.editor();
     editor->editProperties();
     QSignalSpy modified(&widget, &BorderWidget::modified);
-    typeNumber(editor->popup()->field(0), QStringLiteral("5"));
+    QVERIFY(typeNumber(editor->popup()->field(0), QStringLiteral("5")));
     QCOMPARE(editor->lineEdit()->lineEdit()->text(), QStringLiteral("(5,1,1,1)"));
     QCOMPARE(border.widths(), QList<int>({5, 1, 1, 1}));
     QCOMPARE(modified.count(), 1);
@@ -132,7 +124,7 @@ void TestFourValueEditors::aStoredWidthBeyondTheRangeIsShownWhole()
 {
     BorderWidget widget;
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QVERIFY(QTest::qWaitForWindowExposed(&widget, 60000));
     BorderProperty border = borderOf({150}, {});
     widget.bindProperty(&border);
     LineEditBorder *editor = widget.editor();
@@ -159,7 +151,7 @@ void TestFourValueEditors::cornerEditorHasNoPickersAndUsesCorners()
     corner.radii() = {1, 2, 3, 4};
     widget.bindProperty(&corner);
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QVERIFY(QTest::qWaitForWindowExposed(&widget, 60000));
     LineEditCorner *editor = widget.editor();
     QVERIFY(!editor->colorPicker());
     editor->editProperties();
@@ -174,7 +166,7 @@ void TestFourValueEditors::cornerEditorHasNoPickersAndUsesCorners()
         QCOMPARE(field->value(), i + 1);
         QCOMPARE(field->pos() + QPoint(20, qRound(field->height() / 2.0)), corners[i]);
     }
-    typeNumber(popup->field(3), QStringLiteral("9"));
+    QVERIFY(typeNumber(popup->field(3), QStringLiteral("9")));
     QCOMPARE(corner.radii(), QList<int>({1, 2, 3, 9}));
     popup->close();
 }
@@ -185,7 +177,7 @@ void TestFourValueEditors::borderPopupSitsOnTheSides()
     BorderProperty border;
     widget.bindProperty(&border);
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QVERIFY(QTest::qWaitForWindowExposed(&widget, 60000));
     widget.editor()->editProperties();
     FourValuePopup *popup = widget.editor()->popup();
     const QRect inner = popup->innerRect();
@@ -239,16 +231,19 @@ void TestFourValueEditors::popupStaysInsideTheScreen()
     auto *editor = new LineEditBorder(&window);
     window.resize(200, 60);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
     const QRect screen = window.screen()->geometry();
     // Moves the window so that the popup, as first placed, leaves spaceLeft
     // pixels to the screen's right edge.
-    const QPoint anchor = editor->settingsButton()->mapToGlobal(editor->settingsButton()->rect().topRight());
-    const int placedEnd = anchor.x() - 5 + editor->popupSize().width();
+    const auto anchor = [editor] {
+        return editor->settingsButton()->mapToGlobal(editor->settingsButton()->rect().topRight());
+    };
+    const int placedEnd = anchor().x() - 5 + editor->popupSize().width();
     window.move(window.pos() + QPoint(screen.x() + screen.width() - spaceLeft - placedEnd, 0));
-    QCoreApplication::processEvents();
-    const QPoint moved = editor->settingsButton()->mapToGlobal(editor->settingsButton()->rect().topRight());
-    QCOMPARE(moved.x() - 5 + editor->popupSize().width(), screen.x() + screen.width() - spaceLeft);
+    // The window system places the window a moment later.
+    QTRY_COMPARE_WITH_TIMEOUT(anchor().x() - 5 + editor->popupSize().width(),
+                              screen.x() + screen.width() - spaceLeft, 60000);
+    const QPoint moved = anchor();
     editor->editProperties();
     const QPoint popupPos = editor->popup()->pos();
     QCOMPARE(popupPos.x(), moved.x() - 5 + shift);

@@ -2,6 +2,7 @@
 #include "Controls/ImageLoader.h"
 #include "EditorTestMain.h"
 #include "ExifSegments.h"
+#include "QueuedCalls.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -47,7 +48,7 @@ public:
 void settle(ImageLoader *loader)
 {
     loader->wait();
-    QCoreApplication::processEvents();
+    QVERIFY(waitPastQueuedCalls());
 }
 
 } // namespace
@@ -151,7 +152,7 @@ void TestImageLoader::destroyingTheLoaderMidLoadEmitsNothing()
     Received received(loader);
     QVERIFY(loader->load(mPlain, QSize(100, 100), true));
     delete loader;
-    QCoreApplication::processEvents();
+    QVERIFY(waitPastQueuedCalls());
     QVERIFY(received.images.isEmpty());
 }
 
@@ -181,7 +182,7 @@ void TestImageLoader::previewReloadsOnlyForANewSize()
     // Read again, the missing file would clear the picture.
     QVERIFY(QFile::remove(path));
     preview.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QVERIFY(QTest::qWaitForWindowExposed(&preview, 60000));
     settle(loader);
     QCOMPARE(preview.pixmap().size(), QSize(100, 100));
     preview.resize(120, 100);

@@ -578,7 +578,7 @@ void TestPageDocuments::phpPrologue()
     file.close();
     QProcess lint;
     lint.start(mPhp, {QStringLiteral("-l"), path});
-    QVERIFY(lint.waitForFinished(30000));
+    QVERIFY(lint.waitForFinished(60000));
     QVERIFY2(lint.exitCode() == 0, lint.readAllStandardOutput().constData());
 
     sync.setGenerationType(1);

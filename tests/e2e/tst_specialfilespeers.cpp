@@ -72,7 +72,7 @@ public:
         // process group.
         mProcess.start("setsid", {"/usr/sbin/apache2", "-f", folder + "httpd.conf", "-DFOREGROUND"});
         // The server says when it serves.
-        while (!mLog.contains("resuming normal operations") && mProcess.waitForReadyRead(20000))
+        while (!mLog.contains("resuming normal operations") && mProcess.waitForReadyRead(60000))
             mLog += mProcess.readAll();
         mStarted = mLog.contains("resuming normal operations");
     }

@@ -554,21 +554,21 @@ private slots:
         QCOMPARE(fixture.scene->pageSize().height(), 700);
         bool answered = false;
         // The scene's page settings timer opens the dialog.
-        const QMetaObject::Connection raised =
-            connect(GuiEditorSignalConnector::instance(),
-                    &GuiEditorSignalConnector::importantDialogAboutToRaise, this, [&] {
-                        onNextModalDialog<QDialog>([&](QDialog *dialog) {
-                            dialog->findChild<QSpinBox *>(QStringLiteral("edit_height_page"))->setValue(typed);
-                            dialog->accept();
-                            answered = true;
-                        });
-                    });
+        const QMetaObject::Connection raised = connect(
+            GuiEditorSignalConnector::instance(), &GuiEditorSignalConnector::importantDialogAboutToRaise,
+            this, [&] {
+                onNextModalDialog<QDialog>([&](QDialog *dialog) {
+                    dialog->findChild<QSpinBox *>(QStringLiteral("edit_height_page"))->setValue(typed);
+                    dialog->accept();
+                    answered = true;
+                });
+            });
         const QPointF emptyPlace(600, 500);
         fixture.mouse(QEvent::MouseButtonPress, emptyPlace, Qt::LeftButton);
         fixture.mouse(QEvent::MouseButtonRelease, emptyPlace, Qt::NoButton);
         fixture.mouse(QEvent::MouseButtonDblClick, emptyPlace, Qt::LeftButton);
         fixture.mouse(QEvent::MouseButtonRelease, emptyPlace, Qt::NoButton);
-        QTRY_VERIFY(answered);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
         disconnect(raised);
         QCOMPARE(fixture.scene->pageSize().height(), saved);
         QVERIFY(fixture.scene->isModified());

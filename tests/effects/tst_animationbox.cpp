@@ -296,7 +296,7 @@ void TestAnimationBox::previewPlaysWithoutUndoStep()
     EffectTabFixture f;
     SheetEffectWidget *sheet = f.sheet();
     QVERIFY(sheet);
-    QTRY_VERIFY(f.shownClasses() != QLatin1String("missing"));
+    QTRY_VERIFY_WITH_TIMEOUT(f.shownClasses() != QLatin1String("missing"), 60000);
     QVERIFY(!f.shownClasses().contains(QLatin1String("trvoWow")));
     AnimationBox *box = sheet->animationBox();
     box->checkBox()->click();
@@ -307,8 +307,8 @@ void TestAnimationBox::previewPlaysWithoutUndoStep()
 
     for (int i = 0; i < 2; ++i) {
         box->contentWidget()->previewButton()->click();
-        QTRY_VERIFY2(f.shownClasses().contains(QLatin1String("trvoWow  flipInY")),
-                     qPrintable(f.shownClasses()));
+        QTRY_VERIFY2_WITH_TIMEOUT(f.shownClasses().contains(QLatin1String("trvoWow  flipInY")),
+                                  qPrintable(f.shownClasses()), 60000);
     }
     QCOMPARE(f.stack()->count(), steps);
     QCOMPARE(f.component->toString(), data);

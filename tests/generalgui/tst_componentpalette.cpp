@@ -224,16 +224,17 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
     SceneFixture fixture;
     auto *popup = new PopupPanelExtComponents(fixture.view.get());
     popup->show();
-    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QVERIFY(QTest::qWaitForWindowExposed(popup, 60000));
     // The palette fits the screen: taller than the screen, it scrolls, its
     // entries keeping their 500 pixels beside the scroll bar, or more where
     // its three columns need more.
     const QRect available = fixture.view->screen()->availableGeometry();
-    QVERIFY(available.contains(popup->frameGeometry()));
+    // The scroll bar is shown or hidden a moment after the palette is laid out.
     QScrollBar *scrollBar = popup->scrollArea()->verticalScrollBar();
-    const int scrollBarWidth = scrollBar->isVisible() ? scrollBar->width() : 0;
-    QVERIFY(popup->width() >= 500 + scrollBarWidth);
-    QVERIFY(scrollBar->isVisible() || popup->height() < available.height());
+    QTRY_VERIFY_WITH_TIMEOUT(available.contains(popup->frameGeometry()), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(scrollBar->isVisible() || popup->height() < available.height(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(popup->width() >= 500 + (scrollBar->isVisible() ? scrollBar->width() : 0),
+                             60000);
     const int shownWidth = popup->scrollArea()->viewport()->width();
     QStringList labels;
     QList<QPoint> cells;

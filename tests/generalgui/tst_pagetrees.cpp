@@ -51,6 +51,14 @@ QColor pixelAt(const QImage &image, const QPoint &point)
     return image.pixelColor(point);
 }
 
+// The colour the tree paints now in its markers' column, dy pixels below the
+// centre of the item's row.
+QColor markerBeside(QTreeWidget *tree, QTreeWidgetItem *item, int dy)
+{
+    const QRect row = tree->visualItemRect(item);
+    return pixelAt(tree->viewport()->grab().toImage(), QPoint(row.left() - 7, row.center().y() + dy));
+}
+
 // The drag payload of the tree's item, as a drag of it carries it.
 QMimeData *dragPayload(BasePageTreeWidget *source, QTreeWidgetItem *item)
 {
@@ -264,22 +272,27 @@ private slots:
     {
         OpenedPanel panel(mFolder);
         QVERIFY2(panel.opened, qPrintable(panel.error));
-        QTRY_VERIFY(panel.pages->isVisible());
-        QTRY_VERIFY(panel.pages->viewport()->width() > 100);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->isVisible(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->viewport()->width() > 100, 60000);
 
-        const QImage pages = panel.pages->viewport()->grab().toImage();
-        const QRect contact = panel.pages->visualItemRect(panel.item("Contact"));
         const QColor footer(SiteColors::FOOTER);
-        const int columnX = contact.left() - 7;
-        const int centre = contact.center().y();
-        QVERIFY2(sameColor(pixelAt(pages, QPoint(columnX, centre + 4)), footer),
-                 qPrintable(pixelAt(pages, QPoint(columnX, centre + 4)).name()));
-        QVERIFY(!sameColor(pixelAt(pages, QPoint(columnX, centre - 4)), footer));
-        QVERIFY(!sameColor(pixelAt(pages, QPoint(columnX, centre - 4)), QColor(SiteColors::HEADER)));
+        const auto besideContact = [&panel](int dy) {
+            return markerBeside(panel.pages, panel.item("Contact"), dy);
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(sameColor(besideContact(4), footer), qPrintable(besideContact(4).name()),
+                                  60000);
+        QVERIFY(!sameColor(besideContact(-4), footer));
+        QVERIFY(!sameColor(besideContact(-4), QColor(SiteColors::HEADER)));
 
+        const QColor color(SiteColors::HEADER);
+        const auto headerMarker = [&panel] {
+            const QRect header = panel.templates->visualItemRect(panel.item("Header"));
+            return pixelAt(panel.templates->viewport()->grab().toImage(),
+                           QPoint(header.right() - 3, header.center().y()));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(sameColor(headerMarker(), color), 60000);
         const QImage templates = panel.templates->viewport()->grab().toImage();
         const QRect header = panel.templates->visualItemRect(panel.item("Header"));
-        const QColor color(SiteColors::HEADER);
         const int y = header.center().y();
         // 13 pixels wide, ending 3 pixels before the row's right edge.
         for (int x : {header.right() - 3, header.right() - 15})
@@ -377,7 +390,7 @@ private slots:
                          &GuiEditorSignalConnector::pageEditorNameChanged);
 
         typeName(tree, typed);
-        QTRY_COMPARE(named.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(named.count(), 1, 60000);
         QCOMPARE(item->text(0), stored);
         QCOMPARE(shownToolTip(item->toolTip(0)), stored);
         if (page) {
@@ -407,7 +420,7 @@ private slots:
         panel.pages->setCurrentItem(aboutItem);
 
         typeName(panel.pages, QStringLiteral("Renamed"));
-        QTRY_COMPARE(boxes.requests.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.requests.size(), 1, 60000);
         QVERIFY2(boxes.requests.first().text.contains(path), qPrintable(boxes.requests.first().text));
         QVERIFY(about->isModified());
 
@@ -690,7 +703,7 @@ private slots:
     {
         OpenedPanel panel(mFolder);
         QVERIFY2(panel.opened, qPrintable(panel.error));
-        QTRY_VERIFY(panel.pages->viewport()->width() > 100);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->viewport()->width() > 100, 60000);
         SignalRecorder signals_;
         ManagerCurrentPage *pages = ManagerCurrentPage::instance();
         signals_.watch(pages, &ManagerCurrentPage::currentPageTemplateChanged, "currentPageTemplateChanged");
@@ -713,13 +726,10 @@ private slots:
         QCOMPARE(panel.pages->currentItem(), panel.item("About"));
         QCOMPARE(pages->currentPage(), about);
 
-        QTRY_VERIFY(panel.pages->visualItemRect(panel.item("About")).isValid());
-        const QImage shown = panel.pages->viewport()->grab().toImage();
-        const QRect row = panel.pages->visualItemRect(panel.item("About"));
-        QVERIFY(sameColor(pixelAt(shown, QPoint(row.left() - 7, row.center().y() + 4)),
-                          QColor(SiteColors::FOOTER)));
-        QVERIFY(sameColor(pixelAt(shown, QPoint(row.left() - 7, row.center().y() - 4)),
-                          QColor(SiteColors::HEADER)));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sameColor(markerBeside(panel.pages, panel.item("About"), 4), QColor(SiteColors::FOOTER)), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            sameColor(markerBeside(panel.pages, panel.item("About"), -4), QColor(SiteColors::HEADER)), 60000);
     }
 
     void vanishedPagesLeaveTheirFolder()
@@ -857,7 +867,7 @@ private slots:
         panel.pages->setCurrentItem(panel.item(QStringLiteral("About")));
         QCOMPARE(ManagerCurrentPage::instance()->currentPage(), about);
         typeName(panel.pages, QStringLiteral("About us"));
-        QTRY_COMPARE(about->pageData()->label(), QStringLiteral("About us"));
+        QTRY_COMPARE_WITH_TIMEOUT(about->pageData()->label(), QStringLiteral("About us"), 60000);
         panel.pages->copyAction()->trigger();
         panel.pages->pasteAction()->trigger();
         panel.pages->setCurrentItem(panel.item(QStringLiteral("About us")));

@@ -143,7 +143,7 @@ class TestTextEditions : public QObject
     bool openClassic(PageItem *item)
     {
         click(centreOf(item));
-        return QTest::qWaitFor(&editorReady, 30000);
+        return QTest::qWaitFor(&editorReady, 60000);
     }
     // The tool bar's button of the screen.
     static ScreenRespButton *screenButton(QuorMainToolbar *toolbar, const ScreenResponsive &screen)
@@ -189,7 +189,7 @@ void TestTextEditions::init()
     QCoreApplication::sendPostedEvents();
     // Active again once the loading dialog has gone.
     QApplication::setActiveWindow(mWindow);
-    QVERIFY(QTest::qWaitForWindowActive(mWindow));
+    QVERIFY(QTest::qWaitForWindowActive(mWindow, 60000));
     mLog = std::make_unique<LogCapture>();
 }
 
@@ -237,20 +237,21 @@ void TestTextEditions::classicEditionOpensOnlyOnItsGestures()
         drag(centreOf(item->handles().last()), QPoint(40, 30));
 
     QCOMPARE(scene()->selectedPageItems(), QList<PageItem *>({item}));
+    // The edition opens within the gesture itself (its editor's page comes
+    // later): one that did not open by then does not open later.
+    QCOMPARE(manager()->isEditing(), opens);
     if (!opens) {
-        // Nor a moment later.
-        QTest::qWait(50);
-        QVERIFY(!manager()->isEditing());
         QVERIFY(manager()->editor()->isHidden());
         if (gesture == QLatin1String("move"))
             QVERIFY(item->pos() != position);
         return;
     }
-    QVERIFY(QTest::qWaitFor(&editorReady, 30000));
+    QVERIFY(QTest::qWaitFor(&editorReady, 60000));
     // The keyboard goes to the edition, never to the page behind it: the
     // window's shortcuts (Shift+C copies a component's properties, Ctrl+A
     // selects every component) stay out of the text.
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(manager()->editor()));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(manager()->editor()),
+                              60000);
     type(QStringLiteral("Ciao "));
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("Salut"));
@@ -301,14 +302,13 @@ void TestTextEditions::smartTextEditionOpensOnlyOnItsGestures()
     }
 
     QCOMPARE(scene()->selectedPageItems(), QList<PageItem *>({item}));
-    if (!opens) {
-        QTest::qWait(50);
-        QVERIFY(!toolbox());
+    // The edition's box opens within the gesture itself: one that did not
+    // open by then does not open later.
+    QCOMPARE(toolbox() != nullptr, opens);
+    if (!opens)
         return;
-    }
-    QVERIFY(toolbox());
     QTextEdit *block = toolbox()->blockEditor(0);
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(block));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(block), 60000);
     type(QStringLiteral("Hello"));
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("Ciao"));
@@ -356,7 +356,8 @@ void TestTextEditions::eachOpeningOfTheSmartTextBoxIsOneUndoStep()
     for (const QString &typed : {QStringLiteral("one"), QStringLiteral(" two")}) {
         doubleClick(centreOf(scene()->findItemByUid(uid)));
         QVERIFY(toolbox());
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(toolbox()->blockEditor(0)));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
+                                  static_cast<QWidget *>(toolbox()->blockEditor(0)), 60000);
         type(typed);
         clickBeside();
         QVERIFY(!toolbox());

@@ -1170,7 +1170,7 @@ void TestPublicationJob::templatesRenderFromEveryRunsThread()
                                            &firstError);
     }));
     worker->start();
-    QVERIFY(worker->wait(30000));
+    QVERIFY(worker->wait(60000));
     QVERIFY2(firstRendered, qPrintable(firstError));
     QCOMPARE(first, QStringLiteral("<!doctype html>\n<title>Home</title>\n"));
 

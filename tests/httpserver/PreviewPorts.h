@@ -55,7 +55,7 @@ inline HttpAnswer httpGet(const QString &address)
     std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(address))));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
     if (!reply->isFinished())
-        finished.wait(20000);
+        finished.wait(60000);
     HttpAnswer answer;
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
@@ -77,12 +77,12 @@ inline QByteArray rawRequest(int port, const QByteArray &requestLine,
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, quint16(port));
-    if (!socket.waitForConnected(10000))
+    if (!socket.waitForConnected(60000))
         return QByteArray();
     const QByteArray headers = headerLines.isNull() ? "Host: " + previewHost(port) + "\r\n" : headerLines;
     socket.write(requestLine + "\r\n" + headers + "Connection: close\r\n\r\n");
     QByteArray answer;
-    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(10000))
+    while (socket.state() == QAbstractSocket::ConnectedState && socket.waitForReadyRead(60000))
         answer += socket.readAll();
     return answer + socket.readAll();
 }

@@ -17,7 +17,7 @@ inline bool redrawAndWait(QrCodeDisplayWidget *code, const std::function<void()>
     QSignalSpy loaded(code->webView(), &QWebView::loadFinished);
     change();
     while (loaded.isEmpty() || !loaded.last().first().toBool()) {
-        if (!loaded.wait(20000))
+        if (!loaded.wait(60000))
             return false;
     }
     return true;
@@ -40,7 +40,7 @@ inline QString decodeShownCode(QWidget *widget)
         return QString();
     QProcess zbar;
     zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
-    if (!zbar.waitForFinished(30000))
+    if (!zbar.waitForFinished(60000))
         return QString();
     return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
 }

@@ -143,7 +143,7 @@ bool connects(const QHostAddress &address, int port)
 {
     QTcpSocket socket;
     socket.connectToHost(address, quint16(port));
-    return socket.waitForConnected(10000);
+    return socket.waitForConnected(60000);
 }
 
 // A GET of the home page sent from the client address, as a browser sends
@@ -405,7 +405,7 @@ void TestMiniHttpServer::heldConnectionsAreCutAndOthersAnswered()
     MiniHttpServer server;
     QVERIFY(server.startServer(mSite));
     HeldConnections held(server.port(), 2 * MiniHttpServer::REQUEST_THREADS, holding);
-    QTRY_VERIFY_WITH_TIMEOUT(held.allConnected(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(held.allConnected(), 60000);
     // Waited for with the event loop running, so that the held
     // connections go on as they are.
     const auto other = sendGetFrom(QHostAddress::LocalHost, server.port());
@@ -498,7 +498,7 @@ void TestMiniHttpServer::aProgramFloodingConnectionsLeavesOthersServed()
 
     const auto other = sendGetFrom(QHostAddress::LocalHost, server.port());
     QVERIFY(other);
-    QTRY_COMPARE_WITH_TIMEOUT(other->state(), QAbstractSocket::UnconnectedState, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(other->state(), QAbstractSocket::UnconnectedState, 60000);
     const QByteArray answer = other->readAll();
     QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
     QVERIFY(answer.contains("home"));
@@ -581,7 +581,7 @@ void TestMiniHttpServer::aPageOfPicturesLoadsWhileIdleConnectionsComeBack()
     QVERIFY(server.startServer(mSite));
     ReconnectingFlood flood(server.port(), sockets);
     // All connected, then some closed by the server and back.
-    QTRY_COMPARE_WITH_TIMEOUT(flood.connected(), sockets, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(flood.connected(), sockets, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(flood.connectionsMade() > sockets, 60000);
     const PageScriptRun run = runPageScript(modules, QFINDTESTDATA("../e2e/check_page.js"),
                                             server.serverUrl() + "pictures.html", {"--title=Pictures"});

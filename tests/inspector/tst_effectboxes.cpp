@@ -2,7 +2,6 @@
 #include "Controls/FourValues/LineEditBorder.h"
 #include "Controls/FourValues/LineEditCorner.h"
 #include "Controls/NumberLineEdit.h"
-#include "Controls/NumberLineEditInternal.h"
 #include "Controls/WheelSpinBox.h"
 #include "EditorTestMain.h"
 #include "Inspector/Effects/BlurGroupBox.h"
@@ -15,11 +14,13 @@
 #include "Inspector/Effects/OpacityWidget.h"
 #include "Inspector/Effects/ShadowGroupBox.h"
 #include "Inspector/Effects/ShadowWidget.h"
+#include "NumberTyping.h"
 #include "Properties/BlurProperty.h"
 #include "Properties/BorderProperty.h"
 #include "Properties/CornerProperty.h"
 #include "Properties/OpacityProperty.h"
 #include "Properties/ShadowProperty.h"
+#include "QueuedCalls.h"
 #include "Slider.h"
 #include "SliderSpinBox.h"
 #include "SpinBox.h"
@@ -43,13 +44,6 @@ struct BoxUnderTest
     // Binds the box to another property of the same kind.
     std::function<void(Serializable *)> rebind;
 };
-
-void typeNumber(NumberLineEdit *field, const QString &number)
-{
-    field->lineEdit()->selectAll();
-    QTest::keyClicks(field->lineEdit(), number);
-    QCoreApplication::processEvents();
-}
 
 BoxUnderTest makeBox(const QString &kind)
 {
@@ -96,7 +90,7 @@ BoxUnderTest makeBox(const QString &kind)
             return property->isEnabled();
         };
         made.edit = [box] {
-            typeNumber(box->contentWidget()->editor()->lineEdit(), QStringLiteral("6"));
+            QVERIFY(typeNumber(box->contentWidget()->editor()->lineEdit(), QStringLiteral("6")));
         };
         made.rebind = [box](Serializable *other) {
             box->bindProperty(static_cast<BorderProperty *>(other));
@@ -112,7 +106,7 @@ BoxUnderTest makeBox(const QString &kind)
             return property->isEnabled();
         };
         made.edit = [box] {
-            typeNumber(box->contentWidget()->editor()->lineEdit(), QStringLiteral("12"));
+            QVERIFY(typeNumber(box->contentWidget()->editor()->lineEdit(), QStringLiteral("12")));
         };
         made.rebind = [box](Serializable *other) {
             box->bindProperty(static_cast<CornerProperty *>(other));
@@ -204,7 +198,7 @@ void TestEffectBoxes::bindingIsSilent()
     other.box->checkBox()->click();
     const QString before = other.property->toString(QStringLiteral("p"));
     made.rebind(other.property.get());
-    QCoreApplication::processEvents();
+    QVERIFY(waitPastQueuedCalls());
     QCOMPARE(modified.count(), 0);
     QVERIFY(made.box->isChecked());
     QCOMPARE(other.property->toString(QStringLiteral("p")), before);
@@ -220,7 +214,7 @@ void TestEffectBoxes::oneEditOneModified()
     QFETCH(QString, kind);
     BoxUnderTest made = makeBox(kind);
     made.box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(made.box.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(made.box.get(), 60000));
     QSignalSpy modified(made.box.get(), &GroupBoxExpandableInspector::modified);
     const QString before = made.property->toString(QStringLiteral("p"));
     made.edit();
@@ -276,7 +270,7 @@ void TestEffectBoxes::editsLandInTheProperty()
     CornerProperty corner;
     CornerGroupBox cornerBox;
     cornerBox.bindProperty(&corner);
-    typeNumber(cornerBox.contentWidget()->editor()->lineEdit(), QStringLiteral("7"));
+    QVERIFY(typeNumber(cornerBox.contentWidget()->editor()->lineEdit(), QStringLiteral("7")));
     QCOMPARE(corner.radii(), QList<int>{7});
 }
 

@@ -222,14 +222,14 @@ private slots:
         QVERIFY(sheet);
         const QString former = QStringLiteral("rgba(57,120,252,1)");
         for (const TestFormV2Input *input : own + QList<TestFormV2Input *>{other})
-            QTRY_COMPARE_WITH_TIMEOUT(f.shownCheckColour(input), former, 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(f.shownCheckColour(input), former, 60000);
         const int steps = f.stack()->count();
 
         pick(sheet->mainColorPicker(), QColor(10, 20, 30));
 
         QCOMPARE(form->inputStyles().checkStyle().mainColor().color(), QColor(10, 20, 30));
         for (const TestFormV2Input *input : own)
-            QTRY_COMPARE_WITH_TIMEOUT(f.shownCheckColour(input), QStringLiteral("rgba(10,20,30,1)"), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(f.shownCheckColour(input), QStringLiteral("rgba(10,20,30,1)"), 60000);
         QCOMPARE(f.shownCheckColour(other), former);
         QCOMPARE(f.stack()->count(), steps + 1);
     }

@@ -148,7 +148,7 @@ void TestSheetImage::previewingTheAnimationPlaysItInTheView()
     ImageFixture f;
     SheetEffectWidget *sheet = f.effectSheet();
     QVERIFY(sheet);
-    QTRY_VERIFY(f.shownClasses() != QLatin1String("missing"));
+    QTRY_VERIFY_WITH_TIMEOUT(f.shownClasses() != QLatin1String("missing"), 60000);
     QVERIFY(!f.shownClasses().contains(QLatin1String("trvoWow")));
     sheet->animationBox()->checkBox()->click();
     QVERIFY(f.edited()->animation().isEnabled());
@@ -157,9 +157,10 @@ void TestSheetImage::previewingTheAnimationPlaysItInTheView()
     Button *preview = sheet->animationBox()->contentWidget()->previewButton();
     for (int i = 0; i < 2; ++i) {
         preview->click();
-        QTRY_VERIFY2(f.shownClasses().contains(QLatin1String("trvoWow  fadeIn")),
-                     qPrintable(f.shownClasses()));
-        QTRY_VERIFY2(f.shownClasses().contains(QLatin1String("animated")), qPrintable(f.shownClasses()));
+        QTRY_VERIFY2_WITH_TIMEOUT(f.shownClasses().contains(QLatin1String("trvoWow  fadeIn")),
+                                  qPrintable(f.shownClasses()), 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(f.shownClasses().contains(QLatin1String("animated")),
+                                  qPrintable(f.shownClasses()), 60000);
     }
     QCOMPARE(f.stack()->count(), steps);
     QCOMPARE(f.edited()->toString(), data);

@@ -411,7 +411,7 @@ void TestSmartTextSheet::blockChangeBlinksThenRefreshesPlainly()
     QCOMPARE(f.stack()->count(), 0);
     timer->setInterval(0);
     timer->start();
-    QTRY_VERIFY(!timer->isActive());
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 60000);
     QCOMPARE(f.stack()->count(), 0);
 }
 

@@ -13,12 +13,18 @@ inline QString picturePath(const QString &name)
 
 // What ImageMagick's identify says of the file's first frame with the format
 // ("%wx%h %m" and so on); the format is read from the content.
+// ImageMagick reads on one thread: its threads only slow it down on a loaded
+// machine, where a reading of a 5000 x 5000 picture outlasted a minute. The
+// deadline only stops a reading that hangs.
 inline QString identifyPicture(const QString &path, const QString &format)
 {
     QProcess identify;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MAGICK_THREAD_LIMIT"), QStringLiteral("1"));
+    identify.setProcessEnvironment(environment);
     identify.start(QStringLiteral("identify"),
                    {QStringLiteral("-format"), format, path + QStringLiteral("[0]")});
-    if (!identify.waitForFinished(60000) || identify.exitCode() != 0)
+    if (!identify.waitForFinished(300000) || identify.exitCode() != 0)
         return QStringLiteral("identify failed: ") + QString::fromLocal8Bit(identify.readAllStandardError());
     return QString::fromUtf8(identify.readAllStandardOutput()).trimmed();
 }

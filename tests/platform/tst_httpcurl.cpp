@@ -30,6 +30,10 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(mServer.serverPort()).arg(path);
     }
 
+    // Whether a client connected that the event loop has not taken yet:
+    // asked of the listening socket itself, at once.
+    bool hasWaitingConnection() { return mServer.hasPendingConnections() || mServer.waitForNewConnection(0); }
+
 private:
     void onConnection()
     {
@@ -109,7 +113,7 @@ class TestHTTPCurl : public QObject
         std::unique_ptr<QThread> thread(
             QThread::create([&] { result.ok = client.getData(url, result.data); }));
         thread->start();
-        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 60000);
     }
 
 private slots:
@@ -209,7 +213,7 @@ private slots:
         QVERIFY(data.isEmpty());
         QVERIFY2(client.errorMessage().contains(QStringLiteral("http and https")),
                  qPrintable(client.errorMessage()));
-        QTest::qWait(0);
+        QVERIFY(!mServer.hasWaitingConnection());
         QVERIFY(mServer.requests.isEmpty());
     }
 
@@ -221,9 +225,9 @@ private slots:
             [&] { result.ok = client.getData(mServer.url(QStringLiteral("/silent")), result.data); }));
         mServer.requests.clear();
         thread->start();
-        QTRY_VERIFY(mServer.requests.contains(QStringLiteral("/silent")));
+        QTRY_VERIFY_WITH_TIMEOUT(mServer.requests.contains(QStringLiteral("/silent")), 60000);
         client.cancel();
-        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 60000);
         QVERIFY(!result.ok);
         QVERIFY2(client.errorMessage().contains(QStringLiteral("cancelled")),
                  qPrintable(client.errorMessage()));
@@ -243,7 +247,7 @@ private slots:
                                 body, result.data);
         }));
         thread->start();
-        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 60000);
         QVERIFY2(result.ok, qPrintable(client.errorMessage()));
         QCOMPARE(result.data, QByteArray(5, 'x'));
         QCOMPARE(mServer.rawRequests.size(), 1);
@@ -274,7 +278,7 @@ private slots:
         std::unique_ptr<QThread> thread(
             QThread::create([&] { result.ok = client.postData(mServer.url(path), {}, "{}", result.data); }));
         thread->start();
-        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 60000);
         QVERIFY(!result.ok);
         QVERIFY(result.data.isEmpty());
         QVERIFY2(client.errorMessage().contains(fragment), qPrintable(client.errorMessage()));

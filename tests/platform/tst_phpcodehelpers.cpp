@@ -48,12 +48,12 @@ QByteArray TestPhpCodeHelpers::runPhp(const QString &script)
 
     QProcess lint;
     lint.start(mPhp, {QStringLiteral("-l"), path});
-    if (!lint.waitForFinished(30000) || lint.exitCode() != 0)
+    if (!lint.waitForFinished(60000) || lint.exitCode() != 0)
         return QByteArray("lint failed: ") + lint.readAllStandardOutput() + lint.readAllStandardError();
 
     QProcess run;
     run.start(mPhp, {QStringLiteral("-n"), path});
-    if (!run.waitForFinished(30000) || run.exitCode() != 0)
+    if (!run.waitForFinished(60000) || run.exitCode() != 0)
         return QByteArray("run failed: ") + run.readAllStandardError();
     return run.readAllStandardOutput();
 }

@@ -436,7 +436,7 @@ void TestWidgetControls::popupBuiltToBeDeletedGoesAwayWhenHidden()
     deleted->show();
     QVERIFY(deleted->isVisible());
     deleted->hide();
-    QTRY_VERIFY(deleted.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(deleted.isNull(), 60000);
     QVERIFY(!kept.isNull());
 }
 
@@ -478,18 +478,21 @@ void TestWidgetControls::popupFitsTheScreenOrScrolls()
         QPushButton *last = nullptr;
     } panel(&opener, rows, fixedWidth);
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(QTest::qWaitForWindowExposed(&panel, 60000));
     const QRect available = opener.screen()->availableGeometry();
-    QVERIFY2(available.contains(panel.frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                       .arg(panel.x())
-                                                                       .arg(panel.y())
-                                                                       .arg(panel.width())
-                                                                       .arg(panel.height())));
+    QTRY_VERIFY2_WITH_TIMEOUT(available.contains(panel.frameGeometry()),
+                              qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                             .arg(panel.x())
+                                             .arg(panel.y())
+                                             .arg(panel.width())
+                                             .arg(panel.height())),
+                              60000);
+    // The scroll bar is shown a moment after the panel is laid out.
     QScrollBar *scrollBar = panel.scrollArea()->verticalScrollBar();
     const bool taller = rows * 36 > available.height();
-    QCOMPARE(scrollBar->isVisible(), taller);
+    QTRY_COMPARE_WITH_TIMEOUT(scrollBar->isVisible(), taller, 60000);
     if (taller)
-        QCOMPARE(panel.height(), available.height());
+        QTRY_COMPARE_WITH_TIMEOUT(panel.height(), available.height(), 60000);
     // The entries keep their width beside the scroll bar, none is cut.
     for (QPushButton *entry : panel.findChildren<QPushButton *>())
         QCOMPARE(entry->width(), 200);
@@ -571,9 +574,9 @@ void TestWidgetControls::wheelOverAControlScrollsTheFormUntilTheControlHasTheFoc
     }
     window->resize(300, 200);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), 60000));
     other->setFocus();
-    QTRY_VERIFY(other->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(other->hasFocus(), 60000);
     const int before = value();
     const auto turnWheel = [&] {
         // Turned by the user: the event comes from the window system, so
@@ -596,7 +599,7 @@ void TestWidgetControls::wheelOverAControlScrollsTheFormUntilTheControlHasTheFoc
         QVERIFY(area->verticalScrollBar()->value() > 0);
     // Once the user gave it the focus, the wheel changes the value.
     control->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(control->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(control->hasFocus(), 60000);
     if (scrolls)
         area->ensureWidgetVisible(control);
     turnWheel();

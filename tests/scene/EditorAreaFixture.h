@@ -27,7 +27,7 @@ struct EditorAreaFixture
         area = std::make_unique<CentralEditorWidget>(nullptr);
         area->resize(size);
         area->show();
-        if (!QTest::qWaitForWindowExposed(area.get()))
+        if (!QTest::qWaitForWindowExposed(area.get(), 60000))
             qWarning("the editor area is not shown");
         view = area->view();
         scene = view->editorScene();

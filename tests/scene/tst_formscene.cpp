@@ -2,6 +2,7 @@
 #include "ComponentItems/Forms/DataItemFormV2_LineEdit.h"
 #include "DragDrop/DragContainerObject.h"
 #include "DragDrop/MimeTypes.h"
+#include "EditorPixel/Scene.h"
 #include "EditorPixel/SceneEditorActionsHandler.h"
 #include "EditorPixel/Undo/EditorUndoRedoStack.h"
 #include "EditorTestMain.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QTimer>
 
 namespace {
 
@@ -64,6 +66,16 @@ void paste(SceneFixture &fixture, const QList<Serializable *> &objects)
     fixture.scene->actionsHandler()->pasteElements();
 }
 
+// Returns once the warning of an adding made before the call would have been
+// given: a timer of the warning's delay started now fires after the warning's.
+void waitPastTheInputWarning()
+{
+    QObject context;
+    bool past = false;
+    QTimer::singleShot(Scene::INPUT_WARNING_DELAY_MS, &context, [&past] { past = true; });
+    QTRY_VERIFY_WITH_TIMEOUT(past, 60000);
+}
+
 } // namespace
 
 // What the editing scene does with second-generation forms and inputs that
@@ -102,7 +114,7 @@ private slots:
         QCOMPARE(stack->count(), steps);
         // The user is told a moment later, once the adding has returned.
         QVERIFY(boxes.requests.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.requests.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.requests.size(), 1, 60000);
         QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
         QCOMPARE(boxes.requests.first().text, WARNING);
     }
@@ -119,7 +131,7 @@ private slots:
         paste(fixture, {new DataItemFormV2_LineEdit, other});
 
         QCOMPARE(fixture.page->pageData()->items().size(), objects + 2);
-        QTest::qWait(0);
+        waitPastTheInputWarning();
         QVERIFY(boxes.requests.isEmpty());
     }
 

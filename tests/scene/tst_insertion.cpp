@@ -9,6 +9,7 @@
 #include "EditorTestMain.h"
 #include "MainToolBarAndMenu/DraggableButton.h"
 #include "MainToolBarAndMenu/QuorMainToolbar.h"
+#include "QueuedCalls.h"
 #include "SceneFixture.h"
 #include "ScriptedMessageBoxes.h"
 
@@ -46,10 +47,11 @@ void showScrolledPage(SceneFixture &fixture, int scroll = SCROLL)
 {
     fixture.setPageHeight(fixture.page, PAGE_HEIGHT);
     fixture.show(fixture.page);
-    // The view scrolls a newly shown page to its top once the events run.
-    QCoreApplication::processEvents();
+    // The view scrolls a newly shown page to its top a moment later: that
+    // is over before the test scrolls.
+    QVERIFY(waitPastQueuedCalls());
     QScrollBar *bar = fixture.view->verticalScrollBar();
-    QVERIFY(bar->maximum() > SCROLL);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > SCROLL, 60000);
     bar->setValue(scroll == SCROLL_END ? bar->maximum() : scroll);
 }
 

@@ -247,9 +247,8 @@ void TestMiniEditorToolbar::clearButtonRestoresTheDefaultsAfterTheClick()
 
     QTest::mouseClick(clearButton(fixture), Qt::LeftButton);
     QCOMPARE(filter->settings().options(), 2 | 1 | 16 | 32 | 4);
-    QCoreApplication::processEvents();
 
-    QCOMPARE(filter->settings().options(), 12);
+    QTRY_COMPARE_WITH_TIMEOUT(filter->settings().options(), 12, 60000);
     QVERIFY(!filter->isIsolationActive());
     QVERIFY(infoText(fixture)->isHidden());
     QVERIFY(clearButton(fixture)->isHidden());
@@ -269,7 +268,7 @@ void TestMiniEditorToolbar::filteringButtonTogglesThePopup()
 
     QTest::mouseClick(filtering, Qt::LeftButton);
     QVERIFY(!first || !first->isVisible());
-    QTRY_VERIFY(first.isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 60000);
     QVERIFY(!fixture.toolbar->findChild<PopupFilteringComponentDisplay *>());
 
     QTest::mouseClick(filtering, Qt::LeftButton);

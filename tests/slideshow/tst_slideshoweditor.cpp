@@ -76,9 +76,9 @@ void TestSlideShowEditor::webViewShowsTheFirstPicture()
 {
     SlideShowOnScene f;
     QVERIFY(f.ok);
-    QTRY_VERIFY2(
+    QTRY_VERIFY2_WITH_TIMEOUT(
         f.shownStyle(QStringLiteral("background-image")).contains(QStringLiteral("/photos/coll1/pic1?")),
-        qPrintable(f.shownStyle(QStringLiteral("background-image"))));
+        qPrintable(f.shownStyle(QStringLiteral("background-image"))), 60000);
     QCOMPARE(f.shownStyle(QStringLiteral("background-size")), QStringLiteral("cover"));
 }
 

@@ -86,6 +86,13 @@ public:
         return found;
     }
 
+    // How many slow answers were sent, or are being sent.
+    int slowAnswers() const
+    {
+        QFile answered(logPath() + QStringLiteral(".answered"));
+        return answered.open(QIODevice::ReadOnly) ? answered.readAll().count('\n') : 0;
+    }
+
 private:
     QString scenarioPath() const { return mDir.filePath(QStringLiteral("scenario")); }
     QString logPath() const { return mDir.filePath(QStringLiteral("requests.log")); }

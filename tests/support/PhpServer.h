@@ -36,7 +36,7 @@ public:
         mProcess.start("setsid", QStringList{"php"} + arguments);
         // The server says when it listens.
         QByteArray said;
-        while (!said.contains("started") && mProcess.waitForReadyRead(20000))
+        while (!said.contains("started") && mProcess.waitForReadyRead(60000))
             said += mProcess.readAll();
         mStarted = said.contains("started");
     }

@@ -13,7 +13,7 @@ inline int startPythonPortServer(QProcess &process, const QStringList &arguments
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral("/usr/bin/python3"), arguments);
     while (!process.canReadLine()) {
-        if (!process.waitForReadyRead(30000)) {
+        if (!process.waitForReadyRead(60000)) {
             *error = name + QStringLiteral(" did not start: ") + process.errorString();
             return 0;
         }

@@ -13,7 +13,8 @@ failure     500 to translations
 notjson     200 with a body that is not JSON
 wrongcount  200 with two translations for one text
 oversized   200 with a body of 2 MiB
-slow        the answer to a translation comes after 60 seconds
+slow        the answer to a translation comes after 60 seconds; a line is
+            appended to "<log>.answered" just before it is sent
 hostile     200 with markup that tries to run script
 """
 
@@ -92,6 +93,8 @@ class Handler(BaseHTTPRequestHandler):
             return
         if mode == "slow":
             time.sleep(60)
+            with LOG_LOCK, open(LOG_FILE + ".answered", "a", encoding="utf-8") as answered:
+                answered.write(self.path + "\n")
         request = json.loads(body.decode("utf-8"))
         target = request.get("target_lang", "")
         html = request.get("tag_handling") == "html"

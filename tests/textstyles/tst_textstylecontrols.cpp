@@ -415,9 +415,8 @@ void TestTextStyleControls::editFromTheMenuReopensIt()
     });
     emit first->requestEditNameStyle(styleLabelled(QStringLiteral("Title 1")).cssClassName());
     QVERIFY(!first || !first->isVisible());
-    QTRY_VERIFY(preview.menu() && preview.menu() != first);
+    QTRY_VERIFY_WITH_TIMEOUT(preview.menu() && preview.menu() != first && preview.menu()->isVisible(), 60000);
     QVERIFY(!menuOpenDuringDialog);
-    QVERIFY(preview.menu()->isVisible());
     QVERIFY(labels().contains(QStringLiteral("Renamed title")));
 }
 
@@ -429,9 +428,9 @@ void TestTextStyleControls::editFromTheEditButtonOpensNoMenu()
     preview.setFormatState(selectionMatching(QStringLiteral("Title 1")));
     acceptNextStyleDialog(QStringLiteral("Title one"));
     preview.editButton()->click();
-    QCoreApplication::processEvents();
+    // A menu opened after the edit would come with the edited style.
+    QTRY_COMPARE_WITH_TIMEOUT(preview.currentStyle().label(), QStringLiteral("Title one"), 60000);
     QVERIFY(!preview.menu());
-    QCOMPARE(preview.currentStyle().label(), QStringLiteral("Title one"));
     // The dialog gave the style the colour it showed: the selection, without
     // one, now differs from it.
     QCOMPARE(preview.previewTitle(), QStringLiteral("Title one (*)"));
@@ -485,13 +484,15 @@ void TestTextStyleControls::hostileLabelIsShownAsText()
     menu.show();
     WebView *row = menu.rows().at(1)->sampleView();
     QWebFrame *rowFrame = row->page()->mainFrame();
-    QTRY_COMPARE(rowFrame->findFirstElement(QStringLiteral("#mainDiv")).toPlainText(), HOSTILE_LABEL);
+    QTRY_COMPARE_WITH_TIMEOUT(rowFrame->findFirstElement(QStringLiteral("#mainDiv")).toPlainText(),
+                              HOSTILE_LABEL, 60000);
     QCOMPARE(rowFrame->findAllElements(QStringLiteral("img")).count(), 0);
 
     preview.setFormatState(selectionMatching(HOSTILE_LABEL));
     QCOMPARE(preview.previewTitle(), HOSTILE_LABEL);
     QWebFrame *frame = preview.sampleView()->page()->mainFrame();
-    QTRY_VERIFY2(frame->toPlainText().contains(HOSTILE_LABEL), qPrintable(frame->toPlainText()));
+    QTRY_VERIFY2_WITH_TIMEOUT(frame->toPlainText().contains(HOSTILE_LABEL), qPrintable(frame->toPlainText()),
+                              60000);
     QCOMPARE(frame->findAllElements(QStringLiteral("img")).count(), 0);
 }
 

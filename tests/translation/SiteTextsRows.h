@@ -24,12 +24,17 @@ inline ItemResultMessageTranslation *withSource(const PanelResultsTranslationMes
     return nullptr;
 }
 
-// Clicks the middle of the view once the row's layout has placed it below
-// the header.
+// Whether the view is shown and the row's layout has placed it below the
+// header, which it does a moment after the row is listed.
+inline bool isPlaced(const ItemResultMessageTranslation *row, const QWidget *view)
+{
+    return view->isVisible() && view->geometry().top() > row->headerLabel()->geometry().top();
+}
+
+// Clicks the middle of the view once the row's layout has placed it.
 inline void clickSide(ItemResultMessageTranslation *row, QWidget *view)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(
-        view->isVisible() && view->geometry().top() > row->headerLabel()->geometry().top(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(isPlaced(row, view), 60000);
     QTest::mouseClick(row, Qt::LeftButton, {}, view->geometry().center());
 }
 

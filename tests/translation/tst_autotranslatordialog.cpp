@@ -20,7 +20,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMenuBar>
@@ -373,17 +372,16 @@ void TestAutoTranslatorDialog::closingWhileTranslatingCancels()
     dialog->show();
     ScriptedMessageBoxes boxes(QMessageBox::Yes);
     button(*dialog, QDialogButtonBox::Ok)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!fixture.fakeService.requestsTo("/v2/translate").isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.fakeService.requestsTo("/v2/translate").isEmpty(), 60000);
     QVERIFY(runningPool(*dialog)->isBusy());
     QVERIFY(!button(*dialog, QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(button(*dialog, QDialogButtonBox::Abort)->isEnabled());
     button(*dialog, QDialogButtonBox::Close)->click();
     QVERIFY(!dialog->isVisible());
-    // Destroying the dialog waits for the pool's threads, which stop at once.
-    QElapsedTimer timer;
-    timer.start();
+    // Destroying the dialog waits for the pool's threads, which stop at once,
+    // without the answer that comes a minute later.
     dialog.reset();
-    QVERIFY(timer.elapsed() < 30000);
+    QCOMPARE(fixture.fakeService.slowAnswers(), 0);
     QCOMPARE(text.toPlainText(QStringLiteral("de")), before);
 }
 

@@ -8,6 +8,7 @@
 #include "NextModalDialog.h"
 #include "Project/AppSettings.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "QueuedCalls.h"
 #include "SearchLineEdit.h"
 #include "SiteTextsFixture.h"
 #include "SiteTextsRows.h"
@@ -90,6 +91,7 @@ struct DialogRun
 };
 
 using SiteTextsRows::clickSide;
+using SiteTextsRows::isPlaced;
 using SiteTextsRows::typeInEditor;
 
 // Searches the query, which finds one text, and replaces its target text
@@ -241,8 +243,8 @@ void TestSiteTextsDialog::equalLanguagesDisablePendingAndHideTheTarget()
     DialogRun::choose(run.target(), "fr");
     QVERIFY(!run.pending()->isEnabled());
     run.searchFor("mirage");
-    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
-    QVERIFY(run.rows().first()->sourceView()->isVisible());
+    // A row added to the shown list is shown a moment after it is listed.
+    QTRY_VERIFY_WITH_TIMEOUT(run.rows().size() == 1 && run.rows().first()->sourceView()->isVisible(), 60000);
     QVERIFY(!run.rows().first()->targetView()->isVisible());
 }
 
@@ -268,6 +270,8 @@ void TestSiteTextsDialog::clicksMoveOrKeepTheEditor()
     ItemResultMessageTranslation *quick = run.row("Contact rapide");
     ItemResultMessageTranslation *callback = run.row("Rappel");
     QVERIFY(quick && callback);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        isPlaced(quick, quick->sourceView()) && isPlaced(callback, callback->sourceView()), 60000);
     const int height = quick->height();
 
     clickSide(quick, quick->sourceView());
@@ -287,6 +291,8 @@ void TestSiteTextsDialog::clicksMoveOrKeepTheEditor()
     clickSide(callback, callback->targetView());
     QVERIFY(callback->editor());
     QVERIFY(!quick->editor());
+    // The rows are laid out again a moment after an editor opens or closes.
+    QVERIFY(waitPastQueuedCalls());
     QCOMPARE(quick->height(), height);
     QCOMPARE(callback->height(), height);
 }
@@ -347,7 +353,7 @@ void TestSiteTextsDialog::theDialogOpensOnATranslationWithItsTextsListed()
     shown.sort();
     QCOMPARE(shown, listed);
     for (ItemResultMessageTranslation *row : run.rows())
-        QVERIFY(row->targetView()->isVisibleTo(row));
+        QTRY_VERIFY_WITH_TIMEOUT(row->targetView()->isVisible(), 60000);
     QVERIFY(run.chips().contains("[project]"));
 }
 
@@ -358,7 +364,7 @@ void TestSiteTextsDialog::rowsStayUnderThePointerWhileEditing()
     DialogRun run(*mFixture);
     run.dialog.resize(900, 1000);
     run.dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&run.dialog));
+    QVERIFY(QTest::qWaitForWindowActive(&run.dialog, 60000));
     run.waitForTheOpeningList();
     QTRY_VERIFY_WITH_TIMEOUT(run.rows().size() >= 3, 60000);
     // Once the list is laid out: every row inside the list, its texts below

@@ -207,18 +207,16 @@ void TestInspectorUndo::undoAndRedoAcrossScreens()
                 QCOMPARE(editor->popup()->field(side)->lineEdit()->text(),
                          border ? QStringLiteral("60") : QStringLiteral("40"));
             typeNumber(editor->popup()->field(border ? 0 : 3), QStringLiteral("5"));
-            QTRY_COMPARE(f.stack()->count(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(f.stack()->count(), 1, 60000);
             editor->popup()->close();
         };
         check = [&f, border](int state) {
             auto *image = f.component<DataItemImage>();
             QVERIFY(image);
             if (border)
-                QCOMPARE(image->border().widths(),
-                         state == 0 ? QList<int>{60} : QList<int>({5, 60, 60, 60}));
+                QCOMPARE(image->border().widths(), state == 0 ? QList<int>{60} : QList<int>({5, 60, 60, 60}));
             else
-                QCOMPARE(image->corner().radii(),
-                         state == 0 ? QList<int>{40} : QList<int>({40, 40, 40, 5}));
+                QCOMPARE(image->corner().radii(), state == 0 ? QList<int>{40} : QList<int>({40, 40, 40, 5}));
         };
         break;
     }

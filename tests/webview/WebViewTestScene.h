@@ -54,7 +54,7 @@ public:
     {
         QSignalSpy finished(item->contentItem()->webView(), &QGraphicsWebView::loadFinished);
         scene.webViewProxy()->loadItem(item);
-        return (finished.count() > 0 || finished.wait(10000)) && finished.first().first().toBool();
+        return (finished.count() > 0 || finished.wait(60000)) && finished.first().first().toBool();
     }
 
     // Makes the page keep the argument of every modifyComps call as JSON text.

@@ -103,7 +103,7 @@ void TestEditorPageScript::load(const EditorPageParts &parts)
 {
     QSignalSpy finished(mPage.get(), &QWebPage::loadFinished);
     mPage->mainFrame()->setHtml(editorPage(ApplicationUtils::pathDatas(), parts), QUrl());
-    QVERIFY(finished.count() > 0 || finished.wait(10000));
+    QVERIFY(finished.count() > 0 || finished.wait(60000));
     QCOMPARE(finished.first().first().toBool(), true);
 }
 
@@ -302,8 +302,8 @@ void TestEditorPageScript::fontLinksApplyTheirStyleSheets()
     QCOMPARE(modifyComps(QJsonArray{entry(COMPONENT_ID, QString(), QString(), QString(), url)}),
              QVariant(true));
 
-    QTRY_COMPARE(computed(QStringLiteral(".comp_item_abc"), QStringLiteral("border-top-width")),
-                 QStringLiteral("7px"));
+    QTRY_COMPARE_WITH_TIMEOUT(computed(QStringLiteral(".comp_item_abc"), QStringLiteral("border-top-width")),
+                              QStringLiteral("7px"), 60000);
 }
 
 void TestEditorPageScript::styleReloadFindsTheComponentByItsClass()

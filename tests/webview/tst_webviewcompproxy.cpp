@@ -240,10 +240,10 @@ void TestWebViewCompProxy::sceneLoadsTheViews()
     }
     const QList<PageItem *> items = fixture.scene->currentPageItems();
     QCOMPARE(items.size(), 1);
-    QTRY_COMPARE(
+    QTRY_COMPARE_WITH_TIMEOUT(
         WebViewTestScene::run(items.first(), QStringLiteral("document.querySelectorAll('.mark').length"))
             .toInt(),
-        1);
+        1, 60000);
 }
 
 void TestWebViewCompProxy::modifyCompsSendsTheContract_data()
@@ -391,7 +391,7 @@ void TestWebViewCompProxy::batchLoadsGiveEachViewItsOwnComponent()
                            [count](const auto &spy) { return spy->count() == count; });
     };
     fixture.scene.webViewProxy()->reloadAllItems();
-    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(1), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(1), 60000);
     for (PageItem *item : qAsConst(items)) {
         if (scriptsStarted)
             WebViewTestScene::run(item, QStringLiteral("0"));
@@ -403,7 +403,7 @@ void TestWebViewCompProxy::batchLoadsGiveEachViewItsOwnComponent()
         emit GuiEditorSignalConnector::instance()->requestReloadAllComponents();
     else if (batch == 3)
         emit GuiEditorSignalConnector::instance()->requestReloadCssStyles();
-    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(expectedLoads), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(expectedLoads), 60000);
 
     const QString blockScript = QStringLiteral("document.getElementById('%1').textContent");
     const QString textStyles =
@@ -535,7 +535,7 @@ void TestWebViewCompProxy::heldBackScriptsStartInPageOrder()
         fixture.addComponent(QStringLiteral("v"), QSize(100, 50))->contentItem()->webView();
     QSignalSpy finished(view, &QGraphicsWebView::loadFinished);
     view->setEditorPage(html);
-    QVERIFY(finished.count() > 0 || finished.wait(10000));
+    QVERIFY(finished.count() > 0 || finished.wait(60000));
 
     QCOMPARE(view->runScript(QStringLiteral("trace.join()")).toString(), trace);
 }
@@ -559,13 +559,14 @@ void TestWebViewCompProxy::animationPreviewPlaysInAViewLoadedWithoutItsScripts()
 
     for (int i = 0; i < 2; ++i) {
         fixture.scene.webViewProxy()->modifyComps(item, refresh);
-        QTRY_VERIFY(
+        QTRY_VERIFY_WITH_TIMEOUT(
             WebViewTestScene::run(
                 item, QStringLiteral("document.querySelector('.comp_%1').className").arg(item->htmlId()))
                 .toString()
-                .contains(QStringLiteral("animated")));
-        QTRY_COMPARE(WebViewTestScene::computed(item, QStringLiteral("-webkit-animation-name")),
-                     QStringLiteral("fadeIn"));
+                .contains(QStringLiteral("animated")),
+            60000);
+        QTRY_COMPARE_WITH_TIMEOUT(WebViewTestScene::computed(item, QStringLiteral("-webkit-animation-name")),
+                                  QStringLiteral("fadeIn"), 60000);
     }
     QCOMPARE(view->page()->mainFrame()->findAllElements(sheets).count(), 1);
 }
@@ -594,10 +595,11 @@ void TestWebViewCompProxy::mediaGetTheirStyleSheet()
     refresh.refresh = false;
     fixture.scene.webViewProxy()->modifyComps(item, refresh);
     // The sheet an edit brings loads as the page's own did, a moment later.
-    QTRY_COMPARE(WebViewTestScene::run(
-                     item, QStringLiteral("getComputedStyle(document.querySelector('video')).display"))
-                     .toString(),
-                 QStringLiteral("block"));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        WebViewTestScene::run(item,
+                              QStringLiteral("getComputedStyle(document.querySelector('video')).display"))
+            .toString(),
+        QStringLiteral("block"), 60000);
     QCOMPARE(WebViewTestScene::run(
                  item, QStringLiteral("document.querySelectorAll('link[href$=\"trvo-multimedia.css\"]')"
                                       ".length"))

@@ -161,13 +161,13 @@ void TestWebViewRendering::componentsShowTheirGoldenRendering()
         return std::none_of(items.begin(), items.end(),
                             [](PageItem *shown) { return isLoading(shown->contentItem()->webView()); });
     };
-    QTRY_VERIFY(loaded());
+    QTRY_VERIFY_WITH_TIMEOUT(loaded(), 60000);
 
     if (refresh == ITEM_STYLES)
         fixture.scene->webViewProxy()->refreshItemStyles(item);
     if (refresh == EVERY_STYLE) {
         emit GuiEditorSignalConnector::instance()->requestReloadCssStyles();
-        QTRY_VERIFY(loaded());
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), 60000);
     }
     const QImage actual = rendering(item);
     const QString name = goldenName(components.at(index).name);
@@ -194,11 +194,12 @@ void TestWebViewRendering::theViewLetsThePageShowAroundItsContent()
     fixture.show(fixture.page);
     PageItem *item = fixture.itemOf(component);
     QVERIFY(item);
-    QTRY_VERIFY(!isLoading(item->contentItem()->webView()));
+    QTRY_VERIFY_WITH_TIMEOUT(!isLoading(item->contentItem()->webView()), 60000);
 
     const QColor pageColour(0x33, 0x66, 0xcc);
     const QImage shown = rendering(item, pageColour);
-    const QPoint inside = item->contentItem()->webView()->mapFromItem(item, item->boundingRect().center()).toPoint();
+    const QPoint inside =
+        item->contentItem()->webView()->mapFromItem(item, item->boundingRect().center()).toPoint();
     QCOMPARE(QColor(shown.pixel(2, 2)), pageColour);
     QCOMPARE(QColor(shown.pixel(shown.width() - 3, shown.height() - 3)), pageColour);
     QCOMPARE(QColor(shown.pixel(inside)), pageColour);

@@ -19,6 +19,7 @@
 #include "Project/ProjectFolderCheckStatus.h"
 #include "ProjectFileLocker.h"
 #include "ProjectTestHelpers.h"
+#include "QueuedCalls.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
 #include "SettingsProject/TrVoAppPreferencesDialog.h"
@@ -517,9 +518,9 @@ void TestProjectManagerDialog::imageDisplay()
     view.setFixedSize(widget);
     QSignalSpy read(view.findChild<ImageLoader *>(), &QThread::finished);
     view.setImagePath(path);
-    QTRY_COMPARE(read.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, 60000);
     // The picture is handed over after the reading.
-    QCoreApplication::processEvents();
+    QVERIFY(waitPastQueuedCalls());
     QCOMPARE(view.pixmap().isNull(), !readable);
     if (readable)
         QCOMPARE(view.pixmap().size(), getImageSize(path).scaled(widget, Qt::KeepAspectRatio));
@@ -534,13 +535,13 @@ void TestProjectManagerDialog::noOpeningWhileTheNoticeIsDue()
     dialog.okButton()->click();
     QCOMPARE(openProjectName(), QString());
 
-    // The notice's check box is the setting; once closed, OK opens.
+    // The notice comes a moment after the dialog; its check box is the
+    // setting; once closed, OK opens.
     onNextModalDialog<GlobalMessageWarningDialog>([](GlobalMessageWarningDialog *notice) {
         notice->displayCheckBox()->setChecked(false);
         notice->reject();
     });
-    dialog.delayedWarningMessage();
-    QVERIFY(!dialog.isNoticePending());
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isNoticePending(), 60000);
     QVERIFY(!AppSettings::instance()->displayWarningMessage());
     dialog.okButton()->click();
     QCOMPARE(openProjectName(), QStringLiteral("Bakery"));
