@@ -7,9 +7,9 @@
 #include "EditorTestMain.h"
 #include "Inspector/Effects/BorderWidget.h"
 #include "Inspector/Effects/CornerWidget.h"
-#include "NumberTyping.h"
 #include "Properties/BorderProperty.h"
 #include "Properties/CornerProperty.h"
+#include "TypeNumber.h"
 
 #include <QScreen>
 #include <QSignalSpy>

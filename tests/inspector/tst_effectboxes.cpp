@@ -14,7 +14,6 @@
 #include "Inspector/Effects/OpacityWidget.h"
 #include "Inspector/Effects/ShadowGroupBox.h"
 #include "Inspector/Effects/ShadowWidget.h"
-#include "NumberTyping.h"
 #include "Properties/BlurProperty.h"
 #include "Properties/BorderProperty.h"
 #include "Properties/CornerProperty.h"
@@ -24,6 +23,7 @@
 #include "Slider.h"
 #include "SliderSpinBox.h"
 #include "SpinBox.h"
+#include "TypeNumber.h"
 
 #include <QSignalSpy>
 #include <QTest>
