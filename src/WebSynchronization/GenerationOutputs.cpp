@@ -5,7 +5,17 @@
 #include "WebSynchronization/Logger/GeneratedPath.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+
+GenerationOutputs::~GenerationOutputs()
+{
+    for (const auto &write : mStaged.writes) {
+        mContext->reportFailedOutput(
+            write.first, QCoreApplication::translate(
+                             "GenerationOutputs", "kept as it was, since the rest of what is written with it failed"));
+    }
+}
 
 bool GenerationOutputs::copy(const QString &source, const QString &relative)
 {
@@ -63,5 +73,7 @@ bool GenerationOutputs::record(const QString &key)
         mContext->recordOutputs(mStaged);
     else
         mContext->stageOutputs(std::move(mStaged));
+    // Handed over: no longer this object's to report.
+    mStaged.writes.clear();
     return true;
 }

@@ -35,6 +35,13 @@ public:
                                Placement placement = Placement::AtOnce)
         : mContext(context), mPlacement(placement)
     {}
+    // Files written beside their places and neither handed to the run nor
+    // put in place (another write of the object failed, or it was not
+    // recorded) are reported to the run as not written: what names them is
+    // then kept as it was too.
+    ~GenerationOutputs();
+    GenerationOutputs(const GenerationOutputs &) = delete;
+    GenerationOutputs &operator=(const GenerationOutputs &) = delete;
 
     // Writes the file at the path relative to the generation folder with the
     // writer, which gets the full path and answers false with the reason

@@ -96,6 +96,7 @@ private slots:
     void aRunOnAFullDiskKeepsTheFormerSite_data();
     void aRunOnAFullDiskKeepsTheFormerSite();
     void theFailureOfARunOnAFullDiskIsShownWithinTheScreen();
+    void aRunOnAFullDiskNeverNamesAPageItCouldNotWrite_data();
     void aRunOnAFullDiskNeverNamesAPageItCouldNotWrite();
 };
 
@@ -417,14 +418,28 @@ void TestSitePublication::theFailureOfARunOnAFullDiskIsShownWithinTheScreen()
     QVERIFY2(dialog.isSuccess(), qPrintable(dialog.errorMessage()));
 }
 
+void TestSitePublication::aRunOnAFullDiskNeverNamesAPageItCouldNotWrite_data()
+{
+    QTest::addColumn<bool>("eachLanguage");
+    QTest::addColumn<QString>("formerName");
+    QTest::addColumn<QString>("newName");
+    QTest::newRow("every language's contact page too large") << true << "contact-page" << "contact-us";
+    // The English page could be written, but not apart from the French one.
+    QTest::newRow("the French contact page alone too large") << false << "contact-form" << "write-to-us";
+}
+
 // Every page shows a menu leading to each page, and the contact page holds
-// long code of its own, so that its files are the largest pages of the
-// site. The contact page then takes another file name, and every page is
-// written again on a disk with room for every new file but the contact
-// page's: the run fails, and no page, search index or language index of the
-// site names a page the site lacks; the next run moves the page.
+// long code of its own (in every language, or in French only), so that its
+// files are the largest pages of the site. The contact page then takes
+// another file name, and every page is written again on a disk with room for
+// every new file but the large contact pages: the run fails, and no page,
+// search index or language index of the site names a page the site lacks;
+// the next run moves the page.
 void TestSitePublication::aRunOnAFullDiskNeverNamesAPageItCouldNotWrite()
 {
+    QFETCH(bool, eachLanguage);
+    QFETCH(QString, formerName);
+    QFETCH(QString, newName);
     Project *project = ProjectProxyGlobal::currentProject();
     const QString site = project->generationFolderPath(3);
     Page *contact = nullptr;
@@ -433,26 +448,37 @@ void TestSitePublication::aRunOnAFullDiskNeverNamesAPageItCouldNotWrite()
             contact = page;
     }
     QVERIFY(contact);
-    auto *menu = new DataItemMenu;
-    QVERIFY(menu->fromString(QString::fromUtf8(menu->defaultContent(LangKey(QStringLiteral("fr"))))));
-    for (Page *page : project->pages()) {
-        DataItemMenuEntry entry;
-        entry.ensureUuid();
-        for (const QString &lang : project->langSettings().activeLanguageCodes())
-            entry.label().setPlainText(lang, page->displayName());
-        auto *target = new EntityRefPage;
-        target->setPageUid(page->uid());
-        entry.link().setType(LINK_PAGE);
-        entry.link().setTarget(target);
-        menu->entries().append(entry);
-    }
     PageTemplate *master = project->homePage()->masterTemplate();
     QVERIFY(master);
-    master->pageData()->items().append(menu);
+    const SmartList<DataSerializableItem> &items = master->pageData()->items();
+    const auto isMenu = [](DataSerializableItem *item) { return dynamic_cast<DataItemMenu *>(item) != nullptr; };
+    if (std::none_of(items.begin(), items.end(), isMenu)) {
+        auto *menu = new DataItemMenu;
+        QVERIFY(menu->fromString(QString::fromUtf8(menu->defaultContent(LangKey(QStringLiteral("fr"))))));
+        for (Page *page : project->pages()) {
+            DataItemMenuEntry entry;
+            entry.ensureUuid();
+            for (const QString &lang : project->langSettings().activeLanguageCodes())
+                entry.label().setPlainText(lang, page->displayName());
+            auto *target = new EntityRefPage;
+            target->setPageUid(page->uid());
+            entry.link().setType(LINK_PAGE);
+            entry.link().setTarget(target);
+            menu->entries().append(entry);
+        }
+        master->pageData()->items().append(menu);
+    }
     PagePropertiesDatas &properties = contact->pageData()->properties();
-    properties.setCustomPageName(QStringLiteral("contact-page"));
-    properties.htmlHead().setCode(QString(),
-                                  QStringLiteral("<!-- %1 -->").arg(QString(60000, QLatin1Char('x'))));
+    properties.setCustomPageName(formerName);
+    const QString longCode = QStringLiteral("<!-- %1 -->").arg(QString(60000, QLatin1Char('x')));
+    HtmlCode &head = properties.htmlHead();
+    head.setLangDependant(!eachLanguage);
+    if (eachLanguage) {
+        head.setCode(QString(), longCode);
+    } else {
+        head.setCode(QStringLiteral("fr"), longCode);
+        head.setCode(QStringLiteral("en"), QStringLiteral("<!-- short -->"));
+    }
     for (BasePage *page : QList<BasePage *>{contact, master}) {
         page->setModified();
         QVERIFY(page->save());
@@ -463,21 +489,22 @@ void TestSitePublication::aRunOnAFullDiskNeverNamesAPageItCouldNotWrite()
         QVERIFY2(dialog.isSuccess(), qPrintable(dialog.errorMessage()));
     }
     QCOMPARE(missingPagesNamedIn(site), QStringList());
-    // Room for every new file but those of the contact page: twice the
-    // largest of the others that the run writes again.
+    // Room for every new file but the large ones of the contact page: twice
+    // the largest of the others that the run writes again.
     qint64 largest = 0;
     for (const QString &file : FileUtils::listFilesInFileSystem(site, true)) {
         const bool written = file.endsWith(QLatin1String(".html")) || file.endsWith(QLatin1String(".css")) ||
                              file.contains(QLatin1String("trvoSearchFullText_"));
-        if (written && QFileInfo(file).completeBaseName() != QLatin1String("contact-page") &&
-            !file.startsWith(QLatin1String("trvo_res/libs/")) &&
+        const bool large = QFileInfo(file).completeBaseName() == formerName &&
+                           (eachLanguage || file.startsWith(QLatin1String("fr/")));
+        if (written && !large && !file.startsWith(QLatin1String("trvo_res/libs/")) &&
             !file.startsWith(QLatin1String("trvo_res/standard/")))
             largest = qMax(largest, QFileInfo(site + file).size());
     }
     const rlim_t room = rlim_t(largest * 2);
-    QVERIFY(QFileInfo(site + "fr/contact-page.html").size() > qint64(room));
+    QVERIFY(QFileInfo(site + "fr/" + formerName + ".html").size() > qint64(room));
 
-    properties.setCustomPageName(QStringLiteral("contact-us"));
+    properties.setCustomPageName(newName);
     contact->setModified();
     QVERIFY(contact->save());
     {
@@ -486,18 +513,22 @@ void TestSitePublication::aRunOnAFullDiskNeverNamesAPageItCouldNotWrite()
         QVERIFY(full.isActive());
         WebSynchroWorkerDialog dialog;
         QCOMPARE(publishLocally(dialog), 0);
-        QVERIFY2(dialog.errorMessage().contains("fr/contact-us.html"), qPrintable(dialog.errorMessage()));
+        QVERIFY2(dialog.errorMessage().contains("fr/" + newName + ".html"), qPrintable(dialog.errorMessage()));
     }
-    QVERIFY(!QFileInfo::exists(site + "fr/contact-us.html"));
+    for (const QString &lang : {QStringLiteral("fr"), QStringLiteral("en")})
+        QVERIFY(!QFileInfo::exists(site + lang + "/" + newName + ".html"));
     QCOMPARE(missingPagesNamedIn(site), QStringList());
 
     WebSynchroWorkerDialog dialog;
     publishLocally(dialog);
     QVERIFY2(dialog.isSuccess(), qPrintable(dialog.errorMessage()));
-    QVERIFY(QFileInfo::exists(site + "fr/contact-us.html"));
-    QVERIFY(!QFileInfo::exists(site + "fr/contact-page.html"));
+    for (const QString &lang : {QStringLiteral("fr"), QStringLiteral("en")}) {
+        QVERIFY(QFileInfo::exists(site + lang + "/" + newName + ".html"));
+        QVERIFY(!QFileInfo::exists(site + lang + "/" + formerName + ".html"));
+        QVERIFY(fileContent(site + "trvo_res/generated/trvoSearchFullText_" + lang + ".js")
+                    .contains((newName + ".html").toUtf8()));
+    }
     QCOMPARE(missingPagesNamedIn(site), QStringList());
-    QVERIFY(fileContent(site + "trvo_res/generated/trvoSearchFullText_fr.js").contains("contact-us.html"));
 }
 
 EDITOR_TEST_MAIN(TestSitePublication)
