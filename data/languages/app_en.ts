@@ -1487,6 +1487,13 @@
     </message>
 </context>
 <context>
+    <name>GenerationOutputs</name>
+    <message>
+        <source>kept as it was, since another file written with it could not be written</source>
+        <translation>kept as it was, since another file written with it could not be written</translation>
+    </message>
+</context>
+<context>
     <name>GenerationPageLangContext</name>
     <message>
         <source>Unknown language "%1".</source>

@@ -13,7 +13,8 @@ GenerationOutputs::~GenerationOutputs()
     for (const auto &write : mStaged.writes) {
         mContext->reportFailedOutput(
             write.first, QCoreApplication::translate(
-                             "GenerationOutputs", "kept as it was, since the rest of what is written with it failed"));
+                             "GenerationOutputs",
+                             "kept as it was, since another file written with it could not be written"));
     }
 }
 

@@ -423,9 +423,11 @@ void TestSitePublication::aRunOnAFullDiskNeverNamesAPageItCouldNotWrite_data()
     QTest::addColumn<bool>("eachLanguage");
     QTest::addColumn<QString>("formerName");
     QTest::addColumn<QString>("newName");
-    QTest::newRow("every language's contact page too large") << true << "contact-page" << "contact-us";
+    QTest::newRow("every language's contact page too large") << true << "contact-page"
+                                                             << "contact-us";
     // The English page could be written, but not apart from the French one.
-    QTest::newRow("the French contact page alone too large") << false << "contact-form" << "write-to-us";
+    QTest::newRow("the French contact page alone too large") << false << "contact-form"
+                                                             << "write-to-us";
 }
 
 // Every page shows a menu leading to each page, and the contact page holds
@@ -451,7 +453,9 @@ void TestSitePublication::aRunOnAFullDiskNeverNamesAPageItCouldNotWrite()
     PageTemplate *master = project->homePage()->masterTemplate();
     QVERIFY(master);
     const SmartList<DataSerializableItem> &items = master->pageData()->items();
-    const auto isMenu = [](DataSerializableItem *item) { return dynamic_cast<DataItemMenu *>(item) != nullptr; };
+    const auto isMenu = [](DataSerializableItem *item) {
+        return dynamic_cast<DataItemMenu *>(item) != nullptr;
+    };
     if (std::none_of(items.begin(), items.end(), isMenu)) {
         auto *menu = new DataItemMenu;
         QVERIFY(menu->fromString(QString::fromUtf8(menu->defaultContent(LangKey(QStringLiteral("fr"))))));
@@ -513,7 +517,8 @@ void TestSitePublication::aRunOnAFullDiskNeverNamesAPageItCouldNotWrite()
         QVERIFY(full.isActive());
         WebSynchroWorkerDialog dialog;
         QCOMPARE(publishLocally(dialog), 0);
-        QVERIFY2(dialog.errorMessage().contains("fr/" + newName + ".html"), qPrintable(dialog.errorMessage()));
+        QVERIFY2(dialog.errorMessage().contains("fr/" + newName + ".html"),
+                 qPrintable(dialog.errorMessage()));
     }
     for (const QString &lang : {QStringLiteral("fr"), QStringLiteral("en")})
         QVERIFY(!QFileInfo::exists(site + lang + "/" + newName + ".html"));
