@@ -97,8 +97,8 @@ private slots:
     void aFolderThatCannotTakeTheProjectOffersTheWorkingFolder();
     void anImportKilledMidwayIsRemovedAtTheNextImportOrStart_data();
     void anImportKilledMidwayIsRemovedAtTheNextImportOrStart();
-    void anExportKilledMidwayIsRemovedAtTheNextStart_data();
-    void anExportKilledMidwayIsRemovedAtTheNextStart();
+    void anExportKilledMidwayIsRemovedAtTheNextExportOrStart_data();
+    void anExportKilledMidwayIsRemovedAtTheNextExportOrStart();
     void aRefusedArchiveIsNamedAsPlainText_data();
     void aRefusedArchiveIsNamedAsPlainText();
     void exportProjectZipArchive_data();
@@ -1043,26 +1043,34 @@ void TestProjectManagerDialog::anImportKilledMidwayIsRemovedAtTheNextImportOrSta
     QCOMPARE(importRecords(), QStringList());
 }
 
-void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextStart_data()
+void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextExportOrStart_data()
 {
     QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("then");
     QTest::addColumn<QString>("left");
-    QTest::newRow("killed while the record of its archive is written") << "recording"
-                                                                       << "nothing";
-    QTest::newRow("killed once its archive is recorded, before the file exists") << "recorded"
-                                                                                 << "record";
-    QTest::newRow("killed on the first byte of its archive") << "empty"
-                                                             << "empty archive";
-    QTest::newRow("killed while its archive is written") << "writing"
-                                                         << "archive";
+    const QList<QStringList> kills{
+        {"recording", "killed while the record of its archive is written", "nothing"},
+        {"recorded", "killed once its archive is recorded, before the file exists", "record"},
+        {"empty", "killed on the first byte of its archive", "empty archive"},
+        {"writing", "killed while its archive is written", "archive"}};
+    for (const QStringList &kill : kills) {
+        QTest::addRow("%s: removed by the next export", qPrintable(kill.at(1)))
+            << kill.at(0) << "export" << kill.at(2);
+        QTest::addRow("%s: removed when the program starts", qPrintable(kill.at(1)))
+            << kill.at(0) << "start" << kill.at(2);
+    }
 }
 
 // An export killed at any point leaves at most its partial archive beside the
-// target, and its record; the next start removes both, while a write of the
-// settings under way in a running instance (this one) stays and ends well.
-void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextStart()
+// target, and its record; the next export, or the next start, removes both,
+// and only what a record names: the user's files beside the archive stay,
+// named as they may be like the partial files of writes (of the process
+// killed, of an older version). At a start, a write of the settings under way
+// in a running instance (this one) stays and ends well.
+void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextExportOrStart()
 {
     QFETCH(QString, point);
+    QFETCH(QString, then);
     QFETCH(QString, left);
     ScopedHome home;
     const QString source = copyFixtureProject(mDir->path() + "/elsewhere");
@@ -1070,17 +1078,23 @@ void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextStart()
     QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
     QVERIFY(touchFile(source + "resources/noise.bin", noise));
     const QString target = folderOf("out");
-    const QString userFile = target + ".trvo-part-mine";
-    QVERIFY(touchFile(userFile, "mine"));
+    QVERIFY(QDir().mkpath(target));
     const QString records = UserApplicationSettings::settingsFolder() + "/exports";
 
     QProcess killed;
     killed.start(PROJECT_MANAGER_CHILD,
                  {UserApplicationSettings::settingsFolder(), "export", source, target + "Site.trvo", point});
+    QVERIFY(killed.waitForStarted(120000));
+    const qint64 killedPid = killed.processId();
     QVERIFY(killed.waitForFinished(120000));
     QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+    const QStringList userFiles{".trvo-part-" + QString::number(killedPid) + "-0123456789abcdef",
+                                ".trvo-part-0123456789abcdef", ".trvo-part-mine"};
+    for (const QString &name : userFiles)
+        QVERIFY(touchFile(target + name, "mine"));
     QStringList beside = QDir(target).entryList(QDir::Files | QDir::Hidden);
-    QVERIFY(beside.removeOne(".trvo-part-mine"));
+    for (const QString &name : userFiles)
+        QVERIFY(beside.removeOne(name));
     const QStringList recorded = QDir(records).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(recorded.size(), 1);
     QVERIFY2(FileUtils::isPartialWriteName(recorded.first()), qPrintable(recorded.first()));
@@ -1095,29 +1109,54 @@ void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextStart()
         QCOMPARE(QFileInfo(target + beside.first()).size() > 0, left == "archive");
     }
 
-    AtomicFile settingsWrite(UserApplicationSettings::settingsFolder() + "/written.ini");
-    QVERIFY(settingsWrite.open());
-    // The record of an export this instance is starting, being written.
-    const QString exportRecord = records + "/" + FileUtils::newPartialWriteName();
-    // That export goes no further than its record.
-    const auto exportGivenUp = qScopeGuard([&exportRecord] { QFile::remove(exportRecord); });
-    AtomicFile recordWrite(exportRecord);
-    QVERIFY(recordWrite.open());
-    QProcess start;
-    start.start(PROJECT_MANAGER_CHILD, {UserApplicationSettings::settingsFolder(), "start"});
-    QVERIFY(start.waitForFinished(120000));
-    QCOMPARE(start.exitCode(), 0);
-    QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList{".trvo-part-mine"});
-    QCOMPARE(fileContent(userFile), QByteArray("mine"));
-    QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden).size(), 1);
-    QCOMPARE(settingsWrite.device()->write("[a]\n"), qint64(4));
-    QString error;
-    QVERIFY2(settingsWrite.commit(&error), qPrintable(error));
-    QCOMPARE(recordWrite.device()->write("out"), qint64(3));
-    QVERIFY2(recordWrite.commit(&error), qPrintable(error));
-    QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QFileInfo(exportRecord).fileName()});
-    QCOMPARE(fileContent(UserApplicationSettings::settingsFolder() + "/written.ini"), QByteArray("[a]\n"));
+    QStringList expected = userFiles;
+    if (then == "export") {
+        AppSettings::instance()->openProject(source);
+        ProjectManagerDialog dialog(nullptr);
+        ScriptedMessageBoxes boxes;
+        onNextModalDialog<ConfirmSavePublicationSettingsDialog>(
+            [&target](ConfirmSavePublicationSettingsDialog *question) {
+                onNextModalDialog<QFileDialog>([&target](QFileDialog *files) {
+                    files->selectFile(target + "Site.trvo");
+                    static_cast<QDialog *>(files)->accept();
+                });
+                question->accept();
+            });
+        dialog.exportProjectZipArchive();
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests.first().text, QStringLiteral("Archive Site was saved successfully !"));
+        expected << "Site.trvo";
+        QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden), QStringList());
+    } else {
+        AtomicFile settingsWrite(UserApplicationSettings::settingsFolder() + "/written.ini");
+        QVERIFY(settingsWrite.open());
+        // The record of an export this instance is starting, being written.
+        const QString exportRecord = records + "/" + FileUtils::newPartialWriteName();
+        // That export goes no further than its record.
+        const auto exportGivenUp = qScopeGuard([&exportRecord] { QFile::remove(exportRecord); });
+        AtomicFile recordWrite(exportRecord);
+        QVERIFY(recordWrite.open());
+        QProcess start;
+        start.start(PROJECT_MANAGER_CHILD, {UserApplicationSettings::settingsFolder(), "start"});
+        QVERIFY(start.waitForFinished(120000));
+        QCOMPARE(start.exitCode(), 0);
+        QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(settingsWrite.device()->write("[a]\n"), qint64(4));
+        QString error;
+        QVERIFY2(settingsWrite.commit(&error), qPrintable(error));
+        QCOMPARE(recordWrite.device()->write("out"), qint64(3));
+        QVERIFY2(recordWrite.commit(&error), qPrintable(error));
+        QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(exportRecord).fileName()});
+        QCOMPARE(fileContent(UserApplicationSettings::settingsFolder() + "/written.ini"),
+                 QByteArray("[a]\n"));
+    }
+    expected.sort();
+    QStringList now = QDir(target).entryList(QDir::Files | QDir::Hidden);
+    now.sort();
+    QCOMPARE(now, expected);
+    for (const QString &name : userFiles)
+        QCOMPARE(fileContent(target + name), QByteArray("mine"));
 }
 
 void TestProjectManagerDialog::aRefusedArchiveIsNamedAsPlainText_data()
@@ -1199,9 +1238,9 @@ void TestProjectManagerDialog::exportProjectZipArchive()
     settings->setExportKeepsPublicationSettings(true);
     const QString target = mDir->path() + "/chosen/Site.trvo";
     QVERIFY(QDir().mkpath(mDir->path() + "/chosen"));
-    // What an export killed there before left; and the user's own files.
-    const QString killedExport = mDir->path() + "/chosen/.trvo-part-0123456789abcdef";
-    QVERIFY(touchFile(killedExport, "a part of an archive"));
+    // The user's own files, one named as an older version named its partial
+    // writes: no record names it.
+    QVERIFY(touchFile(mDir->path() + "/chosen/.trvo-part-0123456789abcdef", "mine"));
     QVERIFY(touchFile(mDir->path() + "/chosen/Site.trvo.backup", "mine"));
 
     ProjectManagerDialog dialog(nullptr);
@@ -1244,7 +1283,7 @@ void TestProjectManagerDialog::exportProjectZipArchive()
     QCOMPARE(runTool("unzip", {"-tq", target}).exitCode, 0);
     QStringList beside = QDir(mDir->path() + "/chosen").entryList(QDir::Files | QDir::Hidden);
     beside.sort();
-    QCOMPARE(beside, (QStringList{"Site.trvo", "Site.trvo.backup"}));
+    QCOMPARE(beside, (QStringList{".trvo-part-0123456789abcdef", "Site.trvo", "Site.trvo.backup"}));
 }
 
 EDITOR_TEST_MAIN(TestProjectManagerDialog)
