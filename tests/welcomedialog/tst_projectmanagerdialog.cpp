@@ -20,6 +20,7 @@
 #include "ProjectFileLocker.h"
 #include "ProjectTestHelpers.h"
 #include "QueuedCalls.h"
+#include "ReadOnlyFolder.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
 #include "SettingsProject/TrVoAppPreferencesDialog.h"
@@ -33,6 +34,7 @@
 #include "WorkingProjectFolderHelper.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLabel>
@@ -82,7 +84,8 @@ private slots:
     void imageDisplay();
     void noOpeningWhileTheNoticeIsDue();
     void returnOnARowThatCannotOpenWarnsOnce();
-    void aProjectAnotherInstanceHasOpenKeepsItsFolder();
+    void theRecentListRenamesOnlyAFreeFolder_data();
+    void theRecentListRenamesOnlyAFreeFolder();
     void createNewProject_data();
     void createNewProject();
     void splitProjectPath_data();
@@ -119,6 +122,31 @@ qint64 bytesWrittenByThisProcess()
             return line.mid(6).trimmed().toLongLong();
     }
     return -1;
+}
+
+// Starts another instance of the program that opens the project folder as
+// the opening of a project does (project_manager_child hold); its first
+// line: "locked" once it holds the folder, else "refused" and the reason.
+QByteArray startOtherInstance(QProcess &other, const QString &folder)
+{
+    other.start(PROJECT_MANAGER_CHILD, {UserApplicationSettings::settingsFolder(), "hold", folder});
+    const QDeadlineTimer deadline(60000);
+    while (!other.canReadLine() && other.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
+    }
+    return other.readLine().trimmed();
+}
+
+// Renames the project of the recent list's current row as the user does:
+// its Edit button, then the new name typed in the rename dialog.
+void renameAsTheUserDoes(ProjectManagerDialog &dialog, const QString &newName)
+{
+    auto *edit = dialog.findChild<QPushButton *>(QStringLiteral("recent_action_%1").arg(ViewButtonBox::Edit));
+    QVERIFY(edit);
+    onNextModalDialog<EditProjectNameDialog>([newName](EditProjectNameDialog *rename) {
+        rename->lineEdit()->setText(newName);
+        rename->accept();
+    });
+    QTest::mouseClick(edit, Qt::LeftButton);
 }
 
 } // namespace
@@ -562,64 +590,98 @@ void TestProjectManagerDialog::returnOnARowThatCannotOpenWarnsOnce()
     QVERIFY(dialog.isVisible());
 }
 
-// Another instance of the program has the project open (a process of its
-// own holds the folder's lock): renaming it from the recent list of this one
-// is refused with the reason its opening would be refused, and the folder
-// stays as it is. Once that instance is gone (killed: its lock file is left
-// behind) the folder is renamed, without the lock of the instance gone.
-void TestProjectManagerDialog::aProjectAnotherInstanceHasOpenKeepsItsFolder()
+void TestProjectManagerDialog::theRecentListRenamesOnlyAFreeFolder_data()
 {
+    QTest::addColumn<QString>("otherInstance");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("open in another instance: refused with the reason its opening is")
+        << "holding" << false << false;
+    QTest::newRow("left open by an instance killed: renamed, without its lock") << "killed" << false << true;
+    QTest::newRow("opened by another instance during the rename: that opening is refused")
+        << "opening" << false << true;
+    QTest::newRow("read-only folder never opened: renamed") << "none" << true << true;
+    QTest::newRow("read-only folder left open by an instance killed: renamed") << "killed" << true << true;
+    QTest::newRow("read-only folder open in another instance: refused with the reason")
+        << "holding" << true << false;
+}
+
+// Another instance of the program has the project open, had it open, or
+// opens it while this one renames it from its recent list (a process of its
+// own locks the folder as the opening of a project does). A folder that
+// instance holds keeps its name, with the reason its opening would be
+// refused; the lock is held through the rename, so that an opening meanwhile
+// is refused, not left with its folder moved away, and it is gone from the
+// folder afterwards. A folder that refuses writes (no lock file can be made
+// in it; the system still renames it) is renamed when no running instance
+// holds the lock file it has.
+void TestProjectManagerDialog::theRecentListRenamesOnlyAFreeFolder()
+{
+    QFETCH(QString, otherInstance);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, renamed);
     const QString project = copyFixtureProject(mDir->path());
     QVERIFY(!project.isEmpty());
     AppSettings::instance()->openProject(project);
-    QProcess holder;
-    holder.start(PROJECT_MANAGER_CHILD, {UserApplicationSettings::settingsFolder(), "hold", project});
-    const auto release = qScopeGuard([&holder] {
-        holder.kill();
-        holder.waitForFinished();
+    QProcess other;
+    const auto stopOther = qScopeGuard([&other] {
+        other.kill();
+        other.waitForFinished();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine() || holder.state() == QProcess::NotRunning, 60000);
-    QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+    if (otherInstance == "holding" || otherInstance == "killed")
+        QCOMPARE(startOtherInstance(other, project), QByteArray("locked"));
+    if (otherInstance == "killed") {
+        other.kill();
+        QVERIFY(other.waitForFinished());
+        QVERIFY(QFileInfo::exists(project + ProjectFileLocker::lockFileName()));
+    }
+    QByteArray openingMeanwhile;
+    if (otherInstance == "opening") {
+        ProjectFileLocker::setHeldBeforeRenameObserver([&openingMeanwhile](const QString &folder) {
+            QProcess opening;
+            openingMeanwhile = startOtherInstance(opening, folder);
+            opening.waitForFinished(60000);
+        });
+    }
+    const auto noObserver = qScopeGuard([] { ProjectFileLocker::setHeldBeforeRenameObserver({}); });
+    std::optional<ReadOnlyFolder> refusingWrites;
+    if (readOnly) {
+        refusingWrites.emplace(project);
+        QVERIFY(refusingWrites->isActive());
+    }
     const QStringList before = treeOf(mDir->path());
 
     ProjectManagerDialog dialog(nullptr);
     dialog.show();
     dialog.recentList()->setCurrentRow(0);
-    auto *edit = dialog.findChild<QPushButton *>(QStringLiteral("recent_action_%1").arg(ViewButtonBox::Edit));
-    QVERIFY(edit);
-    const auto renameAsTheUserDoes = [edit] {
-        onNextModalDialog<EditProjectNameDialog>([](EditProjectNameDialog *rename) {
-            rename->lineEdit()->setText(QStringLiteral("Renamed"));
-            rename->accept();
-        });
-        QTest::mouseClick(edit, Qt::LeftButton);
-    };
-    {
-        ScriptedMessageBoxes boxes;
-        renameAsTheUserDoes();
+    ScriptedMessageBoxes boxes;
+    renameAsTheUserDoes(dialog, QStringLiteral("Renamed"));
+    if (refusingWrites && QFileInfo::exists(folderOf("Renamed")))
+        refusingWrites->moved(folderOf("Renamed"));
+
+    const QString now = renamed ? folderOf("Renamed") : project;
+    QCOMPARE(dialog.selectedProjectPath(), now);
+    QCOMPARE(AppSettings::instance()->listOpenedProjects(), QStringList{now});
+    if (renamed) {
+        QVERIFY(boxes.requests.isEmpty());
+        QVERIFY(!QFileInfo::exists(project));
+        QVERIFY(QFileInfo::exists(now + Project::projectFileName()));
+        // A folder that refuses writes keeps the lock file of the instance
+        // killed, which held nothing: the next opening takes it over.
+        QCOMPARE(QFileInfo::exists(now + ProjectFileLocker::lockFileName()),
+                 readOnly && otherInstance == "killed");
+    } else {
         QCOMPARE(boxes.requests.size(), 1);
         QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
         const QString text = boxes.requests.first().text;
-        QVERIFY2(text.contains("is already open in") && text.contains(QString::number(holder.processId())),
+        QVERIFY2(text.contains("is already open in") && text.contains(QString::number(other.processId())),
                  qPrintable(text));
+        QCOMPARE(treeOf(mDir->path()), before);
     }
-    QCOMPARE(treeOf(mDir->path()), before);
-    QCOMPARE(dialog.selectedProjectPath(), project);
-    QCOMPARE(AppSettings::instance()->listOpenedProjects(), QStringList{project});
-
-    holder.kill();
-    QVERIFY(holder.waitForFinished());
-    QVERIFY(QFileInfo::exists(project + ProjectFileLocker::lockFileName()));
-    {
-        ScriptedMessageBoxes boxes;
-        renameAsTheUserDoes();
-        QVERIFY(boxes.requests.isEmpty());
-    }
-    QCOMPARE(dialog.selectedProjectPath(), folderOf("Renamed"));
-    QCOMPARE(AppSettings::instance()->listOpenedProjects(), QStringList{folderOf("Renamed")});
-    QVERIFY(!QFileInfo::exists(project));
-    QVERIFY(QFileInfo::exists(folderOf("Renamed") + Project::projectFileName()));
-    QVERIFY(!QFileInfo::exists(folderOf("Renamed") + ProjectFileLocker::lockFileName()));
+    if (otherInstance == "opening")
+        QVERIFY2(openingMeanwhile.startsWith("refused") &&
+                     openingMeanwhile.contains(QByteArray::number(QCoreApplication::applicationPid())),
+                 openingMeanwhile.constData());
 }
 
 void TestProjectManagerDialog::createNewProject_data()
