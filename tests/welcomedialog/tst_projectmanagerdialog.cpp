@@ -34,12 +34,15 @@
 #include "WorkingProjectFolderHelper.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -47,6 +50,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <memory>
@@ -86,6 +90,8 @@ private slots:
     void returnOnARowThatCannotOpenWarnsOnce();
     void theRecentListRenamesOnlyAFreeFolder_data();
     void theRecentListRenamesOnlyAFreeFolder();
+    void filePickersLeaveAFolderAnotherInstanceHolds_data();
+    void filePickersLeaveAFolderAnotherInstanceHolds();
     void createNewProject_data();
     void createNewProject();
     void splitProjectPath_data();
@@ -147,6 +153,120 @@ void renameAsTheUserDoes(ProjectManagerDialog &dialog, const QString &newName)
         rename->accept();
     });
     QTest::mouseClick(edit, Qt::LeftButton);
+}
+
+// Opens the project manager's import menu as the user does and chooses the
+// entry of that text.
+void chooseImportEntry(ProjectManagerDialog &dialog, const QString &text)
+{
+    QPushButton *import = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->text() == QLatin1String("Import project"))
+            import = button;
+    }
+    QVERIFY(import);
+    // The menu comes within the click.
+    const auto chosen = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [chosen, text] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *entry : menu->actions()) {
+            if (entry->text() == text) {
+                *chosen = true;
+                menu->setActiveAction(entry);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
+    });
+    QTest::mouseClick(import, Qt::LeftButton);
+    QVERIFY(*chosen);
+}
+
+// The enabled entries of the context menu that a right click on the index
+// opens in the view.
+QStringList contextMenuEntries(QAbstractItemView *view, const QModelIndex &index)
+{
+    // The menu comes within the right click.
+    const auto enabled = std::make_shared<QStringList>();
+    QTimer::singleShot(0, [enabled] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *entry : menu->actions()) {
+            if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator())
+                *enabled << entry->text();
+        }
+        menu->close();
+    });
+    const QPoint centre = view->visualRect(index).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, view->viewport()->mapToGlobal(centre));
+    QApplication::sendEvent(view->viewport(), &event);
+    return *enabled;
+}
+
+// Tries every way the file dialog offers a user to rename or remove the
+// folder it shows: the context menu of the folder, the keys that rename in
+// place (F2) and remove (Delete, which asks first), and the new folder
+// button.
+void tryToMoveOrRemove(QFileDialog *files, const QString &folder)
+{
+    // Qt's own dialog, whatever the desktop offers.
+    QVERIFY(files->testOption(QFileDialog::DontUseNativeDialog));
+    QTRY_VERIFY_WITH_TIMEOUT(files->isActiveWindow(), 60000);
+    // Its list or its detailed view, whichever it shows.
+    QAbstractItemView *list = nullptr;
+    for (const QString &name : {QStringLiteral("listView"), QStringLiteral("treeView")}) {
+        auto *view = files->findChild<QAbstractItemView *>(name);
+        if (view && view->isVisible())
+            list = view;
+    }
+    auto *model = files->findChild<QFileSystemModel *>();
+    QVERIFY(list && model);
+    const QModelIndex index = model->index(QDir::cleanPath(folder));
+    QVERIFY(index.isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(!list->visualRect(index).isEmpty(), 60000);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    QCOMPARE(list->currentIndex(), index);
+
+    const QStringList offered = contextMenuEntries(list, index);
+    QVERIFY2(offered.contains(QStringLiteral("Show &hidden files")), qPrintable(offered.join(", ")));
+    for (const QString &entry :
+         {QStringLiteral("&Rename"), QStringLiteral("&Delete"), QStringLiteral("&New Folder")})
+        QVERIFY2(!offered.contains(entry), qPrintable(offered.join(", ")));
+    // The dialog is the active window again once its menu closed: its keys
+    // act.
+    files->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(files->isActiveWindow(), 60000);
+    QTest::keyClick(list, Qt::Key_F2);
+    QVERIFY(!list->indexWidget(index));
+    // The confirmation the key would ask for comes within the key press.
+    const auto asked = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [asked] {
+        if (auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *asked = true;
+            question->reject();
+        }
+    });
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(!*asked);
+    auto *newFolder = files->findChild<QToolButton *>(QStringLiteral("newFolderButton"));
+    QVERIFY(newFolder && !newFolder->isEnabled());
+}
+
+// Types the name into the file dialog's name field as the user does, and
+// accepts it with Return.
+void typeNameAndAccept(QFileDialog *files, const QString &name)
+{
+    auto *field = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), 60000);
+    field->selectAll();
+    QTest::keyClicks(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
 } // namespace
@@ -682,6 +802,75 @@ void TestProjectManagerDialog::theRecentListRenamesOnlyAFreeFolder()
         QVERIFY2(openingMeanwhile.startsWith("refused") &&
                      openingMeanwhile.contains(QByteArray::number(QCoreApplication::applicationPid())),
                  openingMeanwhile.constData());
+}
+
+void TestProjectManagerDialog::filePickersLeaveAFolderAnotherInstanceHolds_data()
+{
+    QTest::addColumn<QString>("picker");
+    QTest::newRow("the export's archive picker, where a new name is still typed") << "export";
+    QTest::newRow("the import's project folder picker") << "folder";
+}
+
+// Another instance of the program has a project open. The file pickers of
+// this one show its folder, but neither rename nor remove it, by menu or by
+// key, nor make a new folder beside it. The archive picker still writes to
+// the name typed.
+void TestProjectManagerDialog::filePickersLeaveAFolderAnotherInstanceHolds()
+{
+    QFETCH(QString, picker);
+    ScopedHome home;
+    const QString project = copyFixtureProject(mDir->path());
+    QVERIFY(!project.isEmpty());
+    AppSettings *settings = AppSettings::instance();
+    settings->openProject(project);
+    settings->setExportLastFolder(mDir->path());
+    QProcess other;
+    const auto stopOther = qScopeGuard([&other] {
+        other.kill();
+        other.waitForFinished();
+    });
+    QCOMPARE(startOtherInstance(other, project), QByteArray("locked"));
+    const QStringList before = treeOf(mDir->path());
+
+    ProjectManagerDialog dialog(nullptr);
+    dialog.show();
+    dialog.recentList()->setCurrentRow(0);
+    ScriptedMessageBoxes boxes;
+    bool tried = false;
+    onNextModalDialog<QFileDialog>(
+        [&](QFileDialog *files) {
+            tryToMoveOrRemove(files, project);
+            if (picker == "export" && !QTest::currentTestFailed())
+                typeNameAndAccept(files, QStringLiteral("Site.trvo"));
+            tried = !QTest::currentTestFailed();
+            if (files->isVisible())
+                files->reject();
+        },
+        OtherModalDialogs::WaitPast);
+    if (picker == "export") {
+        onNextModalDialog<ConfirmSavePublicationSettingsDialog>(
+            [](ConfirmSavePublicationSettingsDialog *question) { question->accept(); });
+        auto *exportButton =
+            dialog.findChild<QPushButton *>(QStringLiteral("recent_action_%1").arg(ViewButtonBox::Export));
+        QVERIFY(exportButton);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+    } else {
+        chooseImportEntry(dialog, QStringLiteral("Open project TrVO folder"));
+    }
+
+    QVERIFY(tried);
+    QCOMPARE(other.state(), QProcess::Running);
+    QStringList after = treeOf(mDir->path());
+    if (picker == "export") {
+        QVERIFY(after.removeOne(QStringLiteral("Site.trvo")));
+        QCOMPARE(runTool("unzip", {"-tq", mDir->filePath("Site.trvo")}).exitCode, 0);
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests.first().text, QStringLiteral("Archive Site was saved successfully !"));
+    } else {
+        QVERIFY(boxes.requests.isEmpty());
+    }
+    QCOMPARE(after, before);
+    QVERIFY(openProjectName().isEmpty());
 }
 
 void TestProjectManagerDialog::createNewProject_data()
