@@ -4,6 +4,7 @@
 #include "BaseSettingsSheet.h"
 #include "CoreApplicationUtils.h"
 #include "DrawUtils.h"
+#include "FilePickerDialog.h"
 #include "LocalisationTools.h"
 #include "LogRecord.h"
 #include "MessageBoxKalve.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMetaObject>
@@ -62,8 +62,7 @@ BaseSettingsSheet *ApplicationSettingsDialog::buildPreferenceSheet()
 
 void ApplicationSettingsDialog::chooseWorkingFolder()
 {
-    const QString chosen =
-        QFileDialog::getExistingDirectory(this, QString(), mWorkingFolder, QFileDialog::ShowDirsOnly);
+    const QString chosen = FilePickerDialog::getExistingDirectory(this, mWorkingFolder);
     if (chosen.isEmpty())
         return;
     mWorkingFolder = QDir::cleanPath(chosen) + QLatin1Char('/');

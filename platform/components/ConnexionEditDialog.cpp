@@ -6,6 +6,7 @@
 #include "ColorUtils.h"
 #include "ConnexionPasswordKeeper.h"
 #include "FTPCurl.h"
+#include "FilePickerDialog.h"
 #include "LineEdit.h"
 #include "MessageBoxKalve.h"
 #include "PasswordStore.h"
@@ -14,7 +15,6 @@
 #include "SpinBox.h"
 #include "ThreadWorkerDialog.h"
 
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -154,7 +154,7 @@ bool ConnexionEditDialog::checkRemoteFolder()
 
 void ConnexionEditDialog::onChooseCertificate()
 {
-    const QString file = QFileDialog::getOpenFileName(this, QString(), mTrustedCertificate->text());
+    const QString file = FilePickerDialog::getOpenFileName(this, mTrustedCertificate->text());
     if (!file.isEmpty())
         mTrustedCertificate->setText(file);
 }

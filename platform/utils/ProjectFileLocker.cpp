@@ -9,6 +9,10 @@
 #include <QLockFile>
 #include <QMutex>
 #include <QSet>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -86,6 +90,89 @@ bool isUnreadableAndOld(const QLockFile &lock, const QString &lockPath)
     return modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > UNREADABLE_LOCK_AGE_MS;
 }
 
+// Whether the lock file of folder, which Qt keeps, was left behind all the
+// same: unreadable for long, or naming this process while none of its
+// lockers holds the folder.
+bool isLeftBehind(const QLockFile &lock, const QString &lockPath, const QString &folder)
+{
+    return isUnreadableAndOld(lock, lockPath) || (namesThisProcess(lock) && !isHeldHere(folder));
+}
+
+// Whether Qt takes the lock file for one whose holder no longer runs. Qt
+// says so only where it may replace the file: it judges a copy, in a folder
+// of its own.
+bool holderIsGone(const QString &lockPath)
+{
+    const QTemporaryDir copyFolder;
+    const QString copy = QDir(copyFolder.path()).filePath(ProjectFileLocker::lockFileName());
+    if (!copyFolder.isValid() || !QFile::copy(lockPath, copy))
+        return false;
+    QLockFile lock(copy);
+    lock.setStaleLockTime(0);
+    return lock.tryLock(0);
+}
+
+// Whether a running process holds the lock file that folder has, as opening
+// judges it; error then tells who.
+bool hasLiveHolder(const QString &folder, const QString &folderName, QString *error)
+{
+    const QString lockPath = QDir(folder).filePath(ProjectFileLocker::lockFileName());
+    if (!QFileInfo::exists(lockPath))
+        return false;
+    const QLockFile lock(lockPath);
+    if (isLeftBehind(lock, lockPath, folder) || holderIsGone(lockPath))
+        return false;
+    if (error)
+        *error = holderText(lock, folderName, lockPath);
+    return true;
+}
+
+bool folderExists(const QString &folder, QString *error)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    if (error)
+        *error = lockTr("The project folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
+    return false;
+}
+
+QString cleanFolder(const QString &folderPath)
+{
+    return QDir::cleanPath(QFileInfo(folderPath).absoluteFilePath());
+}
+
+// An open handle on a folder, and paths that reach into the folder through
+// it wherever the folder is moved meanwhile ("/proc/self/fd/<n>/...").
+class FolderHandle
+{
+public:
+    explicit FolderHandle(const QString &folder)
+        : mDescriptor(::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC))
+    {}
+    ~FolderHandle()
+    {
+        if (mDescriptor >= 0)
+            ::close(mDescriptor);
+    }
+    FolderHandle(const FolderHandle &) = delete;
+    FolderHandle &operator=(const FolderHandle &) = delete;
+
+    bool isOpen() const { return mDescriptor >= 0; }
+    QString filePath(const QString &name) const
+    {
+        return QStringLiteral("/proc/self/fd/%1/").arg(mDescriptor) + name;
+    }
+
+private:
+    int mDescriptor;
+};
+
+ProjectFileLocker::HeldBeforeRenameObserver &heldBeforeRenameObserver()
+{
+    static ProjectFileLocker::HeldBeforeRenameObserver observer;
+    return observer;
+}
+
 // Why no lock can be written in folder, as the system tells it (a full disk,
 // refused rights).
 QString unwritableText(const QString &folderName, const QString &folder)
@@ -114,15 +201,16 @@ QString ProjectFileLocker::lockFileName()
 bool ProjectFileLocker::openNewProjectFolder(const QString &folderPath, const QString &folderName,
                                              QString *error)
 {
-    const QString folder = QDir::cleanPath(QFileInfo(folderPath).absoluteFilePath());
+    const QString folder = cleanFolder(folderPath);
     if (mLock && folder == mFolder)
         return true;
-    if (!QFileInfo(folder).isDir()) {
-        if (error)
-            *error = lockTr("The project folder %1 does not exist.").arg(QDir::toNativeSeparators(folder));
-        return false;
-    }
-    const QString lockPath = QDir(folder).filePath(lockFileName());
+    return folderExists(folder, error) &&
+           takeLock(folder, QDir(folder).filePath(lockFileName()), folderName, error);
+}
+
+bool ProjectFileLocker::takeLock(const QString &folder, const QString &lockPath, const QString &folderName,
+                                 QString *error)
+{
     auto lock = std::make_unique<QLockFile>(lockPath);
     // Only a holder that is gone makes a lock stale, never its age: a project
     // stays open for hours.
@@ -131,15 +219,14 @@ bool ProjectFileLocker::openNewProjectFolder(const QString &folderPath, const QS
     bool removable = true;
     // A lock naming this process that none of its lockers holds was left by
     // one that could not remove its file (the folder refused it then).
-    if (!locked && lock->error() == QLockFile::LockFailedError &&
-        (isUnreadableAndOld(*lock, lockPath) || (namesThisProcess(*lock) && !isHeldHere(folder)))) {
+    if (!locked && lock->error() == QLockFile::LockFailedError && isLeftBehind(*lock, lockPath, folder)) {
         removable = lock->removeStaleLockFile();
         locked = removable && lock->tryLock(0);
     }
     if (!locked) {
         if (error) {
             if (removable && lock->error() == QLockFile::LockFailedError)
-                *error = holderText(*lock, folderName, lockPath);
+                *error = holderText(*lock, folderName, QDir(folder).filePath(lockFileName()));
             else
                 *error = unwritableText(folderName, folder);
         }
@@ -152,11 +239,41 @@ bool ProjectFileLocker::openNewProjectFolder(const QString &folderPath, const QS
     return true;
 }
 
-bool ProjectFileLocker::checkFolderIsFree(const QString &folderPath, const QString &folderName,
-                                          QString *error)
+bool ProjectFileLocker::renameFreeFolder(const QString &folderPath, const QString &newName,
+                                         const QString &folderName, QString *error)
 {
-    ProjectFileLocker probe;
-    return probe.openNewProjectFolder(folderPath, folderName, error);
+    const QString folder = cleanFolder(folderPath);
+    if (!folderExists(folder, error))
+        return false;
+    // The lock file moves with the folder: it is reached through the
+    // folder's handle, so that the lock is let go from the folder's new place.
+    const FolderHandle handle(folder);
+    ProjectFileLocker locker;
+    QString reason;
+    const bool held =
+        handle.isOpen() && locker.takeLock(folder, handle.filePath(lockFileName()), folderName, &reason);
+    // A folder where no lock file can be written is free when no running
+    // process holds the one it has: nobody can take its lock meanwhile.
+    if (!held && (!handle.isOpen() || FileUtils::checkWritingRightInFolder(folder, QString()) ||
+                  hasLiveHolder(folder, folderName, &reason))) {
+        if (error)
+            *error = reason;
+        return false;
+    }
+    if (heldBeforeRenameObserver())
+        heldBeforeRenameObserver()(folder);
+    const QFileInfo info(folder);
+    QDir parent = info.dir();
+    // QDir::rename may replace an empty folder of that name.
+    const bool renamed = !parent.exists(newName) && parent.rename(info.fileName(), newName);
+    if (!renamed && error)
+        error->clear();
+    return renamed;
+}
+
+void ProjectFileLocker::setHeldBeforeRenameObserver(const HeldBeforeRenameObserver &observer)
+{
+    heldBeforeRenameObserver() = observer;
 }
 
 void ProjectFileLocker::unlock()

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -32,14 +33,29 @@ public:
 
     // Name of the lock file in a locked folder (archives leave it out).
     static QString lockFileName();
-    // Whether the project folder may be changed (renamed, moved, removed)
-    // while no project of this program has it open: its lock is taken as
-    // opening takes it, then let go. False with opening's reason when it
-    // cannot be (another process holds it, this one has it open, no lock
-    // can be written into it).
-    static bool checkFolderIsFree(const QString &folderPath, const QString &folderName, QString *error);
+    // Gives the project folder at folderPath the name newName (one file name)
+    // in its parent while no project of this program has it open. Its lock,
+    // taken as opening takes it, is held through the rename and let go from
+    // the new place: a process that opens the folder meanwhile is refused,
+    // never left with its folder moved away. A folder that cannot hold a lock
+    // file (one that refuses writes) is renamed when no running process holds
+    // the lock file it has, as opening judges that holder. False when the
+    // folder keeps its name: error then gives opening's reason when the folder
+    // is not free (another process holds it, this one has it open), and is
+    // empty when the system refused the rename (the name is taken).
+    static bool renameFreeFolder(const QString &folderPath, const QString &newName, const QString &folderName,
+                                 QString *error);
+
+    // Told the folder of every rename once its lock is held, before it moves
+    // (the tests open the folder from another process there).
+    using HeldBeforeRenameObserver = std::function<void(const QString &folder)>;
+    static void setHeldBeforeRenameObserver(const HeldBeforeRenameObserver &observer);
 
 private:
+    // Locks folder (existing) through the lock file at lockPath: the
+    // folder's own, or a path to it that follows the folder when it moves.
+    bool takeLock(const QString &folder, const QString &lockPath, const QString &folderName, QString *error);
+
     std::unique_ptr<QLockFile> mLock;
     QString mFolder;
 };

@@ -481,9 +481,9 @@ QStringList ProjectImportExport::listSubfolderNames(const QString &folder)
 
 void ProjectImportExport::exportArchiveWorker(QVariantMap &map)
 {
-    // What an export killed there before left beside the archive.
-    FileUtils::removePartialWrites(QFileInfo(map.value(ARCHIVE_KEY_ARCHIVE).toString()).absolutePath(),
-                                   false);
+    // What exports killed before left, beside this archive or elsewhere: a
+    // file of the user's that is merely named like a partial write stays.
+    ArchiveWriteRecord::removeExportLeftovers();
     QString error = map.value(ARCHIVE_KEY_ERROR).toString();
     const bool success = zipArchive(
         map.value(ARCHIVE_KEY_PROJECT_PATH).toString(), map.value(ARCHIVE_KEY_PROJECT_NAME).toString(),

@@ -70,8 +70,8 @@ public:
     // The names of the sub-folders of folder; empty when it does not exist.
     static QStringList listSubfolderNames(const QString &folder);
 
-    // The export job, which first removes what a killed export left beside
-    // the archive (FileUtils::removePartialWrites). In: "project_path",
+    // The export job, which first removes what killed exports left, as a
+    // start does: what their records name (ArchiveWriteRecord). In: "project_path",
     // "project_name", "archive_fileName" (the full path),
     // "b_save_pub_settings". Out: "success", "s_error".
     static void exportArchiveWorker(QVariantMap &map);

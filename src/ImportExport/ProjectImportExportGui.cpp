@@ -3,13 +3,13 @@
 #include "ProjectImportExport.h"
 
 #include "ApplicationUtils.h"
+#include "FilePickerDialog.h"
 #include "ImportExport/ConfirmSavePublicationSettingsDialog.h"
 #include "Project/AppSettings.h"
 #include "ThreadWorkerDialog.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
@@ -31,12 +31,11 @@ QString chooseArchiveToWrite(QWidget *parent, const QString &startFolder, const 
     const QString proposed = projectName + QLatin1Char('_') +
                              QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-hh'h'mm")) +
                              QLatin1Char('.') + extension;
-    QFileDialog dialog(parent, ProjectImportExport::tr("export a project"), startFolder + proposed,
-                       ProjectImportExport::tr("ZQ archives") + QStringLiteral(" (*.%1)").arg(extension));
+    FilePickerDialog dialog(parent, ProjectImportExport::tr("export a project"), startFolder + proposed,
+                            ProjectImportExport::tr("ZQ archives") +
+                                QStringLiteral(" (*.%1)").arg(extension));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().first();
+    return dialog.choose();
 }
 
 // Runs the job in a worker dialog whose text (holding "%1") names the archive.

@@ -2,10 +2,10 @@
 
 #include "ApplicationUtils.h"
 #include "DrawUtils.h"
+#include "FilePickerDialog.h"
 #include "WebSynchronization/LocalPubSettings.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -50,8 +50,7 @@ void WidgetLocalPublication::onEditLocalFolder()
     QString start = QDir::cleanPath(mSettings->folder());
     if (mSettings->folder().isEmpty())
         start = ApplicationUtils::pathDocuments();
-    const QString chosen =
-        QFileDialog::getExistingDirectory(this, QString(), start, QFileDialog::ShowDirsOnly);
+    const QString chosen = FilePickerDialog::getExistingDirectory(this, start);
     if (!chosen.isEmpty())
         mSettings->setLocalFolder(chosen);
     refreshLabel();

@@ -13,7 +13,6 @@
 #include "WidgetUtils.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QListWidget>
 
 ListWidgetRemovableItem::ListWidgetRemovableItem(QListWidgetItem *item) : mItem(item)
@@ -117,10 +116,7 @@ bool ListWidgetRemovableItem::renameItem(const QString &newName, QString *error)
     QStringList problems;
     // Another instance that has the project open would lose its folder:
     // refused as the opening of that folder is.
-    const bool free = ProjectFileLocker::checkFolderIsFree(oldPath, name, &reason);
-    // QDir::rename may replace an empty folder of that name.
-    const bool renamed =
-        free && !QFileInfo::exists(parent + cleanName) && QDir(parent).rename(name, cleanName);
+    const bool renamed = ProjectFileLocker::renameFreeFolder(oldPath, cleanName, name, &reason);
     if (renamed) {
         mItem->setData(ListWithRemovableItemWidget::ROLE_PATH, newPath);
         mItem->setToolTip(WidgetUtils::plainToolTip(newPath));
@@ -130,7 +126,7 @@ bool ListWidgetRemovableItem::renameItem(const QString &newName, QString *error)
             settings->saveSettings();
         }
     } else {
-        problems << (free ? tr("Can't rename project to %1").arg(cleanName) : reason);
+        problems << (reason.isEmpty() ? tr("Can't rename project to %1").arg(cleanName) : reason);
     }
     if (reopen &&
         !proxy->openProject(window(), InfoProcessingProjectInit(), renamed ? newPath : oldPath, &reason))

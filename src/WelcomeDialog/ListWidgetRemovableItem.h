@@ -25,8 +25,9 @@ public:
     // the open project's, the project is closed first and reopened from its
     // new place (from its old one when the rename failed). A folder that
     // another instance has open is left as it is, with the reason its
-    // opening would be refused (ProjectFileLocker::checkFolderIsFree). False
-    // with the reason when something failed.
+    // opening would be refused; its lock is held through the rename
+    // (ProjectFileLocker::renameFreeFolder). False with the reason when
+    // something failed.
     bool renameItem(const QString &newName, QString *error);
 
 signals:

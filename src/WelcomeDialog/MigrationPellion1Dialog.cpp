@@ -2,9 +2,9 @@
 
 #include "ApplicationUtils.h"
 #include "DetectOldProjectWidget.h"
+#include "FilePickerDialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,17 +92,15 @@ void MigrationPellion1Dialog::importSelectedProjectFolder(const QString &folder)
 
 void MigrationPellion1Dialog::getArchiveToImport()
 {
-    const QString archive =
-        QFileDialog::getOpenFileName(this, QString(), ApplicationUtils::pathDocuments(),
-                                     tr("Zipped Archive Zq4 (%1)").arg(QStringLiteral("*.zip")));
+    const QString archive = FilePickerDialog::getOpenFileName(
+        this, ApplicationUtils::pathDocuments(), tr("Zipped Archive Zq4 (%1)").arg(QStringLiteral("*.zip")));
     if (!archive.isEmpty())
         choose(archive);
 }
 
 void MigrationPellion1Dialog::getFolderToImport()
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, QString(), ApplicationUtils::pathDocuments(), QFileDialog::ShowDirsOnly);
+    const QString folder = FilePickerDialog::getExistingDirectory(this, ApplicationUtils::pathDocuments());
     if (!folder.isEmpty())
         choose(folder + QLatin1Char('/'));
 }

@@ -1,6 +1,7 @@
 #include "NewProjectDialog.h"
 
 #include "ApplicationUtils.h"
+#include "FilePickerDialog.h"
 #include "FileUtils.h"
 #include "GeneralGui/GlobalMessageWarningDialog.h"
 #include "InputValidatorUtils.h"
@@ -11,7 +12,6 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -162,8 +162,7 @@ void NewProjectDialog::onProjectNameChange(const QString &text)
 
 void NewProjectDialog::openLocation()
 {
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, QString(), mLocation, QFileDialog::ShowDirsOnly);
+    const QString folder = FilePickerDialog::getExistingDirectory(this, mLocation);
     if (folder.isEmpty())
         return;
     if (AppSettings *settings = AppSettings::instance())

@@ -5,6 +5,7 @@
 #include "Controls/ImageDisplayWidget.h"
 #include "CoreApplicationUtils.h"
 #include "EditorPixel/GuiEditorSignalConnector.h"
+#include "FilePickerDialog.h"
 #include "FileUtils.h"
 #include "GeneralGui/EditorUiStyle.h"
 #include "GeneralGui/GlobalMessageWarningDialog.h"
@@ -36,7 +37,6 @@
 #include <QCursor>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -311,8 +311,7 @@ QString ProjectManagerDialog::fileDialogStartFolder() const
 
 void ProjectManagerDialog::getProjectFolderToOpen()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, QString(), fileDialogStartFolder(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString folder = FilePickerDialog::getExistingDirectory(this, fileDialogStartFolder());
     if (!folder.isEmpty())
         openProjectDir(folder + QLatin1Char('/'), InfoProcessingProjectInit());
 }
@@ -320,11 +319,8 @@ void ProjectManagerDialog::getProjectFolderToOpen()
 void ProjectManagerDialog::getProjectArchiveToOpen()
 {
     const QString pattern = QStringLiteral("*.") + ProjectImportExport::archiveExtension();
-    QFileDialog dialog(this, QString(), fileDialogStartFolder(),
-                       tr("Archive Trevandi file (%1)").arg(pattern));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        openCompressedArchive(dialog.selectedFiles().first());
+    openCompressedArchive(FilePickerDialog::getOpenFileName(this, fileDialogStartFolder(),
+                                                            tr("Archive Trevandi file (%1)").arg(pattern)));
 }
 
 void ProjectManagerDialog::openCompressedArchive(const QString &archivePath)

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace {
 
 const char HOLD_ARGUMENT[] = "--hold-lock";
@@ -172,6 +174,63 @@ private slots:
         QVERIFY2(!error.contains(QStringLiteral("not writable")), qPrintable(error));
         QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
         QVERIFY(locker.openNewProjectFolder(dir.path(), QStringLiteral("Site"), &error));
+    }
+
+    void renameFreeFolder_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("free: renamed, no lock left") << "none" << false << "";
+        QTest::newRow("open in this process: refused") << "this" << false << "this instance";
+        QTest::newRow("name taken: kept, the system's refusal") << "taken" << false << "";
+        QTest::newRow("read-only, never locked: renamed") << "none" << true << "";
+        QTest::newRow("read-only, a lock this process left: renamed") << "left" << true << "";
+        QTest::newRow("read-only, open in this process: refused") << "this" << true << "this instance";
+    }
+
+    // The rename holds the folder's lock, which goes with it: nothing of it
+    // stays in the renamed folder. A folder that refuses writes is renamed
+    // when nobody running holds its lock file.
+    void renameFreeFolder()
+    {
+        QFETCH(QString, holder);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("Site"));
+        const QString renamedFolder = dir.filePath(QStringLiteral("Renamed"));
+        QVERIFY(QDir().mkpath(folder));
+        if (holder == "taken")
+            QVERIFY(QDir().mkpath(renamedFolder + QStringLiteral("/inside")));
+        ProjectFileLocker open;
+        QString error;
+        if (holder == "this" || holder == "left")
+            QVERIFY(open.openNewProjectFolder(folder, QStringLiteral("Site"), &error));
+        std::optional<ReadOnlyFolder> refusingWrites;
+        if (readOnly) {
+            refusingWrites.emplace(folder);
+            QVERIFY(refusingWrites->isActive());
+        }
+        if (holder == "left")
+            open.unlock();
+        const QStringList before =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        error = QStringLiteral("former");
+        const bool renamed = ProjectFileLocker::renameFreeFolder(folder, QStringLiteral("Renamed"),
+                                                                 QStringLiteral("Site"), &error);
+        if (refusingWrites && renamed)
+            refusingWrites->moved(renamedFolder);
+
+        const bool expected = reason.isEmpty() && holder != "taken";
+        QCOMPARE(renamed, expected);
+        QCOMPARE(QFileInfo::exists(folder), !expected);
+        if (!renamed)
+            QVERIFY2(reason.isEmpty() ? error.isEmpty() : error.contains(reason), qPrintable(error));
+        QCOMPARE(QDir(expected ? renamedFolder : folder)
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 before);
     }
 
     void unreadableOldLockFileIsTakenOver()

@@ -40,6 +40,9 @@ public:
     ReadOnlyFolder(const ReadOnlyFolder &) = delete;
     ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
 
+    // The folder was renamed: its permissions are given back at its new path.
+    void moved(const QString &newPath) { mPath = newPath; }
+
     // Whether the folder refuses a new file now.
     bool isActive() const
     {

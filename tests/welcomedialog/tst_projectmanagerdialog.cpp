@@ -20,6 +20,7 @@
 #include "ProjectFileLocker.h"
 #include "ProjectTestHelpers.h"
 #include "QueuedCalls.h"
+#include "ReadOnlyFolder.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedWindowSwitcher.h"
 #include "SettingsProject/TrVoAppPreferencesDialog.h"
@@ -33,11 +34,15 @@
 #include "WorkingProjectFolderHelper.h"
 
 #include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -45,6 +50,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <algorithm>
 #include <memory>
@@ -82,7 +88,10 @@ private slots:
     void imageDisplay();
     void noOpeningWhileTheNoticeIsDue();
     void returnOnARowThatCannotOpenWarnsOnce();
-    void aProjectAnotherInstanceHasOpenKeepsItsFolder();
+    void theRecentListRenamesOnlyAFreeFolder_data();
+    void theRecentListRenamesOnlyAFreeFolder();
+    void filePickersLeaveAFolderAnotherInstanceHolds_data();
+    void filePickersLeaveAFolderAnotherInstanceHolds();
     void createNewProject_data();
     void createNewProject();
     void splitProjectPath_data();
@@ -97,8 +106,8 @@ private slots:
     void aFolderThatCannotTakeTheProjectOffersTheWorkingFolder();
     void anImportKilledMidwayIsRemovedAtTheNextImportOrStart_data();
     void anImportKilledMidwayIsRemovedAtTheNextImportOrStart();
-    void anExportKilledMidwayIsRemovedAtTheNextStart_data();
-    void anExportKilledMidwayIsRemovedAtTheNextStart();
+    void anExportKilledMidwayIsRemovedAtTheNextExportOrStart_data();
+    void anExportKilledMidwayIsRemovedAtTheNextExportOrStart();
     void aRefusedArchiveIsNamedAsPlainText_data();
     void aRefusedArchiveIsNamedAsPlainText();
     void exportProjectZipArchive_data();
@@ -119,6 +128,145 @@ qint64 bytesWrittenByThisProcess()
             return line.mid(6).trimmed().toLongLong();
     }
     return -1;
+}
+
+// Starts another instance of the program that opens the project folder as
+// the opening of a project does (project_manager_child hold); its first
+// line: "locked" once it holds the folder, else "refused" and the reason.
+QByteArray startOtherInstance(QProcess &other, const QString &folder)
+{
+    other.start(PROJECT_MANAGER_CHILD, {UserApplicationSettings::settingsFolder(), "hold", folder});
+    const QDeadlineTimer deadline(60000);
+    while (!other.canReadLine() && other.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
+    }
+    return other.readLine().trimmed();
+}
+
+// Renames the project of the recent list's current row as the user does:
+// its Edit button, then the new name typed in the rename dialog.
+void renameAsTheUserDoes(ProjectManagerDialog &dialog, const QString &newName)
+{
+    auto *edit = dialog.findChild<QPushButton *>(QStringLiteral("recent_action_%1").arg(ViewButtonBox::Edit));
+    QVERIFY(edit);
+    onNextModalDialog<EditProjectNameDialog>([newName](EditProjectNameDialog *rename) {
+        rename->lineEdit()->setText(newName);
+        rename->accept();
+    });
+    QTest::mouseClick(edit, Qt::LeftButton);
+}
+
+// Opens the project manager's import menu as the user does and chooses the
+// entry of that text.
+void chooseImportEntry(ProjectManagerDialog &dialog, const QString &text)
+{
+    QPushButton *import = nullptr;
+    for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
+        if (button->text() == QLatin1String("Import project"))
+            import = button;
+    }
+    QVERIFY(import);
+    // The menu comes within the click.
+    const auto chosen = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [chosen, text] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *entry : menu->actions()) {
+            if (entry->text() == text) {
+                *chosen = true;
+                menu->setActiveAction(entry);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
+    });
+    QTest::mouseClick(import, Qt::LeftButton);
+    QVERIFY(*chosen);
+}
+
+// The enabled entries of the context menu that a right click on the index
+// opens in the view.
+QStringList contextMenuEntries(QAbstractItemView *view, const QModelIndex &index)
+{
+    // The menu comes within the right click.
+    const auto enabled = std::make_shared<QStringList>();
+    QTimer::singleShot(0, [enabled] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction *entry : menu->actions()) {
+            if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator())
+                *enabled << entry->text();
+        }
+        menu->close();
+    });
+    const QPoint centre = view->visualRect(index).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, view->viewport()->mapToGlobal(centre));
+    QApplication::sendEvent(view->viewport(), &event);
+    return *enabled;
+}
+
+// Tries every way the file dialog offers a user to rename or remove the
+// folder it shows: the context menu of the folder, the keys that rename in
+// place (F2) and remove (Delete, which asks first), and the new folder
+// button.
+void tryToMoveOrRemove(QFileDialog *files, const QString &folder)
+{
+    // Qt's own dialog, whatever the desktop offers.
+    QVERIFY(files->testOption(QFileDialog::DontUseNativeDialog));
+    QTRY_VERIFY_WITH_TIMEOUT(files->isActiveWindow(), 60000);
+    // Its list or its detailed view, whichever it shows.
+    QAbstractItemView *list = nullptr;
+    for (const QString &name : {QStringLiteral("listView"), QStringLiteral("treeView")}) {
+        auto *view = files->findChild<QAbstractItemView *>(name);
+        if (view && view->isVisible())
+            list = view;
+    }
+    auto *model = files->findChild<QFileSystemModel *>();
+    QVERIFY(list && model);
+    const QModelIndex index = model->index(QDir::cleanPath(folder));
+    QVERIFY(index.isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(!list->visualRect(index).isEmpty(), 60000);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    QCOMPARE(list->currentIndex(), index);
+
+    const QStringList offered = contextMenuEntries(list, index);
+    QVERIFY2(offered.contains(QStringLiteral("Show &hidden files")), qPrintable(offered.join(", ")));
+    for (const QString &entry :
+         {QStringLiteral("&Rename"), QStringLiteral("&Delete"), QStringLiteral("&New Folder")})
+        QVERIFY2(!offered.contains(entry), qPrintable(offered.join(", ")));
+    // The dialog is the active window again once its menu closed: its keys
+    // act.
+    files->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(files->isActiveWindow(), 60000);
+    QTest::keyClick(list, Qt::Key_F2);
+    QVERIFY(!list->indexWidget(index));
+    // The confirmation the key would ask for comes within the key press.
+    const auto asked = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [asked] {
+        if (auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            *asked = true;
+            question->reject();
+        }
+    });
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(!*asked);
+    auto *newFolder = files->findChild<QToolButton *>(QStringLiteral("newFolderButton"));
+    QVERIFY(newFolder && !newFolder->isEnabled());
+}
+
+// Types the name into the file dialog's name field as the user does, and
+// accepts it with Return.
+void typeNameAndAccept(QFileDialog *files, const QString &name)
+{
+    auto *field = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), 60000);
+    field->selectAll();
+    QTest::keyClicks(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
 } // namespace
@@ -562,64 +710,167 @@ void TestProjectManagerDialog::returnOnARowThatCannotOpenWarnsOnce()
     QVERIFY(dialog.isVisible());
 }
 
-// Another instance of the program has the project open (a process of its
-// own holds the folder's lock): renaming it from the recent list of this one
-// is refused with the reason its opening would be refused, and the folder
-// stays as it is. Once that instance is gone (killed: its lock file is left
-// behind) the folder is renamed, without the lock of the instance gone.
-void TestProjectManagerDialog::aProjectAnotherInstanceHasOpenKeepsItsFolder()
+void TestProjectManagerDialog::theRecentListRenamesOnlyAFreeFolder_data()
 {
+    QTest::addColumn<QString>("otherInstance");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("open in another instance: refused with the reason its opening is")
+        << "holding" << false << false;
+    QTest::newRow("left open by an instance killed: renamed, without its lock") << "killed" << false << true;
+    QTest::newRow("opened by another instance during the rename: that opening is refused")
+        << "opening" << false << true;
+    QTest::newRow("read-only folder never opened: renamed") << "none" << true << true;
+    QTest::newRow("read-only folder left open by an instance killed: renamed") << "killed" << true << true;
+    QTest::newRow("read-only folder open in another instance: refused with the reason")
+        << "holding" << true << false;
+}
+
+// Another instance of the program has the project open, had it open, or
+// opens it while this one renames it from its recent list (a process of its
+// own locks the folder as the opening of a project does). A folder that
+// instance holds keeps its name, with the reason its opening would be
+// refused; the lock is held through the rename, so that an opening meanwhile
+// is refused, not left with its folder moved away, and it is gone from the
+// folder afterwards. A folder that refuses writes (no lock file can be made
+// in it; the system still renames it) is renamed when no running instance
+// holds the lock file it has.
+void TestProjectManagerDialog::theRecentListRenamesOnlyAFreeFolder()
+{
+    QFETCH(QString, otherInstance);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, renamed);
     const QString project = copyFixtureProject(mDir->path());
     QVERIFY(!project.isEmpty());
     AppSettings::instance()->openProject(project);
-    QProcess holder;
-    holder.start(PROJECT_MANAGER_CHILD, {UserApplicationSettings::settingsFolder(), "hold", project});
-    const auto release = qScopeGuard([&holder] {
-        holder.kill();
-        holder.waitForFinished();
+    QProcess other;
+    const auto stopOther = qScopeGuard([&other] {
+        other.kill();
+        other.waitForFinished();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine() || holder.state() == QProcess::NotRunning, 60000);
-    QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
+    if (otherInstance == "holding" || otherInstance == "killed")
+        QCOMPARE(startOtherInstance(other, project), QByteArray("locked"));
+    if (otherInstance == "killed") {
+        other.kill();
+        QVERIFY(other.waitForFinished());
+        QVERIFY(QFileInfo::exists(project + ProjectFileLocker::lockFileName()));
+    }
+    QByteArray openingMeanwhile;
+    if (otherInstance == "opening") {
+        ProjectFileLocker::setHeldBeforeRenameObserver([&openingMeanwhile](const QString &folder) {
+            QProcess opening;
+            openingMeanwhile = startOtherInstance(opening, folder);
+            opening.waitForFinished(60000);
+        });
+    }
+    const auto noObserver = qScopeGuard([] { ProjectFileLocker::setHeldBeforeRenameObserver({}); });
+    std::optional<ReadOnlyFolder> refusingWrites;
+    if (readOnly) {
+        refusingWrites.emplace(project);
+        QVERIFY(refusingWrites->isActive());
+    }
     const QStringList before = treeOf(mDir->path());
 
     ProjectManagerDialog dialog(nullptr);
     dialog.show();
     dialog.recentList()->setCurrentRow(0);
-    auto *edit = dialog.findChild<QPushButton *>(QStringLiteral("recent_action_%1").arg(ViewButtonBox::Edit));
-    QVERIFY(edit);
-    const auto renameAsTheUserDoes = [edit] {
-        onNextModalDialog<EditProjectNameDialog>([](EditProjectNameDialog *rename) {
-            rename->lineEdit()->setText(QStringLiteral("Renamed"));
-            rename->accept();
-        });
-        QTest::mouseClick(edit, Qt::LeftButton);
-    };
-    {
-        ScriptedMessageBoxes boxes;
-        renameAsTheUserDoes();
+    ScriptedMessageBoxes boxes;
+    renameAsTheUserDoes(dialog, QStringLiteral("Renamed"));
+    if (refusingWrites && QFileInfo::exists(folderOf("Renamed")))
+        refusingWrites->moved(folderOf("Renamed"));
+
+    const QString now = renamed ? folderOf("Renamed") : project;
+    QCOMPARE(dialog.selectedProjectPath(), now);
+    QCOMPARE(AppSettings::instance()->listOpenedProjects(), QStringList{now});
+    if (renamed) {
+        QVERIFY(boxes.requests.isEmpty());
+        QVERIFY(!QFileInfo::exists(project));
+        QVERIFY(QFileInfo::exists(now + Project::projectFileName()));
+        // A folder that refuses writes keeps the lock file of the instance
+        // killed, which held nothing: the next opening takes it over.
+        QCOMPARE(QFileInfo::exists(now + ProjectFileLocker::lockFileName()),
+                 readOnly && otherInstance == "killed");
+    } else {
         QCOMPARE(boxes.requests.size(), 1);
         QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
         const QString text = boxes.requests.first().text;
-        QVERIFY2(text.contains("is already open in") && text.contains(QString::number(holder.processId())),
+        QVERIFY2(text.contains("is already open in") && text.contains(QString::number(other.processId())),
                  qPrintable(text));
+        QCOMPARE(treeOf(mDir->path()), before);
     }
-    QCOMPARE(treeOf(mDir->path()), before);
-    QCOMPARE(dialog.selectedProjectPath(), project);
-    QCOMPARE(AppSettings::instance()->listOpenedProjects(), QStringList{project});
+    if (otherInstance == "opening")
+        QVERIFY2(openingMeanwhile.startsWith("refused") &&
+                     openingMeanwhile.contains(QByteArray::number(QCoreApplication::applicationPid())),
+                 openingMeanwhile.constData());
+}
 
-    holder.kill();
-    QVERIFY(holder.waitForFinished());
-    QVERIFY(QFileInfo::exists(project + ProjectFileLocker::lockFileName()));
-    {
-        ScriptedMessageBoxes boxes;
-        renameAsTheUserDoes();
+void TestProjectManagerDialog::filePickersLeaveAFolderAnotherInstanceHolds_data()
+{
+    QTest::addColumn<QString>("picker");
+    QTest::newRow("the export's archive picker, where a new name is still typed") << "export";
+    QTest::newRow("the import's project folder picker") << "folder";
+}
+
+// Another instance of the program has a project open. The file pickers of
+// this one show its folder, but neither rename nor remove it, by menu or by
+// key, nor make a new folder beside it. The archive picker still writes to
+// the name typed.
+void TestProjectManagerDialog::filePickersLeaveAFolderAnotherInstanceHolds()
+{
+    QFETCH(QString, picker);
+    ScopedHome home;
+    const QString project = copyFixtureProject(mDir->path());
+    QVERIFY(!project.isEmpty());
+    AppSettings *settings = AppSettings::instance();
+    settings->openProject(project);
+    settings->setExportLastFolder(mDir->path());
+    QProcess other;
+    const auto stopOther = qScopeGuard([&other] {
+        other.kill();
+        other.waitForFinished();
+    });
+    QCOMPARE(startOtherInstance(other, project), QByteArray("locked"));
+    const QStringList before = treeOf(mDir->path());
+
+    ProjectManagerDialog dialog(nullptr);
+    dialog.show();
+    dialog.recentList()->setCurrentRow(0);
+    ScriptedMessageBoxes boxes;
+    bool tried = false;
+    onNextModalDialog<QFileDialog>(
+        [&](QFileDialog *files) {
+            tryToMoveOrRemove(files, project);
+            if (picker == "export" && !QTest::currentTestFailed())
+                typeNameAndAccept(files, QStringLiteral("Site.trvo"));
+            tried = !QTest::currentTestFailed();
+            if (files->isVisible())
+                files->reject();
+        },
+        OtherModalDialogs::WaitPast);
+    if (picker == "export") {
+        onNextModalDialog<ConfirmSavePublicationSettingsDialog>(
+            [](ConfirmSavePublicationSettingsDialog *question) { question->accept(); });
+        auto *exportButton =
+            dialog.findChild<QPushButton *>(QStringLiteral("recent_action_%1").arg(ViewButtonBox::Export));
+        QVERIFY(exportButton);
+        QTest::mouseClick(exportButton, Qt::LeftButton);
+    } else {
+        chooseImportEntry(dialog, QStringLiteral("Open project TrVO folder"));
+    }
+
+    QVERIFY(tried);
+    QCOMPARE(other.state(), QProcess::Running);
+    QStringList after = treeOf(mDir->path());
+    if (picker == "export") {
+        QVERIFY(after.removeOne(QStringLiteral("Site.trvo")));
+        QCOMPARE(runTool("unzip", {"-tq", mDir->filePath("Site.trvo")}).exitCode, 0);
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests.first().text, QStringLiteral("Archive Site was saved successfully !"));
+    } else {
         QVERIFY(boxes.requests.isEmpty());
     }
-    QCOMPARE(dialog.selectedProjectPath(), folderOf("Renamed"));
-    QCOMPARE(AppSettings::instance()->listOpenedProjects(), QStringList{folderOf("Renamed")});
-    QVERIFY(!QFileInfo::exists(project));
-    QVERIFY(QFileInfo::exists(folderOf("Renamed") + Project::projectFileName()));
-    QVERIFY(!QFileInfo::exists(folderOf("Renamed") + ProjectFileLocker::lockFileName()));
+    QCOMPARE(after, before);
+    QVERIFY(openProjectName().isEmpty());
 }
 
 void TestProjectManagerDialog::createNewProject_data()
@@ -1043,26 +1294,34 @@ void TestProjectManagerDialog::anImportKilledMidwayIsRemovedAtTheNextImportOrSta
     QCOMPARE(importRecords(), QStringList());
 }
 
-void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextStart_data()
+void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextExportOrStart_data()
 {
     QTest::addColumn<QString>("point");
+    QTest::addColumn<QString>("then");
     QTest::addColumn<QString>("left");
-    QTest::newRow("killed while the record of its archive is written") << "recording"
-                                                                       << "nothing";
-    QTest::newRow("killed once its archive is recorded, before the file exists") << "recorded"
-                                                                                 << "record";
-    QTest::newRow("killed on the first byte of its archive") << "empty"
-                                                             << "empty archive";
-    QTest::newRow("killed while its archive is written") << "writing"
-                                                         << "archive";
+    const QList<QStringList> kills{
+        {"recording", "killed while the record of its archive is written", "nothing"},
+        {"recorded", "killed once its archive is recorded, before the file exists", "record"},
+        {"empty", "killed on the first byte of its archive", "empty archive"},
+        {"writing", "killed while its archive is written", "archive"}};
+    for (const QStringList &kill : kills) {
+        QTest::addRow("%s: removed by the next export", qPrintable(kill.at(1)))
+            << kill.at(0) << "export" << kill.at(2);
+        QTest::addRow("%s: removed when the program starts", qPrintable(kill.at(1)))
+            << kill.at(0) << "start" << kill.at(2);
+    }
 }
 
 // An export killed at any point leaves at most its partial archive beside the
-// target, and its record; the next start removes both, while a write of the
-// settings under way in a running instance (this one) stays and ends well.
-void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextStart()
+// target, and its record; the next export, or the next start, removes both,
+// and only what a record names: the user's files beside the archive stay,
+// named as they may be like the partial files of writes (of the process
+// killed, of an older version). At a start, a write of the settings under way
+// in a running instance (this one) stays and ends well.
+void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextExportOrStart()
 {
     QFETCH(QString, point);
+    QFETCH(QString, then);
     QFETCH(QString, left);
     ScopedHome home;
     const QString source = copyFixtureProject(mDir->path() + "/elsewhere");
@@ -1070,17 +1329,23 @@ void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextStart()
     QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
     QVERIFY(touchFile(source + "resources/noise.bin", noise));
     const QString target = folderOf("out");
-    const QString userFile = target + ".trvo-part-mine";
-    QVERIFY(touchFile(userFile, "mine"));
+    QVERIFY(QDir().mkpath(target));
     const QString records = UserApplicationSettings::settingsFolder() + "/exports";
 
     QProcess killed;
     killed.start(PROJECT_MANAGER_CHILD,
                  {UserApplicationSettings::settingsFolder(), "export", source, target + "Site.trvo", point});
+    QVERIFY(killed.waitForStarted(120000));
+    const qint64 killedPid = killed.processId();
     QVERIFY(killed.waitForFinished(120000));
     QCOMPARE(killed.exitStatus(), QProcess::CrashExit);
+    const QStringList userFiles{".trvo-part-" + QString::number(killedPid) + "-0123456789abcdef",
+                                ".trvo-part-0123456789abcdef", ".trvo-part-mine"};
+    for (const QString &name : userFiles)
+        QVERIFY(touchFile(target + name, "mine"));
     QStringList beside = QDir(target).entryList(QDir::Files | QDir::Hidden);
-    QVERIFY(beside.removeOne(".trvo-part-mine"));
+    for (const QString &name : userFiles)
+        QVERIFY(beside.removeOne(name));
     const QStringList recorded = QDir(records).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(recorded.size(), 1);
     QVERIFY2(FileUtils::isPartialWriteName(recorded.first()), qPrintable(recorded.first()));
@@ -1095,29 +1360,54 @@ void TestProjectManagerDialog::anExportKilledMidwayIsRemovedAtTheNextStart()
         QCOMPARE(QFileInfo(target + beside.first()).size() > 0, left == "archive");
     }
 
-    AtomicFile settingsWrite(UserApplicationSettings::settingsFolder() + "/written.ini");
-    QVERIFY(settingsWrite.open());
-    // The record of an export this instance is starting, being written.
-    const QString exportRecord = records + "/" + FileUtils::newPartialWriteName();
-    // That export goes no further than its record.
-    const auto exportGivenUp = qScopeGuard([&exportRecord] { QFile::remove(exportRecord); });
-    AtomicFile recordWrite(exportRecord);
-    QVERIFY(recordWrite.open());
-    QProcess start;
-    start.start(PROJECT_MANAGER_CHILD, {UserApplicationSettings::settingsFolder(), "start"});
-    QVERIFY(start.waitForFinished(120000));
-    QCOMPARE(start.exitCode(), 0);
-    QCOMPARE(QDir(target).entryList(QDir::Files | QDir::Hidden), QStringList{".trvo-part-mine"});
-    QCOMPARE(fileContent(userFile), QByteArray("mine"));
-    QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden).size(), 1);
-    QCOMPARE(settingsWrite.device()->write("[a]\n"), qint64(4));
-    QString error;
-    QVERIFY2(settingsWrite.commit(&error), qPrintable(error));
-    QCOMPARE(recordWrite.device()->write("out"), qint64(3));
-    QVERIFY2(recordWrite.commit(&error), qPrintable(error));
-    QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden),
-             QStringList{QFileInfo(exportRecord).fileName()});
-    QCOMPARE(fileContent(UserApplicationSettings::settingsFolder() + "/written.ini"), QByteArray("[a]\n"));
+    QStringList expected = userFiles;
+    if (then == "export") {
+        AppSettings::instance()->openProject(source);
+        ProjectManagerDialog dialog(nullptr);
+        ScriptedMessageBoxes boxes;
+        onNextModalDialog<ConfirmSavePublicationSettingsDialog>(
+            [&target](ConfirmSavePublicationSettingsDialog *question) {
+                onNextModalDialog<QFileDialog>([&target](QFileDialog *files) {
+                    files->selectFile(target + "Site.trvo");
+                    static_cast<QDialog *>(files)->accept();
+                });
+                question->accept();
+            });
+        dialog.exportProjectZipArchive();
+        QCOMPARE(boxes.requests.size(), 1);
+        QCOMPARE(boxes.requests.first().text, QStringLiteral("Archive Site was saved successfully !"));
+        expected << "Site.trvo";
+        QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden), QStringList());
+    } else {
+        AtomicFile settingsWrite(UserApplicationSettings::settingsFolder() + "/written.ini");
+        QVERIFY(settingsWrite.open());
+        // The record of an export this instance is starting, being written.
+        const QString exportRecord = records + "/" + FileUtils::newPartialWriteName();
+        // That export goes no further than its record.
+        const auto exportGivenUp = qScopeGuard([&exportRecord] { QFile::remove(exportRecord); });
+        AtomicFile recordWrite(exportRecord);
+        QVERIFY(recordWrite.open());
+        QProcess start;
+        start.start(PROJECT_MANAGER_CHILD, {UserApplicationSettings::settingsFolder(), "start"});
+        QVERIFY(start.waitForFinished(120000));
+        QCOMPARE(start.exitCode(), 0);
+        QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QCOMPARE(settingsWrite.device()->write("[a]\n"), qint64(4));
+        QString error;
+        QVERIFY2(settingsWrite.commit(&error), qPrintable(error));
+        QCOMPARE(recordWrite.device()->write("out"), qint64(3));
+        QVERIFY2(recordWrite.commit(&error), qPrintable(error));
+        QCOMPARE(QDir(records).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(exportRecord).fileName()});
+        QCOMPARE(fileContent(UserApplicationSettings::settingsFolder() + "/written.ini"),
+                 QByteArray("[a]\n"));
+    }
+    expected.sort();
+    QStringList now = QDir(target).entryList(QDir::Files | QDir::Hidden);
+    now.sort();
+    QCOMPARE(now, expected);
+    for (const QString &name : userFiles)
+        QCOMPARE(fileContent(target + name), QByteArray("mine"));
 }
 
 void TestProjectManagerDialog::aRefusedArchiveIsNamedAsPlainText_data()
@@ -1199,9 +1489,9 @@ void TestProjectManagerDialog::exportProjectZipArchive()
     settings->setExportKeepsPublicationSettings(true);
     const QString target = mDir->path() + "/chosen/Site.trvo";
     QVERIFY(QDir().mkpath(mDir->path() + "/chosen"));
-    // What an export killed there before left; and the user's own files.
-    const QString killedExport = mDir->path() + "/chosen/.trvo-part-0123456789abcdef";
-    QVERIFY(touchFile(killedExport, "a part of an archive"));
+    // The user's own files, one named as an older version named its partial
+    // writes: no record names it.
+    QVERIFY(touchFile(mDir->path() + "/chosen/.trvo-part-0123456789abcdef", "mine"));
     QVERIFY(touchFile(mDir->path() + "/chosen/Site.trvo.backup", "mine"));
 
     ProjectManagerDialog dialog(nullptr);
@@ -1244,7 +1534,7 @@ void TestProjectManagerDialog::exportProjectZipArchive()
     QCOMPARE(runTool("unzip", {"-tq", target}).exitCode, 0);
     QStringList beside = QDir(mDir->path() + "/chosen").entryList(QDir::Files | QDir::Hidden);
     beside.sort();
-    QCOMPARE(beside, (QStringList{"Site.trvo", "Site.trvo.backup"}));
+    QCOMPARE(beside, (QStringList{".trvo-part-0123456789abcdef", "Site.trvo", "Site.trvo.backup"}));
 }
 
 EDITOR_TEST_MAIN(TestProjectManagerDialog)

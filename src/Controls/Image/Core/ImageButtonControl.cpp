@@ -4,6 +4,7 @@
 #include "ComponentItems/Image/WebImageSource.h"
 #include "Controls/ImageLoader.h"
 #include "Controls/Link/TypeDownloadFile/FileGetter.h"
+#include "FilePickerDialog.h"
 #include "FileUtils.h"
 #include "FontAwesome/FontAwesomeIconData.h"
 #include "FontAwesome/FontAwesomeSelectDialog.h"
@@ -21,7 +22,6 @@
 #include "ResourceHandlers/ReferentielFiles/ResourceImporterDialog.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
 
@@ -110,14 +110,15 @@ void ImageButtonControl::getImage()
         folder = imported.absolutePath();
         selected = imported.fileName();
     }
-    QFileDialog dialog(
+    FilePickerDialog dialog(
         this, QString(), folder,
         QStringLiteral("Web image (%1)").arg(FileGetter::imageNameFilters().join(QLatin1Char(' '))));
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!selected.isEmpty())
         dialog.selectFile(selected);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        onFileSelected(dialog.selectedFiles().first());
+    const QString chosen = dialog.choose();
+    if (!chosen.isEmpty())
+        onFileSelected(chosen);
 }
 
 void ImageButtonControl::chooseIcon()
@@ -220,12 +221,12 @@ void ImageButtonControl::downloadImage()
     const QString suggested =
         name.isEmpty() ? folders.retrieveImagesFolder() : QDir(folders.retrieveImagesFolder()).filePath(name);
     const QString extension = imageTypeExtension(imageTypeOfFile(stored)).toLower();
-    QFileDialog dialog(this, tr("Save image"), suggested,
-                       tr("Images") + QStringLiteral(" (%1)").arg(QStringLiteral("*.") + extension));
+    FilePickerDialog dialog(this, tr("Save image"), suggested,
+                            tr("Images") + QStringLiteral(" (%1)").arg(QStringLiteral("*.") + extension));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QString target = dialog.choose();
+    if (target.isEmpty())
         return;
-    const QString target = dialog.selectedFiles().first();
     folders.setRetrieveImagesFolder(QFileInfo(target).absolutePath());
     project->setMarkedAsModified();
     QString error;

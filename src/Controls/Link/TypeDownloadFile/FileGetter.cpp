@@ -1,6 +1,7 @@
 #include "FileGetter.h"
 
 #include "ApplicationUtils.h"
+#include "FilePickerDialog.h"
 #include "GeneralGui/MainWindow.h"
 #include "LogRecord.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
@@ -13,7 +14,6 @@
 
 #include <QDialog>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 FileGetter::FileGetter(QWidget *widget) : QObject(widget), mWidget(widget) {}
@@ -38,14 +38,15 @@ void FileGetter::getNewFile(const QString &currentUid)
             selected = imported.fileName();
         }
     }
-    QFileDialog dialog(dialogParent(), QString(), folder, QString());
+    FilePickerDialog dialog(dialogParent(), QString(), folder);
     if (!mNameFilters.isEmpty())
         dialog.setNameFilters(mNameFilters);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (!selected.isEmpty())
         dialog.selectFile(selected);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        onFileSelected(dialog.selectedFiles().first());
+    const QString chosen = dialog.choose();
+    if (!chosen.isEmpty())
+        onFileSelected(chosen);
 }
 
 void FileGetter::getImages()
@@ -54,8 +55,8 @@ void FileGetter::getImages()
     QString folder = ApplicationUtils::pathImages();
     if (Project *project = ProjectProxyGlobal::currentProject())
         folder = startFolder(folder, project->projectData().controlWorkingFolders().imagesFolder());
-    QFileDialog dialog(dialogParent(), QString(), folder,
-                       tr("Image files (%1)").arg(imageNameFilters().join(QLatin1Char(' '))));
+    FilePickerDialog dialog(dialogParent(), QString(), folder,
+                            tr("Image files (%1)").arg(imageNameFilters().join(QLatin1Char(' '))));
     dialog.setFileMode(QFileDialog::ExistingFiles);
     if (dialog.exec() == QDialog::Accepted)
         onExistingFilesSelected(dialog.selectedFiles());
