@@ -11,6 +11,7 @@
 #include "Project/ProjectProxyGlobal.h"
 #include "ProjectTestHelpers.h"
 #include "ScopedPasswordStore.h"
+#include "ScopedWalletEntries.h"
 #include "ScriptedMessageBoxes.h"
 #include "SecretServiceSession.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
@@ -250,13 +251,7 @@ void TestSystemKeyStore::aPasswordTypedInTheConnectionEditorOutlivesTheProgram()
     SiteWindow site;
     QString error;
     QVERIFY2(site.open(QFINDTESTDATA("../data/projects/e2e_site"), &error), qPrintable(error));
-    UserApplicationSettings *settings = UserApplicationSettings::settings();
-    const int walletSize = settings->connexionWallet().connexions().size();
-    const auto forgetTheWalletEntry = qScopeGuard([&] {
-        while (settings->connexionWallet().connexions().size() > walletSize)
-            settings->connexionWallet().connexions().removeLast();
-        settings->saveSettings();
-    });
+    const ScopedWalletEntries walletEntries;
     ScriptedMessageBoxes boxes;
     bool editorShown = false;
     bool editorClosed = false;
