@@ -2,6 +2,8 @@
 
 #include "SContext.h"
 
+#include <algorithm>
+
 int ConnexionWallet::indexOfHash(const QString &hash) const
 {
     for (int i = 0; i < mConnexions.size(); ++i) {
@@ -9,6 +11,12 @@ int ConnexionWallet::indexOfHash(const QString &hash) const
             return i;
     }
     return -1;
+}
+
+bool ConnexionWallet::movedLegacyPasswords() const
+{
+    return std::any_of(mConnexions.cbegin(), mConnexions.cend(),
+                       [](const ServerSettings &entry) { return entry.movedLegacyPassword(); });
 }
 
 void ConnexionWallet::sync()

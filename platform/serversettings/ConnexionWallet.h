@@ -15,6 +15,9 @@ public:
     const QList<ServerSettings> &connexions() const { return mConnexions; }
     // The first entry whose ServerSettings::hashSettings is the hash; -1 when none is.
     int indexOfHash(const QString &hash) const;
+    // True when the last read moved the password of an entry from the file
+    // into a persistent password store: the file may be written without it.
+    bool movedLegacyPasswords() const;
 
     void sync() override;
 

@@ -82,6 +82,9 @@ public:
     // went to the store (for the session only when no key store keeps it):
     // a project document should be written again without it.
     bool foundLegacyPassword() const { return mLegacyPassword.found(); }
+    // True when the last read found an older document's password and a
+    // persistent store took it: a settings file may be written without it.
+    bool movedLegacyPassword() const { return mLegacyPassword.moved(); }
 
     void sync() override;
 

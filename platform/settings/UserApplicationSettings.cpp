@@ -55,8 +55,11 @@ bool UserApplicationSettings::load(QString *error)
     if (!QFileInfo::exists(path))
         return true;
     QString readError;
-    if (read(path, &readError))
+    if (read(path, &readError)) {
+        if (movedLegacyPasswords())
+            saveSettings();
         return true;
+    }
     if (error)
         *error = readError;
     setAsideUnreadableFile(path, readError);

@@ -20,7 +20,9 @@ class QWidget;
 // Stored as one file in the user's configuration folder, written atomically
 // by saveSettings(). A file that cannot be read is moved aside (kept as a
 // backup beside it) and the defaults stay; when it cannot be moved aside,
-// saving is refused so that it is never overwritten.
+// saving is refused so that it is never overwritten. A password or service
+// key that an older file held in clear leaves it once a persistent password
+// store took it on reading: the file is written again at once.
 class UserApplicationSettings : public QObject, public Serializable, public DialogGeometryStore
 {
     Q_OBJECT
@@ -76,6 +78,11 @@ public:
 protected:
     // The process-wide object; the application's settings class installs itself here.
     static inline UserApplicationSettings *mSettings = nullptr;
+
+    // True when the last read moved a password the file held in clear into
+    // a persistent password store: the wallet's entries here, a derived
+    // class's own records added.
+    virtual bool movedLegacyPasswords() const { return mConnexionWallet.movedLegacyPasswords(); }
 
 private:
     static QString normalizedFolder(const QString &folder);

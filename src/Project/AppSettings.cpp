@@ -9,10 +9,6 @@
 AppSettings::AppSettings(QObject *parent) : UserApplicationSettings(parent)
 {
     load();
-    // A service key found in clear in the file is now in the password store:
-    // the file is written again without it.
-    if (mAutoTranslationAppSettings.movedLegacyApiKeys())
-        saveSettings();
 }
 
 AppSettings *AppSettings::instance()
@@ -30,6 +26,12 @@ QString AppSettings::defaultProjectsFolder()
 {
     return ApplicationUtils::pathDocuments() + CoreApplicationUtils::applicationShortName() +
            QLatin1Char('/');
+}
+
+bool AppSettings::movedLegacyPasswords() const
+{
+    return UserApplicationSettings::movedLegacyPasswords() ||
+           mAutoTranslationAppSettings.movedLegacyApiKeys();
 }
 
 void AppSettings::sync()

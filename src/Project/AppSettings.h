@@ -1,8 +1,8 @@
 #pragma once
 
-#include "TranslationMessageTool/TranslationMessageToolSettings.h"
 #include "Project/ImageParametersAppSettings.h"
 #include "TrApiAppSettings.h"
+#include "TranslationMessageTool/TranslationMessageToolSettings.h"
 #include "UserApplicationSettings.h"
 
 // The user's settings of this application, shared by all projects: the base's
@@ -42,6 +42,9 @@ public:
     ImageParametersAppSettings &imageParameters() { return mImageParameters; }
 
     void sync() override;
+
+protected:
+    bool movedLegacyPasswords() const override;
 
 private:
     explicit AppSettings(QObject *parent);

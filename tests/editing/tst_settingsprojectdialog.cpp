@@ -21,6 +21,7 @@
 #include "ProjectTestHelpers.h"
 #include "ScopedInterfaceCatalogue.h"
 #include "ScopedPasswordStore.h"
+#include "ScopedWalletEntries.h"
 #include "ScriptedMessageBoxes.h"
 #include "ServerTester.h"
 #include "SettingsProject/PublicationSettingsProjectSheet.h"
@@ -1313,12 +1314,8 @@ void TestSettingsProjectDialog::noPasswordReachesTheProjectFileWhateverItsSource
             writeFile(path, text.replace(userElement, userElement + "<pwd>" + secret + "</pwd>").toUtf8()));
     };
     UserApplicationSettings *settings = UserApplicationSettings::settings();
-    const int walletSize = settings->connexionWallet().connexions().size();
-    const auto forgetTheWalletEntry = qScopeGuard([&] {
-        while (settings->connexionWallet().connexions().size() > walletSize)
-            settings->connexionWallet().connexions().removeLast();
-        settings->saveSettings();
-    });
+    const ScopedWalletEntries walletEntries;
+    const int walletSize = walletEntries.formerSize();
     SmtpEmailSettings &smtp = project()->projectData().mailSettings().emailSettings().smtp();
     QString key;
     if (source == "wallet") {

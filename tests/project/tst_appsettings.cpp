@@ -41,8 +41,8 @@ private slots:
     void storedValuesReadOverTheDefaults_data();
     void storedValuesReadOverTheDefaults();
     void keysWrittenInOrder();
-    void serviceKeyInTheFileMovesToTheStore_data();
-    void serviceKeyInTheFileMovesToTheStore();
+    void aSecretInTheFileMovesToTheStore_data();
+    void aSecretInTheFileMovesToTheStore();
     void imageParameterGetters_data();
     void imageParameterGetters();
     void instanceIsNullForAnotherSettingsClass();
@@ -129,45 +129,60 @@ void TestAppSettings::keysWrittenInOrder()
                      "global_default_jpeg_compression_generation=-1", "global_gallery_max_size=-1"}));
 }
 
-void TestAppSettings::serviceKeyInTheFileMovesToTheStore_data()
+void TestAppSettings::aSecretInTheFileMovesToTheStore_data()
 {
+    QTest::addColumn<bool>("walletEntry");
     QTest::addColumn<bool>("persistent");
-    QTest::newRow("key store answers: the key leaves the file") << true;
-    QTest::newRow("no key store: the key stays in the file") << false;
+    QTest::newRow("a service key, a key store answers: it leaves the file") << false << true;
+    QTest::newRow("a service key, no key store: it stays in the file") << false << false;
+    QTest::newRow("a wallet entry's password, a key store answers: it leaves the file") << true << true;
+    QTest::newRow("a wallet entry's password, no key store: it stays in the file") << true << false;
 }
 
-void TestAppSettings::serviceKeyInTheFileMovesToTheStore()
+// A settings file of an older version holds a secret in clear: read, it goes
+// to the store; the file is written again at once without it, or keeps it
+// while only this session holds it.
+void TestAppSettings::aSecretInTheFileMovesToTheStore()
 {
+    QFETCH(bool, walletEntry);
     QFETCH(bool, persistent);
     PersistentMemoryPasswordStore persistentStore;
     MemoryPasswordStore sessionStore;
     ScopedPasswordStore store(persistent ? static_cast<PasswordStore *>(&persistentStore) : &sessionStore);
-    AppSettings::instance()->autoTranslationSettings().getDatasPlugin("deepl", true);
+    ServerSettings entry;
+    entry.setHost("ftp.example.org");
+    entry.setUser("publisher");
+    const QString secret = QStringLiteral("secret-in-clear");
+    QString before;
+    QString after;
+    if (walletEntry) {
+        AppSettings::instance()->connexionWallet().connexions().append(entry);
+        before = "<user>publisher</user>";
+        after = before + "<pwd>" + secret + "</pwd>";
+    } else {
+        AppSettings::instance()->autoTranslationSettings().getDatasPlugin("deepl", true);
+        before = "<rate_per_million";
+        after = "<api_key>" + secret + "</api_key>" + before;
+    }
     QVERIFY(AppSettings::instance()->saveSettings());
     delete AppSettings::instance();
-    // A settings file of an older version, the key in clear.
     const QString path = UserApplicationSettings::settingsFilePath();
-    QDomDocument document = storedSettings();
-    QDomElement entry = document.documentElement()
-                            .firstChildElement("AutoTranslationAppSettings")
-                            .firstChildElement("plugins")
-                            .firstChildElement("ITEM")
-                            .firstChildElement("VAL");
-    QVERIFY(!entry.isNull());
-    QDomElement legacy = document.createElement("api_key");
-    legacy.appendChild(document.createTextNode("secret-key"));
-    entry.appendChild(legacy);
-    QVERIFY(writeFile(path, document.toByteArray()));
+    QString text = QString::fromUtf8(fileContent(path));
+    QCOMPARE(text.count(before), 1);
+    QVERIFY(writeFile(path, text.replace(before, after).toUtf8()));
 
     AppSettings *settings = AppSettings::instance();
-    QVERIFY(settings->autoTranslationSettings().getDatasPlugin("deepl", false));
-    QString key;
-    QVERIFY(TrApiAppSettingsEntry::readApiKey("deepl", &key));
-    QCOMPARE(key, QStringLiteral("secret-key"));
-    // Written again at once without it, or kept while only this session holds it.
-    QCOMPARE(!fileContent(path).contains("secret-key"), persistent);
+    QString stored;
+    if (walletEntry) {
+        QCOMPARE(settings->connexionWallet().connexions().size(), 1);
+        QVERIFY(settings->connexionWallet().connexions().first().readPassword(&stored));
+    } else {
+        QVERIFY(TrApiAppSettingsEntry::readApiKey("deepl", &stored));
+    }
+    QCOMPARE(stored, secret);
+    QCOMPARE(!fileContent(path).contains(secret.toUtf8()), persistent);
     QVERIFY(settings->saveSettings());
-    QCOMPARE(!fileContent(path).contains("secret-key"), persistent);
+    QCOMPARE(!fileContent(path).contains(secret.toUtf8()), persistent);
 }
 
 void TestAppSettings::imageParameterGetters_data()
