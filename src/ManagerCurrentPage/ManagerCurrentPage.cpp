@@ -22,6 +22,7 @@
 #include "SettingsProject/SettingsPageDialog.h"
 #include "SettingsProject/SettingsTemplateDialog.h"
 #include "SpeedTestAnalyzer.h"
+#include "WebSynchronization/FullTextSearch/FullTextIndexRefresh.h"
 #include "WidgetUtils.h"
 
 #include <QDialog>
@@ -37,9 +38,8 @@ ManagerCurrentPage::ManagerCurrentPage()
     connect(proxy, &ProjectProxyGlobal::aboutToClose, this, &ManagerCurrentPage::handOverSceneChanges);
     connect(proxy, &ProjectProxyGlobal::closed, this, &ManagerCurrentPage::onProjectClose);
     // The scene's changes belong to the language and the screen they were
-    // made in: the site search indexes them in that language, the other
-    // screens are derived from that screen. They are handed over before the
-    // editor leaves either.
+    // made in: the other screens are derived from that screen, in that
+    // language. They are handed over before the editor leaves either.
     connect(LanguageManager::instance(), &LanguageManager::langAboutToChange, this,
             &ManagerCurrentPage::handOverSceneChanges);
     connect(ScreenRespManager::instance(), &ScreenRespManager::screenAboutToChange, this,
@@ -119,8 +119,9 @@ BasePage *ManagerCurrentPage::handOverSceneChanges()
         return nullptr;
 
     page->storeSceneState(scene);
-    // Marks the language's texts for the site search without marking the page modified.
-    page->pageData()->fullTextDatas().textModifications().insert(lang, true);
+    // A paste, a removal or an undo changes the texts of every language a
+    // component holds, not only those of the language shown.
+    markChangedFullTextLanguages(page);
     ScreenLayoutExtrapolator::extrapolateToWorkScreens(project, page, {lang},
                                                        ScreenRespManager::instance()->current());
     page->setModified();

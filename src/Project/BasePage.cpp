@@ -208,7 +208,7 @@ void BasePage::prepareItemsForSave()
 
 void BasePage::markFullTextLanguage(const QString &code)
 {
-    mPageData->fullTextDatas().textModifications().insert(code, true);
+    mPageData->fullTextDatas().markLanguage(code);
     mModified = true;
 }
 

@@ -398,12 +398,15 @@ BasePage *Project::insertPageFromXml(const QString &xml, const QString &uid)
     // A copy shares nothing with the document it was copied from: not the
     // identifiers of its texts, not the update uids under which the
     // publication recorded the original's files (the copy would be taken as
-    // published already), not the scripts its forms post to.
+    // published already), not the scripts its forms post to, not the search
+    // words of the original (a new page of the site is indexed in every
+    // language, from what it holds).
     SExplorerSmtText texts;
     document->explore(&texts);
     SExplorerProjectRefresher generated;
     document->explore(&generated);
     PastedFormIdentifiers::rebindCopiedPage(*document);
+    document->fullTextDatas().clear();
     if (!uid.isEmpty())
         document->forceUID(uid);
     const QString key = document->getUID();

@@ -409,7 +409,7 @@ private slots:
         auto *document = dynamic_cast<BasePageData *>(written.get());
         QVERIFY(document);
         const QString lang = LanguageManager::instance()->currentLang();
-        QCOMPARE(document->fullTextDatas().textModifications().value(lang), true);
+        QVERIFY(document->fullTextDatas().isLanguageModified(lang));
         // The layout reaches the other work screen before the page is written.
         auto *writtenComponent = dynamic_cast<DataItemBase *>(document->items().last());
         QVERIFY(writtenComponent && writtenComponent->hasResponsiveData(ScreenResponsive("320")));

@@ -32,6 +32,7 @@
 #include "SiteWindow.h"
 #include "SmartTextEditToolBox.h"
 #include "TestSettings.h"
+#include "UserInput.h"
 
 #include <QComboBox>
 #include <QScreen>
@@ -40,6 +41,8 @@
 #include <QtTest>
 
 #include <cmath>
+
+using namespace UserInput;
 
 namespace {
 
@@ -71,7 +74,6 @@ class TestTextEditions : public QObject
     std::unique_ptr<LogCapture> mLog;
 
     static Scene *scene() { return GuiObjectHandler::instance()->editorScene(); }
-    static View *view() { return GuiObjectHandler::instance()->view(); }
     InspectorEditor *inspector() const { return mWindow->findChild<InspectorEditor *>(); }
     static EditorUndoRedoStack *stack() { return scene()->undoStack(); }
 
@@ -84,53 +86,6 @@ class TestTextEditions : public QObject
         DataItemText *text = classicText(item);
         DataMultiLingualText *record = text ? text->multilingualText(currentLangKey()) : nullptr;
         return record ? record->htmlForScreen(item->pageContext().screenKey().screen()) : QString();
-    }
-
-    // The view point of the item's centre, or of one of its handles.
-    static QPoint centreOf(const QGraphicsItem *item)
-    {
-        return view()->mapFromScene(item->sceneBoundingRect().center());
-    }
-    static void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButtons buttons)
-    {
-        QWidget *viewport = view()->viewport();
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
-    }
-    static void click(const QPoint &at)
-    {
-        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
-    }
-    // As the window system delivers it: the second press comes again as a
-    // double click.
-    static void doubleClick(const QPoint &at)
-    {
-        click(at);
-        mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
-        mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, at, Qt::NoButton);
-    }
-    static void drag(const QPoint &from, const QPoint &by)
-    {
-        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
-        for (int step = 1; step <= 4; ++step)
-            mouse(QEvent::MouseMove, from + by * step / 4, Qt::LeftButton);
-        mouse(QEvent::MouseButtonRelease, from + by, Qt::NoButton);
-    }
-    // A click on an empty place of the page: the selection goes.
-    static void clickBeside()
-    {
-        click(QPoint(view()->viewport()->width() - 20, view()->viewport()->height() - 20));
-    }
-
-    // Keys go where the window system sends them: to the widget that has
-    // the keyboard, the window's shortcuts first.
-    static void type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-    static void key(Qt::Key key, Qt::KeyboardModifiers modifiers)
-    {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
 
     // The in-place editor once its JavaScript editor is ready.

@@ -38,13 +38,19 @@ QStringList wordsOf(BasePage *page, const QString &lang)
     return wordsOf(page->pageData()->fullTextDatas(), lang);
 }
 
+void setText(DataItemSmartText *component, const QString &lang, const QString &text)
+{
+    component->textContainer().block(0).datas().setPlainText(lang, text);
+}
+
 // A text component holding the text in the language, added to the page.
-void addText(BasePage *page, const QString &lang, const QString &text)
+DataItemSmartText *addText(BasePage *page, const QString &lang, const QString &text)
 {
     auto *component = new DataItemSmartText();
     component->textContainer().forceOneBlock();
-    component->textContainer().block(0).datas().setPlainText(lang, text);
+    setText(component, lang, text);
     page->pageData()->items().append(component);
+    return component;
 }
 
 // The update ids of the search index sync instances, by language.
@@ -102,6 +108,8 @@ private slots:
     void aRemovedLanguageLosesItsInstanceAndKeepsItsWords();
     void aPassWithNothingMarkedRenewsNoId();
     void aPageSavedInOneLanguageIsIndexedAgainInThatLanguageOnly();
+    void theLanguagesMarkedAreThoseWhoseWordsChanged_data();
+    void theLanguagesMarkedAreThoseWhoseWordsChanged();
     void aPageIndexHoldsNoWordOfItsTemplates();
     void theSiteMessagesAreIndexedOnlyWhenAsked();
     void wordsOfAnOlderRuleAreMadeAgainOnce();
@@ -289,6 +297,68 @@ void TestFullTextIndex::aPageSavedInOneLanguageIsIndexedAgainInThatLanguageOnly(
     QVERIFY(after.value("fr") != before.value("fr"));
     QCOMPARE(after.value("en"), before.value("en"));
     QCOMPARE(modifiedLabels(project.get()), QStringList{"About"});
+}
+
+void TestFullTextIndex::theLanguagesMarkedAreThoseWhoseWordsChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("marked");
+    QTest::newRow("a text changed in one language marks that language alone")
+        << "edit fr" << QStringList{"fr"};
+    QTest::newRow("a text removed marks every language it held words in")
+        << "remove" << QStringList{"en", "fr"};
+    QTest::newRow("a text added in two languages marks both") << "add" << QStringList{"en", "fr"};
+    QTest::newRow("a text whose words stay marks none") << "same words" << QStringList();
+}
+
+// A document whose texts changed, in whatever language, compared with its
+// index: each language whose words differ waits for the next pass, without
+// its former words; the pass then gives each language exactly its words.
+void TestFullTextIndex::theLanguagesMarkedAreThoseWhoseWordsChanged()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, marked);
+    GenerationTestBench bench;
+    auto project = bench.open();
+    QVERIFY(project);
+    BasePage *about = byLabel(project.get(), "About");
+    DataItemSmartText *text = addText(about, "fr", "Bonjour");
+    setText(text, "en", "Hello");
+    syncFullTextIndex(project.get(), false);
+    QVERIFY(project->save());
+    const QMap<QString, QString> before = instanceIds(project.get());
+
+    if (change == QLatin1String("edit fr"))
+        setText(text, "fr", "Salut");
+    else if (change == QLatin1String("remove"))
+        about->pageData()->items().removeOne(text);
+    else if (change == QLatin1String("add"))
+        setText(addText(about, "fr", "Bienvenue"), "en", "Welcome");
+    else
+        setText(text, "fr", "bonjour !");
+    markChangedFullTextLanguages(about);
+
+    QStringList waiting;
+    for (const QString &lang : {QStringLiteral("en"), QStringLiteral("fr")}) {
+        if (about->pageData()->fullTextDatas().isLanguageModified(lang)) {
+            waiting << lang;
+            QVERIFY2(wordsOf(about, lang).isEmpty(), qPrintable(lang));
+        }
+    }
+    QCOMPARE(waiting, marked);
+    QCOMPARE(about->isModified(), !marked.isEmpty());
+    syncFullTextIndex(project.get(), false);
+    const QMap<QString, QString> after = instanceIds(project.get());
+    for (const QString &lang : {QStringLiteral("en"), QStringLiteral("fr")})
+        QCOMPARE(after.value(lang) != before.value(lang), marked.contains(lang));
+    const QStringList french = wordsOf(about, "fr");
+    const QStringList english = wordsOf(about, "en");
+    QCOMPARE(french.contains("salut=1"), change == QLatin1String("edit fr"));
+    QCOMPARE(french.contains("bonjour=1"),
+             change != QLatin1String("edit fr") && change != QLatin1String("remove"));
+    QCOMPARE(english.contains("hello=1"), change != QLatin1String("remove"));
+    QCOMPARE(english.contains("welcome=1"), change == QLatin1String("add"));
+    QCOMPARE(french.contains("bienvenue=1"), change == QLatin1String("add"));
 }
 
 void TestFullTextIndex::aPageIndexHoldsNoWordOfItsTemplates()

@@ -49,20 +49,34 @@ void indexSiteMessages(ProjectData &data, const QStringList &langs, QSet<QString
     }
 }
 
-// The texts of the document in the language, without its templates; for a
-// page also its file name and its keywords.
+// Adds to the index the words of the document in the languages: its texts,
+// without its templates, and for a page also its file name and its
+// keywords. The texts are read once for all the languages.
+void addDocumentWords(BasePage *page, const QStringList &langs, FullTextSearchMultiLangAtomicDB *index)
+{
+    FullTextExplorer explorer(langs.size() == 1 ? langs.first() : QString(), index);
+    page->exploreItems(&explorer);
+    if (auto *document = dynamic_cast<PageData *>(page->pageData())) {
+        const PagePropertiesDatas &properties = document->properties();
+        for (const QString &lang : langs) {
+            index->addWords(lang, {properties.customFileName(lang)});
+            index->addWords(lang, properties.searchKeywords(lang));
+        }
+    }
+}
+
 void indexSearchDocument(BasePage *page, const QString &lang)
 {
     FullTextSearchMultiLangAtomicDB &index = page->pageData()->fullTextDatas();
     index.textModifications().insert(lang, false);
     index.clearLanguage(lang);
-    FullTextExplorer explorer(lang, &index);
-    page->exploreItems(&explorer);
-    if (auto *document = dynamic_cast<PageData *>(page->pageData())) {
-        const PagePropertiesDatas &properties = document->properties();
-        index.addWords(lang, {properties.customFileName(lang)});
-        index.addWords(lang, properties.searchKeywords(lang));
-    }
+    addDocumentWords(page, {lang}, &index);
+}
+
+QMap<QString, int> wordsOf(FullTextSearchMultiLangAtomicDB &index, const QString &lang)
+{
+    const FullTextSearchAtomicDB *words = index.languageDb(lang, false);
+    return words ? words->words() : QMap<QString, int>();
 }
 
 } // namespace
@@ -99,4 +113,22 @@ void syncFullTextIndex(Project *project, bool projectTexts)
         renewSearchInstance(instances, lang);
     if (instancesChanged || !indexed.isEmpty())
         project->setMarkedAsModified();
+}
+
+void markChangedFullTextLanguages(BasePage *page)
+{
+    FullTextSearchMultiLangAtomicDB &index = page->pageData()->fullTextDatas();
+    QStringList indexed;
+    for (const QString &lang : page->project()->projectData().langSettings().activeLanguageCodes()) {
+        if (!index.isLanguageModified(lang))
+            indexed << lang;
+    }
+    if (indexed.isEmpty())
+        return;
+    FullTextSearchMultiLangAtomicDB current;
+    addDocumentWords(page, indexed, &current);
+    for (const QString &lang : qAsConst(indexed)) {
+        if (wordsOf(current, lang) != wordsOf(index, lang))
+            page->markFullTextLanguage(lang);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class BasePage;
 class Project;
 
 // Brings the site-search words of the project up to date: one index sync
@@ -13,3 +14,10 @@ class Project;
 // Runs on the caller's worker thread while the editor leaves the project
 // alone; it reads and writes the project documents without lock.
 void syncFullTextIndex(Project *project, bool projectTexts);
+
+// Marks for the site search every active language of the document whose
+// words differ from those its index holds, whichever language the editor
+// shows: the languages a change altered are found from the document itself,
+// so that a paste, a removal, an undo or an edit made in any language marks
+// each of them. A language already waiting is not read again.
+void markChangedFullTextLanguages(BasePage *page);

@@ -8,6 +8,12 @@ void FullTextSearchMultiLangAtomicDB::clearLanguage(const QString &lang)
         words->clearWords();
 }
 
+void FullTextSearchMultiLangAtomicDB::markLanguage(const QString &lang)
+{
+    mMapTextModification.insert(lang, true);
+    clearLanguage(lang);
+}
+
 void FullTextSearchMultiLangAtomicDB::addWords(const QString &lang, const QStringList &words)
 {
     languageDb(lang, true)->addWords(words);

@@ -15,6 +15,9 @@ public:
     QMap<QString, bool> &textModifications() { return mMapTextModification; }
     // Whether the language's texts wait for indexing (true or no entry).
     bool isLanguageModified(const QString &lang) const { return mMapTextModification.value(lang, true); }
+    // Sets the language waiting for indexing and forgets its words until
+    // then: a document never keeps words its texts may have lost.
+    void markLanguage(const QString &lang);
     DatasMultilingual<FullTextSearchAtomicDB> &datas() { return mDatas; }
     // The words of the language; when it has none, a new record when asked
     // to create, else null.
