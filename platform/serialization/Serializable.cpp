@@ -217,22 +217,33 @@ void Serializable::writeRoot(SContext &context, const QString &rootName)
 
 bool Serializable::read(const QString &path, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString message = QStringLiteral("Cannot read %1: %2").arg(path, file.errorString());
+    return readFile(path, nullptr, error);
+}
+
+bool Serializable::readOwnDocument(const QString &path, const QString &rootName, QString *error)
+{
+    const QString root = rootName.isEmpty() ? classNameForInstMap() : rootName;
+    return readFile(path, &root, error);
+}
+
+bool Serializable::readFile(const QString &path, const QString *rootName, QString *error)
+{
+    const auto fail = [error](const QString &message) {
         if (error)
             *error = message;
         LOG_RECORD(LogRecord::Failure) << message;
         return false;
-    }
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
     SXmlDocument document;
     QString parseError;
-    if (!document.parse(&file, path, &parseError)) {
-        if (error)
-            *error = parseError;
-        LOG_RECORD(LogRecord::Failure) << parseError;
-        return false;
-    }
+    if (!document.parse(&file, path, &parseError))
+        return fail(parseError);
+    if (rootName && document.root()->name != *rootName)
+        return fail(QStringLiteral("%1 is a document of another kind: its root element is <%2>, not <%3>.")
+                        .arg(path, document.root()->name, *rootName));
     readRoot(document.root(), path);
     mFilepath = path;
     return true;

@@ -96,6 +96,11 @@ public:
 
     // Files and text forms.
     bool read(const QString &path, QString *error = nullptr);
+    // Reads the file as read() does, but only a document whose root element
+    // is the one write() gives it with the same root name (the class id when
+    // empty): a well-formed document of another kind is refused, with the
+    // reason, and nothing is read from it.
+    bool readOwnDocument(const QString &path, const QString &rootName = QString(), QString *error = nullptr);
     // Reads the file, or writes the current (default) state when it does not exist yet.
     bool readForcingCreation(const QString &path, QString *error = nullptr);
     // Writes atomically: on failure the previous file is left untouched.
@@ -147,6 +152,9 @@ private:
     SContext *runningContext() const;
     // Reads the object from the document's root; the source names the file read, if any.
     void readRoot(SXmlElement *root, const QString &source = QString());
+    // read(), refusing a root element of another name than rootName unless
+    // that is null.
+    bool readFile(const QString &path, const QString *rootName, QString *error);
     void writeRoot(SContext &context, const QString &rootName);
 
     QString mUid;

@@ -100,6 +100,8 @@ private slots:
     void numbersAreFittedToTheirType();
     void malformedInputFailsCleanly_data();
     void malformedInputFailsCleanly();
+    void aDocumentOfAnotherKindIsNotReadAsOwn_data();
+    void aDocumentOfAnotherKindIsNotReadAsOwn();
     void failedWriteKeepsPreviousFile();
     void textFormsAndClones();
 };
@@ -797,6 +799,50 @@ void TestSerializable::malformedInputFailsCleanly()
 
     QVERIFY(!record.fromString(QString::fromUtf8(content)));
     QVERIFY(!Serializable::newInstanceFromString(QString::fromUtf8(content)));
+}
+
+void TestSerializable::aDocumentOfAnotherKindIsNotReadAsOwn_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("rootName");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("the root the class writes is read")
+        << QByteArray("<ScalarRecord><i>5</i></ScalarRecord>") << QString() << true;
+    QTest::newRow("the root given to the write is read")
+        << QByteArray("<Settings><i>5</i></Settings>") << "Settings" << true;
+    QTest::newRow("the root of another class is refused")
+        << QByteArray("<Shape><i>5</i></Shape>") << QString() << false;
+    QTest::newRow("the root in another letter case is refused")
+        << QByteArray("<scalarrecord><i>5</i></scalarrecord>") << QString() << false;
+    QTest::newRow("the class's root where another root was given is refused")
+        << QByteArray("<ScalarRecord><i>5</i></ScalarRecord>") << "Settings" << false;
+}
+
+// The same document read with read() gives the object its members: only the
+// reading of its own kind of document refuses it.
+void TestSerializable::aDocumentOfAnotherKindIsNotReadAsOwn()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, rootName);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("record.xml"));
+    QVERIFY(writeBytes(path, content));
+
+    LogCapture log;
+    ScalarRecord record;
+    record.i = 99;
+    QString error;
+    QCOMPARE(record.readOwnDocument(path, rootName, &error), read);
+    QCOMPARE(record.i, read ? 5 : 99);
+    if (!read) {
+        QVERIFY2(error.contains(path) && error.contains(QStringLiteral("another kind")), qPrintable(error));
+        QCOMPARE(log.count(LogRecord::Failure), 1);
+    }
+
+    ScalarRecord lenient;
+    QVERIFY(lenient.read(path));
+    QCOMPARE(lenient.i, 5);
 }
 
 void TestSerializable::failedWriteKeepsPreviousFile()
