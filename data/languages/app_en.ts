@@ -3360,6 +3360,13 @@ Close it without saving? Its files stay as they were last saved; the changes mad
     </message>
 </context>
 <context>
+    <name>ReferentielResourcesHandler</name>
+    <message>
+        <source>%1 is missing, while the folder %2 holds pictures and files that the project uses.</source>
+        <translation>%1 is missing, while the folder %2 holds pictures and files that the project uses.</translation>
+    </message>
+</context>
+<context>
     <name>ResourceImporterDialog</name>
     <message>
         <source>The index of the project&apos;s pictures and files could not be read when the project was opened; nothing is imported until it is repaired and the project opened again, so that what it lists is not lost.

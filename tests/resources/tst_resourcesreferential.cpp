@@ -1,4 +1,5 @@
 #include "AppTestMain.h"
+#include "FolderFingerprint.h"
 #include "LogCapture.h"
 #include "Project/AppSettings.h"
 #include "Project/ImageParametersAppSettings.h"
@@ -67,6 +68,8 @@ private slots:
     void failedCopyLeavesNoEntryAndALaterImportStoresTheFile();
     void missingStoredCopyIsRestoredOnReimport();
     void missingOrBrokenIndex();
+    void anIndexThatCannotBeTrustedIsNeitherReadNorWritten_data();
+    void anIndexThatCannotBeTrustedIsNeitherReadNorWritten();
     void purgeOnClose();
     void purgeWritesNothingWhenEverythingIsUsed();
     void faviconUsage_data();
@@ -377,6 +380,80 @@ void TestResourcesReferential::missingOrBrokenIndex()
     // changed.
     QVERIFY(f.project->close());
     QCOMPARE(fileContent(f.handler()->resourcesXmlPath()), QByteArray("<ReferentielProjectResources><files"));
+}
+
+void TestResourcesReferential::anIndexThatCannotBeTrustedIsNeitherReadNorWritten_data()
+{
+    // What "resources/" holds: nothing at all, an empty folder, the copy of
+    // a picture nothing uses, the copy of the project's website icon.
+    QTest::addColumn<QString>("copies");
+    // The index file; none when null.
+    QTest::addColumn<QByteArray>("index");
+    // What the reason of an index that cannot be trusted says; empty when
+    // it is read.
+    QTest::addColumn<QString>("distrust");
+    QTest::newRow("a new project has neither the folder nor the index")
+        << "none" << QByteArray() << QString();
+    QTest::newRow("no index beside an empty folder") << "empty" << QByteArray() << QString();
+    QTest::newRow("no index beside a copy nothing uses, left by an import cut short")
+        << "unused" << QByteArray() << QString();
+    QTest::newRow("no index beside a copy the project uses") << "used" << QByteArray() << "is missing, while";
+    QTest::newRow("a document of another kind") << "used" << QByteArray("<Other/>") << "another kind";
+    QTest::newRow("an index listing none of the copies is read, lacking them")
+        << "used" << QByteArray("<ReferentielProjectResources/>") << QString();
+}
+
+// The project is opened again as the application opens it. An index that
+// cannot be trusted is named at the opening, refuses imports, and stays as
+// it is (a missing one missing) with every stored copy.
+void TestResourcesReferential::anIndexThatCannotBeTrustedIsNeitherReadNorWritten()
+{
+    QFETCH(QString, copies);
+    QFETCH(QByteArray, index);
+    QFETCH(QString, distrust);
+    ResourceFixture f;
+    QVERIFY(f.project);
+    const QString folder = projectFolder(f.dir);
+    const QString resources = f.project->subFolderPath(Project::FOLDER_RESOURCES);
+    const QString indexPath = f.handler()->resourcesXmlPath();
+    QString uid;
+    if (copies == QLatin1String("none")) {
+        QVERIFY(!QFileInfo::exists(resources) || QDir(resources).removeRecursively());
+    } else if (copies == QLatin1String("empty")) {
+        QVERIFY(QDir().mkpath(resources));
+    } else {
+        const ResourceAddedStatus added =
+            f.handler()->add(TYPE_IMAGE, f.picture("photo.png"), importParameters());
+        QVERIFY2(added.isSuccess(), qPrintable(added.errorMessage()));
+        uid = added.uid();
+    }
+    if (copies == QLatin1String("used")) {
+        f.project->projectData().favicon().favicon().setUuidRes(uid);
+        f.project->setMarkedAsModified();
+        QVERIFY(f.project->save());
+    }
+    QVERIFY(index.isNull() || writeFile(indexPath, index));
+    const QMap<QString, QString> stored = folderFingerprint(resources);
+    f.project->closeWithoutSaving();
+    f.project = loadProject(folder);
+    QVERIFY(f.project);
+
+    const bool trusted = distrust.isEmpty();
+    const QString reason = f.handler()->unreadIndexReason();
+    QVERIFY2(trusted ? reason.isEmpty() : reason.contains(indexPath) && reason.contains(distrust),
+             qPrintable(reason));
+    QCOMPARE(f.project->unreadFiles().contains(indexPath), !trusted);
+    // The copy was never listed.
+    QCOMPARE(f.handler()->lacks(uid), !uid.isEmpty());
+
+    const ResourceAddedStatus imported =
+        f.handler()->add(TYPE_IMAGE, f.picture("new.png", QSize(20, 10), Qt::blue), importParameters());
+    QCOMPARE(imported.isSuccess(), trusted);
+    QCOMPARE(f.handler()->save(), trusted);
+    QCOMPARE(QFileInfo::exists(indexPath), trusted || !index.isNull());
+    QVERIFY(f.project->close());
+    if (!trusted)
+        QCOMPARE(folderFingerprint(resources), stored);
 }
 
 void TestResourcesReferential::purgeOnClose()

@@ -16,6 +16,7 @@ public:
     // The first entry in uid order with an equal signature; empty when none.
     QString findUidBySignature(const FileSignature &signature) const;
     RefResourceFileEntry *findFile(const QString &uid);
+    bool contains(const QString &uid) const { return mFiles.contains(uid); }
     // The uid of the entry published under the name, whatever its case.
     QString uidOfPublicationName(const QString &name) const;
     // Stores the entry under its uid; a publication name already taken gets

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
+
 namespace {
 
 // JPEG quality of imported pictures when the user chose none.
@@ -40,8 +42,7 @@ bool ReferentielResourcesHandler::onProjectLoad(QString *error)
     QString reason;
     // A "resources/" folder that leads elsewhere is refused even without an
     // index in it: the project's pictures would be stored out of the project.
-    if (FileUtils::checkReadableInsideFolder(path, mProject->folderPath(), &reason) &&
-        (!QFileInfo::exists(path) || mIndex.read(path, &reason)))
+    if (FileUtils::checkReadableInsideFolder(path, mProject->folderPath(), &reason) && readIndex(&reason))
         return true;
     LOG_RECORD(LogRecord::Failure) << "cant read image referential ! " << reason;
     // What was read in part is no index either: nothing is published,
@@ -51,6 +52,52 @@ bool ReferentielResourcesHandler::onProjectLoad(QString *error)
     if (error)
         *error = reason;
     return false;
+}
+
+bool ReferentielResourcesHandler::readIndex(QString *reason)
+{
+    const QString path = resourcesXmlPath();
+    // A document of another kind lists none of the project's resources.
+    if (QFileInfo::exists(path))
+        return mIndex.readOwnDocument(path, QString(), reason);
+    if (!holdsUsedCopies())
+        return true;
+    *reason = tr("%1 is missing, while the folder %2 holds pictures and files that the project uses.")
+                  .arg(path, mProject->subFolderPath(Project::FOLDER_RESOURCES));
+    return false;
+}
+
+bool ReferentielResourcesHandler::holdsUsedCopies()
+{
+    // Stored copies are named by their uids: a folder without any, as a new
+    // project's, needs no look through the project.
+    const QStringList names = QDir(mProject->subFolderPath(Project::FOLDER_RESOURCES)).entryList(QDir::Files);
+    if (std::none_of(names.cbegin(), names.cend(), &Serializable::isValidUid))
+        return false;
+    // The index is empty yet: it lacks every resource the project uses.
+    const QStringList used = lackedUids();
+    return std::any_of(used.cbegin(), used.cend(), [this](const QString &uid) {
+        const QString stored = storedFilePath(uid);
+        return !stored.isEmpty() && QFileInfo::exists(stored);
+    });
+}
+
+QStringList ReferentielResourcesHandler::lackedUids(int mode)
+{
+    ResourceUsageCollector collector(mProject);
+    collector.setMode(mode);
+    mProject->visitResourceUsages(&collector);
+    QStringList lacked;
+    for (const QString &uid : collector.usedUuids()) {
+        if (lacks(uid) && !lacked.contains(uid))
+            lacked << uid;
+    }
+    return lacked;
+}
+
+bool ReferentielResourcesHandler::lacks(const QString &uid) const
+{
+    return !uid.isEmpty() && (!mUnreadReason.isEmpty() || !mIndex.contains(uid));
 }
 
 bool ReferentielResourcesHandler::save()

@@ -3,6 +3,7 @@
 #include "ReferentielProjectResources.h"
 #include "ResourceAddedStatus.h"
 #include "ResourceRef.h"
+#include "ResourceUsageCollector.h"
 
 #include <QObject>
 
@@ -16,7 +17,8 @@ class WebResourceSource;
 // keeps publication names unique, and purges what nothing uses any more.
 // Child of the project; owns the index.
 //
-// An index that cannot be read is kept as it is: nothing writes it, imports
+// An index that cannot be trusted (onProjectLoad) counts as unreadable and
+// is kept as it is, a missing one missing: nothing writes it, imports
 // nothing and removes no stored file until the project is opened again.
 //
 // onProjectLoad() runs on the loading job's worker thread and add() on the
@@ -38,6 +40,14 @@ public:
     ResourceAddedStatus add(int type, const QString &source, const ImageParametersAppSettings &parameters);
 
     RefResourceFileEntry *findFile(const QString &uid) { return mIndex.findFile(uid); }
+    // Whether the uid names a resource that the index does not list, so
+    // that what shows it is left out: any uid while the index could not be
+    // read. An empty uid names none.
+    bool lacks(const QString &uid) const;
+    // The uids of the resources that the project uses but the index lacks,
+    // of the kinds of the mode (ResourceUsageCollector::Mode), in the order
+    // of the project's walk.
+    QStringList lackedUids(int mode = ResourceUsageCollector::MODE_ALL);
     ResourceRef resourceRef(const QString &uid);
     ResourceRef resourceRefOf(const WebResourceSource &source);
     // The uids of the files (type 2), in uid order.
@@ -50,16 +60,24 @@ public:
 
     ReferentielProjectResources &index() { return mIndex; }
 
-    // Reads the index (the project's load does); a project without
-    // "resources.xml" has none. False, with the reason, when there is one
-    // that cannot be read, or when the "resources/" folder leads out of the
-    // project folder.
+    // Reads the index (the project's load does, once the pages are read); a
+    // project without "resources.xml" has none. False, with the reason, when
+    // the index cannot be trusted: there is one that cannot be read or that
+    // is a document of another kind, there is none while "resources/" holds
+    // stored copies that the project uses, or the "resources/" folder leads
+    // out of the project folder.
     bool onProjectLoad(QString *error = nullptr);
     // Why the index could not be read at the last onProjectLoad; empty
     // when it was read.
     QString unreadIndexReason() const { return mUnreadReason; }
 
 private:
+    // Reads "resources.xml" into the index; see onProjectLoad.
+    bool readIndex(QString *reason);
+    // Whether "resources/" holds the stored copy of a resource that the
+    // project uses. Copies that nothing uses are what an import cut short
+    // before it wrote the first index leaves.
+    bool holdsUsedCopies();
     // The stored copy of a uid, or empty when the uid would lead out of the
     // project's "resources/" folder or a link out of the project folder.
     QString storedFilePath(const QString &uid) const;
