@@ -2344,6 +2344,10 @@ They were left out of the site: the pages this run wrote show none of them, and 
         <source>The pages of the site will be written again at its next preview and at its next publication. Its pictures and files stay as they are: the index of the project&apos;s pictures and files could not be read when the project was opened.</source>
         <translation>The pages of the site will be written again at its next preview and at its next publication. Its pictures and files stay as they are: the index of the project&apos;s pictures and files could not be read when the project was opened.</translation>
     </message>
+    <message>
+        <source>The pages of the site will be written again at its next preview and at its next publication. Its pictures and files stay as they are: pages use pictures or files that the index of the project&apos;s pictures and files does not list.</source>
+        <translation>The pages of the site will be written again at its next preview and at its next publication. Its pictures and files stay as they are: pages use pictures or files that the index of the project&apos;s pictures and files does not list.</translation>
+    </message>
 </context>
 <context>
     <name>MenuTextStyleWidget</name>

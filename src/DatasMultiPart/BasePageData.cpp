@@ -115,8 +115,7 @@ void BasePageData::beforeSaveItems(Project *project)
         if (auto *component = dynamic_cast<DataItemBase *>(item))
             component->completeMissingScreens(project, this);
     }
-    SExplorerImagePage explorer(getUID(), project);
-    explore(&explorer);
+    SExplorerImagePage(getUID(), project).refresh(this);
 }
 
 void BasePageData::beforeSaveExplore()

@@ -10,6 +10,7 @@
 #include "Project/Project.h"
 #include "Project/ProjectCommands.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ResourceHandlers/ReferentielFiles/ReferentielResourcesHandler.h"
 #include "WebSynchronization/FullTextSearch/ProjectSearchFullTextGenerationObject.h"
 #include "WelcomeDialog/ProjectManagerDialog.h"
 
@@ -54,13 +55,20 @@ void MenuFile::forceRegenerationWebsite()
     if (!project)
         return;
     ProjectCommands::forceRebuildWebsite(project);
-    MessageBoxKalve::information(
-        mWindow, QString(),
-        project->foldersKeptByClearing().isEmpty()
-            ? tr("The whole site will be written again at its next preview and at its next publication.")
-            : tr("The pages of the site will be written again at its next preview and at its next "
-                 "publication. Its pictures and files stay as they are: the index of the project's pictures "
-                 "and files could not be read when the project was opened."));
+    MessageBoxKalve::information(mWindow, QString(), rebuildMessage(project));
+}
+
+QString MenuFile::rebuildMessage(Project *project) const
+{
+    if (project->foldersKeptByClearing().isEmpty())
+        return tr("The whole site will be written again at its next preview and at its next publication.");
+    if (!project->resourcesHandler()->unreadIndexReason().isEmpty())
+        return tr("The pages of the site will be written again at its next preview and at its next "
+                  "publication. Its pictures and files stay as they are: the index of the project's pictures "
+                  "and files could not be read when the project was opened.");
+    return tr("The pages of the site will be written again at its next preview and at its next publication. "
+              "Its pictures and files stay as they are: pages use pictures or files that the index of the "
+              "project's pictures and files does not list.");
 }
 
 void MenuFile::forceIndexationAllText()

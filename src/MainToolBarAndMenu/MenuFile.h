@@ -3,6 +3,7 @@
 #include <QMenu>
 
 class MainWindow;
+class Project;
 class QMenuBar;
 
 // The File menu: open a project, save the current page with the edit under
@@ -28,6 +29,10 @@ public slots:
     void exportProjectZipArchive();
 
 private:
+    // What the rebuild of the whole site does, and why it keeps the
+    // published pictures and files when it does.
+    QString rebuildMessage(Project *project) const;
+
     MainWindow *mWindow;
     QAction *mSaveAction = nullptr;
 };

@@ -544,9 +544,9 @@ void Project::clearPublishedFiles(ServerRecord server)
     mPublicationLogger->clear(server, foldersKeptByClearing());
 }
 
-QStringList Project::foldersKeptByClearing() const
+QStringList Project::foldersKeptByClearing()
 {
-    if (mResourcesHandler->unreadIndexReason().isEmpty())
+    if (mResourcesHandler->unreadIndexReason().isEmpty() && mResourcesHandler->lackedUids().isEmpty())
         return {};
     return {RefResourceFileEntry::publicationSubFolderOf(RefResourceFileEntry::TYPE_IMAGE),
             RefResourceFileEntry::publicationSubFolderOf(RefResourceFileEntry::TYPE_FILE)};

@@ -139,8 +139,8 @@ public:
     // Empties the generated sites and the change logs, so that the next
     // generation writes everything again; the next upload replaces every
     // file of the server (LoggerSynchronization::clear). While the index of
-    // the project's pictures and files could not be read, no run could
-    // write them again: the published ones stay.
+    // the project's pictures and files could not be read, or lacks some the
+    // project uses, no run could write them again: the published ones stay.
     void clearGeneratedFiles();
     // The same for the published sites only (the FTP site, the local
     // publication folder and the publication log): the preview folder, which
@@ -148,7 +148,7 @@ public:
     // the server is kept, to be replaced, or forgotten (ServerRecord).
     void clearPublishedFiles(ServerRecord server);
     // The folders of the sites that clearing them keeps (see clearGeneratedFiles).
-    QStringList foldersKeptByClearing() const;
+    QStringList foldersKeptByClearing();
 
     // The live objects, in uid order.
     QList<BasePage *> basePages() const { return mPages.values(); }

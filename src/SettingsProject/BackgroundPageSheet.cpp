@@ -69,6 +69,5 @@ void BackgroundPageSheet::commitAccepted()
 
 void BackgroundPageSheet::refreshImageUsages()
 {
-    SExplorerImagePage explorer(mPage->getUID(), ProjectProxyGlobal::currentProject());
-    mProperties->explore(&explorer);
+    SExplorerImagePage(mPage->getUID(), ProjectProxyGlobal::currentProject()).refresh(mProperties);
 }

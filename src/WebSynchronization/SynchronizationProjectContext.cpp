@@ -299,8 +299,9 @@ bool SynchronizationProjectContext::exec(Project *project, UserApplicationSettin
     // writes nothing does not look for them.
     if (!mGenerationObjects.isEmpty() && !checkDataFiles(copiedPacks))
         return false;
-    warnOfLeftOutResources();
-    const QStringList obsolete = logger()->obsoleteKeys();
+    followLeftOutResources();
+    QStringList obsolete = logger()->obsoleteKeys();
+    keepFilesThePagesStillLink(&obsolete);
 
     if (!runGenerationObjects(worker)) {
         mStagedOutputs.clear();
@@ -494,8 +495,13 @@ void SynchronizationProjectContext::followWritesWithoutResources()
     }
 }
 
-void SynchronizationProjectContext::warnOfLeftOutResources()
+void SynchronizationProjectContext::followLeftOutResources()
 {
+    QList<BaseGenerableObject *> showing;
+    for (BaseGenerableObject *object : qAsConst(mGenerationObjects)) {
+        if (object->showsProjectResources())
+            showing << object;
+    }
     ReferentielResourcesHandler *resources = mProject->resourcesHandler();
     const QString unreadIndex = resources->unreadIndexReason();
     // Every picture and file is left out then: naming each page that uses
@@ -507,32 +513,47 @@ void SynchronizationProjectContext::warnOfLeftOutResources()
                              "is read when the project opens: once it is repaired, open the project again "
                              "and publish: the pages written without them are written again.")
                        .arg(unreadIndex));
+        noteLeavingOut(showing, nullptr);
         return;
     }
     // A page not written this run keeps what an earlier run wrote, and said.
     QList<BasePage *> written;
-    for (const BaseGenerableObject *object : qAsConst(mGenerationObjects)) {
-        if (object->showsProjectResources() && object->page())
+    for (const BaseGenerableObject *object : qAsConst(showing)) {
+        if (object->page())
             written << object->page();
     }
     if (written.isEmpty())
         return;
     ResourceUsageCollector collector(mProject);
     mProject->visitResourceUsages(&collector, written);
+    QSet<BasePage *> leavingOut;
     QStringList places;
     for (const QString &uid : collector.usedUuids()) {
-        if (resources->findFile(uid))
+        if (!resources->lacks(uid))
             continue;
-        for (const BasePage *page : collector.users(uid)) {
+        for (BasePage *page : collector.users(uid)) {
+            leavingOut.insert(page);
             const QString place = page ? page->displayName() : contextTr("the site settings");
             if (!places.contains(place))
                 places << place;
         }
     }
-    if (!places.isEmpty())
-        addWarning(contextTr("These pages use pictures or files that are not among the project's resources; "
-                             "they were left out of the site:\n%1")
-                       .arg(places.join(QLatin1Char('\n'))));
+    if (places.isEmpty())
+        return;
+    addWarning(contextTr("These pages use pictures or files that are not among the project's resources; "
+                         "they were left out of the site:\n%1")
+                   .arg(places.join(QLatin1Char('\n'))));
+    // What the site settings name shows on every page.
+    noteLeavingOut(showing, leavingOut.contains(nullptr) ? nullptr : &leavingOut);
+}
+
+void SynchronizationProjectContext::noteLeavingOut(const QList<BaseGenerableObject *> &objects,
+                                                   const QSet<BasePage *> *pages)
+{
+    for (const BaseGenerableObject *object : objects) {
+        if (!pages || pages->contains(object->page()))
+            logger()->noteWrittenWithoutResources(object->key());
+    }
 }
 
 void SynchronizationProjectContext::collectChangedFiles()
@@ -563,20 +584,39 @@ void SynchronizationProjectContext::collectChangedFiles()
     }
 }
 
+bool SynchronizationProjectContext::publishesProjectFile(const LogSyncItem &record)
+{
+    const QString folder = RefResourceFileEntry::publicationSubFolderOf(RefResourceFileEntry::TYPE_FILE);
+    const QStringList files = record.files();
+    return !files.isEmpty() && std::all_of(files.cbegin(), files.cend(), [&folder](const QString &file) {
+        return file.startsWith(folder);
+    });
+}
+
 void SynchronizationProjectContext::keepPublishedFiles()
 {
     LoggerSynchronization *log = logger();
-    const QString folder = RefResourceFileEntry::publicationSubFolderOf(RefResourceFileEntry::TYPE_FILE);
     const QMap<QString, LogSyncItem> &records = log->records();
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
-        const QStringList files = it->files();
-        const bool projectFile =
-            !files.isEmpty() && std::all_of(files.cbegin(), files.cend(), [&folder](const QString &file) {
-                return file.startsWith(folder);
-            });
-        if (projectFile)
+        if (publishesProjectFile(it.value()))
             log->markKeyMet(it.key());
     }
+}
+
+void SynchronizationProjectContext::keepFilesThePagesStillLink(QStringList *obsoleteKeys)
+{
+    const QMap<QString, LogSyncItem> &records = logger()->records();
+    const auto projectFile = [&records](const QString &key) {
+        return publishesProjectFile(records.value(key));
+    };
+    if (std::none_of(obsoleteKeys->cbegin(), obsoleteKeys->cend(), projectFile))
+        return;
+    if (mProject->resourcesHandler()->lackedUids(ResourceUsageCollector::MODE_FILES).isEmpty())
+        return;
+    // A record does not tell which file it publishes, the index no longer
+    // listing it: every published file stays.
+    obsoleteKeys->erase(std::remove_if(obsoleteKeys->begin(), obsoleteKeys->end(), projectFile),
+                        obsoleteKeys->end());
 }
 
 bool SynchronizationProjectContext::saveRenewedKeys()
@@ -643,11 +683,8 @@ bool SynchronizationProjectContext::runGenerationObjects(ThreadWorker *worker)
     const int count = mGenerationObjects.size();
     if (count > 0)
         LOG_RECORD(LogRecord::Trace) << "Build site elements... " << count;
-    const bool withoutResources = isResourceIndexUnread();
     for (int i = 0; i < count; ++i) {
         BaseGenerableObject *object = mGenerationObjects.at(i);
-        if (withoutResources && object->showsProjectResources())
-            logger()->noteWrittenWithoutResources(object->key());
         const int failedBefore = mFailedOutputs.size();
         if (!object->generate(this) && mFailedOutputs.size() == failedBefore) {
             // Every failure names its files: one that does not still fails

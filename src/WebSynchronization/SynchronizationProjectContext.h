@@ -27,6 +27,7 @@ class EntityLinkSendForm;
 class FTPCurl;
 class FormSyncInstance;
 class FormV2SyncInstance;
+class LogSyncItem;
 class LoggerSynchronization;
 class Project;
 class ProjectLangSettings;
@@ -214,24 +215,39 @@ private:
     // Whether the project's index of pictures and files could not be read:
     // the run leaves all of them out.
     bool isResourceIndexUnread() const;
-    // The objects the change log notes as written while the resource index
-    // could not be read: while it still cannot be, the notes are kept;
-    // once it can, their objects are written again (their pages saved
-    // first, which works their picture usages out again), and the notes go
-    // with the obsolete keys of the first run that writes everything.
+    // The objects the change log notes as written while pictures or files
+    // they show were left out: while the resource index cannot be read, the
+    // notes are kept; once it can, their objects are written again (their
+    // pages saved first, which works their picture usages out again), noted
+    // again when they still leave some out (followLeftOutResources), and the
+    // other notes go with the obsolete keys of the first run that writes
+    // everything.
     void followWritesWithoutResources();
-    // Tells the user of the pictures and files the run leaves out: all of
-    // them when the resource index could not be read, else those that the
-    // pages the run writes name but the index lacks, naming the pages. For
-    // after the walk: only the pages written are looked through.
-    void warnOfLeftOutResources();
+    // Tells the user of the pictures and files the run leaves out, and notes
+    // in the change log the objects written without them: all of them when
+    // the resource index could not be read, else those that the pages the
+    // run writes name but the index lacks, naming the pages. For after the
+    // walk and before the obsolete keys are taken: only the pages written
+    // are looked through.
+    void followLeftOutResources();
+    // Notes the objects that show the project's resources, those of the
+    // pages only when pages is not null (a null page is the project
+    // document's, shown on every page).
+    void noteLeavingOut(const QList<BaseGenerableObject *> &objects, const QSet<BasePage *> *pages);
     // Appends a generation object for every project file whose key the
     // change log lacks. Without a readable resource index, keeps the
     // published files instead (keepPublishedFiles).
     void collectChangedFiles();
+    // Whether the record is that of a published project file.
+    static bool publishesProjectFile(const LogSyncItem &record);
     // Marks met the change log's records of the project's published files:
     // they stay online.
     void keepPublishedFiles();
+    // Takes the records of published project files out of the obsolete
+    // keys while the project links a file the index lacks: its published
+    // copy stays until the index lists it again. Looks at the links only
+    // when such a record is about to go.
+    void keepFilesThePagesStillLink(QStringList *obsoleteKeys);
     // After a pack change: every page, form and special file is written again
     // (with an empty change log, without giving each a new update uid).
     void renewAfterPackChange();
@@ -248,8 +264,7 @@ private:
     // the run started.
     bool wasInSite(const QString &file) const;
     // Runs the generation objects; false when the worker interrupted the
-    // run. Without a readable resource index, notes in the change log the
-    // objects whose files show the project's pictures and files.
+    // run.
     bool runGenerationObjects(ThreadWorker *worker);
 
     QList<BaseGenerableObject *> mGenerationObjects;

@@ -469,8 +469,13 @@ void TestPageDocuments::beforeSave()
     QCOMPARE(component->record(QStringLiteral("320"))->geometry().size(), QSize(94, 31));
     QCOMPARE(page.properties().backgroundImageUsage().src(), QStringLiteral("res-1"));
 
-    // A background whose resource left the referential is not published.
+    // A background the referential does not list keeps the usage it had,
+    // and so its published picture, until the referential lists it again.
     page.properties().backgroundImage().setUuidRes(QStringLiteral("gone"));
+    page.beforeSaveItems(open.project.get());
+    QCOMPARE(page.properties().backgroundImageUsage().src(), QStringLiteral("res-1"));
+    // No background chosen leaves none.
+    page.properties().backgroundImage().setUuidRes(QString());
     page.beforeSaveItems(open.project.get());
     QVERIFY(page.properties().backgroundImageUsage().src().isEmpty());
 }

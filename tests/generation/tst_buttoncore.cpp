@@ -356,9 +356,12 @@ void TestButtonCore::imagePicture()
         editor.html.contains(QFileInfo(projectFile).fileName() + QStringLiteral("\" class='button-picto'")),
         qPrintable(editor.html));
 
+    // A picture the project's index does not list is left out of the page;
+    // its usage stays, and so its published files, until the index lists
+    // it again.
     site.holder->core().normalState().picto().setUuidRes(QStringLiteral("nowhere"));
     site.prepareSave();
-    QVERIFY(site.holder->core().mainImageUsage().isSrcEmpty());
+    QCOMPARE(site.holder->core().mainImageUsage().src(), uid);
     const ButtonSite::Output missing = site.generate(Project::GENERATION_LOCAL);
     QVERIFY(!missing.html.contains(QStringLiteral("<img")));
     QVERIFY(rulesOf(missing.css, QStringLiteral(".comp_0 .button-picto")).isEmpty());

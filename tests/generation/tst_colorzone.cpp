@@ -238,15 +238,20 @@ void TestColorZone::usagesOnlyForAShownPicture_data()
 {
     QTest::addColumn<int>("fill");
     QTest::addColumn<QString>("uid");
-    QTest::newRow("another fill than the picture") << int(DataItemColor::FillType::Gradient) << QString();
-    QTest::newRow("picture gone from the project")
-        << int(DataItemColor::FillType::Image) << QStringLiteral("0123456789abcdef0123456789abcdef");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("another fill than the picture")
+        << int(DataItemColor::FillType::Gradient) << QString() << false;
+    // Left out of the site until the index lists it again, it keeps its
+    // published files.
+    QTest::newRow("a picture the index does not list keeps the usage it had")
+        << int(DataItemColor::FillType::Image) << QStringLiteral("0123456789abcdef0123456789abcdef") << true;
 }
 
 void TestColorZone::usagesOnlyForAShownPicture()
 {
     QFETCH(int, fill);
     QFETCH(QString, uid);
+    QFETCH(bool, kept);
     PictureZone f;
     f.site.prepareSave();
     QVERIFY(!f.usage().isSrcEmpty());
@@ -254,8 +259,8 @@ void TestColorZone::usagesOnlyForAShownPicture()
     if (!uid.isEmpty())
         f.zone->image().setUuidRes(uid);
     f.site.prepareSave();
-    QVERIFY(f.usage().isSrcEmpty());
-    QVERIFY(!f.usage().size().isValid());
+    QCOMPARE(f.usage().src(), kept ? f.uid : QString());
+    QCOMPARE(f.usage().size().isValid(), kept);
     ImageSite::Generation generation(f.site.project.get(), Project::GENERATION_LOCAL, QStringLiteral("fr"));
     f.zone->generateHtml(&generation.item());
     QVERIFY(!generation.screenCss("960").contains(QLatin1String("background-image")));

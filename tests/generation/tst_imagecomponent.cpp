@@ -29,8 +29,9 @@ private slots:
     void usagesFollowTheBox();
     void aMissingWorkScreenRecordIsCreated();
     void doubleDensityOnEveryUsage();
-    void aPictureNoLongerShownHasNoUsage_data();
-    void aPictureNoLongerShownHasNoUsage();
+    void usagesOfAPictureNoLongerShown_data();
+    void usagesOfAPictureNoLongerShown();
+    void aPictureTheIndexListsIsWorkedOutBesideOneItLacks();
     void lightboxUsage_data();
     void lightboxUsage();
     void contentRect();
@@ -113,31 +114,56 @@ void TestImageComponent::doubleDensityOnEveryUsage()
              QSize(220, 220));
 }
 
-void TestImageComponent::aPictureNoLongerShownHasNoUsage_data()
+void TestImageComponent::usagesOfAPictureNoLongerShown_data()
 {
     QTest::addColumn<QString>("uid");
-    QTest::newRow("no picture chosen") << QString();
-    QTest::newRow("picture removed from the project") << QStringLiteral("0123456789abcdef0123456789abcdef");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("no picture chosen leaves no usage") << QString() << false;
+    // Left out of the site until the index lists it again, it keeps its
+    // published files.
+    QTest::newRow("a picture the index does not list keeps the usages it had")
+        << QStringLiteral("0123456789abcdef0123456789abcdef") << true;
 }
 
-void TestImageComponent::aPictureNoLongerShownHasNoUsage()
+void TestImageComponent::usagesOfAPictureNoLongerShown()
 {
     QFETCH(QString, uid);
+    QFETCH(bool, kept);
     ImageSite site({"960"});
     const QString former = site.import(PICTURE, "frame.jpg");
     DataItemImage *image = site.place(former, {{"960", QRect(0, 0, 220, 220)}});
     image->lightbox().setEnabled(true);
     site.prepareSave();
     QVERIFY(!image->lightboxUsage().isSrcEmpty());
-    image->image().setUuidRes(uid);
-    site.prepareSave();
     const WebImageUsage &usage =
         image->responsiveImage(ScreenKey(ScreenResponsive("960"), false))->mainImageUsage();
-    QVERIFY(usage.isSrcEmpty());
-    QVERIFY(!usage.size().isValid());
-    QVERIFY(image->lightboxUsage().isSrcEmpty());
-    QCOMPARE(image->lightboxUsage().type(), 0);
+    const QSize formerSize = usage.size();
+    image->image().setUuidRes(uid);
+    site.prepareSave();
+    QCOMPARE(usage.src(), kept ? former : QString());
+    QCOMPARE(usage.size(), kept ? formerSize : QSize());
+    QCOMPARE(image->lightboxUsage().src(), kept ? former : QString());
+    QCOMPARE(image->lightboxUsage().type(), kept ? 1 : 0);
     QCOMPARE(image->contentState(LangKey()), uid.isEmpty() ? ContentState::Empty : ContentState::Normal);
+}
+
+// Only the component naming the picture the index lacks keeps its usages:
+// the others of the page follow their changes.
+void TestImageComponent::aPictureTheIndexListsIsWorkedOutBesideOneItLacks()
+{
+    ImageSite site({"960"});
+    const QString picture = site.import(PICTURE, "frame.jpg");
+    DataItemImage *listed = site.place(picture, {{"960", QRect(0, 0, 220, 220)}});
+    DataItemImage *lacking = site.place(picture, {{"960", QRect(0, 300, 220, 220)}});
+    site.prepareSave();
+    lacking->image().setUuidRes(QStringLiteral("0123456789abcdef0123456789abcdef"));
+    listed->setDoubleDensity(true);
+    lacking->setDoubleDensity(true);
+    site.prepareSave();
+    const ScreenKey screen(ScreenResponsive("960"), false);
+    QVERIFY(listed->responsiveImage(screen)->mainImageUsage().isDoubleDensity());
+    QVERIFY(!lacking->responsiveImage(screen)->mainImageUsage().isDoubleDensity());
+    QCOMPARE(lacking->responsiveImage(screen)->mainImageUsage().src(), picture);
 }
 
 void TestImageComponent::lightboxUsage_data()

@@ -500,7 +500,8 @@ void TestResourcesReferential::faviconUsage_data()
     QTest::newRow("a small picture is published at 180 x 180")
         << "icon.png" << false << "uid" << QSize(180, 180);
     QTest::newRow("an SVG picture keeps no size") << "icon.svg" << false << "uid" << QSize();
-    QTest::newRow("a picture no longer in the referential") << "icon.png" << true << QString() << QSize();
+    QTest::newRow("a picture the referential no longer lists keeps the usage it had")
+        << "icon.png" << true << "stale" << QSize();
 }
 
 void TestResourcesReferential::faviconUsage()

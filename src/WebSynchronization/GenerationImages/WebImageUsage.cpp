@@ -42,16 +42,14 @@ void WebImageUsage::clear()
 
 void WebImageUsage::prepareFixedSize(Project *project, const QString &uid, const QSize &size)
 {
-    // Without its index the project knows none of its pictures: the usage
-    // keeps the one it has.
-    if (project && !project->resourcesHandler()->unreadIndexReason().isEmpty())
+    // A picture the index lacks keeps the usage it has, and so its
+    // published files, until the index lists it again.
+    if (project && project->resourcesHandler()->lacks(uid))
         return;
     clear();
     if (uid.isEmpty() || !project)
         return;
     const RefResourceFileEntry *entry = project->resourcesHandler()->findFile(uid);
-    if (!entry)
-        return;
     mSrc = uid;
     mSize = isSvgFile(entry->localFilePath(project)) ? SIZE_NEVER_SET : fittedSize(size);
 }

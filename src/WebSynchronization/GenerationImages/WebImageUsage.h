@@ -45,9 +45,9 @@ public:
     // Type 0, invalid size, no source, no double density; the quality stays.
     void clear();
     // Clears, then asks for the project's picture of the uid at the size, or
-    // at its own size when it is an SVG picture; stays cleared when the
-    // project's resources do not hold the picture. Changes nothing while the
-    // project's index of its resources could not be read.
+    // at its own size when it is an SVG picture. Changes nothing while the
+    // project's index of its resources lacks the picture (or could not be
+    // read).
     void prepareFixedSize(Project *project, const QString &uid, const QSize &size);
     // 1, then 2 when a double-density picture is generated too.
     QList<int> densities() const;

@@ -81,8 +81,9 @@ public:
     // siteFiles lists the folder, sorted, as FileUtils::listFilesInFileSystem
     // does.
     QSet<QString> keysMissingFiles(const QStringList &siteFiles) const;
-    // Notes that the key's files were written while the project's index of
-    // pictures and files could not be read: they show none of them. The note
+    // Notes that the key's files were written while pictures or files they
+    // show were left out: the project's index of them did not list them, or
+    // could not be read. The note
     // is a key of the log, met in this run, so it is saved with the records
     // of the run (a run stopped before its save leaves the former notes) and
     // stays until a run drops it with the obsolete keys.
