@@ -890,11 +890,12 @@ void TestFtpPublication::anUploadRefusedByTheServerStopsTheRunWithTheLogsWritten
 {
     FtpTestServer refusing;
     FtpTestServer::Faults faults;
-    faults.refusedFolder = QStringLiteral("trvo_res");
+    // The pictures, libraries and style sheets of the pages go up before.
+    faults.refusedFolder = QStringLiteral("fr");
     const Outcome outcome = publishToAnotherServer(refusing, FtpTestServer::TlsOnly, faults);
     QVERIFY(refusing.port() > 0);
     QVERIFY(!outcome.success);
-    QVERIFY2(outcome.error.startsWith(QLatin1String("The upload of trvo_res/")), qPrintable(outcome.error));
+    QVERIFY2(outcome.error.startsWith(QLatin1String("The upload of fr/")), qPrintable(outcome.error));
     QCOMPARE(outcome.boxes.size(), 1);
     // What went before the refused file is recorded as sent.
     const QStringList recorded = logFileLines(www() + LoggerSynchronization::serverTransfertFileName())
@@ -912,15 +913,17 @@ void TestFtpPublication::anUploadTheServerKeptInPartFailsTheRun()
     const Outcome outcome = publishToAnotherServer(truncating, FtpTestServer::TlsOnly, faults);
     QVERIFY(truncating.port() > 0);
     QVERIFY(!outcome.success);
-    // The first file under the folder, as the uploads go in path order.
-    const QStringList under = syncLogPaths().filter(QRegularExpression("^" + folder));
-    QVERIFY(!under.isEmpty());
-    const QString file = under.first();
+    // The first file sent under the folder.
+    const QRegularExpressionMatch told =
+        QRegularExpression(QStringLiteral("^The upload of (%1[^ /]+) is incomplete: the server holds "
+                                          "([0-9]+) bytes of ([0-9]+)\\.$")
+                               .arg(QRegularExpression::escape(folder)))
+            .match(outcome.error);
+    QVERIFY2(told.hasMatch(), qPrintable(outcome.error));
+    const QString file = told.captured(1);
     const qint64 size = QFileInfo(www() + file).size();
-    QCOMPARE(outcome.error, QStringLiteral("The upload of %1 is incomplete: the server holds %2 bytes of %3.")
-                                .arg(file)
-                                .arg(size / 2)
-                                .arg(size));
+    QCOMPARE(told.captured(2).toLongLong(), size / 2);
+    QCOMPARE(told.captured(3).toLongLong(), size);
     QVERIFY(!project()->syncLogger(2)->serverTransfertLog().contains(file));
     // The half never went live.
     QVERIFY(!QFileInfo::exists(truncating.root() + "/" + REMOTE_FOLDER + "/" + file));
