@@ -13,13 +13,13 @@
 #include "LogCapture.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
-#include "NextModalDialog.h"
 #include "PagesNamedInSite.h"
 #include "Project/BasePage.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
 #include "Project/ProjectCommands.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ProjectSettingsChange.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 #include "SettingsProject/SettingsProjectDialog.h"
@@ -306,26 +306,30 @@ class TestFtpPublication : public QObject
         QVERIFY2(mServer.start(script(), FtpTestServer::TlsOnly, &error, faults, port), qPrintable(error));
     }
 
+    // Points the project at the server's remote folder through the
+    // publication settings, as the user does; the dialog's result.
+    static int useFolderInSettings(const FtpTestServer &server, const QString &folder)
+    {
+        return changeProjectSettings(
+            QStringLiteral("pub_settings"), [&server, &folder](SettingsProjectDialog *dialog) {
+                QVERIFY(server.serve(dialog->workingCopy().publicationSettings().serverSettings(), folder));
+            });
+    }
+
     // Gives the contact page that file name, as its settings do, and saves it.
     static bool renameContact(const QString &name)
     {
-        BasePage *contact = project()->findBasePage(CONTACT_PAGE);
-        if (!contact)
-            return false;
-        static_cast<Page *>(contact)->pageData()->properties().setCustomPageName(name);
-        contact->setModified();
-        return contact->save();
+        return renamePage(dynamic_cast<Page *>(project()->findBasePage(CONTACT_PAGE)), name);
     }
 
-    // Runs the project settings dialog on the sheet: act edits it as the
-    // user does, then OK. The dialog's result.
-    static int changeSettings(const QString &sheet, const std::function<void(SettingsProjectDialog *)> &act)
+    // Gives the page that file name, as its settings do, and saves it.
+    static bool renamePage(Page *page, const QString &name)
     {
-        onNextModalDialog<SettingsProjectDialog>([act](SettingsProjectDialog *dialog) {
-            act(dialog);
-            dialog->accept();
-        });
-        return SettingsProjectDialog::execOnSheet(nullptr, sheet);
+        if (!page)
+            return false;
+        page->pageData()->properties().setCustomPageName(name);
+        page->setModified();
+        return page->save();
     }
 
     // Ticks or unticks a check box of the dialog, found by its text.
@@ -657,8 +661,9 @@ void TestFtpPublication::aRebuildSendsEveryFileAgainAndRemovesWhatTheSiteLost()
             name == QLatin1String("contact") ? QStringLiteral("contact-renamed") : QStringLiteral("contact");
         QVERIFY(QFileInfo::exists(remoteRoot() + "fr/" + formerName + ".html"));
         QVERIFY(renameContact(name));
-        QCOMPARE(changeSettings(QStringLiteral("pub_settings"),
-                                [&option](SettingsProjectDialog *dialog) { clickCheckBox(dialog, option); }),
+        QCOMPARE(changeProjectSettings(
+                     QStringLiteral("pub_settings"),
+                     [&option](SettingsProjectDialog *dialog) { clickCheckBox(dialog, option); }),
                  int(QDialog::Accepted));
         QVERIFY(!QFileInfo::exists(www() + "fr/" + formerName + ".html"));
         mServer.markLog();
@@ -750,14 +755,8 @@ void TestFtpPublication::anotherServerIsAskedToRemoveNothingOfTheFormerOne()
     const QString otherRoot = other.root() + QLatin1Char('/') + REMOTE_FOLDER + QLatin1Char('/');
     // A file of the new server's own, under the name of a page of the site.
     QVERIFY(FileUtils::writeFileContent(otherRoot + "fr/contact.html", "theirs"));
-    const auto useServerInSettings = [](const FtpTestServer &server) {
-        return changeSettings(QStringLiteral("pub_settings"), [&server](SettingsProjectDialog *dialog) {
-            QVERIFY(
-                server.serve(dialog->workingCopy().publicationSettings().serverSettings(), REMOTE_FOLDER));
-        });
-    };
     QVERIFY(renameContact(QStringLiteral("contact-elsewhere")));
-    QCOMPARE(useServerInSettings(other), int(QDialog::Accepted));
+    QCOMPARE(useFolderInSettings(other, REMOTE_FOLDER), int(QDialog::Accepted));
     other.markLog();
     Outcome outcome = publish();
     QVERIFY2(outcome.success, qPrintable(outcome.error));
@@ -767,7 +766,7 @@ void TestFtpPublication::anotherServerIsAskedToRemoveNothingOfTheFormerOne()
 
     // Back to the main server, the page under its name again.
     QVERIFY(renameContact(QStringLiteral("contact")));
-    QCOMPARE(useServerInSettings(mServer), int(QDialog::Accepted));
+    QCOMPARE(useFolderInSettings(mServer, REMOTE_FOLDER), int(QDialog::Accepted));
     mServer.markLog();
     outcome = publish();
     QVERIFY2(outcome.success, qPrintable(outcome.error));
@@ -1158,12 +1157,13 @@ void TestFtpPublication::theSitemapLeavesTheServerWithThePublicAddress()
             dialog->workingCopy().publicationSettings().serverSettings().setPublicAddress(address);
         };
     };
-    QCOMPARE(changeSettings(QStringLiteral("pub_settings"), setAddress(QStringLiteral("www.example.test"))),
-             int(QDialog::Accepted));
-    QCOMPARE(changeSettings(QStringLiteral("sheet_htaccess"),
-                            [](SettingsProjectDialog *dialog) {
-                                clickCheckBox(dialog, QStringLiteral("Enable sitemap"));
-                            }),
+    QCOMPARE(
+        changeProjectSettings(QStringLiteral("pub_settings"), setAddress(QStringLiteral("www.example.test"))),
+        int(QDialog::Accepted));
+    QCOMPARE(changeProjectSettings(QStringLiteral("sheet_htaccess"),
+                                   [](SettingsProjectDialog *dialog) {
+                                       clickCheckBox(dialog, QStringLiteral("Enable sitemap"));
+                                   }),
              int(QDialog::Accepted));
     QVERIFY(project()->projectData().sitemapProperties().isEnabled());
     mServer.markLog();
@@ -1173,7 +1173,8 @@ void TestFtpPublication::theSitemapLeavesTheServerWithThePublicAddress()
     QVERIFY(fileContent(remoteRoot() + "sitemap.xml")
                 .contains("<loc>https://www.example.test/fr/index.html</loc>"));
 
-    QCOMPARE(changeSettings(QStringLiteral("pub_settings"), setAddress(QString())), int(QDialog::Accepted));
+    QCOMPARE(changeProjectSettings(QStringLiteral("pub_settings"), setAddress(QString())),
+             int(QDialog::Accepted));
     // The first run removes it; each run tells why there is none.
     const QStringList removals[] = {{"/" + REMOTE_FOLDER + "/sitemap.xml"}, {}};
     for (const QStringList &removed : removals) {
@@ -1186,10 +1187,10 @@ void TestFtpPublication::theSitemapLeavesTheServerWithThePublicAddress()
         QVERIFY(!QFileInfo::exists(remoteRoot() + "sitemap.xml"));
         QVERIFY(!QFileInfo::exists(www() + "sitemap.xml"));
     }
-    QCOMPARE(changeSettings(QStringLiteral("sheet_htaccess"),
-                            [](SettingsProjectDialog *dialog) {
-                                dialog->workingCopy().sitemapProperties().setEnabled(false);
-                            }),
+    QCOMPARE(changeProjectSettings(QStringLiteral("sheet_htaccess"),
+                                   [](SettingsProjectDialog *dialog) {
+                                       dialog->workingCopy().sitemapProperties().setEnabled(false);
+                                   }),
              int(QDialog::Accepted));
 }
 

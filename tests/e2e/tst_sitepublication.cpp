@@ -1,10 +1,8 @@
 #include "ApplicationUtils.h"
-#include "ComponentItems/Menu/DataItemMenu.h"
 #include "DatasMultiPart/PageData.h"
 #include "EditorTestMain.h"
 #include "FileSizeLimit.h"
 #include "FileUtils.h"
-#include "LinkModel/EntityRefPage.h"
 #include "LogCapture.h"
 #include "NextModalDialog.h"
 #include "PageScript.h"
@@ -16,6 +14,7 @@
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScrollingMessageBox.h"
+#include "SiteMenu.h"
 #include "WebMessages/TrVoWebMessagesMgr.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/WebSynchroWorkerDialog.h"
@@ -72,6 +71,16 @@ class TestSitePublication : public QObject
         infos.generationType = generationType;
         dialog.setInfos(infos);
         return dialog.exec();
+    }
+
+    // The first page of the project but the home page.
+    static Page *otherPage(Project *project)
+    {
+        for (Page *page : project->pages()) {
+            if (page != project->homePage())
+                return page;
+        }
+        return nullptr;
     }
 
     // The content of every file under the folder, by path relative to it.
@@ -444,34 +453,10 @@ void TestSitePublication::aRunOnAFullDiskNeverNamesAPageItCouldNotWrite()
     QFETCH(QString, newName);
     Project *project = ProjectProxyGlobal::currentProject();
     const QString site = project->generationFolderPath(3);
-    Page *contact = nullptr;
-    for (Page *page : project->pages()) {
-        if (page != project->homePage() && !contact)
-            contact = page;
-    }
+    Page *contact = otherPage(project);
     QVERIFY(contact);
-    PageTemplate *master = project->homePage()->masterTemplate();
-    QVERIFY(master);
-    const SmartList<DataSerializableItem> &items = master->pageData()->items();
-    const auto isMenu = [](DataSerializableItem *item) {
-        return dynamic_cast<DataItemMenu *>(item) != nullptr;
-    };
-    if (std::none_of(items.begin(), items.end(), isMenu)) {
-        auto *menu = new DataItemMenu;
-        QVERIFY(menu->fromString(QString::fromUtf8(menu->defaultContent(LangKey(QStringLiteral("fr"))))));
-        for (Page *page : project->pages()) {
-            DataItemMenuEntry entry;
-            entry.ensureUuid();
-            for (const QString &lang : project->langSettings().activeLanguageCodes())
-                entry.label().setPlainText(lang, page->displayName());
-            auto *target = new EntityRefPage;
-            target->setPageUid(page->uid());
-            entry.link().setType(LINK_PAGE);
-            entry.link().setTarget(target);
-            menu->entries().append(entry);
-        }
-        master->pageData()->items().append(menu);
-    }
+    QVERIFY(menuOnEveryPage(project));
+    PageTemplate *master = project->masterTemplate();
     PagePropertiesDatas &properties = contact->pageData()->properties();
     properties.setCustomPageName(formerName);
     const QString longCode = QStringLiteral("<!-- %1 -->").arg(QString(60000, QLatin1Char('x')));
