@@ -23,6 +23,7 @@
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 #include "SettingsProject/SettingsProjectDialog.h"
+#include "SiteMenu.h"
 #include "ThreadWorker.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/WebSynchroWorker.h"
@@ -316,6 +317,41 @@ class TestFtpPublication : public QObject
             });
     }
 
+    // Every page names every other: the menu every page shows leads to
+    // each page, and the project settings switch the sitemap on, with the
+    // site's public address it needs.
+    static void nameEveryPageEverywhere()
+    {
+        QVERIFY(switchSitemapOn(QStringLiteral("www.example.test")));
+        QVERIFY(menuOnEveryPage(project()));
+        project()->masterTemplate()->setModified();
+        QVERIFY(project()->save());
+    }
+
+    // Deletes the change logs of the publication, as a user may.
+    static void deleteChangeLogs()
+    {
+        for (const QString &name :
+             {LoggerSynchronization::loggerFileName(), LoggerSynchronization::syncTransfertFileName(),
+              LoggerSynchronization::serverTransfertFileName()})
+            QVERIFY(QFile::remove(www() + name));
+    }
+
+    // The states of the server's remote folder kept from the one of the
+    // number on (snapshots, from 0), each that named pages it lacked with
+    // them; empty when none did.
+    static QStringList statesNamingMissingPages(const FtpTestServer &server, int first)
+    {
+        QStringList faults;
+        const QStringList states = server.snapshots();
+        for (int i = first; i < states.size(); ++i) {
+            const QStringList missing = missingPagesNamedIn(states.at(i) + REMOTE_FOLDER);
+            if (!missing.isEmpty())
+                faults << QStringLiteral("state %1: %2").arg(i).arg(missing.join(QLatin1Char(' ')));
+        }
+        return faults;
+    }
+
     // Gives the contact page that file name, as its settings do, and saves it.
     static bool renameContact(const QString &name)
     {
@@ -371,6 +407,10 @@ private slots:
     void eachFailureIsToldInPlainWords_data();
     void eachFailureIsToldInPlainWords();
     void theSitemapLeavesTheServerWithThePublicAddress();
+    void anUploadKnowingNothingOfTheServerSendsWhatIsNamedFirst_data();
+    void anUploadKnowingNothingOfTheServerSendsWhatIsNamedFirst();
+    void aStoppedUploadSendsNothingNamingWhatItDidNotSend_data();
+    void aStoppedUploadSendsNothingNamingWhatItDidNotSend();
 };
 
 void TestFtpPublication::initTestCase()
@@ -1192,6 +1232,122 @@ void TestFtpPublication::theSitemapLeavesTheServerWithThePublicAddress()
                                        dialog->workingCopy().sitemapProperties().setEnabled(false);
                                    }),
              int(QDialog::Accepted));
+}
+
+void TestFtpPublication::anUploadKnowingNothingOfTheServerSendsWhatIsNamedFirst_data()
+{
+    // Whether the change logs are deleted, or else the publication settings
+    // go to another remote folder and back; the page added to the menu, or
+    // the name a page added before takes.
+    QTest::addColumn<bool>("logsDeleted");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the change logs deleted, a page added") << true << "news";
+    QTest::newRow("back from another remote folder, a page renamed") << false << "history";
+}
+
+// The server holds the site, whose pages name every page; a page is added
+// to the menu every page shows, or one takes a new file name, and the upload
+// knows nothing of what the server holds: the change logs were deleted, or
+// the site went to another remote folder and comes back. Every file counts
+// as new, and is sent: after each file the server puts in place, no file of
+// its site names a page it lacks.
+void TestFtpPublication::anUploadKnowingNothingOfTheServerSendsWhatIsNamedFirst()
+{
+    QFETCH(bool, logsDeleted);
+    QFETCH(QString, name);
+    nameEveryPageEverywhere();
+    const QString former = name + QStringLiteral("-before");
+    Page *renamed = logsDeleted ? nullptr : addPageToTheMenu(project(), former);
+    Outcome outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    if (logsDeleted) {
+        QVERIFY(addPageToTheMenu(project(), name));
+        deleteChangeLogs();
+    } else {
+        QCOMPARE(useFolderInSettings(mServer, QStringLiteral("elsewhere/www")), int(QDialog::Accepted));
+        outcome = publish();
+        QVERIFY2(outcome.success, qPrintable(outcome.error));
+        QVERIFY(renamePage(renamed, name));
+        QCOMPARE(useFolderInSettings(mServer, REMOTE_FOLDER), int(QDialog::Accepted));
+    }
+    mServer.keepSnapshots();
+    restartServer();
+    const int first = mServer.snapshots().size();
+    mServer.markLog();
+    outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QCOMPARE(mServer.stored().size(), siteFiles().size());
+    QCOMPARE(statesNamingMissingPages(mServer, first), QStringList());
+    const QStringList langs = {QStringLiteral("fr"), QStringLiteral("en")};
+    for (const QString &lang : langs)
+        QVERIFY(fileContent(remoteRoot() + lang + "/index.html").contains((name + ".html").toUtf8()));
+    // Nothing told the run of the renamed page's former files: they go as
+    // the user would remove them, for the cases below.
+    for (const QString &lang : logsDeleted ? QStringList() : langs) {
+        for (const QString &suffix : {QStringLiteral(".html"), QStringLiteral(".css")})
+            QVERIFY(QFile::remove(remoteRoot() + lang + "/" + former + suffix));
+    }
+    QVERIFY(serverHoldsTheSite());
+}
+
+void TestFtpPublication::aStoppedUploadSendsNothingNamingWhatItDidNotSend_data()
+{
+    // How the server stops the uploads, what it answers then, whether the
+    // change logs are deleted first, the page added.
+    QTest::addColumn<QString>("refusedFolder");
+    QTest::addColumn<int>("fullAfter");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("logsDeleted");
+    QTest::addColumn<QString>("name");
+    const QString refused = QStringLiteral("550 Uploads are refused here.");
+    const QString full = QStringLiteral("452 Insufficient storage space.");
+    QTest::newRow("an upload refused in the French folder") << "fr" << -1 << refused << false << "agenda";
+    QTest::newRow("an upload refused, the change logs deleted") << "fr" << -1 << refused << true << "events";
+    QTest::newRow("a quota full every five uploads") << "" << 5 << full << false << "offers";
+    QTest::newRow("a quota full every five uploads, the change logs deleted")
+        << "" << 5 << full << true << "partners";
+}
+
+// The server holds the site, whose pages name every page, and a page is
+// added to the menu every page shows; the server then refuses an upload, or
+// its quota fills up after a few uploads in each session. Each run stops at
+// the failure and the next goes on, until one ends: after each file the
+// server puts in place, no file of its site names a page it lacks.
+void TestFtpPublication::aStoppedUploadSendsNothingNamingWhatItDidNotSend()
+{
+    QFETCH(QString, refusedFolder);
+    QFETCH(int, fullAfter);
+    QFETCH(QString, answer);
+    QFETCH(bool, logsDeleted);
+    QFETCH(QString, name);
+    nameEveryPageEverywhere();
+    Outcome outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QVERIFY(addPageToTheMenu(project(), name));
+    if (logsDeleted)
+        deleteChangeLogs();
+    mServer.keepSnapshots();
+    FtpTestServer::Faults faults;
+    faults.refusedFolder = refusedFolder;
+    faults.fullAfter = fullAfter;
+    restartServer(faults);
+    const auto noFaults = qScopeGuard([this] { restartServer(); });
+    const int first = mServer.snapshots().size();
+    // Each run sends one file at least: as many runs as files end it.
+    int stops = 0;
+    outcome = publish();
+    while (!outcome.success && stops < siteFiles().size()) {
+        ++stops;
+        QVERIFY2(outcome.error.endsWith(answer), qPrintable(outcome.error));
+        // The server takes uploads again: the next run goes on.
+        if (!refusedFolder.isEmpty())
+            restartServer();
+        outcome = publish();
+    }
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QVERIFY(stops > 0);
+    QCOMPARE(statesNamingMissingPages(mServer, first), QStringList());
+    QVERIFY(serverHoldsTheSite());
 }
 
 EDITOR_TEST_MAIN(TestFtpPublication)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ComponentItems/Menu/DataItemMenu.h"
-#include "DatasMultiPart/BasePageData.h"
+#include "DatasMultiPart/PageData.h"
 #include "LinkModel/EntityRefPage.h"
 #include "Project/Page.h"
 #include "Project/PageTemplate.h"
@@ -45,4 +45,21 @@ inline DataItemMenu *menuOnEveryPage(Project *project)
         appendMenuEntry(menu, project, page);
     master->pageData()->items().append(menu);
     return menu;
+}
+
+// Adds a page under the name (its label and its file name), as the page
+// tree and the page's settings make one, with an entry leading to it in the
+// menu every page shows, and saves the project. Null when it cannot.
+inline Page *addPageToTheMenu(Project *project, const QString &name)
+{
+    DataItemMenu *menu = menuOnEveryPage(project);
+    PageData document;
+    document.setLabel(name);
+    document.properties().setCustomPageName(name);
+    auto *page = dynamic_cast<Page *>(project->insertPageFromXml(document.toString()));
+    if (!menu || !page)
+        return nullptr;
+    appendMenuEntry(menu, project, page);
+    project->masterTemplate()->setModified();
+    return project->save() ? page : nullptr;
 }
