@@ -14,6 +14,8 @@ public:
     QString indexFilePath() const;
     // The same path seen from a language folder.
     QString indexFilePathFromLanguageFolder() const;
+    // Whether the path from the site root is the index file of a language.
+    static bool isIndexFilePath(const QString &path);
 
     // A ProjectSearchFullTextGenerationObject writing the language's file.
     BaseGenerableObject *createGenerationObject() override;

@@ -17,10 +17,10 @@ class SynchronizationProjectContext;
 // Files are written without waiting for the disk; the run puts them onto it
 // before its change log records them.
 // The files of an object that name other generated files (pages, the lists
-// of pages) are written in full beside their places and put there together
-// at the end of the run, unless a file they name could not be written
-// (SynchronizationProjectContext::stageOutputs): a page is never replaced by
-// one whose links lead nowhere.
+// of pages) are written in full beside their places and put there at the
+// end of the run, what they name first (PlacementOrder), unless a file they
+// name could not be written (SynchronizationProjectContext::stageOutputs): a
+// page is never replaced by one whose links lead nowhere.
 class GenerationOutputs
 {
 public:

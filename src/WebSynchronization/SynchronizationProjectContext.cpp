@@ -24,9 +24,11 @@
 #include "WebSynchronization/BaseGenerableObject.h"
 #include "WebSynchronization/FullTextSearch/FullTextIndexRefresh.h"
 #include "WebSynchronization/GenerationImages/FileGenerationObject.h"
+#include "WebSynchronization/GenerationPage/PageFileLocation.h"
 #include "WebSynchronization/GenerationTemplates.h"
 #include "WebSynchronization/Logger/GeneratedPath.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
+#include "WebSynchronization/PlacementOrder.h"
 #include "WebSynchronization/PublishedPagesRecord.h"
 #include "WebSynchronization/SExplorerProjectGeneration.h"
 
@@ -38,6 +40,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -186,50 +189,82 @@ void SynchronizationProjectContext::putStagedOutputs()
         if (!wasInSite(failed))
             missing.insert(failed);
     }
+    QHash<int, QString> keptBack;
+    QSet<QString> committed;
+    keepBackWhatNamesMissing(&missing, &keptBack, committed);
+    // The files of the other objects, by path: their object and write.
+    QHash<QString, std::pair<int, int>> writes;
+    const int count = int(mStagedOutputs.size());
+    for (int i = 0; i < count; ++i) {
+        if (keptBack.contains(i))
+            continue;
+        const auto &objectWrites = mStagedOutputs.at(size_t(i)).writes;
+        for (int w = 0; w < int(objectWrites.size()); ++w)
+            writes.insert(objectWrites.at(size_t(w)).first, {i, w});
+    }
+    QSet<int> notPlaced;
+    const QStringList order =
+        PlacementOrder::sorted(writes.keys(), [this](const QString &path) { return !wasInSite(path); });
+    for (const QString &path : order) {
+        const auto [i, w] = writes.value(path);
+        if (keptBack.contains(i))
+            continue;
+        QString error;
+        if (mStagedOutputs.at(size_t(i)).writes.at(size_t(w)).second->commit(&error)) {
+            committed.insert(path);
+            addOutputToFlush(path);
+            continue;
+        }
+        reportFailedOutput(path, error);
+        notPlaced.insert(i);
+        if (!wasInSite(path)) {
+            missing.insert(path);
+            keepBackWhatNamesMissing(&missing, &keptBack, committed);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        const StagedOutputs &outputs = mStagedOutputs.at(size_t(i));
+        if (!keptBack.contains(i)) {
+            if (!notPlaced.contains(i))
+                recordOutputs(outputs);
+            continue;
+        }
+        for (const auto &write : outputs.writes) {
+            if (!committed.contains(write.first))
+                reportFailedOutput(write.first,
+                                   contextTr("kept as it was, since it names %1, which could not be written")
+                                       .arg(keptBack.value(i)));
+        }
+    }
+    mStagedOutputs.clear();
+}
+
+void SynchronizationProjectContext::keepBackWhatNamesMissing(QSet<QString> *missing,
+                                                             QHash<int, QString> *keptBack,
+                                                             const QSet<QString> &committed) const
+{
     // An object kept back leaves its new files missing in turn.
     const int count = int(mStagedOutputs.size());
-    QVector<QString> keptBackFor(count);
-    bool changed = !missing.isEmpty();
+    bool changed = !missing->isEmpty();
     while (changed) {
         changed = false;
         for (int i = 0; i < count; ++i) {
-            const StagedOutputs &outputs = mStagedOutputs.at(i);
-            if (!keptBackFor.at(i).isEmpty())
+            const StagedOutputs &outputs = mStagedOutputs.at(size_t(i));
+            if (keptBack->contains(i))
                 continue;
             const auto named =
                 std::find_if(outputs.named.cbegin(), outputs.named.cend(),
-                             [&missing](const QString &file) { return missing.contains(file); });
+                             [missing](const QString &file) { return missing->contains(file); });
             if (named == outputs.named.cend())
                 continue;
-            keptBackFor[i] = *named;
-            for (const QString &file : outputs.files) {
-                if (!wasInSite(file))
-                    missing.insert(file);
+            keptBack->insert(i, *named);
+            for (const auto &write : outputs.writes) {
+                if (!wasInSite(write.first) && !committed.contains(write.first))
+                    missing->insert(write.first);
             }
             changed = true;
         }
     }
-    for (int i = 0; i < count; ++i) {
-        const StagedOutputs &outputs = mStagedOutputs.at(i);
-        const bool keptBack = !keptBackFor.at(i).isEmpty();
-        bool placed = !keptBack;
-        for (const auto &write : outputs.writes) {
-            QString error;
-            if (keptBack) {
-                reportFailedOutput(write.first,
-                                   contextTr("kept as it was, since it names %1, which could not be written")
-                                       .arg(keptBackFor.at(i)));
-            } else if (write.second->commit(&error)) {
-                addOutputToFlush(write.first);
-            } else {
-                reportFailedOutput(write.first, error);
-                placed = false;
-            }
-        }
-        if (placed)
-            recordOutputs(outputs);
-    }
-    mStagedOutputs.clear();
 }
 
 void SynchronizationProjectContext::setErrorMessage(const QString &message)
@@ -794,6 +829,53 @@ QStringList SynchronizationProjectContext::uploadTemporaries(const FTPCurl &ftp,
     return temporaries;
 }
 
+QSet<QString> SynchronizationProjectContext::pagesListedOnServer(FTPCurl &ftp,
+                                                                 const QList<TransfertEntry> &pending) const
+{
+    const ServerTransfertSynchroLogger &server = logger()->serverTransfertLog();
+    QSet<QString> folders;
+    for (const TransfertEntry &entry : pending) {
+        if (entry.kind == TransfertKind::Put && PageFileLocation::isPagePath(entry.path) &&
+            server.entry(entry.path).kind != TransfertKind::Put) {
+            const int slash = entry.path.lastIndexOf(QLatin1Char('/'));
+            folders.insert(slash < 0 ? QString() : entry.path.left(slash));
+        }
+    }
+    QSet<QString> listed;
+    for (const QString &folder : qAsConst(folders)) {
+        QStringList names;
+        if (!ftp.listFolder(folder, &names)) {
+            // Most often a folder the server lacks: it holds none of them.
+            LOG_RECORD(LogRecord::Trace) << ftp.errorMessage();
+            ftp.clearError();
+            continue;
+        }
+        const QString prefix = folder.isEmpty() ? QString() : folder + QLatin1Char('/');
+        for (const QString &name : qAsConst(names))
+            listed.insert(prefix + name.section(QLatin1Char('/'), -1));
+    }
+    return listed;
+}
+
+QList<TransfertEntry>
+SynchronizationProjectContext::inPlacementOrder(const QList<TransfertEntry> &pending,
+                                                const std::function<bool(const QString &)> &newOnServer)
+{
+    QHash<QString, TransfertEntry> puts;
+    QList<TransfertEntry> removals;
+    for (const TransfertEntry &entry : pending) {
+        if (entry.kind == TransfertKind::Put)
+            puts.insert(entry.path, entry);
+        else
+            removals.append(entry);
+    }
+    QList<TransfertEntry> ordered;
+    ordered.reserve(pending.size());
+    for (const QString &path : PlacementOrder::sorted(puts.keys(), newOnServer))
+        ordered.append(puts.value(path));
+    return ordered + removals;
+}
+
 bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWorker *worker)
 {
     if (worker)
@@ -806,22 +888,25 @@ bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWo
     const QString root = generationFolder();
     mSentFiles = 0;
     mRemovedFiles = 0;
-    // The new files go up before the former ones go: a run that stops on an
-    // upload leaves every page on the server under its former name. And
-    // before the files the server holds are replaced: a page, the search
-    // index or the sitemap sent again never names a page the server lacks.
-    const ServerTransfertSynchroLogger &server = log->serverTransfertLog();
-    const auto order = [&server](const TransfertEntry &entry) {
-        if (entry.kind != TransfertKind::Put)
-            return 2;
-        return server.contains(entry.path) ? 1 : 0;
-    };
     QList<TransfertEntry> pending = log->pendingTransfers();
-    std::stable_sort(
-        pending.begin(), pending.end(),
-        [&order](const TransfertEntry &a, const TransfertEntry &b) { return order(a) < order(b); });
+    const ServerTransfertSynchroLogger &server = log->serverTransfertLog();
+    const QSet<QString> listed = pagesListedOnServer(ftp, pending);
+    // A page the log does not know as sent (published from elsewhere, the
+    // logs lost, another folder) may be there all the same: the server
+    // tells. Whatever else the log names may be there.
+    const auto onServer = [&server, &listed](const QString &path) {
+        if (PageFileLocation::isPagePath(path) && server.entry(path).kind != TransfertKind::Put)
+            return listed.contains(path);
+        return server.contains(path);
+    };
+    // What a file names goes up before it, and every upload before the
+    // removals: a run that stops leaves no file of the server naming one it
+    // lacks, and every page under its former name.
+    pending = inPlacementOrder(pending, [&onServer](const QString &path) { return !onServer(path); });
     const int count = pending.size();
-    bool newFileMissing = false;
+    // The step of the first new file missing locally: what may name it stays
+    // pending, and so does every file replacing one of the server.
+    std::optional<PlacementOrder::Step> missingStep;
     QStringList missing;
     QStringList notRemoved;
     QString error;
@@ -834,15 +919,18 @@ bool SynchronizationProjectContext::runFtpPublication(Project *project, ThreadWo
         const TransfertEntry &entry = pending.at(i);
         const QString localPath = root + entry.path;
         if (entry.kind == TransfertKind::Put) {
-            const bool replacing = order(entry) == 1;
-            if (replacing && newFileMissing) {
+            const bool replacing = onServer(entry.path);
+            const PlacementOrder::Step step = PlacementOrder::stepOf(entry.path, !replacing);
+            if (missingStep && (replacing || PlacementOrder::mayName(step, *missingStep))) {
                 // Stays pending: it may name the new file the server lacks.
             } else if (!QFileInfo(localPath).isFile()) {
                 // Stays pending: the next run sends it once it exists again.
                 LOG_RECORD(LogRecord::Failure) << "putFile src " << localPath << " cant be opened !";
                 missing.append(entry.path);
-                newFileMissing = newFileMissing || !replacing;
+                if (!replacing && !missingStep)
+                    missingStep = step;
             } else if (!ftp.putFile(localPath, entry.path, true)) {
+                // Stops at once: what follows may name the file.
                 if (worker && worker->isInterruptionRequested()) {
                     mInterrupted = true;
                     return false;

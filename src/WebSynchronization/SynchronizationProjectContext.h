@@ -63,14 +63,17 @@ public:
     bool exec(Project *project, UserApplicationSettings *settings, ThreadWorker *worker);
     // The upload of an FTP publication: connects once, then carries out the
     // change log's pending transfers one by one (interruptible between two):
-    // the uploads of new files, then those replacing files of the server,
-    // then the removals, and writes the transfer logs at the end, after a
-    // failed upload and after a failed removal. A removal of a file the
+    // the uploads in the order of PlacementOrder (a page is new unless the
+    // server holds it: its transfer log says so, or else its listing), then
+    // the removals, and writes the transfer logs at the end, after a failed
+    // upload and after a failed removal. A failed upload stops the run at
+    // once: what was sent before names nothing the server lacks, and is
+    // recorded for the next run to go on from. A removal of a file the
     // server does not have counts as done; a file missing locally or a
     // removal the server refused stays pending and fails the run, named,
     // once the other transfers ran; the files of the site stay on the server
     // while a file missing locally was not sent, unreplaced while it is a
-    // new one.
+    // new one, and no file that may name it is sent.
     bool runFtpPublication(Project *project, ThreadWorker *worker);
 
     int generationType() const { return mGenerationType; }
@@ -145,15 +148,16 @@ public:
     // put in place and recorded, unless a file they name is missing from
     // the site (putStagedOutputs).
     void stageOutputs(StagedOutputs outputs) { mStagedOutputs.push_back(std::move(outputs)); }
-    // Puts the staged files of each object in place and records them,
-    // unless a file they name is missing from the site: a file the run
-    // could not write and the site did not hold before it, or the new file
-    // of an object that keeps its former files for this reason. Those of an
-    // object that keeps its former files are reported as not written,
-    // naming what is missing; a page's links never lead to a page that is
-    // not there, be it the search index, the sitemap, the language index or
-    // a menu that names it. Called by exec once every object ran, and by
-    // whoever runs objects without it.
+    // Puts the staged files of each object in place, in the order of
+    // PlacementOrder, and records them, unless a file they name is missing
+    // from the site: a file the run could not write (or put in place) and
+    // the site did not hold before it, or the new file of an object that
+    // keeps its former files for this reason. Those of an object that keeps
+    // its former files are reported as not written, naming what is missing;
+    // a page's links never lead to a page that is not there, be it the
+    // search index, the sitemap, the language index or a menu that names
+    // it, not even while the files go live one by one. Called by exec once
+    // every object ran, and by whoever runs objects without it.
     void putStagedOutputs();
 
     // Stores the error text of the run and logs it as a failure.
@@ -186,6 +190,13 @@ private:
     // Where the uploads of the pending transfers go until each is complete:
     // the client's temporary name in each folder that receives a file.
     static QStringList uploadTemporaries(const FTPCurl &ftp, const QList<TransfertEntry> &pending);
+    // The pages among the pending uploads that the server transfer log does
+    // not know as sent and that the server lists (one listing per folder).
+    QSet<QString> pagesListedOnServer(FTPCurl &ftp, const QList<TransfertEntry> &pending) const;
+    // The pending transfers in the order they are carried out: the uploads
+    // in the order of PlacementOrder, then the removals.
+    static QList<TransfertEntry> inPlacementOrder(const QList<TransfertEntry> &pending,
+                                                  const std::function<bool(const QString &)> &newOnServer);
     // Takes the project and the user's picture parameters and loads the
     // change log; false (error set) when the run cannot start.
     bool startRun(Project *project, UserApplicationSettings *settings);
@@ -263,6 +274,12 @@ private:
     // Whether the site's folder held the file (path relative to it) when
     // the run started.
     bool wasInSite(const QString &file) const;
+    // Keeps back (by index in mStagedOutputs, with the file it names) every
+    // staged object not kept back yet that names a missing file, and adds
+    // to the missing files the new files it leaves out, but for those
+    // already committed (put in place).
+    void keepBackWhatNamesMissing(QSet<QString> *missing, QHash<int, QString> *keptBack,
+                                  const QSet<QString> &committed) const;
     // Runs the generation objects; false when the worker interrupted the
     // run.
     bool runGenerationObjects(ThreadWorker *worker);

@@ -1,6 +1,7 @@
 #include "AppTestMain.h"
 #include "FileUtils.h"
 #include "FtpTestServer.h"
+#include "PagesNamedInSite.h"
 #include "Project/Project.h"
 #include "ProjectFileLocker.h"
 #include "ProjectTestHelpers.h"
@@ -387,8 +388,10 @@ void TestCrashSafePublication::aKillAtANamedPointLeavesTheSiteOfAFreshPublicatio
         QVERIFY(publishToTheEnd(workspace.project(), -1, localTarget(workspace)));
 
     QVERIFY(killedAt(workspace.project(), edit, crashPoint, localTarget(workspace)));
-    // Up to the next run the site keeps every search index its log lists.
+    // Up to the next run the site keeps every search index its log lists,
+    // and no file of it names a page it lacks.
     QCOMPARE(missingSearchIndexes(workspace), QStringList());
+    QCOMPARE(missingPagesNamedIn(workspace.site()), QStringList());
     const QString siteLeftovers = partialWrites(workspace.site()).join(' ');
     const QString logLeftovers = partialWrites(logFolder(workspace.project())).join(' ');
     QVERIFY2((leftover == "site") == !siteLeftovers.isEmpty(), qPrintable(siteLeftovers));
@@ -430,6 +433,10 @@ void TestCrashSafePublication::killsAtRandomInstantsLeaveTheSiteOfAFreshPublicat
             QVERIFY(child.waitForFinished(RUN_DEADLINE_MS));
             ++killed;
         }
+        // Up to the next run no file of the site names a page it lacks.
+        const QStringList missing = missingPagesNamedIn(workspace.site());
+        QVERIFY2(missing.isEmpty(),
+                 qPrintable(QStringLiteral("after kill %1: %2").arg(i).arg(missing.join(QLatin1Char(' ')))));
 
         QVERIFY(publishToTheEnd(workspace.project(), -1, localTarget(workspace)));
         const QString difference = differenceFromAFreshPublication(workspace);

@@ -13,16 +13,17 @@
 #include "LogCapture.h"
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
-#include "NextModalDialog.h"
 #include "PagesNamedInSite.h"
 #include "Project/BasePage.h"
 #include "Project/Languages/LanguageManager.h"
 #include "Project/Page.h"
 #include "Project/ProjectCommands.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ProjectSettingsChange.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 #include "SettingsProject/SettingsProjectDialog.h"
+#include "SiteMenu.h"
 #include "ThreadWorker.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/WebSynchroWorker.h"
@@ -306,26 +307,65 @@ class TestFtpPublication : public QObject
         QVERIFY2(mServer.start(script(), FtpTestServer::TlsOnly, &error, faults, port), qPrintable(error));
     }
 
+    // Points the project at the server's remote folder through the
+    // publication settings, as the user does; the dialog's result.
+    static int useFolderInSettings(const FtpTestServer &server, const QString &folder)
+    {
+        return changeProjectSettings(
+            QStringLiteral("pub_settings"), [&server, &folder](SettingsProjectDialog *dialog) {
+                QVERIFY(server.serve(dialog->workingCopy().publicationSettings().serverSettings(), folder));
+            });
+    }
+
+    // Every page names every other: the menu every page shows leads to
+    // each page, and the project settings switch the sitemap on, with the
+    // site's public address it needs.
+    static void nameEveryPageEverywhere()
+    {
+        QVERIFY(switchSitemapOn(QStringLiteral("www.example.test")));
+        QVERIFY(menuOnEveryPage(project()));
+        project()->masterTemplate()->setModified();
+        QVERIFY(project()->save());
+    }
+
+    // Deletes the change logs of the publication, as a user may.
+    static void deleteChangeLogs()
+    {
+        for (const QString &name :
+             {LoggerSynchronization::loggerFileName(), LoggerSynchronization::syncTransfertFileName(),
+              LoggerSynchronization::serverTransfertFileName()})
+            QVERIFY(QFile::remove(www() + name));
+    }
+
+    // The states of the server's remote folder kept from the one of the
+    // number on (snapshots, from 0), each that named pages it lacked with
+    // them; empty when none did.
+    static QStringList statesNamingMissingPages(const FtpTestServer &server, int first)
+    {
+        QStringList faults;
+        const QStringList states = server.snapshots();
+        for (int i = first; i < states.size(); ++i) {
+            const QStringList missing = missingPagesNamedIn(states.at(i) + REMOTE_FOLDER);
+            if (!missing.isEmpty())
+                faults << QStringLiteral("state %1: %2").arg(i).arg(missing.join(QLatin1Char(' ')));
+        }
+        return faults;
+    }
+
     // Gives the contact page that file name, as its settings do, and saves it.
     static bool renameContact(const QString &name)
     {
-        BasePage *contact = project()->findBasePage(CONTACT_PAGE);
-        if (!contact)
-            return false;
-        static_cast<Page *>(contact)->pageData()->properties().setCustomPageName(name);
-        contact->setModified();
-        return contact->save();
+        return renamePage(dynamic_cast<Page *>(project()->findBasePage(CONTACT_PAGE)), name);
     }
 
-    // Runs the project settings dialog on the sheet: act edits it as the
-    // user does, then OK. The dialog's result.
-    static int changeSettings(const QString &sheet, const std::function<void(SettingsProjectDialog *)> &act)
+    // Gives the page that file name, as its settings do, and saves it.
+    static bool renamePage(Page *page, const QString &name)
     {
-        onNextModalDialog<SettingsProjectDialog>([act](SettingsProjectDialog *dialog) {
-            act(dialog);
-            dialog->accept();
-        });
-        return SettingsProjectDialog::execOnSheet(nullptr, sheet);
+        if (!page)
+            return false;
+        page->pageData()->properties().setCustomPageName(name);
+        page->setModified();
+        return page->save();
     }
 
     // Ticks or unticks a check box of the dialog, found by its text.
@@ -367,6 +407,10 @@ private slots:
     void eachFailureIsToldInPlainWords_data();
     void eachFailureIsToldInPlainWords();
     void theSitemapLeavesTheServerWithThePublicAddress();
+    void anUploadKnowingNothingOfTheServerSendsWhatIsNamedFirst_data();
+    void anUploadKnowingNothingOfTheServerSendsWhatIsNamedFirst();
+    void aStoppedUploadSendsNothingNamingWhatItDidNotSend_data();
+    void aStoppedUploadSendsNothingNamingWhatItDidNotSend();
 };
 
 void TestFtpPublication::initTestCase()
@@ -657,8 +701,9 @@ void TestFtpPublication::aRebuildSendsEveryFileAgainAndRemovesWhatTheSiteLost()
             name == QLatin1String("contact") ? QStringLiteral("contact-renamed") : QStringLiteral("contact");
         QVERIFY(QFileInfo::exists(remoteRoot() + "fr/" + formerName + ".html"));
         QVERIFY(renameContact(name));
-        QCOMPARE(changeSettings(QStringLiteral("pub_settings"),
-                                [&option](SettingsProjectDialog *dialog) { clickCheckBox(dialog, option); }),
+        QCOMPARE(changeProjectSettings(
+                     QStringLiteral("pub_settings"),
+                     [&option](SettingsProjectDialog *dialog) { clickCheckBox(dialog, option); }),
                  int(QDialog::Accepted));
         QVERIFY(!QFileInfo::exists(www() + "fr/" + formerName + ".html"));
         mServer.markLog();
@@ -750,14 +795,8 @@ void TestFtpPublication::anotherServerIsAskedToRemoveNothingOfTheFormerOne()
     const QString otherRoot = other.root() + QLatin1Char('/') + REMOTE_FOLDER + QLatin1Char('/');
     // A file of the new server's own, under the name of a page of the site.
     QVERIFY(FileUtils::writeFileContent(otherRoot + "fr/contact.html", "theirs"));
-    const auto useServerInSettings = [](const FtpTestServer &server) {
-        return changeSettings(QStringLiteral("pub_settings"), [&server](SettingsProjectDialog *dialog) {
-            QVERIFY(
-                server.serve(dialog->workingCopy().publicationSettings().serverSettings(), REMOTE_FOLDER));
-        });
-    };
     QVERIFY(renameContact(QStringLiteral("contact-elsewhere")));
-    QCOMPARE(useServerInSettings(other), int(QDialog::Accepted));
+    QCOMPARE(useFolderInSettings(other, REMOTE_FOLDER), int(QDialog::Accepted));
     other.markLog();
     Outcome outcome = publish();
     QVERIFY2(outcome.success, qPrintable(outcome.error));
@@ -767,7 +806,7 @@ void TestFtpPublication::anotherServerIsAskedToRemoveNothingOfTheFormerOne()
 
     // Back to the main server, the page under its name again.
     QVERIFY(renameContact(QStringLiteral("contact")));
-    QCOMPARE(useServerInSettings(mServer), int(QDialog::Accepted));
+    QCOMPARE(useFolderInSettings(mServer, REMOTE_FOLDER), int(QDialog::Accepted));
     mServer.markLog();
     outcome = publish();
     QVERIFY2(outcome.success, qPrintable(outcome.error));
@@ -890,11 +929,12 @@ void TestFtpPublication::anUploadRefusedByTheServerStopsTheRunWithTheLogsWritten
 {
     FtpTestServer refusing;
     FtpTestServer::Faults faults;
-    faults.refusedFolder = QStringLiteral("trvo_res");
+    // The pictures, libraries and style sheets of the pages go up before.
+    faults.refusedFolder = QStringLiteral("fr");
     const Outcome outcome = publishToAnotherServer(refusing, FtpTestServer::TlsOnly, faults);
     QVERIFY(refusing.port() > 0);
     QVERIFY(!outcome.success);
-    QVERIFY2(outcome.error.startsWith(QLatin1String("The upload of trvo_res/")), qPrintable(outcome.error));
+    QVERIFY2(outcome.error.startsWith(QLatin1String("The upload of fr/")), qPrintable(outcome.error));
     QCOMPARE(outcome.boxes.size(), 1);
     // What went before the refused file is recorded as sent.
     const QStringList recorded = logFileLines(www() + LoggerSynchronization::serverTransfertFileName())
@@ -912,15 +952,17 @@ void TestFtpPublication::anUploadTheServerKeptInPartFailsTheRun()
     const Outcome outcome = publishToAnotherServer(truncating, FtpTestServer::TlsOnly, faults);
     QVERIFY(truncating.port() > 0);
     QVERIFY(!outcome.success);
-    // The first file under the folder, as the uploads go in path order.
-    const QStringList under = syncLogPaths().filter(QRegularExpression("^" + folder));
-    QVERIFY(!under.isEmpty());
-    const QString file = under.first();
+    // The first file sent under the folder.
+    const QRegularExpressionMatch told =
+        QRegularExpression(QStringLiteral("^The upload of (%1[^ /]+) is incomplete: the server holds "
+                                          "([0-9]+) bytes of ([0-9]+)\\.$")
+                               .arg(QRegularExpression::escape(folder)))
+            .match(outcome.error);
+    QVERIFY2(told.hasMatch(), qPrintable(outcome.error));
+    const QString file = told.captured(1);
     const qint64 size = QFileInfo(www() + file).size();
-    QCOMPARE(outcome.error, QStringLiteral("The upload of %1 is incomplete: the server holds %2 bytes of %3.")
-                                .arg(file)
-                                .arg(size / 2)
-                                .arg(size));
+    QCOMPARE(told.captured(2).toLongLong(), size / 2);
+    QCOMPARE(told.captured(3).toLongLong(), size);
     QVERIFY(!project()->syncLogger(2)->serverTransfertLog().contains(file));
     // The half never went live.
     QVERIFY(!QFileInfo::exists(truncating.root() + "/" + REMOTE_FOLDER + "/" + file));
@@ -1155,12 +1197,13 @@ void TestFtpPublication::theSitemapLeavesTheServerWithThePublicAddress()
             dialog->workingCopy().publicationSettings().serverSettings().setPublicAddress(address);
         };
     };
-    QCOMPARE(changeSettings(QStringLiteral("pub_settings"), setAddress(QStringLiteral("www.example.test"))),
-             int(QDialog::Accepted));
-    QCOMPARE(changeSettings(QStringLiteral("sheet_htaccess"),
-                            [](SettingsProjectDialog *dialog) {
-                                clickCheckBox(dialog, QStringLiteral("Enable sitemap"));
-                            }),
+    QCOMPARE(
+        changeProjectSettings(QStringLiteral("pub_settings"), setAddress(QStringLiteral("www.example.test"))),
+        int(QDialog::Accepted));
+    QCOMPARE(changeProjectSettings(QStringLiteral("sheet_htaccess"),
+                                   [](SettingsProjectDialog *dialog) {
+                                       clickCheckBox(dialog, QStringLiteral("Enable sitemap"));
+                                   }),
              int(QDialog::Accepted));
     QVERIFY(project()->projectData().sitemapProperties().isEnabled());
     mServer.markLog();
@@ -1170,7 +1213,8 @@ void TestFtpPublication::theSitemapLeavesTheServerWithThePublicAddress()
     QVERIFY(fileContent(remoteRoot() + "sitemap.xml")
                 .contains("<loc>https://www.example.test/fr/index.html</loc>"));
 
-    QCOMPARE(changeSettings(QStringLiteral("pub_settings"), setAddress(QString())), int(QDialog::Accepted));
+    QCOMPARE(changeProjectSettings(QStringLiteral("pub_settings"), setAddress(QString())),
+             int(QDialog::Accepted));
     // The first run removes it; each run tells why there is none.
     const QStringList removals[] = {{"/" + REMOTE_FOLDER + "/sitemap.xml"}, {}};
     for (const QStringList &removed : removals) {
@@ -1183,11 +1227,127 @@ void TestFtpPublication::theSitemapLeavesTheServerWithThePublicAddress()
         QVERIFY(!QFileInfo::exists(remoteRoot() + "sitemap.xml"));
         QVERIFY(!QFileInfo::exists(www() + "sitemap.xml"));
     }
-    QCOMPARE(changeSettings(QStringLiteral("sheet_htaccess"),
-                            [](SettingsProjectDialog *dialog) {
-                                dialog->workingCopy().sitemapProperties().setEnabled(false);
-                            }),
+    QCOMPARE(changeProjectSettings(QStringLiteral("sheet_htaccess"),
+                                   [](SettingsProjectDialog *dialog) {
+                                       dialog->workingCopy().sitemapProperties().setEnabled(false);
+                                   }),
              int(QDialog::Accepted));
+}
+
+void TestFtpPublication::anUploadKnowingNothingOfTheServerSendsWhatIsNamedFirst_data()
+{
+    // Whether the change logs are deleted, or else the publication settings
+    // go to another remote folder and back; the page added to the menu, or
+    // the name a page added before takes.
+    QTest::addColumn<bool>("logsDeleted");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the change logs deleted, a page added") << true << "news";
+    QTest::newRow("back from another remote folder, a page renamed") << false << "history";
+}
+
+// The server holds the site, whose pages name every page; a page is added
+// to the menu every page shows, or one takes a new file name, and the upload
+// knows nothing of what the server holds: the change logs were deleted, or
+// the site went to another remote folder and comes back. Every file counts
+// as new, and is sent: after each file the server puts in place, no file of
+// its site names a page it lacks.
+void TestFtpPublication::anUploadKnowingNothingOfTheServerSendsWhatIsNamedFirst()
+{
+    QFETCH(bool, logsDeleted);
+    QFETCH(QString, name);
+    nameEveryPageEverywhere();
+    const QString former = name + QStringLiteral("-before");
+    Page *renamed = logsDeleted ? nullptr : addPageToTheMenu(project(), former);
+    Outcome outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    if (logsDeleted) {
+        QVERIFY(addPageToTheMenu(project(), name));
+        deleteChangeLogs();
+    } else {
+        QCOMPARE(useFolderInSettings(mServer, QStringLiteral("elsewhere/www")), int(QDialog::Accepted));
+        outcome = publish();
+        QVERIFY2(outcome.success, qPrintable(outcome.error));
+        QVERIFY(renamePage(renamed, name));
+        QCOMPARE(useFolderInSettings(mServer, REMOTE_FOLDER), int(QDialog::Accepted));
+    }
+    mServer.keepSnapshots();
+    restartServer();
+    const int first = mServer.snapshots().size();
+    mServer.markLog();
+    outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QCOMPARE(mServer.stored().size(), siteFiles().size());
+    QCOMPARE(statesNamingMissingPages(mServer, first), QStringList());
+    const QStringList langs = {QStringLiteral("fr"), QStringLiteral("en")};
+    for (const QString &lang : langs)
+        QVERIFY(fileContent(remoteRoot() + lang + "/index.html").contains((name + ".html").toUtf8()));
+    // Nothing told the run of the renamed page's former files: they go as
+    // the user would remove them, for the cases below.
+    for (const QString &lang : logsDeleted ? QStringList() : langs) {
+        for (const QString &suffix : {QStringLiteral(".html"), QStringLiteral(".css")})
+            QVERIFY(QFile::remove(remoteRoot() + lang + "/" + former + suffix));
+    }
+    QVERIFY(serverHoldsTheSite());
+}
+
+void TestFtpPublication::aStoppedUploadSendsNothingNamingWhatItDidNotSend_data()
+{
+    // How the server stops the uploads, what it answers then, whether the
+    // change logs are deleted first, the page added.
+    QTest::addColumn<QString>("refusedFolder");
+    QTest::addColumn<int>("fullAfter");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("logsDeleted");
+    QTest::addColumn<QString>("name");
+    const QString refused = QStringLiteral("550 Uploads are refused here.");
+    const QString full = QStringLiteral("452 Insufficient storage space.");
+    QTest::newRow("an upload refused in the French folder") << "fr" << -1 << refused << false << "agenda";
+    QTest::newRow("an upload refused, the change logs deleted") << "fr" << -1 << refused << true << "events";
+    QTest::newRow("a quota full every five uploads") << "" << 5 << full << false << "offers";
+    QTest::newRow("a quota full every five uploads, the change logs deleted")
+        << "" << 5 << full << true << "partners";
+}
+
+// The server holds the site, whose pages name every page, and a page is
+// added to the menu every page shows; the server then refuses an upload, or
+// its quota fills up after a few uploads in each session. Each run stops at
+// the failure and the next goes on, until one ends: after each file the
+// server puts in place, no file of its site names a page it lacks.
+void TestFtpPublication::aStoppedUploadSendsNothingNamingWhatItDidNotSend()
+{
+    QFETCH(QString, refusedFolder);
+    QFETCH(int, fullAfter);
+    QFETCH(QString, answer);
+    QFETCH(bool, logsDeleted);
+    QFETCH(QString, name);
+    nameEveryPageEverywhere();
+    Outcome outcome = publish();
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QVERIFY(addPageToTheMenu(project(), name));
+    if (logsDeleted)
+        deleteChangeLogs();
+    mServer.keepSnapshots();
+    FtpTestServer::Faults faults;
+    faults.refusedFolder = refusedFolder;
+    faults.fullAfter = fullAfter;
+    restartServer(faults);
+    const auto noFaults = qScopeGuard([this] { restartServer(); });
+    const int first = mServer.snapshots().size();
+    // Each run sends one file at least: as many runs as files end it.
+    int stops = 0;
+    outcome = publish();
+    while (!outcome.success && stops < siteFiles().size()) {
+        ++stops;
+        QVERIFY2(outcome.error.endsWith(answer), qPrintable(outcome.error));
+        // The server takes uploads again: the next run goes on.
+        if (!refusedFolder.isEmpty())
+            restartServer();
+        outcome = publish();
+    }
+    QVERIFY2(outcome.success, qPrintable(outcome.error));
+    QVERIFY(stops > 0);
+    QCOMPARE(statesNamingMissingPages(mServer, first), QStringList());
+    QVERIFY(serverHoldsTheSite());
 }
 
 EDITOR_TEST_MAIN(TestFtpPublication)

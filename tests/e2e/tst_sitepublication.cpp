@@ -1,10 +1,8 @@
 #include "ApplicationUtils.h"
-#include "ComponentItems/Menu/DataItemMenu.h"
 #include "DatasMultiPart/PageData.h"
 #include "EditorTestMain.h"
 #include "FileSizeLimit.h"
 #include "FileUtils.h"
-#include "LinkModel/EntityRefPage.h"
 #include "LogCapture.h"
 #include "NextModalDialog.h"
 #include "PageScript.h"
@@ -13,9 +11,11 @@
 #include "Project/PageTemplate.h"
 #include "Project/ProjectCommands.h"
 #include "Project/ProjectProxyGlobal.h"
+#include "ProjectSettingsChange.h"
 #include "ProjectTestHelpers.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScrollingMessageBox.h"
+#include "SiteMenu.h"
 #include "WebMessages/TrVoWebMessagesMgr.h"
 #include "WebSynchronization/Logger/LoggerSynchronization.h"
 #include "WebSynchronization/WebSynchroWorkerDialog.h"
@@ -28,6 +28,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QUrl>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,7 +52,50 @@ const QStringList LIBRARY_FILES = {"trvo_res/libs/animate/animate.min.css",
                                    "trvo_res/libs/phpmailer/src/SMTP.php",
                                    "trvo_res/standard/css/normalize.css"};
 
+// The site whose files are watched as they go live or leave it, one by one,
+// and what its files named then that it lacked.
+struct Replay
+{
+    // The folder watched, ending with "/"; empty when none is.
+    QString site;
+    int steps = 0;
+    // "<file>: <missing pages>" after each step that left pages named and missing.
+    QStringList faults;
+};
+Replay gReplay;
+
+void crawlAfterChangeOf(const char *path)
+{
+    const QString file = QFile::decodeName(path);
+    if (gReplay.site.isEmpty() || !file.startsWith(gReplay.site))
+        return;
+    ++gReplay.steps;
+    const QStringList missing = missingPagesNamedIn(gReplay.site);
+    if (!missing.isEmpty())
+        gReplay.faults << file.mid(gReplay.site.size()) + QStringLiteral(": ") +
+                              missing.join(QLatin1Char(' '));
+}
+
 } // namespace
+
+// Every file of the site goes live by a rename and leaves it by a removal:
+// this program replaces rename() and unlink(), Qt's own calls included, to
+// crawl the site after each.
+extern "C" int rename(const char *from, const char *to) noexcept
+{
+    const int result = ::renameat(AT_FDCWD, from, AT_FDCWD, to);
+    if (result == 0)
+        crawlAfterChangeOf(to);
+    return result;
+}
+
+extern "C" int unlink(const char *path) noexcept
+{
+    const int result = ::unlinkat(AT_FDCWD, path, 0);
+    if (result == 0)
+        crawlAfterChangeOf(path);
+    return result;
+}
 
 // The publication as the tool bar runs it: the fixture project opened
 // through the project proxy, then published into a local folder by the real
@@ -72,6 +119,16 @@ class TestSitePublication : public QObject
         infos.generationType = generationType;
         dialog.setInfos(infos);
         return dialog.exec();
+    }
+
+    // The first page of the project but the home page.
+    static Page *otherPage(Project *project)
+    {
+        for (Page *page : project->pages()) {
+            if (page != project->homePage())
+                return page;
+        }
+        return nullptr;
     }
 
     // The content of every file under the folder, by path relative to it.
@@ -98,6 +155,8 @@ private slots:
     void theFailureOfARunOnAFullDiskIsShownWithinTheScreen();
     void aRunOnAFullDiskNeverNamesAPageItCouldNotWrite_data();
     void aRunOnAFullDiskNeverNamesAPageItCouldNotWrite();
+    void eachFileGoesLiveAfterThePagesItNames_data();
+    void eachFileGoesLiveAfterThePagesItNames();
 };
 
 void TestSitePublication::initTestCase()
@@ -444,34 +503,10 @@ void TestSitePublication::aRunOnAFullDiskNeverNamesAPageItCouldNotWrite()
     QFETCH(QString, newName);
     Project *project = ProjectProxyGlobal::currentProject();
     const QString site = project->generationFolderPath(3);
-    Page *contact = nullptr;
-    for (Page *page : project->pages()) {
-        if (page != project->homePage() && !contact)
-            contact = page;
-    }
+    Page *contact = otherPage(project);
     QVERIFY(contact);
-    PageTemplate *master = project->homePage()->masterTemplate();
-    QVERIFY(master);
-    const SmartList<DataSerializableItem> &items = master->pageData()->items();
-    const auto isMenu = [](DataSerializableItem *item) {
-        return dynamic_cast<DataItemMenu *>(item) != nullptr;
-    };
-    if (std::none_of(items.begin(), items.end(), isMenu)) {
-        auto *menu = new DataItemMenu;
-        QVERIFY(menu->fromString(QString::fromUtf8(menu->defaultContent(LangKey(QStringLiteral("fr"))))));
-        for (Page *page : project->pages()) {
-            DataItemMenuEntry entry;
-            entry.ensureUuid();
-            for (const QString &lang : project->langSettings().activeLanguageCodes())
-                entry.label().setPlainText(lang, page->displayName());
-            auto *target = new EntityRefPage;
-            target->setPageUid(page->uid());
-            entry.link().setType(LINK_PAGE);
-            entry.link().setTarget(target);
-            menu->entries().append(entry);
-        }
-        master->pageData()->items().append(menu);
-    }
+    QVERIFY(menuOnEveryPage(project));
+    PageTemplate *master = project->masterTemplate();
     PagePropertiesDatas &properties = contact->pageData()->properties();
     properties.setCustomPageName(formerName);
     const QString longCode = QStringLiteral("<!-- %1 -->").arg(QString(60000, QLatin1Char('x')));
@@ -534,6 +569,63 @@ void TestSitePublication::aRunOnAFullDiskNeverNamesAPageItCouldNotWrite()
                     .contains((newName + ".html").toUtf8()));
     }
     QCOMPARE(missingPagesNamedIn(site), QStringList());
+}
+
+void TestSitePublication::eachFileGoesLiveAfterThePagesItNames_data()
+{
+    // The page added to the menu every page shows, or the page that takes
+    // the name.
+    QTest::addColumn<bool>("added");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a page added to the menu") << true << "news";
+    QTest::newRow("a page under a new file name") << false << "contact-moved";
+}
+
+// The site's pages show a menu leading to every page, its search indexes
+// list them, its sitemap and its language index lead to them. A page is
+// added to the menu, or takes a new file name, and the site is published
+// again: after each file the run puts in place or removes, no file of the
+// site names a page it lacks.
+void TestSitePublication::eachFileGoesLiveAfterThePagesItNames()
+{
+    QFETCH(bool, added);
+    QFETCH(QString, name);
+    Project *project = ProjectProxyGlobal::currentProject();
+    const QString site = project->generationFolderPath(3);
+    QVERIFY(switchSitemapOn(QStringLiteral("www.example.test")));
+    QVERIFY(menuOnEveryPage(project));
+    project->masterTemplate()->setModified();
+    QVERIFY(project->save());
+    {
+        WebSynchroWorkerDialog dialog;
+        publishLocally(dialog);
+        QVERIFY2(dialog.isSuccess(), qPrintable(dialog.errorMessage()));
+    }
+    QVERIFY(QFileInfo::exists(site + "sitemap.xml"));
+    if (added) {
+        QVERIFY(addPageToTheMenu(project, name));
+    } else {
+        Page *contact = otherPage(project);
+        QVERIFY(contact);
+        contact->pageData()->properties().setCustomPageName(name);
+        contact->setModified();
+        QVERIFY(contact->save());
+    }
+
+    gReplay.site = site;
+    WebSynchroWorkerDialog dialog;
+    publishLocally(dialog);
+    const Replay replay = gReplay;
+    gReplay = Replay();
+    QVERIFY2(dialog.isSuccess(), qPrintable(dialog.errorMessage()));
+    QVERIFY2(replay.faults.isEmpty(), qPrintable(replay.faults.join(QLatin1Char('\n'))));
+    // Every page went live again, one by one, with its menu leading to the page.
+    for (const QString &lang : {QStringLiteral("fr"), QStringLiteral("en")}) {
+        QVERIFY(fileContent(site + lang + "/index.html").contains((name + ".html").toUtf8()));
+        QVERIFY(fileContent(site + "trvo_res/generated/trvoSearchFullText_" + lang + ".js")
+                    .contains((name + ".html").toUtf8()));
+    }
+    QVERIFY2(replay.steps >= 2 * project->pages().size(), qPrintable(QString::number(replay.steps)));
 }
 
 EDITOR_TEST_MAIN(TestSitePublication)

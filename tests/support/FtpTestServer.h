@@ -17,7 +17,8 @@
 // a certificate made by openssl req for 127.0.0.1 and 127.0.0.2) or in
 // clear. Started by start(), stopped by the destructor. Its log tells what
 // the server was asked: the uploads completed and the files they put in
-// place, the removals asked, the sessions opened, the passwords received.
+// place, the removals asked, the sessions opened, the passwords received;
+// its snapshots, when it keeps them, every state its files went through.
 class FtpTestServer
 {
 public:
@@ -68,7 +69,26 @@ public:
         QString heldFolder;
         // Renames are answered 550.
         bool refuseRename = false;
+        // Each session completes that many uploads; its later ones are
+        // answered 452 (no room left), as when a quota fills up. None when
+        // negative.
+        int fullAfter = -1;
     };
+
+    // Makes the server, from its next start, keep every state of its root:
+    // after each upload complete, each rename and each removal, a copy of
+    // the root (hard links to its files) in a new folder of snapshots().
+    void keepSnapshots() { mKeepSnapshots = true; }
+    // The folders of the states kept so far, oldest first, each ending with
+    // "/" and holding what the root held.
+    QStringList snapshots() const
+    {
+        const QDir folder(snapshotFolder());
+        QStringList states;
+        for (const QString &name : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            states << folder.filePath(name) + QLatin1Char('/');
+        return states;
+    }
 
     // Starts the server, on the port given or on one the system picks. A
     // port given that is still taken (this server just stopped on it, on a
@@ -103,11 +123,16 @@ public:
         if (!faults.truncatedFolder.isEmpty())
             arguments << QStringLiteral("--truncate-stor-under") << faults.truncatedFolder;
         if (!faults.cutFolder.isEmpty())
-            arguments << QStringLiteral("--cut-stor-under") << faults.cutFolder << QString::number(faults.cutCount);
+            arguments << QStringLiteral("--cut-stor-under") << faults.cutFolder
+                      << QString::number(faults.cutCount);
         if (!faults.heldFolder.isEmpty())
             arguments << QStringLiteral("--hold-stor-under") << faults.heldFolder;
         if (faults.refuseRename)
             arguments << QStringLiteral("--refuse-rename");
+        if (faults.fullAfter >= 0)
+            arguments << QStringLiteral("--full-after") << QString::number(faults.fullAfter);
+        if (mKeepSnapshots)
+            arguments << QStringLiteral("--snapshot-into") << snapshotFolder();
         if (port > 0)
             arguments << QStringLiteral("--port") << QString::number(port);
         // Debian's Python carries pyftpdlib.
@@ -237,6 +262,7 @@ public:
     }
 
 private:
+    QString snapshotFolder() const { return mDir.filePath(QStringLiteral("snapshots")); }
     // A path on the server's disk, relative to its root.
     QString underRoot(const QString &path) const
     {
@@ -250,4 +276,5 @@ private:
     ServerProcess mProcess;
     int mPort = 0;
     qint64 mLogOffset = 0;
+    bool mKeepSnapshots = false;
 };

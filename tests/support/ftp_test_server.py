@@ -16,6 +16,7 @@ test sees which password reached which server.
                        [--refuse-stor-under NAME] [--full-disk-under NAME]
                        [--truncate-stor-under NAME] [--cut-stor-under NAME COUNT]
                        [--hold-stor-under NAME] [--refuse-rename]
+                       [--full-after COUNT] [--snapshot-into FOLDER]
 
 A folder NAME may hold "/" (a folder path ending so). Uploads are told
 apart by their folder: a client names an upload after the file only once it
@@ -39,6 +40,16 @@ connection and answers 426.
 the server keeps its first chunk, logs "HELD <path>" and reads no more of
 it, so that the client waits until it is stopped.
 --refuse-rename: renames are refused with 550.
+--full-after COUNT: a session completes COUNT uploads; its later uploads are
+refused with 452 (no room left), as on a server whose quota fills up, until
+the next session.
+--snapshot-into FOLDER: after each change of the files under the root (an
+upload complete, a rename, a removal), the server keeps the root as it then
+is in a new folder of FOLDER, numbered from 00001 in order, its files hard
+links to those of the root, so that a test can look at every state the
+clients left the root in. Meant for clients that upload under a temporary
+name and rename it into place: a file written over in place would change in
+the earlier snapshots too.
 """
 import argparse
 import errno
@@ -91,6 +102,8 @@ def main():
     parser.add_argument('--cut-stor-under', nargs=2, metavar=('NAME', 'COUNT'))
     parser.add_argument('--hold-stor-under')
     parser.add_argument('--refuse-rename', action='store_true')
+    parser.add_argument('--full-after', type=int)
+    parser.add_argument('--snapshot-into')
     args = parser.parse_args()
 
     logging.basicConfig(filename=args.log, level=logging.DEBUG,
@@ -106,6 +119,19 @@ def main():
     def under(folder, file):
         return folder and ('/' + folder + '/') in file
 
+    def snapshot():
+        """Keeps the root as it is now in the next folder of snapshots."""
+        if not args.snapshot_into:
+            return
+        os.makedirs(args.snapshot_into, exist_ok=True)
+        number = len(os.listdir(args.snapshot_into)) + 1
+        target = os.path.join(args.snapshot_into, '%05d' % number)
+        for folder, _, files in os.walk(args.root):
+            place = os.path.join(target, os.path.relpath(folder, args.root))
+            os.makedirs(place, exist_ok=True)
+            for name in files:
+                os.link(os.path.join(folder, name), os.path.join(place, name))
+
     def counted(key, folder, file):
         """How many uploads under the folder were seen so far, this one
         included; 0 when it is not under the folder."""
@@ -120,6 +146,8 @@ def main():
         cut_this_upload = False
         truncate_this_upload = False
         hold_this_upload = False
+        # The uploads this session completed.
+        uploads_completed = 0
 
         def ftp_PASS(self, line):
             self.log('PASSWORD RECEIVED %s' % line)
@@ -129,7 +157,8 @@ def main():
             if under(args.refuse_stor_under, file):
                 self.respond('550 Uploads are refused here.')
                 return
-            if under(args.full_disk_under, file):
+            full = args.full_after is not None and self.uploads_completed >= args.full_after
+            if full or under(args.full_disk_under, file):
                 self.respond('452 Insufficient storage space.')
                 return
             cut = args.cut_stor_under
@@ -148,19 +177,23 @@ def main():
             renamed = super().ftp_RNTO(path)
             if renamed:
                 self.log('RENAMED %s TO %s' % renamed)
+                snapshot()
             return renamed
 
         def ftp_DELE(self, path):
             removed = super().ftp_DELE(path)
             if removed:
                 self.log('DELETED %s' % removed)
+                snapshot()
             return removed
 
         def on_file_received(self, file):
+            self.uploads_completed += 1
             if self.truncate_this_upload:
                 self.truncate_this_upload = False
                 with open(file, 'r+b') as received:
                     received.truncate(os.path.getsize(file) // 2)
+            snapshot()
 
     class CuttingData:
         # Keeps half of the first chunk of an upload to cut, then drops the

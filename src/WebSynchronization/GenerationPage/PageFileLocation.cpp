@@ -5,6 +5,7 @@
 #include "Project/Project.h"
 #include "Project/ProjectData.h"
 #include "PublishedPageNames.h"
+#include "Registry/GlobalConstants.h"
 #include "WebSynchronization/SynchronizationProjectContext.h"
 
 PageFileLocation::PageFileLocation(Project *project, BasePageData *page,
@@ -60,9 +61,23 @@ QString PageFileLocation::cssPath() const
     return mLangFolder + cssFileName();
 }
 
+namespace {
+
+const QString SHOP_CONTENT_NAME = QStringLiteral(".shop_content");
+
+} // namespace
+
 QString PageFileLocation::shopContentPath() const
 {
-    return mLangFolder + QStringLiteral(".shop_content");
+    return mLangFolder + SHOP_CONTENT_NAME;
+}
+
+bool PageFileLocation::isPagePath(const QString &path)
+{
+    if (path.startsWith(GlobalConstants::TRVO_RES_FOLDER))
+        return false;
+    return path.endsWith(QLatin1String(".html")) || path.endsWith(QLatin1String(".php")) ||
+           path.section(QLatin1Char('/'), -1) == SHOP_CONTENT_NAME;
 }
 
 QString PageFileLocation::relativeUrlFrom(const GenerationPageLangContext &linking) const

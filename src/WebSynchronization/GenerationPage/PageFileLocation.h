@@ -35,6 +35,11 @@ public:
     QString shopContentPath() const;
     // The address of this page as written in a page of the given language.
     QString relativeUrlFrom(const GenerationPageLangContext &linking) const;
+    // Whether the file of a generated site (path from its root) is one of a
+    // page: the page in one of its extensions, or its shop content copy. The
+    // other files of a site lie in its resources folder, its root index and
+    // sitemap aside.
+    static bool isPagePath(const QString &path);
 
 private:
     void locate(Project *project, BasePageData *page, int generationType, const PublishedPageNames &names);
