@@ -2,12 +2,10 @@
 
 #include "InputValidator.h"
 
-QValidator::State DecimalNumberValidator::validate(QString &input, int &) const
+QValidator::State DecimalNumberValidator::validate(QString &input, int &pos) const
 {
     input = InputValidator::withDecimalPoint(input, locale().decimalPoint());
-    double value = 0;
-    return InputValidator::readNumber(input, NumberRange(bottom(), top()), decimals(), &value) ? Acceptable
-                                                                                               : Intermediate;
+    return InputValidator::checkTypedNumber(input, pos, NumberRange(bottom(), top()), decimals(), mUnit);
 }
 
 void DecimalNumberValidator::fixup(QString &) const {}

@@ -13,7 +13,14 @@ class DecimalNumberValidator : public QDoubleValidator
 public:
     using QDoubleValidator::QDoubleValidator;
 
+    // The unit the field shows after its number, read with it when typed
+    // there (InputValidator::checkTypedNumber).
+    void setUnit(const QString &unit) { mUnit = unit; }
+
     State validate(QString &input, int &pos) const override;
     // Leaves the text as typed.
     void fixup(QString &input) const override;
+
+private:
+    QString mUnit;
 };

@@ -1,6 +1,7 @@
 #include "InputValidator.h"
 
 #include "DecimalNumberValidator.h"
+#include "LineEdit.h"
 #include "NumberTyping.h"
 #include "WholeNumberValidator.h"
 
@@ -10,6 +11,20 @@
 #include <QPalette>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+
+namespace {
+
+// The text without the spaces around it nor the unit typed after its
+// number.
+QString withoutUnit(const QString &text, const QString &unit)
+{
+    const QString trimmed = text.trimmed();
+    if (unit.isEmpty() || !trimmed.endsWith(unit, Qt::CaseInsensitive))
+        return trimmed;
+    return trimmed.chopped(unit.size()).trimmed();
+}
+
+} // namespace
 
 namespace InputValidator {
 
@@ -28,9 +43,7 @@ QString numberText(double value)
 bool readNumber(const QString &text, const NumberRange &range, int decimals, double *value,
                 const QString &unit)
 {
-    QString number = text.trimmed();
-    if (!unit.isEmpty() && number.endsWith(unit, Qt::CaseInsensitive))
-        number = number.chopped(unit.size()).trimmed();
+    QString number = withoutUnit(text, unit);
     const QLocale locale = numberLocale();
     if (number.startsWith(locale.negativeSign()))
         number.replace(0, 1, QLatin1Char('-'));
@@ -58,6 +71,20 @@ bool readWholeNumber(const QString &text, const NumberRange &range, int *value, 
     return true;
 }
 
+QValidator::State checkTypedNumber(QString &text, int &pos, const NumberRange &range, int decimals,
+                                   const QString &unit)
+{
+    double value = 0;
+    if (!readNumber(text, range, decimals, &value, unit))
+        return QValidator::Intermediate;
+    const QString number = withoutUnit(text, unit);
+    if (number != text.trimmed()) {
+        text = number;
+        pos = qMin(pos, text.size());
+    }
+    return QValidator::Acceptable;
+}
+
 QValidator *doubleValidator(double minimum, double maximum, int decimals, QObject *parent)
 {
     auto *validator = new DecimalNumberValidator(minimum, maximum, decimals, parent);
@@ -75,6 +102,12 @@ QIntValidator *intValidator(int minimum, int maximum, QObject *parent)
 
 void liveValidator(QLineEdit *edit, QValidator *validator)
 {
+    if (const auto *shown = qobject_cast<const LineEdit *>(edit)) {
+        if (auto *whole = dynamic_cast<WholeNumberValidator *>(validator))
+            whole->setUnit(shown->suffixe());
+        else if (auto *decimal = dynamic_cast<DecimalNumberValidator *>(validator))
+            decimal->setUnit(shown->suffixe());
+    }
     edit->setValidator(validator);
     // An empty field is not shown refused: the user is about to type.
     const auto refuses = [edit](const QString &text) {

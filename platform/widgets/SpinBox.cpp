@@ -43,11 +43,16 @@ void SpinBox::setValueMuted(int value)
     showWhetherRefused();
 }
 
+bool SpinBox::readTyped(const QString &text, int *value) const
+{
+    return InputValidator::readWholeNumber(typedNumber(text, prefix(), suffix()),
+                                           NumberRange(minimum(), maximum()), value, suffix().trimmed());
+}
+
 bool SpinBox::isRefused(const QString &text) const
 {
     int number = 0;
-    return !InputValidator::readWholeNumber(typedNumber(text, prefix(), suffix()),
-                                            NumberRange(minimum(), maximum()), &number);
+    return !readTyped(text, &number);
 }
 
 void SpinBox::showValue(int value, const NumberRange &range)
@@ -82,11 +87,27 @@ void SpinBox::putBackValueBeforeTyping()
     showWhetherRefused();
 }
 
+// Read by the rule of every number field alone: the locale's own reading of
+// a spin box would take group separators ("1,000").
 QValidator::State SpinBox::validate(QString &text, int &pos) const
 {
-    if (isRefused(text))
-        return QValidator::Intermediate;
-    return QSpinBox::validate(text, pos);
+    const QString typed = typedNumber(text, prefix(), suffix());
+    QString number = typed;
+    int numberPos = qBound(0, pos - prefix().size(), number.size());
+    const QValidator::State state = InputValidator::checkTypedNumber(
+        number, numberPos, NumberRange(minimum(), maximum()), 0, suffix().trimmed());
+    if (number != typed) {
+        text = prefix() + number + suffix();
+        pos = prefix().size() + numberPos;
+    }
+    return state;
+}
+
+int SpinBox::valueFromText(const QString &text) const
+{
+    int number = value();
+    readTyped(text, &number);
+    return number;
 }
 
 void SpinBox::fixup(QString &) const {}

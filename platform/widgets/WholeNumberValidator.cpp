@@ -2,11 +2,9 @@
 
 #include "InputValidator.h"
 
-QValidator::State WholeNumberValidator::validate(QString &input, int &) const
+QValidator::State WholeNumberValidator::validate(QString &input, int &pos) const
 {
-    int value = 0;
-    return InputValidator::readWholeNumber(input, NumberRange(bottom(), top()), &value) ? Acceptable
-                                                                                        : Intermediate;
+    return InputValidator::checkTypedNumber(input, pos, NumberRange(bottom(), top()), 0, mUnit);
 }
 
 void WholeNumberValidator::fixup(QString &) const {}

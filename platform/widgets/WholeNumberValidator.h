@@ -12,8 +12,15 @@ class WholeNumberValidator : public QIntValidator
 public:
     using QIntValidator::QIntValidator;
 
+    // The unit the field shows after its number, read with it when typed
+    // there (InputValidator::checkTypedNumber).
+    void setUnit(const QString &unit) { mUnit = unit; }
+
     State validate(QString &input, int &pos) const override;
     // Leaves the text as typed: removing group separators would turn "2,5"
     // into twenty-five where a comma groups digits.
     void fixup(QString &input) const override;
+
+private:
+    QString mUnit;
 };

@@ -105,17 +105,33 @@ void NumberLineEdit::onLineEditChanged(const QString &text)
     const bool acceptable = readTyped(text, &value);
     InputValidator::showRefused(mLineEdit, !acceptable);
     if (acceptable)
-        onModify(value);
+        takeTypedValue(value);
+}
+
+// The text stays as typed until the edit ends: written over while the user
+// types ("1 " shown "1"), it would lose the keys typed and end the typing,
+// and with it the value to put back.
+void NumberLineEdit::takeTypedValue(int value)
+{
+    mValue = value;
+    mTextDisplayed = false;
+    emit edited(value);
+    emit modified();
 }
 
 void NumberLineEdit::putBackValueBeforeTyping()
 {
-    // Over a summary of differing values there is no one value to put back.
-    if (!mValueBeforeTyping || mValue == *mValueBeforeTyping)
+    if (!mValueBeforeTyping) {
+        // Over a summary of differing values: nothing to put back until a
+        // typed number was taken in its place.
+        if (mTextDisplayed)
+            return;
+        mTextDisplayed = true;
+        emit summaryRestored();
         return;
-    mValue = *mValueBeforeTyping;
-    emit edited(mValue);
-    emit modified();
+    }
+    if (mValue != *mValueBeforeTyping)
+        takeTypedValue(*mValueBeforeTyping);
 }
 
 void NumberLineEdit::showStoredValue()

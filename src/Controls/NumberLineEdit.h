@@ -15,8 +15,9 @@ class QToolButton;
 // value held before the typing, which the end of the edit shows again
 // (NumberTyping). It can restore its default value (the bottom of the first
 // range set), and can show a summary text in place of a number while several
-// differing values are edited together. Owns its inner field and restore
-// button.
+// differing values are edited together; a typing over the summary that
+// turns refused after a number was taken gives the summary back
+// (summaryRestored()). Owns its inner field and restore button.
 class NumberLineEdit : public QWidget
 {
     Q_OBJECT
@@ -42,6 +43,9 @@ public:
 signals:
     void edited(int value);
     void modified();
+    // The differing values the summary stands for are the ones held again:
+    // their owner, who stored the number taken meanwhile, puts them back.
+    void summaryRestored();
 
 public slots:
     // The value shown and, unless muted, announced; the range is not checked.
@@ -54,6 +58,8 @@ protected:
 private:
     // The typed text as a number of the range; false when it is refused.
     bool readTyped(const QString &text, int *value) const;
+    // Holds the value typed (or put back while typing) and announces it.
+    void takeTypedValue(int value);
     void applyValue(int value);
     // Announces the value held before the typing again, the typed text kept.
     void putBackValueBeforeTyping();

@@ -21,15 +21,19 @@
 #include "Inspector/Geometry/SheetGeometryWidget.h"
 #include "Inspector/InspectorEditor.h"
 #include "LineEdit.h"
+#include "NextModalDialog.h"
 #include "SceneFixture.h"
 #include "ServerSettings.h"
 #include "SpinBox.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QSpinBox>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -40,14 +44,18 @@ const QColor REFUSED(255, 0, 0, 51);
 constexpr int DEADLINE_MS = 30000;
 
 // A number field under test: the widget that takes the focus and the keys,
-// the line edit that shows its text, and the number that what it edits
-// holds for the current screen.
+// the line edit that shows its text, and the numbers that what it edits
+// holds for the current screen (the four corners of a four-value field).
 struct Field
 {
     QWidget *keys = nullptr;
     QLineEdit *text = nullptr;
-    std::function<double()> stored;
+    std::function<QVector<double>()> stored;
 };
+
+// The page height a page holds on the current screen, as its page settings
+// show it: 700 pixels, below every component of the page.
+constexpr int PAGE_HEIGHT = 700;
 
 // A form with an upload input and a one-line input, and a menu, on the open
 // test project's home page, shown in the scene, and the inspector following
@@ -66,6 +74,7 @@ struct NumberFieldsPage
         line.setAssociatedFormUid(QStringLiteral("f1"));
         lineUid = placeNew(fixture.page, line, QRect(300, 100, 220, 30))->getUID();
         menuUid = placeNew(fixture.page, DataItemMenu(), QRect(100, 600, 450, 35))->getUID();
+        fixture.setPageHeight(fixture.page, PAGE_HEIGHT);
         fixture.show(fixture.page);
     }
     template<class Sheet> Sheet *select(const QString &uid)
@@ -86,6 +95,15 @@ struct NumberFieldsPage
     }
     DataItemFormV2_InputUpload *upload() const { return component<DataItemFormV2_InputUpload>(uploadUid); }
 
+    // The radii of the upload button's four corners.
+    QVector<double> corners() const
+    {
+        QVector<double> radii;
+        for (int corner = 0; corner < 4; ++corner)
+            radii.append(upload()->core().radius().radius(corner));
+        return radii;
+    }
+
     // The field the row names, in its tab of the component it edits.
     Field field(const QString &name)
     {
@@ -95,8 +113,8 @@ struct NumberFieldsPage
                 return {};
             LineEdit *edit = sheet->buttonWidthControl()->lineEdit();
             return {edit, edit, [this] {
-                        return upload()->buttonWidth().computedValue(
-                            SCREEN, DataItemFormV2_InputUpload::DEFAULT_BUTTON_WIDTH);
+                        return QVector<double>{double(upload()->buttonWidth().computedValue(
+                            SCREEN, DataItemFormV2_InputUpload::DEFAULT_BUTTON_WIDTH))};
                     }};
         }
         if (name == "upload size limit") {
@@ -104,7 +122,7 @@ struct NumberFieldsPage
             if (!sheet)
                 return {};
             return {sheet->maxUploadEdit(), sheet->maxUploadEdit(), [this] {
-                        return upload()->maxUpload();
+                        return QVector<double>{upload()->maxUpload()};
                     }};
         }
         if (name == "upload button margin") {
@@ -112,10 +130,19 @@ struct NumberFieldsPage
             if (!sheet)
                 return {};
             return {sheet->marginEdit(), sheet->marginEdit(), [this] {
-                        return upload()->core().marginH();
+                        return QVector<double>{double(upload()->core().marginH())};
                     }};
         }
-        if (name == "button corner" || name == "button corner popup") {
+        // "four corners (a,b,c,d)": the corners hold the four radii before
+        // the tab shows them.
+        static const QRegularExpression fourCorners(
+            QStringLiteral("^four corners \\((\\d+),(\\d+),(\\d+),(\\d+)\\)$"));
+        const QRegularExpressionMatch radii = fourCorners.match(name);
+        if (radii.hasMatch()) {
+            upload()->core().radius().radii() = {radii.captured(1).toInt(), radii.captured(2).toInt(),
+                                                 radii.captured(3).toInt(), radii.captured(4).toInt()};
+        }
+        if (name == "button corner" || name == "button corner popup" || radii.hasMatch()) {
             auto *sheet = select<SheetButtonMainWidget>(uploadUid);
             if (!sheet)
                 return {};
@@ -129,8 +156,13 @@ struct NumberFieldsPage
                     return {};
                 number = corner->popup()->field(0);
             }
+            // The popup's field edits its corner alone.
+            if (name == "button corner popup")
+                return {number->lineEdit(), number->lineEdit(), [this] {
+                            return corners().mid(0, 1);
+                        }};
             return {number->lineEdit(), number->lineEdit(), [this] {
-                        return upload()->core().radius().radii().first();
+                        return corners();
                     }};
         }
         if (name == "maximum characters") {
@@ -139,7 +171,8 @@ struct NumberFieldsPage
                 return {};
             SpinBox *spin = sheet->maxCharsSpin();
             return {spin, spin->findChild<QLineEdit *>(), [this] {
-                        return component<DataItemFormV2_LineEdit>(lineUid)->maxChars();
+                        return QVector<double>{
+                            double(component<DataItemFormV2_LineEdit>(lineUid)->maxChars())};
                     }};
         }
         if (name == "geometry width") {
@@ -148,7 +181,8 @@ struct NumberFieldsPage
             if (!spin)
                 return {};
             return {spin, spin->findChild<QLineEdit *>(), [this] {
-                        return qRound(fixture.itemOf(component<DataItemBase>(lineUid))->rect().width());
+                        return QVector<double>{
+                            double(qRound(fixture.itemOf(component<DataItemBase>(lineUid))->rect().width()))};
                     }};
         }
         if (name == "form font size") {
@@ -157,11 +191,12 @@ struct NumberFieldsPage
                 return {};
             QComboBox *combo = sheet->fontControl()->responsiveSizeWidget()->comboBox();
             return {combo, combo->lineEdit(), [this] {
-                        return component<DataItemForm>(formUid)
-                            ->inputStyles()
-                            .lineEditStyle()
-                            .fontSize()
-                            .computedValue(SCREEN, CommonForm_LineEdit_StyleDatas::DEFAULT_FONT_SIZE);
+                        return QVector<double>{double(
+                            component<DataItemForm>(formUid)
+                                ->inputStyles()
+                                .lineEditStyle()
+                                .fontSize()
+                                .computedValue(SCREEN, CommonForm_LineEdit_StyleDatas::DEFAULT_FONT_SIZE))};
                     }};
         }
         if (name == "menu font size") {
@@ -170,9 +205,10 @@ struct NumberFieldsPage
                 return {};
             QComboBox *combo = sheet->fontWidget()->fontSizeCombo();
             return {combo, combo->lineEdit(), [this] {
-                        return component<DataItemMenu>(menuUid)
-                            ->responsiveMenu(ScreenKey(ScreenResponsive(SCREEN), false))
-                            ->fontSize();
+                        return QVector<double>{
+                            double(component<DataItemMenu>(menuUid)
+                                       ->responsiveMenu(ScreenKey(ScreenResponsive(SCREEN), false))
+                                       ->fontSize())};
                     }};
         }
         return {};
@@ -204,6 +240,30 @@ bool focusField(const Field &field)
     return true;
 }
 
+// Types the text key by key, as a user does: each key is read before the
+// next one comes (the inspector's narrow number field reads its text a
+// moment after the key).
+bool typeKeys(const Field &field, const QString &typed)
+{
+    auto *readLater = qobject_cast<NumberLineEditInternal *>(field.text);
+    for (const QChar key : typed) {
+        const QString before = field.text->text();
+        std::unique_ptr<QSignalSpy> read;
+        if (readLater)
+            read = std::make_unique<QSignalSpy>(readLater, &NumberLineEditInternal::textEdit);
+        // A character beyond ASCII (a group separator) has no key of QTest's
+        // own: a key press bringing the character.
+        if (key.unicode() < 0x80)
+            QTest::keyClicks(field.keys, QString(key));
+        else
+            QTest::sendKeyEvent(QTest::Click, field.keys, Qt::Key(key.unicode()), QString(key),
+                                Qt::NoModifier);
+        if (read && field.text->text() != before && read->isEmpty() && !read->wait(DEADLINE_MS))
+            return false;
+    }
+    return true;
+}
+
 // Ends the edit as the user does: Tab moves the focus on, or Enter.
 bool endEdit(const Field &field, int key)
 {
@@ -211,14 +271,59 @@ bool endEdit(const Field &field, int key)
     return key != Qt::Key_Tab || QTest::qWaitFor([&field] { return !field.keys->hasFocus(); }, DEADLINE_MS);
 }
 
+// What a row sees of its field, in the field's window: before the typing,
+// once the text is typed, and once the edit has ended.
+struct Seen
+{
+    bool done = false;
+    QVector<double> before;
+    QString shownBefore;
+    QColor base;
+    QString shownTyping;
+    QColor baseTyping;
+    QVector<double> storedTyping;
+    QString shownAfter;
+    QColor baseAfter;
+    // Of a dialog: whether it was accepted.
+    bool accepted = false;
+};
+
+// Types the text into the field and ends the edit by the key; false when a
+// step did not come within its deadline.
+bool typeAndLeave(const Field &field, const QString &typed, int end, bool refusedShown, Seen *seen)
+{
+    seen->before = field.stored();
+    seen->shownBefore = field.text->text();
+    seen->base = field.text->palette().color(QPalette::Base);
+    if (!focusField(field) || !typeKeys(field, typed))
+        return false;
+    seen->shownTyping = field.text->text();
+    // The colour the field takes is checked by the row.
+    const QColor expected = refusedShown ? REFUSED : seen->base;
+    (void)QTest::qWaitFor(
+        [&field, &expected] { return field.text->palette().color(QPalette::Base) == expected; }, DEADLINE_MS);
+    seen->baseTyping = field.text->palette().color(QPalette::Base);
+    seen->storedTyping = field.stored();
+    if (!endEdit(field, end))
+        return false;
+    seen->shownAfter = field.text->text();
+    seen->baseAfter = field.text->palette().color(QPalette::Base);
+    if (auto *dialog = qobject_cast<QDialog *>(field.keys->window()))
+        seen->accepted = dialog->result() == QDialog::Accepted;
+    seen->done = true;
+    return true;
+}
+
 } // namespace
 
 // Every number field, whatever its widget, as a user types into it in the
 // interface's locale: a text the field refuses (not a number of its
 // documented range, a decimal in a field of whole numbers, letters, an
-// exponent) stays in sight, shown refused, and leaves what the field edits
-// as it was before the typing began; once the edit ends (Tab or Enter) the
-// field shows what is stored. A number of the range is taken.
+// exponent, a unit it does not show, a group separator) stays in sight,
+// shown refused, and leaves what the field edits as it was before the
+// typing began (all four values of a four-value field); once the edit
+// ends (Tab or Enter) the field shows what is stored. A number of the
+// range is taken, typed alone or with the unit the field shows after it.
 class TestNumberFields : public QObject
 {
     Q_OBJECT
@@ -245,64 +350,134 @@ void TestNumberFields::typedNumber_data()
     QTest::addColumn<QString>("shownAfter");
 
     const QLocale french(QLocale::French, QLocale::France);
-    // Each field with its documented range, the characters it takes, and
-    // how it shows 60 after the edit.
+    // Each field with its documented range, the characters it takes, a
+    // number of its range and how it shows that number after the edit, and
+    // the unit it shows after its number.
     struct Kind
     {
         QString name;
         int maxLength;
         bool decimal;
-        QString sixty;
+        QString number;
+        QString shownAfter;
+        QString unit;
+        // A number typed with the unit shows as typed until the edit ends;
+        // else the field shows at once what it stores.
+        bool keepsTypedUnit;
+        // What a spin box shows after any text typed: its suffix.
+        QString suffix;
     };
     const QList<Kind> kinds{
-        {"upload button width", 0, false, "60"},  // per-screen line edit, 25 to 500
-        {"form font size", 0, false, "60px"},     // per-screen editable combo of sizes, 6 to 200
-        {"menu font size", 0, false, "60px"},     // editable combo of sizes, 6 to 200
-        {"upload button margin", 3, false, "60"}, // line edit, 0 to 200
-        {"upload size limit", 4, true, "60"},     // decimal line edit, 0.5 to 500, two decimals
-        {"maximum characters", 0, false, "60"},   // spin box, 1 to 7000
-        {"geometry width", 0, false, "60"},       // spin box taking its number at the end, 1 to 9999
-        {"button corner", 0, false, "60"},        // four-value field, 0 to 99
-        {"button corner popup", 0, false, "60"},  // a field of the four-value popup, 0 to 99
-        {"FTP port", 0, false, "60"},             // a dialog's spin box, 1 to 65535
+        // per-screen line edit, 25 to 500
+        {"upload button width", 0, false, "60", "60", "px", true, ""},
+        // per-screen editable combo of sizes, 6 to 200
+        {"form font size", 0, false, "60", "60px", "px", true, ""},
+        // editable combo of sizes, 6 to 200
+        {"menu font size", 0, false, "60", "60px", "px", true, ""},
+        // line edit, 0 to 200
+        {"upload button margin", 3, false, "60", "60", "px", false, ""},
+        // decimal line edit, 0.5 to 500, two decimals
+        {"upload size limit", 4, true, "60", "60", "Mo", false, ""},
+        // spin box, 1 to 7000
+        {"maximum characters", 0, false, "60", "60", "", false, ""},
+        // spin box taking its number at the end, 1 to 9999
+        {"geometry width", 0, false, "60", "60", "", false, ""},
+        // four-value field showing one value, 0 to 99
+        {"button corner", 0, false, "60", "60", "", false, ""},
+        // a field of the four-value popup, 0 to 99
+        {"button corner popup", 0, false, "60", "60", "", false, ""},
+        // four-value field showing four values, 0 to 99
+        {"four corners (12,30,12,12)", 0, false, "60", "60", "", false, ""},
+        // a dialog's spin box, 1 to 65535
+        {"FTP port", 0, false, "60", "60", "", false, ""},
+        // the page settings' spin box, 100 to 30000
+        {"page height", 0, false, "1500", "1500px", "px", false, "px"},
     };
     const QStringList refused{"2,5", "2.5", "12abc", "-3", "1e3", "99999999", "60.5", "21,5", "9.5"};
     // What the decimal field takes of these: a point or a comma is its
-    // decimal separator.
-    const QMap<QString, double> decimals{
-        {"2,5", 2.5}, {"2.5", 2.5}, {"60.5", 60.5}, {"21,5", 21.5}, {"9.5", 9.5}};
+    // decimal separator. "1,000" is cut to "1,00" by the four characters
+    // the field takes.
+    const QMap<QString, double> decimals{{"2,5", 2.5},   {"2.5", 2.5}, {"60.5", 60.5},
+                                         {"21,5", 21.5}, {"9.5", 9.5}, {"1,000", 1}};
+    const QMap<QString, QString> decimalShownAfter{{"1,000", "1"}};
     // Texts also ended by Enter.
-    const QStringList enter{"2,5", "60.5", "21,5", "9.5", "1e3", "60"};
+    const QStringList enter{"2,5", "60.5", "21,5", "9.5", "1e3", "1,000"};
+    const auto addRows = [](const QString &field, const QLocale &locale, const QString &typed,
+                            const QList<int> &ends, const QString &shownTyping, bool taken, double stored,
+                            const QString &shownAfter) {
+        for (int end : ends) {
+            const QString what =
+                taken ? QStringLiteral("is taken") : QStringLiteral("is refused, the value kept");
+            // The locale's group separator beyond ASCII may not print.
+            const QChar separator = locale.groupSeparator();
+            const QString shownTyped =
+                separator.unicode() < 0x80
+                    ? typed
+                    : QString(typed).replace(separator, QStringLiteral("<group separator>"));
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1 in %2: %3 %4 (%5)")
+                    .arg(field, locale.name(), shownTyped, what, end == Qt::Key_Tab ? "Tab" : "Enter")))
+                << field << locale << typed << end << shownTyping << taken << stored << shownAfter;
+        }
+    };
     for (const Kind &kind : kinds) {
+        // A dialog's fields are kept by OK, which Enter gives.
+        const bool inDialog = kind.name == "FTP port" || kind.name == "page height";
+        const auto endsOf = [&](const QString &typed) {
+            const bool alsoEnter =
+                enter.contains(typed) || typed == kind.number || typed == kind.number + kind.unit;
+            return inDialog    ? QList<int>{Qt::Key_Return}
+                   : alsoEnter ? QList<int>{Qt::Key_Tab, Qt::Key_Return}
+                               : QList<int>{Qt::Key_Tab};
+        };
         for (const QLocale &locale : {QLocale::c(), french}) {
             const QChar point = locale.decimalPoint();
-            for (const QString &typed : refused + QStringList{"60"}) {
-                QString shown = kind.maxLength > 0 ? typed.left(kind.maxLength) : typed;
-                bool taken = typed == "60";
-                double stored = 60;
-                QString after = kind.sixty;
+            // No group separator is read, whatever the locale writes.
+            QStringList grouped{"1 000", "1,000"};
+            const QString localeGrouped =
+                QStringLiteral("1") + locale.groupSeparator() + QStringLiteral("000");
+            if (!grouped.contains(localeGrouped))
+                grouped.append(localeGrouped);
+            for (const QString &typed : refused + grouped + QStringList{kind.number}) {
+                QString shown = (kind.maxLength > 0 ? typed.left(kind.maxLength) : typed) + kind.suffix;
+                bool taken = typed == kind.number;
+                double stored = kind.number.toDouble();
+                QString after = kind.shownAfter;
                 if (kind.decimal && decimals.contains(typed)) {
                     // Shown with the locale's separator.
                     shown.replace(QLatin1Char('.'), point).replace(QLatin1Char(','), point);
                     taken = true;
                     stored = decimals.value(typed);
-                    after = shown;
+                    after = decimalShownAfter.value(typed, shown);
                 }
-                // A dialog's fields are kept by OK, which Enter gives.
-                const QList<int> ends = kind.name == "FTP port" ? QList<int>{Qt::Key_Return}
-                                        : enter.contains(typed) ? QList<int>{Qt::Key_Tab, Qt::Key_Return}
-                                                                : QList<int>{Qt::Key_Tab};
-                for (int end : ends) {
-                    const QString what =
-                        taken ? QStringLiteral("is taken") : QStringLiteral("is refused, the value kept");
-                    QTest::newRow(qPrintable(QStringLiteral("%1 in %2: %3 %4 (%5)")
-                                                 .arg(kind.name, locale.name(), typed, what,
-                                                      end == Qt::Key_Tab ? "Tab" : "Enter")))
-                        << kind.name << locale << typed << end << shown << taken << stored << after;
-                }
+                addRows(kind.name, locale, typed, endsOf(typed), shown, taken, stored, after);
+            }
+            // A number typed with the field's unit, with or without a space,
+            // is taken; with another unit it is refused. A text longer than
+            // the field takes is cut before it is read: left out here.
+            QStringList withUnit;
+            if (!kind.unit.isEmpty())
+                withUnit << kind.number + kind.unit << kind.number + " " + kind.unit;
+            QStringList otherUnit{kind.number + "%"};
+            if (kind.unit != "px")
+                otherUnit << kind.number + "px" << kind.number + " px";
+            for (const QString &typed : withUnit + otherUnit) {
+                if (kind.maxLength > 0 && typed.size() > kind.maxLength)
+                    continue;
+                const bool taken = withUnit.contains(typed);
+                const QString shown = taken && !kind.keepsTypedUnit ? kind.shownAfter : typed + kind.suffix;
+                addRows(kind.name, locale, typed, endsOf(typed), shown, taken, kind.number.toDouble(),
+                        kind.shownAfter);
             }
         }
     }
+    // The margin takes three characters: a shorter number with its unit.
+    for (const QLocale &locale : {QLocale::c(), french})
+        addRows("upload button margin", locale, "6px", {Qt::Key_Tab, Qt::Key_Return}, "6", true, 6, "6");
+    // Another four values, all kept when the text is refused.
+    for (const QLocale &locale : {QLocale::c(), french})
+        addRows("four corners (9,4,9,9)", locale, "2,5", {Qt::Key_Tab, Qt::Key_Return}, "2,5", false, 0,
+                QString());
 }
 
 void TestNumberFields::typedNumber()
@@ -317,44 +492,57 @@ void TestNumberFields::typedNumber()
     QFETCH(QString, shownAfter);
     QLocale::setDefault(locale);
     NumberFieldsPage page;
-    ServerSettings server;
-    server.setHost(QStringLiteral("ftp.example.org"));
-    server.setPort(2121);
-    std::unique_ptr<ConnexionEditDialog> dialog;
-    Field edited;
+    Seen seen;
+    bool inDialog = true;
     if (field == "FTP port") {
-        dialog = std::make_unique<ConnexionEditDialog>(
-            nullptr, &server, ConnexionEditDialog::DisplayWorkingCopy, ServerTesterConfig());
-        dialog->show();
-        auto *spin = dialog->findChild<QSpinBox *>(QStringLiteral("spin_port"));
+        ServerSettings server;
+        server.setHost(QStringLiteral("ftp.example.org"));
+        server.setPort(2121);
+        ConnexionEditDialog dialog(nullptr, &server, ConnexionEditDialog::DisplayWorkingCopy,
+                                   ServerTesterConfig());
+        dialog.show();
+        auto *spin = dialog.findChild<QSpinBox *>(QStringLiteral("spin_port"));
         QVERIFY(spin);
-        edited = {spin, spin->findChild<QLineEdit *>(), [&server] {
-                      return server.port();
-                  }};
+        const Field port{spin, spin->findChild<QLineEdit *>(), [&server] {
+                             return QVector<double>{double(server.port())};
+                         }};
+        QVERIFY(typeAndLeave(port, typed, end, !taken, &seen));
+        QCOMPARE(port.stored(), taken ? QVector<double>{stored} : seen.before);
+    } else if (field == "page height") {
+        // Opened as the Edit menu opens it; its fields are kept by OK.
+        const auto height = [&page] {
+            return QVector<double>{
+                double(page.fixture.page->responsiveData(ScreenResponsive(SCREEN))->pageHeight())};
+        };
+        onNextModalDialog<QDialog>([&](QDialog *dialog) {
+            auto *spin = dialog->findChild<QSpinBox *>(QStringLiteral("edit_height_page"));
+            const Field heightField{spin, spin ? spin->findChild<QLineEdit *>() : nullptr, height};
+            if (!heightField.text || !typeAndLeave(heightField, typed, end, !taken, &seen))
+                dialog->reject();
+        });
+        ManagerCurrentPage::instance()->openPageSettings(GuiObjectHandler::instance()->view());
+        QVERIFY(seen.done);
+        QCOMPARE(seen.before, QVector<double>{double(PAGE_HEIGHT)});
+        QCOMPARE(height(), taken ? QVector<double>{stored} : seen.before);
+        QCOMPARE(page.fixture.scene->pageSize().height(), taken ? stored : PAGE_HEIGHT);
     } else {
-        edited = page.field(field);
+        inDialog = false;
+        const Field edited = page.field(field);
+        QVERIFY(edited.keys && edited.text);
+        QVERIFY(typeAndLeave(edited, typed, end, !taken, &seen));
+        const QVector<double> after = edited.stored();
+        QCOMPARE(after, taken ? QVector<double>(after.size(), stored) : seen.before);
     }
-    QVERIFY(edited.keys && edited.text);
-    const double before = edited.stored();
-    const QString shownBefore = edited.text->text();
-    const QColor base = edited.text->palette().color(QPalette::Base);
-    QVERIFY(focusField(edited));
-
-    QTest::keyClicks(edited.keys, typed);
-    QCOMPARE(edited.text->text(), shownTyping);
-    QTRY_COMPARE_WITH_TIMEOUT(edited.text->palette().color(QPalette::Base), taken ? base : REFUSED,
-                              DEADLINE_MS);
-    // What the field edits has not changed meanwhile (a dialog's fields
-    // are kept by OK).
-    if (!taken && !dialog)
-        QCOMPARE(edited.stored(), before);
-
-    QVERIFY(endEdit(edited, end));
-    if (dialog)
-        QCOMPARE(dialog->result(), int(QDialog::Accepted));
-    QCOMPARE(edited.stored(), taken ? stored : before);
-    QCOMPARE(edited.text->text(), taken ? shownAfter : shownBefore);
-    QCOMPARE(edited.text->palette().color(QPalette::Base), base);
+    QVERIFY(seen.done);
+    QCOMPARE(seen.shownTyping, shownTyping);
+    QCOMPARE(seen.baseTyping, taken ? seen.base : REFUSED);
+    // What the field edits has not changed meanwhile.
+    if (!taken)
+        QCOMPARE(seen.storedTyping, seen.before);
+    if (inDialog)
+        QVERIFY(seen.accepted);
+    QCOMPARE(seen.shownAfter, taken ? shownAfter : seen.shownBefore);
+    QCOMPARE(seen.baseAfter, seen.base);
 }
 
 EDITOR_TEST_MAIN(TestNumberFields)

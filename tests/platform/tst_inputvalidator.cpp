@@ -21,8 +21,8 @@ private slots:
 };
 
 // The upload size limit's field: 0.5 to 500, two decimals, at most four
-// characters, bound to its number, as its tab builds it, in the C locale
-// and in French.
+// characters, the unit "Mo" shown after it, bound to its number, as its tab
+// builds it, in the C locale and in French.
 void TestInputValidator::typedLimit_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -60,6 +60,16 @@ void TestInputValidator::typedLimit_data()
                                                                 << "2,5," << false << 0.0;
     QTest::newRow("in French, a third decimal is refused") << french << "1,255"
                                                            << "1,25" << true << 1.25;
+    QTest::newRow("a number typed with the field's unit is taken, shown without it") << c << "2Mo"
+                                                                                     << "2" << true << 2.0;
+    QTest::newRow("a space may come before the unit") << c << "2 Mo"
+                                                      << "2" << true << 2.0;
+    QTest::newRow("the unit is read in any case") << french << "2MO"
+                                                  << "2" << true << 2.0;
+    QTest::newRow("another unit stays in sight, refused") << c << "2px"
+                                                          << "2px" << false << 0.0;
+    QTest::newRow("a space between digits stays in sight, refused") << french << "1 5"
+                                                                    << "1 5" << false << 0.0;
 }
 
 void TestInputValidator::typedLimit()
@@ -72,6 +82,7 @@ void TestInputValidator::typedLimit()
     QLocale::setDefault(locale);
 
     LineEdit edit;
+    edit.setSuffixe(QStringLiteral("Mo"));
     edit.setMaxLength(4);
     InputValidator::liveValidator(&edit, InputValidator::doubleValidator(0.5, 500, 2, &edit));
     double limit = 1.5;
@@ -84,9 +95,10 @@ void TestInputValidator::typedLimit()
     QCOMPARE(limit, stored > 0 ? stored : 1.5);
 }
 
-// A field of whole numbers from 0 to 200 (the button margin's): a number
-// typed with a decimal separator stays in sight, refused, whatever the
-// locale; it is never read as another number.
+// A field of whole numbers from 0 to 200 showing the unit "px" after it
+// (the button margin's): a number typed with a decimal separator or a
+// group separator stays in sight, refused, whatever the locale; it is
+// never read as another number. Typed with the field's unit, it is taken.
 void TestInputValidator::typedWholeNumber_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -108,6 +120,14 @@ void TestInputValidator::typedWholeNumber_data()
                                                         << "2.5" << false;
     QTest::newRow("a letter stays in sight, refused: never twenty-five") << c << "2a5"
                                                                          << "2a5" << false;
+    QTest::newRow("1,000 is refused in sight: never a thousand") << c << "1,000"
+                                                                 << "1,000" << false;
+    QTest::newRow("in French, 1 000 is refused in sight") << french << "1 000"
+                                                          << "1 000" << false;
+    QTest::newRow("the number typed with the field's unit is taken, shown without it") << c << "25px"
+                                                                                       << "25" << true;
+    QTest::newRow("in French, with a space before the unit") << french << "25 px"
+                                                             << "25" << true;
 }
 
 void TestInputValidator::typedWholeNumber()
@@ -119,6 +139,7 @@ void TestInputValidator::typedWholeNumber()
     QLocale::setDefault(locale);
 
     LineEdit edit;
+    edit.setSuffixe(QStringLiteral("px"));
     InputValidator::liveValidator(&edit, InputValidator::intValidator(0, 200, &edit));
     const QColor base = edit.palette().color(QPalette::Base);
     QTest::keyClicks(&edit, typed);

@@ -55,11 +55,11 @@ SheetButtonMainWidget::SheetButtonMainWidget(QWidget *parent)
     QGridLayout *grid = addGridLayout();
     addGridRow(grid, tr("Corner"), mCorner);
     connect(mCorner, &CornerWidget::modified, this, &SheetButtonMainWidget::onModifyElement);
+    mMargin->setSuffixe(QStringLiteral("px"));
     InputValidator::liveValidator(mMargin,
                                   InputValidator::intValidator(ButtonCoreDatas::MARGIN_RANGE.bottom(),
                                                                ButtonCoreDatas::MARGIN_RANGE.top(), mMargin));
     mMargin->setMaxLength(MARGIN_MAX_LENGTH);
-    mMargin->setSuffixe(QStringLiteral("px"));
     mMargin->setMaximumWidth(MARGIN_EDIT_WIDTH);
     addGridRow(grid, QStringLiteral("Margin"), mMargin);
     connect(mMargin, &QLineEdit::textChanged, this, &SheetButtonMainWidget::onModifyResponsiveDatas);

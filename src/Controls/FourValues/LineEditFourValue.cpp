@@ -36,6 +36,7 @@ LineEditFourValue::LineEditFourValue(QWidget *parent, const ColorPickerOptions &
     mSettingsButton->applyStyle(style);
     setEditIcon(-1);
     connect(mLineEdit, &NumberLineEdit::edited, this, &LineEditFourValue::onEditionLineEdit);
+    connect(mLineEdit, &NumberLineEdit::summaryRestored, this, &LineEditFourValue::restoreSummaryValues);
     connect(mSettingsButton, &QPushButton::clicked, this, &LineEditFourValue::editProperties);
 }
 
@@ -98,6 +99,7 @@ void LineEditFourValue::refreshDisplay()
         // A stored value outside the range is shown as it is.
         mLineEdit->onModify(values.first(), true);
     } else {
+        mSummaryValues = values;
         QStringList texts;
         for (int value : values)
             texts.append(QString::number(value));
@@ -111,6 +113,13 @@ void LineEditFourValue::onEditionLineEdit()
 {
     for (FourValueEntry &entry : mEntries)
         entry.value = mLineEdit->value();
+    applyPopupValues();
+}
+
+void LineEditFourValue::restoreSummaryValues()
+{
+    for (int i = 0; i < mSummaryValues.size(); ++i)
+        mEntries[i].value = mSummaryValues.at(i);
     applyPopupValues();
 }
 

@@ -17,6 +17,9 @@ class NumberLineEdit;
 // for all of them, and a popup with one field per side or corner. Equal
 // values show as one number, differing ones as "(a,b,c,d)". Every edit of
 // the user is handed to applyToProperty() and then announced by modified().
+// The field reads one number for all four; a text it refuses leaves the
+// four values as they were before the typing (a number taken on the way
+// is put back), and the end of the edit shows them again.
 class LineEditFourValue : public QWidget
 {
     Q_OBJECT
@@ -66,6 +69,9 @@ protected:
 
 private:
     void refreshDisplay();
+    // The typing over the summary was refused: the values it shows are put
+    // back in place of the number taken meanwhile.
+    void restoreSummaryValues();
     void applyPopupValues();
     void updateSettingsButtonIcon();
 
@@ -74,6 +80,8 @@ private:
     Button *mSettingsButton;
     QPointer<FourValuePopup> mPopup;
     FourValueEntries mEntries;
+    // The four values the field's summary shows, while it shows one.
+    QList<int> mSummaryValues;
     int mPopupLayout = 1;
     QSize mPopupSize = QSize(160, 100);
     ColorPickerOptions mOptions;
