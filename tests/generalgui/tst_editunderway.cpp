@@ -1,3 +1,4 @@
+#include "ActiveSiteWindow.h"
 #include "Button.h"
 #include "ComponentItems/Button/SheetButtonMainWidget.h"
 #include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
@@ -30,10 +31,8 @@
 #include "Project/ProjectProxyGlobal.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "ScriptedMessageBoxes.h"
-#include "SiteWindow.h"
 #include "SmartTextEditToolBox.h"
 #include "SpinBox.h"
-#include "TestSettings.h"
 #include "WebSynchronization/ProjectPublicationSettings.h"
 
 #include <QComboBox>
@@ -242,9 +241,7 @@ class TestEditUnderWay : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> mConfigDir;
-    std::unique_ptr<TestSettings> mSettings;
-    std::unique_ptr<SiteWindow> mSite;
+    std::unique_ptr<ActiveSiteWindow> mSite;
     std::unique_ptr<QTemporaryDir> mPublished;
     MainWindow *mWindow = nullptr;
 
@@ -302,30 +299,22 @@ private slots:
 
 void TestEditUnderWay::init()
 {
-    mConfigDir = std::make_unique<QTemporaryDir>();
-    mSettings = std::make_unique<TestSettings>(mConfigDir->path());
-    mSite = std::make_unique<SiteWindow>();
+    mSite = std::make_unique<ActiveSiteWindow>();
     mWindow = mSite->window();
-    mWindow->show();
     QString error;
     QVERIFY2(mSite->open(QFINDTESTDATA("../data/projects/e2e_site"), &error), qPrintable(error));
-    QVERIFY(ManagerCurrentPage::instance()->currentPage());
     // The site publishes into a folder of the test.
     mPublished = std::make_unique<QTemporaryDir>();
     ProjectPublicationSettings &publication =
         ProjectProxyGlobal::currentProject()->projectData().publicationSettings();
     publication.setTypePublication(2);
     publication.localSettings().setLocalFolder(mPublished->path());
-    QApplication::setActiveWindow(mWindow);
-    QVERIFY(QTest::qWaitForWindowActive(mWindow, DEADLINE_MS));
 }
 
 void TestEditUnderWay::cleanup()
 {
     mSite.reset();
     mPublished.reset();
-    mSettings.reset();
-    mConfigDir.reset();
 }
 
 void TestEditUnderWay::anEditUnderWayIsTakenByEverySaveAndClose_data()
