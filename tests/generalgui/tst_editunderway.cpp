@@ -84,11 +84,6 @@ struct TypedField
     std::function<QString()> shown;
 };
 
-QString comboShown(const QComboBox *combo)
-{
-    return combo->currentText().trimmed();
-}
-
 // The plain size combo of a font control, clicked into.
 TypedField fontSize(TextFontPropertyWidget *font)
 {
@@ -97,7 +92,7 @@ TypedField fontSize(TextFontPropertyWidget *font)
     QComboBox *combo = font->fontSizeCombo();
     QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
     return {combo, [combo] {
-                return comboShown(combo);
+                return combo->currentText().trimmed();
             }};
 }
 
@@ -188,31 +183,6 @@ TypedField openField(const QString &kind)
                 }};
     }
     return {};
-}
-
-// What a field kind edits: the component it lies in and the value of that
-// component the page stores (stored_page_value's name for it).
-struct EditedValue
-{
-    QString component;
-    QString value;
-};
-
-EditedValue editedValue(const QString &kind)
-{
-    if (kind == QLatin1String("the menu's font size"))
-        return {QStringLiteral("DataItemMenu"), QStringLiteral("menu font size")};
-    if (kind == QLatin1String("the button's font size"))
-        return {QStringLiteral("DataItemButton"), QStringLiteral("button font size")};
-    if (kind == QLatin1String("the classic form's font size"))
-        return {QStringLiteral("DataItemFormCheckbox"), QStringLiteral("input font size")};
-    if (kind == QLatin1String("a spin box"))
-        return {QStringLiteral("DataItemText"), QStringLiteral("rotation")};
-    if (kind == QLatin1String("a line edit") || kind == QLatin1String("a four-value popup"))
-        return {QStringLiteral("DataItemButton"), QStringLiteral("corner")};
-    if (kind == QLatin1String("the text editing tool window"))
-        return {QStringLiteral("DataItemSmartText"), QStringLiteral("smart text")};
-    return {QStringLiteral("DataItemFormListBox"), QStringLiteral("elements")};
 }
 
 // What a new start of the program reads of the component in the page file;
@@ -320,6 +290,10 @@ void TestEditUnderWay::cleanup()
 void TestEditUnderWay::anEditUnderWayIsTakenByEverySaveAndClose_data()
 {
     QTest::addColumn<QString>("kind");
+    // The class of the component whose tab holds the field, and the value
+    // of it that the field edits (stored_page_value's name for it).
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("typed");
     // What the page holds then; empty: what it held before the typing.
     QTest::addColumn<QString>("stored");
@@ -331,24 +305,27 @@ void TestEditUnderWay::anEditUnderWayIsTakenByEverySaveAndClose_data()
     struct Typing
     {
         const char *kind;
+        const char *component;
+        const char *value;
         const char *typed;
         const char *stored;
         const char *shown;
         bool tabLeaves;
     };
     const Typing typings[] = {
-        {"the menu's font size", "17", "17", "17px", true},
-        {"the button's font size", "17", "17", "17px", true},
-        {"the classic form's font size", "17", "17", "17px", true},
-        {"a spin box", "44", "44", "44", true},
-        {"a line edit", "9", "9", "9", true},
-        {"a four-value popup", "7", "7,5,5,5", "7", true},
-        {"the text editing tool window", "Bonjour", "Bonjour", "Bonjour", false},
-        {"the inspector's plain text", "Alpha", "Alpha", "Alpha", false},
+        {"the menu's font size", "DataItemMenu", "menu font size", "17", "17", "17px", true},
+        {"the button's font size", "DataItemButton", "button font size", "17", "17", "17px", true},
+        {"the classic form's font size", "DataItemFormCheckbox", "input font size", "17", "17", "17px", true},
+        {"a spin box", "DataItemText", "rotation", "44", "44", "44", true},
+        {"a line edit", "DataItemButton", "corner", "9", "9", "9", true},
+        {"a four-value popup", "DataItemButton", "corner", "7", "7,5,5,5", "7", true},
+        {"the text editing tool window", "DataItemSmartText", "smart text", "Bonjour", "Bonjour", "Bonjour",
+         false},
+        {"the inspector's plain text", "DataItemFormListBox", "elements", "Alpha", "Alpha", "Alpha", false},
         // Refused: beyond the range of the field.
-        {"the menu's font size", "500", "", "12px", true},
-        {"a spin box", "9999", "", "0", true},
-        {"a four-value popup", "9999", "", "5", true},
+        {"the menu's font size", "DataItemMenu", "menu font size", "500", "", "12px", true},
+        {"a spin box", "DataItemText", "rotation", "9999", "", "0", true},
+        {"a four-value popup", "DataItemButton", "corner", "9999", "", "5", true},
     };
     const char *ways[] = {"Ctrl+S",
                           "File > Save chosen with the mouse",
@@ -359,7 +336,8 @@ void TestEditUnderWay::anEditUnderWayIsTakenByEverySaveAndClose_data()
     for (const Typing &typing : typings) {
         for (const char *way : ways) {
             QTest::addRow("%s, \"%s\" typed, %s", typing.kind, typing.typed, way)
-                << typing.kind << typing.typed << typing.stored << typing.shown << typing.tabLeaves << way;
+                << typing.kind << typing.component << typing.value << typing.typed << typing.stored
+                << typing.shown << typing.tabLeaves << way;
         }
     }
 }
@@ -367,13 +345,14 @@ void TestEditUnderWay::anEditUnderWayIsTakenByEverySaveAndClose_data()
 void TestEditUnderWay::anEditUnderWayIsTakenByEverySaveAndClose()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, component);
+    QFETCH(QString, value);
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     QFETCH(QString, shown);
     QFETCH(bool, tabLeaves);
     QFETCH(QString, way);
-    const EditedValue edited = editedValue(kind);
-    PageItem *item = addThroughPalette(edited.component);
+    PageItem *item = addThroughPalette(component);
     QVERIFY(item);
     const QString uid = item->uid();
     // The page saved as it is, the component new in it.
@@ -382,7 +361,7 @@ void TestEditUnderWay::anEditUnderWayIsTakenByEverySaveAndClose()
     const QString page = ManagerCurrentPage::instance()->currentPage()->pageData()->getFilepath();
     const QString screen = ScreenRespManager::instance()->current().key();
     const QString language = LanguageManager::instance()->currentLang();
-    const QString before = storedValue(page, uid, edited.value, screen, language);
+    const QString before = storedValue(page, uid, value, screen, language);
     QVERIFY2(!before.startsWith(QLatin1String("no value")), qPrintable(before));
     if (stored.isEmpty())
         stored = before;
@@ -416,7 +395,7 @@ void TestEditUnderWay::anEditUnderWayIsTakenByEverySaveAndClose()
     }
     for (const MessageBoxKalve::Request &box : boxes.requests)
         QVERIFY2(box.kind != MessageBoxKalve::Warning, qPrintable(box.text));
-    QCOMPARE(storedValue(page, uid, edited.value, screen, language), stored);
+    QCOMPARE(storedValue(page, uid, value, screen, language), stored);
 }
 
 EDITOR_TEST_MAIN(TestEditUnderWay)
