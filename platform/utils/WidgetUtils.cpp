@@ -1,7 +1,6 @@
 #include "WidgetUtils.h"
 
-#include <QAbstractSpinBox>
-#include <QLineEdit>
+#include <QApplication>
 #include <QPainterPath>
 #include <QRegion>
 #include <QTextDocument>
@@ -25,11 +24,24 @@ QString plainToolTip(const QString &text)
     return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+namespace {
+
+// The widget lies in the window or in one of the windows it owns.
+bool ownedBy(const QWidget *widget, const QWidget *window)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget == window)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void applyEditUnderWay(QWidget *window)
 {
-    QWidget *field = window ? window->focusWidget() : nullptr;
-    if (!field || !field->hasFocus() ||
-        (!qobject_cast<QAbstractSpinBox *>(field) && !qobject_cast<QLineEdit *>(field)))
+    QWidget *field = QApplication::focusWidget();
+    if (!window || !field || !field->testAttribute(Qt::WA_InputMethodEnabled) || !ownedBy(field, window))
         return;
     field->clearFocus();
     field->setFocus(Qt::OtherFocusReason);

@@ -16,10 +16,13 @@ void createWidgetRoundedMask(QWidget *widget, int radius);
 // spaces and lines; any other is given unchanged.
 QString plainToolTip(const QString &text);
 
-// Applies what is being typed into the window's focused field, as a change of
-// focus applies it: a spin box or a line edit takes its text when it loses the
-// focus. The field keeps the focus. Nothing when the window does not hold the
-// focus: losing it applied the edit.
+// Applies what is being typed into the focused field of the window, or of a
+// window it owns (a popup, a tool window), as leaving the field applies it:
+// the field loses the focus and gets it back. A field is judged by what it
+// holds, typed text, which Qt marks on every widget that takes it (a line
+// edit, a spin box, an editable combo box whichever of it holds the focus, a
+// text editor), not by its class; nothing else is touched. Nothing when
+// none of these windows holds the focus: losing it applied the edit.
 void applyEditUnderWay(QWidget *window);
 
 } // namespace WidgetUtils

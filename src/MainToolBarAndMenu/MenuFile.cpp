@@ -37,7 +37,13 @@ MenuFile::MenuFile(QMenuBar *parent, MainWindow *window) : QMenu(parent), mWindo
     // save takes it.
     for (QAction *entry : {mSaveAction, rebuild, reindex, archive})
         ProjectProxyGlobal::enableWhileProjectOpen(entry);
-    MainWindowMenuUtils::insertQuitAction(window, this);
+    QAction *quit = MainWindowMenuUtils::insertQuitAction(window, this);
+    // The keys that save and that close answer in every window of the
+    // program no modal dialog blocks: while a field's popup is open (the
+    // four values of a border or a corner), the keys go to the popup, which
+    // is a window of its own.
+    for (QAction *entry : {mSaveAction, quit})
+        entry->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void MenuFile::openProjects()

@@ -8,7 +8,8 @@ class QMenuBar;
 
 // The File menu: open a project, save the current page with the edit under
 // way in a field (enabled while a project is open), force a rebuild of the
-// whole site or of its text index, export the project archive, quit.
+// whole site or of its text index, export the project archive, quit. The
+// keys of Save and Quit answer in every window of the program.
 class MenuFile : public QMenu
 {
     Q_OBJECT

@@ -59,7 +59,8 @@ public slots:
     // stays modified when the page cannot be written, and the user is told
     // why.
     void saveCurrentPage();
-    // Applies the edit under way in a field of the main window, then hands
+    // Applies the edit under way in a field of the main window or of a
+    // window it owns (a popup, the text editing tool window), then hands
     // the scene's unsaved changes to the current page without writing: the
     // page and what depends on it are marked modified, for the project's
     // next save, the changes under the current language and screen. Also

@@ -1,3 +1,4 @@
+#include "ActiveSiteWindow.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
 #include "ComponentItems/ClassicComponents/Text/PreviewStyleWidget/MenuTextStyle/MenuTextStyleWidget.h"
@@ -29,9 +30,7 @@
 #include "ProjectTestHelpers.h"
 #include "ScreensSheetDriver.h"
 #include "ScriptedMessageBoxes.h"
-#include "SiteWindow.h"
 #include "SmartTextEditToolBox.h"
-#include "TestSettings.h"
 #include "UserInput.h"
 
 #include <QComboBox>
@@ -67,9 +66,7 @@ class TestTextEditions : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> mConfigDir;
-    std::unique_ptr<TestSettings> mSettings;
-    std::unique_ptr<SiteWindow> mSite;
+    std::unique_ptr<ActiveSiteWindow> mSite;
     MainWindow *mWindow = nullptr;
     std::unique_ptr<LogCapture> mLog;
 
@@ -133,18 +130,10 @@ private slots:
 
 void TestTextEditions::init()
 {
-    mConfigDir = std::make_unique<QTemporaryDir>();
-    mSettings = std::make_unique<TestSettings>(mConfigDir->path());
-    mSite = std::make_unique<SiteWindow>();
+    mSite = std::make_unique<ActiveSiteWindow>();
     mWindow = mSite->window();
-    mWindow->show();
     QString error;
     QVERIFY2(mSite->open(QFINDTESTDATA("../data/projects/e2e_site"), &error), qPrintable(error));
-    QVERIFY(ManagerCurrentPage::instance()->currentPage());
-    QCoreApplication::sendPostedEvents();
-    // Active again once the loading dialog has gone.
-    QApplication::setActiveWindow(mWindow);
-    QVERIFY(QTest::qWaitForWindowActive(mWindow, 60000));
     mLog = std::make_unique<LogCapture>();
 }
 
@@ -153,8 +142,6 @@ void TestTextEditions::cleanup()
     mLog.reset();
     manager()->saveAndClose();
     mSite.reset();
-    mSettings.reset();
-    mConfigDir.reset();
     SmtEditState::sheetState().setRaised(false);
 }
 

@@ -1,3 +1,4 @@
+#include "ActiveSiteWindow.h"
 #include "ComponentItems/ClassicComponents/Text/SheetSmartTextMainWidget.h"
 #include "DatasMultiPart/DataItemBase.h"
 #include "DatasMultiPart/PageData.h"
@@ -18,9 +19,7 @@
 #include "PaletteAddition.h"
 #include "SettingsProject/PageExtensionPageSheet.h"
 #include "SettingsProject/SettingsPageDialog.h"
-#include "SiteWindow.h"
 #include "SmartTextEditToolBox.h"
-#include "TestSettings.h"
 
 #include <QComboBox>
 #include <QSpinBox>
@@ -96,9 +95,7 @@ class TestWheelWithoutFocus : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> mConfigDir;
-    std::unique_ptr<TestSettings> mSettings;
-    std::unique_ptr<SiteWindow> mSite;
+    std::unique_ptr<ActiveSiteWindow> mSite;
     MainWindow *mWindow = nullptr;
 
     InspectorEditor *inspector() const { return mWindow->findChild<InspectorEditor *>(); }
@@ -186,23 +183,15 @@ private slots:
 
 void TestWheelWithoutFocus::init()
 {
-    mConfigDir = std::make_unique<QTemporaryDir>();
-    mSettings = std::make_unique<TestSettings>(mConfigDir->path());
-    mSite = std::make_unique<SiteWindow>();
+    mSite = std::make_unique<ActiveSiteWindow>();
     mWindow = mSite->window();
-    mWindow->show();
     QString error;
     QVERIFY2(mSite->open(QFINDTESTDATA("../data/projects/e2e_site"), &error), qPrintable(error));
-    QVERIFY(ManagerCurrentPage::instance()->currentPage());
-    QApplication::setActiveWindow(mWindow);
-    QVERIFY(QTest::qWaitForWindowActive(mWindow));
 }
 
 void TestWheelWithoutFocus::cleanup()
 {
     mSite.reset();
-    mSettings.reset();
-    mConfigDir.reset();
 }
 
 void TestWheelWithoutFocus::theWheelOverAFieldWithoutFocusChangesNothing_data()

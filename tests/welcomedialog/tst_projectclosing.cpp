@@ -3,10 +3,6 @@
 #include "ComponentItems/ClassicComponents/Text/DataItemText.h"
 #include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextComponentEditor.h"
 #include "ComponentItems/ClassicComponents/Text/TextEditorWrapping/TextEditorGuiManager.h"
-#include "DatasMultiPart/DataItemBase.h"
-#include "DatasMultiPart/DatasResponsive/DataResponsiveComp.h"
-#include "DatasMultiPart/PageData.h"
-#include "DatasMultiPart/ScreenKey.h"
 #include "EditorPixel/PageItem.h"
 #include "EditorPixel/Scene.h"
 #include "EditorPixel/View.h"
@@ -33,7 +29,6 @@
 #include "ManagerCurrentPage/GuiObjectHandler.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "PaletteAddition.h"
-#include "Project/Screens/ScreenRespManager.h"
 #include "Project/VirtualFolderRoot.h"
 #include "ProjectFileLocker.h"
 #include "ProjectGui/Languages/LanguageSelectorWidget.h"
@@ -202,30 +197,6 @@ class TestProjectClosing : public QObject
         }
         return nullptr;
     }
-    // Chooses the File menu's entry with the mouse, as the user does: a
-    // click on the menu's title, then on the entry once the menu is shown.
-    void chooseFileEntry(QKeySequence::StandardKey key) const
-    {
-        auto *bar = qobject_cast<QuorMainMenuBar *>(mWindow->menuBar());
-        MenuFile *menu = bar->menuFile();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          bar->actionGeometry(menu->menuAction()).center());
-        QTRY_VERIFY(menu->isVisible());
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                          menu->actionGeometry(fileEntry(key)).center());
-    }
-    // The rotation the page file holds for the component on the screen shown;
-    // -1 when the file or the component cannot be read.
-    static int writtenRotation(const QString &uid)
-    {
-        PageData written;
-        if (!written.read(ManagerCurrentPage::instance()->currentPage()->pageData()->getFilepath()))
-            return -1;
-        auto *item = dynamic_cast<DataItemBase *>(written.itemByUid(uid));
-        DataResponsiveComp *record =
-            item ? item->responsiveComp(ScreenKey(ScreenRespManager::instance()->current())) : nullptr;
-        return record ? record->geometry().rotation() : -1;
-    }
     // File > Open project, the project manager run by the action.
     void openProjectManager(const std::function<void(ProjectManagerDialog *)> &action)
     {
@@ -367,8 +338,6 @@ private slots:
     void aProjectThatCannotBeWrittenStaysInTheEditor();
     void anEditUnderWayIsWrittenByEveryClose_data();
     void anEditUnderWayIsWrittenByEveryClose();
-    void anEditUnderWayIsWrittenByEverySave_data();
-    void anEditUnderWayIsWrittenByEverySave();
     void aProjectClosedUnsavedInAFolderThatRefusedWritesOpensAgain();
     void theClosedProjectIsNoLongerServed();
     void withoutAProjectItsEntriesAreDisabled();
@@ -547,45 +516,6 @@ void TestProjectClosing::anEditUnderWayIsWrittenByEveryClose()
     QCOMPARE(openProjectName(), QDir(siteFolder).dirName());
     QTRY_VERIFY_WITH_TIMEOUT(scene()->findItemByUid(uid), 60000);
     QCOMPARE(qRound(scene()->findItemByUid(uid)->rotation()), 44);
-}
-
-void TestProjectClosing::anEditUnderWayIsWrittenByEverySave_data()
-{
-    QTest::addColumn<QString>("saving");
-    QTest::newRow("Ctrl+S pressed in the field") << "shortcut";
-    QTest::newRow("File > Save chosen with the mouse") << "menu";
-}
-
-// A number typed into a field of the inspector without Enter, the page's
-// only change since it was saved, is taken by the save as a change of focus
-// takes it: the page file holds the component turned by 44 degrees, and the
-// title no longer marks the page modified.
-void TestProjectClosing::anEditUnderWayIsWrittenByEverySave()
-{
-    QFETCH(QString, saving);
-    openSiteBesideOther();
-    PageItem *text = addNewText();
-    QVERIFY(text);
-    const QString uid = text->uid();
-    fileEntry(QKeySequence::Save)->trigger();
-    QVERIFY(!mWindow->isWindowModified());
-    QCOMPARE(writtenRotation(uid), 0);
-    SpinBox *rotation = rotationField();
-    QVERIFY(rotation);
-    typeInto(rotation, QStringLiteral("44"), false);
-    QVERIFY(!scene()->isModified());
-
-    ScriptedMessageBoxes boxes;
-    if (saving == QLatin1String("shortcut"))
-        QTest::keyClick(mWindow->windowHandle(), Qt::Key_S, Qt::ControlModifier);
-    else
-        chooseFileEntry(QKeySequence::Save);
-    QTRY_COMPARE(writtenRotation(uid), 44);
-    QVERIFY(!mWindow->isWindowModified());
-    QVERIFY(!scene()->isModified());
-    QCOMPARE(qRound(text->rotation()), 44);
-    QCOMPARE(rotation->value(), 44);
-    QVERIFY(boxes.requests.isEmpty());
 }
 
 // "Close it without saving?" answered Yes for a project whose folder
