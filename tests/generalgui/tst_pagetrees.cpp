@@ -272,15 +272,15 @@ private slots:
     {
         OpenedPanel panel(mFolder);
         QVERIFY2(panel.opened, qPrintable(panel.error));
-        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->isVisible(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->viewport()->width() > 100, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->isVisible(), TEST_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->viewport()->width() > 100, TEST_WAIT_MS);
 
         const QColor footer(SiteColors::FOOTER);
         const auto besideContact = [&panel](int dy) {
             return markerBeside(panel.pages, panel.item("Contact"), dy);
         };
         QTRY_VERIFY2_WITH_TIMEOUT(sameColor(besideContact(4), footer), qPrintable(besideContact(4).name()),
-                                  60000);
+                                  TEST_WAIT_MS);
         QVERIFY(!sameColor(besideContact(-4), footer));
         QVERIFY(!sameColor(besideContact(-4), QColor(SiteColors::HEADER)));
 
@@ -290,7 +290,7 @@ private slots:
             return pixelAt(panel.templates->viewport()->grab().toImage(),
                            QPoint(header.right() - 3, header.center().y()));
         };
-        QTRY_VERIFY_WITH_TIMEOUT(sameColor(headerMarker(), color), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(sameColor(headerMarker(), color), TEST_WAIT_MS);
         const QImage templates = panel.templates->viewport()->grab().toImage();
         const QRect header = panel.templates->visualItemRect(panel.item("Header"));
         const int y = header.center().y();
@@ -390,7 +390,7 @@ private slots:
                          &GuiEditorSignalConnector::pageEditorNameChanged);
 
         typeName(tree, typed);
-        QTRY_COMPARE_WITH_TIMEOUT(named.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(named.count(), 1, TEST_WAIT_MS);
         QCOMPARE(item->text(0), stored);
         QCOMPARE(shownToolTip(item->toolTip(0)), stored);
         if (page) {
@@ -420,7 +420,7 @@ private slots:
         panel.pages->setCurrentItem(aboutItem);
 
         typeName(panel.pages, QStringLiteral("Renamed"));
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.requests.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.requests.size(), 1, TEST_WAIT_MS);
         QVERIFY2(boxes.requests.first().text.contains(path), qPrintable(boxes.requests.first().text));
         QVERIFY(about->isModified());
 
@@ -703,7 +703,7 @@ private slots:
     {
         OpenedPanel panel(mFolder);
         QVERIFY2(panel.opened, qPrintable(panel.error));
-        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->viewport()->width() > 100, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->viewport()->width() > 100, TEST_WAIT_MS);
         SignalRecorder signals_;
         ManagerCurrentPage *pages = ManagerCurrentPage::instance();
         signals_.watch(pages, &ManagerCurrentPage::currentPageTemplateChanged, "currentPageTemplateChanged");
@@ -727,9 +727,11 @@ private slots:
         QCOMPARE(pages->currentPage(), about);
 
         QTRY_VERIFY_WITH_TIMEOUT(
-            sameColor(markerBeside(panel.pages, panel.item("About"), 4), QColor(SiteColors::FOOTER)), 60000);
+            sameColor(markerBeside(panel.pages, panel.item("About"), 4), QColor(SiteColors::FOOTER)),
+            TEST_WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(
-            sameColor(markerBeside(panel.pages, panel.item("About"), -4), QColor(SiteColors::HEADER)), 60000);
+            sameColor(markerBeside(panel.pages, panel.item("About"), -4), QColor(SiteColors::HEADER)),
+            TEST_WAIT_MS);
     }
 
     void vanishedPagesLeaveTheirFolder()
@@ -867,7 +869,7 @@ private slots:
         panel.pages->setCurrentItem(panel.item(QStringLiteral("About")));
         QCOMPARE(ManagerCurrentPage::instance()->currentPage(), about);
         typeName(panel.pages, QStringLiteral("About us"));
-        QTRY_COMPARE_WITH_TIMEOUT(about->pageData()->label(), QStringLiteral("About us"), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(about->pageData()->label(), QStringLiteral("About us"), TEST_WAIT_MS);
         panel.pages->copyAction()->trigger();
         panel.pages->pasteAction()->trigger();
         panel.pages->setCurrentItem(panel.item(QStringLiteral("About us")));

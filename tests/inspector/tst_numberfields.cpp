@@ -36,9 +36,6 @@ namespace {
 const QString SCREEN = QStringLiteral("1024");
 // The base of a field that shows its text refused.
 const QColor REFUSED(255, 0, 0, 51);
-// Generous for a loaded machine.
-constexpr int DEADLINE_MS = 30000;
-
 // A number field under test: the widget that takes the focus and the keys,
 // the line edit that shows its text, and the number that what it edits
 // holds for the current screen.
@@ -194,11 +191,11 @@ bool focusField(const Field &field)
     QWidget *window = field.keys->window();
     if (window->windowType() != Qt::Popup) {
         QApplication::setActiveWindow(window);
-        if (!QTest::qWaitForWindowActive(window, DEADLINE_MS))
+        if (!QTest::qWaitForWindowActive(window, TEST_WAIT_MS))
             return false;
     }
     field.keys->setFocus(Qt::MouseFocusReason);
-    if (!QTest::qWaitFor([&field] { return field.keys->hasFocus(); }, DEADLINE_MS))
+    if (!QTest::qWaitFor([&field] { return field.keys->hasFocus(); }, TEST_WAIT_MS))
         return false;
     field.text->selectAll();
     return true;
@@ -208,7 +205,7 @@ bool focusField(const Field &field)
 bool endEdit(const Field &field, int key)
 {
     QTest::keyClick(field.keys, Qt::Key(key));
-    return key != Qt::Key_Tab || QTest::qWaitFor([&field] { return !field.keys->hasFocus(); }, DEADLINE_MS);
+    return key != Qt::Key_Tab || QTest::qWaitFor([&field] { return !field.keys->hasFocus(); }, TEST_WAIT_MS);
 }
 
 } // namespace
@@ -343,7 +340,7 @@ void TestNumberFields::typedNumber()
     QTest::keyClicks(edited.keys, typed);
     QCOMPARE(edited.text->text(), shownTyping);
     QTRY_COMPARE_WITH_TIMEOUT(edited.text->palette().color(QPalette::Base), taken ? base : REFUSED,
-                              DEADLINE_MS);
+                              TEST_WAIT_MS);
     // What the field edits has not changed meanwhile (a dialog's fields
     // are kept by OK).
     if (!taken && !dialog)

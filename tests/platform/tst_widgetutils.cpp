@@ -75,7 +75,7 @@ private slots:
         layout->addWidget(edit);
         window.show();
         QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window, 60000));
+        QVERIFY(QTest::qWaitForWindowActive(&window, TEST_WAIT_MS));
         QWidget *field = lineEdit ? static_cast<QWidget *>(edit) : spinBox;
         field->setFocus();
         QVERIFY(field->hasFocus());
@@ -89,7 +89,7 @@ private slots:
             // Another window holds the focus: typing went to the field before.
             other.show();
             QApplication::setActiveWindow(&other);
-            QVERIFY(QTest::qWaitForWindowActive(&other, 60000));
+            QVERIFY(QTest::qWaitForWindowActive(&other, TEST_WAIT_MS));
             numbers.clear();
         }
         WidgetUtils::applyEditUnderWay(&window);

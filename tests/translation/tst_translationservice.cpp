@@ -242,7 +242,7 @@ void TestTranslationService::poolProcessesEveryJob()
         pool.contexts() << job(QStringLiteral("Texte %1").arg(i), QStringLiteral("de"), false);
     pool.start(&plugin, prepared(plugin));
     QVERIFY(pool.isBusy());
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, TEST_WAIT_MS);
     QVERIFY(!pool.isBusy());
     QCOMPARE(progress.last().first().toInt(), 7);
     for (int i = 0; i < 7; ++i) {
@@ -256,7 +256,7 @@ void TestTranslationService::emptyPoolFinishes()
     TrApiThreadPooler pool;
     QSignalSpy finished(&pool, &TrApiThreadPooler::finished);
     pool.start(nullptr, TrApiProcessorContext());
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, TEST_WAIT_MS);
     QVERIFY(!pool.isBusy());
 }
 
@@ -268,10 +268,10 @@ void TestTranslationService::cancelStopsASlowAnswer()
     QSignalSpy finished(pool.get(), &TrApiThreadPooler::finished);
     pool->contexts() << job(QStringLiteral("Bonjour"), QStringLiteral("de"), false);
     pool->start(&plugin, prepared(plugin));
-    QTRY_VERIFY_WITH_TIMEOUT(!mService->requests().isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!mService->requests().isEmpty(), TEST_WAIT_MS);
     pool->cancel();
     // The service answers after a minute: the request stops well before.
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, TEST_WAIT_MS);
     QVERIFY(!pool->contexts().first().done);
     pool.reset();
 }

@@ -518,7 +518,7 @@ void TestProjectManagerDialog::imageDisplay()
     view.setFixedSize(widget);
     QSignalSpy read(view.findChild<ImageLoader *>(), &QThread::finished);
     view.setImagePath(path);
-    QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, TEST_WAIT_MS);
     // The picture is handed over after the reading.
     QVERIFY(waitPastQueuedCalls());
     QCOMPARE(view.pixmap().isNull(), !readable);
@@ -541,7 +541,7 @@ void TestProjectManagerDialog::noOpeningWhileTheNoticeIsDue()
         notice->displayCheckBox()->setChecked(false);
         notice->reject();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isNoticePending(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isNoticePending(), TEST_WAIT_MS);
     QVERIFY(!AppSettings::instance()->displayWarningMessage());
     dialog.okButton()->click();
     QCOMPARE(openProjectName(), QStringLiteral("Bakery"));
@@ -578,7 +578,7 @@ void TestProjectManagerDialog::aProjectAnotherInstanceHasOpenKeepsItsFolder()
         holder.kill();
         holder.waitForFinished();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine() || holder.state() == QProcess::NotRunning, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine() || holder.state() == QProcess::NotRunning, TEST_WAIT_MS);
     QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
     const QStringList before = treeOf(mDir->path());
 
@@ -887,7 +887,7 @@ void TestProjectManagerDialog::cancellingWithinALargeEntryStopsTheImport()
             [&](int, int) {
                 if (reached.available() == 0 && partlyWritten(folder, "large.jpg", size)) {
                     reached.release();
-                    pressed.tryAcquire(1, 60000);
+                    pressed.tryAcquire(1, TEST_WAIT_MS);
                 }
             },
             Qt::DirectConnection);
@@ -903,7 +903,7 @@ void TestProjectManagerDialog::cancellingWithinALargeEntryStopsTheImport()
                 QSemaphore &semaphore;
                 ~Release() { semaphore.release(); }
             } release{pressed};
-            QTRY_VERIFY_WITH_TIMEOUT(reached.available() > 0, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(reached.available() > 0, TEST_WAIT_MS);
             QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
         },
         OtherModalDialogs::WaitPast);
