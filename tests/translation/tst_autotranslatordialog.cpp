@@ -244,27 +244,40 @@ void TestAutoTranslatorDialog::launchTranslatesAndRecountsNothing()
 
 void TestAutoTranslatorDialog::launchNeedsAValidKey_data()
 {
+    const QString refused = QStringLiteral("Api key is not valid !");
+    const QString unreachable = QStringLiteral(
+        "The translation service cannot be reached: check the connection to the Internet, then try again.");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("scenario");
-    QTest::newRow("no key") << ""
-                            << "normal";
-    QTest::newRow("key refused by the key test") << KEY << "forbidden";
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no key: the key is missing") << ""
+                                                << "normal" << true << refused;
+    QTest::newRow("key refused by the key test (403)") << KEY << "forbidden" << true << refused;
+    QTest::newRow("nothing listening: the service cannot be reached")
+        << KEY << "normal" << false << unreachable;
+    QTest::newRow("the service answering 503: it cannot be reached")
+        << KEY << "unavailable" << true << unreachable;
 }
 
 void TestAutoTranslatorDialog::launchNeedsAValidKey()
 {
     QFETCH(QString, key);
     QFETCH(QString, scenario);
+    QFETCH(bool, running);
+    QFETCH(QString, warning);
     TranslatorWindow fixture;
     fixture.bench.addText(QStringLiteral("Bonjour"));
     storeKey(key);
     fixture.fakeService.setScenario(scenario);
+    if (!running)
+        fixture.fakeService.stop();
     AutoTranslatorDialog dialog(fixture.window.get());
     dialog.show();
     ScriptedMessageBoxes boxes(QMessageBox::Yes);
     button(dialog, QDialogButtonBox::Ok)->click();
     QCOMPARE(boxes.requests.size(), 1);
-    QCOMPARE(boxes.requests.first().text, QStringLiteral("Api key is not valid !"));
+    QCOMPARE(boxes.requests.first().text, warning);
     QVERIFY(!runningPool(dialog));
     QVERIFY(fixture.fakeService.requestsTo("/v2/translate").isEmpty());
 }
