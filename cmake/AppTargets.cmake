@@ -83,12 +83,16 @@ function(app_use_unity_build target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
 endfunction()
 
-# How long a test may run before it counts as hung. A test shares the
-# machine with the other tests of a parallel run (a browser test also with the
-# browser it drives): on a loaded machine it takes several times what it
-# takes alone, five times has been seen, so the limit stops only a test that
-# hangs, whatever its label.
-set(APP_TEST_TIMEOUT_S 900)
+# How long a test program may run before it counts as hung: the last of the
+# suite's deadlines, written with the others in tests/support/TestDeadlines.h
+# (a test function's is set by the test's main).
+set(APP_TEST_DEADLINES ${PROJECT_SOURCE_DIR}/tests/support/TestDeadlines.h)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${APP_TEST_DEADLINES})
+file(STRINGS ${APP_TEST_DEADLINES} APP_TEST_TIMEOUT_S REGEX "^constexpr int TEST_PROGRAM_S = [0-9]+;$")
+if(NOT APP_TEST_TIMEOUT_S MATCHES "^constexpr int TEST_PROGRAM_S = ([0-9]+)")
+    message(FATAL_ERROR "${APP_TEST_DEADLINES} names no TEST_PROGRAM_S")
+endif()
+set(APP_TEST_TIMEOUT_S ${CMAKE_MATCH_1})
 
 # add_app_test(name SOURCES files... [LINK platform|model|widgets|editor] [LABEL unit|gui|e2e]
 #              [DEPENDS libs...])
@@ -113,11 +117,8 @@ function(add_app_test name)
     target_link_libraries(${name} PRIVATE app_testsupport_${ARG_LINK} ${ARG_DEPENDS})
     app_use_test_pch(${name})
     add_test(NAME ${name} COMMAND ${name})
-    # QtTest stops a test function after 5 minutes on its own: one function
-    # may use the test's whole time, as a loaded machine may need.
-    math(EXPR function_timeout_ms "${APP_TEST_TIMEOUT_S} * 1000")
     set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${APP_TEST_TIMEOUT_S}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TRVO_DATA_DIR=${PROJECT_BINARY_DIR}/data;QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TRVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TRVO_DATA_DIR=${PROJECT_BINARY_DIR}/data")
 endfunction()
 
 # add_app_check(name COMMAND command... [PASS_REGEX regex])

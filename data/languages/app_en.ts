@@ -187,6 +187,10 @@
         <translation>The service key is missing or was refused by the translation service: check it in the service settings.</translation>
     </message>
     <message>
+        <source>The translation service cannot be reached: check the connection to the Internet, then try again.</source>
+        <translation>The translation service cannot be reached: check the connection to the Internet, then try again.</translation>
+    </message>
+    <message>
         <source>Are you sure you want to launch translation ?</source>
         <translation>Send the texts to translate to the translation service now? The service may charge for them.</translation>
     </message>

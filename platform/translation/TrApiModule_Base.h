@@ -18,6 +18,15 @@ class TrApiModule_Base
 {
 public:
     using CancelCheck = std::function<bool()>;
+    // What the test of the user's service key found.
+    enum class KeyTest {
+        Accepted,
+        // No key is set, or the service answered that it does not know it.
+        Refused,
+        // No answer came (no connection, unknown host, time out, TLS), or
+        // the service failed to give one: nothing is known of the key.
+        Unreachable
+    };
 
     virtual ~TrApiModule_Base() = default;
 
@@ -34,8 +43,8 @@ public:
     // prepared context. Sends nothing.
     virtual void prepare(TrApiProcessorContext *prepared) const = 0;
     // Whether the service accepts the user's service key: one request,
-    // none when no key is set. Blocks.
-    virtual bool testApiKey() const = 0;
+    // none when no key is set (refused). Blocks.
+    virtual KeyTest testApiKey() const = 0;
 
     // Processes the context into its output: the translation, or the reason
     // it failed. A simulated context sends nothing and gets its text prefixed

@@ -36,6 +36,7 @@ constexpr int REQUEST_TIMEOUT_MS = 60000;
 // Status of the service's answer when the account's quota is used up.
 constexpr long STATUS_QUOTA_EXCEEDED = 456;
 constexpr long STATUS_FORBIDDEN = 403;
+constexpr long STATUS_UNAUTHORIZED = 401;
 
 QString deeplTr(const char *text)
 {
@@ -119,18 +120,27 @@ void TrApi_Deepl::prepare(TrApiProcessorContext *prepared) const
         LOG_RECORD(LogRecord::Failure) << "The translation service key could not be read: " << error;
 }
 
-bool TrApi_Deepl::testApiKey() const
+TrApiModule_Base::KeyTest TrApi_Deepl::testApiKey() const
 {
     TrApiProcessorContext prepared;
     prepare(&prepared);
+    if (prepared.serviceKey.isEmpty())
+        return KeyTest::Refused;
     const QUrl url = operationUrl(prepared.serviceKey, QStringLiteral("/v2/usage"));
-    if (prepared.serviceKey.isEmpty() || !url.isValid())
-        return false;
+    if (!url.isValid())
+        return KeyTest::Unreachable;
     HTTPCurl http(MAX_ANSWER_BYTES);
     http.setTimeoutMs(REQUEST_TIMEOUT_MS);
     QByteArray answer;
-    return http.getData(url.toString(), authorization(prepared.serviceKey), answer) &&
-           http.httpStatus() == 200;
+    if (http.getData(url.toString(), authorization(prepared.serviceKey), answer) && http.httpStatus() == 200)
+        return KeyTest::Accepted;
+    // The service answers 403 to a key it does not know (401 without one).
+    const long status = http.httpStatus();
+    if (status == STATUS_FORBIDDEN || status == STATUS_UNAUTHORIZED)
+        return KeyTest::Refused;
+    LOG_RECORD(LogRecord::Failure) << "The translation service did not answer the key test: "
+                                   << http.errorMessage();
+    return KeyTest::Unreachable;
 }
 
 bool TrApi_Deepl::translate(TrApiProcessorContext *context, const TrApiProcessorContext &prepared,

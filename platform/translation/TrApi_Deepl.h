@@ -22,7 +22,7 @@ public:
     QStringList supportedLangCodes() const override;
     QString serviceName() const override;
     void prepare(TrApiProcessorContext *prepared) const override;
-    bool testApiKey() const override;
+    KeyTest testApiKey() const override;
 
 protected:
     bool translate(TrApiProcessorContext *context, const TrApiProcessorContext &prepared,

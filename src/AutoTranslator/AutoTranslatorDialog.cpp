@@ -171,7 +171,15 @@ void AutoTranslatorDialog::checkAndLaunch(int launchFlag)
     const bool launch = launchFlag == COUNT_AND_LAUNCH;
     if (launch && !mSettings->isSimulateTranslate()) {
         const TrApiModule_Base *translator = plugin();
-        if (!pluginSettings() || !translator || !translator->testApiKey()) {
+        const TrApiModule_Base::KeyTest key =
+            pluginSettings() && translator ? translator->testApiKey() : TrApiModule_Base::KeyTest::Refused;
+        if (key == TrApiModule_Base::KeyTest::Unreachable) {
+            MessageBoxKalve::warning(this, QString(),
+                                     tr("The translation service cannot be reached: check the connection "
+                                        "to the Internet, then try again."));
+            return;
+        }
+        if (key == TrApiModule_Base::KeyTest::Refused) {
             MessageBoxKalve::warning(this, QString(), tr("Api key is not valid !"));
             return;
         }

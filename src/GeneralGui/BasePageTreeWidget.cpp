@@ -209,12 +209,13 @@ void BasePageTreeWidget::saveProject()
     }
 }
 
-void BasePageTreeWidget::insertPagesFromData(const QString &xml)
+QTreeWidgetItem *BasePageTreeWidget::insertPagesFromData(const QString &xml)
 {
     DragContainerObject container;
     Project *project = ProjectProxyGlobal::currentProject();
     if (!project || !container.fromString(xml))
-        return;
+        return nullptr;
+    QTreeWidgetItem *inserted = nullptr;
     QTreeWidgetItem *target = targetFolderItem();
     const QString folderId = target ? target->data(0, PageTreeItemRoles::ID).toString() : QString();
     for (Serializable *object : container.objects()) {
@@ -234,10 +235,12 @@ void BasePageTreeWidget::insertPagesFromData(const QString &xml)
         else
             addTopLevelItem(item);
         setCurrentItem(item);
+        inserted = item;
     }
     if (mFolderRoot)
         mFolderRoot->setModified();
     updateTreeViewHorizontalScrollbar();
+    return inserted;
 }
 
 void BasePageTreeWidget::onCreateNewPage()
@@ -277,7 +280,15 @@ void BasePageTreeWidget::createPageOrTemplate(bool bottomLayer)
     document->setLabel(StringUtils::findNoExistantName(names, base, QStringLiteral(" (%1)")));
     DragContainerObject container;
     container.append(document.release());
-    insertPagesFromData(container.toString());
+    renameCreated(insertPagesFromData(container.toString()));
+}
+
+void BasePageTreeWidget::renameCreated(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    scrollToItem(item);
+    onRenameCurrent();
 }
 
 void BasePageTreeWidget::onCreateNewFolder()
@@ -311,6 +322,7 @@ void BasePageTreeWidget::onCreateNewFolder()
     mFolderRoot->setModified();
     saveProject();
     updateTreeViewHorizontalScrollbar();
+    renameCreated(item);
 }
 
 void BasePageTreeWidget::onRenameCurrent()
@@ -321,9 +333,17 @@ void BasePageTreeWidget::onRenameCurrent()
     editItem(currentItem(), 0);
 }
 
+bool BasePageTreeWidget::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
+{
+    const bool editing = QTreeWidget::edit(index, trigger, event);
+    if (editing)
+        mEdited = index;
+    return editing;
+}
+
 void BasePageTreeWidget::commitData(QWidget *editor)
 {
-    QTreeWidgetItem *item = currentItem();
+    QTreeWidgetItem *item = itemFromIndex(mEdited);
     const QString former = item ? item->text(0) : QString();
     QTreeWidget::commitData(editor);
     const QString name = editor->property("text").toString().simplified().left(MAX_NAME_LENGTH);

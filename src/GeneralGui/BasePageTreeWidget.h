@@ -28,8 +28,9 @@ public:
     PageActionHandler *actionHandler() const { return mActionHandler; }
     // Inserts the pages and templates of the serialized container into the
     // project and into the tree, in the current folder; nothing when the
-    // text cannot be read.
-    void insertPagesFromData(const QString &xml);
+    // text cannot be read. The item of the last one inserted (current),
+    // null when none was.
+    QTreeWidgetItem *insertPagesFromData(const QString &xml);
     // The uid of the current item when it is a page or a template.
     QString currentPageUid() const;
     // Makes current the first item of the page with the uid, depth first.
@@ -71,6 +72,9 @@ public slots:
     void updateTreeViewHorizontalScrollbar();
 
 protected:
+    // Keeps the item whose name is being edited: the name typed is its
+    // own, even when another item has become current meanwhile.
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
     void commitData(QWidget *editor) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     // Claims Delete before the window's shortcuts, whose Delete removes the
@@ -96,6 +100,10 @@ private:
     void createActions();
     void applyColors();
     void createPageOrTemplate(bool bottomLayer);
+    // What the new item actions end with: the item they made (null: none)
+    // has the keyboard, its name open for editing, so that what the user
+    // types next names it.
+    void renameCreated(QTreeWidgetItem *item);
     QMenu *colorMenu(QWidget *parent);
 
     QAction *mRenameAction = nullptr;
@@ -112,4 +120,5 @@ private:
     int mRole;
     StylizedHeaderView *mHeader = nullptr;
     bool mSelectorMode = false;
+    QPersistentModelIndex mEdited;
 };

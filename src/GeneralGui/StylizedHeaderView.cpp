@@ -56,6 +56,9 @@ void StylizedHeaderView::addActionButton(QAction *action, const QString &iconPat
     style.textHoverColor = QColor("#ffffff");
     style.backgroundColor = Qt::transparent;
     auto *button = new Button(this);
+    // The keyboard stays where it was: a focused button would take Space,
+    // or a name typed next, as more clicks.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize(mButtonIconSize);
     button->setToolTip(action->toolTip());
     button->applyStyle(style);

@@ -17,7 +17,8 @@ class StylizedHeaderView : public QHeaderView
 public:
     StylizedHeaderView(const QString &title, QWidget *parent = nullptr);
 
-    // Appends a button showing the picture (tinted light grey) that triggers the action.
+    // Appends a button showing the picture (tinted light grey) that triggers
+    // the action; like every button of the header, it takes no keyboard focus.
     void addActionButton(QAction *action, const QString &iconPath);
     // Hiding deletes the buttons.
     void setButtonsHidden(bool hidden);

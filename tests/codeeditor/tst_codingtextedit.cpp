@@ -251,7 +251,7 @@ void TestCodingTextEdit::foldMarkersShowFoldableBlocks()
     QFETCH(QString, markers);
     ShownEditor shown(text, kinds);
     CodingTextEdit &editor = shown.editor;
-    QVERIFY(QTest::qWaitForWindowExposed(&editor, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&editor, TEST_WAIT_MS));
     QCOMPARE(markersOf(editor), markers);
     // Each marked block folds and unfolds.
     for (int line = 1; line <= markers.size(); ++line) {
@@ -270,7 +270,7 @@ void TestCodingTextEdit::aClickOnTheMarkerFoldsAndUnfolds()
 {
     ShownEditor shown(QString(), {2});
     CodingTextEdit &editor = shown.editor;
-    QVERIFY(QTest::qWaitForWindowExposed(&editor, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&editor, TEST_WAIT_MS));
     for (const char *line : {"{", " a", " b"}) {
         QTest::keyClicks(&editor, line);
         QTest::keyClick(&editor, Qt::Key_Return);
@@ -402,7 +402,7 @@ void TestCodingTextEdit::aTextTypedWithoutBraceListsHasNoMarks()
 {
     ShownEditor shown{QString()};
     CodingTextEdit &editor = shown.editor;
-    QVERIFY(QTest::qWaitForWindowExposed(&editor, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&editor, TEST_WAIT_MS));
     // Typed with no highlighter, then more under the page highlighter.
     QTest::keyClicks(&editor, QStringLiteral("{"));
     QTest::keyClick(&editor, Qt::Key_Return);

@@ -209,7 +209,7 @@ void TestColorControls::dragStopsAtTheBorder()
     QFETCH(QPointF, centre);
     GradientCtrl control;
     control.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&control, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&control, TEST_WAIT_MS));
     GradiantEditorWidget *view = control.editorView();
     dragHandle(view, view->editorScene()->secondHandle(), offset);
     QCOMPARE(view->editorScene()->secondHandle()->center(), centre);
@@ -219,7 +219,7 @@ void TestColorControls::moveWithoutButtonWritesNothing()
 {
     GradientCtrl control;
     control.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&control, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&control, TEST_WAIT_MS));
     QSignalSpy modified(&control, &GradientCtrl::modified);
     GradiantEditorWidget *view = control.editorView();
     const QPoint start = view->mapFromScene(view->editorScene()->firstHandle()->center());
@@ -235,7 +235,7 @@ void TestColorControls::dragWritesOnlyTheDraggedPoint()
     WGradient gradient;
     control.bindGradient(&gradient);
     control.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&control, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&control, TEST_WAIT_MS));
     QSignalSpy modified(&control, &GradientCtrl::modified);
     GradiantEditorWidget *view = control.editorView();
     GradientEditorItem *handle = view->editorScene()->firstHandle();
@@ -303,7 +303,7 @@ void TestColorControls::bindingNeverEmits()
     filling->bindFillType(&fillType);
     QCOMPARE(filling->typeCombo()->currentIndex(), 1);
     // The page comes a moment later, in silence too.
-    QTRY_COMPARE_WITH_TIMEOUT(filling->pages()->currentWidget(), filling->page(2), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(filling->pages()->currentWidget(), filling->page(2), TEST_WAIT_MS);
     QVERIFY(qobject_cast<GradientPage *>(filling->page(2)));
     QCOMPARE(modified.count(), 0);
     QCOMPARE(fillType, 2);
@@ -321,7 +321,7 @@ void TestColorControls::choosingTheShownTypeAgainStoresIt()
     int fillType = 1;
     filling->bindFillType(&fillType);
     grandParent.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grandParent, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&grandParent, TEST_WAIT_MS));
     // The binding's own page change, then the repaint it asks for, are over
     // before the paints are counted.
     QVERIFY(waitPastQueuedCalls(2));
@@ -333,8 +333,9 @@ void TestColorControls::choosingTheShownTypeAgainStoresIt()
     QCOMPARE(fillType, 1);
     QCOMPARE(modified.count(), 1);
     QCOMPARE(parentPaints.paints + grandParentPaints.paints, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(parentPaints.paints > 0 && grandParentPaints.paints > 0, 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(filling->pages()->height(), filling->page(1)->sizeHint().height(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(parentPaints.paints > 0 && grandParentPaints.paints > 0, TEST_WAIT_MS);
+    QTRY_COMPARE_WITH_TIMEOUT(filling->pages()->height(), filling->page(1)->sizeHint().height(),
+                              TEST_WAIT_MS);
 }
 
 void TestColorControls::typeChosenBeforeBindingIsNotStored()

@@ -56,7 +56,7 @@ void TestFourValueEditors::defaultBorderShowsOneValue()
     QVERIFY(editor->colorPicker());
     QVERIFY(!editor->colorPicker()->wcolor().isValid());
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&widget, TEST_WAIT_MS));
     QTest::mouseClick(editor->settingsButton(), Qt::LeftButton);
     FourValuePopup *popup = editor->popup();
     QVERIFY(popup);
@@ -107,7 +107,7 @@ void TestFourValueEditors::popupFieldWritesItsSide()
     BorderProperty border;
     widget.bindProperty(&border);
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&widget, TEST_WAIT_MS));
     LineEditBorder *editor = widget.editor();
     editor->editProperties();
     QSignalSpy modified(&widget, &BorderWidget::modified);
@@ -124,7 +124,7 @@ void TestFourValueEditors::aStoredWidthBeyondTheRangeIsShownWhole()
 {
     BorderWidget widget;
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&widget, TEST_WAIT_MS));
     BorderProperty border = borderOf({150}, {});
     widget.bindProperty(&border);
     LineEditBorder *editor = widget.editor();
@@ -151,7 +151,7 @@ void TestFourValueEditors::cornerEditorHasNoPickersAndUsesCorners()
     corner.radii() = {1, 2, 3, 4};
     widget.bindProperty(&corner);
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&widget, TEST_WAIT_MS));
     LineEditCorner *editor = widget.editor();
     QVERIFY(!editor->colorPicker());
     editor->editProperties();
@@ -177,7 +177,7 @@ void TestFourValueEditors::borderPopupSitsOnTheSides()
     BorderProperty border;
     widget.bindProperty(&border);
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&widget, TEST_WAIT_MS));
     widget.editor()->editProperties();
     FourValuePopup *popup = widget.editor()->popup();
     const QRect inner = popup->innerRect();
@@ -231,7 +231,7 @@ void TestFourValueEditors::popupStaysInsideTheScreen()
     auto *editor = new LineEditBorder(&window);
     window.resize(200, 60);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, TEST_WAIT_MS));
     const QRect screen = window.screen()->geometry();
     // Moves the window so that the popup, as first placed, leaves spaceLeft
     // pixels to the screen's right edge.
@@ -242,7 +242,7 @@ void TestFourValueEditors::popupStaysInsideTheScreen()
     window.move(window.pos() + QPoint(screen.x() + screen.width() - spaceLeft - placedEnd, 0));
     // The window system places the window a moment later.
     QTRY_COMPARE_WITH_TIMEOUT(anchor().x() - 5 + editor->popupSize().width(),
-                              screen.x() + screen.width() - spaceLeft, 60000);
+                              screen.x() + screen.width() - spaceLeft, TEST_WAIT_MS);
     const QPoint moved = anchor();
     editor->editProperties();
     const QPoint popupPos = editor->popup()->pos();

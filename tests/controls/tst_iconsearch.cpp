@@ -84,7 +84,7 @@ struct SearchFixture
 {
     SearchFixture() : dialog(nullptr, &icon), bridge(new RecordingBridge(&edit, &results))
     {
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.stylesList()->currentItem(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.stylesList()->currentItem(), TEST_WAIT_MS);
         bridge->setItems(dialog.bridge()->items());
     }
     // Types the text and waits for the search that follows.
@@ -92,7 +92,7 @@ struct SearchFixture
     {
         QSignalSpy finished(bridge, &FontAwesomeResultBrige::searchFinished);
         QTest::keyClicks(&edit, text);
-        return finished.wait(60000);
+        return finished.wait(TEST_WAIT_MS);
     }
     QStringList names() const { return resultNames(&results); }
 
@@ -129,7 +129,7 @@ void TestIconSearch::oneSearchAfterThePauseInTyping()
     QSignalSpy finished(f.bridge, &FontAwesomeResultBrige::searchFinished);
     QTest::keyClicks(&f.edit, QStringLiteral("arr"));
     QTest::keyClicks(&f.edit, QStringLiteral("ow"));
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(TEST_WAIT_MS));
     QCOMPARE(f.bridge->queries, QStringList{QStringLiteral("arrow")});
     QVERIFY(f.names().contains(QStringLiteral("arrow-right")));
 }
@@ -178,14 +178,14 @@ void TestIconSearch::anEmptyQueryListsTheCategoryInItsOrder()
     QVERIFY(!animals.isEmpty());
     FontAwesomeIconData icon;
     FontAwesomeSelectDialog dialog(nullptr, &icon);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.stylesList()->currentItem(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.stylesList()->currentItem(), TEST_WAIT_MS);
     const int index = dialog.categoryCombo()->findData(QStringLiteral("animals"));
     QVERIFY(index > 0);
     QCOMPARE(dialog.categoryCombo()->itemText(index), animals.value("label").toString());
     QSignalSpy finished(dialog.bridge(), &FontAwesomeResultBrige::searchFinished);
     dialog.categoryCombo()->setCurrentIndex(index);
     emit dialog.categoryCombo()->activated(index);
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(TEST_WAIT_MS));
     QStringList expected;
     for (const QJsonValue &name : animals.value("icons").toArray())
         expected << name.toString();
@@ -226,12 +226,12 @@ void TestIconSearch::aSupersededSearchAddsNothingToTheNewList()
     // Every icon: the first one is held back until the next search is done.
     f.bridge->launchSearch();
     QPointer<GenericAutoSuggestThread> held = f.bridge->lastThread;
-    QVERIFY(entered.tryAcquire(1, 60000));
+    QVERIFY(entered.tryAcquire(1, TEST_WAIT_MS));
     QVERIFY(f.type(QStringLiteral("camera")));
     const QStringList found = f.names();
     QVERIFY(found.contains(QStringLiteral("camera")));
     release.release();
-    QTRY_VERIFY_WITH_TIMEOUT(!held, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!held, TEST_WAIT_MS);
     QCOMPARE(f.names(), found);
     QVERIFY(!found.contains(QStringLiteral("500px")));
 }
@@ -248,7 +248,7 @@ void TestIconSearch::theLimitStopsOneMatchLater()
     connect(thread, &FontAwesomeResultThread::suggestionFound, &receiver, [&found] { ++found; });
     connect(thread, &GenericAutoSuggestThread::searchFinished, &receiver, [&finished] { finished = true; });
     thread->startSearch(QString());
-    QTRY_VERIFY_WITH_TIMEOUT(finished, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(finished, TEST_WAIT_MS);
     QCOMPARE(found, 4);
 }
 

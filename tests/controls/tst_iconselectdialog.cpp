@@ -26,7 +26,7 @@ struct DialogFixture
         : icon(makeIcon(key, style)), dialog(nullptr, &icon)
     {
         dialog.show();
-        QTRY_VERIFY_WITH_TIMEOUT(dialog.stylesList()->currentItem(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.stylesList()->currentItem(), TEST_WAIT_MS);
     }
     static FontAwesomeIconData makeIcon(const QString &key, const QString &style)
     {
@@ -90,7 +90,7 @@ void TestIconSelectDialog::aQueryMatchingNothingKeepsTheFormerIconForOk()
     DialogFixture f(QStringLiteral("smile"), QStringLiteral("regular"));
     QSignalSpy finished(f.dialog.bridge(), &FontAwesomeResultBrige::searchFinished);
     QTest::keyClicks(f.dialog.searchEdit()->lineEdit(), QStringLiteral("nothing-is-named-so"));
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(TEST_WAIT_MS));
     QCOMPARE(f.dialog.resultList()->count(), 0);
     QCOMPARE(currentText(f.dialog.stylesList()), QStringLiteral("regular"));
     f.icon.setKey(QStringLiteral("untouched until OK"));

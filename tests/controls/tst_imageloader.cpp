@@ -182,7 +182,7 @@ void TestImageLoader::previewReloadsOnlyForANewSize()
     // Read again, the missing file would clear the picture.
     QVERIFY(QFile::remove(path));
     preview.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&preview, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&preview, TEST_WAIT_MS));
     settle(loader);
     QCOMPARE(preview.pixmap().size(), QSize(100, 100));
     preview.resize(120, 100);

@@ -131,7 +131,7 @@ void TestImagePicker::pickingAPictureImportsAndBindsIt()
     QCOMPARE(*log, (QStringList{QStringLiteral("fileSelected ") + picked, QStringLiteral("modified")}));
     QCOMPARE(picker.currentFace(), 1);
     picker.pictureButton()->findChild<ImageLoader *>()->wait();
-    QTRY_COMPARE_WITH_TIMEOUT(picker.pictureButton()->picture().size(), QSize(100, 80), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(picker.pictureButton()->picture().size(), QSize(100, 80), TEST_WAIT_MS);
 }
 
 void TestImagePicker::pickingRemembersTheFolder_data()
@@ -333,7 +333,7 @@ void TestImagePicker::iconButton()
     QString preStyle;
     onNextModalDialog<FontAwesomeSelectDialog>([&](FontAwesomeSelectDialog *dialog) {
         // The icon the button shows is current once the first search ends.
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->stylesList()->currentItem(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->stylesList()->currentItem(), TEST_WAIT_MS);
         preKey = dialog->resultList()->currentItem()->text();
         preStyle = dialog->stylesList()->currentItem()->text();
         const QList<QListWidgetItem *> circle =

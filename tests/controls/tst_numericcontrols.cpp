@@ -75,11 +75,11 @@ void TestNumericControls::newFieldAcceptsOnlyZero()
     QSignalSpy announced(field.lineEdit(), &NumberLineEditInternal::textEdit);
     QSignalSpy edited(&field, &NumberLineEdit::edited);
     typeInto(field, QStringLiteral("5"));
-    QVERIFY(announced.wait(60000));
+    QVERIFY(announced.wait(TEST_WAIT_MS));
     QCOMPARE(edited.size(), 0);
     QCOMPARE(fieldBase(field), QColor(255, 0, 0, 51));
     typeInto(field, QStringLiteral("0"));
-    QVERIFY(announced.wait(60000));
+    QVERIFY(announced.wait(TEST_WAIT_MS));
     QCOMPARE(edited.size(), 1);
     QCOMPARE(fieldBase(field), QColor(Qt::white));
 }
@@ -148,14 +148,14 @@ void TestNumericControls::digitsTypedBeforeASeparatorAreNotKept()
     QSignalSpy edited(&field, &NumberLineEdit::edited);
     QSignalSpy announced(field.lineEdit(), &NumberLineEditInternal::textEdit);
     typeInto(field, typed.left(1));
-    QVERIFY(announced.wait(60000));
+    QVERIFY(announced.wait(TEST_WAIT_MS));
     QCOMPARE(field.value(), 2);
 
     QTest::keyClicks(field.lineEdit(), typed.mid(1));
     QCOMPARE(field.value(), 40);
     QCOMPARE(edited.last().first().toInt(), 40);
     QCOMPARE(field.lineEdit()->text(), typed);
-    QVERIFY(announced.wait(60000));
+    QVERIFY(announced.wait(TEST_WAIT_MS));
     QCOMPARE(field.value(), 40);
     QCOMPARE(fieldBase(field), QColor(255, 0, 0, 51));
     sendFocus(field.lineEdit(), QEvent::FocusOut);
@@ -175,7 +175,7 @@ void TestNumericControls::typedTextIsChecked()
     QVERIFY(field.setValue(40));
     QSignalSpy announced(field.lineEdit(), &NumberLineEditInternal::textEdit);
     typeInto(field, typed);
-    QVERIFY(announced.wait(60000));
+    QVERIFY(announced.wait(TEST_WAIT_MS));
     QCOMPARE(field.value(), value);
     QCOMPARE(fieldBase(field), red ? QColor(255, 0, 0, 51) : QColor(Qt::white));
     sendFocus(field.lineEdit(), QEvent::FocusOut);
@@ -190,7 +190,7 @@ void TestNumericControls::emptiedFieldShowsItsValueOnLeaving()
     QVERIFY(field.setValue(7));
     QSignalSpy announced(field.lineEdit(), &NumberLineEditInternal::textEdit);
     typeInto(field, QString());
-    QVERIFY(announced.wait(60000));
+    QVERIFY(announced.wait(TEST_WAIT_MS));
     QVERIFY(field.lineEdit()->text().isEmpty());
     sendFocus(field.lineEdit(), QEvent::FocusOut);
     QCOMPARE(field.lineEdit()->text(), QStringLiteral("7"));
@@ -231,7 +231,7 @@ void TestNumericControls::undoKeysAreSwallowed()
     auto *field = new NumberLineEdit(&window);
     field->setRange(0, 100);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, TEST_WAIT_MS));
     field->lineEdit()->setFocus();
     typeInto(*field, QStringLiteral("12"));
     QTest::keyClick(field->lineEdit(), Qt::Key_Backspace);
@@ -248,7 +248,7 @@ void TestNumericControls::editsOfOnePassAreAnnouncedOnce()
     QSignalSpy edited(&field, &NumberLineEdit::edited);
     typeInto(field, QStringLiteral("123"));
     QCOMPARE(announced.size(), 0);
-    QVERIFY(announced.wait(60000));
+    QVERIFY(announced.wait(TEST_WAIT_MS));
     QCOMPARE(announced.size(), 1);
     QCOMPARE(announced.first().first().toString(), QStringLiteral("123"));
     QCOMPARE(edited.size(), 1);

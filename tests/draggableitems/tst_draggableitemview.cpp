@@ -214,7 +214,7 @@ void TestDraggableItemView::removalTakesTheSubtreeAndTheCurrentItem()
     QCOMPARE(currentChanges.first(), (QVariantList{QString(), QString()}));
     QCOMPARE(modified.count(), 1);
     QCOMPARE(fixture.item("d")->pos(), QPoint(5, 50));
-    QTRY_VERIFY_WITH_TIMEOUT(a.isNull() && c.isNull(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(a.isNull() && c.isNull(), TEST_WAIT_MS);
 }
 
 void TestDraggableItemView::removalListenersStillFindTheItem()
@@ -367,7 +367,7 @@ void TestDraggableItemView::delayedLayoutComesLater()
     viewport->insertRoot(0, z);
     viewport->delayed_updateLayoutItems();
     QCOMPARE(fixture.item("a")->pos(), QPoint(5, 50));
-    QTRY_COMPARE_WITH_TIMEOUT(fixture.item("a")->pos(), QPoint(5, 100), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.item("a")->pos(), QPoint(5, 100), TEST_WAIT_MS);
     QCOMPARE(z->pos(), QPoint(5, 50));
 }
 

@@ -11,7 +11,7 @@
 // Usage:
 //   node anchors_page.js <landing url> <fresh user data folder> <links page url> <fragment>...
 'use strict';
-const {launchBrowser, watchedPage, isLoopback} = require('./page_browser');
+const {launchBrowser, watchedPage, isLoopback, WAIT_MS} = require('./page_browser');
 
 // The viewport top of the element with the id, once scrolling has settled.
 async function settledTop(page, id) {
@@ -44,12 +44,12 @@ async function main() {
                 result.outside.push(request.url());
         });
         await page.setViewport({width: 1200, height: 600, deviceScaleFactor: 1});
-        await page.goto(landingUrl, {waitUntil: 'networkidle0', timeout: 60000});
+        await page.goto(landingUrl, {waitUntil: 'networkidle0', timeout: WAIT_MS});
         result.landing = await settledTop(page, new URL(landingUrl).hash.slice(1));
 
         const pageUrl = landingUrl.split('#')[0];
         for (const fragment of fragments) {
-            await page.goto(pageUrl, {waitUntil: 'networkidle0', timeout: 60000});
+            await page.goto(pageUrl, {waitUntil: 'networkidle0', timeout: WAIT_MS});
             await page.evaluate(() => window.scrollTo(0, 0));
             const clicked = await page.evaluate((href) => {
                 const link = document.querySelector('a[href="' + href + '"]');
@@ -61,7 +61,7 @@ async function main() {
             result.jumps[fragment] = clicked ? await settledTop(page, fragment) : null;
         }
 
-        await page.goto(linksUrl, {waitUntil: 'networkidle0', timeout: 60000});
+        await page.goto(linksUrl, {waitUntil: 'networkidle0', timeout: WAIT_MS});
         result.links = await page.evaluate(async () => {
             const found = [];
             for (const link of document.querySelectorAll('a[href]')) {

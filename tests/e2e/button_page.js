@@ -11,7 +11,7 @@
 //   node button_page.js <page url> <fresh user data folder>
 // The browser is set up by page_browser.js.
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, WAIT_MS} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir] = process.argv.slice(2);
@@ -28,7 +28,7 @@ async function main() {
                 result.fonts.push({url: response.url(), status: response.status()});
         });
         await page.setViewport({width: 1200, height: 800, deviceScaleFactor: 1});
-        await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
         await page.evaluate(() => document.fonts.ready);
         result.iconFontReady = await page.evaluate(() => document.fonts.check('900 16px "Font Awesome 5 Free"'));
         const titles = await page.$$eval('.cont-button', (boxes) => boxes.map((box) => box.title));

@@ -12,7 +12,7 @@
 //   node check_inputs_page.js <page url> <fresh user data folder> [id,id,...]
 // The browser is set up by page_browser.js.
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, WAIT_MS} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir, clicks] = process.argv.slice(2);
@@ -25,7 +25,7 @@ async function main() {
     try {
         const page = await watchedPage(browser, result.problems);
         await page.setViewport({width: 1200, height: 800, deviceScaleFactor: 1});
-        await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
         const checkedIds = () => page.$$eval('.trvo-form-checkbox', (inputs) =>
             inputs.filter((input) => input.checked).map((input) => input.id));
         result.inputs = await page.$$eval('.trvo-form-checkbox', (inputs) => {

@@ -8,7 +8,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, WAIT_MS} = require('./page_browser');
 
 const TITLE = '--title=';
 
@@ -34,7 +34,7 @@ async function checkPage(browser, {url, title}, problems) {
     page.on('request', (request) => pending.add(request.url()));
     page.on('requestfinished', (request) => pending.delete(request.url()));
     page.on('requestfailed', (request) => pending.delete(request.url()));
-    const response = await page.goto(url, {waitUntil: 'load', timeout: 60000}).catch((error) => {
+    const response = await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS}).catch((error) => {
         throw new Error(url + ': ' + error.message + '; waiting for: ' + [...pending].join(', '));
     });
     if (url.startsWith('http') && (!response || response.status() !== 200))

@@ -10,7 +10,7 @@
 //   node classic_button_page.js <page url> <fresh user data folder>
 // The browser is set up by page_browser.js.
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, WAIT_MS} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir] = process.argv.slice(2);
@@ -23,7 +23,7 @@ async function main() {
     try {
         const page = await watchedPage(browser, result.problems);
         await page.setViewport({width: 1200, height: 800, deviceScaleFactor: 1});
-        await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
         Object.assign(result, await page.evaluate(() => {
             const halo = document.querySelector('.halo-box');
             const box = halo ? halo.parentElement : null;
@@ -47,7 +47,7 @@ async function main() {
             // The hover look may come with a transition: wait for it to end.
             await page.waitForFunction((element, before) => {
                 return getComputedStyle(element).backgroundImage !== before && element.getAnimations().length === 0;
-            }, {timeout: 60000}, box, result.backgroundImage);
+            }, {timeout: WAIT_MS}, box, result.backgroundImage);
             Object.assign(result, await box.evaluate((element) => ({
                 hoverBackgroundImage: getComputedStyle(element).backgroundImage,
                 hoverColor: getComputedStyle(element.querySelector('.text_content span')).color,

@@ -26,7 +26,7 @@
 //   node classic_form_page.js <page url> <fresh user data folder> <send|empty|unchecked>
 // The browser is set up by page_browser.js.
 'use strict';
-const {launchBrowser, watchedPage, watchTimers, visitorPause, VISITOR_PAUSES} = require('./page_browser');
+const {launchBrowser, watchedPage, watchTimers, visitorPause, VISITOR_PAUSES, WAIT_MS} = require('./page_browser');
 
 const FIELDS = ['email', 'size', 'news', 'color', 'message'];
 
@@ -53,7 +53,7 @@ async function main() {
         const page = await watchedPage(browser, result.problems);
         await page.setViewport({width: 1200, height: 800, deviceScaleFactor: 1});
         await watchTimers(page);
-        await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
         result.placeholder = await page.$eval('[name=email]', (element) => element.getAttribute('placeholder'));
         const button = await page.$eval('a[href^="javascript:TrvoForm.send("]', (element) =>
             element.getAttribute('href').replace(/^javascript:TrvoForm\.send\('([^']*)'\)$/, '$1'));
@@ -63,7 +63,7 @@ async function main() {
             await page.waitForFunction(() => {
                 const box = document.getElementById('trvo-form-message');
                 return box && !box.hidden && box.textContent !== '';
-            }, {timeout: 60000});
+            }, {timeout: WAIT_MS});
             return page.$eval('#trvo-form-message', (box) => ({message: box.textContent, messageClass: box.className}));
         };
         if (mode === 'send') {
@@ -107,7 +107,7 @@ async function main() {
             await page.$eval(link, (element) => element.click());
             // The emptied e-mail is missing: the browser points at it.
             await page.waitForFunction(() => document.activeElement && document.activeElement.name === 'email',
-                                       {timeout: 60000});
+                                       {timeout: WAIT_MS});
             result.posts = await page.evaluate(() => window.trvoPosts);
         } else if (mode === 'unchecked') {
             await page.evaluate(() => {

@@ -10,7 +10,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const {launchBrowser} = require('./page_browser');
+const {launchBrowser, WAIT_MS} = require('./page_browser');
 
 function measureProbes() {
     const probes = {};
@@ -65,7 +65,7 @@ async function main() {
         });
         page.on('pageerror', (error) => errors.push(error.message));
         await page.setViewport({width: Number(width), height: 900});
-        await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
         await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
         result = {errors, probes: await page.evaluate(measureProbes)};
     } finally {

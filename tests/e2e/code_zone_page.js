@@ -7,7 +7,7 @@
 // Usage:
 //   node code_zone_page.js <page url> <fresh user data folder>
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, WAIT_MS} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir] = process.argv.slice(2);
@@ -20,7 +20,7 @@ async function main() {
     try {
         const page = await watchedPage(browser, result.problems);
         await page.setViewport({width: 1200, height: 900, deviceScaleFactor: 1});
-        await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
+        await page.goto(url, {waitUntil: 'networkidle0', timeout: WAIT_MS});
         Object.assign(result, await page.evaluate(() => {
             const z = document.querySelector('#z');
             const blocks = Array.from(document.querySelectorAll('div[class*="comp_"]'))

@@ -7,9 +7,9 @@
 // Prints one JSON object. Usage:
 //   node form_checks_page.js <url> <user data folder>
 'use strict';
-const {launchBrowser, watchedPage, isLoopback} = require('./page_browser');
+const {launchBrowser, watchedPage, isLoopback, WAIT_MS} = require('./page_browser');
 
-const WAIT = {timeout: 30000};
+const WAIT = {timeout: WAIT_MS};
 
 async function main() {
     const [url, userDataDir] = process.argv.slice(2);
@@ -26,7 +26,7 @@ async function main() {
                 result.outside.push(request.url());
         });
         await page.setViewport({width: 1200, height: 900});
-        await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
+        await page.goto(url, {waitUntil: 'networkidle0', timeout: WAIT_MS});
         const handles = await page.$$('input[type=checkbox]');
         for (const handle of handles) {
             const before = await handle.evaluate((input) => ({

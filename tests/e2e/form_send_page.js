@@ -37,7 +37,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const {launchBrowser, watchedPage, watchTimers, visitorPause} = require('./page_browser');
+const {launchBrowser, watchedPage, watchTimers, visitorPause, WAIT_MS} = require('./page_browser');
 
 // What the inputs of the page hold, by name: a text, the values of the
 // ticked choices, the chosen file's name; "" for nothing.
@@ -67,7 +67,7 @@ async function main() {
         const page = await watchedPage(browser, problems);
         await page.setViewport({width: options.width || 1280, height: 700, deviceScaleFactor: 1});
         await watchTimers(page);
-        await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
         const valuesAtLoad = await page.evaluate(inputValues);
         await page.evaluate((values) => {
             for (const [name, value] of Object.entries(values)) {
@@ -106,7 +106,7 @@ async function main() {
         const answerShown = () => page.waitForFunction(() => {
             const box = document.getElementById('trvo-form-message');
             return box && !box.hidden;
-        }, {timeout: 60000});
+        }, {timeout: WAIT_MS});
         const answerClosed = async () => {
             if (await page.evaluate(() => !document.getElementById('trvo-form-message').hidden))
                 await page.click('#trvo-form-message button');
@@ -118,7 +118,7 @@ async function main() {
                     window.trvoTest.reply = null;
                     window.trvoTest.release();
                 });
-                await page.waitForFunction(() => window.trvoTest.reply !== null, {timeout: 60000});
+                await page.waitForFunction(() => window.trvoTest.reply !== null, {timeout: WAIT_MS});
             }
         };
         const answer = (element) => {
@@ -147,7 +147,7 @@ async function main() {
         }
         await answerShown();
         await page.waitForFunction(() => window.trvoTest.posts === 0 || window.trvoTest.reply !== null,
-                                   {timeout: 60000});
+                                   {timeout: WAIT_MS});
         Object.assign(result, await page.evaluate((element) => {
             // The whole rectangle lies in the window.
             const inWindow = (rect) => rect.width > 0 && rect.height > 0 && rect.left >= 0 && rect.top >= 0 &&

@@ -8,7 +8,7 @@
 // "outside" requests. Prints one JSON object. Usage:
 //   node form_text_page.js <page url> <user data folder>
 'use strict';
-const {launchBrowser, watchedPage, isLoopback} = require('./page_browser');
+const {launchBrowser, watchedPage, isLoopback, WAIT_MS} = require('./page_browser');
 
 // Runs in the page: what the browser shows and would post of the element.
 function describe(selector) {
@@ -54,7 +54,7 @@ async function main() {
                 result.console.push(message.type() + ': ' + message.text());
         });
         await page.setViewport({width: 1200, height: 800, deviceScaleFactor: 1});
-        await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
+        await page.goto(url, {waitUntil: 'networkidle0', timeout: WAIT_MS});
         result.lineEdit = await page.evaluate(describe, 'input.trvo-form-lineedit');
         result.textarea = await page.evaluate(describe, 'textarea.trvo-form-textarea');
         await page.close();

@@ -8,7 +8,7 @@
 //   node gallery_page.js <page url> <fresh user data folder> <width>
 // The browser is set up by page_browser.js.
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, WAIT_MS} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir, width] = process.argv.slice(2);
@@ -21,7 +21,7 @@ async function main() {
     try {
         const page = await watchedPage(browser, result.problems);
         await page.setViewport({width: Number(width), height: 800, deviceScaleFactor: 1});
-        await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
         result.thumbs = await page.evaluate(() => {
             const states = [];
             for (let i = 0; ; ++i) {
@@ -38,7 +38,7 @@ async function main() {
             const image = viewer && viewer.querySelector('.slide-active img, .slide-active .slide-content');
             return viewer && getComputedStyle(viewer).display !== 'none' && image &&
                    (image.complete === undefined || image.complete);
-        }, {timeout: 30000});
+        }, {timeout: WAIT_MS});
         result.viewer = await page.evaluate(() => {
             const viewer = document.getElementById('blueimp-gallery');
             const image = viewer.querySelector('.slide-active img, .slide-active .slide-content');

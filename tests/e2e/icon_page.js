@@ -8,7 +8,7 @@
 // Usage:
 //   node icon_page.js <page url> <fresh user data folder> <width>
 'use strict';
-const {launchBrowser, watchedPage, isLoopback} = require('./page_browser');
+const {launchBrowser, watchedPage, isLoopback, WAIT_MS} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir, width] = process.argv.slice(2);
@@ -29,7 +29,7 @@ async function main() {
                 result.fonts.push(response.url());
         });
         await page.setViewport({width: Number(width), height: 900, deviceScaleFactor: 1});
-        await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
+        await page.goto(url, {waitUntil: 'networkidle0', timeout: WAIT_MS});
         result.icons = await page.evaluate(async () => {
             await document.fonts.ready;
             return Array.from(document.querySelectorAll('i')).map((icon) => {

@@ -7,7 +7,7 @@
 //   node image_page.js <page url> <fresh user data folder> <selector> <width>[,<width>...]
 // The browser is set up by page_browser.js.
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, WAIT_MS} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir, selector, widthList] = process.argv.slice(2);
@@ -22,7 +22,7 @@ async function main() {
             // A fresh page per width: the browser picks the candidate at load.
             const page = await watchedPage(browser, result.problems, width + ': ');
             await page.setViewport({width, height: 800, deviceScaleFactor: 1});
-            await page.goto(url, {waitUntil: 'load', timeout: 60000});
+            await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
             result[width] = await page.evaluate((name) => {
                 const img = document.querySelector(name);
                 if (!img)

@@ -16,7 +16,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, WAIT_MS} = require('./page_browser');
 
 function isLocal(address) {
     try {
@@ -87,7 +87,7 @@ async function main() {
             request.abort();
         });
         await page.setViewport({width: 1024, height: 900});
-        await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
         await page.evaluate(actOnEveryElement);
         result = await page.evaluate(inspect);
     } finally {

@@ -7,7 +7,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const {launchBrowser} = require('./page_browser');
+const {launchBrowser, WAIT_MS} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir, expectedEnd, ...languages] = process.argv.slice(2);
@@ -22,9 +22,9 @@ async function main() {
             Object.defineProperty(navigator, 'languages', {get: () => list});
             Object.defineProperty(navigator, 'language', {get: () => (list.length ? list[0] : '')});
         }, languages);
-        await page.goto(url, {waitUntil: 'domcontentloaded', timeout: 60000}).catch(() => {});
+        await page.goto(url, {waitUntil: 'domcontentloaded', timeout: WAIT_MS}).catch(() => {});
         const reached = await page
-            .waitForFunction((end) => window.location.pathname.endsWith(end), {timeout: 30000}, expectedEnd)
+            .waitForFunction((end) => window.location.pathname.endsWith(end), {timeout: WAIT_MS}, expectedEnd)
             .then(() => true, () => false);
         const path = await page.evaluate(() => window.location.pathname);
         console.log(path);

@@ -10,7 +10,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const {launchBrowser} = require('./page_browser');
+const {launchBrowser, WAIT_MS} = require('./page_browser');
 
 async function measure(page, classPattern) {
     // Styles are applied by the next frame after a viewport change.
@@ -45,7 +45,7 @@ async function main() {
     const result = {};
     try {
         const page = await browser.newPage();
-        await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
         for (const width of widthList.split(',').map(Number)) {
             await page.setViewport({width, height: 600});
             const measured = await measure(page, classPattern);

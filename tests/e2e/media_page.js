@@ -12,7 +12,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const {launchBrowser, watchedPage, isLoopback, ownFavicon} = require('./page_browser');
+const {launchBrowser, watchedPage, isLoopback, ownFavicon, WAIT_MS} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir, width] = process.argv.slice(2);
@@ -34,7 +34,7 @@ async function main() {
                 result.loaded.push(response.url());
         });
         await page.setViewport({width: Number(width), height: 900, deviceScaleFactor: 1});
-        await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
+        await page.goto(url, {waitUntil: 'networkidle0', timeout: WAIT_MS});
         Object.assign(result, await page.evaluate(() => ({
             parallax: Array.from(document.querySelectorAll('.pv-block')).map((block) => ({
                 mediapath: block.getAttribute('pv-mediapath'),

@@ -17,9 +17,9 @@
 //   node menu_page.js <French page url> <fresh user data folder> <English page url>
 // The browser is set up by page_browser.js.
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, WAIT_MS} = require('./page_browser');
 
-const WAIT = {timeout: 10000};
+const WAIT = {timeout: WAIT_MS};
 
 // The element of the selector whose label is the text.
 async function byLabel(page, selector, text) {
@@ -46,7 +46,7 @@ function shownEntries(page, selector) {
 
 async function small(page, url) {
     await page.setViewport({width: 320, height: 640, deviceScaleFactor: 1});
-    await page.goto(url, {waitUntil: 'load', timeout: 60000});
+    await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
     const shown = await page.evaluate(() => {
         const button = document.querySelector('.trvo-menu-bt-hamburger');
         const svg = button.querySelector('svg');
@@ -76,7 +76,7 @@ async function small(page, url) {
     shown.afterFirstTap = after.filter((label) => !shown.panelEntries.includes(label));
     shown.secondTap = await follow(page, services);
 
-    await page.goto(url, {waitUntil: 'load', timeout: 60000});
+    await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
     await page.click('.trvo-menu-bt-hamburger');
     await page.waitForSelector('.trvoBgMenu', {visible: true, ...WAIT});
     await page.keyboard.press('Escape');
@@ -101,7 +101,7 @@ function servicesList(page) {
 async function large(page, url, englishUrl) {
     // The widest screen's rules hold beyond its own width.
     await page.setViewport({width: 1024, height: 800, deviceScaleFactor: 1});
-    await page.goto(url, {waitUntil: 'load', timeout: 60000});
+    await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
     const shown = await page.evaluate(() => ({
         buttonShown: getComputedStyle(document.querySelector('.trvo-menu-bt-hamburger')).display !== 'none',
         barFontSize: getComputedStyle(document.querySelector('.trvo-menu')).fontSize,
@@ -122,14 +122,14 @@ async function large(page, url, englishUrl) {
     }
     shown.focus = await servicesList(page);
     shown.services = await follow(page, await byLabel(page, bar, 'Services'));
-    await page.goto(url, {waitUntil: 'load', timeout: 60000});
+    await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
     shown.contact = await follow(page, await byLabel(page, bar, 'Contact'));
-    await page.goto(url, {waitUntil: 'load', timeout: 60000});
+    await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
     shown.english = await follow(page, await byLabel(page, bar, 'English'));
-    await page.goto(englishUrl, {waitUntil: 'load', timeout: 60000});
+    await page.goto(englishUrl, {waitUntil: 'load', timeout: WAIT_MS});
     shown.englishEntries = await shownEntries(page, bar);
 
-    await page.goto(url, {waitUntil: 'load', timeout: 60000});
+    await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
     await page.evaluate(() => window.scrollTo(0, 1000));
     await page.waitForFunction(() => window.pageYOffset >= 1000 &&
         Math.abs(document.querySelector('.trvo-menu').getBoundingClientRect().top) <= 1, WAIT).catch(() => {});

@@ -7,13 +7,13 @@
 // Usage:
 //   node migrated_page.js <page url> <fresh user data folder> [<page url>]...
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, WAIT_MS} = require('./page_browser');
 
 async function loadPage(browser, url) {
     const result = {url: url, problems: []};
     const page = await watchedPage(browser, result.problems);
     await page.setViewport({width: 1200, height: 900, deviceScaleFactor: 1});
-    await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
+    await page.goto(url, {waitUntil: 'networkidle0', timeout: WAIT_MS});
     Object.assign(result, await page.evaluate(() => ({
         title: document.title,
         components: document.querySelectorAll('[class*="comp_"]').length,

@@ -1,22 +1,46 @@
 // What the page scripts of the end-to-end tests share: headless Chromium on
 // a fresh user data folder, pages whose problems are collected (see
-// watchProblems), and a visitor's pauses made of waits on the page (see
-// visitorPause).
+// watchProblems), a visitor's pauses made of waits on the page (see
+// visitorPause), and the suite's deadline of one wait (WAIT_MS).
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
+const fs = require('fs');
+const path = require('path');
 const puppeteer = require('puppeteer-core');
 
+// The deadline of one wait of a script (the browser's start, a page's load,
+// a condition on the page): TEST_WAIT_MS of the suite's deadlines, read
+// from the one file that writes them, so that each wait fits in the
+// script's own deadline there.
+const WAIT_MS = (() => {
+    const deadlines = fs.readFileSync(path.join(__dirname, '..', 'support', 'TestDeadlines.h'), 'utf8');
+    const found = /^constexpr int TEST_WAIT_MS = (\d+);$/m.exec(deadlines);
+    if (!found)
+        throw new Error('TestDeadlines.h names no TEST_WAIT_MS');
+    return Number(found[1]);
+})();
+
 // Headless Chromium with the flags every script needs, and the script's own.
-function launchBrowser(userDataDir, extraArgs = []) {
-    return puppeteer.launch({
+// Its start and every wait of its pages without a deadline of their own
+// have WAIT_MS.
+async function launchBrowser(userDataDir, extraArgs = []) {
+    const browser = await puppeteer.launch({
         executablePath: process.env.TRVO_CHROMIUM || '/usr/bin/chromium',
         ignoreDefaultArgs: true,
         pipe: true,
+        timeout: WAIT_MS,
         args: ['--headless', '--no-sandbox', '--disable-gpu', '--hide-scrollbars', '--no-first-run',
                '--disable-background-networking', '--disable-component-update', '--disable-sync',
                ...extraArgs, '--user-data-dir=' + userDataDir, 'about:blank'],
     });
+    const newPage = browser.newPage.bind(browser);
+    browser.newPage = async (...options) => {
+        const page = await newPage(...options);
+        page.setDefaultTimeout(WAIT_MS);
+        return page;
+    };
+    return browser;
 }
 
 // Addresses without a host (data:, blob:, about:) stay in the page.
@@ -133,9 +157,9 @@ async function visitorPause(page, pause) {
     await page.waitForFunction(() => {
         const pending = window.trvoPendingTimers();
         return window.trvoAwaitedTimers.every((id) => !pending.includes(id));
-    }, {timeout: 60000});
+    }, {timeout: WAIT_MS});
     return frames(2);
 }
 
 module.exports = {launchBrowser, watchedPage, watchProblems, isLoopback, ownFavicon, watchTimers, visitorPause,
-                  VISITOR_PAUSES};
+                  VISITOR_PAUSES, WAIT_MS};

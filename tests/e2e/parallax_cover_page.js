@@ -10,7 +10,7 @@
 //   node parallax_cover_page.js <url> <user data folder> <width> <scrolls, comma-separated> <picture folder>
 'use strict';
 const path = require('path');
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, WAIT_MS} = require('./page_browser');
 
 async function nextFrames(page) {
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
@@ -28,7 +28,7 @@ async function main() {
     try {
         const page = await watchedPage(browser, result.problems);
         await page.setViewport({width, height: 700, deviceScaleFactor: 1});
-        await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
+        await page.goto(url, {waitUntil: 'networkidle0', timeout: WAIT_MS});
         result.window = await page.evaluate(() => window.innerWidth);
         for (const scroll of scrollsText.split(',').map(Number)) {
             await page.evaluate((y) => window.scrollTo(0, y), scroll);

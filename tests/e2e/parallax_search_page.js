@@ -15,7 +15,7 @@
 // Prints one JSON object. Usage:
 //   node parallax_search_page.js <home url> <user data folder> <second page url>
 'use strict';
-const {launchBrowser, watchedPage, isLoopback} = require('./page_browser');
+const {launchBrowser, watchedPage, isLoopback, WAIT_MS} = require('./page_browser');
 const {search, WAIT} = require('./site_search');
 
 // Runs in the page: each zone background's vertical place in its wrapper.
@@ -47,7 +47,7 @@ async function main() {
                 result.outside.push(request.url());
         });
         await page.setViewport({width: 1200, height: 400, deviceScaleFactor: 1});
-        await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
+        await page.goto(url, {waitUntil: 'networkidle0', timeout: WAIT_MS});
         await page.evaluate(() => window.scrollTo(0, 0));
         await nextFrames(page);
         const before = await page.evaluate(backgroundPlaces);
@@ -68,7 +68,7 @@ async function main() {
 
         const second = await watchedPage(browser, result.problems, 'second page: ');
         await second.setViewport({width: 1200, height: 400, deviceScaleFactor: 1});
-        await second.goto(secondUrl, {waitUntil: 'networkidle0', timeout: 60000});
+        await second.goto(secondUrl, {waitUntil: 'networkidle0', timeout: WAIT_MS});
         result.buttonOnly = await second.evaluate(() => ({
             gui: typeof ZqFtSearchGui === 'object',
             dialogLibrary: typeof tingle === 'object',

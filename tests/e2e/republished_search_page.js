@@ -10,7 +10,7 @@
 // Prints "READY", then one JSON object. Usage:
 //   node republished_search_page.js <home url> <user data folder> <words>
 'use strict';
-const {launchBrowser, watchedPage, isLoopback} = require('./page_browser');
+const {launchBrowser, watchedPage, isLoopback, WAIT_MS} = require('./page_browser');
 const {search} = require('./site_search');
 
 // A page of the browser whose cache is on.
@@ -39,7 +39,7 @@ async function main() {
     const result = {problems: [], outside: []};
     try {
         const first = await cachedPage(browser, result, 'first visit: ');
-        await first.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
+        await first.goto(url, {waitUntil: 'networkidle0', timeout: WAIT_MS});
         result.before = await search(first, words, 'enter');
         await first.close();
 
@@ -48,7 +48,7 @@ async function main() {
         process.stdin.pause();
 
         const second = await cachedPage(browser, result, 'second visit: ');
-        const home = await second.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
+        const home = await second.goto(url, {waitUntil: 'networkidle0', timeout: WAIT_MS});
         result.homeFromCache = home.fromCache();
         result.after = await search(second, words, 'enter');
         await second.close();

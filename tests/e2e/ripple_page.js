@@ -10,7 +10,7 @@
 //   node ripple_page.js <page url> <fresh user data folder>
 // The browser is set up by page_browser.js.
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, WAIT_MS} = require('./page_browser');
 
 const BOX = '.trvoRipple .cont-button';
 
@@ -25,7 +25,7 @@ async function main() {
     try {
         const page = await watchedPage(browser, result.problems);
         await page.setViewport({width: 1200, height: 800, deviceScaleFactor: 1});
-        await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
         Object.assign(result, await page.evaluate((selector) => {
             const wrapper = document.querySelector('.trvoRipple');
             const box = document.querySelector(selector);
@@ -41,7 +41,7 @@ async function main() {
         await page.waitForFunction((s, before) => {
             const box = document.querySelector(s);
             return getComputedStyle(box).backgroundColor !== before && box.getAnimations().length === 0;
-        }, {timeout: 60000}, BOX, result.background);
+        }, {timeout: WAIT_MS}, BOX, result.background);
         result.hoverBackground = await page.$eval(BOX, (box) => getComputedStyle(box).backgroundColor);
         // The wave is noted where it outlives the page change.
         await page.evaluate(() => {
@@ -55,7 +55,7 @@ async function main() {
                 }
             }).observe(document.querySelector('.trvoRipple'), {childList: true});
         });
-        const [response] = await Promise.all([page.waitForNavigation({timeout: 60000}), page.click(BOX)]);
+        const [response] = await Promise.all([page.waitForNavigation({timeout: WAIT_MS}), page.click(BOX)]);
         result.status = response ? response.status() : 0;
         result.landed = page.url();
         result.ripple = await page.evaluate(() => sessionStorage.getItem('ripple') === 'drawn');

@@ -10,7 +10,7 @@
 // Usage:
 //   node select_page.js <page url> <fresh user data folder>
 'use strict';
-const {launchBrowser, watchedPage, isLoopback} = require('./page_browser');
+const {launchBrowser, watchedPage, isLoopback, WAIT_MS} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir] = process.argv.slice(2);
@@ -31,7 +31,7 @@ async function main() {
             await dialog.dismiss();
         });
         await page.setViewport({width: 1200, height: 900, deviceScaleFactor: 1});
-        await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
+        await page.goto(url, {waitUntil: 'networkidle0', timeout: WAIT_MS});
         result.lists = await page.evaluate(() =>
             Array.from(document.querySelectorAll('select.trvo-form-list')).map((select) => {
                 const style = getComputedStyle(select);

@@ -8,7 +8,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const {launchBrowser, watchProblems} = require('./page_browser');
+const {launchBrowser, watchProblems, WAIT_MS} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir] = process.argv.slice(2);
@@ -31,10 +31,10 @@ async function main() {
         // the listener above has noted by the time the problems are looked at.
         const ownDocument = (address) => documents.some((document) => document.url === address);
         watchProblems(page, (text) => problems.push(text), (address) => !ownDocument(address));
-        await page.goto(url, {waitUntil: 'load', timeout: 60000}).catch(() => {});
+        await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS}).catch(() => {});
         // A page that sends the browser on starts another load.
-        await page.waitForNetworkIdle({idleTime: 500, timeout: 30000}).catch(() => {});
-        await page.waitForFunction(() => document.readyState === 'complete', {timeout: 30000});
+        await page.waitForNetworkIdle({idleTime: 500, timeout: WAIT_MS}).catch(() => {});
+        await page.waitForFunction(() => document.readyState === 'complete', {timeout: WAIT_MS});
         const last = documents.length ? documents[documents.length - 1] : {url: page.url(), status: 0};
         console.log(JSON.stringify({path: new URL(last.url).pathname, status: last.status, problems}));
         return 0;

@@ -1,8 +1,9 @@
 // The site search of a published page as a visitor uses it, shared by the
 // page scripts of the end-to-end tests.
 'use strict';
+const {WAIT_MS} = require('./page_browser');
 
-const WAIT = {timeout: 30000};
+const WAIT = {timeout: WAIT_MS};
 
 // Types the words into the page's search field (replacing its text), starts
 // the search with Enter ('enter') or a click on the search button, and

@@ -8,7 +8,7 @@
 //   node slideshow_page.js <page url> <fresh user data folder> <width>[,<width>...]
 // The browser is set up by page_browser.js.
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, WAIT_MS} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir, widthList] = process.argv.slice(2);
@@ -22,11 +22,11 @@ async function main() {
         for (const width of widthList.split(',').map(Number)) {
             const page = await watchedPage(browser, result.problems, width + ': ');
             await page.setViewport({width, height: 800, deviceScaleFactor: 1});
-            await page.goto(url, {waitUntil: 'load', timeout: 60000});
+            await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
             await page.waitForFunction(() => {
                 const img = document.querySelector('.trvo-carousel .slide-active img');
                 return img && img.complete && img.naturalWidth > 0;
-            }, {timeout: 30000});
+            }, {timeout: WAIT_MS});
             result[width] = await page.evaluate(() => {
                 const carousel = document.querySelector('.trvo-carousel');
                 const caption = carousel.querySelector('.trvo-slideshow-text-wrap');

@@ -13,7 +13,7 @@
 // Chromium is /usr/bin/chromium unless TRVO_CHROMIUM names another; the
 // puppeteer-core package is found through NODE_PATH.
 'use strict';
-const {launchBrowser} = require('./page_browser');
+const {launchBrowser, WAIT_MS} = require('./page_browser');
 
 function measureTexts() {
     const texts = {};
@@ -110,7 +110,7 @@ async function main() {
                 request.abort();
         });
         await page.setViewport({width: Number(width), height: 2400});
-        await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
         await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
         await page.evaluate(() => document.fonts.ready);
         const fonts = await page.evaluate(

@@ -20,14 +20,12 @@
 // Usage:
 //   node social_banner_page.js <page url> <fresh user data folder> <width>[,<width>...] [follow-link]
 'use strict';
-const {launchBrowser, watchedPage, isLoopback} = require('./page_browser');
-
-const DEADLINE = 20000;
+const {launchBrowser, watchedPage, isLoopback, WAIT_MS} = require('./page_browser');
 
 // Once the styles of the viewport apply and every transition has ended.
 async function settled(page) {
     await page.waitForFunction(() => document.getAnimations().every((animation) => animation.playState !== 'running'),
-                               {timeout: DEADLINE, polling: 'raf'});
+                               {timeout: WAIT_MS, polling: 'raf'});
 }
 
 // Where the bar and its links stand, and the classes of the page's
@@ -64,7 +62,7 @@ async function scrollTo(page, top) {
         const scroller = document.scrollingElement;
         const reached = Math.max(0, Math.min(y, scroller.scrollHeight - scroller.clientHeight));
         return Math.abs(scroller.scrollTop - reached) < 1;
-    }, {timeout: DEADLINE, polling: 'raf'}, top);
+    }, {timeout: WAIT_MS, polling: 'raf'}, top);
     await settled(page);
 }
 
@@ -85,9 +83,9 @@ async function barGeometry(page) {
 async function followLearnMore(browser, page) {
     const {href, rel} = await page.$eval('.cc-window .cc-link', (link) => ({href: link.href, rel: link.rel}));
     const landed = Promise.race([
-        page.waitForNavigation({timeout: DEADLINE}),
+        page.waitForNavigation({timeout: WAIT_MS}),
         browser.waitForTarget((target) => target.type() === 'page' && target !== page.target() &&
-                              target.url() === href, {timeout: DEADLINE}),
+                              target.url() === href, {timeout: WAIT_MS}),
     ]).catch(() => {});
     await page.click('.cc-window .cc-link');
     await landed;
@@ -123,8 +121,8 @@ async function main() {
                 result.outside.push(request.url());
         });
         await page.setViewport({width: widths[0], height: 900, deviceScaleFactor: 1});
-        await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
-        await page.waitForSelector('.cc-window', {timeout: DEADLINE});
+        await page.goto(url, {waitUntil: 'networkidle0', timeout: WAIT_MS});
+        await page.waitForSelector('.cc-window', {timeout: WAIT_MS});
         result.screens = {};
         for (const width of widths) {
             await page.setViewport({width, height: 900, deviceScaleFactor: 1});
@@ -134,13 +132,13 @@ async function main() {
         await barGeometry(page);
         // Each width loads its own sizes of the pictures: let them arrive
         // before a click or a reload cuts them short.
-        await page.waitForNetworkIdle({idleTime: 500, timeout: 30000}).catch(() => {});
+        await page.waitForNetworkIdle({idleTime: 500, timeout: WAIT_MS}).catch(() => {});
         result.links = await page.evaluate(linkPlaces);
         if (result.links.length > 0) {
             await page.hover('.zqBlockSocialBar .float-fb_0');
             // The tabs slide in a quarter of a second.
             await page.waitForFunction(() => Array.from(document.querySelectorAll('.zqBlockSocialBar .fl-fl'))
-                .every((link) => getComputedStyle(link).right === '0px'), {timeout: DEADLINE}).catch(() => {});
+                .every((link) => getComputedStyle(link).right === '0px'), {timeout: WAIT_MS}).catch(() => {});
             result.hovered = await page.evaluate(linkPlaces);
             await page.mouse.move(0, 450);
         }
@@ -161,18 +159,18 @@ async function main() {
         if (follow === 'follow-link' && result.banner.link !== null) {
             result.learnMore = await followLearnMore(browser, page);
             if (page.url() !== url) {
-                await page.goto(url, {waitUntil: 'networkidle0', timeout: 60000});
-                await page.waitForSelector('.cc-window', {timeout: DEADLINE});
+                await page.goto(url, {waitUntil: 'networkidle0', timeout: WAIT_MS});
+                await page.waitForSelector('.cc-window', {timeout: WAIT_MS});
             }
         }
         await page.click('.cc-dismiss');
         await page.waitForFunction(() => document.cookie.indexOf('cookieconsent_status=') >= 0,
-                                   {timeout: DEADLINE}).catch(() => {});
+                                   {timeout: WAIT_MS}).catch(() => {});
         result.cookie = await page.evaluate(() => document.cookie);
-        await page.reload({waitUntil: 'networkidle0', timeout: 60000});
+        await page.reload({waitUntil: 'networkidle0', timeout: WAIT_MS});
         // The script runs on load: wait until it ran before looking.
         await page.waitForFunction(() => window.cookieconsent && document.readyState === 'complete',
-                                   {timeout: DEADLINE});
+                                   {timeout: WAIT_MS});
         result.shownAfterReload = await page.evaluate(() => Array.from(document.querySelectorAll('.cc-window'))
             .some((banner) => !banner.classList.contains('cc-invisible') &&
                   getComputedStyle(banner).display !== 'none'));

@@ -8,7 +8,7 @@
 // exits with 0, or prints the problem and exits with another code.
 // Usage: node translated_page.js <page url> <fresh user data folder>
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, WAIT_MS} = require('./page_browser');
 
 function inspectPage() {
     const handlers = [...document.querySelectorAll('*')].filter(
@@ -48,7 +48,7 @@ async function main() {
             dialogs += 1;
             await dialog.dismiss();
         });
-        await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
         await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
         result = await page.evaluate(inspectPage);
     } finally {

@@ -211,7 +211,7 @@ void TestClassicTextBrowser::initTestCase()
             node.start("node",
                        {QFINDTESTDATA("classictext_page.js"), server.url(QDir(site).relativeFilePath(path)),
                         profile.path(), QString::number(width)});
-            QVERIFY(node.waitForFinished(180000));
+            QVERIFY(node.waitForFinished(TEST_PAGE_SCRIPT_MS));
             const QByteArray output = node.readAllStandardOutput();
             QVERIFY2(node.exitCode() == 0, output.constData());
             const QJsonObject result = QJsonDocument::fromJson(output).object();

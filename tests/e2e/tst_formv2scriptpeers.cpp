@@ -432,7 +432,8 @@ void TestFormV2ScriptPeers::posts()
     for (const QString &part : headersLack)
         QVERIFY2(!("\n" + headers).contains(part), qPrintable(part + "\n---\n" + sent));
     // No uploaded file stays on the server.
-    QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(),
+                             TEST_WAIT_MS);
 }
 
 void TestFormV2ScriptPeers::requiredFieldsAreEnforced_data()
@@ -477,7 +478,8 @@ void TestFormV2ScriptPeers::requiredFieldsAreEnforced()
         QVERIFY2(mMail.mail().contains("Consent\n---------------\non\n\n"), qPrintable(mMail.mail()));
         QVERIFY(mMail.mail().contains("Delivery\n---------------\nLivraison\n\n"));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(),
+                             TEST_WAIT_MS);
 }
 
 void TestFormV2ScriptPeers::aPostNamesAPageShowingItsForm_data()
@@ -548,7 +550,8 @@ void TestFormV2ScriptPeers::aPostNamesAPageShowingItsForm()
                  ? SENT
                  : QStringLiteral("{\"success\":false,\"message\":\"Invalid message ! (%1)\"}").arg(refusal));
     QCOMPARE(mMail.mailCount(), refusal.isEmpty() ? 1 : 0);
-    QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(QDir(mUploads.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(),
+                             TEST_WAIT_MS);
 }
 
 void TestFormV2ScriptPeers::onlyAPostSends_data()

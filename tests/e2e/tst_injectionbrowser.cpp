@@ -312,7 +312,7 @@ void TestInjectionBrowser::receivedScreenKeysAreSetAsideAtLoad()
 void TestInjectionBrowser::editorViewRunsNoInjectedScript()
 {
     GraphicsWebView *view = itemOf(HOSTILE_TEXT)->contentItem()->webView();
-    QTRY_VERIFY_WITH_TIMEOUT(!isLoading(view), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!isLoading(view), TEST_WAIT_MS);
     QVERIFY(!view->scriptsStarted());
     const QString shown = view->page()->mainFrame()->toHtml();
     const QString path = mFiles.filePath(QStringLiteral("editor_view.html"));
@@ -337,7 +337,7 @@ void TestInjectionBrowser::editorViewsOfLinkedComponentsHaveNoLink()
         if (!view)
             continue;
         ++views;
-        QTRY_VERIFY_WITH_TIMEOUT(!isLoading(view), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!isLoading(view), TEST_WAIT_MS);
         const QJsonObject inWebKit = inspectInWebKit(
             view->runScript(QString::fromLatin1(ACT_AND_INSPECT).arg(QStringLiteral("document"))));
         QVERIFY2(inWebKit.value("injected").isNull() && inWebKit.value("handlers").toArray().isEmpty(),
@@ -359,7 +359,7 @@ void TestInjectionBrowser::pasteKeepsTheTextAndItsFormatsOnly()
     manager->setItemUid(PASTE_TARGET);
     manager->startEdition();
     QVERIFY(manager->isEditing());
-    QVERIFY(ready.count() > 0 || ready.wait(60000));
+    QVERIFY(ready.count() > 0 || ready.wait(TEST_WAIT_MS));
     const QString fragment = readPastedHtml(QFINDTESTDATA("../data/paste/web_fragment.html"));
     QVERIFY(!fragment.isEmpty());
     auto *data = new QMimeData;
@@ -371,7 +371,8 @@ void TestInjectionBrowser::pasteKeepsTheTextAndItsFormatsOnly()
 
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
 
-    QTRY_VERIFY_WITH_TIMEOUT(editor->toHTML().contains(QLatin1String("Spring walks along the river")), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->toHTML().contains(QLatin1String("Spring walks along the river")),
+                             TEST_WAIT_MS);
     const QString edited = editor->toHTML();
     for (const char *gone : {"position",  "z-index",   "url(",    "top:",   "<img",    "<input",
                              "<textarea", "<select",   "<button", "<form",  "<iframe", "<svg",

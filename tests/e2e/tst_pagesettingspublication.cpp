@@ -104,7 +104,7 @@ void TestPageSettingsPublication::aPhpPageIsServedUnderItsName()
     QNetworkAccessManager network;
     for (const QString &folder : LANGUAGE_FOLDERS) {
         QNetworkReply *reply = network.get(QNetworkRequest(QUrl(server.url(folder + "about-2.php"))));
-        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), TEST_WAIT_MS);
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
         QVERIFY(reply->readAll().contains("<html"));
         reply->deleteLater();

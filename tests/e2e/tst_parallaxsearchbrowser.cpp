@@ -351,7 +351,7 @@ void TestParallaxSearchBrowser::aWordGivenAfterTheSiteWasPublishedAgainIsFound()
     node.start(QStringLiteral("node"), {QFINDTESTDATA("republished_search_page.js"),
                                         server.serverUrl() + QStringLiteral("index.html"), profile.path(),
                                         QStringLiteral("history")});
-    const QDeadlineTimer deadline(180000);
+    const QDeadlineTimer deadline(TEST_PAGE_SCRIPT_MS);
     QByteArray output;
     while (!output.contains("READY\n") && node.waitForReadyRead(int(deadline.remainingTime())))
         output += node.readAllStandardOutput();

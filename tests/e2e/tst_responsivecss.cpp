@@ -86,7 +86,8 @@ QJsonObject measured(const QString &css, const QList<int> &widths)
     node.start("node",
                {QFINDTESTDATA("measure_page.js"), QUrl::fromLocalFile(site.filePath("page.html")).toString(),
                 profile.path(), widthTexts.join(QLatin1Char(','))});
-    if (!node.waitForFinished(180000) || node.exitStatus() != QProcess::NormalExit || node.exitCode() != 0) {
+    if (!node.waitForFinished(TEST_PAGE_SCRIPT_MS) || node.exitStatus() != QProcess::NormalExit ||
+        node.exitCode() != 0) {
         qWarning("measure_page.js failed: %s %s", node.readAllStandardOutput().constData(),
                  node.readAllStandardError().constData());
         return QJsonObject();

@@ -434,7 +434,7 @@ void TestSitePublication::theFailureOfARunOnAFullDiskIsShownWithinTheScreen()
     onNextModalDialog<ScrollingMessageBox>(
         [&](ScrollingMessageBox *box) {
             listed = box->scrollArea()->widget()->property("text").toString();
-            if (!QTest::qWaitForWindowExposed(box)) {
+            if (!QTest::qWaitForWindowExposed(box, TEST_WAIT_MS)) {
                 box->done(QDialog::Rejected);
                 return;
             }

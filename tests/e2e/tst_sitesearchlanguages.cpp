@@ -97,7 +97,7 @@ public:
     ~SearchBrowser()
     {
         mNode.closeWriteChannel();
-        if (!mNode.waitForFinished(60000)) {
+        if (!mNode.waitForFinished(TEST_WAIT_MS)) {
             mNode.kill();
             mNode.waitForFinished();
         }
@@ -231,7 +231,7 @@ bool TestSiteSearchLanguages::openSite(const QString &publication)
     }
     QCoreApplication::sendPostedEvents();
     QApplication::setActiveWindow(mWindow);
-    if (!QTest::qWaitForWindowActive(mWindow, 60000))
+    if (!QTest::qWaitForWindowActive(mWindow, TEST_WAIT_MS))
         return false;
     mToolbar = mWindow->findChild<QuorMainToolbar *>();
     mPages = mWindow->findChild<LeftSheetPagesV2 *>()->pagesTree();
@@ -284,13 +284,13 @@ bool TestSiteSearchLanguages::openPage(const QString &label)
         if ((*it)->text(0) == label)
             entry = *it;
     }
-    if (!entry || !QTest::qWaitForWindowExposed(mPages, 60000))
+    if (!entry || !QTest::qWaitForWindowExposed(mPages, TEST_WAIT_MS))
         return false;
     mPages->scrollToItem(entry);
     QTest::mouseClick(mPages->viewport(), Qt::LeftButton, Qt::NoModifier,
                       mPages->visualItemRect(entry).center());
     return QTest::qWaitFor(
-        [&label] { return ManagerCurrentPage::instance()->currentPage()->displayName() == label; }, 60000);
+        [&label] { return ManagerCurrentPage::instance()->currentPage()->displayName() == label; }, TEST_WAIT_MS);
 }
 
 // Replaces the text's words in the language shown by the word, as one
@@ -305,14 +305,14 @@ bool TestSiteSearchLanguages::typeIntoText(const QString &word)
     if (!sheet || !sheet->toolbox())
         return false;
     QTextEdit *block = sheet->toolbox()->blockEditor(0);
-    if (!QTest::qWaitFor([block] { return QApplication::focusWidget() == block; }, 60000))
+    if (!QTest::qWaitFor([block] { return QApplication::focusWidget() == block; }, TEST_WAIT_MS))
         return false;
     key(Qt::Key_A, Qt::ControlModifier);
     type(word);
     clickBeside();
     // The window's shortcuts act again once it is active.
     QApplication::setActiveWindow(mWindow);
-    return QTest::qWaitForWindowActive(mWindow, 60000);
+    return QTest::qWaitForWindowActive(mWindow, TEST_WAIT_MS);
 }
 
 // The tool bar's publication; false when it warned of a failure or left no
@@ -329,7 +329,7 @@ bool TestSiteSearchLanguages::publish()
     }
     QApplication::setActiveWindow(mWindow);
     return !warned && QFileInfo::exists(publishedSite() + "/trvo_res/generated/trvoSearchFullText_fr.js") &&
-           QTest::qWaitForWindowActive(mWindow, 60000);
+           QTest::qWaitForWindowActive(mWindow, TEST_WAIT_MS);
 }
 
 // The folder of the published site: the local folder's, or the server's.
@@ -424,7 +424,7 @@ void TestSiteSearchLanguages::eachLanguageFindsExactlyItsOwnWords()
         QVERIFY(openPage(QStringLiteral("Home")));
         duplicatePageThroughTheTreeMenu();
         QTRY_COMPARE_WITH_TIMEOUT(ManagerCurrentPage::instance()->currentPage()->displayName(),
-                                  QStringLiteral("Copy of Home"), 60000);
+                                  QStringLiteral("Copy of Home"), TEST_WAIT_MS);
     } else if (operation == QLatin1String("undo")) {
         QTest::keySequence(mWindow, QKeySequence::Undo);
         QCOMPARE(textIn(otherLanguage(shown)), wordOf(otherLanguage(shown)));

@@ -51,11 +51,11 @@ void addLinkedText(Project *project)
 void correctTheTranslation(MessageManagerDialog *dialog)
 {
     dialog->findChild<SearchLineEdit *>(QStringLiteral("edit_search"))->setText(QStringLiteral("bonjour"));
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->resultsPanel()->rows().size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->resultsPanel()->rows().size(), 1, TEST_WAIT_MS);
     ItemResultMessageTranslation *row = dialog->resultsPanel()->rows().first();
     QPlainTextEdit *view = row->targetView();
     QTRY_VERIFY_WITH_TIMEOUT(
-        view->isVisible() && view->geometry().top() > row->headerLabel()->geometry().top(), 60000);
+        view->isVisible() && view->geometry().top() > row->headerLabel()->geometry().top(), TEST_WAIT_MS);
     QTest::mouseClick(row, Qt::LeftButton, {}, view->geometry().center());
     QVERIFY(row->editor());
     AdvPlainTextEdit *edit = row->editor()->textEdit();

@@ -270,7 +270,7 @@ QJsonObject TestSmartTextBrowser::runPage(const QString &url, int width, const Q
     node.setProcessEnvironment(environment);
     node.start("node",
                {QFINDTESTDATA("smarttext_page.js"), url, profile.path(), QString::number(width), fontCss});
-    if (!node.waitForFinished(180000) || node.exitCode() != 0) {
+    if (!node.waitForFinished(TEST_PAGE_SCRIPT_MS) || node.exitCode() != 0) {
         qWarning("%s", node.readAllStandardOutput().constData());
         return QJsonObject();
     }

@@ -141,7 +141,7 @@ int runProgram(const QString &program, const QStringList &arguments, QString *ou
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    if (!process.waitForFinished(180000)) {
+    if (!process.waitForFinished(TEST_PAGE_SCRIPT_MS)) {
         *output = program + " did not end";
         return -1;
     }

@@ -102,7 +102,7 @@ void clickButton(QWidget *parent, const QString &name)
 void clickTheSettingsButton(MainWindow *window)
 {
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, TEST_WAIT_MS));
     QTest::mouseClick(window->findChild<QuorMainToolbar *>()->settingsButton(), Qt::LeftButton);
 }
 

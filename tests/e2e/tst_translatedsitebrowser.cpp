@@ -87,7 +87,7 @@ void TestTranslatedSiteBrowser::initTestCase()
     TrApiProcessorContext prepared;
     mPlugin->plugin().prepare(&prepared);
     pool.start(&mPlugin->plugin(), prepared);
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 120000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 2 * TEST_WAIT_MS);
     AutoTranslatorProjectProcessor::applyTranslations(project, pool.contexts());
 
     const PageScriptRun run = runOnPublishedHomePage(project, EN, QStringLiteral(E2E_NODE_MODULES),

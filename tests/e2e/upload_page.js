@@ -10,7 +10,7 @@
 //   node upload_page.js <page url> <fresh user data folder>
 // The browser is set up by page_browser.js.
 'use strict';
-const {launchBrowser, watchedPage} = require('./page_browser');
+const {launchBrowser, watchedPage, WAIT_MS} = require('./page_browser');
 
 async function main() {
     const [url, userDataDir] = process.argv.slice(2);
@@ -23,7 +23,7 @@ async function main() {
     try {
         const page = await watchedPage(browser, result.problems);
         await page.setViewport({width: 1200, height: 800, deviceScaleFactor: 1});
-        await page.goto(url, {waitUntil: 'load', timeout: 60000});
+        await page.goto(url, {waitUntil: 'load', timeout: WAIT_MS});
         result.uploads = await page.$$eval('input[type="file"]', (inputs) => inputs.map((input) => {
             const bar = input.parentElement;
             const label = bar.querySelector('.trvo-input-field-label');

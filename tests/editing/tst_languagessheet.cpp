@@ -475,7 +475,7 @@ void TestLanguagesSheet::theWheelScrollsTheSheetWithoutChangingItsChoices()
         [&](SettingsProjectDialog *dialog, MultiLangProjectSheet *sheet) {
             auto *strategy = sheet->findChild<QComboBox *>(QStringLiteral("cb_auto_tr_strategy"));
             dialog->activateWindow();
-            focused = QTest::qWaitForWindowActive(dialog, 60000);
+            focused = QTest::qWaitForWindowActive(dialog, TEST_WAIT_MS);
             // The user scrolls the sheet, the pointer passing over the choice.
             const auto turnWheel = [strategy] {
                 const QPoint at = strategy->rect().center();
@@ -489,7 +489,7 @@ void TestLanguagesSheet::theWheelScrollsTheSheetWithoutChangingItsChoices()
             shownAfterWheel = strategy->currentIndex();
             // Chosen with the focus, the wheel changes it.
             strategy->setFocus(Qt::MouseFocusReason);
-            focused = focused && QTest::qWaitFor([strategy] { return strategy->hasFocus(); }, 60000);
+            focused = focused && QTest::qWaitFor([strategy] { return strategy->hasFocus(); }, TEST_WAIT_MS);
             turnWheel();
             shownOnceFocused = strategy->currentIndex();
             strategy->setCurrentIndex(shownBefore);

@@ -568,7 +568,7 @@ private slots:
         fixture.mouse(QEvent::MouseButtonRelease, emptyPlace, Qt::NoButton);
         fixture.mouse(QEvent::MouseButtonDblClick, emptyPlace, Qt::LeftButton);
         fixture.mouse(QEvent::MouseButtonRelease, emptyPlace, Qt::NoButton);
-        QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(answered, TEST_WAIT_MS);
         disconnect(raised);
         QCOMPARE(fixture.scene->pageSize().height(), saved);
         QVERIFY(fixture.scene->isModified());

@@ -197,7 +197,7 @@ void TestProjectCodeSheets::analyticsCode()
     ProjectData data;
     ThirdPartyApiProjectSheet sheet(QStringLiteral("Third party services and API"), &data);
     sheet.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&sheet, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&sheet, TEST_WAIT_MS));
     QCOMPARE(sheet.codeEdit()->placeholderText(), QStringLiteral("UA-XXXXXX-XX"));
     sheet.codeEdit()->setText(code);
     QCOMPARE(data.thirdPartyApiSettings().googleAnalyticsCode(QStringLiteral("fr")), code);
@@ -206,7 +206,7 @@ void TestProjectCodeSheets::analyticsCode()
     QCOMPARE(status.errorString,
              accepted ? QString() : QStringLiteral("Google analytics code isn't valid !"));
     if (!accepted)
-        QTRY_VERIFY_WITH_TIMEOUT(sheet.codeEdit()->hasFocus(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(sheet.codeEdit()->hasFocus(), TEST_WAIT_MS);
 }
 
 void TestProjectCodeSheets::onlyTheEditedLanguagesCodeIsChecked()

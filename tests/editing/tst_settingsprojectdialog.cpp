@@ -513,7 +513,7 @@ void TestSettingsProjectDialog::newLanguagesRebuildTheIndexSitemapAndPages()
     QVERIFY(written != pageUpdate);
     QVERIFY(QString::fromUtf8(fileContent(home->pageData()->getFilepath())).contains(written));
     QVERIFY(!home->isModified());
-    QTRY_COMPARE_WITH_TIMEOUT(languages.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(languages.count(), 1, TEST_WAIT_MS);
 }
 
 void TestSettingsProjectDialog::restrictedAccessRenewsTheCommonPhpPage()
@@ -592,7 +592,7 @@ void TestSettingsProjectDialog::anAddedScreenIsDerivedFromTheNearest()
     const QString written = QString::fromUtf8(fileContent(page->pageData()->getFilepath()));
     QVERIFY(written.contains(QLatin1String("<index>1152</index>")));
     QVERIFY2(written.contains(QLatin1String("<size>288;192</size>")), qPrintable(written));
-    QTRY_COMPARE_WITH_TIMEOUT(screens.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(screens.count(), 1, TEST_WAIT_MS);
 }
 
 void TestSettingsProjectDialog::removingTheCurrentScreenShowsTheWidestLeft()

@@ -296,7 +296,7 @@ void TestAnimationBox::previewPlaysWithoutUndoStep()
     EffectTabFixture f;
     SheetEffectWidget *sheet = f.sheet();
     QVERIFY(sheet);
-    QTRY_VERIFY_WITH_TIMEOUT(f.shownClasses() != QLatin1String("missing"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.shownClasses() != QLatin1String("missing"), TEST_WAIT_MS);
     QVERIFY(!f.shownClasses().contains(QLatin1String("trvoWow")));
     AnimationBox *box = sheet->animationBox();
     box->checkBox()->click();
@@ -308,7 +308,7 @@ void TestAnimationBox::previewPlaysWithoutUndoStep()
     for (int i = 0; i < 2; ++i) {
         box->contentWidget()->previewButton()->click();
         QTRY_VERIFY2_WITH_TIMEOUT(f.shownClasses().contains(QLatin1String("trvoWow  flipInY")),
-                                  qPrintable(f.shownClasses()), 60000);
+                                  qPrintable(f.shownClasses()), TEST_WAIT_MS);
     }
     QCOMPARE(f.stack()->count(), steps);
     QCOMPARE(f.component->toString(), data);

@@ -91,7 +91,7 @@ void TestGalleryEditor::thumbnailsWhereThePageShowsThem()
     paintItem(item, context);
     // The three pictures with a cell are read; those without are not.
     while (loaded.count() < 3)
-        QVERIFY(loaded.wait(60000));
+        QVERIFY(loaded.wait(TEST_WAIT_MS));
     QCOMPARE(loaded.count(), 3);
     const QImage image = paintItem(item, context);
     // Cells at x 6, 105, 204 and y 5 of the 300 x 100 box, 90 pixels square,

@@ -224,17 +224,17 @@ void TestComponentPalette::thePopupListsTheKindsTheRegistryCreates()
     SceneFixture fixture;
     auto *popup = new PopupPanelExtComponents(fixture.view.get());
     popup->show();
-    QVERIFY(QTest::qWaitForWindowExposed(popup, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(popup, TEST_WAIT_MS));
     // The palette fits the screen: taller than the screen, it scrolls, its
     // entries keeping their 500 pixels beside the scroll bar, or more where
     // its three columns need more.
     const QRect available = fixture.view->screen()->availableGeometry();
     // The scroll bar is shown or hidden a moment after the palette is laid out.
     QScrollBar *scrollBar = popup->scrollArea()->verticalScrollBar();
-    QTRY_VERIFY_WITH_TIMEOUT(available.contains(popup->frameGeometry()), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(scrollBar->isVisible() || popup->height() < available.height(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(available.contains(popup->frameGeometry()), TEST_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(scrollBar->isVisible() || popup->height() < available.height(), TEST_WAIT_MS);
     QTRY_VERIFY_WITH_TIMEOUT(popup->width() >= 500 + (scrollBar->isVisible() ? scrollBar->width() : 0),
-                             60000);
+                             TEST_WAIT_MS);
     const int shownWidth = popup->scrollArea()->viewport()->width();
     QStringList labels;
     QList<QPoint> cells;

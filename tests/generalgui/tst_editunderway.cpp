@@ -49,9 +49,6 @@
 
 namespace {
 
-// Generous for a loaded machine.
-constexpr int DEADLINE_MS = 60000;
-
 Scene *scene()
 {
     return GuiObjectHandler::instance()->editorScene();
@@ -105,7 +102,7 @@ TypedField cornerPopupField(SheetButtonMainWidget *sheet)
         return {};
     QTest::mouseClick(corner->settingsButton(), Qt::LeftButton);
     FourValuePopup *popup = corner->popup();
-    if (!popup || !QTest::qWaitForWindowExposed(popup, DEADLINE_MS))
+    if (!popup || !QTest::qWaitForWindowExposed(popup, TEST_WAIT_MS))
         return {};
     QLineEdit *edit = popup->field(0)->lineEdit();
     return {edit, [edit] {
@@ -121,11 +118,11 @@ TypedField toolWindowBlock(SheetSmartTextMainWidget *sheet)
         return {};
     QTest::mouseClick(sheet->editButton(), Qt::LeftButton);
     SmartTextEditToolBox *toolbox = sheet->toolbox();
-    if (!toolbox || !QTest::qWaitForWindowExposed(toolbox, DEADLINE_MS))
+    if (!toolbox || !QTest::qWaitForWindowExposed(toolbox, TEST_WAIT_MS))
         return {};
     QTextEdit *block = toolbox->blockEditor(0);
     if (!QTest::qWaitFor([block] { return QApplication::focusWidget() == static_cast<QWidget *>(block); },
-                         DEADLINE_MS))
+                         TEST_WAIT_MS))
         return {};
     return {block, [block] {
                 return block->toPlainText();
@@ -192,7 +189,7 @@ QString storedValue(const QString &pageFile, const QString &uid, const QString &
 {
     QProcess reader;
     reader.start(QStringLiteral(STORED_PAGE_VALUE), {pageFile, uid, value, screen, language});
-    if (!reader.waitForFinished(DEADLINE_MS) || reader.exitStatus() != QProcess::NormalExit)
+    if (!reader.waitForFinished(TEST_WAIT_MS) || reader.exitStatus() != QProcess::NormalExit)
         return QStringLiteral("no value: the reader did not end");
     if (reader.exitCode() != 0)
         return QStringLiteral("no value: ") + QString::fromUtf8(reader.readAllStandardError());
@@ -225,7 +222,7 @@ class TestEditUnderWay : public QObject
         MenuFile *menu = menuFile();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
                           bar->actionGeometry(menu->menuAction()).center());
-        QVERIFY(QTest::qWaitForWindowExposed(menu, DEADLINE_MS));
+        QVERIFY(QTest::qWaitForWindowExposed(menu, TEST_WAIT_MS));
         const QList<QAction *> entries = menu->actions();
         const auto entry = std::find_if(entries.begin(), entries.end(),
                                         [&text](const QAction *action) { return action->text() == text; });
@@ -248,7 +245,7 @@ class TestEditUnderWay : public QObject
         }
         if (QWidget *popup = QApplication::activePopupWidget()) {
             QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
-            QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), DEADLINE_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(!popup->isVisible(), TEST_WAIT_MS);
         }
         if (way == QLatin1String("File > Save chosen with the mouse"))
             chooseFileEntry(menuFile()->saveAction()->text());
@@ -370,7 +367,7 @@ void TestEditUnderWay::anEditUnderWayIsTakenByEverySaveAndClose()
 
     const TypedField field = openField(kind);
     QVERIFY2(field.keys, qPrintable(kind));
-    QTRY_VERIFY_WITH_TIMEOUT(field.keys->hasFocus(), DEADLINE_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(field.keys->hasFocus(), TEST_WAIT_MS);
     const int steps = scene()->undoStack()->count();
     QTest::keyClick(field.keys, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(field.keys, typed);
@@ -378,10 +375,10 @@ void TestEditUnderWay::anEditUnderWayIsTakenByEverySaveAndClose()
     ScriptedMessageBoxes boxes;
     saveOrClose(way);
     if (way == QLatin1String("the window closed") || way.contains(QLatin1String("Quit"))) {
-        QTRY_VERIFY_WITH_TIMEOUT(!ProjectProxyGlobal::currentProject(), DEADLINE_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!ProjectProxyGlobal::currentProject(), TEST_WAIT_MS);
         QVERIFY(!mWindow->isVisible());
     } else {
-        QTRY_VERIFY_WITH_TIMEOUT(!mWindow->isWindowModified(), DEADLINE_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!mWindow->isWindowModified(), TEST_WAIT_MS);
         QCOMPARE(field.shown(), shown);
         // The edit is one undo step, a refused text none.
         const int stepsSaved = steps + (stored == before ? 0 : 1);

@@ -22,12 +22,15 @@
 #include <QClipboard>
 #include <QDirIterator>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -96,6 +99,52 @@ bool dragAndDrop(QTreeWidget *target, QMimeData *payload, const QPoint &at, bool
 bool sameColor(const QColor &a, const QColor &b)
 {
     return a.rgb() == b.rgb();
+}
+
+// The button of the tree's header that triggers the action, found by its
+// tooltip as the user finds it; null when there is none.
+QPushButton *headerButton(const BasePageTreeWidget *tree, const QAction *action)
+{
+    for (QPushButton *button : tree->header()->findChildren<QPushButton *>()) {
+        if (button->toolTip() == action->toolTip())
+            return button;
+    }
+    return nullptr;
+}
+
+// Makes a new item with the action as the user does from the tree's
+// header: a click on its button, or, for an action without one, on its
+// entry in the menu of the header's last button.
+void makeFromHeader(const BasePageTreeWidget *tree, QAction *action)
+{
+    if (QPushButton *button = headerButton(tree, action)) {
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    }
+    QTimer::singleShot(0, [action] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || !QTest::qWaitForWindowExposed(menu, TEST_WAIT_MS)) {
+            qWarning("the header's menu is not shown");
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(action).center());
+    });
+    QTest::mouseClick(tree->header()->findChildren<QPushButton *>().last(), Qt::LeftButton);
+    // A desktop gives the activation back to the window once its menu has
+    // closed; the offscreen platform leaves no window active.
+    QApplication::setActiveWindow(tree->window());
+}
+
+// The items of both trees of the panel.
+int itemCount(const OpenedPanel &panel)
+{
+    int count = 0;
+    for (QTreeWidget *tree :
+         {static_cast<QTreeWidget *>(panel.pages), static_cast<QTreeWidget *>(panel.templates)}) {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            ++count;
+    }
+    return count;
 }
 
 // Renames the tree's current item by typing the text into the editor the rename action opens.
@@ -272,15 +321,15 @@ private slots:
     {
         OpenedPanel panel(mFolder);
         QVERIFY2(panel.opened, qPrintable(panel.error));
-        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->isVisible(), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->viewport()->width() > 100, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->isVisible(), TEST_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->viewport()->width() > 100, TEST_WAIT_MS);
 
         const QColor footer(SiteColors::FOOTER);
         const auto besideContact = [&panel](int dy) {
             return markerBeside(panel.pages, panel.item("Contact"), dy);
         };
         QTRY_VERIFY2_WITH_TIMEOUT(sameColor(besideContact(4), footer), qPrintable(besideContact(4).name()),
-                                  60000);
+                                  TEST_WAIT_MS);
         QVERIFY(!sameColor(besideContact(-4), footer));
         QVERIFY(!sameColor(besideContact(-4), QColor(SiteColors::HEADER)));
 
@@ -290,7 +339,7 @@ private slots:
             return pixelAt(panel.templates->viewport()->grab().toImage(),
                            QPoint(header.right() - 3, header.center().y()));
         };
-        QTRY_VERIFY_WITH_TIMEOUT(sameColor(headerMarker(), color), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(sameColor(headerMarker(), color), TEST_WAIT_MS);
         const QImage templates = panel.templates->viewport()->grab().toImage();
         const QRect header = panel.templates->visualItemRect(panel.item("Header"));
         const int y = header.center().y();
@@ -353,6 +402,99 @@ private slots:
                     .contains(uid));
     }
 
+    // What the user types once a new page, template or folder is made from
+    // a tree's header goes to the new item, ready to be named: Space or a
+    // name with spaces makes no other item, and F2 opens the name again once
+    // it was left. The header's buttons never take the keyboard.
+    void newItemsFromTheHeaderTakeTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("maker");
+        QTest::addColumn<QTestEventList>("keys");
+        QTest::addColumn<QString>("name");
+        const auto typed = [](const QString &text) {
+            QTestEventList keys;
+            keys.addKeyClicks(text);
+            keys.addKeyClick(Qt::Key_Return);
+            return keys;
+        };
+        QTestEventList space;
+        space.addKeyClick(Qt::Key_Space);
+        space.addKeyClick(Qt::Key_Return);
+        QTestEventList leftThenF2;
+        leftThenF2.addKeyClick(Qt::Key_Escape);
+        leftThenF2.addKeyClick(Qt::Key_F2);
+        leftThenF2.addKeyClicks(QStringLiteral("Prices"));
+        leftThenF2.addKeyClick(Qt::Key_Return);
+        QTest::newRow("Space goes into the new page's name and makes no other page")
+            << "new page" << space << "New page";
+        QTest::newRow("a name with spaces typed at once names the new page")
+            << "new page" << typed(QStringLiteral("Our team")) << "Our team";
+        QTest::newRow("F2 opens the new page's name again once it was left")
+            << "new page" << leftThenF2 << "Prices";
+        QTest::newRow("a new top template takes the name typed at once")
+            << "new top template" << typed(QStringLiteral("Top banner")) << "Top banner";
+        QTest::newRow("a new bottom template takes the name typed at once")
+            << "new bottom template" << typed(QStringLiteral("Legal notes")) << "Legal notes";
+        QTest::newRow("a new folder from the header's menu takes the name typed at once")
+            << "new folder" << typed(QStringLiteral("Old news")) << "Old news";
+    }
+    void newItemsFromTheHeaderTakeTheKeyboard()
+    {
+        QFETCH(QString, maker);
+        QFETCH(QTestEventList, keys);
+        QFETCH(QString, name);
+        OpenedPanel panel(mFolder);
+        QVERIFY2(panel.opened, qPrintable(panel.error));
+        QApplication::setActiveWindow(&panel.window);
+        QVERIFY(QTest::qWaitForWindowActive(&panel.window, TEST_WAIT_MS));
+        const QMap<QString, QPair<BasePageTreeWidget *, QAction *>> makers{
+            {"new page", {panel.pages, panel.pages->newItemAction()}},
+            {"new folder", {panel.pages, panel.pages->newFolderAction()}},
+            {"new top template", {panel.templates, panel.templates->newItemAction()}},
+            {"new bottom template", {panel.templates, panel.templates->newBottomLayerAction()}}};
+        BasePageTreeWidget *tree = makers.value(maker).first;
+        const int before = itemCount(panel);
+
+        makeFromHeader(tree, makers.value(maker).second);
+        // The new item's name is open for typing.
+        QTRY_VERIFY_WITH_TIMEOUT(tree->viewport()->isAncestorOf(QApplication::focusWidget()), TEST_WAIT_MS);
+        for (QTestEvent *key : keys)
+            key->simulate(QApplication::focusWidget());
+
+        // Return gives the name to the item once the editor has closed.
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == tree, TEST_WAIT_MS);
+        QCOMPARE(itemCount(panel), before + 1);
+        QCOMPARE(tree->currentItem()->text(0), name);
+        QCOMPARE(panel.item(name), tree->currentItem());
+        if (const BasePage *page = panel.page(name))
+            QVERIFY(!page->isModified());
+        else
+            QVERIFY(ProjectBuilder::findFolder(panel.project->projectData().virtualFolders(), name));
+    }
+
+    // A name still being typed when the next page is made from the header
+    // stays with the page it was typed for.
+    void aNameBeingTypedStaysWithItsPage()
+    {
+        OpenedPanel panel(mFolder);
+        QVERIFY2(panel.opened, qPrintable(panel.error));
+        QApplication::setActiveWindow(&panel.window);
+        QVERIFY(QTest::qWaitForWindowActive(&panel.window, TEST_WAIT_MS));
+        makeFromHeader(panel.pages, panel.pages->newItemAction());
+        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->viewport()->isAncestorOf(QApplication::focusWidget()),
+                                 TEST_WAIT_MS);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("First"));
+        makeFromHeader(panel.pages, panel.pages->newItemAction());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Second"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == panel.pages, TEST_WAIT_MS);
+        QVERIFY(panel.page("First"));
+        QVERIFY(panel.page("Second"));
+        QVERIFY(!panel.page("New page"));
+        QCOMPARE(panel.item("First")->text(0), QStringLiteral("First"));
+        QCOMPARE(panel.pages->currentItem(), panel.item("Second"));
+    }
+
     void renaming_data()
     {
         QTest::addColumn<QString>("label");
@@ -390,7 +532,7 @@ private slots:
                          &GuiEditorSignalConnector::pageEditorNameChanged);
 
         typeName(tree, typed);
-        QTRY_COMPARE_WITH_TIMEOUT(named.count(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(named.count(), 1, TEST_WAIT_MS);
         QCOMPARE(item->text(0), stored);
         QCOMPARE(shownToolTip(item->toolTip(0)), stored);
         if (page) {
@@ -420,7 +562,7 @@ private slots:
         panel.pages->setCurrentItem(aboutItem);
 
         typeName(panel.pages, QStringLiteral("Renamed"));
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.requests.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.requests.size(), 1, TEST_WAIT_MS);
         QVERIFY2(boxes.requests.first().text.contains(path), qPrintable(boxes.requests.first().text));
         QVERIFY(about->isModified());
 
@@ -703,7 +845,7 @@ private slots:
     {
         OpenedPanel panel(mFolder);
         QVERIFY2(panel.opened, qPrintable(panel.error));
-        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->viewport()->width() > 100, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(panel.pages->viewport()->width() > 100, TEST_WAIT_MS);
         SignalRecorder signals_;
         ManagerCurrentPage *pages = ManagerCurrentPage::instance();
         signals_.watch(pages, &ManagerCurrentPage::currentPageTemplateChanged, "currentPageTemplateChanged");
@@ -727,9 +869,11 @@ private slots:
         QCOMPARE(pages->currentPage(), about);
 
         QTRY_VERIFY_WITH_TIMEOUT(
-            sameColor(markerBeside(panel.pages, panel.item("About"), 4), QColor(SiteColors::FOOTER)), 60000);
+            sameColor(markerBeside(panel.pages, panel.item("About"), 4), QColor(SiteColors::FOOTER)),
+            TEST_WAIT_MS);
         QTRY_VERIFY_WITH_TIMEOUT(
-            sameColor(markerBeside(panel.pages, panel.item("About"), -4), QColor(SiteColors::HEADER)), 60000);
+            sameColor(markerBeside(panel.pages, panel.item("About"), -4), QColor(SiteColors::HEADER)),
+            TEST_WAIT_MS);
     }
 
     void vanishedPagesLeaveTheirFolder()
@@ -867,7 +1011,7 @@ private slots:
         panel.pages->setCurrentItem(panel.item(QStringLiteral("About")));
         QCOMPARE(ManagerCurrentPage::instance()->currentPage(), about);
         typeName(panel.pages, QStringLiteral("About us"));
-        QTRY_COMPARE_WITH_TIMEOUT(about->pageData()->label(), QStringLiteral("About us"), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(about->pageData()->label(), QStringLiteral("About us"), TEST_WAIT_MS);
         panel.pages->copyAction()->trigger();
         panel.pages->pasteAction()->trigger();
         panel.pages->setCurrentItem(panel.item(QStringLiteral("About us")));

@@ -189,7 +189,7 @@ void TestQuorMainToolbar::theTitleNamesTheCurrentPage()
 void TestQuorMainToolbar::ctrlRPreviewsThePageInTheBrowser()
 {
     mWindow->show();
-    QVERIFY(QTest::qWaitForWindowActive(mWindow, 60000));
+    QVERIFY(QTest::qWaitForWindowActive(mWindow, TEST_WAIT_MS));
     QTest::keyClick(mWindow, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(mOpened.size(), 1);
     QVERIFY2(QRegularExpression(PREVIEW_PAGE.arg("fr/index\\.html")).match(mOpened.first()).hasMatch(),

@@ -86,7 +86,7 @@ class TestScreenShown : public QObject
         QCOMPARE(checkedScreen(mToolbar->screenSelector()), key);
         QCOMPARE(GuiObjectHandler::instance()->editorScene()->pageSize().width(),
                  ScreenResponsive(key).width());
-        QTRY_COMPARE_WITH_TIMEOUT(shown(mLabel), painted(mLabel), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(mLabel), painted(mLabel), TEST_WAIT_MS);
     }
 
 private slots:
@@ -107,7 +107,7 @@ void TestScreenShown::init()
     QString error;
     QVERIFY2(mSite->open(QFINDTESTDATA("../data/projects/e2e_site"), &error), qPrintable(error));
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(window, TEST_WAIT_MS));
     verifyShown(WIDE);
 }
 

@@ -95,7 +95,7 @@ class TestTextEditions : public QObject
     bool openClassic(PageItem *item)
     {
         click(centreOf(item));
-        return QTest::qWaitFor(&editorReady, 60000);
+        return QTest::qWaitFor(&editorReady, TEST_WAIT_MS);
     }
     // The tool bar's button of the screen.
     static ScreenRespButton *screenButton(QuorMainToolbar *toolbar, const ScreenResponsive &screen)
@@ -188,12 +188,12 @@ void TestTextEditions::classicEditionOpensOnlyOnItsGestures()
             QVERIFY(item->pos() != position);
         return;
     }
-    QVERIFY(QTest::qWaitFor(&editorReady, 60000));
+    QVERIFY(QTest::qWaitFor(&editorReady, TEST_WAIT_MS));
     // The keyboard goes to the edition, never to the page behind it: the
     // window's shortcuts (Shift+C copies a component's properties, Ctrl+A
     // selects every component) stay out of the text.
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(manager()->editor()),
-                              60000);
+                              TEST_WAIT_MS);
     type(QStringLiteral("Ciao "));
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("Salut"));
@@ -250,7 +250,7 @@ void TestTextEditions::smartTextEditionOpensOnlyOnItsGestures()
     if (!opens)
         return;
     QTextEdit *block = toolbox()->blockEditor(0);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(block), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(block), TEST_WAIT_MS);
     type(QStringLiteral("Hello"));
     key(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("Ciao"));
@@ -299,7 +299,7 @@ void TestTextEditions::eachOpeningOfTheSmartTextBoxIsOneUndoStep()
         doubleClick(centreOf(scene()->findItemByUid(uid)));
         QVERIFY(toolbox());
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(),
-                                  static_cast<QWidget *>(toolbox()->blockEditor(0)), 60000);
+                                  static_cast<QWidget *>(toolbox()->blockEditor(0)), TEST_WAIT_MS);
         type(typed);
         clickBeside();
         QVERIFY(!toolbox());
@@ -377,7 +377,7 @@ void TestTextEditions::aTextIsKeptUnderTheLanguageAndScreenItWasTypedIn()
     if (switched == QLatin1String("screen")) {
         QCOMPARE(ScreensSheetDriver::chooseCustomWorkScreens({"320", "768", "1024"}), int(QDialog::Accepted));
         QApplication::setActiveWindow(mWindow);
-        QVERIFY(QTest::qWaitForWindowActive(mWindow));
+        QVERIFY(QTest::qWaitForWindowActive(mWindow, TEST_WAIT_MS));
         QCOMPARE(ScreenRespManager::instance()->current(), laptop);
     }
     QTemporaryDir folder;
@@ -399,7 +399,8 @@ void TestTextEditions::aTextIsKeptUnderTheLanguageAndScreenItWasTypedIn()
     const QSizeF madeSize = added->rect().size();
     doubleClick(centreOf(added));
     QVERIFY(toolbox());
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(toolbox()->blockEditor(0)));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(toolbox()->blockEditor(0)),
+                              TEST_WAIT_MS);
     type(word);
     QVERIFY(scene()->isModified());
 
@@ -426,7 +427,7 @@ void TestTextEditions::aTextIsKeptUnderTheLanguageAndScreenItWasTypedIn()
             const auto *item = dynamic_cast<PageItem *>(scene()->findItemByUid(uid));
             return item ? item->rect().size() : QSizeF();
         };
-        QTRY_COMPARE(shownSize(), derived);
+        QTRY_COMPARE_WITH_TIMEOUT(shownSize(), derived, TEST_WAIT_MS);
     }
 }
 

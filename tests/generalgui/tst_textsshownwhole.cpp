@@ -78,13 +78,14 @@ class TestTextsShownWhole : public QObject
     {
         QLocale::setDefault(QLocale(locale));
         mSite->window()->resize(size);
-        QTRY_COMPARE_WITH_TIMEOUT(mSite->window()->size(), size, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(mSite->window()->size(), size, TEST_WAIT_MS);
     }
     PopupPanelExtComponents *openPalette()
     {
         // A hidden palette is deleted later; until then the button hides it.
         if (!QTest::qWaitFor(
-                [this] { return !mToolbar->palettePopup() || mToolbar->palettePopup()->isVisible(); }, 60000))
+                [this] { return !mToolbar->palettePopup() || mToolbar->palettePopup()->isVisible(); },
+                TEST_WAIT_MS))
             return nullptr;
         if (!mToolbar->palettePopup())
             mToolbar->paletteButton()->click();
@@ -143,7 +144,7 @@ private slots:
         QVERIFY2(mSite->open(QFINDTESTDATA("../data/projects/e2e_site"), &error), qPrintable(error));
         QVERIFY(ManagerCurrentPage::instance()->currentPage());
         mSite->window()->show();
-        QVERIFY(QTest::qWaitForWindowExposed(mSite->window(), 60000));
+        QVERIFY(QTest::qWaitForWindowExposed(mSite->window(), TEST_WAIT_MS));
         // The inputs of forms need a form on the page.
         QVERIFY(!addFromPalette(QStringLiteral("DataItemForm")).isEmpty());
     }
@@ -181,13 +182,13 @@ private slots:
         QFETCH(QString, locale);
         showWindow(windowSize, locale);
         QVERIFY(!addFromPalette(className).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!inspector()->tabButtons().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!inspector()->tabButtons().isEmpty(), TEST_WAIT_MS);
         QStringList cut;
         for (QToolButton *tab : inspector()->tabButtons()) {
             tab->click();
             SheetWidget *sheet = inspector()->currentSheet();
             QVERIFY(sheet);
-            QTRY_VERIFY_WITH_TIMEOUT(sheet->isVisible(), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(sheet->isVisible(), TEST_WAIT_MS);
             settleLayouts();
             for (const QString &text : CutTexts::cutTexts(inspector()))
                 cut << QLatin1String(sheet->metaObject()->className()) + QStringLiteral(": ") + text;
@@ -223,7 +224,7 @@ private slots:
         QFETCH(QString, locale);
         showWindow(windowSize, locale);
         QVERIFY(!addFromPalette(QStringLiteral("DataItemGallery")).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!inspector()->tabButtons().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!inspector()->tabButtons().isEmpty(), TEST_WAIT_MS);
         inspector()->tabButtons().first()->click();
         auto *sheet = qobject_cast<SheetGalleryMainWidget *>(inspector()->currentSheet());
         QVERIFY(sheet);

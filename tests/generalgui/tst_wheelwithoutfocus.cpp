@@ -143,7 +143,7 @@ class TestWheelWithoutFocus : public QObject
             auto *sheet = dialog->findChild<PageExtensionPageSheet *>();
             dialog->setCurrentSheet(sheet);
             QWidget *field = sheet->findChild<QWidget *>(fieldName);
-            if (QTest::qWaitForWindowExposed(dialog))
+            if (QTest::qWaitForWindowExposed(dialog, TEST_WAIT_MS))
                 changed = changedByTheWheel(field, std::bind(&comboShown, field), stored);
             dialog->accept();
         });
@@ -163,11 +163,11 @@ class TestWheelWithoutFocus : public QObject
         auto *sheet = qobject_cast<SheetSmartTextMainWidget *>(inspector()->sheets().first());
         sheet->editButton()->click();
         SmartTextEditToolBox *toolbox = sheet->toolbox();
-        if (!toolbox || !QTest::qWaitForWindowExposed(toolbox))
+        if (!toolbox || !QTest::qWaitForWindowExposed(toolbox, TEST_WAIT_MS))
             return QStringLiteral("no text editing window");
         QTextEdit *block = toolbox->blockEditor(0);
-        if (!QTest::qWaitFor(
-                [block] { return QApplication::focusWidget() == static_cast<QWidget *>(block); }))
+        if (!QTest::qWaitFor([block] { return QApplication::focusWidget() == static_cast<QWidget *>(block); },
+                             TEST_WAIT_MS))
             return QStringLiteral("the text does not have the focus");
         QWidget *field = toolbox->findChild<QWidget *>(fieldName);
         return changedByTheWheel(field, std::bind(&comboShown, field),

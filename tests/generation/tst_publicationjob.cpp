@@ -539,7 +539,7 @@ void TestPublicationJob::anInterruptedRunLeavesTheLogAsItWas()
         webSynchroWorker(jobMap, thread);
     });
     worker.start();
-    QVERIFY(worker.wait(60000));
+    QVERIFY(worker.wait(TEST_WAIT_MS));
     QCOMPARE(map.value("success"), QVariant(false));
     QCOMPARE(map.value("is_interrupted"), QVariant(true));
     QCOMPARE(map.value("error_message"), QVariant(QString()));
@@ -1170,7 +1170,7 @@ void TestPublicationJob::templatesRenderFromEveryRunsThread()
                                            &firstError);
     }));
     worker->start();
-    QVERIFY(worker->wait(60000));
+    QVERIFY(worker->wait(TEST_WAIT_MS));
     QVERIFY2(firstRendered, qPrintable(firstError));
     QCOMPARE(first, QStringLiteral("<!doctype html>\n<title>Home</title>\n"));
 

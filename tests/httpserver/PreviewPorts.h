@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HttpServer/MiniHttpServer.h"
+#include "TestDeadlines.h"
 
 #include <QList>
 #include <QNetworkAccessManager>
@@ -55,7 +56,7 @@ inline HttpAnswer httpGet(const QString &address)
     std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(address))));
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
     if (!reply->isFinished())
-        finished.wait(60000);
+        finished.wait(TEST_WAIT_MS);
     HttpAnswer answer;
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HttpServer/QrCodeDisplayWidget.h"
+#include "TestDeadlines.h"
 
 #include <QImage>
 #include <QPainter>
@@ -17,7 +18,7 @@ inline bool redrawAndWait(QrCodeDisplayWidget *code, const std::function<void()>
     QSignalSpy loaded(code->webView(), &QWebView::loadFinished);
     change();
     while (loaded.isEmpty() || !loaded.last().first().toBool()) {
-        if (!loaded.wait(60000))
+        if (!loaded.wait(TEST_WAIT_MS))
             return false;
     }
     return true;

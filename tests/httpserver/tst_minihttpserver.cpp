@@ -405,16 +405,16 @@ void TestMiniHttpServer::heldConnectionsAreCutAndOthersAnswered()
     MiniHttpServer server;
     QVERIFY(server.startServer(mSite));
     HeldConnections held(server.port(), 2 * MiniHttpServer::REQUEST_THREADS, holding);
-    QTRY_VERIFY_WITH_TIMEOUT(held.allConnected(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(held.allConnected(), TEST_WAIT_MS);
     // Waited for with the event loop running, so that the held
     // connections go on as they are.
     const auto other = sendGetFrom(QHostAddress::LocalHost, server.port());
     QVERIFY(other);
-    QTRY_COMPARE_WITH_TIMEOUT(other->state(), QAbstractSocket::UnconnectedState, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(other->state(), QAbstractSocket::UnconnectedState, TEST_WAIT_MS);
     const QByteArray answer = other->readAll();
     QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
     QVERIFY(answer.contains("home"));
-    QTRY_VERIFY_WITH_TIMEOUT(held.allClosed(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(held.allClosed(), TEST_WAIT_MS);
 }
 
 void TestMiniHttpServer::onlyRequestsNamingThePreviewAreAnswered_data()
@@ -494,11 +494,11 @@ void TestMiniHttpServer::aProgramFloodingConnectionsLeavesOthersServed()
     LogCapture capture;
     ReconnectingFlood flood(server.port(), 3 * MiniHttpServer::REQUEST_THREADS);
     const char *const madeRoom = "connection(s) that sent no request closed to make room";
-    QTRY_VERIFY_WITH_TIMEOUT(capture.count(1, madeRoom) > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(capture.count(1, madeRoom) > 0, TEST_WAIT_MS);
 
     const auto other = sendGetFrom(QHostAddress::LocalHost, server.port());
     QVERIFY(other);
-    QTRY_COMPARE_WITH_TIMEOUT(other->state(), QAbstractSocket::UnconnectedState, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(other->state(), QAbstractSocket::UnconnectedState, TEST_WAIT_MS);
     const QByteArray answer = other->readAll();
     QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
     QVERIFY(answer.contains("home"));
@@ -581,8 +581,8 @@ void TestMiniHttpServer::aPageOfPicturesLoadsWhileIdleConnectionsComeBack()
     QVERIFY(server.startServer(mSite));
     ReconnectingFlood flood(server.port(), sockets);
     // All connected, then some closed by the server and back.
-    QTRY_COMPARE_WITH_TIMEOUT(flood.connected(), sockets, 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(flood.connectionsMade() > sockets, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(flood.connected(), sockets, TEST_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(flood.connectionsMade() > sockets, TEST_WAIT_MS);
     const PageScriptRun run = runPageScript(modules, QFINDTESTDATA("../e2e/check_page.js"),
                                             server.serverUrl() + "pictures.html", {"--title=Pictures"});
     QVERIFY2(run.failure.isEmpty(), qPrintable(run.failure));

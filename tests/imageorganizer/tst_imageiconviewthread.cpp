@@ -69,7 +69,7 @@ void TestImageIconViewThread::picturesArriveUprightAtTheSizeAsked()
     const ImageAsyncLoadingInfos infos(QStringLiteral("cell"), picture(file), QSize(150, 150),
                                        keepAspectRatio);
     loader.requestImage(infos);
-    QVERIFY(loaded.wait(60000));
+    QVERIFY(loaded.wait(TEST_WAIT_MS));
     QCOMPARE(loaded.count(), 1);
     const auto received = loaded.first().at(0).value<ImageAsyncLoadingInfos>();
     QCOMPARE(received.hash(), infos.hash());
@@ -88,7 +88,7 @@ void TestImageIconViewThread::anUnreadableFileGivesANullPixmap()
     QSignalSpy loaded(&loader, &ImageIconViewThread::imageLoaded);
     loader.requestImage(
         ImageAsyncLoadingInfos(QStringLiteral("x"), broken.fileName(), QSize(150, 150), true));
-    QVERIFY(loaded.wait(60000));
+    QVERIFY(loaded.wait(TEST_WAIT_MS));
     QVERIFY(loaded.first().at(1).value<QPixmap>().isNull());
 }
 

@@ -87,13 +87,13 @@ void TestImageOrganizeView::wholeColumnsFitTheView()
     view.resize(700, 600);
     view.setItems(entries(4));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, TEST_WAIT_MS));
     ImageOrganizeViewport *viewport = view.organizeViewport();
     // The pictures are placed again a moment after the view takes its width.
-    QTRY_COMPARE_WITH_TIMEOUT(viewport->width(), 680, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(viewport->width(), 680, TEST_WAIT_MS);
     QCOMPARE(viewport->addImagesButton()->geometry(), QRect(10, 10, 150, 150));
     const QList<ImageOrganizeItem *> items = viewport->items();
-    QTRY_COMPARE_WITH_TIMEOUT(items.at(0)->pos(), QPoint(170, 0), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(items.at(0)->pos(), QPoint(170, 0), TEST_WAIT_MS);
     QCOMPARE(items.at(1)->pos(), QPoint(340, 0));
     QCOMPARE(items.at(2)->pos(), QPoint(510, 0));
     QCOMPARE(items.at(3)->pos(), QPoint(0, 170));
@@ -125,13 +125,13 @@ void TestImageOrganizeView::everyPictureHasACellAfterTheAddButton()
     view.resize(viewWidth, 400);
     view.setItems(entries(cells.size()));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, TEST_WAIT_MS));
     ImageOrganizeViewport *viewport = view.organizeViewport();
     // The pictures are placed again a moment after the view takes its width.
-    QTRY_COMPARE_WITH_TIMEOUT(viewport->width(), columns * 170, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(viewport->width(), columns * 170, TEST_WAIT_MS);
     QCOMPARE(viewport->addImagesButton()->geometry(), QRect(10, 10, 150, 150));
     const QList<ImageOrganizeItem *> items = viewport->items();
-    QTRY_COMPARE_WITH_TIMEOUT(items.last()->pos(), cells.last(), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(items.last()->pos(), cells.last(), TEST_WAIT_MS);
     const QRect grid(0, 0, viewport->width(), viewport->minimumHeight());
     for (int i = 0; i < items.size(); ++i) {
         QCOMPARE(items.at(i)->pos(), cells.at(i));
@@ -155,7 +155,7 @@ void TestImageOrganizeView::draggingAPictureOpensACellAndDropsItThere()
     view.resize(700, 600);
     view.setItems(entries(6));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, TEST_WAIT_MS));
     ImageOrganizeViewport *viewport = view.organizeViewport();
     ImageOrganizeItem *third = viewport->items().at(2);
     ImageOrganizeItem *fifth = viewport->items().at(4);
@@ -200,7 +200,7 @@ void TestImageOrganizeView::droppingOutsideAPictureAppends()
     view.resize(700, 600);
     view.setItems(entries(4));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, TEST_WAIT_MS));
     ImageOrganizeViewport *viewport = view.organizeViewport();
     viewport->items().at(1)->setDragging(true);
     std::unique_ptr<QMimeData> mime(itemDrag());
@@ -215,7 +215,7 @@ void TestImageOrganizeView::droppedPictureFilesAppendNewItems()
     view.resize(700, 600);
     view.setItems(entries(2));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, TEST_WAIT_MS));
     QSignalSpy current(&view, &ImageOrganizeView::currentItemDatasChange);
     QSignalSpy orderModified(&view, &ImageOrganizeView::orderModified);
     const QString first = picture(QStringLiteral("square-900x900.jpg"));
@@ -265,7 +265,7 @@ void TestImageOrganizeView::droppedUrlsThatAreNoPicturesAddNothing()
     view.resize(700, 600);
     view.setItems(entries(1));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, TEST_WAIT_MS));
     QSignalSpy modified(&view, &ImageOrganizeView::modified);
     QMimeData mime;
     mime.setUrls({url});
@@ -301,7 +301,7 @@ void TestImageOrganizeView::removingTheLastItemShowsTheHint()
     view.resize(700, 600);
     view.setItems(entries(1));
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, TEST_WAIT_MS));
     ImageOrganizeViewport *viewport = view.organizeViewport();
     const QRect hintArea(200, viewport->height() / 2 - 20, 300, 40);
     auto hasGreyText = [&] {
@@ -330,7 +330,7 @@ void TestImageOrganizeView::deleteIconAndDeleteKeyRemoveAtOnce()
     view.setItems(entries(3));
     view.show();
     view.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&view, 60000));
+    QVERIFY(QTest::qWaitForWindowActive(&view, TEST_WAIT_MS));
     ImageOrganizeViewport *viewport = view.organizeViewport();
     QSignalSpy modified(&view, &ImageOrganizeView::modified);
 
@@ -361,19 +361,19 @@ void TestImageOrganizeView::thumbnailsArriveFromTheLoader()
     view.setItems({{picture(QStringLiteral("frame-1000x500.jpg")), QString()},
                    {picture(QStringLiteral("oriented-6.jpg")), QString()}});
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, TEST_WAIT_MS));
     ImageOrganizeViewport *viewport = view.organizeViewport();
     QPixmap thumbnail;
     QTRY_VERIFY_WITH_TIMEOUT(viewport->cachedThumbnail(viewport->items().at(0)->thumbnailKey(), &thumbnail),
-                             60000);
+                             TEST_WAIT_MS);
     QCOMPARE(thumbnail.size(), QSize(150, 75));
     QTRY_VERIFY_WITH_TIMEOUT(viewport->cachedThumbnail(viewport->items().at(1)->thumbnailKey(), &thumbnail),
-                             60000);
+                             TEST_WAIT_MS);
     // Stored 300 x 200 with the EXIF orientation 6: shown upright.
     QCOMPARE(thumbnail.size(), QSize(100, 150));
     // The cell shows the picture once it arrived.
     QTRY_VERIFY_WITH_TIMEOUT(
-        viewport->items().at(0)->grab().toImage().pixel(85, 85) != QColor(Qt::white).rgb(), 60000);
+        viewport->items().at(0)->grab().toImage().pixel(85, 85) != QColor(Qt::white).rgb(), TEST_WAIT_MS);
 }
 
 void TestImageOrganizeView::captionTitlesLabelTheCells_data()

@@ -173,7 +173,7 @@ void TestPicturePanels::buttonsAndCaptionFollowTheCurrentPicture()
     auto *caption = new QWidget;
     fixture.content->setPropertyWidget(caption);
     fixture.panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&fixture.panel, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&fixture.panel, TEST_WAIT_MS));
     QVERIFY(!fixture.content->rotateLeftButton()->isVisible());
     QVERIFY(!caption->isVisible());
     fixture.view.setItems({{picturePath(QStringLiteral("small-200x100.jpg")), QString()}});

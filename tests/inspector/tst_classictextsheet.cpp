@@ -72,7 +72,7 @@ struct TextSheetFixture
     {
         QSignalSpy ready(editor(), &WebViewEditor::tmceInit);
         clickAgain(object);
-        return manager()->isEditing() && (ready.count() > 0 || ready.wait(60000));
+        return manager()->isEditing() && (ready.count() > 0 || ready.wait(TEST_WAIT_MS));
     }
     void type(const QList<Qt::Key> &keys)
     {

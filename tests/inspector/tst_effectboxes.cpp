@@ -214,7 +214,7 @@ void TestEffectBoxes::oneEditOneModified()
     QFETCH(QString, kind);
     BoxUnderTest made = makeBox(kind);
     made.box->show();
-    QVERIFY(QTest::qWaitForWindowExposed(made.box.get(), 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(made.box.get(), TEST_WAIT_MS));
     QSignalSpy modified(made.box.get(), &GroupBoxExpandableInspector::modified);
     const QString before = made.property->toString(QStringLiteral("p"));
     made.edit();

@@ -222,14 +222,15 @@ private slots:
         QVERIFY(sheet);
         const QString former = QStringLiteral("rgba(57,120,252,1)");
         for (const TestFormV2Input *input : own + QList<TestFormV2Input *>{other})
-            QTRY_COMPARE_WITH_TIMEOUT(f.shownCheckColour(input), former, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(f.shownCheckColour(input), former, TEST_WAIT_MS);
         const int steps = f.stack()->count();
 
         pick(sheet->mainColorPicker(), QColor(10, 20, 30));
 
         QCOMPARE(form->inputStyles().checkStyle().mainColor().color(), QColor(10, 20, 30));
         for (const TestFormV2Input *input : own)
-            QTRY_COMPARE_WITH_TIMEOUT(f.shownCheckColour(input), QStringLiteral("rgba(10,20,30,1)"), 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(f.shownCheckColour(input), QStringLiteral("rgba(10,20,30,1)"),
+                                      TEST_WAIT_MS);
         QCOMPARE(f.shownCheckColour(other), former);
         QCOMPARE(f.stack()->count(), steps + 1);
     }

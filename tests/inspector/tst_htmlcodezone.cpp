@@ -348,9 +348,9 @@ void TestHtmlCodeZone::componentTabCarriesTheCodeToEveryLanguageInOneUndoStep()
     QVERIFY(tab.code().isLangDependant());
     QCOMPARE(tab.code().code(QStringLiteral("fr")), address);
     QCOMPARE(tab.code().code(QStringLiteral("en")), address);
-    QTRY_VERIFY_WITH_TIMEOUT(tab.editor() && tab.editor()->toPlainText() == address, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(tab.editor() && tab.editor()->toPlainText() == address, TEST_WAIT_MS);
     LanguageManager::instance()->changeLanguage(QStringLiteral("en"));
-    QTRY_VERIFY_WITH_TIMEOUT(tab.editor() && tab.editor()->toPlainText() == address, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(tab.editor() && tab.editor()->toPlainText() == address, TEST_WAIT_MS);
 
     // Made shared again from English, it takes the English code.
     const QString english = QStringLiteral("<address>4 Fishermen's Quay</address>");
@@ -359,7 +359,7 @@ void TestHtmlCodeZone::componentTabCarriesTheCodeToEveryLanguageInOneUndoStep()
     QCOMPARE(undo->count(), 3);
     QVERIFY(!tab.code().isLangDependant());
     QCOMPARE(tab.code().code(QStringLiteral("fr")), english);
-    QTRY_VERIFY_WITH_TIMEOUT(tab.editor() && tab.editor()->toPlainText() == english, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(tab.editor() && tab.editor()->toPlainText() == english, TEST_WAIT_MS);
 
     // Each change of the mode is undone in one step, with the code typed
     // after it; the code typed before it stays.

@@ -348,7 +348,7 @@ void TestInspectorEditor::editRendersTheComponent()
     InspectorFixture f;
     InspectedComponent *component = f.add(threeTabs());
     f.show();
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownText(component), QStringLiteral("p0|q0"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownText(component), QStringLiteral("p0|q0"), TEST_WAIT_MS);
     f.select({component});
     const int before = f.stack()->count();
 
@@ -373,7 +373,7 @@ void TestInspectorEditor::refreshRendersWithoutUndoStep()
     InspectorFixture f;
     InspectedComponent *component = f.add(threeTabs());
     f.show();
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownText(component), QStringLiteral("p0|q0"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownText(component), QStringLiteral("p0|q0"), TEST_WAIT_MS);
     f.select({component});
     const int before = f.stack()->count();
     component->mText = QStringLiteral("preview");

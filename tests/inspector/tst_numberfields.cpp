@@ -40,9 +40,6 @@ namespace {
 const QString SCREEN = QStringLiteral("1024");
 // The base of a field that shows its text refused.
 const QColor REFUSED(255, 0, 0, 51);
-// Generous for a loaded machine.
-constexpr int DEADLINE_MS = 30000;
-
 // A number field under test: the widget that takes the focus and the keys,
 // the line edit that shows its text, and the numbers that what it edits
 // holds for the current screen (the four corners of a four-value field).
@@ -230,11 +227,11 @@ bool focusField(const Field &field)
     QWidget *window = field.keys->window();
     if (window->windowType() != Qt::Popup) {
         QApplication::setActiveWindow(window);
-        if (!QTest::qWaitForWindowActive(window, DEADLINE_MS))
+        if (!QTest::qWaitForWindowActive(window, TEST_WAIT_MS))
             return false;
     }
     field.keys->setFocus(Qt::MouseFocusReason);
-    if (!QTest::qWaitFor([&field] { return field.keys->hasFocus(); }, DEADLINE_MS))
+    if (!QTest::qWaitFor([&field] { return field.keys->hasFocus(); }, TEST_WAIT_MS))
         return false;
     field.text->selectAll();
     return true;
@@ -258,7 +255,7 @@ bool typeKeys(const Field &field, const QString &typed)
         else
             QTest::sendKeyEvent(QTest::Click, field.keys, Qt::Key(key.unicode()), QString(key),
                                 Qt::NoModifier);
-        if (read && field.text->text() != before && read->isEmpty() && !read->wait(DEADLINE_MS))
+        if (read && field.text->text() != before && read->isEmpty() && !read->wait(TEST_WAIT_MS))
             return false;
     }
     return true;
@@ -268,7 +265,7 @@ bool typeKeys(const Field &field, const QString &typed)
 bool endEdit(const Field &field, int key)
 {
     QTest::keyClick(field.keys, Qt::Key(key));
-    return key != Qt::Key_Tab || QTest::qWaitFor([&field] { return !field.keys->hasFocus(); }, DEADLINE_MS);
+    return key != Qt::Key_Tab || QTest::qWaitFor([&field] { return !field.keys->hasFocus(); }, TEST_WAIT_MS);
 }
 
 // What a row sees of its field, in the field's window: before the typing,
@@ -301,7 +298,7 @@ bool typeAndLeave(const Field &field, const QString &typed, int end, bool refuse
     // The colour the field takes is checked by the row.
     const QColor expected = refusedShown ? REFUSED : seen->base;
     (void)QTest::qWaitFor(
-        [&field, &expected] { return field.text->palette().color(QPalette::Base) == expected; }, DEADLINE_MS);
+        [&field, &expected] { return field.text->palette().color(QPalette::Base) == expected; }, TEST_WAIT_MS);
     seen->baseTyping = field.text->palette().color(QPalette::Base);
     seen->storedTyping = field.stored();
     if (!endEdit(field, end))

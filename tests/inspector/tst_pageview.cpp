@@ -80,7 +80,7 @@ private slots:
         QVERIFY(loaded.pageView->isSheetOpen());
 
         emit loaded.project->loaded();
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.pageView->width(), 74, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.pageView->width(), 74, TEST_WAIT_MS);
         QVERIFY(!loaded.pageView->isSheetOpen());
         QVERIFY(!loaded.pagesButton()->isChecked());
     }
@@ -88,7 +88,7 @@ private slots:
     void pagesButtonOpensAndClosesThePanel()
     {
         LoadedWindow loaded(0);
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.pageView->width(), 74, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.pageView->width(), 74, TEST_WAIT_MS);
         const QSize windowSize = loaded.window.size();
         LeftToolbar *toolbar = loaded.pageView->leftToolbar();
         QSignalSpy opened(toolbar, &LeftToolbar::sheetV2Changed);
@@ -98,14 +98,14 @@ private slots:
         QCOMPARE(opened.count(), 1);
         QCOMPARE(closed.count(), 0);
         QVERIFY(loaded.pageView->isSheetOpen());
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.pageView->width(), 324, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.pageView->width(), 324, TEST_WAIT_MS);
         QCOMPARE(loaded.window.size(), windowSize);
 
         loaded.pagesButton()->click();
         QCOMPARE(closed.count(), 1);
         QCOMPARE(opened.count(), 1);
         QVERIFY(!loaded.pageView->isSheetOpen());
-        QTRY_COMPARE_WITH_TIMEOUT(loaded.pageView->width(), 74, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.pageView->width(), 74, TEST_WAIT_MS);
         QCOMPARE(loaded.window.size(), windowSize);
     }
 
@@ -136,7 +136,7 @@ private slots:
         view.show();
         auto *wrapper = view.leftToolbar()->findChild<LeftButtonWrapWidget *>();
         QVERIFY(wrapper);
-        QTRY_VERIFY_WITH_TIMEOUT(wrapper->isVisible(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(wrapper->isVisible(), TEST_WAIT_MS);
         const QImage shown = wrapper->grab().toImage();
         const QPoint centre(shown.width() / 2, shown.height() / 2);
         const QColor bar = EditorUiStyle::color(30);

@@ -178,7 +178,7 @@ void TestSheetButton::showsTheTextsOfTheCurrentLanguage()
     QVERIFY(f.sheet());
     QCOMPARE(f.sheet()->labelEdit()->text(), QStringLiteral("My default button"));
     QCOMPARE(f.sheet()->tooltipEdit()->text(), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("My default button"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("My default button"), TEST_WAIT_MS);
 }
 
 void TestSheetButton::typedTextsAreStoredSimplifiedInOneStepAndShown()
@@ -192,7 +192,7 @@ void TestSheetButton::typedTextsAreStoredSimplifiedInOneStepAndShown()
     QCOMPARE(f.edited()->core().texts().label().toPlainText(fr), QStringLiteral("a b"));
     QCOMPARE(f.edited()->core().texts().tooltip().toPlainText(fr), QStringLiteral("tip here"));
     QCOMPARE(f.edited()->core().texts().label().toPlainText(QStringLiteral("en")), QStringLiteral("Go"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("a b"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("a b"), TEST_WAIT_MS);
 
     // The edits of one component make one step.
     QCOMPARE(f.stack()->count(), steps + 1);
@@ -201,7 +201,7 @@ void TestSheetButton::typedTextsAreStoredSimplifiedInOneStepAndShown()
     QVERIFY(restored);
     QCOMPARE(restored->core().texts().label().toPlainText(fr), QStringLiteral("My default button"));
     QCOMPARE(restored->core().texts().tooltip().toPlainText(fr), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("My default button"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("My default button"), TEST_WAIT_MS);
 }
 
 void TestSheetButton::aLanguageSwitchShowsItsTextsWithoutUndoStep()
@@ -212,7 +212,7 @@ void TestSheetButton::aLanguageSwitchShowsItsTextsWithoutUndoStep()
     LanguageManager::instance()->changeLanguage(QStringLiteral("en"));
     QCOMPARE(f.sheet()->labelEdit()->text(), QStringLiteral("Go"));
     QCOMPARE(f.stack()->count(), steps);
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("Go"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("Go"), TEST_WAIT_MS);
 }
 
 void TestSheetButton::theTabsOfAButton()
@@ -282,7 +282,7 @@ void TestSheetButton::classicTextsAreStoredInOneStepAndShown()
 {
     ButtonSheetFixture f(&classicButton);
     QVERIFY(f.editedClassic());
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("My default button"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("My default button"), TEST_WAIT_MS);
     const int steps = f.stack()->count();
     typeInto(f.sheet()->labelEdit(), QStringLiteral("  a   b "));
     typeInto(f.sheet()->tooltipEdit(), QStringLiteral(" tip  here "));
@@ -291,7 +291,7 @@ void TestSheetButton::classicTextsAreStoredInOneStepAndShown()
     QCOMPARE(texts->label(), QStringLiteral("a b"));
     QCOMPARE(texts->tooltip(), QStringLiteral(" tip  here "));
     QCOMPARE(f.stack()->count(), steps + 1);
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("a b"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("a b"), TEST_WAIT_MS);
 
     const int before = f.stack()->count();
     LanguageManager::instance()->changeLanguage(QStringLiteral("en"));

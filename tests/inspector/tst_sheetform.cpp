@@ -290,7 +290,8 @@ private slots:
             dynamic_cast<DataItemForm *>(f.fixture.page->pageData()->itemByUid(f.first->getUID()));
         QVERIFY(restored);
         QCOMPARE(restored->sendProps().fieldTo(), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(f.mainSheet() && f.field(QStringLiteral("to"))->text().isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.mainSheet() && f.field(QStringLiteral("to"))->text().isEmpty(),
+                                 TEST_WAIT_MS);
     }
 
     void switchingTheSendingKeepsTheFields()
@@ -421,7 +422,7 @@ private slots:
         const int steps = f.stack()->count();
         QTest::mouseClick(f.mainSheet()->inputButtons().at(kind), Qt::LeftButton);
 
-        QTRY_COMPARE_WITH_TIMEOUT(f.inputs().size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.inputs().size(), 1, TEST_WAIT_MS);
         DataItemFormV2Input *input = f.inputs().first();
         QCOMPARE(input->className(), INPUT_KINDS.at(kind));
         QCOMPARE(input->associatedFormUid(), f.second->uuidSendButton());
@@ -443,9 +444,9 @@ private slots:
         f.stack()->undo();
         QCOMPARE(f.first->sendProps().fieldTo(), QString());
         QCOMPARE(f.first->uuidSendButton(), identifier);
-        QTRY_VERIFY_WITH_TIMEOUT(f.mainSheet(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.mainSheet(), TEST_WAIT_MS);
         QTest::mouseClick(f.mainSheet()->inputButtons().first(), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(f.inputs().size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.inputs().size(), 1, TEST_WAIT_MS);
         QCOMPARE(f.inputs().first()->associatedFormUid(), identifier);
         QCOMPARE(f.inputs().first()->findAssociatedForm(f.fixture.page), f.first);
     }
@@ -482,7 +483,7 @@ private slots:
         QCOMPARE(f.edited->core().texts().tooltip().toPlainText(FR), QStringLiteral("  Send   it "));
         QCOMPARE(f.edited->successMessage().toPlainText(FR), QStringLiteral("Thanks !"));
         QCOMPARE(f.stack()->count(), steps + 1);
-        QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("Send it"), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("Send it"), TEST_WAIT_MS);
 
         // Another language shows its own texts, without a step.
         LanguageManager::instance()->changeLanguage(QStringLiteral("en"));

@@ -133,7 +133,7 @@ void TestSheetFormSelect::typedTextsAreStoredAsTypedInOneStepEach()
         QCOMPARE(f.edited()->defaultMessage().toPlainText(f.lang()), typed);
     }
     QCOMPARE(f.stack()->count(), before + 1);
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownOptions(), shown, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownOptions(), shown, TEST_WAIT_MS);
 }
 
 EDITOR_TEST_MAIN(TestSheetFormSelect)

@@ -102,7 +102,7 @@ private slots:
         auto *edited = dynamic_cast<DataItemFormV2Input *>(sheet->editedDataItem());
         QCOMPARE(placeholderOf(edited).toPlainText(currentLanguage()), stored);
         // The markup is generated again: the view shows the new placeholder.
-        QTRY_COMPARE_WITH_TIMEOUT(shownPlaceholder(input->getUID()), stored, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownPlaceholder(input->getUID()), stored, TEST_WAIT_MS);
         // Typed letter by letter: one undo step.
         QCOMPARE(stack->count(), before + 1);
         stack->undo();

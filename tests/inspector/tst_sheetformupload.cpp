@@ -218,7 +218,7 @@ private slots:
         typeInto(f.textSheet()->tooltipEdit(), QStringLiteral(" PDF  only "));
         QCOMPARE(f.edited()->core().texts().label().toPlainText(FR), QStringLiteral("Send a file"));
         QCOMPARE(f.edited()->core().texts().tooltip().toPlainText(FR), QStringLiteral("PDF only"));
-        QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("Send a file"), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.shownLabel(), QStringLiteral("Send a file"), TEST_WAIT_MS);
         QCOMPARE(f.stack()->count(), steps + 1);
         f.stack()->undo();
         QCOMPARE(f.edited()->core().texts().label().toPlainText(FR), QString());

@@ -86,7 +86,7 @@ void TestSheetIcon::aNewIconIsABlackSmileOfAtMostHundred()
     QVERIFY(!f.sheet()->iconButton()->pictureButton()->picture().isNull());
     const QString smile = FontAwesomePackage::svgPath(QStringLiteral("regular"), QStringLiteral("smile"));
     QVERIFY(!smile.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownPath(), smile, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownPath(), smile, TEST_WAIT_MS);
 }
 
 void TestSheetIcon::anotherIconKeepsColourAndSizesInOneStep()
@@ -94,13 +94,13 @@ void TestSheetIcon::anotherIconKeepsColourAndSizesInOneStep()
     IconSheetFixture f;
     QVERIFY(f.sheet());
     const QString smile = FontAwesomePackage::svgPath(QStringLiteral("regular"), QStringLiteral("smile"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownPath(), smile, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownPath(), smile, TEST_WAIT_MS);
     f.edited()->mainColor().setColor(QColor(200, 10, 10));
     f.edited()->maxSize().setComputedValue(60, QStringLiteral("1024"));
     const int before = f.stack()->count();
 
     onNextModalDialog<FontAwesomeSelectDialog>([](FontAwesomeSelectDialog *dialog) {
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->stylesList()->currentItem(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->stylesList()->currentItem(), TEST_WAIT_MS);
         const QList<QListWidgetItem *> camera =
             dialog->resultList()->findItems(QStringLiteral("camera"), Qt::MatchExactly);
         if (!camera.isEmpty())
@@ -121,7 +121,7 @@ void TestSheetIcon::anotherIconKeepsColourAndSizesInOneStep()
     auto *restored = dynamic_cast<DataItemIconFa *>(f.fixture.page->pageData()->items().last());
     QVERIFY(restored);
     QCOMPARE(restored->icon().key(), QStringLiteral("smile"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownPath(), smile, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownPath(), smile, TEST_WAIT_MS);
 }
 
 EDITOR_TEST_MAIN(TestSheetIcon)

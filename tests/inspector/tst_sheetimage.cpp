@@ -148,7 +148,7 @@ void TestSheetImage::previewingTheAnimationPlaysItInTheView()
     ImageFixture f;
     SheetEffectWidget *sheet = f.effectSheet();
     QVERIFY(sheet);
-    QTRY_VERIFY_WITH_TIMEOUT(f.shownClasses() != QLatin1String("missing"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.shownClasses() != QLatin1String("missing"), TEST_WAIT_MS);
     QVERIFY(!f.shownClasses().contains(QLatin1String("trvoWow")));
     sheet->animationBox()->checkBox()->click();
     QVERIFY(f.edited()->animation().isEnabled());
@@ -158,9 +158,9 @@ void TestSheetImage::previewingTheAnimationPlaysItInTheView()
     for (int i = 0; i < 2; ++i) {
         preview->click();
         QTRY_VERIFY2_WITH_TIMEOUT(f.shownClasses().contains(QLatin1String("trvoWow  fadeIn")),
-                                  qPrintable(f.shownClasses()), 60000);
+                                  qPrintable(f.shownClasses()), TEST_WAIT_MS);
         QTRY_VERIFY2_WITH_TIMEOUT(f.shownClasses().contains(QLatin1String("animated")),
-                                  qPrintable(f.shownClasses()), 60000);
+                                  qPrintable(f.shownClasses()), TEST_WAIT_MS);
     }
     QCOMPARE(f.stack()->count(), steps);
     QCOMPARE(f.edited()->toString(), data);

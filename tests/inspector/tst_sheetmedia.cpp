@@ -237,7 +237,7 @@ void TestSheetMedia::removingTheMiddleFileKeepsTheOthersInOrder()
     QCOMPARE(edited->videoProperties().files().at(0).uuidRes(), uids.at(0));
     QCOMPARE(edited->videoProperties().files().at(1).uuidRes(), uids.at(2));
     QCOMPARE(f.stack()->count(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(middle.isNull(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(middle.isNull(), TEST_WAIT_MS);
     QCOMPARE(files->items().size(), 2);
 }
 

@@ -526,9 +526,9 @@ void TestSheetMenu::languagesEntryOfAMultilingualSite()
     MenuManagerDialog dialog(f.mainSheet(), f.edited());
     dialog.resize(800, 600);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, TEST_WAIT_MS));
     DraggableItemViewViewport *viewport = viewportOf(&dialog);
-    QTRY_VERIFY_WITH_TIMEOUT(viewport->roots().last()->geometry().height() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(viewport->roots().last()->geometry().height() > 0, TEST_WAIT_MS);
     // Dropped on the lower band of the last entry: after it.
     DraggableViewWidgetItem *last = viewport->roots().last();
     QMimeData mime;
@@ -615,7 +615,7 @@ void TestSheetMenu::treeStaysWithinThreeLevels()
     MenuManagerDialog dialog(f.mainSheet(), f.edited());
     dialog.resize(800, 600);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, TEST_WAIT_MS));
     DraggableItemViewViewport *viewport = viewportOf(&dialog);
     const QList<DraggableViewWidgetItem *> &roots = viewport->roots();
     QVERIFY(itemLabelled(roots, QStringLiteral("a"))->canAddChild());
@@ -625,7 +625,7 @@ void TestSheetMenu::treeStaysWithinThreeLevels()
 
     // "d" and its child moved into "b" would make a fourth level; below it, a third.
     DraggableViewWidgetItem *b = itemLabelled(roots, QStringLiteral("b"));
-    QTRY_VERIFY_WITH_TIMEOUT(b->geometry().height() > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(b->geometry().height() > 0, TEST_WAIT_MS);
     itemLabelled(roots, QStringLiteral("d"))->setDragging(true);
     QMimeData move;
     move.setData(QStringLiteral("zq5"), QByteArray());
@@ -706,7 +706,7 @@ void TestSheetMenu::cancelChangesNothing()
 {
     MenuSheetFixture f;
     QVERIFY(f.mainSheet());
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("My menu 1|My menu 2|My menu 3"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("My menu 1|My menu 2|My menu 3"), TEST_WAIT_MS);
     const QString before = f.edited()->toString();
     const int steps = f.stack()->count();
     runManager(f, [](MenuManagerDialog *dialog) {
@@ -723,7 +723,7 @@ void TestSheetMenu::okIsOneStepShownInTheView()
 {
     MenuSheetFixture f;
     QVERIFY(f.mainSheet());
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("My menu 1|My menu 2|My menu 3"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("My menu 1|My menu 2|My menu 3"), TEST_WAIT_MS);
     const int steps = f.stack()->count();
     runManager(f, [](MenuManagerDialog *dialog) {
         QLineEdit *edit = formOf(dialog)->labelEdit();
@@ -732,10 +732,10 @@ void TestSheetMenu::okIsOneStepShownInTheView()
         dialog->accept();
     });
     QCOMPARE(f.stack()->count(), steps + 1);
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("Accueil|My menu 2|My menu 3"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("Accueil|My menu 2|My menu 3"), TEST_WAIT_MS);
     f.stack()->undo();
     QCOMPARE(f.edited()->entries().first().label().toPlainText(FR), QStringLiteral("My menu 1"));
-    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("My menu 1|My menu 2|My menu 3"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.shownLabels(), QStringLiteral("My menu 1|My menu 2|My menu 3"), TEST_WAIT_MS);
 }
 
 void TestSheetMenu::paintsItems_data()
@@ -855,8 +855,8 @@ void TestSheetMenu::addChildShownAtTheDefaultSizeSelectsTheChild()
         DraggableItemView *view = dialog->treeView();
         DraggableItemViewViewport *viewport = viewportOf(dialog);
         DraggableViewWidgetItem *first = viewport->roots().first();
-        laidOut = QTest::qWaitForWindowExposed(dialog, 60000) &&
-                  QTest::qWaitFor([first] { return first->geometry().height() > 0; }, 60000);
+        laidOut = QTest::qWaitForWindowExposed(dialog, TEST_WAIT_MS) &&
+                  QTest::qWaitFor([first] { return first->geometry().height() > 0; }, TEST_WAIT_MS);
         scrollRange = view->horizontalScrollBar()->maximum();
         viewportArea = view->viewport()->rect();
         firstSelectedAtOpening = first->isSelected();

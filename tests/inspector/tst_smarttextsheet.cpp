@@ -411,7 +411,7 @@ void TestSmartTextSheet::blockChangeBlinksThenRefreshesPlainly()
     QCOMPARE(f.stack()->count(), 0);
     timer->setInterval(0);
     timer->start();
-    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), TEST_WAIT_MS);
     QCOMPARE(f.stack()->count(), 0);
 }
 

@@ -113,7 +113,7 @@ class TestHTTPCurl : public QObject
         std::unique_ptr<QThread> thread(
             QThread::create([&] { result.ok = client.getData(url, result.data); }));
         thread->start();
-        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), TEST_WAIT_MS);
     }
 
 private slots:
@@ -225,9 +225,9 @@ private slots:
             [&] { result.ok = client.getData(mServer.url(QStringLiteral("/silent")), result.data); }));
         mServer.requests.clear();
         thread->start();
-        QTRY_VERIFY_WITH_TIMEOUT(mServer.requests.contains(QStringLiteral("/silent")), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(mServer.requests.contains(QStringLiteral("/silent")), TEST_WAIT_MS);
         client.cancel();
-        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), TEST_WAIT_MS);
         QVERIFY(!result.ok);
         QVERIFY2(client.errorMessage().contains(QStringLiteral("cancelled")),
                  qPrintable(client.errorMessage()));
@@ -247,7 +247,7 @@ private slots:
                                 body, result.data);
         }));
         thread->start();
-        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), TEST_WAIT_MS);
         QVERIFY2(result.ok, qPrintable(client.errorMessage()));
         QCOMPARE(result.data, QByteArray(5, 'x'));
         QCOMPARE(mServer.rawRequests.size(), 1);
@@ -278,7 +278,7 @@ private slots:
         std::unique_ptr<QThread> thread(
             QThread::create([&] { result.ok = client.postData(mServer.url(path), {}, "{}", result.data); }));
         thread->start();
-        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(thread->isFinished(), TEST_WAIT_MS);
         QVERIFY(!result.ok);
         QVERIFY(result.data.isEmpty());
         QVERIFY2(client.errorMessage().contains(fragment), qPrintable(client.errorMessage()));

@@ -76,7 +76,7 @@ void TestImageLoaderDelegate::paint()
     bool painted = true;
     paintOnce(loader, QStringLiteral("k"), path, &painted);
     QVERIFY(!painted);
-    QVERIFY(loaded.wait(60000));
+    QVERIFY(loaded.wait(TEST_WAIT_MS));
     QCOMPARE(loaded.first().first().toString(), QStringLiteral("k"));
     const QImage canvas = paintOnce(loader, QStringLiteral("k"), path, &painted);
     QVERIFY(painted);
@@ -90,7 +90,7 @@ void TestImageLoaderDelegate::unreadableFileIsNotPainted()
     QSignalSpy loaded(&loader, &ImageLoaderDelegate::requestRepaintItem);
     bool painted = true;
     paintOnce(loader, QStringLiteral("k"), dir.filePath(QStringLiteral("missing")), &painted);
-    QVERIFY(loaded.wait(60000));
+    QVERIFY(loaded.wait(TEST_WAIT_MS));
     QVERIFY(loader.isLoaded(QStringLiteral("k")));
     paintOnce(loader, QStringLiteral("k"), dir.filePath(QStringLiteral("missing")), &painted);
     QVERIFY(!painted);
@@ -106,7 +106,7 @@ void TestImageLoaderDelegate::clearReadsTheFileAgain()
     QSignalSpy loaded(&loader, &ImageLoaderDelegate::requestRepaintItem);
     bool painted = false;
     paintOnce(loader, QStringLiteral("k"), path, &painted);
-    QVERIFY(loaded.wait(60000));
+    QVERIFY(loaded.wait(TEST_WAIT_MS));
     // The file changes: the cached picture stays until the cache is cleared.
     QImage blue(10, 10, QImage::Format_RGB32);
     blue.fill(Qt::blue);
@@ -116,7 +116,7 @@ void TestImageLoaderDelegate::clearReadsTheFileAgain()
     QVERIFY(!loader.isLoaded(QStringLiteral("k")));
     paintOnce(loader, QStringLiteral("k"), path, &painted);
     QVERIFY(!painted);
-    QVERIFY(loaded.wait(60000));
+    QVERIFY(loaded.wait(TEST_WAIT_MS));
     QCOMPARE(paintOnce(loader, QStringLiteral("k"), path, &painted).pixelColor(50, 50), QColor(Qt::blue));
 }
 
@@ -144,7 +144,7 @@ void TestImageLoaderDelegate::imageAtTheRequestedSize()
     const ImageAsyncLoadingInfos request(QStringLiteral("uid"), path, requested, keepAspectRatio);
     QSignalSpy loaded(&loader, &ImageLoaderDelegate::requestRepaintItem);
     QVERIFY(loader.getImage(request).isNull());
-    QVERIFY(loaded.wait(60000));
+    QVERIFY(loaded.wait(TEST_WAIT_MS));
     QCOMPARE(loaded.first().first().toString(), request.hash());
     const QPixmap pixmap = loader.getImage(request);
     QCOMPARE(pixmap.size(), size);

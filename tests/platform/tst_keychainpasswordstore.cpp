@@ -141,7 +141,7 @@ void TestKeychainPasswordStore::aStoreThatDoesNotAnswerInTimeGivesWayToMemory()
     const QString key = QStringLiteral("ftp://me@%1:21").arg(QString::fromLatin1(QTest::currentDataTag()));
     QLineEdit window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, TEST_WAIT_MS));
     // Typed while the store is asked on the main thread.
     QTimer::singleShot(0, &window, [&window] { QTest::keyClicks(&window, "typed while waiting"); });
     if (storeStopped)

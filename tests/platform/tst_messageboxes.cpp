@@ -104,7 +104,7 @@ void TestMessageBoxes::aLongListScrollsInABoxThatFitsTheScreen()
     QString shownClass;
     onNextModalDialog<QDialog>([&](QDialog *box) {
         shownClass = QString::fromLatin1(box->metaObject()->className());
-        if (!QTest::qWaitForWindowExposed(box)) {
+        if (!QTest::qWaitForWindowExposed(box, TEST_WAIT_MS)) {
             box->done(QDialog::Rejected);
             return;
         }

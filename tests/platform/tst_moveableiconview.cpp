@@ -25,7 +25,7 @@ std::unique_ptr<MoveableIconView> viewOf(int options)
     for (const QString &key : QStringList({"a", "b", "c", "d"}))
         view->addItem(new MoveableIconItem(key.toUpper(), key, QStringLiteral("data of ") + key), -1, true);
     view->show();
-    if (!QTest::qWaitForWindowExposed(view.get(), 60000))
+    if (!QTest::qWaitForWindowExposed(view.get(), TEST_WAIT_MS))
         qWarning("the view was not exposed");
     return view;
 }

@@ -34,7 +34,7 @@ class TestProjectFileLocker : public QObject
     {
         holder.start(QCoreApplication::applicationFilePath(), {QLatin1String(HOLD_ARGUMENT), folder});
         QVERIFY(holder.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine() || holder.state() != QProcess::Running, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine() || holder.state() != QProcess::Running, TEST_WAIT_MS);
         QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
     }
 

@@ -243,7 +243,7 @@ void TestRichTextGui::typingOverAnAutomaticTranslationMakesItHandWritten()
     const SmtTextTranslatableItem *english = text.block(0).datas().find(en);
     QVERIFY(!english->isWrittenByHand());
     // A hand comes after the service, however fast the machine.
-    QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTimeUtc() > english->dateAutoTranslation(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTimeUtc() > english->dateAutoTranslation(), TEST_WAIT_MS);
     SmtContext context;
     context.langCode = en;
     context.textContainer = &text;

@@ -52,7 +52,7 @@ public:
         RecordingExplorer::handle(object);
         if (met.size() == 2) {
             held.release();
-            release.tryAcquire(1, 60000);
+            release.tryAcquire(1, TEST_WAIT_MS);
         }
     }
 };
@@ -641,13 +641,13 @@ void TestSerializable::walksOnTwoThreadsKeepTheirOwnContexts()
         secondWalk->wait();
     });
     firstWalk->start();
-    QVERIFY(first.held.tryAcquire(1, 60000));
+    QVERIFY(first.held.tryAcquire(1, TEST_WAIT_MS));
     secondWalk->start();
-    QVERIFY(second.held.tryAcquire(1, 60000));
+    QVERIFY(second.held.tryAcquire(1, TEST_WAIT_MS));
     first.release.release();
-    QVERIFY(firstWalk->wait(60000));
+    QVERIFY(firstWalk->wait(TEST_WAIT_MS));
     second.release.release();
-    QVERIFY(secondWalk->wait(60000));
+    QVERIFY(secondWalk->wait(TEST_WAIT_MS));
     QCOMPARE(first.met, alone.met);
     QCOMPARE(second.met, alone.met);
 }

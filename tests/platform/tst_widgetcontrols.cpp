@@ -436,7 +436,7 @@ void TestWidgetControls::popupBuiltToBeDeletedGoesAwayWhenHidden()
     deleted->show();
     QVERIFY(deleted->isVisible());
     deleted->hide();
-    QTRY_VERIFY_WITH_TIMEOUT(deleted.isNull(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(deleted.isNull(), TEST_WAIT_MS);
     QVERIFY(!kept.isNull());
 }
 
@@ -478,7 +478,7 @@ void TestWidgetControls::popupFitsTheScreenOrScrolls()
         QPushButton *last = nullptr;
     } panel(&opener, rows, fixedWidth);
     panel.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&panel, 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(&panel, TEST_WAIT_MS));
     const QRect available = opener.screen()->availableGeometry();
     QTRY_VERIFY2_WITH_TIMEOUT(available.contains(panel.frameGeometry()),
                               qPrintable(QStringLiteral("%1,%2 %3x%4")
@@ -486,13 +486,13 @@ void TestWidgetControls::popupFitsTheScreenOrScrolls()
                                              .arg(panel.y())
                                              .arg(panel.width())
                                              .arg(panel.height())),
-                              60000);
+                              TEST_WAIT_MS);
     // The scroll bar is shown a moment after the panel is laid out.
     QScrollBar *scrollBar = panel.scrollArea()->verticalScrollBar();
     const bool taller = rows * 36 > available.height();
-    QTRY_COMPARE_WITH_TIMEOUT(scrollBar->isVisible(), taller, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(scrollBar->isVisible(), taller, TEST_WAIT_MS);
     if (taller)
-        QTRY_COMPARE_WITH_TIMEOUT(panel.height(), available.height(), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(panel.height(), available.height(), TEST_WAIT_MS);
     // The entries keep their width beside the scroll bar, none is cut.
     for (QPushButton *entry : panel.findChildren<QPushButton *>())
         QCOMPARE(entry->width(), 200);
@@ -574,9 +574,9 @@ void TestWidgetControls::wheelOverAControlScrollsTheFormUntilTheControlHasTheFoc
     }
     window->resize(300, 200);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get(), 60000));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), TEST_WAIT_MS));
     other->setFocus();
-    QTRY_VERIFY_WITH_TIMEOUT(other->hasFocus(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(other->hasFocus(), TEST_WAIT_MS);
     const int before = value();
     const auto turnWheel = [&] {
         // Turned by the user: the event comes from the window system, so
@@ -599,7 +599,7 @@ void TestWidgetControls::wheelOverAControlScrollsTheFormUntilTheControlHasTheFoc
         QVERIFY(area->verticalScrollBar()->value() > 0);
     // Once the user gave it the focus, the wheel changes the value.
     control->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY_WITH_TIMEOUT(control->hasFocus(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(control->hasFocus(), TEST_WAIT_MS);
     if (scrolls)
         area->ensureWidgetVisible(control);
     turnWheel();

@@ -150,14 +150,14 @@ private slots:
         layout->addWidget(keys);
         window.show();
         QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window, 60000));
+        QVERIFY(QTest::qWaitForWindowActive(&window, TEST_WAIT_MS));
         if (container != &window) {
             container->show();
             QApplication::setActiveWindow(container);
-            QVERIFY(QTest::qWaitForWindowActive(container, 60000));
+            QVERIFY(QTest::qWaitForWindowActive(container, TEST_WAIT_MS));
         }
         keys->setFocus();
-        QTRY_VERIFY_WITH_TIMEOUT(keys->hasFocus(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(keys->hasFocus(), TEST_WAIT_MS);
         QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(keys, QStringLiteral("44"));
         QWidget elsewhere;
@@ -165,7 +165,7 @@ private slots:
             // Another window holds the focus: typing went to the field before.
             elsewhere.show();
             QApplication::setActiveWindow(&elsewhere);
-            QVERIFY(QTest::qWaitForWindowActive(&elsewhere, 60000));
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere, TEST_WAIT_MS));
         }
         FocusChanges changes(keys);
         WidgetUtils::applyEditUnderWay(&window);
@@ -188,10 +188,10 @@ private slots:
         layout->addWidget(tree);
         window.show();
         QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window, 60000));
+        QVERIFY(QTest::qWaitForWindowActive(&window, TEST_WAIT_MS));
         tree->editItem(item);
         QLineEdit *editor = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((editor = qobject_cast<QLineEdit *>(QApplication::focusWidget())), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT((editor = qobject_cast<QLineEdit *>(QApplication::focusWidget())), TEST_WAIT_MS);
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QStringLiteral("News"));
         const QPointer<QLineEdit> closing = editor;

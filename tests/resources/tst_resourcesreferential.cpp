@@ -597,7 +597,7 @@ void TestResourcesReferential::importJobStopsBetweenFilesOnCancel()
         },
         Qt::DirectConnection);
     worker.start();
-    QVERIFY(worker.wait(60000));
+    QVERIFY(worker.wait(TEST_WAIT_MS));
 
     const QVariantList results = map.value("result").toList();
     QCOMPARE(results.size(), 3);

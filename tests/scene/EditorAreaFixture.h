@@ -5,6 +5,7 @@
 #include "GeneralGui/MiniEditorToolbar.h"
 #include "ManagerCurrentPage/ManagerFilterVisibility.h"
 #include "SceneFixture.h"
+#include "TestDeadlines.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -27,7 +28,7 @@ struct EditorAreaFixture
         area = std::make_unique<CentralEditorWidget>(nullptr);
         area->resize(size);
         area->show();
-        if (!QTest::qWaitForWindowExposed(area.get(), 60000))
+        if (!QTest::qWaitForWindowExposed(area.get(), TEST_WAIT_MS))
             qWarning("the editor area is not shown");
         view = area->view();
         scene = view->editorScene();

@@ -211,7 +211,8 @@ private slots:
 
         marker->setSelected(true);
         SheetAnchorMainWidget *sheet = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((sheet = fixture.window->findChild<SheetAnchorMainWidget *>()), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT((sheet = fixture.window->findChild<SheetAnchorMainWidget *>()),
+                                 TEST_WAIT_MS);
         QTest::keyClicks(sheet->labelEdit(), QStringLiteral("Team"));
 
         QCOMPARE(anchor->label(), QStringLiteral("Team"));

@@ -91,7 +91,7 @@ private slots:
         record->geometry().setPos(ITEM.center());
         fixture.page->pageData()->items().append(input);
         fixture.show(fixture.page);
-        QTRY_VERIFY_WITH_TIMEOUT(fixture.itemOf(input), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.itemOf(input), TEST_WAIT_MS);
 
         const QImage shown = fixture.view->viewport()->grab().toImage();
         const QPoint origin = fixture.view->mapFromScene(fixture.scene->mapFromPage(ITEM.topLeft()));

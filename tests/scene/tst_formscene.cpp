@@ -73,7 +73,7 @@ void waitPastTheInputWarning()
     QObject context;
     bool past = false;
     QTimer::singleShot(Scene::INPUT_WARNING_DELAY_MS, &context, [&past] { past = true; });
-    QTRY_VERIFY_WITH_TIMEOUT(past, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(past, TEST_WAIT_MS);
 }
 
 } // namespace
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(stack->count(), steps);
         // The user is told a moment later, once the adding has returned.
         QVERIFY(boxes.requests.isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(boxes.requests.size(), 1, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.requests.size(), 1, TEST_WAIT_MS);
         QCOMPARE(boxes.requests.first().kind, MessageBoxKalve::Warning);
         QCOMPARE(boxes.requests.first().text, WARNING);
     }

@@ -51,7 +51,7 @@ void showScrolledPage(SceneFixture &fixture, int scroll = SCROLL)
     // is over before the test scrolls.
     QVERIFY(waitPastQueuedCalls());
     QScrollBar *bar = fixture.view->verticalScrollBar();
-    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > SCROLL, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > SCROLL, TEST_WAIT_MS);
     bar->setValue(scroll == SCROLL_END ? bar->maximum() : scroll);
 }
 

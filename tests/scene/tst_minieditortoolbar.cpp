@@ -248,7 +248,7 @@ void TestMiniEditorToolbar::clearButtonRestoresTheDefaultsAfterTheClick()
     QTest::mouseClick(clearButton(fixture), Qt::LeftButton);
     QCOMPARE(filter->settings().options(), 2 | 1 | 16 | 32 | 4);
 
-    QTRY_COMPARE_WITH_TIMEOUT(filter->settings().options(), 12, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(filter->settings().options(), 12, TEST_WAIT_MS);
     QVERIFY(!filter->isIsolationActive());
     QVERIFY(infoText(fixture)->isHidden());
     QVERIFY(clearButton(fixture)->isHidden());
@@ -268,7 +268,7 @@ void TestMiniEditorToolbar::filteringButtonTogglesThePopup()
 
     QTest::mouseClick(filtering, Qt::LeftButton);
     QVERIFY(!first || !first->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(first.isNull(), TEST_WAIT_MS);
     QVERIFY(!fixture.toolbar->findChild<PopupFilteringComponentDisplay *>());
 
     QTest::mouseClick(filtering, Qt::LeftButton);

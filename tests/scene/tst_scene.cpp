@@ -490,9 +490,9 @@ void TestScene::backgroundPictureIsTiled()
     addComponent(fixture.page, QPointF(900, 900), QSize(10, 10));
 
     fixture.show(fixture.page);
-    QTRY_VERIFY_WITH_TIMEOUT(!fixture.scene->backgroundPicture().isNull(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.scene->backgroundPicture().isNull(), TEST_WAIT_MS);
 
-    QTRY_COMPARE_WITH_TIMEOUT(scenePixel(fixture.scene, QPointF(5, 5)), firstTile, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(scenePixel(fixture.scene, QPointF(5, 5)), firstTile, TEST_WAIT_MS);
     QCOMPARE(scenePixel(fixture.scene, QPointF(15, 5)), QColor(Qt::blue));
     QCOMPARE(scenePixel(fixture.scene, QPointF(25, 5)), rightTile);
     QCOMPARE(scenePixel(fixture.scene, QPointF(5, 25)), lowerTile);
@@ -516,7 +516,7 @@ void TestScene::pictureIsReadAsImageOffTheGuiThread()
 
     QVERIFY(!loader.load(QString(), QSize(), false));
     QVERIFY(loader.load(path, QSize(10, 40), false));
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, TEST_WAIT_MS);
 
     QVERIFY(readingThread && readingThread != QThread::currentThread());
     QCOMPARE(read.size(), QSize(10, 10));

@@ -149,7 +149,7 @@ private slots:
         QVERIFY(shown.first()->flags() & QGraphicsItem::ItemIgnoresTransformations);
 
         // The notice goes by itself after 2 seconds.
-        QTRY_VERIFY_WITH_TIMEOUT(flashItems(scene).isEmpty(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(flashItems(scene).isEmpty(), TEST_WAIT_MS);
     }
 
     void flashWithoutViewShowsNothing()

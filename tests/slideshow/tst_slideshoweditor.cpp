@@ -78,7 +78,7 @@ void TestSlideShowEditor::webViewShowsTheFirstPicture()
     QVERIFY(f.ok);
     QTRY_VERIFY2_WITH_TIMEOUT(
         f.shownStyle(QStringLiteral("background-image")).contains(QStringLiteral("/photos/coll1/pic1?")),
-        qPrintable(f.shownStyle(QStringLiteral("background-image"))), 60000);
+        qPrintable(f.shownStyle(QStringLiteral("background-image"))), TEST_WAIT_MS);
     QCOMPARE(f.shownStyle(QStringLiteral("background-size")), QStringLiteral("cover"));
 }
 

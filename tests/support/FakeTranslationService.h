@@ -47,8 +47,9 @@ public:
 
     QString baseAddress() const { return QStringLiteral("http://127.0.0.1:%1").arg(mPort); }
 
-    // How the next requests are answered ("normal", "forbidden", "quota",
-    // "failure", "notjson", "wrongcount", "oversized", "slow", "hostile").
+    // How the next requests are answered ("normal", "forbidden",
+    // "unavailable", "quota", "failure", "notjson", "wrongcount", "oversized",
+    // "slow", "hostile").
     void setScenario(const QString &scenario)
     {
         QFile file(scenarioPath());

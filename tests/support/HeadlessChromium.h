@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileUtils.h"
+#include "TestDeadlines.h"
 
 #include <QProcess>
 #include <QSize>
@@ -25,7 +26,7 @@ inline QString chromiumDumpDom(const QString &page, const QSize &window)
                     QStringLiteral("--window-size=%1,%2").arg(window.width()).arg(window.height()),
                     QStringLiteral("--user-data-dir=") + folder.filePath(QStringLiteral("profile")),
                     QStringLiteral("--dump-dom"), QUrl::fromLocalFile(pagePath).toString()});
-    if (!chromium.waitForFinished(120000) || chromium.exitStatus() != QProcess::NormalExit) {
+    if (!chromium.waitForFinished(TEST_PAGE_SCRIPT_MS) || chromium.exitStatus() != QProcess::NormalExit) {
         chromium.kill();
         chromium.waitForFinished();
         qWarning("chromium did not finish: %s", chromium.readAllStandardError().constData());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestDeadlines.h"
 #include "ThreadWorker.h"
 
 #include <QDir>
@@ -23,7 +24,7 @@ inline bool makeNamedPipe(const QString &path)
 // pipes are opened for writing once, so that a reader waiting on one of them
 // goes on and the job ends, and the test fails instead of hanging.
 inline bool runJobBeforeDeadline(QVariantMap &map, const ThreadWorker::Job &job, const QStringList &pipes,
-                                 unsigned long deadlineMs = 60000)
+                                 unsigned long deadlineMs = TEST_WAIT_MS)
 {
     ThreadWorker worker(&map, job);
     worker.start();

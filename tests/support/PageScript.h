@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestDeadlines.h"
+
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -22,7 +24,8 @@ struct PageScriptRun
 };
 
 // Runs "node script url <fresh user data folder> extras..." with the node
-// modules of the folder, and waits up to three minutes; while it waits,
+// modules of the folder, and waits up to the suite's time for a page script
+// (TestDeadlines.h); while it waits,
 // whileRunning (when given) is called every few tenths of a second, e.g. to
 // read the log of a server the pages load from.
 inline PageScriptRun runPageScript(const QString &modules, const QString &script, const QString &url,
@@ -35,8 +38,8 @@ inline PageScriptRun runPageScript(const QString &modules, const QString &script
     node.setProcessEnvironment(environment);
     node.start(QStringLiteral("node"), QStringList{script, url, profile.path()} + extras);
     PageScriptRun run;
-    const QDeadlineTimer deadline(180000);
-    bool finished = node.waitForFinished(whileRunning ? 200 : 180000);
+    const QDeadlineTimer deadline(TEST_PAGE_SCRIPT_MS);
+    bool finished = node.waitForFinished(whileRunning ? 200 : TEST_PAGE_SCRIPT_MS);
     while (!finished && node.state() != QProcess::NotRunning && !deadline.hasExpired()) {
         whileRunning();
         finished = node.waitForFinished(200);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestDeadlines.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -31,7 +33,7 @@ inline bool waitPastQueuedCalls(int generations = 1)
         QueuedCallsDetail::Marker marker;
         // At the lowest priority, it comes after everything posted before it.
         QCoreApplication::postEvent(&marker, new QEvent(QEvent::User), Qt::LowEventPriority);
-        if (!QTest::qWaitFor([&marker] { return marker.reached; }, 60000))
+        if (!QTest::qWaitFor([&marker] { return marker.reached; }, TEST_WAIT_MS))
             return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ServerProcess.h"
+#include "TestDeadlines.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -52,7 +53,7 @@ public:
                    {QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                     QStringLiteral("--config-file=") + mDir.filePath(QStringLiteral("bus.conf"))});
         while (!mBus.canReadLine()) {
-            if (!mBus.waitForReadyRead(60000)) {
+            if (!mBus.waitForReadyRead(TEST_WAIT_MS)) {
                 *error = QStringLiteral("dbus-daemon did not start: ") + mBus.errorString();
                 return false;
             }
@@ -72,14 +73,14 @@ public:
         mKeyring.start(QStringLiteral("gnome-keyring-daemon"),
                        {QStringLiteral("--foreground"), QStringLiteral("--unlock"),
                         QStringLiteral("--components=secrets")});
-        if (!mKeyring.waitForStarted(60000)) {
+        if (!mKeyring.waitForStarted(TEST_WAIT_MS)) {
             *error = QStringLiteral("gnome-keyring-daemon did not start: ") + mKeyring.errorString();
             return false;
         }
         // The password of the login keyring it creates, read to the end: the
         // store comes on the bus once it has it all.
         mKeyring.write("test keyring password");
-        mKeyring.waitForBytesWritten(60000);
+        mKeyring.waitForBytesWritten(TEST_WAIT_MS);
         mKeyring.closeWriteChannel();
         return waitForTheStoreOnTheBus(error);
     }
@@ -124,7 +125,7 @@ private:
 
     bool waitForTheStoreOnTheBus(QString *error)
     {
-        const QDeadlineTimer deadline(60000);
+        const QDeadlineTimer deadline(TEST_WAIT_MS);
         while (!deadline.hasExpired()) {
             if (mKeyring.state() != QProcess::Running) {
                 *error = QStringLiteral("gnome-keyring-daemon ended");
@@ -136,7 +137,7 @@ private:
                        QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
                        QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
                        QStringLiteral("string:org.freedesktop.secrets")});
-            if (ask.waitForFinished(30000) && ask.readAllStandardOutput().contains("boolean true"))
+            if (ask.waitForFinished(TEST_WAIT_MS) && ask.readAllStandardOutput().contains("boolean true"))
                 return true;
             QThread::msleep(50);
         }

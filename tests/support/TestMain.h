@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PersistentMemoryPasswordStore.h"
+#include "TestDeadlines.h"
 #include "UserApplicationSettings.h"
 
 #include <QApplication>
@@ -35,9 +36,13 @@ inline const QTemporaryDir &testUserFolder()
 // Pins what varies between machines before a test runs: test-mode standard
 // paths, the C locale and the offscreen platform; the user settings lie in a
 // temporary folder of the test run; passwords stay in memory, never in the
-// machine's key store (a store answering as a working key store does).
+// machine's key store (a store answering as a working key store does). A
+// test function has the suite's time (TestDeadlines.h) however the program
+// is started, unless its environment names another.
 inline void preparePlatformTestEnvironment()
 {
+    if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(TEST_FUNCTION_MS));
     static PersistentMemoryPasswordStore passwords;
     PasswordStore::setCurrent(&passwords);
     UserApplicationSettings::setSettingsFolder(testUserFolder().filePath(QStringLiteral("config")));

@@ -8,6 +8,7 @@ at each request (one word; "normal" when the file is missing):
 
 normal      200, each text answered "<target_lang>:<text>"
 forbidden   403 to every request
+unavailable 503 to every request
 quota       456 to translations
 failure     500 to translations
 notjson     200 with a body that is not JSON
@@ -70,6 +71,8 @@ class Handler(BaseHTTPRequestHandler):
             self.answer(404, "{}")
         elif scenario() == "forbidden":
             self.answer(403, '{"message":"Forbidden"}')
+        elif scenario() == "unavailable":
+            self.answer(503, '{"message":"Service unavailable"}')
         else:
             self.answer(200, '{"character_count":0,"character_limit":500000}')
 
@@ -81,7 +84,7 @@ class Handler(BaseHTTPRequestHandler):
             self.answer(404, "{}")
             return
         mode = scenario()
-        statuses = {"forbidden": 403, "quota": 456, "failure": 500}
+        statuses = {"forbidden": 403, "quota": 456, "failure": 500, "unavailable": 503}
         if mode in statuses:
             self.answer(statuses[mode], '{"message":"refused"}')
             return

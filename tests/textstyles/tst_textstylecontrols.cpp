@@ -415,7 +415,8 @@ void TestTextStyleControls::editFromTheMenuReopensIt()
     });
     emit first->requestEditNameStyle(styleLabelled(QStringLiteral("Title 1")).cssClassName());
     QVERIFY(!first || !first->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(preview.menu() && preview.menu() != first && preview.menu()->isVisible(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(preview.menu() && preview.menu() != first && preview.menu()->isVisible(),
+                             TEST_WAIT_MS);
     QVERIFY(!menuOpenDuringDialog);
     QVERIFY(labels().contains(QStringLiteral("Renamed title")));
 }
@@ -429,7 +430,7 @@ void TestTextStyleControls::editFromTheEditButtonOpensNoMenu()
     acceptNextStyleDialog(QStringLiteral("Title one"));
     preview.editButton()->click();
     // A menu opened after the edit would come with the edited style.
-    QTRY_COMPARE_WITH_TIMEOUT(preview.currentStyle().label(), QStringLiteral("Title one"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(preview.currentStyle().label(), QStringLiteral("Title one"), TEST_WAIT_MS);
     QVERIFY(!preview.menu());
     // The dialog gave the style the colour it showed: the selection, without
     // one, now differs from it.
@@ -485,14 +486,14 @@ void TestTextStyleControls::hostileLabelIsShownAsText()
     WebView *row = menu.rows().at(1)->sampleView();
     QWebFrame *rowFrame = row->page()->mainFrame();
     QTRY_COMPARE_WITH_TIMEOUT(rowFrame->findFirstElement(QStringLiteral("#mainDiv")).toPlainText(),
-                              HOSTILE_LABEL, 60000);
+                              HOSTILE_LABEL, TEST_WAIT_MS);
     QCOMPARE(rowFrame->findAllElements(QStringLiteral("img")).count(), 0);
 
     preview.setFormatState(selectionMatching(HOSTILE_LABEL));
     QCOMPARE(preview.previewTitle(), HOSTILE_LABEL);
     QWebFrame *frame = preview.sampleView()->page()->mainFrame();
     QTRY_VERIFY2_WITH_TIMEOUT(frame->toPlainText().contains(HOSTILE_LABEL), qPrintable(frame->toPlainText()),
-                              60000);
+                              TEST_WAIT_MS);
     QCOMPARE(frame->findAllElements(QStringLiteral("img")).count(), 0);
 }
 

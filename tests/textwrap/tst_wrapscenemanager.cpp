@@ -126,7 +126,7 @@ void TestWrapSceneManager::movingAWrapperSendsTheNewFloats()
     PageItem *textItem = f.itemOf(text);
     QVERIFY(!textItem->textWrapShapes().isEmpty());
     // The view the scene loads shows them.
-    QTRY_VERIFY_WITH_TIMEOUT(shownFloats(textItem) > 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(shownFloats(textItem) > 0, TEST_WAIT_MS);
     recordInjections(textItem);
     const QList<TextWrappingShape> before = textItem->textWrapShapes();
     // Nothing moved: the view keeps its floats without a call.

@@ -3,6 +3,7 @@
 #include "ComponentItems/ClassicComponents/Text/DataItemSmartText.h"
 #include "FileUtils.h"
 #include "ProjectTestHelpers.h"
+#include "TestDeadlines.h"
 #include "WebSynchronization/FullTextSearch/FullTextIndexRefresh.h"
 
 #include <QDateTime>
@@ -80,7 +81,7 @@ private:
     static void setLater(SmtMultiLangTextItem &text, const QString &lang, const QString &plain)
     {
         const QDateTime before = QDateTime::currentDateTimeUtc();
-        QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTimeUtc() > before, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTimeUtc() > before, TEST_WAIT_MS);
         text.setPlainText(lang, plain);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AdvPlainTextEdit.h"
+#include "TestDeadlines.h"
 #include "TranslationMessageTool/Gui/ItemResultMessageTranslation.h"
 #include "TranslationMessageTool/Gui/PanelResultsTranslationMessage.h"
 #include "TranslationMessageTool/Gui/SmtTranslationMessageWidget.h"
@@ -34,7 +35,7 @@ inline bool isPlaced(const ItemResultMessageTranslation *row, const QWidget *vie
 // Clicks the middle of the view once the row's layout has placed it.
 inline void clickSide(ItemResultMessageTranslation *row, QWidget *view)
 {
-    QTRY_VERIFY_WITH_TIMEOUT(isPlaced(row, view), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(isPlaced(row, view), TEST_WAIT_MS);
     QTest::mouseClick(row, Qt::LeftButton, {}, view->geometry().center());
 }
 

@@ -220,7 +220,7 @@ void TestAutoTranslatorDialog::launchTranslatesAndRecountsNothing()
     QCOMPARE(boxes.requests.first().text, QStringLiteral("Are you sure you want to launch translation ?"));
     // The counts shown stay those of the opening until the pool is done.
     QCOMPARE(value(dialog, "value_count_texts"), countedBefore);
-    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, "value_count_texts"), QStringLiteral("0"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, "value_count_texts"), QStringLiteral("0"), TEST_WAIT_MS);
     QVERIFY(!runningPool(dialog) || !runningPool(dialog)->isBusy());
     QCOMPARE(text.toPlainText(QStringLiteral("de")), QStringLiteral("DE:Bonjour"));
 
@@ -244,27 +244,40 @@ void TestAutoTranslatorDialog::launchTranslatesAndRecountsNothing()
 
 void TestAutoTranslatorDialog::launchNeedsAValidKey_data()
 {
+    const QString refused = QStringLiteral("Api key is not valid !");
+    const QString unreachable = QStringLiteral(
+        "The translation service cannot be reached: check the connection to the Internet, then try again.");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("scenario");
-    QTest::newRow("no key") << ""
-                            << "normal";
-    QTest::newRow("key refused by the key test") << KEY << "forbidden";
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no key: the key is missing") << ""
+                                                << "normal" << true << refused;
+    QTest::newRow("key refused by the key test (403)") << KEY << "forbidden" << true << refused;
+    QTest::newRow("nothing listening: the service cannot be reached")
+        << KEY << "normal" << false << unreachable;
+    QTest::newRow("the service answering 503: it cannot be reached")
+        << KEY << "unavailable" << true << unreachable;
 }
 
 void TestAutoTranslatorDialog::launchNeedsAValidKey()
 {
     QFETCH(QString, key);
     QFETCH(QString, scenario);
+    QFETCH(bool, running);
+    QFETCH(QString, warning);
     TranslatorWindow fixture;
     fixture.bench.addText(QStringLiteral("Bonjour"));
     storeKey(key);
     fixture.fakeService.setScenario(scenario);
+    if (!running)
+        fixture.fakeService.stop();
     AutoTranslatorDialog dialog(fixture.window.get());
     dialog.show();
     ScriptedMessageBoxes boxes(QMessageBox::Yes);
     button(dialog, QDialogButtonBox::Ok)->click();
     QCOMPARE(boxes.requests.size(), 1);
-    QCOMPARE(boxes.requests.first().text, QStringLiteral("Api key is not valid !"));
+    QCOMPARE(boxes.requests.first().text, warning);
     QVERIFY(!runningPool(dialog));
     QVERIFY(fixture.fakeService.requestsTo("/v2/translate").isEmpty());
 }
@@ -292,7 +305,7 @@ void TestAutoTranslatorDialog::serviceErrorsChangeNothing()
     ScriptedMessageBoxes boxes(QMessageBox::Yes);
     button(dialog, QDialogButtonBox::Ok)->click();
     QVERIFY(runningPool(dialog));
-    QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), TEST_WAIT_MS);
     QCOMPARE(text.toPlainText(QStringLiteral("de")), before);
     // Neither the counts nor the failed run leave an empty German text behind.
     QVERIFY(!text.contains(QStringLiteral("de")));
@@ -316,7 +329,7 @@ void TestAutoTranslatorDialog::simulationNeedsNoKeyAndCostsNothing()
 
     ScriptedMessageBoxes boxes(QMessageBox::No);
     button(dialog, QDialogButtonBox::Ok)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, "value_count_texts"), QStringLiteral("0"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, "value_count_texts"), QStringLiteral("0"), TEST_WAIT_MS);
     QCOMPARE(boxes.requests.size(), 0);
     QCOMPARE(text.toPlainText(QStringLiteral("de")), QStringLiteral("[de] Bonjour"));
     QVERIFY(fixture.fakeService.requests().isEmpty());
@@ -330,13 +343,13 @@ void TestAutoTranslatorDialog::launchWithNothingToTranslateStartsAnEmptyPool()
     dialog.show();
     // Everything translated once; the next launch has nothing left.
     button(dialog, QDialogButtonBox::Ok)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, "value_count_texts"), QStringLiteral("0"), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, "value_count_texts"), QStringLiteral("0"), TEST_WAIT_MS);
+    QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), TEST_WAIT_MS);
     button(dialog, QDialogButtonBox::Ok)->click();
     TrApiThreadPooler *pool = runningPool(dialog);
     QVERIFY(pool);
     QVERIFY(pool->contexts().isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), TEST_WAIT_MS);
 }
 
 void TestAutoTranslatorDialog::resetOffersTheLanguageAgain()
@@ -348,7 +361,7 @@ void TestAutoTranslatorDialog::resetOffersTheLanguageAgain()
     dialog.show();
     const QString counted = value(dialog, "value_count_texts");
     button(dialog, QDialogButtonBox::Ok)->click();
-    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, "value_count_texts"), QStringLiteral("0"), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(value(dialog, "value_count_texts"), QStringLiteral("0"), TEST_WAIT_MS);
 
     onNextModalDialog<ResetTranslationsDialog>([](ResetTranslationsDialog *reset) {
         for (QCheckBox *box : reset->findChildren<QCheckBox *>()) {
@@ -372,7 +385,7 @@ void TestAutoTranslatorDialog::closingWhileTranslatingCancels()
     dialog->show();
     ScriptedMessageBoxes boxes(QMessageBox::Yes);
     button(*dialog, QDialogButtonBox::Ok)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!fixture.fakeService.requestsTo("/v2/translate").isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!fixture.fakeService.requestsTo("/v2/translate").isEmpty(), TEST_WAIT_MS);
     QVERIFY(runningPool(*dialog)->isBusy());
     QVERIFY(!button(*dialog, QDialogButtonBox::Ok)->isEnabled());
     QVERIFY(button(*dialog, QDialogButtonBox::Abort)->isEnabled());
@@ -416,7 +429,7 @@ void TestAutoTranslatorDialog::textsWrittenByHandAreReplacedOnlyOnceAgreed()
             boxes.answers = {agree ? QMessageBox::Yes : request.defaultButton};
     };
     button(dialog, QDialogButtonBox::Ok)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), TEST_WAIT_MS);
 
     QCOMPARE(boxes.requests.size(), 2);
     const MessageBoxKalve::Request question = boxes.requests.last();
@@ -454,8 +467,8 @@ void TestAutoTranslatorDialog::aTranslationCorrectedByHandIsKeptWhenItsSourceCha
         dialog.show();
         ScriptedMessageBoxes boxes(QMessageBox::Yes);
         button(dialog, QDialogButtonBox::Ok)->click();
-        QTRY_COMPARE_WITH_TIMEOUT(text.toPlainText(de), QStringLiteral("DE:Bonjour"), 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(text.toPlainText(de), QStringLiteral("DE:Bonjour"), TEST_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), TEST_WAIT_MS);
         QCOMPARE(value(dialog, "value_count_texts"), QStringLiteral("0"));
     }
 
@@ -467,7 +480,8 @@ void TestAutoTranslatorDialog::aTranslationCorrectedByHandIsKeptWhenItsSourceCha
             // The texts are listed on opening.
             ItemResultMessageTranslation *row = nullptr;
             QTRY_VERIFY_WITH_TIMEOUT(
-                row = SiteTextsRows::withSource(tool->resultsPanel(), QStringLiteral("Bonjour")), 60000);
+                row = SiteTextsRows::withSource(tool->resultsPanel(), QStringLiteral("Bonjour")),
+                TEST_WAIT_MS);
             SiteTextsRows::clickSide(row, row->targetView());
             SiteTextsRows::typeInEditor(row, QStringLiteral("Guten Tag"));
             SiteTextsRows::clickSide(row, row->sourceView());
@@ -494,7 +508,7 @@ void TestAutoTranslatorDialog::aTranslationCorrectedByHandIsKeptWhenItsSourceCha
     };
     const int sentBefore = fixture.fakeService.requestsTo("/v2/translate").size();
     button(dialog, QDialogButtonBox::Ok)->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!runningPool(dialog), TEST_WAIT_MS);
     QCOMPARE(boxes.requests.size(), 2);
     QVERIFY2(boxes.requests.last().text.startsWith(
                  QLatin1String("1 texts to translate hold a translation written by hand")),

@@ -69,7 +69,7 @@ struct DialogRun
     // Waits for the search the dialog runs on opening to end.
     void waitForTheOpeningList() const
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog.resultsPanel()->isSearching(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog.resultsPanel()->isSearching(), TEST_WAIT_MS);
     }
     // The source texts listed, in order.
     QStringList sourceTexts() const
@@ -101,7 +101,7 @@ void editOnlyTarget(DialogRun &run, const QString &query, const QString &text,
 {
     *edited = nullptr;
     run.searchFor(query);
-    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, TEST_WAIT_MS);
     ItemResultMessageTranslation *row = run.rows().first();
     clickSide(row, row->targetView());
     typeInEditor(row, text);
@@ -228,12 +228,12 @@ void TestSiteTextsDialog::eachTextChangeSearches()
 {
     DialogRun run(*mFixture);
     QTest::keyClicks(run.search()->lineEdit(), "contact");
-    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 2, TEST_WAIT_MS);
     QVERIFY(run.row("Contact rapide"));
     QVERIFY(run.row("Rappel"));
     QCOMPARE(run.chips(), QStringList{"Contact"});
     run.searchFor("mirage");
-    QTRY_VERIFY_WITH_TIMEOUT(run.rows().size() == 1 && run.row("Mirage lointain"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.rows().size() == 1 && run.row("Mirage lointain"), TEST_WAIT_MS);
 }
 
 void TestSiteTextsDialog::equalLanguagesDisablePendingAndHideTheTarget()
@@ -244,7 +244,8 @@ void TestSiteTextsDialog::equalLanguagesDisablePendingAndHideTheTarget()
     QVERIFY(!run.pending()->isEnabled());
     run.searchFor("mirage");
     // A row added to the shown list is shown a moment after it is listed.
-    QTRY_VERIFY_WITH_TIMEOUT(run.rows().size() == 1 && run.rows().first()->sourceView()->isVisible(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.rows().size() == 1 && run.rows().first()->sourceView()->isVisible(),
+                             TEST_WAIT_MS);
     QVERIFY(!run.rows().first()->targetView()->isVisible());
 }
 
@@ -257,7 +258,7 @@ void TestSiteTextsDialog::twelveMatchingPagesGiveElevenChipsAndMore()
     syncFullTextIndex(project, true);
     DialogRun run(*mFixture);
     run.searchFor("hello");
-    QTRY_COMPARE_WITH_TIMEOUT(run.chips().size(), 12, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(run.chips().size(), 12, TEST_WAIT_MS);
     QCOMPARE(run.chips().count("Home"), 11);
     QCOMPARE(run.chips().last(), QStringLiteral("... (disabled)"));
 }
@@ -266,12 +267,12 @@ void TestSiteTextsDialog::clicksMoveOrKeepTheEditor()
 {
     DialogRun run(*mFixture);
     run.searchFor("contact");
-    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 2, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 2, TEST_WAIT_MS);
     ItemResultMessageTranslation *quick = run.row("Contact rapide");
     ItemResultMessageTranslation *callback = run.row("Rappel");
     QVERIFY(quick && callback);
     QTRY_VERIFY_WITH_TIMEOUT(
-        isPlaced(quick, quick->sourceView()) && isPlaced(callback, callback->sourceView()), 60000);
+        isPlaced(quick, quick->sourceView()) && isPlaced(callback, callback->sourceView()), TEST_WAIT_MS);
     const int height = quick->height();
 
     clickSide(quick, quick->sourceView());
@@ -353,7 +354,7 @@ void TestSiteTextsDialog::theDialogOpensOnATranslationWithItsTextsListed()
     shown.sort();
     QCOMPARE(shown, listed);
     for (ItemResultMessageTranslation *row : run.rows())
-        QTRY_VERIFY_WITH_TIMEOUT(row->targetView()->isVisible(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(row->targetView()->isVisible(), TEST_WAIT_MS);
     QVERIFY(run.chips().contains("[project]"));
 }
 
@@ -364,16 +365,16 @@ void TestSiteTextsDialog::rowsStayUnderThePointerWhileEditing()
     DialogRun run(*mFixture);
     run.dialog.resize(900, 1000);
     run.dialog.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&run.dialog, 60000));
+    QVERIFY(QTest::qWaitForWindowActive(&run.dialog, TEST_WAIT_MS));
     run.waitForTheOpeningList();
-    QTRY_VERIFY_WITH_TIMEOUT(run.rows().size() >= 3, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.rows().size() >= 3, TEST_WAIT_MS);
     // Once the list is laid out: every row inside the list, its texts below
     // its header.
     QWidget *list = run.rows().first()->parentWidget();
     QTRY_VERIFY_WITH_TIMEOUT(run.rows().last()->geometry().bottom() < list->height() &&
                                  run.rows().last()->sourceView()->geometry().top() >
                                      run.rows().last()->headerLabel()->geometry().top(),
-                             60000);
+                             TEST_WAIT_MS);
     const auto placeOf = [&run](QWidget *widget) {
         return QRect(widget->mapTo(&run.dialog, QPoint()), widget->size());
     };
@@ -418,11 +419,11 @@ void TestSiteTextsDialog::aProjectTextHasAnEmptyHeader()
 {
     DialogRun run(*mFixture);
     run.searchFor("accept");
-    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, TEST_WAIT_MS);
     QCOMPARE(run.rows().first()->headerLabel()->text(), QString());
     QCOMPARE(run.chips(), QStringList{"[project]"});
     run.searchFor("footer");
-    QTRY_VERIFY_WITH_TIMEOUT(run.row("Pied de page"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.row("Pied de page"), TEST_WAIT_MS);
     QCOMPARE(run.row("Pied de page")->headerLabel()->text(), QStringLiteral("My first template"));
 }
 
@@ -433,7 +434,7 @@ void TestSiteTextsDialog::anEditSurvivesANewSearch()
     editOnlyTarget(run, "mirage", "Distant mirage", &row);
     QVERIFY(row);
     run.searchFor("lointain");
-    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, TEST_WAIT_MS);
     QVERIFY(run.rows().first() != row);
     QCOMPARE(run.rows().first()->targetView()->toPlainText(), QStringLiteral("Distant mirage"));
     QVERIFY(run.dialog.context().isEdited(run.rows().first()->item().text));
@@ -448,10 +449,10 @@ void TestSiteTextsDialog::theHiddenModifiedFilterKeepsOnlyEditedTexts()
     editOnlyTarget(run, "mirage", "Distant mirage", &row);
     QVERIFY(row);
     modified->setChecked(true);
-    QTRY_VERIFY_WITH_TIMEOUT(!run.dialog.resultsPanel()->isSearching(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!run.dialog.resultsPanel()->isSearching(), TEST_WAIT_MS);
     QCOMPARE(run.rows().size(), 1);
     run.searchFor("contact");
-    QTRY_VERIFY_WITH_TIMEOUT(!run.dialog.resultsPanel()->isSearching(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!run.dialog.resultsPanel()->isSearching(), TEST_WAIT_MS);
     QCOMPARE(run.rows().size(), 0);
 }
 
@@ -501,7 +502,7 @@ void TestSiteTextsDialog::anOptionChangeAloneIsAnEdit()
 {
     DialogRun run(*mFixture);
     run.searchFor("footer");
-    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(run.rows().size(), 1, TEST_WAIT_MS);
     ItemResultMessageTranslation *row = run.rows().first();
     SmtMultiLangTextItem *text = row->item().text;
     QCOMPARE(text->autoTranslateOption(), 0);
@@ -520,7 +521,7 @@ void TestSiteTextsDialog::aRichTextKeepsItsLinkAndTypedMarkupStaysText()
     {
         DialogRun run(*mFixture);
         run.searchFor("rapide");
-        QTRY_VERIFY_WITH_TIMEOUT(run.row("Contact rapide"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.row("Contact rapide"), TEST_WAIT_MS);
         rich = run.row("Contact rapide")->item().text;
     }
     // The text as the smart-text editor stores a link.
@@ -528,7 +529,7 @@ void TestSiteTextsDialog::aRichTextKeepsItsLinkAndTypedMarkupStaysText()
     (*rich)["fr"].setHtml("<p><a data-link=\"0\">Contact</a> rapide</p>", {link});
     DialogRun run(*mFixture);
     run.searchFor("rapide");
-    QTRY_VERIFY_WITH_TIMEOUT(run.row("Contact rapide"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.row("Contact rapide"), TEST_WAIT_MS);
     ItemResultMessageTranslation *row = run.row("Contact rapide");
     clickSide(row, row->sourceView());
     QVERIFY(row->editor());
@@ -581,13 +582,13 @@ void TestSiteTextsDialog::theOptionsSayHowATextIsEdited()
     {
         DialogRun run(*mFixture);
         run.searchFor(query);
-        QTRY_VERIFY_WITH_TIMEOUT(run.row(source), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.row(source), TEST_WAIT_MS);
         text = run.row(source)->item().text;
     }
     text->setOptions(options);
     DialogRun run(*mFixture);
     run.searchFor(query);
-    QTRY_VERIFY_WITH_TIMEOUT(run.row(source), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.row(source), TEST_WAIT_MS);
     ItemResultMessageTranslation *row = run.row(source);
     clickSide(row, row->sourceView());
     QVERIFY(row->editor());
@@ -645,7 +646,7 @@ void TestSiteTextsDialog::closingDuringASearchWaitsForItsEnd()
             QThread::yieldCurrentThread();
     });
     run.searchFor("world");
-    QVERIFY(entered.tryAcquire(1, 60000));
+    QVERIFY(entered.tryAcquire(1, TEST_WAIT_MS));
     QVERIFY(run.dialog.resultsPanel()->isSearching());
     run.dialog.reject();
     QVERIFY(!run.dialog.isVisible());
@@ -673,9 +674,9 @@ void TestSiteTextsDialog::aSupersededSearchShowsNoRow()
             QThread::yieldCurrentThread();
     });
     run.searchFor("mirage");
-    QVERIFY(entered.tryAcquire(1, 60000));
+    QVERIFY(entered.tryAcquire(1, TEST_WAIT_MS));
     run.searchFor("footer");
-    QTRY_VERIFY_WITH_TIMEOUT(!run.dialog.resultsPanel()->isSearching(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!run.dialog.resultsPanel()->isSearching(), TEST_WAIT_MS);
     QCOMPARE(run.rows().size(), 1);
     QVERIFY(run.row("Pied de page"));
 }

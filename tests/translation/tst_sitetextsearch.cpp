@@ -186,7 +186,7 @@ void TestSiteTextSearch::textsDelivered()
     QFETCH(QStringList, reported);
     QFETCH(QStringList, texts);
     SearchRun run(frenchToEnglish(mFixture->project(), query, pending, onlyMatching, picked));
-    QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), TEST_WAIT_MS);
     QCOMPARE(run.infoCount(), 1);
     QCOMPARE(run.infoLabels(), reported);
     QStringList delivered = run.texts("fr");
@@ -197,7 +197,7 @@ void TestSiteTextSearch::textsDelivered()
 void TestSiteTextSearch::aCyrillicQueryFindsItsText()
 {
     SearchRun run(frenchToEnglish(mFixture->project(), "мир", false, true, {}));
-    QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), TEST_WAIT_MS);
     QCOMPARE(run.infoLabels(), QStringList{"Home"});
     QCOMPARE(run.texts("fr"), QStringList{"Привет, мир"});
     QCOMPARE(run.items().first().elementKind, int(SExplorerProject::ELEM_PAGE_BODY));
@@ -212,7 +212,7 @@ void TestSiteTextSearch::aSearchWritesNothing()
     // One search at a time, as the tool runs them.
     for (const QString &query : {QStringLiteral("world"), QString()}) {
         SearchRun run(frenchToEnglish(project, query, true, false, {}));
-        QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), TEST_WAIT_MS);
     }
     QCOMPARE(indexState(project), before);
     QCOMPARE(mFixture->files(), files);
@@ -256,7 +256,7 @@ void TestSiteTextSearch::publicationWalksLeaveSharedListsShared()
     QString given;
     std::unique_ptr<QThread> thread(QThread::create([&] { given = walk(project, home, usage); }));
     thread->start();
-    QVERIFY(thread->wait(60000));
+    QVERIFY(thread->wait(TEST_WAIT_MS));
     QCOMPARE(given, answer);
     for (int i = 0; i < texts.size(); ++i)
         QVERIFY2(texts.at(i)->textContainer().blocks().isSharedWith(held.at(i)),
@@ -290,11 +290,11 @@ void TestSiteTextSearch::aStoppedSearchEndsWithoutReporting()
         release.acquire();
     });
     SearchRun run(frenchToEnglish(mFixture->project(), "", true, false, {}));
-    const bool held = entered.tryAcquire(1, 60000);
+    const bool held = entered.tryAcquire(1, TEST_WAIT_MS);
     run.thread()->requestInterruption();
     release.release();
     QVERIFY(held);
-    QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(run.isFinished(), TEST_WAIT_MS);
     TranslationMessageExplorer::setPageEntryHook({});
     QCOMPARE(run.infoCount(), 0);
     QVERIFY(run.items().isEmpty());

@@ -411,7 +411,7 @@ void TestTranslationPasses::offeredTextsWrittenByHandAreSetApart()
         if (step == QLatin1String("correct")) {
             // A hand comes after the service, however fast the machine.
             const QDateTime translated = text.find(en)->dateAutoTranslation();
-            QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTimeUtc() > translated, 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTimeUtc() > translated, TEST_WAIT_MS);
             text.setPlainText(en, QStringLiteral("Good day"));
         }
     }

@@ -33,6 +33,8 @@ void storeKey(const QString &key)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TrApiModule_Base::KeyTest)
+
 // The DeepL plug-in against a fake service on the loopback: what it sends,
 // how it reads the answers, its key test, its cost estimate and the pool
 // that runs its jobs.
@@ -151,26 +153,35 @@ void TestTranslationService::serviceFailuresAreErrorsOfTheItem()
 
 void TestTranslationService::keyTest_data()
 {
+    using KeyTest = TrApiModule_Base::KeyTest;
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("scenario");
-    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<KeyTest>("found");
     QTest::addColumn<int>("requests");
-    QTest::newRow("accepted key") << KEY << "normal" << true << 1;
-    QTest::newRow("403: not valid") << KEY << "forbidden" << false << 1;
-    QTest::newRow("no key: not valid, nothing asked") << ""
-                                                      << "normal" << false << 0;
+    QTest::newRow("accepted key") << KEY << "normal" << true << KeyTest::Accepted << 1;
+    QTest::newRow("403: refused") << KEY << "forbidden" << true << KeyTest::Refused << 1;
+    QTest::newRow("no key: refused, nothing asked") << ""
+                                                    << "normal" << true << KeyTest::Refused << 0;
+    QTest::newRow("503: the service cannot be reached")
+        << KEY << "unavailable" << true << KeyTest::Unreachable << 1;
+    QTest::newRow("nothing listening: the service cannot be reached")
+        << KEY << "normal" << false << KeyTest::Unreachable << 0;
 }
 
 void TestTranslationService::keyTest()
 {
     QFETCH(QString, key);
     QFETCH(QString, scenario);
-    QFETCH(bool, valid);
+    QFETCH(bool, running);
+    QFETCH(TrApiModule_Base::KeyTest, found);
     QFETCH(int, requests);
     storeKey(key);
     mService->setScenario(scenario);
+    if (!running)
+        mService->stop();
     const TrApi_Deepl plugin(mService->baseAddress());
-    QCOMPARE(plugin.testApiKey(), valid);
+    QCOMPARE(plugin.testApiKey(), found);
     const QList<FakeTranslationService::Request> asked = mService->requests();
     QCOMPARE(asked.size(), requests);
     for (const FakeTranslationService::Request &request : asked) {
@@ -187,7 +198,7 @@ void TestTranslationService::addressOtherThanHttpsOrLoopbackIsRefused()
     QString address = mService->baseAddress();
     address.replace(QStringLiteral("127.0.0.1"), QStringLiteral("localhost"));
     const TrApi_Deepl plugin(address);
-    QVERIFY(!plugin.testApiKey());
+    QCOMPARE(plugin.testApiKey(), TrApiModule_Base::KeyTest::Unreachable);
     TrApiProcessorContext context = job(QStringLiteral("Bonjour"), QStringLiteral("de"), false);
     QVERIFY(plugin.process(&context, prepared(plugin), &notCancelled));
     QVERIFY(context.output.errorOccured());
@@ -242,7 +253,7 @@ void TestTranslationService::poolProcessesEveryJob()
         pool.contexts() << job(QStringLiteral("Texte %1").arg(i), QStringLiteral("de"), false);
     pool.start(&plugin, prepared(plugin));
     QVERIFY(pool.isBusy());
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, TEST_WAIT_MS);
     QVERIFY(!pool.isBusy());
     QCOMPARE(progress.last().first().toInt(), 7);
     for (int i = 0; i < 7; ++i) {
@@ -256,7 +267,7 @@ void TestTranslationService::emptyPoolFinishes()
     TrApiThreadPooler pool;
     QSignalSpy finished(&pool, &TrApiThreadPooler::finished);
     pool.start(nullptr, TrApiProcessorContext());
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, TEST_WAIT_MS);
     QVERIFY(!pool.isBusy());
 }
 
@@ -268,10 +279,10 @@ void TestTranslationService::cancelStopsASlowAnswer()
     QSignalSpy finished(pool.get(), &TrApiThreadPooler::finished);
     pool->contexts() << job(QStringLiteral("Bonjour"), QStringLiteral("de"), false);
     pool->start(&plugin, prepared(plugin));
-    QTRY_VERIFY_WITH_TIMEOUT(!mService->requests().isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!mService->requests().isEmpty(), TEST_WAIT_MS);
     pool->cancel();
     // The service answers after a minute: the request stops well before.
-    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, TEST_WAIT_MS);
     QVERIFY(!pool->contexts().first().done);
     pool.reset();
 }

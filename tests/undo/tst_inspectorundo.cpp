@@ -207,7 +207,7 @@ void TestInspectorUndo::undoAndRedoAcrossScreens()
                 QCOMPARE(editor->popup()->field(side)->lineEdit()->text(),
                          border ? QStringLiteral("60") : QStringLiteral("40"));
             typeNumber(editor->popup()->field(border ? 0 : 3), QStringLiteral("5"));
-            QTRY_COMPARE_WITH_TIMEOUT(f.stack()->count(), 1, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(f.stack()->count(), 1, TEST_WAIT_MS);
             editor->popup()->close();
         };
         check = [&f, border](int state) {

@@ -8,6 +8,7 @@
 #include "PlacedComponent.h"
 #include "Project/Screens/ScreenRespManager.h"
 #include "TestComponent.h"
+#include "TestDeadlines.h"
 #include "WebSynchronization/GenerationPage/ItemGenerationContext.h"
 #include "WebView/GraphicsWebView.h"
 
@@ -54,7 +55,7 @@ public:
     {
         QSignalSpy finished(item->contentItem()->webView(), &QGraphicsWebView::loadFinished);
         scene.webViewProxy()->loadItem(item);
-        return (finished.count() > 0 || finished.wait(60000)) && finished.first().first().toBool();
+        return (finished.count() > 0 || finished.wait(TEST_WAIT_MS)) && finished.first().first().toBool();
     }
 
     // Makes the page keep the argument of every modifyComps call as JSON text.

@@ -103,7 +103,7 @@ void TestEditorPageScript::load(const EditorPageParts &parts)
 {
     QSignalSpy finished(mPage.get(), &QWebPage::loadFinished);
     mPage->mainFrame()->setHtml(editorPage(ApplicationUtils::pathDatas(), parts), QUrl());
-    QVERIFY(finished.count() > 0 || finished.wait(60000));
+    QVERIFY(finished.count() > 0 || finished.wait(TEST_WAIT_MS));
     QCOMPARE(finished.first().first().toBool(), true);
 }
 
@@ -303,7 +303,7 @@ void TestEditorPageScript::fontLinksApplyTheirStyleSheets()
              QVariant(true));
 
     QTRY_COMPARE_WITH_TIMEOUT(computed(QStringLiteral(".comp_item_abc"), QStringLiteral("border-top-width")),
-                              QStringLiteral("7px"), 60000);
+                              QStringLiteral("7px"), TEST_WAIT_MS);
 }
 
 void TestEditorPageScript::styleReloadFindsTheComponentByItsClass()

@@ -137,10 +137,10 @@ void TestParallaxEditor::thePictureFollowsTheScrollAtTheZonesSpeed()
     f.zone->parallax().setScaleImage(scale);
     f.scrollTo(0);
     f.fixture.scene->update();
-    QTRY_VERIFY_WITH_TIMEOUT(f.bandTop() >= 0, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.bandTop() >= 0, TEST_WAIT_MS);
     QCOMPARE(f.bandTop(), BAND_TOP - 50);
     f.scrollTo(100);
-    QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.bandTop() - (BAND_TOP - 50 + moved)) <= 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(f.bandTop() - (BAND_TOP - 50 + moved)) <= 1, TEST_WAIT_MS);
 }
 
 void TestParallaxEditor::scrollRepaintsOnlyAMovingZone_data()
@@ -172,10 +172,10 @@ void TestParallaxEditor::aRemovedPictureIsNotPainted()
     ZoneFixture f;
     QVERIFY(f.zone);
     f.fixture.scene->update();
-    QTRY_VERIFY_WITH_TIMEOUT(!f.rowsOf(&isBlue).isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!f.rowsOf(&isBlue).isEmpty(), TEST_WAIT_MS);
     f.zone->image().setUuidRes(QStringLiteral("0123456789abcdef0123456789abcdef"));
     f.fixture.scene->update();
-    QTRY_VERIFY_WITH_TIMEOUT(f.rowsOf(&isBlue).isEmpty() && f.rowsOf(&isRed).isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.rowsOf(&isBlue).isEmpty() && f.rowsOf(&isRed).isEmpty(), TEST_WAIT_MS);
 }
 
 void TestParallaxEditor::mainTabOfEachVersion_data()

@@ -49,7 +49,7 @@ struct EditorFixture
         editor()->resize(400, 200);
         editor()->show();
         editor()->loadEditionHtml(html);
-        return ready.count() > 0 || ready.wait(60000);
+        return ready.count() > 0 || ready.wait(TEST_WAIT_MS);
     }
     QString html() const { return editor()->toHTML(); }
     void focusAtEnd()
@@ -248,7 +248,7 @@ void TestTextEditor::refusedNewLinkLeavesNoLink()
                 shownKind = links->linkWidget()->kindCombo()->currentData().toInt();
         },
         false);
-    QVERIFY(answered.count() > 0 || answered.wait(60000));
+    QVERIFY(answered.count() > 0 || answered.wait(TEST_WAIT_MS));
     QCOMPARE(answered.first().first().toByteArray(), QByteArray());
     QCOMPARE(shownKind, int(LINK_NONE));
     QCOMPARE(f.html(), QStringLiteral("<p>word</p>"));
@@ -285,7 +285,7 @@ void TestTextEditor::acceptedLinkIsStoredEncoded()
             chooseComboEntry(links->linkWidget()->kindCombo(), int(LINK_PAGE));
         },
         true);
-    QVERIFY(answered.count() > 0 || answered.wait(60000));
+    QVERIFY(answered.count() > 0 || answered.wait(TEST_WAIT_MS));
     const QByteArray encoded = answered.first().first().toByteArray();
     QVERIFY(TinyMCEBinder::isBase64Text(encoded));
     EntityLink stored;
@@ -462,7 +462,7 @@ void TestTextEditor::everyPasteRouteInsertsTheCleanText()
         QApplication::sendEvent(f.editor(), &drop);
         QVERIFY(drop.isAccepted());
     }
-    QTRY_VERIFY_WITH_TIMEOUT(f.html().contains(QLatin1String("Spring walks along the river")), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.html().contains(QLatin1String("Spring walks along the river")), TEST_WAIT_MS);
     const QString html = f.html();
     verifyNothingOutOfPlace(html);
     QVERIFY2(html.contains(QLatin1String("Start")), qPrintable(html));

@@ -243,7 +243,7 @@ void TestWebViewCompProxy::sceneLoadsTheViews()
     QTRY_COMPARE_WITH_TIMEOUT(
         WebViewTestScene::run(items.first(), QStringLiteral("document.querySelectorAll('.mark').length"))
             .toInt(),
-        1, 60000);
+        1, TEST_WAIT_MS);
 }
 
 void TestWebViewCompProxy::modifyCompsSendsTheContract_data()
@@ -391,7 +391,7 @@ void TestWebViewCompProxy::batchLoadsGiveEachViewItsOwnComponent()
                            [count](const auto &spy) { return spy->count() == count; });
     };
     fixture.scene.webViewProxy()->reloadAllItems();
-    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(1), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(1), TEST_WAIT_MS);
     for (PageItem *item : qAsConst(items)) {
         if (scriptsStarted)
             WebViewTestScene::run(item, QStringLiteral("0"));
@@ -403,7 +403,7 @@ void TestWebViewCompProxy::batchLoadsGiveEachViewItsOwnComponent()
         emit GuiEditorSignalConnector::instance()->requestReloadAllComponents();
     else if (batch == 3)
         emit GuiEditorSignalConnector::instance()->requestReloadCssStyles();
-    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(expectedLoads), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(expectedLoads), TEST_WAIT_MS);
 
     const QString blockScript = QStringLiteral("document.getElementById('%1').textContent");
     const QString textStyles =
@@ -535,7 +535,7 @@ void TestWebViewCompProxy::heldBackScriptsStartInPageOrder()
         fixture.addComponent(QStringLiteral("v"), QSize(100, 50))->contentItem()->webView();
     QSignalSpy finished(view, &QGraphicsWebView::loadFinished);
     view->setEditorPage(html);
-    QVERIFY(finished.count() > 0 || finished.wait(60000));
+    QVERIFY(finished.count() > 0 || finished.wait(TEST_WAIT_MS));
 
     QCOMPARE(view->runScript(QStringLiteral("trace.join()")).toString(), trace);
 }
@@ -564,9 +564,9 @@ void TestWebViewCompProxy::animationPreviewPlaysInAViewLoadedWithoutItsScripts()
                 item, QStringLiteral("document.querySelector('.comp_%1').className").arg(item->htmlId()))
                 .toString()
                 .contains(QStringLiteral("animated")),
-            60000);
+            TEST_WAIT_MS);
         QTRY_COMPARE_WITH_TIMEOUT(WebViewTestScene::computed(item, QStringLiteral("-webkit-animation-name")),
-                                  QStringLiteral("fadeIn"), 60000);
+                                  QStringLiteral("fadeIn"), TEST_WAIT_MS);
     }
     QCOMPARE(view->page()->mainFrame()->findAllElements(sheets).count(), 1);
 }
@@ -599,7 +599,7 @@ void TestWebViewCompProxy::mediaGetTheirStyleSheet()
         WebViewTestScene::run(item,
                               QStringLiteral("getComputedStyle(document.querySelector('video')).display"))
             .toString(),
-        QStringLiteral("block"), 60000);
+        QStringLiteral("block"), TEST_WAIT_MS);
     QCOMPARE(WebViewTestScene::run(
                  item, QStringLiteral("document.querySelectorAll('link[href$=\"trvo-multimedia.css\"]')"
                                       ".length"))

@@ -161,13 +161,13 @@ void TestWebViewRendering::componentsShowTheirGoldenRendering()
         return std::none_of(items.begin(), items.end(),
                             [](PageItem *shown) { return isLoading(shown->contentItem()->webView()); });
     };
-    QTRY_VERIFY_WITH_TIMEOUT(loaded(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(loaded(), TEST_WAIT_MS);
 
     if (refresh == ITEM_STYLES)
         fixture.scene->webViewProxy()->refreshItemStyles(item);
     if (refresh == EVERY_STYLE) {
         emit GuiEditorSignalConnector::instance()->requestReloadCssStyles();
-        QTRY_VERIFY_WITH_TIMEOUT(loaded(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), TEST_WAIT_MS);
     }
     const QImage actual = rendering(item);
     const QString name = goldenName(components.at(index).name);
@@ -194,7 +194,7 @@ void TestWebViewRendering::theViewLetsThePageShowAroundItsContent()
     fixture.show(fixture.page);
     PageItem *item = fixture.itemOf(component);
     QVERIFY(item);
-    QTRY_VERIFY_WITH_TIMEOUT(!isLoading(item->contentItem()->webView()), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!isLoading(item->contentItem()->webView()), TEST_WAIT_MS);
 
     const QColor pageColour(0x33, 0x66, 0xcc);
     const QImage shown = rendering(item, pageColour);

@@ -6,6 +6,7 @@
 #include "Project/ProjectData.h"
 #include "Project/ProjectProxyGlobal.h"
 #include "SettingsProject/TrVoAppPreferencesDialog.h"
+#include "TestDeadlines.h"
 #include "ThreadWorker.h"
 #include "ThreadWorkerDialog.h"
 
@@ -115,7 +116,7 @@ public:
                 worker, &ThreadWorker::workingProgressChanged, worker,
                 [this](int done, int) {
                     if (done == 1)
-                        mCancelPressed.tryAcquire(1, 60000);
+                        mCancelPressed.tryAcquire(1, TEST_WAIT_MS);
                 },
                 Qt::DirectConnection);
         });
@@ -130,7 +131,7 @@ public:
                 auto *bar = dialog->template findChild<QProgressBar *>();
                 auto *cancel = dialog->template findChild<QPushButton *>();
                 QVERIFY(bar && cancel && cancel->isVisible());
-                QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, 60000);
+                QTRY_VERIFY_WITH_TIMEOUT(bar->value() > 0, TEST_WAIT_MS);
                 QTest::mouseClick(cancel, Qt::LeftButton);
             },
             OtherModalDialogs::WaitPast);

@@ -230,7 +230,8 @@ class TestProjectClosing : public QObject
         mouse(QEvent::MouseButtonPress, centre, Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, centre, Qt::NoButton);
         const bool ready = QTest::qWaitFor(
-            [] { return textEditor()->isEditing() && textEditor()->editor()->isEditorReady(); }, 60000);
+            [] { return textEditor()->isEditing() && textEditor()->editor()->isEditorReady(); },
+            TEST_WAIT_MS);
         return ready ? text : nullptr;
     }
     // The rotation field of the selected component, its tab shown by its
@@ -268,7 +269,7 @@ class TestProjectClosing : public QObject
         reopen(folderOf("Site"));
         QCOMPARE(openProjectName(), QStringLiteral("Site"));
         QApplication::setActiveWindow(mWindow.get());
-        QVERIFY(QTest::qWaitForWindowActive(mWindow.get(), 60000));
+        QVERIFY(QTest::qWaitForWindowActive(mWindow.get(), TEST_WAIT_MS));
         QVERIFY(!scene()->currentPageItems().isEmpty());
     }
     // Closes the open site as the user does (closing says how); the folder
@@ -399,7 +400,7 @@ void TestProjectClosing::aClosedProjectLeavesNothingInTheEditor()
     const QPoint textCentre = view()->mapFromScene(text->sceneBoundingRect().center());
     if (typed) {
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bonjour"));
-        QTRY_VERIFY_WITH_TIMEOUT(textEditor()->isModified(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(textEditor()->isModified(), TEST_WAIT_MS);
     }
 
     // What the editor shows once everyone has heard that the project closes.
@@ -413,7 +414,7 @@ void TestProjectClosing::aClosedProjectLeavesNothingInTheEditor()
     const QString siteFolder = closeSite(closing);
     disconnect(heard);
     // The project goes at the next turn of the event loop, its pages with it.
-    QTRY_VERIFY_WITH_TIMEOUT(!site, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!site, TEST_WAIT_MS);
     // The mouse over the view, where the text and the rest of the page were.
     QWidget *viewport = view()->viewport();
     mouse(QEvent::MouseMove, textCentre, Qt::NoButton);
@@ -441,7 +442,7 @@ void TestProjectClosing::aClosedProjectLeavesNothingInTheEditor()
     QCOMPARE(MainWindowTitleManager::instance()->subTitle(), openProjectName());
     QVERIFY(!textEditor()->isEditing());
     // Nothing typed was lost: written with the page before the project closed.
-    QTRY_VERIFY_WITH_TIMEOUT(scene()->findItemByUid(uid), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(scene()->findItemByUid(uid), TEST_WAIT_MS);
     QCOMPARE(storedHtml(uid).contains(QLatin1String("Bonjour")), typed);
 }
 
@@ -510,11 +511,11 @@ void TestProjectClosing::anEditUnderWayIsWrittenByEveryClose()
 
     ScriptedMessageBoxes boxes;
     const QString siteFolder = closeSite(closing);
-    QTRY_VERIFY_WITH_TIMEOUT(!site, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!site, TEST_WAIT_MS);
     QVERIFY(boxes.requests.isEmpty());
     reopen(siteFolder);
     QCOMPARE(openProjectName(), QDir(siteFolder).dirName());
-    QTRY_VERIFY_WITH_TIMEOUT(scene()->findItemByUid(uid), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(scene()->findItemByUid(uid), TEST_WAIT_MS);
     QCOMPARE(qRound(scene()->findItemByUid(uid)->rotation()), 44);
 }
 
@@ -542,7 +543,7 @@ void TestProjectClosing::aProjectClosedUnsavedInAFolderThatRefusedWritesOpensAga
     QVERIFY2(boxes.requests.first().text.contains(QLatin1String("Close it without saving?")),
              qPrintable(boxes.requests.first().text));
     QCOMPARE(openProjectName(), QStringLiteral("Other"));
-    QTRY_VERIFY_WITH_TIMEOUT(!site, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!site, TEST_WAIT_MS);
 
     reopen(folderOf("Site"));
     QCOMPARE(boxes.requests.size(), 1);

@@ -136,7 +136,7 @@ qint64 bytesWrittenByThisProcess()
 QByteArray startOtherInstance(QProcess &other, const QString &folder)
 {
     other.start(PROJECT_MANAGER_CHILD, {UserApplicationSettings::settingsFolder(), "hold", folder});
-    const QDeadlineTimer deadline(60000);
+    const QDeadlineTimer deadline(TEST_WAIT_MS);
     while (!other.canReadLine() && other.waitForReadyRead(int(qMax<qint64>(deadline.remainingTime(), 1)))) {
     }
     return other.readLine().trimmed();
@@ -215,7 +215,7 @@ void tryToMoveOrRemove(QFileDialog *files, const QString &folder)
 {
     // Qt's own dialog, whatever the desktop offers.
     QVERIFY(files->testOption(QFileDialog::DontUseNativeDialog));
-    QTRY_VERIFY_WITH_TIMEOUT(files->isActiveWindow(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(files->isActiveWindow(), TEST_WAIT_MS);
     // Its list or its detailed view, whichever it shows.
     QAbstractItemView *list = nullptr;
     for (const QString &name : {QStringLiteral("listView"), QStringLiteral("treeView")}) {
@@ -227,7 +227,7 @@ void tryToMoveOrRemove(QFileDialog *files, const QString &folder)
     QVERIFY(list && model);
     const QModelIndex index = model->index(QDir::cleanPath(folder));
     QVERIFY(index.isValid());
-    QTRY_VERIFY_WITH_TIMEOUT(!list->visualRect(index).isEmpty(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->visualRect(index).isEmpty(), TEST_WAIT_MS);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
     QCOMPARE(list->currentIndex(), index);
 
@@ -239,7 +239,7 @@ void tryToMoveOrRemove(QFileDialog *files, const QString &folder)
     // The dialog is the active window again once its menu closed: its keys
     // act.
     files->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(files->isActiveWindow(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(files->isActiveWindow(), TEST_WAIT_MS);
     QTest::keyClick(list, Qt::Key_F2);
     QVERIFY(!list->indexWidget(index));
     // The confirmation the key would ask for comes within the key press.
@@ -263,7 +263,7 @@ void typeNameAndAccept(QFileDialog *files, const QString &name)
     auto *field = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(field);
     QTest::mouseClick(field, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(field->hasFocus(), TEST_WAIT_MS);
     field->selectAll();
     QTest::keyClicks(field, name);
     QTest::keyClick(field, Qt::Key_Return);
@@ -666,7 +666,7 @@ void TestProjectManagerDialog::imageDisplay()
     view.setFixedSize(widget);
     QSignalSpy read(view.findChild<ImageLoader *>(), &QThread::finished);
     view.setImagePath(path);
-    QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, TEST_WAIT_MS);
     // The picture is handed over after the reading.
     QVERIFY(waitPastQueuedCalls());
     QCOMPARE(view.pixmap().isNull(), !readable);
@@ -689,7 +689,7 @@ void TestProjectManagerDialog::noOpeningWhileTheNoticeIsDue()
         notice->displayCheckBox()->setChecked(false);
         notice->reject();
     });
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isNoticePending(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isNoticePending(), TEST_WAIT_MS);
     QVERIFY(!AppSettings::instance()->displayWarningMessage());
     dialog.okButton()->click();
     QCOMPARE(openProjectName(), QStringLiteral("Bakery"));
@@ -760,7 +760,7 @@ void TestProjectManagerDialog::theRecentListRenamesOnlyAFreeFolder()
         ProjectFileLocker::setHeldBeforeRenameObserver([&openingMeanwhile](const QString &folder) {
             QProcess opening;
             openingMeanwhile = startOtherInstance(opening, folder);
-            opening.waitForFinished(60000);
+            opening.waitForFinished(TEST_WAIT_MS);
         });
     }
     const auto noObserver = qScopeGuard([] { ProjectFileLocker::setHeldBeforeRenameObserver({}); });
@@ -1138,7 +1138,7 @@ void TestProjectManagerDialog::cancellingWithinALargeEntryStopsTheImport()
             [&](int, int) {
                 if (reached.available() == 0 && partlyWritten(folder, "large.jpg", size)) {
                     reached.release();
-                    pressed.tryAcquire(1, 60000);
+                    pressed.tryAcquire(1, TEST_WAIT_MS);
                 }
             },
             Qt::DirectConnection);
@@ -1154,7 +1154,7 @@ void TestProjectManagerDialog::cancellingWithinALargeEntryStopsTheImport()
                 QSemaphore &semaphore;
                 ~Release() { semaphore.release(); }
             } release{pressed};
-            QTRY_VERIFY_WITH_TIMEOUT(reached.available() > 0, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(reached.available() > 0, TEST_WAIT_MS);
             QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
         },
         OtherModalDialogs::WaitPast);

@@ -3,6 +3,7 @@
 #include "GeneralGui/MainWindow.h"
 #include "ManagerCurrentPage/ManagerCurrentPage.h"
 #include "SiteWindow.h"
+#include "TestDeadlines.h"
 #include "TestSettings.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@ public:
         // Active again once the loading dialog has gone.
         QCoreApplication::sendPostedEvents();
         QApplication::setActiveWindow(main);
-        if (!QTest::qWaitForWindowActive(main, 60000)) {
+        if (!QTest::qWaitForWindowActive(main, TEST_WAIT_MS)) {
             *error = QStringLiteral("the window is not active");
             return false;
         }

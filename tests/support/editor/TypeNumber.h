@@ -2,6 +2,7 @@
 
 #include "Controls/NumberLineEdit.h"
 #include "Controls/NumberLineEditInternal.h"
+#include "TestDeadlines.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -14,5 +15,5 @@ inline bool typeNumber(NumberLineEdit *field, const QString &number)
     QSignalSpy taken(field->lineEdit(), &NumberLineEditInternal::textEdit);
     field->lineEdit()->selectAll();
     QTest::keyClicks(field->lineEdit(), number);
-    return !taken.isEmpty() || taken.wait(60000);
+    return !taken.isEmpty() || taken.wait(TEST_WAIT_MS);
 }

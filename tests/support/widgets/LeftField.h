@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestDeadlines.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -9,18 +11,16 @@
 // (editingFinished of a line edit or a spin box). Its window is made the
 // active one first, since a widget of an inactive window gets no focus
 // event (on the offscreen platform too). False when the window was not
-// activated or the focus did not come or go, each within a deadline generous
-// for a loaded machine.
+// activated or the focus did not come or go, each within the suite's wait.
 inline bool leaveFieldByTab(QWidget *field)
 {
-    constexpr int DEADLINE_MS = 30000;
     QWidget *window = field->window();
     QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window, DEADLINE_MS))
+    if (!QTest::qWaitForWindowActive(window, TEST_WAIT_MS))
         return false;
     field->setFocus(Qt::TabFocusReason);
-    if (!QTest::qWaitFor([field] { return field->hasFocus(); }, DEADLINE_MS))
+    if (!QTest::qWaitFor([field] { return field->hasFocus(); }, TEST_WAIT_MS))
         return false;
     QTest::keyClick(field, Qt::Key_Tab);
-    return QTest::qWaitFor([field] { return !field->hasFocus(); }, DEADLINE_MS);
+    return QTest::qWaitFor([field] { return !field->hasFocus(); }, TEST_WAIT_MS);
 }
