@@ -358,12 +358,15 @@ class TestFtpPublication : public QObject
         return renamePage(dynamic_cast<Page *>(project()->findBasePage(CONTACT_PAGE)), name);
     }
 
-    // Gives the page that file name, as its settings do, and saves it.
+    // Gives the page that file name, as its settings do (the file name is a
+    // search word of every language), and saves it.
     static bool renamePage(Page *page, const QString &name)
     {
         if (!page)
             return false;
         page->pageData()->properties().setCustomPageName(name);
+        for (const QString &lang : project()->projectData().langSettings().activeLanguageCodes())
+            page->markFullTextLanguage(lang);
         page->setModified();
         return page->save();
     }
@@ -425,10 +428,7 @@ void TestFtpPublication::initTestCase()
     project()->projectData().publicationSettings().setTypePublication(1);
     useServer(mServer);
     // A page with a file name of its own, whose files the cases below name.
-    BasePage *contact = project()->findBasePage(CONTACT_PAGE);
-    QVERIFY(contact);
-    static_cast<Page *>(contact)->pageData()->properties().setCustomPageName(QStringLiteral("contact"));
-    contact->setModified();
+    QVERIFY(renameContact(QStringLiteral("contact")));
     QVERIFY(project()->save());
 }
 
@@ -555,10 +555,9 @@ void TestFtpPublication::oneWordChangedOnOnePageSendsThatPageAndTheSearchFile()
     target->setPageUid(ABOUT_PAGE);
     picture->link().setType(LINK_PAGE);
     picture->link().setTarget(target);
+    QVERIFY(renamePage(static_cast<Page *>(about), QStringLiteral("about")));
     PagePropertiesDatas &properties = static_cast<Page *>(about)->pageData()->properties();
-    properties.setCustomPageName(QStringLiteral("about"));
     home->setModified();
-    about->setModified();
     QVERIFY(project()->save());
     const Outcome first = publish();
     QVERIFY2(first.success, qPrintable(first.error));

@@ -386,7 +386,7 @@ void TestRecordBehaviour::imageExplorerReachesNestedHolders()
     outer.inner = std::make_unique<PictureHolder>();
     QObject project;
     SExplorerImagePage explorer(QStringLiteral("page-1"), &project);
-    outer.explore(&explorer);
+    explorer.refresh(&outer);
     QCOMPARE(outer.updates, 1);
     QCOMPARE(outer.inner->updates, 1);
     QCOMPARE(outer.inner->seenPage, QStringLiteral("page-1"));
