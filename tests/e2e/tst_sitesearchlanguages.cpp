@@ -290,7 +290,8 @@ bool TestSiteSearchLanguages::openPage(const QString &label)
     QTest::mouseClick(mPages->viewport(), Qt::LeftButton, Qt::NoModifier,
                       mPages->visualItemRect(entry).center());
     return QTest::qWaitFor(
-        [&label] { return ManagerCurrentPage::instance()->currentPage()->displayName() == label; }, TEST_WAIT_MS);
+        [&label] { return ManagerCurrentPage::instance()->currentPage()->displayName() == label; },
+        TEST_WAIT_MS);
 }
 
 // Replaces the text's words in the language shown by the word, as one

@@ -298,7 +298,8 @@ bool typeAndLeave(const Field &field, const QString &typed, int end, bool refuse
     // The colour the field takes is checked by the row.
     const QColor expected = refusedShown ? REFUSED : seen->base;
     (void)QTest::qWaitFor(
-        [&field, &expected] { return field.text->palette().color(QPalette::Base) == expected; }, TEST_WAIT_MS);
+        [&field, &expected] { return field.text->palette().color(QPalette::Base) == expected; },
+        TEST_WAIT_MS);
     seen->baseTyping = field.text->palette().color(QPalette::Base);
     seen->storedTyping = field.stored();
     if (!endEdit(field, end))

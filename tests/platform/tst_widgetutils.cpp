@@ -191,7 +191,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window, TEST_WAIT_MS));
         tree->editItem(item);
         QLineEdit *editor = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((editor = qobject_cast<QLineEdit *>(QApplication::focusWidget())), TEST_WAIT_MS);
+        QTRY_VERIFY_WITH_TIMEOUT((editor = qobject_cast<QLineEdit *>(QApplication::focusWidget())),
+                                 TEST_WAIT_MS);
         QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(editor, QStringLiteral("News"));
         const QPointer<QLineEdit> closing = editor;
