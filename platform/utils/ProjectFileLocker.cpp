@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -184,6 +186,20 @@ QString unwritableText(const QString &folderName, const QString &folder)
     return lockTr("The project %1 cannot be locked: %2").arg(folderName, reason);
 }
 
+// Moves the folder to target unless something already stands there, in one
+// step: a folder made there meanwhile, even an empty one, is never replaced.
+// A file system without that step gets the check, then the move.
+bool renameWithoutReplacing(const QString &folder, const QString &target)
+{
+    const QByteArray from = QFile::encodeName(folder);
+    const QByteArray to = QFile::encodeName(target);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    return !QFileInfo::exists(target) && ::rename(from.constData(), to.constData()) == 0;
+}
+
 } // namespace
 
 ProjectFileLocker::ProjectFileLocker() = default;
@@ -262,10 +278,7 @@ bool ProjectFileLocker::renameFreeFolder(const QString &folderPath, const QStrin
     }
     if (heldBeforeRenameObserver())
         heldBeforeRenameObserver()(folder);
-    const QFileInfo info(folder);
-    QDir parent = info.dir();
-    // QDir::rename may replace an empty folder of that name.
-    const bool renamed = !parent.exists(newName) && parent.rename(info.fileName(), newName);
+    const bool renamed = renameWithoutReplacing(folder, QFileInfo(folder).dir().filePath(newName));
     if (!renamed && error)
         error->clear();
     return renamed;

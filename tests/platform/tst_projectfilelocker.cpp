@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -184,6 +185,8 @@ private slots:
         QTest::newRow("free: renamed, no lock left") << "none" << false << "";
         QTest::newRow("open in this process: refused") << "this" << false << "this instance";
         QTest::newRow("name taken: kept, the system's refusal") << "taken" << false << "";
+        QTest::newRow("an empty folder of that name made meanwhile: kept, not replaced")
+            << "made meanwhile" << false << "";
         QTest::newRow("read-only, never locked: renamed") << "none" << true << "";
         QTest::newRow("read-only, a lock this process left: renamed") << "left" << true << "";
         QTest::newRow("read-only, open in this process: refused") << "this" << true << "this instance";
@@ -203,6 +206,10 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         if (holder == "taken")
             QVERIFY(QDir().mkpath(renamedFolder + QStringLiteral("/inside")));
+        if (holder == "made meanwhile")
+            ProjectFileLocker::setHeldBeforeRenameObserver(
+                [&renamedFolder](const QString &) { QDir().mkpath(renamedFolder); });
+        const auto noObserver = qScopeGuard([] { ProjectFileLocker::setHeldBeforeRenameObserver({}); });
         ProjectFileLocker open;
         QString error;
         if (holder == "this" || holder == "left")
@@ -223,8 +230,10 @@ private slots:
         if (refusingWrites && renamed)
             refusingWrites->moved(renamedFolder);
 
-        const bool expected = reason.isEmpty() && holder != "taken";
+        const bool expected = reason.isEmpty() && holder != "taken" && holder != "made meanwhile";
         QCOMPARE(renamed, expected);
+        if (holder == "made meanwhile")
+            QVERIFY(QFileInfo(renamedFolder).isDir() && QDir(renamedFolder).isEmpty());
         QCOMPARE(QFileInfo::exists(folder), !expected);
         if (!renamed)
             QVERIFY2(reason.isEmpty() ? error.isEmpty() : error.contains(reason), qPrintable(error));
