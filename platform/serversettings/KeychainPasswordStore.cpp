@@ -208,8 +208,14 @@ bool KeychainPasswordStore::removePassword(const QString &key, QString *error)
     if (mInMemory)
         return true;
     const KeychainAnswer answer = askKeychain(mService, mAnswerTimeoutMs, KeychainOperation::Remove, key);
-    if (answer.given() || !answer.asked)
+    if (answer.given())
         return true;
+    // Asked too early or too late to reach the store: its entry stays.
+    if (!answer.asked) {
+        if (error)
+            *error = MemoryPasswordStore::notPersistentReason();
+        return false;
+    }
     if (!answer.answered)
         fallBackToMemory(keychainFailure(answer));
     if (error)
