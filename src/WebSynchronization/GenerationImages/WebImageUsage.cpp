@@ -49,7 +49,10 @@ void WebImageUsage::prepareFixedSize(Project *project, const QString &uid, const
     clear();
     if (uid.isEmpty() || !project)
         return;
+    // The index may list the uid as something else than a file.
     const RefResourceFileEntry *entry = project->resourcesHandler()->findFile(uid);
+    if (!entry)
+        return;
     mSrc = uid;
     mSize = isSvgFile(entry->localFilePath(project)) ? SIZE_NEVER_SET : fittedSize(size);
 }
