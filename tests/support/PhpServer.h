@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ServerProcess.h"
+#include "TestDeadlines.h"
 
 #include <QProcess>
 #include <QString>
@@ -32,11 +33,16 @@ public:
             arguments << "-d" << setting;
         arguments << "-S" << QStringLiteral("127.0.0.1:%1").arg(mPort) << "-t" << root;
         // Its own session, so that the workers it forks end with it: they
-        // outlive a master that is stopped alone.
-        mProcess.start("setsid", QStringList{"php"} + arguments);
+        // outlive a master that is stopped alone. The shell leading the
+        // session is what the system stops when the test dies (killed at
+        // its deadline): it takes the whole session with it.
+        mProcess.start("setsid",
+                       QStringList{"sh", "-c", "trap 'trap - TERM; kill -TERM 0' TERM; php \"$@\" & wait",
+                                   "php-server"} +
+                           arguments);
         // The server says when it listens.
         QByteArray said;
-        while (!said.contains("started") && mProcess.waitForReadyRead(60000))
+        while (!said.contains("started") && mProcess.waitForReadyRead(TEST_WAIT_MS))
             said += mProcess.readAll();
         mStarted = said.contains("started");
     }
@@ -45,9 +51,9 @@ public:
         const qint64 group = mProcess.processId();
         if (group > 0)
             ::kill(-pid_t(group), SIGTERM);
-        if (!mProcess.waitForFinished(10000)) {
+        if (!mProcess.waitForFinished(TEST_WAIT_MS)) {
             mProcess.kill();
-            mProcess.waitForFinished(10000);
+            mProcess.waitForFinished(TEST_WAIT_MS);
         }
         if (group > 0)
             ::kill(-pid_t(group), SIGKILL);

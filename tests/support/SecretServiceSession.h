@@ -150,9 +150,9 @@ private:
         if (process.state() == QProcess::NotRunning)
             return;
         process.terminate();
-        if (!process.waitForFinished(10000))
+        if (!process.waitForFinished(TEST_WAIT_MS))
             process.kill();
-        process.waitForFinished(10000);
+        process.waitForFinished(TEST_WAIT_MS);
     }
 
     QTemporaryDir mDir;
